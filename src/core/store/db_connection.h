@@ -1,0 +1,117 @@
+#pragma once
+// The one owner of the local SQLite database: where the file lives, its first-run
+// copy from the initial-database asset, opening at schema version 12 with the
+// upgrade of older files, table creation, re-initialisation, and the row
+// operations by table name that every repository is built on.
+//
+// Not thread-safe: use it from the core worker only. One shared instance serves
+// the process (`shared()`); tests make their own.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/asset_reader.h"
+#include "platform/platform_dirs.h"
+#include "store/column_search.h"
+#include "util/json.h"
+#include "util/result.h"
+
+struct sqlite3;
+
+namespace plexar {
+
+class SchemaCatalog;
+
+class DbConnection {
+public:
+    static constexpr int kSchemaVersion = 12;
+    static constexpr std::string_view kInitialDbAsset = "assets/init/qorvane_erp.txt";
+
+    DbConnection(PlatformDirs dirs, std::shared_ptr<const AssetReader> assets);
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    // The process-wide connection. `setShared` installs it at start-up (and in
+    // tests); `shared()` before that is a programming fault.
+    static DbConnection& shared();
+    static void setShared(std::shared_ptr<DbConnection> connection);
+    static bool hasShared();
+
+    // The full path of the database file ("qorvane/db/qorvane_erp.db" below the
+    // application-support folder).
+    Result<std::filesystem::path> setDbPath();
+    const std::filesystem::path& dbPath() const { return _dbPath; }
+
+    // The open database, opened (and created or upgraded) on first use. A failed
+    // opening writes the log file and is tried again on the next use.
+    Result<sqlite3*> database();
+
+    // Executes one CREATE TABLE text; a failing statement is logged and ignored.
+    void initTable(std::string_view createDbSql);
+
+    // Replaces the database file by the initial database. The asset is checked
+    // before anything is touched: a bad asset leaves the old file as it was.
+    Result<> reInitializeDb();
+
+    std::string toString() const;
+
+    // ---- Row operations. Table and column names must exist in the live schema.
+    using Row = Json;   // object: column name -> value
+    using Rows = Json;  // array of rows
+
+    // All rows; null when the statement fails.
+    Result<Rows> fetchAllRows(std::string_view tableName);
+    // A list with the first row, or empty; null when the statement fails.
+    Result<Rows> fetchOneRecord(std::string_view tableName);
+    // The first row whose key column equals id, or an empty object.
+    Result<Row> findById(std::string_view tableName, std::string_view primaryId, const Json& id);
+    // Booleans of `row` become 1/0 in the caller's map; the new row's id, or
+    // nullopt when the insert fails.
+    Result<std::optional<std::int64_t>> insertObject(std::string_view tableName, Row& row);
+    // Sets every column of `row` where column id = id; the number of rows
+    // changed, nullopt when the statement fails or the database cannot be opened.
+    std::optional<std::int64_t> updateObject(std::string_view tableName, Row& row, const Json& id);
+    // The number of rows deleted.
+    Result<std::int64_t> deleteObject(std::string_view tableName, std::string_view primaryId,
+                                      const Json& id);
+    // "SUCCESS", or the text of the error when the statement fails.
+    Result<std::string> deleteAllRows(std::string_view tableName);
+
+    // Caller's SQL, run unchanged with `args` bound to its parameters.
+    Result<> execute(std::string_view sql, const std::vector<Json>& args = {});
+    // Rows of the query; null when it fails.
+    Result<Rows> runSQL(std::string_view sql, const std::vector<Json>& args = {});
+    // Rows of the query; a failing query fails the call.
+    Result<Rows> findBySQL(std::string_view sql, const std::vector<Json>& args = {});
+
+    // The rows of `tableName` matching the values (object: column -> text or
+    // null) or, when given, the criteria list; LIKE unless exactMatch.
+    Result<Rows> findByColumnValues(const Json& values, std::string_view tableName,
+                                    bool exactMatch, const ColumnSearchOptions& options = {});
+
+private:
+    friend class Transaction;
+
+    Result<sqlite3*> initDataBase();
+    Result<> loadInitialDb(const std::filesystem::path& path);
+    Result<> openAndUpgrade(sqlite3* db);
+    Result<sqlite3*> openChecked(const char* context);
+    void writeOpeningLog(const std::string& error);
+    void closeDatabase();
+
+    PlatformDirs _dirs;
+    std::shared_ptr<const AssetReader> _assets;
+    std::filesystem::path _dbPath;
+    sqlite3* _database = nullptr;
+    std::unique_ptr<SchemaCatalog> _schema;
+    bool _loadDb = true;
+    int _savepointDepth = 0;
+};
+
+}  // namespace plexar

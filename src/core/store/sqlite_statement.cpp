@@ -1,0 +1,132 @@
+#include "store/sqlite_statement.h"
+
+#include <algorithm>
+
+namespace plexar {
+namespace {
+
+bool onlyTerminators(const char* begin, const char* end)
+{
+    return std::all_of(begin, end, [](char c) {
+        return c == ';' || c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    });
+}
+
+Json columnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return std::string(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+Result<Statement> Statement::prepare(sqlite3* db, std::string_view sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &raw, &tail) != SQLITE_OK)
+        return Error{sqlite3_errmsg(db)};
+    Statement statement(db, raw);
+    if (!raw)
+        return Error{"no statement in the SQL text"};
+    if (tail && !onlyTerminators(tail, sql.data() + sql.size()))
+        return Error{"more than one statement in the SQL text"};
+    return statement;
+}
+
+Result<> Statement::bind(const std::vector<Json>& values)
+{
+    sqlite3_stmt* s = handle();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int index = int(i) + 1;
+        const Json& value = values[i];
+        int rc = SQLITE_OK;
+        if (value.is_null()) {
+            rc = sqlite3_bind_null(s, index);
+        } else if (value.is_boolean()) {
+            rc = sqlite3_bind_int(s, index, value.get<bool>() ? 1 : 0);
+        } else if (value.is_number_integer()) {
+            rc = value.is_number_unsigned()
+                ? sqlite3_bind_int64(s, index, sqlite3_int64(value.get<std::uint64_t>()))
+                : sqlite3_bind_int64(s, index, value.get<std::int64_t>());
+        } else if (value.is_number_float()) {
+            rc = sqlite3_bind_double(s, index, value.get<double>());
+        } else {
+            const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+            rc = sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            return lastError();
+    }
+    return {};
+}
+
+Statement::Step Statement::step()
+{
+    switch (sqlite3_step(handle())) {
+    case SQLITE_ROW:
+        return Step::Row;
+    case SQLITE_DONE:
+        return Step::Done;
+    default:
+        return Step::Failed;
+    }
+}
+
+Json Statement::row() const
+{
+    Json row = Json::object();
+    const int count = sqlite3_column_count(handle());
+    for (int column = 0; column < count; ++column)
+        row[sqlite3_column_name(handle(), column)] = columnValue(handle(), column);
+    return row;
+}
+
+Result<Json> Statement::readAll()
+{
+    Json rows = Json::array();
+    for (;;) {
+        switch (step()) {
+        case Step::Row:
+            rows.push_back(row());
+            break;
+        case Step::Done:
+            return rows;
+        case Step::Failed:
+            return lastError();
+        }
+    }
+}
+
+Result<> Statement::run()
+{
+    Step result = step();
+    while (result == Step::Row)
+        result = step();
+    if (result == Step::Failed)
+        return lastError();
+    return {};
+}
+
+Error Statement::lastError() const { return Error{sqlite3_errmsg(_db)}; }
+
+Result<> executeSql(sqlite3* db, std::string_view sql)
+{
+    auto statement = Statement::prepare(db, sql);
+    if (!statement)
+        return Error{statement.error()};
+    return statement->run();
+}
+
+}  // namespace plexar

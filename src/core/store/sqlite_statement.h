@@ -1,0 +1,54 @@
+#pragma once
+// RAII over the SQLite C API: a prepared statement that binds `Json` values and
+// reads rows as `Json` objects (columns in result order). Errors carry
+// sqlite3_errmsg.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+};
+
+class Statement {
+public:
+    // Prepares exactly one statement; trailing text other than blanks and ";" is
+    // rejected, so one call never runs two statements.
+    static Result<Statement> prepare(sqlite3* db, std::string_view sql);
+
+    // Binds the values to ?1, ?2, ... in order. Booleans bind as 1/0, objects and
+    // arrays as their JSON text.
+    Result<> bind(const std::vector<Json>& values);
+
+    enum class Step { Row, Done, Failed };
+    Step step();
+
+    // The current row as an object keyed by column name.
+    Json row() const;
+
+    // Steps to the end, collecting the rows.
+    Result<Json> readAll();
+    // Steps once; for statements that return no rows.
+    Result<> run();
+
+    sqlite3_stmt* handle() const { return _statement.get(); }
+
+private:
+    Statement(sqlite3* db, sqlite3_stmt* statement) : _db(db), _statement(statement) {}
+    Error lastError() const;
+
+    sqlite3* _db;
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> _statement;
+};
+
+// Runs one statement without parameters; its rows, if any, are dropped.
+Result<> executeSql(sqlite3* db, std::string_view sql);
+
+}  // namespace plexar

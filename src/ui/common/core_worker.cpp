@@ -1,0 +1,88 @@
+#include "ui/common/core_worker.h"
+
+#include <QThread>
+
+namespace plexar {
+
+namespace {
+
+// Carries one finished job's result to its receiver. The connection is made while the
+// receiver is known to be alive; Qt removes it, together with a delivery still waiting
+// in the receiver's event queue, when the receiver is destroyed, whatever the thread.
+class ResultRelay final : public QObject {
+    Q_OBJECT
+signals:
+    void ready();
+};
+
+}  // namespace
+
+CoreWorker::CoreWorker(QObject* parent)
+    : QObject(parent), _thread(QThread::create([this] { runJobs(); }))
+{
+    _thread->setObjectName(QStringLiteral("core worker"));
+    _thread->start();
+}
+
+CoreWorker::~CoreWorker()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _jobPosted.notify_one();
+    _thread->wait();
+}
+
+void CoreWorker::post(std::function<void()> job)
+{
+    {
+        std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+    }
+    _jobPosted.notify_one();
+}
+
+void CoreWorker::drain()
+{
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _jobs.empty() && !_running; });
+}
+
+void CoreWorker::postWithDelivery(std::function<void()> work, QObject* receiver,
+                                  std::function<void()> deliver)
+{
+    Q_ASSERT(receiver);
+    // Only emitted from, and deleted on, the worker thread (or deleted unused with a
+    // dropped job once the thread has stopped); it never receives events.
+    auto relay = std::make_shared<ResultRelay>();
+    connect(relay.get(), &ResultRelay::ready, receiver, std::move(deliver), Qt::QueuedConnection);
+    post([relay, work = std::move(work)] {
+        work();
+        emit relay->ready();
+    });
+}
+
+void CoreWorker::runJobs()
+{
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _jobPosted.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+        if (_stopping)
+            return;
+        std::function<void()> job = std::move(_jobs.front());
+        _jobs.pop_front();
+        _running = true;
+        lock.unlock();
+        job();
+        job = nullptr;  // release what the job holds before reporting idle
+        lock.lock();
+        _running = false;
+        if (_jobs.empty())
+            _idle.notify_all();
+    }
+}
+
+}  // namespace plexar
+
+#include "core_worker.moc"

@@ -1,0 +1,44 @@
+#include "ui/shell/main_window.h"
+
+#include <QLabel>
+
+#include "core/store/db_connection.h"
+#include "platform/qt_path.h"
+#include "ui/common/core_worker.h"
+
+namespace plexar {
+
+namespace {
+
+// Runs on the core worker: opens (creating or upgrading) the shared database.
+Result<std::filesystem::path> openSharedDatabase()
+{
+    DbConnection& connection = DbConnection::shared();
+    if (auto database = connection.database(); !database)
+        return Error{database.error()};
+    return connection.dbPath();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(CoreWorker& worker, QWidget* parent)
+    : QMainWindow(parent), _body(new QLabel(tr("Opening the local database…"), this))
+{
+    setWindowTitle(QStringLiteral("Plexar"));
+    resize(1100, 720);
+    _body->setAlignment(Qt::AlignCenter);
+    _body->setWordWrap(true);
+    _body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setCentralWidget(_body);
+
+    worker.call<Result<std::filesystem::path>>(
+        openSharedDatabase, this,
+        [this](Result<std::filesystem::path> opened) { showDatabaseOutcome(opened); });
+}
+
+void MainWindow::showDatabaseOutcome(const Result<std::filesystem::path>& opened)
+{
+    _body->setText(opened ? toQString(*opened) : QString::fromStdString(opened.error()));
+}
+
+}  // namespace plexar

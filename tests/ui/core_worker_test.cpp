@@ -1,0 +1,124 @@
+#include "ui/common/core_worker.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plexar {
+namespace {
+
+// Holds the worker inside a job until the test lets it go.
+class Gate {
+public:
+    void blockWorker(CoreWorker& worker)
+    {
+        worker.post([this] {
+            _entered.release();
+            _open.acquire();
+        });
+        _entered.acquire();
+    }
+    void open() { _open.release(); }
+
+private:
+    QSemaphore _entered;
+    QSemaphore _open;
+};
+
+TEST(CoreWorker, RunsJobsInPostingOrderOnOneBackgroundThread)
+{
+    CoreWorker worker;
+    std::vector<int> order;
+    std::vector<QThread*> threads;
+    for (int i = 0; i < 50; ++i)
+        worker.post([&, i] {
+            order.push_back(i);
+            threads.push_back(QThread::currentThread());
+        });
+    worker.drain();
+
+    ASSERT_EQ(order.size(), 50u);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(order[i], i);
+    EXPECT_NE(threads.front(), QThread::currentThread());
+    EXPECT_EQ(std::count(threads.begin(), threads.end(), threads.front()), 50);
+}
+
+TEST(CoreWorker, DeliversTheResultOnTheReceiversThreadThroughItsEventLoop)
+{
+    CoreWorker worker;
+    QObject receiver;
+    QThread* workThread = nullptr;
+    QThread* deliveryThread = nullptr;
+    std::optional<std::string> delivered;
+
+    worker.call<std::string>(
+        [&] {
+            workThread = QThread::currentThread();
+            return std::string("answer");
+        },
+        &receiver,
+        [&](std::string value) {
+            deliveryThread = QThread::currentThread();
+            delivered = std::move(value);
+        });
+    worker.drain();
+    EXPECT_EQ(delivered, std::nullopt) << "delivered before the event loop ran";
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, "answer");
+    EXPECT_NE(workThread, QThread::currentThread());
+    EXPECT_EQ(deliveryThread, QThread::currentThread());
+}
+
+TEST(CoreWorker, DropsTheResultOfAReceiverDestroyedBeforeDelivery)
+{
+    enum class DestroyedWhile { WorkWaits, ResultWaits };
+    for (auto moment : {DestroyedWhile::WorkWaits, DestroyedWhile::ResultWaits}) {
+        SCOPED_TRACE(moment == DestroyedWhile::WorkWaits ? "work waits" : "result waits");
+        CoreWorker worker;
+        Gate gate;
+        gate.blockWorker(worker);
+        auto receiver = std::make_unique<QObject>();
+        bool worked = false;
+        bool delivered = false;
+        worker.call<int>([&] { worked = true; return 1; }, receiver.get(),
+                         [&](int) { delivered = true; });
+
+        if (moment == DestroyedWhile::WorkWaits)
+            receiver.reset();
+        gate.open();
+        worker.drain();
+        receiver.reset();
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(worked);
+        EXPECT_FALSE(delivered);
+    }
+}
+
+TEST(CoreWorker, DestructionWaitsForTheRunningJob)
+{
+    bool finished = false;
+    {
+        CoreWorker worker;
+        QSemaphore started;
+        worker.post([&] {
+            started.release();
+            QThread::msleep(50);
+            finished = true;
+        });
+        started.acquire();
+    }
+    EXPECT_TRUE(finished);
+}
+
+}  // namespace
+}  // namespace plexar
