@@ -72,6 +72,7 @@ TEST_F(MainWindowTest, ShowsWhyTheDatabaseCouldNotBeOpened)
 
     const auto opened = DbConnection::shared().database();  // the same failure again
     ASSERT_FALSE(opened);
+    ASSERT_FALSE(opened.error().empty());
     EXPECT_EQ(bodyText(window), QString::fromStdString(opened.error()));
 }
 
