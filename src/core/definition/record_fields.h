@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "util/common_utils.h"
 #include "util/json.h"
@@ -60,6 +61,17 @@ inline std::optional<std::int64_t> numericInteger(const Json& value)
 
 }  // namespace record_fields_detail
 
+// The value of an integer column: the camelCase key's value when numeric, else the column
+// name's value when numeric, else none.
+inline std::optional<std::int64_t> integerColumnValue(const Json& map, std::string_view column)
+{
+    const std::string camel = StringExtension::snakeToCamelCase(column).value_or("");
+    auto chosen = record_fields_detail::numericInteger(map.contains(camel) ? map[camel] : Json());
+    if (!chosen && map.contains(column))
+        chosen = record_fields_detail::numericInteger(map[std::string(column)]);
+    return chosen;
+}
+
 template <class R>
 void readRecordFields(R& record, const Json& map, std::span<const RecordField<R>> fields)
 {
@@ -75,11 +87,7 @@ void readRecordFields(R& record, const Json& map, std::span<const RecordField<R>
             record.*(*text) = value.is_null() ? std::nullopt : std::optional<std::string>(textForm(value));
         } else {
             const auto integer = std::get<typename RecordField<R>::Integer>(field.member);
-            const std::string camel = StringExtension::snakeToCamelCase(field.column).value_or("");
-            auto chosen = record_fields_detail::numericInteger(map.contains(camel) ? map[camel] : Json());
-            if (!chosen && map.contains(field.column))
-                chosen = record_fields_detail::numericInteger(map[std::string(field.column)]);
-            record.*integer = chosen;
+            record.*integer = integerColumnValue(map, field.column);
         }
     }
 }
@@ -96,6 +104,17 @@ Json writeRecordFields(const R& record, std::span<const RecordField<R>> fields)
         }, field.member);
     }
     return row;
+}
+
+// The column names of a field table, in its order: a record's column list.
+template <class R>
+std::vector<std::string> recordColumnNames(std::span<const RecordField<R>> fields)
+{
+    std::vector<std::string> names;
+    names.reserve(fields.size());
+    for (const auto& field : fields)
+        names.emplace_back(field.column);
+    return names;
 }
 
 }  // namespace plexar

@@ -1,0 +1,44 @@
+#pragma once
+// A tab line: one block of a tab page, placed in a display region and naming the one
+// thing it shows by its code (a module group, chart, message, saved query or report).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "definition/generic_entity.h"
+#include "util/json.h"
+
+namespace plexar {
+
+struct TabLine : GenericEntity {
+    static constexpr std::string_view kClassName = "TabLine";
+    static constexpr std::string_view kTableName = "tab_line";
+
+    std::optional<std::int64_t> id;
+    std::optional<std::int64_t> tabHeaderId;
+    std::optional<std::int64_t> sequence;
+    std::optional<std::string> description;
+    std::optional<std::string> icon;
+    std::optional<std::string> lineCode;
+    std::optional<std::string> lineType;
+    std::optional<std::string> displayRegion;
+    std::optional<std::string> chartCode;
+    std::optional<std::string> messageCode;
+    std::optional<std::string> groupCode;
+    std::optional<std::string> reportCode;
+    std::optional<std::string> queryCode;
+    std::optional<std::string> instanceCode;
+    std::optional<std::string> applicationCode;
+
+    // Empty, with the column list and the required columns set.
+    TabLine();
+
+    static const std::vector<std::string>& columnNames();
+    static TabLine fromMap(const Json& map);
+
+    bool operator==(const TabLine&) const = default;
+};
+
+}  // namespace plexar

@@ -1,0 +1,78 @@
+// Which post URL each post path code of a definition posts to.
+#include <string>
+#include <vector>
+
+#include "definition/entity_definition.h"
+#include "state/global_states.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+bool holdsComma(const std::optional<std::string>& text)
+{
+    return text && text->find(',') != std::string::npos;
+}
+
+void mapEachToItself(Json& map, std::span<const std::string> items)
+{
+    for (const std::string& item : items)
+        map[item] = item;
+}
+
+// The i-th URL under the i-th code, or under `fallback(url)` where the codes run out.
+template <class Fallback>
+void mapUrlsByPosition(Json& map, const std::vector<std::string>& codes, const std::vector<std::string>& urls,
+                       Fallback fallback)
+{
+    for (std::size_t i = 0; i < urls.size(); ++i)
+        map[i < codes.size() ? codes[i] : fallback(urls[i])] = urls[i];
+}
+
+}  // namespace
+
+Json EntityDefinition::getPostUrlMap(std::span<const std::string> inventoryTransactionTypes,
+                                     std::span<const std::string> ebsInventoryTransactionTypes)
+{
+    if (!postUrls)
+        postUrls = postUrl;
+    Json map = Json::object();
+
+    if (holdsComma(postUrls)) {
+        const std::vector<std::string> codes =
+            holdsComma(postPathCodeInDb) ? splitText(*postPathCodeInDb, ",") : std::vector<std::string>{};
+        mapUrlsByPosition(map, codes, splitText(*postUrls, ","), [](const std::string& url) { return url; });
+        return map;
+    }
+
+    if (holdsComma(postPathCodeInDb)) {
+        const std::vector<std::string> codes = splitText(*postPathCodeInDb, ",");
+        if (holdsComma(postUrl)) {
+            mapUrlsByPosition(map, codes, splitText(*postUrl, ","), [&](const std::string&) { return *postUrl; });
+        } else {
+            for (const std::string& code : codes)
+                map[code] = GlobalStates::getCapitalWords(code).value_or("");
+        }
+        return map;
+    }
+
+    if (!postUrls || postUrls->empty() || *postUrls == "null")
+        return map;
+    const std::string& url = *postUrls;
+    if (url == "inventoryTransactions-transactionLines" || url == "inventoryTransactions") {
+        if (inventoryTransactionTypes.empty())
+            map[url] = url;
+        else
+            mapEachToItself(map, inventoryTransactionTypes);
+    } else if (url == "MtlTransactionsInterfaceInvQveo") {
+        if (postPathCodeInDb)
+            map[*postPathCodeInDb] = url;
+        else
+            mapEachToItself(map, ebsInventoryTransactionTypes);
+    } else {
+        map[postPathCodeInDb.value_or(url)] = url;
+    }
+    return map;
+}
+
+}  // namespace plexar

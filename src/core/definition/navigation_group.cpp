@@ -1,0 +1,125 @@
+#include "definition/navigation_group.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "definition/record_fields.h"
+#include "definition/table_metadata.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+using Field = RecordField<NavigationGroup>;
+
+constexpr std::array<Field, 6> kFields = {{
+    {"id", &NavigationGroup::id},
+    {"group_name", &NavigationGroup::groupName},
+    {"group_code", &NavigationGroup::groupCode},
+    {"description", &NavigationGroup::description},
+    {"sequence", &NavigationGroup::sequence},
+    {"icon", &NavigationGroup::icon},
+}};
+
+constexpr std::array<std::pair<const char*, std::optional<std::string> NavigationGroup::*>, 4> kRowTextColumns = {{
+    {"group_name", &NavigationGroup::groupName},
+    {"group_code", &NavigationGroup::groupCode},
+    {"description", &NavigationGroup::description},
+    {"icon", &NavigationGroup::icon},
+}};
+
+Json valueAt(const Json& row, const char* key)
+{
+    return row.is_object() && row.contains(key) ? row[key] : Json();
+}
+
+std::string typeError(const char* key, const Json& value, const char* expected)
+{
+    return "type error: \"" + std::string(key) + "\" holds " + value.dump() + " where " + expected
+        + " or null is expected";
+}
+
+// Sign and decimal digits, blanks around them allowed; none for anything else.
+std::optional<std::int64_t> parseWholeNumber(std::string_view text)
+{
+    text = trimText(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+Result<std::int64_t> storedSequence(const Json& value)
+{
+    if (value.is_null() || !CommonUtils::isNumeric(value))
+        return NavigationGroup::kDefaultSequence;
+    const std::string text = textForm(value);
+    if (const auto number = parseWholeNumber(text))
+        return *number;
+    return Error{"format error: \"sequence\" holds " + text + ", not a whole number"};
+}
+
+}  // namespace
+
+NavigationGroup::NavigationGroup()
+{
+    setTableMetadata(*this, kTableName, columnNames());
+}
+
+const std::vector<std::string>& NavigationGroup::columnNames()
+{
+    static const auto names = recordColumnNames<NavigationGroup>(kFields);
+    return names;
+}
+
+NavigationGroup NavigationGroup::fromMap(const Json& map)
+{
+    NavigationGroup record;
+    readRecordFields<NavigationGroup>(record, map, kFields);
+    return record;
+}
+
+Result<NavigationGroup> NavigationGroup::fromRepositoryRow(const Json& row)
+{
+    NavigationGroup group;
+    const auto storedOrder = storedSequence(valueAt(row, "sequence"));
+    if (!storedOrder)
+        return Error{storedOrder.error()};
+    group.sequence = *storedOrder;
+
+    const Json id = valueAt(row, "id");
+    if (!id.is_null() && !id.is_number_integer())
+        return Error{typeError("id", id, "an integer")};
+    if (!id.is_null())
+        group.id = id.get<std::int64_t>();
+
+    for (const auto& [key, member] : kRowTextColumns) {
+        const Json value = valueAt(row, key);
+        if (!value.is_null() && !value.is_string())
+            return Error{typeError(key, value, "a text")};
+        if (value.is_string())
+            group.*member = value.get<std::string>();
+    }
+    return group;
+}
+
+// Like the textual form of the other records, but without the table metadata.
+std::string NavigationGroup::toString() const
+{
+    const Json columns = writeRecordFields<NavigationGroup>(*this, kFields);
+    std::string fields;
+    for (const auto& [column, value] : columns.items()) {
+        fields += (fields.empty() ? "" : ", ") + StringExtension::snakeToCamelCase(column).value_or(column)
+            + ": " + textForm(value);
+    }
+    return std::string(kClassName) + "{" + fields + "}";
+}
+
+}  // namespace plexar

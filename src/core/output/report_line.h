@@ -1,0 +1,34 @@
+#pragma once
+// A report line: one tab of a report, showing a menu path's or a saved query's search.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "definition/generic_entity.h"
+#include "util/json.h"
+
+namespace plexar {
+
+struct ReportLine : GenericEntity {
+    static constexpr std::string_view kClassName = "ReportLine";
+    static constexpr std::string_view kTableName = "report_line";
+
+    std::optional<std::int64_t> id;
+    std::optional<std::int64_t> reportHeaderId;
+    std::optional<std::string> lineEntityType;  // "MENU" or "SAVED_QUERY"
+    std::optional<std::string> lineEntityCode;  // a path_code or a saved_result_code
+    std::optional<std::string> description;
+    std::optional<std::string> icon;
+
+    // Empty, with the table name, column list, required and read-only columns set.
+    ReportLine();
+
+    static const std::vector<std::string>& columnNames();
+    static ReportLine fromMap(const Json& map);
+
+    bool operator==(const ReportLine&) const = default;
+};
+
+}  // namespace plexar

@@ -1,0 +1,95 @@
+#pragma once
+// The repository of one local table: save, find, search and delete over rows (maps
+// of column to value). A repository made without metadata is configured by record
+// class name with `initEntity`; the typed repository below adds the operations that
+// hand out records. Operations that fail return an error for the facade to catch;
+// saves return the saved row or {"error": text}.
+//
+// Uses the shared DbConnection; not thread-safe (core worker only).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/column_search.h"
+#include "store/db_connection.h"
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+struct TableMetadata {
+    std::optional<std::string> tableName;
+    std::optional<std::vector<std::string>> columnNames;
+    std::optional<std::string> createDbSql;
+    std::optional<std::string> primaryId;
+};
+
+class DbRepository {
+public:
+    explicit DbRepository(TableMetadata metadata = {});
+    virtual ~DbRepository() = default;
+
+    // Configures the repository for a registered record class; an unknown name
+    // changes only the entity name.
+    void initEntity(std::string_view className);
+    // Creates the table when it is missing.
+    Result<> init();
+
+    const std::string& entityName() const { return _entityName; }
+    const TableMetadata& metadata() const { return _metadata; }
+    void setEntityName(std::string name) { _entityName = std::move(name); }
+    void setTableName(std::string name) { _metadata.tableName = std::move(name); }
+    void setColumnNames(std::vector<std::string> names) { _metadata.columnNames = std::move(names); }
+    void setCreateDbSql(std::string sql) { _metadata.createDbSql = std::move(sql); }
+    void setPrimaryId(std::string id) { _metadata.primaryId = std::move(id); }
+
+    // Inserts when isNewEntity or when the row's "id" is null, "" or "null";
+    // otherwise updates the row with that id. The row comes back with its "id" as
+    // text, or {"error": text}.
+    Json saveEntity(Json& row, bool isNewEntity = false);
+    // The same for a record's row, which needs a positive id to be updated; the
+    // table falls back to `fallbackTable` (the record's own) when none is set.
+    Json saveRow(Json row, bool isNewEntity, std::string_view fallbackTable);
+
+    // Every row, or nullopt when the read failed.
+    std::optional<Json> findAllRecords();
+    // The first row, or a row of every column without a value; kept in entityMap().
+    const Json& getEntity();
+    const Json& entityMap() const { return _entityMap; }
+    Result<Json> findObjectById(const Json& id);
+    Result<Json> findObjectByData(const Json& data);
+    Result<Json> searchRecords(const Json& values, std::string_view table, bool exactMatch,
+                               const ColumnSearchOptions& options = {});
+    // True when a row with the data's positive integer "id" was deleted.
+    Result<bool> deleteEntity(const Json& data);
+    std::string deleteAllRows();
+    std::optional<Json> runSQL(std::string_view sql, const std::vector<Json>& args = {});
+    void executeSQL(std::string_view sql, const std::vector<Json>& args = {});
+
+    // The row with stored JSON columns turned into the objects they describe.
+    Result<Json> toObjectMapFromRowMap(const Json& row);
+
+protected:
+    Result<std::string> requireTable() const;
+    Result<Json> findRowById(const Json& id);
+    Result<Json> rowsFromSql(std::string_view sql, const std::vector<Json>& args);
+    Result<Json> rowsFromSearch(const Json& values, std::string_view table, bool exactMatch,
+                                const ColumnSearchOptions& options);
+
+private:
+    Json createNewEntity(Json& row, const std::string& table);
+    Json updateExistingEntity(Json& row, const std::string& table);
+    Json newInstance() const;
+    std::optional<std::string> storedInstanceCode(std::int64_t id);
+
+    DbConnection& _dbConnection;
+    TableMetadata _metadata;
+    std::string _entityName;
+    Json _entityMap = Json::object();
+};
+
+// A new repository without metadata: the one seam through which callers get one.
+DbRepository createDataRepository();
+
+}  // namespace plexar

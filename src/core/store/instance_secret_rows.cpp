@@ -1,0 +1,66 @@
+#include "store/instance_secret_rows.h"
+
+#include "definition/app_instance.h"
+#include "platform/secret_store.h"
+#include "util/log.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+std::shared_ptr<SecretStore>& storeSlot()
+{
+    static std::shared_ptr<SecretStore> store = std::make_shared<InMemorySecretStore>();
+    return store;
+}
+
+std::optional<std::string> instanceCodeOf(const Json& row)
+{
+    for (const char* key : {"instance_code", "instanceCode"})
+        if (row.contains(key) && row[key].is_string() && StringExtension::isNotNull(row[key]))
+            return row[key].get<std::string>();
+    return std::nullopt;
+}
+
+}  // namespace
+
+SecretStore& instanceSecretStore() { return *storeSlot(); }
+
+void setInstanceSecretStore(std::shared_ptr<SecretStore> store) { storeSlot() = std::move(store); }
+
+Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>& previousCode)
+{
+    // A secret left empty in a form means "keep what is stored": it is not named.
+    Json named = Json::object();
+    for (const auto& [key, value] : row.items()) {
+        const bool secretKey = std::any_of(AppInstance::kSecretColumns.begin(), AppInstance::kSecretColumns.end(),
+                                           [&](std::string_view column) {
+                                               return key == column
+                                                   || key == StringExtension::snakeToCamelCase(column);
+                                           });
+        if (!secretKey || StringExtension::isNotNull(value))
+            named[key] = value;
+    }
+    const auto code = instanceCodeOf(row);
+    if (previousCode && code && *previousCode != *code) {
+        if (auto moved = AppInstance::moveSecrets(instanceSecretStore(), *previousCode, *code); !moved)
+            return Error{moved.error()};
+    }
+    auto stored = AppInstance::toStoredRow(named, instanceSecretStore());
+    if (!stored)
+        return stored;
+    Json result = row;
+    for (const auto& [key, value] : stored->items())
+        result[key] = value;
+    return result;
+}
+
+void forgetInstanceSecrets(const Json& deletedRow)
+{
+    if (const auto code = instanceCodeOf(deletedRow)) {
+        if (auto forgotten = AppInstance::forgetSecrets(instanceSecretStore(), *code); !forgotten)
+            qorLog("Secrets of a deleted instance could not be removed: " + forgotten.error());
+    }
+}
+
+}  // namespace plexar

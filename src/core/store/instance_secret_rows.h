@@ -1,0 +1,30 @@
+#pragma once
+// Keeps the secrets of back-end instances out of the app_instance table: every row
+// written there has its secret columns moved into the secret store first, and
+// instance records read from it get their secrets back from the store.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class SecretStore;
+
+inline constexpr std::string_view kInstanceTable = "app_instance";
+
+// The store the rows use; an in-memory store until the program installs its own.
+SecretStore& instanceSecretStore();
+void setInstanceSecretStore(std::shared_ptr<SecretStore> store);
+
+// The row to write: secret columns holding a value are moved into the store under
+// the row's instance code and written empty; empty ones leave the stored secret as
+// it is. `previousCode` is the instance's code before this write, when it changes.
+Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>& previousCode = {});
+// After an instance row was deleted: nothing is kept under its code.
+void forgetInstanceSecrets(const Json& deletedRow);
+
+}  // namespace plexar

@@ -1,0 +1,14 @@
+#pragma once
+// The object map of a row: the row with its stored JSON columns replaced by the
+// objects they describe (chart data, tab contents, report selections, the entity
+// definition of a saved search's menu path), in their JSON form, for local forms.
+#include <string_view>
+
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+Result<Json> objectMapFromRow(std::string_view className, const Json& row);
+
+}  // namespace plexar

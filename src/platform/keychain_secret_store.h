@@ -1,0 +1,38 @@
+#pragma once
+// Secrets kept in the desktop's credential store (Keychain, Credential Manager, the
+// Secret Service or KWallet) through qtkeychain. Where the system offers none, as on a
+// headless machine without a secret service, secrets are kept only for the running
+// process and `warning()` says so; the switch is made once and logged once.
+//
+// Each call runs its credential-store job to completion before it returns. Use it from
+// one thread at a time (the core worker), in a program with a QCoreApplication.
+#include <QString>
+
+#include "core/platform/secret_store.h"
+
+namespace plexar {
+
+class KeychainSecretStore final : public SecretStore {
+public:
+    static constexpr const char* kFallbackWarning =
+        "Passwords are kept only until the program closes: no credential store is available.";
+
+    // Secrets are filed under the service name; tests use one of their own.
+    explicit KeychainSecretStore(QString service = QStringLiteral("Qorvane Plexar"));
+
+    std::optional<std::string> get(const std::string& instanceCode, const std::string& name) override;
+    Result<> set(const std::string& instanceCode, const std::string& name, const std::string& value) override;
+    Result<> remove(const std::string& instanceCode, const std::string& name) override;
+    std::optional<std::string> warning() const override;
+
+private:
+    // Whether the job's error means there is no credential store; if so, switches to
+    // the in-process store.
+    bool fellBack(int jobError);
+
+    QString _service;
+    bool _inProcessOnly = false;
+    InMemorySecretStore _inProcess;
+};
+
+}  // namespace plexar

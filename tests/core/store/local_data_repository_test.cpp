@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "definition/app_instance.h"
+#include "definition/menu_form_field.h"
+#include "definition/menu_path.h"
+#include "definition/module.h"
+#include "definition/qorvane_application.h"
+#include "platform/secret_store.h"
+#include "store/entity_registry.h"
+#include "store/instance_secret_rows.h"
+#include "store/local_data_repository.h"
+#include "dashboard/navigation_list.h"
+#include "dashboard/saved_search_result_list.h"
+#include "output/chart_data.h"
+#include "support/temp_dir.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+// The bundled initial database in a temporary home, as the shared connection.
+class LocalDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DbConnection::setShared(std::make_shared<DbConnection>(
+            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        setInstanceSecretStore(secrets);
+    }
+    void TearDown() override
+    {
+        DbConnection::setShared(nullptr);
+        setInstanceSecretStore(std::make_shared<InMemorySecretStore>());
+    }
+
+    static Json moduleRow(const std::string& code)
+    {
+        return {{"module_name", "Module " + code}, {"module_code", code}, {"module_type", "SCM"}};
+    }
+    static Json instanceRow()
+    {
+        return {{"type", "oracleCloud"}, {"instance_name", "Production"}, {"instance_code", "PROD"},
+                {"rest_type_code", "ORACLE"}, {"sequence", 1}, {"host_name", "https://erp.example"},
+                {"user_name", "ana"}, {"password", "s3cret"}, {"secret", "client-secret"}};
+    }
+    static Json column(const std::string& sql) { return LocalDataRepository::runSQL(sql); }
+
+    test::TempDir home;
+    std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
+};
+
+TEST_F(LocalDataTest, EveryRegisteredClassNamesAnExistingTableAndItsColumns)
+{
+    std::set<std::string_view> names;
+    for (const auto& entry : registryEntries()) {
+        EXPECT_TRUE(names.insert(entry.className).second) << entry.className;
+        const Json info = column("PRAGMA table_info(" + std::string(entry.tableName) + ")");
+        ASSERT_FALSE(info.empty()) << entry.tableName;
+        std::set<std::string> tableColumns;
+        for (const auto& c : info)
+            tableColumns.insert(c["name"].get<std::string>());
+        for (const auto& name : entry.columnNames())
+            EXPECT_TRUE(tableColumns.contains(name)) << entry.className << "." << name;
+        EXPECT_TRUE(entry.createSql().starts_with("CREATE TABLE IF NOT EXISTS " + std::string(entry.tableName)));
+    }
+    EXPECT_EQ(names.size(), 28u);
+
+    DbRepository repo = createDataRepository();
+    repo.initEntity("ModuleGroup");
+    EXPECT_EQ(repo.metadata().tableName, "module_group");
+    repo.initEntity("Unknown");
+    EXPECT_EQ(repo.entityName(), "Unknown");
+    EXPECT_EQ(repo.metadata().tableName, "module_group");  // left as it was
+}
+
+TEST_F(LocalDataTest, SaveEntityInsertsOrUpdatesByItsId)
+{
+    struct Case { const char* name; Json id; bool isNew; bool inserts; };
+    const Json existing = *LocalDataRepository::saveEntity<Module>(moduleRow("BASE"));
+    const std::string baseId = existing["id"].get<std::string>();
+    for (const auto& c : {Case{"no id", nullptr, false, true}, Case{"empty", "", false, true},
+                          Case{"null text", "null", false, true}, Case{"new despite id", baseId, true, true},
+                          Case{"numeric text", baseId, false, false}, Case{"number", std::stoi(baseId), false, false}}) {
+        Json row = moduleRow(std::string("C_") + c.name);
+        if (!c.id.is_null())
+            row["id"] = c.id;
+        const Json saved = *LocalDataRepository::saveEntity<Module>(row, c.isNew);
+        ASSERT_FALSE(saved.contains("error")) << c.name << ": " << saved.dump();
+        EXPECT_EQ(textForm(saved["id"]) != baseId, c.inserts) << c.name;
+        if (c.inserts) {
+            EXPECT_TRUE(saved["id"].is_string()) << c.name;  // a new id comes back as text
+        }
+    }
+    EXPECT_EQ(column("SELECT count(*) AS n FROM module")[0]["n"], 5);
+}
+
+TEST_F(LocalDataTest, FailedSavesReturnTheErrorMap)
+{
+    struct Case { const char* name; Json row; };
+    for (const auto& c : {Case{"insert breaks NOT NULL", {{"module_name", "x"}}},
+                          Case{"update of no row", {{"id", 999}, {"module_name", "x"}}},
+                          Case{"update of row 0", {{"id", 0}, {"module_name", "x"}}},
+                          Case{"letters as id", {{"id", "abc"}, {"module_name", "x"}}},
+                          Case{"unknown column", {{"nope", 1}, {"module_name", "x"}, {"module_code", "X"}, {"module_type", "T"}}}}) {
+        const auto saved = LocalDataRepository::saveEntity<Module>(c.row);
+        ASSERT_TRUE(saved) << c.name;
+        EXPECT_TRUE(saved->contains("error")) << c.name << ": " << saved->dump();
+    }
+    EXPECT_EQ(column("SELECT count(*) AS n FROM module")[0]["n"], 0);
+}
+
+TEST_F(LocalDataTest, SaveOfARecordNeedsAPositiveIdToUpdate)
+{
+    QorvaneApplication app = QorvaneApplication::fromMap(
+        {{"id", 7}, {"name", "Extra"}, {"type", "local"}, {"application_type", "Internal"}, {"is_installed", 1}});
+    const Json inserted = *LocalDataRepository::save(app, true);
+    EXPECT_NE(inserted["id"], "7");
+    app.id = std::stoll(inserted["id"].get<std::string>());
+    app.name = "Extra, renamed";
+    EXPECT_EQ((*LocalDataRepository::save(app))["id"], app.id);
+    const auto found = LocalDataRepository::findEntityById<QorvaneApplication>(*app.id);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->name, "Extra, renamed");
+    EXPECT_FALSE(LocalDataRepository::findEntityById<QorvaneApplication>(99999));
+}
+
+TEST_F(LocalDataTest, FindDeleteAndSqlFallbacks)
+{
+    const std::string id = (*LocalDataRepository::saveEntity<Module>(moduleRow("INV")))["id"];
+    EXPECT_EQ(LocalDataRepository::findObjectByData<Module>({{"id", std::stoi(id)}})["module_code"], "INV");
+    EXPECT_EQ(LocalDataRepository::findObjectByData<Module>({{"id", id}}), Json::object());  // text id
+
+    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", 0}}), false);
+    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", id}}), std::nullopt);
+    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", 5.0}}), std::nullopt);
+    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", std::stoi(id)}}), true);
+    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", std::stoi(id)}}), false);
+
+    EXPECT_EQ(LocalDataRepository::runSQL("SELEC nothing"), Json::array());
+    EXPECT_EQ(LocalDataRepository::executeSQL("DELETE FROM module WHERE module_code = ?", {"X"}), Json::array());
+    DbRepository repo = createDataRepository();
+    repo.initEntity("NotRegistered");
+    EXPECT_EQ(repo.findAllRecords(), std::nullopt);
+    repo.initEntity("Module");
+    EXPECT_EQ(repo.getEntity(), (Json{{"id", nullptr}, {"module_name", nullptr}, {"module_code", nullptr},
+                                      {"module_type", nullptr}, {"path", nullptr}, {"description", nullptr},
+                                      {"icon", nullptr}}));
+}
+
+TEST_F(LocalDataTest, MenuFieldsAndChildMenus)
+{
+    EXPECT_EQ(LocalDataRepository::getMenuFields(std::nullopt), std::nullopt);
+    LocalDataRepository::executeSQL(
+        "INSERT INTO menu_path(id, path_url, type, module_name, module_api, path_code, parent_path_code,"
+        " parent_path_url) VALUES"
+        " (1, 'orders', 'oracleCloud', 'PO', 'api', 'PO', 'PO', 'orders'),"
+        " (2, 'orders/lines', 'oracleCloud', 'PO', 'api', 'POL', 'PO', 'orders'),"
+        " (3, 'orders/notes', 'oracleCloud', 'PO', 'api', 'PON', 'PO', 'elsewhere'),"
+        " (4, 'orders/other', 'sapHana', 'PO', 'api', 'POS', 'PO', 'orders')");
+    LocalDataRepository::executeSQL(
+        "INSERT INTO menu_form_field(menu_path_id, name) VALUES (12, 'a'), ('12', 'b'), (13, 'c')");
+    const auto fields = LocalDataRepository::getMenuFields(12);
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->size(), 2u);
+
+    const auto header = *LocalDataRepository::findEntityById<MenuPath>(1);
+    std::vector<std::string> children;
+    for (const auto& child : LocalDataRepository::getChildMenus(header))
+        children.push_back(*child.pathCode);
+    EXPECT_EQ(children, std::vector<std::string>({"POL"}));
+
+    MenuPath withoutUrl = header;
+    withoutUrl.parentPathUrl = "null";
+    EXPECT_EQ(LocalDataRepository::getChildMenus(withoutUrl).size(), 2u);
+    withoutUrl.type = EntityType::modulePath;
+    EXPECT_TRUE(LocalDataRepository::getChildMenus(withoutUrl).empty());
+}
+
+TEST_F(LocalDataTest, InstanceSecretsLiveInTheStoreNotTheTable)
+{
+    const auto saved = *LocalDataRepository::saveEntityByPath(instanceRow(), "app_instance");
+    ASSERT_FALSE(saved->contains("error")) << saved->dump();
+    const Json stored = column("SELECT password, secret FROM app_instance")[0];
+    EXPECT_TRUE(stored["password"].is_null() || stored["password"] == "");
+    EXPECT_TRUE(stored["secret"].is_null() || stored["secret"] == "");
+    EXPECT_EQ(secrets->get("PROD", "password"), "s3cret");
+
+    auto instances = LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_EQ(instances[0].password, "s3cret");
+    EXPECT_EQ(instances[0].toString().find("s3cret"), std::string::npos);
+
+    // An edit that leaves the password empty keeps it; a new code takes the secrets along.
+    Json edit = {{"id", std::stoi((*saved)["id"].get<std::string>())}, {"instance_code", "LIVE"}, {"password", ""}};
+    ASSERT_FALSE(LocalDataRepository::saveEntity<AppInstance>(edit)->contains("error"));
+    EXPECT_EQ(secrets->get("LIVE", "password"), "s3cret");
+    EXPECT_EQ(secrets->get("PROD", "password"), std::nullopt);
+
+    EXPECT_EQ(LocalDataRepository::deleteEntity<AppInstance>({{"id", edit["id"]}}), true);
+    EXPECT_EQ(secrets->get("LIVE", "password"), std::nullopt);
+}
+
+TEST_F(LocalDataTest, ObjectMapsOfStoredJsonColumns)
+{
+    LocalDataRepository::executeSQL(
+        "INSERT INTO chart_definition(id, chart_name, chart_code, chart_type, chart_data) VALUES (1, 'c', 'C', 'Pie', 'x')");
+    LocalDataRepository::executeSQL(
+        "INSERT INTO dashboard_tab(id, tab_name, tab_code, sequence, content_type) VALUES (1, 't', 'T', 1, 'CHART')");
+    LocalDataRepository::executeSQL(
+        "INSERT INTO report_definition(id, report_name, report_code) VALUES (1, 'r', 'R')");
+    LocalDataRepository::executeSQL(
+        "INSERT INTO saved_search_result(id, saved_result_name, saved_result_code, menu_path_id) VALUES (1, 's', 'S', 4242)");
+
+    DbRepository repo = createDataRepository();
+    repo.initEntity("ChartDefinition");
+    EXPECT_EQ((*repo.findObjectById(1))["chart_data"], ChartData{}.toJson());
+    repo.initEntity("DashboardTab");
+    EXPECT_EQ((*repo.findObjectById(1))["tab_content"], NavigationList{}.toJson());
+    repo.initEntity("ReportDefinition");
+    EXPECT_EQ((*repo.findObjectById(1))["report_sources"], SavedSearchResultList{}.toJson());
+    repo.initEntity("SavedSearchResult");
+    const auto saved = repo.findObjectById(1);
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_FALSE(saved->contains("entity_definition"));
+}
+
+}  // namespace
+}  // namespace plexar

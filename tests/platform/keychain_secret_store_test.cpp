@@ -1,0 +1,88 @@
+#include "platform/keychain_secret_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/log.h"
+
+namespace plexar {
+namespace {
+
+// Entries of its own, so a run on a desktop leaves the user's secrets alone.
+const QString kTestService = QStringLiteral("Qorvane Plexar tests");
+
+class KeychainSecretStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _previousSink = setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+    }
+    void TearDown() override
+    {
+        for (const char* code : {"FIN_PROD", "FIN_TEST"})
+            (void)store.remove(code, "password");
+        setLogSink(_previousSink);
+    }
+
+    KeychainSecretStore store{kTestService};
+    std::vector<std::string> logLines;
+
+private:
+    LogSink _previousSink;
+};
+
+TEST_F(KeychainSecretStoreTest, KeepsReplacesAndRemovesSecretsPerInstance)
+{
+    EXPECT_EQ(store.get("FIN_PROD", "password"), std::nullopt);
+    ASSERT_TRUE(store.set("FIN_PROD", "password", "first"));
+    ASSERT_TRUE(store.set("FIN_TEST", "password", "other"));
+    ASSERT_TRUE(store.set("FIN_PROD", "password", "s3cret ✓ \"quoted\""));
+
+    EXPECT_EQ(store.get("FIN_PROD", "password"), "s3cret ✓ \"quoted\"");
+    EXPECT_EQ(store.get("FIN_TEST", "password"), "other");
+    EXPECT_EQ(store.get("FIN_PROD", "secret"), std::nullopt);
+
+    ASSERT_TRUE(store.remove("FIN_PROD", "password"));
+    EXPECT_EQ(store.get("FIN_PROD", "password"), std::nullopt);
+    EXPECT_EQ(store.get("FIN_TEST", "password"), "other");
+    EXPECT_TRUE(store.remove("FIN_PROD", "password")) << "removing what is not kept succeeds";
+}
+
+TEST_F(KeychainSecretStoreTest, RunsItsJobsOnTheCallingWorkerThread)
+{
+    std::optional<std::string> readOnWorker;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        if (store.set("FIN_PROD", "password", "from the worker"))
+            readOnWorker = store.get("FIN_PROD", "password");
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(QDeadlineTimer(30000)));
+    EXPECT_EQ(readOnWorker, "from the worker");
+}
+
+TEST_F(KeychainSecretStoreTest, WithoutACredentialStoreWarnsOnceAndKeepsSecretsInProcess)
+{
+    const std::string secretValue = "correct-horse-battery";
+    ASSERT_TRUE(store.set("FIN_PROD", "password", secretValue));
+    EXPECT_EQ(store.get("FIN_PROD", "password"), secretValue);
+    ASSERT_TRUE(store.remove("FIN_PROD", "password"));
+
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        ASSERT_TRUE(store.warning().has_value()) << "no session bus, so no credential store";
+    }
+    const auto warnings = std::count(logLines.begin(), logLines.end(), KeychainSecretStore::kFallbackWarning);
+    EXPECT_EQ(warnings, store.warning() ? 1 : 0);
+    if (store.warning()) {
+        EXPECT_EQ(*store.warning(), KeychainSecretStore::kFallbackWarning);
+    }
+    for (const auto& line : logLines)
+        EXPECT_EQ(line.find(secretValue), std::string::npos) << "a secret in the log: " << line;
+}
+
+}  // namespace
+}  // namespace plexar
