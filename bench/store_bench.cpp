@@ -72,4 +72,4 @@ BENCHMARK(BM_ColumnSearchBareSqlite);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

@@ -1,6 +1,12 @@
 #include "platform/keychain_secret_store.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QSemaphore>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <qt6keychain/keychain.h>
 
 #include "core/util/log.h"
@@ -8,32 +14,79 @@
 namespace plexar {
 namespace {
 
+struct JobOutcome {
+    QKeychain::Error error = QKeychain::NoError;
+    QString errorText;
+    QString text;  // what a read found
+};
+
 // The entry of one secret: the instance code, then the secret's name, which holds no "/".
 QString entryKey(const std::string& instanceCode, const std::string& name)
 {
     return QString::fromStdString(instanceCode + "/" + name);
 }
 
-// Runs the job and waits for it in a local event loop.
-void runToCompletion(QKeychain::Job& job, const QString& key)
+// Makes the job and runs it to completion. qtkeychain queues every job of the process on
+// one object, made in the thread that starts the first job and serving only that thread's
+// event loop; so every job is made and started on the application's main thread, which
+// lives as long as the program. A caller on another thread (the core worker) waits until
+// the main thread has run it; the main thread itself waits in a local event loop.
+JobOutcome runJob(const std::function<QKeychain::Job*()>& makeJob)
 {
-    job.setAutoDelete(false);
-    job.setKey(key);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    job.start();
-    if (!finished)
-        loop.exec();
+    auto outcome = std::make_shared<JobOutcome>();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        outcome->error = QKeychain::NoBackendAvailable;
+        return *outcome;
+    }
+    auto finished = std::make_shared<QSemaphore>();
+    const bool onMainThread = QThread::currentThread() == application->thread();
+    std::optional<QEventLoop> localLoop;
+    if (onMainThread)
+        localLoop.emplace();
+    QEventLoop* waitingLoop = localLoop ? &*localLoop : nullptr;
+
+    auto start = [makeJob, outcome, finished, waitingLoop] {
+        QKeychain::Job* job = makeJob();  // deletes itself once finished
+        QObject::connect(job, &QKeychain::Job::finished, [outcome, finished, waitingLoop](QKeychain::Job* done) {
+            outcome->error = done->error();
+            outcome->errorText = done->errorString();
+            if (const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done))
+                outcome->text = read->textData();
+            if (waitingLoop)
+                waitingLoop->quit();
+            finished->release();
+        });
+        job->start();
+    };
+    if (onMainThread) {
+        start();
+        if (!finished->tryAcquire())
+            localLoop->exec();
+    } else {
+        QMetaObject::invokeMethod(application, start, Qt::QueuedConnection);
+        finished->acquire();
+    }
+    return *outcome;
 }
 
-std::string failureText(const char* what, const QKeychain::Job& job)
+// Runs a job of the given kind on the secret's entry; `configure` adds what it writes.
+template <class JobKind>
+JobOutcome runEntryJob(const QString& service, const QString& key,
+                       const std::function<void(JobKind&)>& configure = {})
 {
-    return std::string("The credential store could not ") + what + " a secret: "
-        + job.errorString().toStdString();
+    return runJob([&service, &key, &configure]() -> QKeychain::Job* {
+        auto* job = new JobKind(service);
+        job->setKey(key);
+        if (configure)
+            configure(*job);
+        return job;
+    });
+}
+
+std::string failureText(const char* what, const JobOutcome& outcome)
+{
+    return std::string("The credential store could not ") + what + " a secret: " + outcome.errorText.toStdString();
 }
 
 }  // namespace
@@ -53,14 +106,13 @@ bool KeychainSecretStore::fellBack(int jobError)
 std::optional<std::string> KeychainSecretStore::get(const std::string& instanceCode, const std::string& name)
 {
     if (!_inProcessOnly) {
-        QKeychain::ReadPasswordJob job(_service);
-        runToCompletion(job, entryKey(instanceCode, name));
-        if (job.error() == QKeychain::NoError)
-            return job.textData().toStdString();
-        if (job.error() == QKeychain::EntryNotFound)
+        const auto read = runEntryJob<QKeychain::ReadPasswordJob>(_service, entryKey(instanceCode, name));
+        if (read.error == QKeychain::NoError)
+            return read.text.toStdString();
+        if (read.error == QKeychain::EntryNotFound)
             return std::nullopt;
-        if (!fellBack(job.error())) {
-            qorLog(failureText("read", job));
+        if (!fellBack(read.error)) {
+            qorLog(failureText("read", read));
             return std::nullopt;
         }
     }
@@ -70,13 +122,13 @@ std::optional<std::string> KeychainSecretStore::get(const std::string& instanceC
 Result<> KeychainSecretStore::set(const std::string& instanceCode, const std::string& name, const std::string& value)
 {
     if (!_inProcessOnly) {
-        QKeychain::WritePasswordJob job(_service);
-        job.setTextData(QString::fromStdString(value));
-        runToCompletion(job, entryKey(instanceCode, name));
-        if (job.error() == QKeychain::NoError)
+        const QString text = QString::fromStdString(value);
+        const auto written = runEntryJob<QKeychain::WritePasswordJob>(
+            _service, entryKey(instanceCode, name), [&text](auto& job) { job.setTextData(text); });
+        if (written.error == QKeychain::NoError)
             return {};
-        if (!fellBack(job.error()))
-            return Error{failureText("keep", job)};
+        if (!fellBack(written.error))
+            return Error{failureText("keep", written)};
     }
     return _inProcess.set(instanceCode, name, value);
 }
@@ -84,12 +136,11 @@ Result<> KeychainSecretStore::set(const std::string& instanceCode, const std::st
 Result<> KeychainSecretStore::remove(const std::string& instanceCode, const std::string& name)
 {
     if (!_inProcessOnly) {
-        QKeychain::DeletePasswordJob job(_service);
-        runToCompletion(job, entryKey(instanceCode, name));
-        if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
+        const auto removed = runEntryJob<QKeychain::DeletePasswordJob>(_service, entryKey(instanceCode, name));
+        if (removed.error == QKeychain::NoError || removed.error == QKeychain::EntryNotFound)
             return {};
-        if (!fellBack(job.error()))
-            return Error{failureText("remove", job)};
+        if (!fellBack(removed.error))
+            return Error{failureText("remove", removed)};
     }
     return _inProcess.remove(instanceCode, name);
 }

@@ -4,8 +4,10 @@
 // headless machine without a secret service, secrets are kept only for the running
 // process and `warning()` says so; the switch is made once and logged once.
 //
-// Each call runs its credential-store job to completion before it returns. Use it from
-// one thread at a time (the core worker), in a program with a QCoreApplication.
+// Each call returns when its credential-store job has finished. The jobs run on the
+// application's main thread: a call from another thread (the core worker) waits for the
+// main thread's event loop, which must therefore not be waiting for the caller. Use it
+// from one thread at a time. Without a QCoreApplication there is no credential store.
 #include <QString>
 
 #include "core/platform/secret_store.h"

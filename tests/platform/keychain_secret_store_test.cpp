@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -53,16 +55,22 @@ TEST_F(KeychainSecretStoreTest, KeepsReplacesAndRemovesSecretsPerInstance)
     EXPECT_TRUE(store.remove("FIN_PROD", "password")) << "removing what is not kept succeeds";
 }
 
-TEST_F(KeychainSecretStoreTest, RunsItsJobsOnTheCallingWorkerThread)
+TEST_F(KeychainSecretStoreTest, ServesTheWorkerThreadWhileTheMainThreadRunsItsEvents)
 {
     std::optional<std::string> readOnWorker;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         if (store.set("FIN_PROD", "password", "from the worker"))
             readOnWorker = store.get("FIN_PROD", "password");
     }));
+    QEventLoop mainLoop;
+    QObject::connect(worker.get(), &QThread::finished, &mainLoop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &mainLoop, &QEventLoop::quit);
     worker->start();
-    ASSERT_TRUE(worker->wait(QDeadlineTimer(30000)));
+    mainLoop.exec();
+    ASSERT_TRUE(worker->wait(QDeadlineTimer(1000))) << "the worker is still waiting for the credential store";
     EXPECT_EQ(readOnWorker, "from the worker");
+    // The main thread can go on using the store afterwards.
+    EXPECT_EQ(store.get("FIN_PROD", "password"), "from the worker");
 }
 
 TEST_F(KeychainSecretStoreTest, WithoutACredentialStoreWarnsOnceAndKeepsSecretsInProcess)

@@ -96,12 +96,14 @@ struct AppInstance : GenericEntity {
     // The row to write for app_instance: `row` with every secret column it names (by
     // column or camelCase key) emptied, their values moved into the store under the row's
     // instance code. A secret given as null or empty text is removed from the store;
-    // secrets the row does not name are left alone. Fails, storing nothing more, when a
-    // secret cannot be kept or the row names a secret but no instance code.
-    // When an edit also changes the code, move the secrets first (moveSecrets).
+    // secrets the row does not name are left alone. Fails when the row gives a secret but
+    // no instance code, or when the store refuses a secret (those handled before it stay
+    // handled); the row must then not be written. When an edit also changes the code,
+    // move the secrets first (moveSecrets).
     static Result<Json> toStoredRow(const Json& row, SecretStore& store);
     // After an instance's code changed: its secrets now live under the new code, and
-    // nothing is left under the old one.
+    // nothing is left under the old one. Each secret is written under the new code before
+    // it is removed from the old, so a failure loses none.
     static Result<> moveSecrets(SecretStore& store, const std::string& oldCode, const std::string& newCode);
     // After an instance was deleted: nothing is left under its code.
     static Result<> forgetSecrets(SecretStore& store, const std::string& instanceCode);

@@ -245,11 +245,11 @@ MenuFormField MenuFormField::withCopy(const MenuFormField& other)
 
 Json MenuFormField::toMapFromEntity() const
 {
-    const Json values = columnValues(*this);
+    Json values = columnValues(*this);
     Json row = Json::object();
     for (std::string_view column : kRowColumns) {
         if (const auto found = values.find(column); found != values.end())
-            row[std::string(column)] = *found;
+            appendNewEntry(row, std::string(column), std::move(*found));
     }
     return row;
 }

@@ -100,7 +100,7 @@ Json writeRecordFields(const R& record, std::span<const RecordField<R>> fields)
     for (const auto& field : fields) {
         std::visit([&](auto member) {
             const auto& value = record.*member;
-            row[std::string(field.column)] = value ? Json(*value) : Json(nullptr);
+            appendNewEntry(row, std::string(field.column), value ? Json(*value) : Json(nullptr));
         }, field.member);
     }
     return row;

@@ -8,6 +8,7 @@
 #include "store/schema_catalog.h"
 #include "store/schema_upgrade.h"
 #include "store/sqlite_statement.h"
+#include "store/statement_cache.h"
 #include "util/enums.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
@@ -59,7 +60,10 @@ Result<int> storedVersion(sqlite3* db)
 }  // namespace
 
 DbConnection::DbConnection(PlatformDirs dirs, std::shared_ptr<const AssetReader> assets)
-    : _dirs(std::move(dirs)), _assets(std::move(assets)), _schema(std::make_unique<SchemaCatalog>())
+    : _dirs(std::move(dirs)),
+      _assets(std::move(assets)),
+      _schema(std::make_unique<SchemaCatalog>()),
+      _statements(std::make_unique<StatementCache>())
 {
 }
 
@@ -203,10 +207,11 @@ void DbConnection::writeOpeningLog(const std::string& error)
 
 void DbConnection::closeDatabase()
 {
+    _statements->clear();
+    _schema->clear();
     if (_database)
         sqlite3_close_v2(_database);
     _database = nullptr;
-    _schema->clear();
 }
 
 void DbConnection::initTable(std::string_view createDbSql)

@@ -26,6 +26,7 @@ struct sqlite3;
 namespace plexar {
 
 class SchemaCatalog;
+class StatementCache;
 
 class DbConnection {
 public:
@@ -104,12 +105,17 @@ private:
     Result<sqlite3*> openChecked(const char* context);
     void writeOpeningLog(const std::string& error);
     void closeDatabase();
+    Result<Json> query(sqlite3* db, std::string_view sql, const std::vector<Json>& args);
+    Result<> run(sqlite3* db, std::string_view sql, const std::vector<Json>& args);
+    // Binds the row's values in order, then `last` unless it is null.
+    Result<> runWithRowValues(sqlite3* db, std::string_view sql, const Json& row, const Json& last);
 
     PlatformDirs _dirs;
     std::shared_ptr<const AssetReader> _assets;
     std::filesystem::path _dbPath;
     sqlite3* _database = nullptr;
     std::unique_ptr<SchemaCatalog> _schema;
+    std::unique_ptr<StatementCache> _statements;
     bool _loadDb = true;
     int _savepointDepth = 0;
 };

@@ -6,6 +6,7 @@
 #include "store/db_connection.h"
 #include "store/schema_catalog.h"
 #include "store/sqlite_statement.h"
+#include "store/statement_cache.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -19,9 +20,20 @@ void convertBoolValuesToInt(Json& row)
     }
 }
 
-Result<Json> query(sqlite3* db, const std::string& sql, const std::vector<Json>& args)
+std::vector<std::string> columnsOf(const Json& row)
 {
-    auto statement = Statement::prepare(db, sql);
+    std::vector<std::string> columns;
+    columns.reserve(row.size());
+    for (const auto& [column, value] : row.items())
+        columns.push_back(column);
+    return columns;
+}
+
+}  // namespace
+
+Result<Json> DbConnection::query(sqlite3* db, std::string_view sql, const std::vector<Json>& args)
+{
+    auto statement = _statements->get(db, sql);
     if (!statement)
         return Error{statement.error()};
     if (auto bound = statement->bind(args); !bound)
@@ -29,17 +41,25 @@ Result<Json> query(sqlite3* db, const std::string& sql, const std::vector<Json>&
     return statement->readAll();
 }
 
-Result<> run(sqlite3* db, const std::string& sql, const std::vector<Json>& args)
+Result<> DbConnection::runWithRowValues(sqlite3* db, std::string_view sql, const Json& row, const Json& last)
 {
-    auto statement = Statement::prepare(db, sql);
+    auto statement = _statements->get(db, sql);
+    if (!statement)
+        return Error{statement.error()};
+    if (auto bound = statement->bindRow(row, last); !bound)
+        return bound;
+    return statement->run();
+}
+
+Result<> DbConnection::run(sqlite3* db, std::string_view sql, const std::vector<Json>& args)
+{
+    auto statement = _statements->get(db, sql);
     if (!statement)
         return Error{statement.error()};
     if (auto bound = statement->bind(args); !bound)
         return bound;
     return statement->run();
 }
-
-}  // namespace
 
 Result<DbConnection::Rows> DbConnection::fetchAllRows(std::string_view tableName)
 {
@@ -96,22 +116,21 @@ Result<std::optional<std::int64_t>> DbConnection::insertObject(std::string_view 
         return Error{db.error()};
 
     auto insert = [&]() -> Result<> {
-        if (auto checked = _schema->requireTable(*db, tableName); !checked)
-            return checked;
         std::string columns;
         std::string placeholders;
-        std::vector<Json> args;
         for (const auto& [column, value] : row.items()) {
-            if (auto checked = _schema->requireColumn(*db, tableName, column); !checked)
-                return checked;
             columns += (columns.empty() ? "" : ", ") + column;
             placeholders += placeholders.empty() ? "?" : ", ?";
-            args.push_back(value);
         }
         const std::string sql = columns.empty()
             ? "INSERT INTO " + std::string(tableName) + " DEFAULT VALUES"
             : "INSERT INTO " + std::string(tableName) + " (" + columns + ") VALUES (" + placeholders + ")";
-        return run(*db, sql, args);
+        // A statement in the cache was built from names checked when it was first made.
+        if (!_statements->contains(sql)) {
+            if (auto checked = _schema->requireColumns(*db, tableName, columnsOf(row)); !checked)
+                return checked;
+        }
+        return runWithRowValues(*db, sql, row, {});
     };
     if (auto inserted = insert(); !inserted) {
         qorLog("Error in insertObject " + inserted.error());
@@ -129,21 +148,19 @@ std::optional<std::int64_t> DbConnection::updateObject(std::string_view tableNam
         return std::nullopt;
 
     auto update = [&]() -> Result<> {
-        if (auto checked = _schema->requireColumn(*db, tableName, "id"); !checked)
-            return checked;
         std::string assignments;
-        std::vector<Json> args;
-        for (const auto& [column, value] : row.items()) {
-            if (auto checked = _schema->requireColumn(*db, tableName, column); !checked)
-                return checked;
+        for (const auto& [column, value] : row.items())
             assignments += (assignments.empty() ? "" : ", ") + column + " = ?";
-            args.push_back(value);
-        }
         if (assignments.empty())
             return Error{"nothing to update"};
-        args.push_back(id);
-        return run(*db, "UPDATE " + std::string(tableName) + " SET " + assignments + " WHERE id = ?",
-                   args);
+        const std::string sql = "UPDATE " + std::string(tableName) + " SET " + assignments + " WHERE id = ?";
+        if (!_statements->contains(sql)) {
+            std::vector<std::string> columns = columnsOf(row);
+            columns.emplace_back("id");
+            if (auto checked = _schema->requireColumns(*db, tableName, columns); !checked)
+                return checked;
+        }
+        return runWithRowValues(*db, sql, row, id);
     };
     if (auto updated = update(); !updated) {
         qorLog("In updateObject error " + updated.error());
@@ -226,10 +243,8 @@ Result<DbConnection::Rows> DbConnection::findByColumnValues(const Json& values,
         return Error{built.error()};
     if (auto checked = _schema->requireTable(*db, tableName); !checked)
         return Error{checked.error()};
-    for (const auto& column : built->columns) {
-        if (auto checked = _schema->requireColumn(*db, tableName, column); !checked)
-            return Error{checked.error()};
-    }
+    if (auto checked = _schema->requireColumns(*db, tableName, built->columns); !checked)
+        return Error{checked.error()};
     qorLog("_findByColumnValuesForEqualColumns querySQL : " + built->sql);
     return query(*db, built->sql, built->args);
 }

@@ -107,18 +107,29 @@ Json DbRepository::createNewEntity(Json& row, const std::string& table)
     if (!row.is_object())
         return errorMap("A saved row must be a map");
     row.erase("id");
-    auto withoutSecrets = table == kInstanceTable ? rowWithoutSecrets(row) : Result<Json>(row);
-    if (!withoutSecrets)
-        return errorMap(withoutSecrets.error());
-    Json stored = std::move(*withoutSecrets);
-    auto inserted = _dbConnection.insertObject(table, stored);
+    if (table != kInstanceTable)
+        return insertRow(row, table);
+
+    auto stored = rowWithoutSecrets(row);
+    if (!stored)
+        return errorMap(stored.error());
+    Json saved = insertRow(*stored, table);
+    if (saved.contains("error"))
+        return saved;
+    copyWrittenFlags(*stored, row);
+    row["id"] = saved["id"];
+    return row;
+}
+
+Json DbRepository::insertRow(Json& row, const std::string& table)
+{
+    auto inserted = _dbConnection.insertObject(table, row);
     if (!inserted) {
         qorLog("saveEntity error " + inserted.error() + " : ");
         return errorMap(inserted.error());
     }
     if (!*inserted)
         return errorMap("The row could not be inserted into " + table);
-    copyWrittenFlags(stored, row);
     row["id"] = std::to_string(**inserted);
     return row;
 }

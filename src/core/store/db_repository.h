@@ -18,6 +18,8 @@
 
 namespace plexar {
 
+struct FormHeader;
+
 struct TableMetadata {
     std::optional<std::string> tableName;
     std::optional<std::vector<std::string>> columnNames;
@@ -52,6 +54,11 @@ public:
     // table falls back to `fallbackTable` (the record's own) when none is set.
     Json saveRow(Json row, bool isNewEntity, std::string_view fallbackTable);
 
+    // Saves a local form document: its data with the changed field values, or each
+    // row of its "items" (with the changed values of the matching line) in one
+    // transaction, all or none, giving {"items": [saved rows]}.
+    Json saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity);
+
     // Every row, or nullopt when the read failed.
     std::optional<Json> findAllRecords();
     // The first row, or a row of every column without a value; kept in entityMap().
@@ -79,6 +86,7 @@ protected:
 
 private:
     Json createNewEntity(Json& row, const std::string& table);
+    Json insertRow(Json& row, const std::string& table);
     Json updateExistingEntity(Json& row, const std::string& table);
     Json newInstance() const;
     std::optional<std::string> storedInstanceCode(std::int64_t id);

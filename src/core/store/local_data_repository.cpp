@@ -1,6 +1,7 @@
 #include "store/local_data_repository.h"
 
 #include "definition/entity_definition.h"
+#include "form/form_header.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -17,19 +18,34 @@ std::optional<Json> LocalDataRepository::checked(std::string_view fixedText, Jso
     return saved;
 }
 
+std::string LocalDataRepository::classNameForEntityPath(std::string_view entityPath)
+{
+    const auto query = entityPath.find("?q");
+    const std::string className = StringExtension::snakeToPascalCase(entityPath.substr(0, query));
+    qorLog("saveWithFormHeader className " + std::string(entityPath) + " :  " + className);
+    return className;
+}
+
 Result<std::optional<Json>> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::string> entityPath,
                                                                   bool isNewEntity)
 {
     if (!entityPath)
         return Error{"A generic record needs an entity path to be saved"};
-    const auto query = entityPath->find("?q");
-    const std::string className =
-        StringExtension::snakeToPascalCase(query == std::string::npos ? *entityPath : entityPath->substr(0, query));
-    qorLog("saveWithFormHeader className " + *entityPath + " :  " + className);
+    const std::string className = classNameForEntityPath(*entityPath);
     return guarded("Error saveEntity  ", std::optional<Json>{}, [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
         return checked("Error saveEntity  ", repo.saveEntity(row, isNewEntity));
+    });
+}
+
+std::optional<Json> LocalDataRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
+                                                           std::string_view className)
+{
+    return guarded("Error saveEntity  ", std::optional<Json>{}, [&] {
+        DbRepository repo = getClientRepository();
+        repo.initEntity(className);
+        return checked("Error saveEntity  ", repo.saveWithFormHeader(formHeader, isNewEntity));
     });
 }
 

@@ -20,7 +20,7 @@
 
 namespace plexar {
 
-class FormHeader;
+struct FormHeader;
 
 class LocalDataRepository final {
 public:
@@ -50,8 +50,12 @@ public:
     static Result<std::optional<Json>> saveEntityByPath(Json row, std::optional<std::string> entityPath,
                                                         bool isNewEntity = false);
 
-    // Saves a local form document: its row, or every row of its "items" in one
-    // transaction ({"items": [...]}), all or none.
+    // The record class of a table named by its entity path: the path before "?q",
+    // in PascalCase ("menu_form_field?q=..." gives "MenuFormField").
+    static std::string classNameForEntityPath(std::string_view entityPath);
+
+    // Saves a local form document of the named record class: its row, or every row
+    // of its "items" in one transaction ({"items": [...]}), all or none.
     static std::optional<Json> saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
                                                   std::string_view className);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <sqlite3.h>
+
 #include "store/sqlite_statement.h"
 
 namespace plexar {
@@ -18,15 +20,30 @@ std::string lower(std::string_view text)
 
 }  // namespace
 
+void SchemaCatalog::StatementFinalizer::operator()(sqlite3_stmt* statement) const noexcept
+{
+    sqlite3_finalize(statement);
+}
+
+void SchemaCatalog::clear()
+{
+    _versionQuery.reset();
+    _schemaVersion = -1;
+    _columnsByTable.clear();
+}
+
 Result<> SchemaCatalog::refresh(sqlite3* db)
 {
-    auto version = Statement::prepare(db, "PRAGMA schema_version");
-    if (!version)
-        return Error{version.error()};
-    auto versionRows = version->readAll();
-    if (!versionRows)
-        return Error{versionRows.error()};
-    const long long current = (*versionRows)[0].begin()->get<long long>();
+    if (!_versionQuery) {
+        auto prepared = Statement::prepare(db, "PRAGMA schema_version");
+        if (!prepared)
+            return Error{prepared.error()};
+        _versionQuery.reset(prepared->release());
+    }
+    auto version = Statement::borrow(db, _versionQuery.get());
+    if (version.step() != Statement::Step::Row)
+        return Error{sqlite3_errmsg(db)};
+    const long long current = sqlite3_column_int64(_versionQuery.get(), 0);
     if (current == _schemaVersion)
         return {};
 
@@ -58,6 +75,11 @@ Result<> SchemaCatalog::requireColumn(sqlite3* db, std::string_view table, std::
 {
     if (auto known = requireTable(db, table); !known)
         return known;
+    return knownColumn(table, column);
+}
+
+Result<> SchemaCatalog::knownColumn(std::string_view table, std::string_view column) const
+{
     const auto& columns = _columnsByTable.at(lower(table));
     if (!columns.contains(lower(column)))
         return Error{"table " + std::string(table) + " has no column named " + std::string(column)};

@@ -45,31 +45,50 @@ Result<Statement> Statement::prepare(sqlite3* db, std::string_view sql)
     return statement;
 }
 
+Statement Statement::borrow(sqlite3* db, sqlite3_stmt* statement)
+{
+    return Statement(db, statement, true);
+}
+
 Result<> Statement::bind(const std::vector<Json>& values)
 {
-    sqlite3_stmt* s = handle();
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const int index = int(i) + 1;
-        const Json& value = values[i];
-        int rc = SQLITE_OK;
-        if (value.is_null()) {
-            rc = sqlite3_bind_null(s, index);
-        } else if (value.is_boolean()) {
-            rc = sqlite3_bind_int(s, index, value.get<bool>() ? 1 : 0);
-        } else if (value.is_number_integer()) {
-            rc = value.is_number_unsigned()
-                ? sqlite3_bind_int64(s, index, sqlite3_int64(value.get<std::uint64_t>()))
-                : sqlite3_bind_int64(s, index, value.get<std::int64_t>());
-        } else if (value.is_number_float()) {
-            rc = sqlite3_bind_double(s, index, value.get<double>());
-        } else {
-            const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-            rc = sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
-            return lastError();
-    }
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (auto bound = bindOne(int(i) + 1, values[i]); !bound)
+            return bound;
     return {};
+}
+
+Result<> Statement::bindRow(const Json& row, const Json& last)
+{
+    int index = 1;
+    for (const auto& [column, value] : row.items())
+        if (auto bound = bindOne(index++, value); !bound)
+            return bound;
+    return last.is_null() ? Result<>() : bindOne(index, last);
+}
+
+Result<> Statement::bindOne(int index, const Json& value)
+{
+    sqlite3_stmt* s = handle();
+    int rc = SQLITE_OK;
+    if (value.is_null()) {
+        rc = sqlite3_bind_null(s, index);
+    } else if (value.is_boolean()) {
+        rc = sqlite3_bind_int(s, index, value.get<bool>() ? 1 : 0);
+    } else if (value.is_number_unsigned()) {
+        rc = sqlite3_bind_int64(s, index, sqlite3_int64(value.get<std::uint64_t>()));
+    } else if (value.is_number_integer()) {
+        rc = sqlite3_bind_int64(s, index, value.get<std::int64_t>());
+    } else if (value.is_number_float()) {
+        rc = sqlite3_bind_double(s, index, value.get<double>());
+    } else if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        rc = sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    } else {
+        const std::string text = value.dump();
+        rc = sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    return rc == SQLITE_OK ? Result<>() : lastError();
 }
 
 Statement::Step Statement::step()

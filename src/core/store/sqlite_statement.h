@@ -13,8 +13,19 @@
 
 namespace plexar {
 
+// Finalizes a statement the Statement owns; a borrowed (cached) one is only reset
+// for its next use.
 struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+    bool borrowed = false;
+    void operator()(sqlite3_stmt* statement) const noexcept
+    {
+        if (!borrowed) {
+            sqlite3_finalize(statement);
+            return;
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
 };
 
 class Statement {
@@ -22,10 +33,17 @@ public:
     // Prepares exactly one statement; trailing text other than blanks and ";" is
     // rejected, so one call never runs two statements.
     static Result<Statement> prepare(sqlite3* db, std::string_view sql);
+    // Uses a statement that stays prepared elsewhere (a cache); it is reset, not
+    // finalized, when this object goes.
+    static Statement borrow(sqlite3* db, sqlite3_stmt* statement);
+    // Gives up ownership of an owned statement (for a cache to keep).
+    sqlite3_stmt* release() { return _statement.release(); }
 
     // Binds the values to ?1, ?2, ... in order. Booleans bind as 1/0, objects and
     // arrays as their JSON text.
     Result<> bind(const std::vector<Json>& values);
+    // Binds the values of an object in its order, then `last` unless it is null.
+    Result<> bindRow(const Json& row, const Json& last);
 
     enum class Step { Row, Done, Failed };
     Step step();
@@ -41,8 +59,10 @@ public:
     sqlite3_stmt* handle() const { return _statement.get(); }
 
 private:
-    Statement(sqlite3* db, sqlite3_stmt* statement) : _db(db), _statement(statement) {}
+    Statement(sqlite3* db, sqlite3_stmt* statement, bool borrowed = false)
+        : _db(db), _statement(statement, StatementDeleter{borrowed}) {}
     Error lastError() const;
+    Result<> bindOne(int index, const Json& value);
 
     sqlite3* _db;
     std::unique_ptr<sqlite3_stmt, StatementDeleter> _statement;

@@ -6,6 +6,7 @@
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
 #include "definition/module.h"
+#include "form/form_header.h"
 #include "definition/qorvane_application.h"
 #include "platform/secret_store.h"
 #include "store/entity_registry.h"
@@ -180,8 +181,10 @@ TEST_F(LocalDataTest, MenuFieldsAndChildMenus)
 
 TEST_F(LocalDataTest, InstanceSecretsLiveInTheStoreNotTheTable)
 {
-    const auto saved = *LocalDataRepository::saveEntityByPath(instanceRow(), "app_instance");
-    ASSERT_FALSE(saved->contains("error")) << saved->dump();
+    const auto result = LocalDataRepository::saveEntityByPath(instanceRow(), "app_instance");
+    ASSERT_TRUE(result && *result);
+    const Json saved = **result;
+    ASSERT_FALSE(saved.contains("error")) << saved.dump();
     const Json stored = column("SELECT password, secret FROM app_instance")[0];
     EXPECT_TRUE(stored["password"].is_null() || stored["password"] == "");
     EXPECT_TRUE(stored["secret"].is_null() || stored["secret"] == "");
@@ -193,7 +196,7 @@ TEST_F(LocalDataTest, InstanceSecretsLiveInTheStoreNotTheTable)
     EXPECT_EQ(instances[0].toString().find("s3cret"), std::string::npos);
 
     // An edit that leaves the password empty keeps it; a new code takes the secrets along.
-    Json edit = {{"id", std::stoi((*saved)["id"].get<std::string>())}, {"instance_code", "LIVE"}, {"password", ""}};
+    Json edit = {{"id", std::stoi(saved["id"].get<std::string>())}, {"instance_code", "LIVE"}, {"password", ""}};
     ASSERT_FALSE(LocalDataRepository::saveEntity<AppInstance>(edit)->contains("error"));
     EXPECT_EQ(secrets->get("LIVE", "password"), "s3cret");
     EXPECT_EQ(secrets->get("PROD", "password"), std::nullopt);
@@ -224,6 +227,50 @@ TEST_F(LocalDataTest, ObjectMapsOfStoredJsonColumns)
     const auto saved = repo.findObjectById(1);
     ASSERT_TRUE(saved) << saved.error();
     EXPECT_FALSE(saved->contains("entity_definition"));
+}
+
+MenuFormField changedField(const std::string& name, const std::string& typed)
+{
+    MenuFormField field(name);
+    field.isValueChanged = true;
+    field.textEditingController = typed;
+    return field;
+}
+
+TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
+{
+    FormHeader single;
+    single.formViewMode = FormViewMode::create;
+    single.formData = moduleRow("NEW");
+    single.formData->operator[]("id") = 77;
+    single.formFields = std::vector<MenuFormField>{changedField("description", "typed"), MenuFormField("icon")};
+    const Json saved = *LocalDataRepository::saveWithFormHeader(single, false, "Module");
+    EXPECT_NE(saved["id"], "77");
+    EXPECT_EQ(saved["description"], "typed");
+    EXPECT_FALSE(saved.contains("icon"));
+
+    FormHeader lines;
+    lines.formData = Json{{"items", {moduleRow("L0"), moduleRow("L1"), moduleRow("L2")}}};
+    lines.formLines = std::vector<FormHeader>(2);
+    (*lines.formLines)[0].formFields = std::vector<MenuFormField>{changedField("icon", "zero")};
+    (*lines.formLines)[1].formFields = std::vector<MenuFormField>{changedField("icon", "one")};
+    const Json items = (*LocalDataRepository::saveWithFormHeader(lines, true, "Module"))["items"];
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]["icon"], "zero");
+    EXPECT_EQ(items[1]["icon"], "one");
+    EXPECT_FALSE(items[2].contains("icon"));
+
+    // A line that cannot be saved leaves none of the document's lines behind.
+    FormHeader broken;
+    broken.formData = Json{{"items", {moduleRow("B0"), Json{{"module_name", "no code"}}}}};
+    EXPECT_TRUE(LocalDataRepository::saveWithFormHeader(broken, true, "Module")->contains("error"));
+    EXPECT_TRUE(LocalDataRepository::runSQL("SELECT * FROM module WHERE module_code = 'B0'").empty());
+
+    // Empty lines: only the changed field is saved, as a new row.
+    FormHeader empty;
+    empty.formData = Json{{"items", Json::array()}};
+    empty.formFields = std::vector<MenuFormField>{changedField("module_name", "only")};
+    EXPECT_TRUE(LocalDataRepository::saveWithFormHeader(empty, false, "Module")->contains("error"));  // NOT NULL columns
 }
 
 }  // namespace

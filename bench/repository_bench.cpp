@@ -1,0 +1,105 @@
+// Saving 10,000 form-field rows through the form-field repository, against a bare
+// prepared-statement loop writing the same columns, each in one transaction.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "store/record_repositories.h"
+#include "store/transaction.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace plexar;
+
+constexpr int kRows = 10000;
+
+MenuFormField sampleField(int i)
+{
+    MenuFormField field("field_" + std::to_string(i));
+    field.menuPathId = 1 + i % 50;
+    field.label = "Field " + std::to_string(i);
+    field.inputType = InputType::textField;
+    field.isRequired = i % 3 == 0;
+    field.sequence = i;
+    return field;
+}
+
+struct Fixture {
+    test::TempDir home;
+    Fixture()
+    {
+        DbConnection::setShared(std::make_shared<DbConnection>(
+            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_BENCH_ASSET_ROOT)));
+        (void)DbConnection::shared().database();
+    }
+    ~Fixture() { DbConnection::setShared(nullptr); }
+};
+
+void BM_SaveFieldsThroughRepository(benchmark::State& state)
+{
+    Fixture f;
+    std::vector<MenuFormField> fields;
+    for (int i = 0; i < kRows; ++i)
+        fields.push_back(sampleField(i));
+    MenuFormFieldRepository repository;
+    for (auto _ : state) {
+        auto transaction = Transaction::begin(DbConnection::shared());
+        for (const auto& field : fields)
+            benchmark::DoNotOptimize(repository.save(field, true));
+        state.PauseTiming();
+        (void)transaction->commit();
+        (void)DbConnection::shared().execute("DELETE FROM menu_form_field");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_SaveFieldsThroughRepository)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFieldsBarePreparedLoop(benchmark::State& state)
+{
+    Fixture f;
+    std::vector<Json> rows;
+    for (int i = 0; i < kRows; ++i) {
+        Json row = sampleField(i).toMapFromEntity();
+        row.erase("id");
+        rows.push_back(std::move(row));
+    }
+    std::string columns;
+    std::string placeholders;
+    for (const auto& [key, value] : rows[0].items()) {
+        columns += (columns.empty() ? "" : ", ") + key;
+        placeholders += placeholders.empty() ? "?" : ", ?";
+    }
+    sqlite3* db = *DbConnection::shared().database();
+    const std::string sql = "INSERT INTO menu_form_field (" + columns + ") VALUES (" + placeholders + ")";
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        for (const auto& row : rows) {
+            int index = 1;
+            for (const auto& [key, value] : row.items()) {
+                if (value.is_null())
+                    sqlite3_bind_null(s, index);
+                else if (value.is_boolean())
+                    sqlite3_bind_int(s, index, value.get<bool>());
+                else if (value.is_number_integer())
+                    sqlite3_bind_int64(s, index, value.get<std::int64_t>());
+                else
+                    sqlite3_bind_text(s, index, value.get_ref<const std::string&>().c_str(), -1, SQLITE_TRANSIENT);
+                ++index;
+            }
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        state.PauseTiming();
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "DELETE FROM menu_form_field", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_SaveFieldsBarePreparedLoop)->Unit(benchmark::kMillisecond);
+
+}  // namespace

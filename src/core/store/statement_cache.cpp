@@ -1,0 +1,27 @@
+#include "store/statement_cache.h"
+
+namespace plexar {
+
+Result<Statement> StatementCache::get(sqlite3* db, std::string_view sql)
+{
+    const std::string key(sql);
+    if (const auto it = _statements.find(key); it != _statements.end())
+        return Statement::borrow(db, it->second);
+    auto prepared = Statement::prepare(db, sql);
+    if (!prepared)
+        return prepared;
+    if (_statements.size() >= kCapacity)
+        clear();
+    sqlite3_stmt* statement = prepared->release();
+    _statements.emplace(key, statement);
+    return Statement::borrow(db, statement);
+}
+
+void StatementCache::clear()
+{
+    for (auto& [sql, statement] : _statements)
+        sqlite3_finalize(statement);
+    _statements.clear();
+}
+
+}  // namespace plexar
