@@ -55,6 +55,32 @@ void BM_SaveFieldsThroughRepository(benchmark::State& state)
 }
 BENCHMARK(BM_SaveFieldsThroughRepository)->Unit(benchmark::kMillisecond);
 
+// The same rows, already converted, through the repository's row save: what the
+// store itself adds to the bare loop.
+void BM_SaveFieldRowsThroughRepository(benchmark::State& state)
+{
+    Fixture f;
+    std::vector<Json> rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back(sampleField(i).toMapFromEntity());
+    MenuFormFieldRepository repository;
+    std::vector<Json> batch;
+    for (auto _ : state) {
+        state.PauseTiming();
+        batch = rows;  // the saves change their rows; the copy is not timed
+        state.ResumeTiming();
+        auto transaction = Transaction::begin(DbConnection::shared());
+        for (auto& row : batch)
+            benchmark::DoNotOptimize(repository.saveEntity(std::move(row), true));
+        state.PauseTiming();
+        (void)transaction->commit();
+        (void)DbConnection::shared().execute("DELETE FROM menu_form_field");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_SaveFieldRowsThroughRepository)->Unit(benchmark::kMillisecond);
+
 void BM_SaveFieldsBarePreparedLoop(benchmark::State& state)
 {
     Fixture f;

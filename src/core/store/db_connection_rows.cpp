@@ -116,15 +116,21 @@ Result<std::optional<std::int64_t>> DbConnection::insertObject(std::string_view 
         return Error{db.error()};
 
     auto insert = [&]() -> Result<> {
-        std::string columns;
-        std::string placeholders;
-        for (const auto& [column, value] : row.items()) {
-            columns += (columns.empty() ? "" : ", ") + column;
-            placeholders += placeholders.empty() ? "?" : ", ?";
+        std::string sql = "INSERT INTO " + std::string(tableName);
+        if (row.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string placeholders;
+            placeholders.reserve(row.size() * 3);
+            char separator = '(';
+            for (const auto& [column, value] : row.items()) {
+                sql += separator;
+                sql += column;
+                placeholders += placeholders.empty() ? "?" : ", ?";
+                separator = ',';
+            }
+            sql += ") VALUES (" + placeholders + ")";
         }
-        const std::string sql = columns.empty()
-            ? "INSERT INTO " + std::string(tableName) + " DEFAULT VALUES"
-            : "INSERT INTO " + std::string(tableName) + " (" + columns + ") VALUES (" + placeholders + ")";
         // A statement in the cache was built from names checked when it was first made.
         if (!_statements->contains(sql)) {
             if (auto checked = _schema->requireColumns(*db, tableName, columnsOf(row)); !checked)
@@ -148,12 +154,15 @@ std::optional<std::int64_t> DbConnection::updateObject(std::string_view tableNam
         return std::nullopt;
 
     auto update = [&]() -> Result<> {
-        std::string assignments;
-        for (const auto& [column, value] : row.items())
-            assignments += (assignments.empty() ? "" : ", ") + column + " = ?";
-        if (assignments.empty())
+        if (row.empty())
             return Error{"nothing to update"};
-        const std::string sql = "UPDATE " + std::string(tableName) + " SET " + assignments + " WHERE id = ?";
+        std::string sql = "UPDATE " + std::string(tableName) + " SET ";
+        for (const auto& [column, value] : row.items()) {
+            sql += column;
+            sql += " = ?, ";
+        }
+        sql.resize(sql.size() - 2);
+        sql += " WHERE id = ?";
         if (!_statements->contains(sql)) {
             std::vector<std::string> columns = columnsOf(row);
             columns.emplace_back("id");

@@ -75,7 +75,7 @@ Result<std::string> DbRepository::requireTable() const
     return *_metadata.tableName;
 }
 
-Json DbRepository::saveEntity(Json& row, bool isNewEntity)
+Json DbRepository::saveEntity(Json row, bool isNewEntity)
 {
     auto table = requireTable();
     if (!table)
@@ -118,7 +118,7 @@ Json DbRepository::createNewEntity(Json& row, const std::string& table)
         return saved;
     copyWrittenFlags(*stored, row);
     row["id"] = saved["id"];
-    return row;
+    return std::move(row);
 }
 
 Json DbRepository::insertRow(Json& row, const std::string& table)
@@ -131,7 +131,7 @@ Json DbRepository::insertRow(Json& row, const std::string& table)
     if (!*inserted)
         return errorMap("The row could not be inserted into " + table);
     row["id"] = std::to_string(**inserted);
-    return row;
+    return std::move(row);
 }
 
 std::optional<std::string> DbRepository::storedInstanceCode(std::int64_t id)
@@ -161,7 +161,7 @@ Json DbRepository::updateExistingEntity(Json& row, const std::string& table)
     if (*changed == 0)
         return errorMap("No row " + std::to_string(*id) + " in " + table + " to update");
     copyWrittenFlags(stored, row);
-    return row;
+    return std::move(row);
 }
 
 std::optional<Json> DbRepository::findAllRecords()

@@ -47,9 +47,9 @@ public:
     void setPrimaryId(std::string id) { _metadata.primaryId = std::move(id); }
 
     // Inserts when isNewEntity or when the row's "id" is null, "" or "null";
-    // otherwise updates the row with that id. The row comes back with its "id" as
-    // text, or {"error": text}.
-    Json saveEntity(Json& row, bool isNewEntity = false);
+    // otherwise updates the row with that id. The row comes back (flags as 1/0, a
+    // new "id" as text), or {"error": text}.
+    Json saveEntity(Json row, bool isNewEntity = false);
     // The same for a record's row, which needs a positive id to be updated; the
     // table falls back to `fallbackTable` (the record's own) when none is set.
     Json saveRow(Json row, bool isNewEntity, std::string_view fallbackTable);

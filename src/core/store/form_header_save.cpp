@@ -37,7 +37,7 @@ Json DbRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEn
                     return Json{{"error", "A line of the document is not a row"}};
                 if (formHeader.formLines && i < formHeader.formLines->size())
                     putChangedValues((*formHeader.formLines)[i].formFields, item);
-                Json result = saveEntity(item, isNewEntity);
+                Json result = saveEntity(std::move(item), isNewEntity);
                 if (result.contains("error"))
                     return result;  // the guard rolls every line back
                 saved.push_back(std::move(result));
@@ -50,7 +50,7 @@ Json DbRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEn
         row = *data;
     }
     putChangedValues(formHeader.formFields, row);
-    return saveEntity(row, isNewEntity);
+    return saveEntity(std::move(row), isNewEntity);
 }
 
 }  // namespace plexar

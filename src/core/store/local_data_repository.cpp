@@ -35,7 +35,7 @@ Result<std::optional<Json>> LocalDataRepository::saveEntityByPath(Json row, std:
     return guarded("Error saveEntity  ", std::optional<Json>{}, [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
-        return checked("Error saveEntity  ", repo.saveEntity(row, isNewEntity));
+        return checked("Error saveEntity  ", repo.saveEntity(std::move(row), isNewEntity));
     });
 }
 

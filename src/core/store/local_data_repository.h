@@ -40,7 +40,7 @@ public:
     static std::optional<Json> saveEntity(Json row, bool isNewEntity = false)
     {
         return guarded("Error saveEntity  ", std::optional<Json>{}, [&] {
-            return checked("Error saveEntity  ", repository<T>().saveEntity(row, isNewEntity));
+            return checked("Error saveEntity  ", repository<T>().saveEntity(std::move(row), isNewEntity));
         });
     }
 

@@ -4,8 +4,7 @@ namespace plexar {
 
 Result<Statement> StatementCache::get(sqlite3* db, std::string_view sql)
 {
-    const std::string key(sql);
-    if (const auto it = _statements.find(key); it != _statements.end())
+    if (const auto it = _statements.find(sql); it != _statements.end())
         return Statement::borrow(db, it->second);
     auto prepared = Statement::prepare(db, sql);
     if (!prepared)
@@ -13,7 +12,7 @@ Result<Statement> StatementCache::get(sqlite3* db, std::string_view sql)
     if (_statements.size() >= kCapacity)
         clear();
     sqlite3_stmt* statement = prepared->release();
-    _statements.emplace(key, statement);
+    _statements.emplace(std::string(sql), statement);
     return Statement::borrow(db, statement);
 }
 

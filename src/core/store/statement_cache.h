@@ -16,12 +16,16 @@ public:
 
     // A borrowed statement for `sql` on `db`, prepared on first use.
     Result<Statement> get(sqlite3* db, std::string_view sql);
-    bool contains(std::string_view sql) const { return _statements.contains(std::string(sql)); }
+    bool contains(std::string_view sql) const { return _statements.find(sql) != _statements.end(); }
     void clear();
 
 private:
     static constexpr std::size_t kCapacity = 128;
-    std::unordered_map<std::string, sqlite3_stmt*> _statements;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> _statements;
 };
 
 }  // namespace plexar
