@@ -1,0 +1,163 @@
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+#include "backend/http_transport.h"
+
+namespace plexar {
+namespace {
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+struct Exchange {
+    HttpResponse response;
+    bool tooLarge = false;
+};
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* exchange = static_cast<Exchange*>(user);
+    const std::size_t bytes = size * count;
+    if (exchange->response.body.size() + bytes > CurlHttpTransport::kMaxReplyBytes) {
+        exchange->tooLarge = true;
+        return 0;  // stops the transfer
+    }
+    exchange->response.body.append(data, bytes);
+    return bytes;
+}
+
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* exchange = static_cast<Exchange*>(user);
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        exchange->response.headers.clear();  // a new answer after a redirect or a 100
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+        exchange->response.headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const noexcept { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const noexcept { curl_slist_free_all(list); }
+};
+struct MimeDeleter {
+    void operator()(curl_mime* mime) const noexcept { curl_mime_free(mime); }
+};
+
+}  // namespace
+
+std::vector<std::string> HttpResponse::headerValues(std::string_view name) const
+{
+    std::vector<std::string> values;
+    for (const auto& [key, value] : headers)
+        if (sameName(key, name))
+            values.push_back(value);
+    return values;
+}
+
+std::optional<std::string> HttpResponse::header(std::string_view name) const
+{
+    for (const auto& [key, value] : headers)
+        if (sameName(key, name))
+            return value;
+    return std::nullopt;
+}
+
+CurlHttpTransport::CurlHttpTransport()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+Result<HttpResponse> CurlHttpTransport::send(const HttpRequest& request)
+{
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        return Error{"The HTTP client could not be created"};
+    CURL* c = curl.get();
+    Exchange exchange;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(15000L, static_cast<long>(request.timeout.count())));
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &exchange);
+
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    auto addHeader = [&](const std::string& line) {
+        curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
+        if (appended) {
+            (void)headers.release();
+            headers.reset(appended);
+        }
+    };
+    for (const auto& [name, value] : request.headers)
+        if (!value.empty())
+            addHeader(name + ": " + value);
+    addHeader("Expect:");  // no "100 continue" round trip for bodies
+
+    std::unique_ptr<curl_mime, MimeDeleter> mime;
+    if (request.method == "GET") {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    } else {
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+    if (request.upload) {
+        mime.reset(curl_mime_init(c));
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        curl_mime_name(part, request.upload->fieldName.c_str());
+        curl_mime_filename(part, request.upload->fileName.c_str());
+        curl_mime_type(part, request.upload->contentType.c_str());
+        curl_mime_data(part, request.upload->bytes.data(), request.upload->bytes.size());
+        curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    } else if (request.body) {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body->data());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+    }
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+
+    const CURLcode code = curl_easy_perform(c);
+    if (exchange.tooLarge)
+        return Error{"The reply of " + request.url + " is larger than the client accepts"};
+    if (code != CURLE_OK)
+        return Error{std::string(curl_easy_strerror(code)) + (errorText[0] ? std::string(": ") + errorText : "")};
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    exchange.response.statusCode = static_cast<int>(status);
+    return std::move(exchange.response);
+}
+
+}  // namespace plexar

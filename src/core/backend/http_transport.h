@@ -1,0 +1,62 @@
+#pragma once
+// The wire under every back-end client: one HTTP exchange at a time, on the core
+// worker. Answers of any status are results; only a failure to exchange (no
+// connection, TLS refused, timeout, a reply too large) is an error.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "util/result.h"
+
+namespace plexar {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// One file of a multipart upload.
+struct MultipartFile {
+    std::string fieldName = "file";
+    std::string fileName;
+    std::string contentType = "application/octet-stream";
+    std::string bytes;
+};
+
+struct HttpRequest {
+    std::string method = "GET";  // GET, POST, PUT, PATCH, DELETE
+    std::string url;
+    HttpHeaders headers = {};    // a header without a value is not sent
+    std::optional<std::string> body = {};
+    std::optional<MultipartFile> upload = {};
+    std::chrono::milliseconds timeout{60000};
+};
+
+struct HttpResponse {
+    int statusCode = 0;
+    HttpHeaders headers;  // every header of the final answer, in order, repeats kept
+    std::string body;
+
+    bool isSuccess() const { return statusCode >= 200 && statusCode < 300; }
+    // Every value of a header, whatever the letter case of its name.
+    std::vector<std::string> headerValues(std::string_view name) const;
+    std::optional<std::string> header(std::string_view name) const;
+};
+
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    virtual Result<HttpResponse> send(const HttpRequest& request) = 0;
+};
+
+// The transport of the program: libcurl, TLS verified against the system's
+// certificates, redirects followed (at most five, http and https only).
+class CurlHttpTransport final : public HttpTransport {
+public:
+    static constexpr std::size_t kMaxReplyBytes = 256u * 1024 * 1024;
+
+    CurlHttpTransport();
+    Result<HttpResponse> send(const HttpRequest& request) override;
+};
+
+}  // namespace plexar

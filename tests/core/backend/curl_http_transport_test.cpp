@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "backend/http_transport.h"
+#include "support/fake_http_server.h"
+
+namespace plexar {
+namespace {
+
+class CurlHttpTransportTest : public ::testing::Test {
+protected:
+    test::FakeHttpServer server;
+    CurlHttpTransport transport;
+};
+
+TEST_F(CurlHttpTransportTest, EveryVerbCarriesItsHeadersAndBody)
+{
+    server.setHandler([](const test::RecordedRequest& r) {
+        return test::FakeReply{201, R"({"echo":")" + r.method + R"("})", "application/json",
+                               {{"Set-Cookie", "a=1"}, {"Set-Cookie", "b=2"}, {"ETag", "W/\"7\""}}};
+    });
+    for (const std::string method : {"GET", "POST", "PUT", "PATCH", "DELETE"}) {
+        HttpRequest request{method, server.baseUrl() + "/items/1?q=a%20b&limit=5",
+                            {{"Authorization", "Basic eDp5"}, {"X-Empty", ""}}};
+        if (method != "GET" && method != "DELETE")
+            request.body = R"({"name":"x"})";
+        auto response = transport.send(request);
+        ASSERT_TRUE(response) << method << ": " << response.error();
+        EXPECT_EQ(response->statusCode, 201);
+        EXPECT_EQ(response->body, R"({"echo":")" + method + R"("})");
+        EXPECT_EQ(response->headerValues("set-cookie"), (std::vector<std::string>{"a=1", "b=2"}));
+        EXPECT_EQ(response->header("etag"), "W/\"7\"");
+
+        const auto seen = server.requests().back();
+        EXPECT_EQ(seen.method, method);
+        EXPECT_EQ(seen.path, "/items/1");
+        EXPECT_EQ(seen.query, "q=a%20b&limit=5");
+        EXPECT_EQ(seen.header("authorization"), "Basic eDp5");
+        EXPECT_EQ(seen.header("x-empty"), std::nullopt);
+        EXPECT_EQ(seen.body, request.body.value_or(""));
+    }
+}
+
+TEST_F(CurlHttpTransportTest, ErrorAnswersAreResultsAndFailuresAreErrors)
+{
+    server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{500, "<html>down</html>", "text/html"}; });
+    auto answer = transport.send({"GET", server.baseUrl() + "/x"});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->statusCode, 500);
+    EXPECT_FALSE(answer->isSuccess());
+
+    EXPECT_FALSE(transport.send({"GET", "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/x"}));
+    EXPECT_FALSE(transport.send({"GET", "file:///etc/passwd"}));
+    EXPECT_FALSE(transport.send({"GET", "not a url"}));
+}
+
+TEST_F(CurlHttpTransportTest, UploadsAFileAsMultipart)
+{
+    HttpRequest request{"POST", server.baseUrl() + "/upload"};
+    request.upload = MultipartFile{"file", "notes.txt", "text/plain", "hello"};
+    ASSERT_TRUE(transport.send(request));
+    const auto seen = server.requests().back();
+    EXPECT_NE(seen.header("content-type")->find("multipart/form-data"), std::string::npos);
+    ASSERT_EQ(seen.files.size(), 1u);
+    EXPECT_EQ(seen.files[0].fieldName, "file");
+    EXPECT_EQ(seen.files[0].fileName, "notes.txt");
+    EXPECT_EQ(seen.files[0].contentType, "text/plain");
+    EXPECT_EQ(seen.files[0].bytes, "hello");
+}
+
+TEST_F(CurlHttpTransportTest, RedirectsToAnotherHostDropTheCredentials)
+{
+    test::FakeHttpServer other;
+    server.setHandler([&](const test::RecordedRequest&) {
+        return test::FakeReply{302, "", "text/plain", HttpHeaders{{"Location", "http://localhost:" + std::to_string(other.port()) + "/landed"}}};
+    });
+    auto response = transport.send({"GET", server.baseUrl() + "/start", {{"Authorization", "Bearer secret"}}});
+    ASSERT_TRUE(response) << response.error();
+    EXPECT_EQ(response->statusCode, 200);
+    ASSERT_EQ(other.requests().size(), 1u);
+    EXPECT_EQ(other.requests()[0].header("authorization"), std::nullopt);
+}
+
+
+}  // namespace
+}  // namespace plexar
