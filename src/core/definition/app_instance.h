@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "definition/generic_entity.h"
+#include "backend/rest_type.h"
 #include "definition/qorvane_application.h"
 #include "util/enums.h"
 #include "util/json.h"
@@ -72,6 +73,7 @@ struct AppInstance : GenericEntity {
     std::optional<std::string> idToken;  // identity token of an OAuth login
     Json oauthResponseParameters = Json::object();
     std::optional<QorvaneApplication> application;  // the application of applicationCode
+    std::optional<RestType> restType;               // the REST dialect record of restTypeCode
 
     AppInstance();
     explicit AppInstance(const Params& params);

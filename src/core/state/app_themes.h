@@ -44,9 +44,9 @@ struct AppTheme {
     Argb button;
     ThemeDensity density = ThemeDensity::adaptive;
     Argb tabLabel = kWhite;
-    std::optional<Argb> accent;
-    std::optional<Argb> darkPrimary;
-    std::optional<DarkThemeColors> dark;  // set for a theme of dark brightness
+    std::optional<Argb> accent = std::nullopt;
+    std::optional<Argb> darkPrimary = std::nullopt;
+    std::optional<DarkThemeColors> dark = std::nullopt;  // set for a theme of dark brightness
 
     bool operator==(const AppTheme&) const = default;
 };

@@ -1,5 +1,14 @@
 #include "state/global_states.h"
 
+#include <charconv>
+#include <ctime>
+#include <cstdio>
+
+#include "platform/preference_store.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
 namespace plexar {
 
 PreferenceStore* GlobalStates::prefs = nullptr;
@@ -17,5 +26,144 @@ std::set<std::int64_t> GlobalStates::_issuedUniqueIds;
 std::map<std::string, EntityScreen> GlobalStates::_entityScreens;
 std::vector<PrintTemplate> GlobalStates::_printTemplates;
 GlobalStates::Clock GlobalStates::_clock;
+
+namespace {
+
+// The list of issued ids is trimmed once it holds more than this many.
+constexpr std::size_t kUniqueIdListLimit = 1000;
+
+// A preference the store holds replaces the member; a missing one leaves it.
+template <class Member, class Value>
+void readInto(Member& member, const std::optional<Value>& preference)
+{
+    if (preference)
+        member = *preference;
+}
+
+}  // namespace
+
+void GlobalStates::setClock(Clock clock)
+{
+    _clock = std::move(clock);
+}
+
+std::chrono::system_clock::time_point GlobalStates::now()
+{
+    return _clock ? _clock() : std::chrono::system_clock::now();
+}
+
+void GlobalStates::resetForTests()
+{
+    prefs = nullptr;
+    settings = {};
+    logins = {};
+    caches = {};
+    page = {};
+    qvUniqueIds.clear();
+    _activeSessionsMap.clear();
+    _oracleCloudLoginMapData.clear();
+    _sapOnPremiseLoginMapData.clear();
+    _sapCloudLoginMapData.clear();
+    _issuedUniqueIds.clear();
+    _entityScreens.clear();
+    _printTemplates.clear();
+    _clock = nullptr;
+}
+
+void GlobalStates::readSettings(const PreferenceStore& store)
+{
+    const auto text = [&](const char* key) { return store.getString(key); };
+    const auto flag = [&](const char* key) { return store.getBool(key); };
+
+    if (const auto limit = store.getInt("SearchResultLimit"))
+        settings.perPage = *limit;
+    if (const auto displayType = text("SearchResultDisplayType"))
+        settings.searchResultDisplayType = CommonUtils::getSearchResultDisplayType(*displayType);
+    readInto(settings.selectedColorSchemeName, text("SelectedColorSchemeName"));
+    readInto(settings.useMultiColorTheme, flag("UseMultiColorTheme"));
+    readInto(settings.showBackGroundImage, flag("ShowBackGroundImage"));
+    readInto(settings.showExpansionTileForMenus, flag("ShowExpansionTileForMenus"));
+    readInto(settings.showOnlyDefinedTabsForOracle, flag("ShowOnlyDefinedTabsOracle"));
+    readInto(settings.showOnlyDefinedTabsForEbs, flag("ShowOnlyDefinedTabsEbs"));
+    readInto(settings.javaScriptUrl, text("JavaScriptUrl"));
+    readInto(settings.defaultMainDashboard, text("DefaultMainDashboard"));
+    readInto(settings.defaultEmployeeId, text("DefaultEmployeeId"));
+    readInto(settings.defaultEmployeeName, text("DefaultEmployeeName"));
+    readInto(settings.d365bcCompanyId, text("D365bcCompanyId"));
+    readInto(settings.d365bcCompanyName, text("D365bcCompanyName"));
+    readInto(settings.quickBookDefaultCompany, text("QuickBookDefaultCompany"));
+    readInto(settings.dataSyncStatus, flag("PathSyncStatus"));
+    readInto(settings.webBaseUrl, text("WebBaseUrl"));
+    readInto(settings.webHostPort, text("WebHostPort"));
+    readInto(settings.actingUserName, text("ActingUserName"));
+    readInto(settings.actingUserId, text("ActingUserId"));
+}
+
+Result<> GlobalStates::setGlobalStateValues(std::string_view name, std::string_view value)
+{
+    if (name == "searchResultDisplayType") {
+        settings.searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
+    } else if (name == "PerPage") {
+        const std::string_view digits = trimText(value);
+        std::int64_t number = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size())
+            return Error{"Invalid whole number: " + std::string(value)};
+        settings.perPage = number;
+    }
+    return {};
+}
+
+std::int64_t GlobalStates::getPerPage()
+{
+    const Json text = settings.perPageController;
+    if (StringExtension::isNotNull(settings.perPageController) && isNumeric(text))
+        if (const auto size = CommonUtils::getInt(text))
+            return *size;
+    return settings.perPage;
+}
+
+std::int64_t GlobalStates::getNextUniqueId(std::optional<std::int64_t> startingUniqueId)
+{
+    std::int64_t candidate = 0;
+    if (startingUniqueId)
+        candidate = *startingUniqueId + 1;
+    else if (!qvUniqueIds.empty())
+        candidate = qvUniqueIds.back() + 1;
+    else
+        candidate = std::chrono::duration_cast<std::chrono::microseconds>(now().time_since_epoch()).count();
+    // Every id ever issued counts, not only those still in the trimmed list.
+    while (_issuedUniqueIds.contains(candidate))
+        ++candidate;
+    if (qvUniqueIds.size() > kUniqueIdListLimit)
+        qvUniqueIds.clear();
+    qvUniqueIds.push_back(candidate);
+    _issuedUniqueIds.insert(candidate);
+    return candidate;
+}
+
+std::string GlobalStates::getSessionLogKey(std::string_view text)
+{
+    using namespace std::chrono;
+    const auto time = now();
+    const auto seconds = floor<std::chrono::seconds>(time);
+    const auto micros = duration_cast<microseconds>(time - seconds).count();
+    const std::time_t stamp = system_clock::to_time_t(seconds);
+    std::tm local{};
+    localtime_r(&stamp, &local);
+    char formatted[64];
+    std::strftime(formatted, sizeof formatted, "%Y-%m-%d %H:%M:%S", &local);
+    char fraction[32];
+    if (micros % 1000 == 0)
+        std::snprintf(fraction, sizeof fraction, ".%03lld", static_cast<long long>(micros / 1000));
+    else
+        std::snprintf(fraction, sizeof fraction, ".%06lld", static_cast<long long>(micros));
+    return "Transaction-" + std::string(text) + "-at-" + formatted + fraction;
+}
+
+EntityScreen& GlobalStates::getEntityScreen(const std::string& key)
+{
+    return _entityScreens[key];
+}
 
 }  // namespace plexar

@@ -66,10 +66,11 @@ struct GlobalSettings {
 
 // One login of a back-end type. Credentials stay in memory, serve only to build request
 // headers and are never logged or written anywhere. An OAuth2 login holds only the instance.
+// The instance is a copy: a login that learns tokens later stores the session again.
 struct LoginSession {
-    std::optional<std::string> username;
-    std::optional<std::string> password;
-    std::optional<AppInstance> instance;
+    std::optional<std::string> username{};
+    std::optional<std::string> password{};
+    std::optional<AppInstance> instance{};
 };
 
 // An entry of the instances logged in during the run: the instance, or a text marking a
@@ -146,10 +147,10 @@ struct PageState {
 // The named choices of getRESTHeaderForJson.
 struct JsonHeaderOptions {
     const AppInstance* appInstance = nullptr;  // when given, its code, token and authorization win
-    std::optional<AuthorizationType> authorizationType;
-    std::optional<EntityType> entityType;
-    std::optional<std::string> instanceCode;
-    std::optional<HrefLinkType> linkType;
+    std::optional<AuthorizationType> authorizationType{};
+    std::optional<EntityType> entityType{};
+    std::optional<std::string> instanceCode{};
+    std::optional<HrefLinkType> linkType{};
 };
 
 class GlobalStates final {

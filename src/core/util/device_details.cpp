@@ -31,8 +31,8 @@ ScreenSize DeviceDetails::screenSizeFor(double width)
     return ScreenSize::Normal;
 }
 
-DeviceDetails DeviceDetails::forWindow(double width, double height,
-                                       std::optional<SearchResultDisplayType> searchResultDisplayType)
+DeviceDetails DeviceDetails::forWindow(
+    double width, double height, std::optional<SearchResultDisplayType> searchResultDisplayType)
 {
     const double allowance =
         searchResultDisplayType == SearchResultDisplayType::TABLE ? 0 : kSidePanelAllowance;

@@ -1,0 +1,114 @@
+#include "state/global_states.h"
+
+#include "shell/existing_records.h"
+#include "store/local_data_repository.h"
+#include "util/common_utils.h"
+
+namespace plexar {
+
+namespace {
+
+// The application records, or none when the table cannot be read.
+std::optional<std::vector<QorvaneApplication>> readApplications()
+{
+    const auto rows = LocalDataRepository::findAllRecords<QorvaneApplication>();
+    if (!rows)
+        return std::nullopt;
+    std::vector<QorvaneApplication> applications;
+    for (const auto& row : *rows)
+        applications.push_back(QorvaneApplication::fromMap(row));
+    return applications;
+}
+
+bool isInstalledApplicationOf(const QorvaneApplication& application, const AppInstance& instance)
+{
+    return application.code == instance.applicationCode && application.isInstalled == 1;
+}
+
+}  // namespace
+
+std::optional<std::vector<AppInstance>> GlobalStates::setAppAndInstances(bool reload)
+{
+    if (!reload && logins.allAplications && !logins.allAplications->empty())
+        return logins.loadedAppInstanceList;
+
+    auto instances = ExistingRecords::findExistingAppInstanceRecords();
+    if (auto applications = readApplications())
+        logins.allAplications = std::move(*applications);
+
+    if (!logins.allAplications || logins.allAplications->empty()) {
+        logins.loadedAppInstanceList = std::move(instances);
+        return logins.loadedAppInstanceList;
+    }
+    std::vector<AppInstance> offered;
+    for (const auto& instance : instances)
+        for (const auto& application : *logins.allAplications)
+            if (isInstalledApplicationOf(application, instance))
+                offered.push_back(instance);
+    logins.loadedAppInstanceList = std::move(offered);
+    return logins.loadedAppInstanceList;
+}
+
+void GlobalStates::clearAllCaches()
+{
+    caches.formHeaderMap.clear();
+    caches.entityDefinitionMap.clear();
+    caches.searchResultMap.clear();
+    caches.changedFormData = Json::object();
+    caches.allActiveOpenForms.clear();
+    caches.formData = Json::object();
+    caches.genericDataCacheWithUrl = Json::object();
+}
+
+AppInstance GlobalStates::defaultLocalInstance()
+{
+    return AppInstance({.id = 999,
+                        .type = EntityType::local,
+                        .instanceName = "Local",
+                        .instanceCode = "local",
+                        .authorizationType = AuthorizationType::basic});
+}
+
+AppInstance GlobalStates::defaultWebInstance()
+{
+    const auto& base = settings.webBaseUrl;
+    std::optional<std::int64_t> port;
+    if (const auto number = CommonUtils::getInt(Json(settings.webHostPort)))
+        port = number;
+    return AppInstance({.id = 999,
+                        .type = EntityType::oracleCloudSimilar,
+                        .instanceName = "QORVANE_PROD",
+                        .instanceCode = "QORVANE_PROD",
+                        .hostName = base ? std::optional(*base + "/api") : std::nullopt,
+                        .hostPort = port,
+                        .authorizationType = AuthorizationType::JWT,
+                        .loginUrl = base ? std::optional(*base + "/authenticate") : std::nullopt});
+}
+
+std::optional<AppInstance> GlobalStates::getAppInstance(std::optional<EntityType> entityType,
+                                                        std::optional<std::string_view> instanceCode)
+{
+    if (logins.activeSessions.empty())
+        return std::nullopt;
+    if (instanceCode) {
+        for (const auto& entry : logins.activeSessions)
+            if (const auto* instance = std::get_if<AppInstance>(&entry); instance && instance->instanceCode == *instanceCode)
+                return *instance;
+        return std::nullopt;
+    }
+    if (!entityType)
+        return std::nullopt;
+    const auto session = _activeSessionsMap.find(*entityType);
+    if (session == _activeSessionsMap.end())
+        return std::nullopt;
+    return session->second.instance;
+}
+
+std::vector<PrintTemplate> GlobalStates::printTemplates()
+{
+    if (_printTemplates.empty())
+        _printTemplates = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+    return _printTemplates;
+}
+
+}  // namespace plexar

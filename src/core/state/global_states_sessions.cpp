@@ -1,0 +1,141 @@
+#include "state/global_states.h"
+
+#include "util/base64.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr std::string_view kJson = "application/json";
+constexpr std::string_view kOracleAction = "application/vnd.oracle.adf.action+json";
+
+std::string contentTypeFor(std::optional<HrefLinkType> linkType)
+{
+    return std::string(linkType == HrefLinkType::action ? kOracleAction : kJson);
+}
+
+std::string basicAuthorization(std::string_view userName, std::string_view password)
+{
+    return "Basic " + encodeBase64(std::string(userName) + ":" + std::string(password));
+}
+
+// The basic entry of a session's credentials, trimmed; none for a session without any
+// (an OAuth2 login).
+std::optional<std::string> sessionAuthorization(const LoginSession& session)
+{
+    if (!session.username && !session.password)
+        return std::nullopt;
+    return basicAuthorization(trimText(session.username.value_or("")), trimText(session.password.value_or("")));
+}
+
+// The API key entry when the instance has a key, else the session's basic entry.
+void putSapCredentials(HeaderMap& headers, const LoginSession& session)
+{
+    if (session.instance && StringExtension::isNotNull(session.instance->loginKey))
+        headers["APIKey"] = *session.instance->loginKey;
+    else if (const auto authorization = sessionAuthorization(session))
+        headers["Authorization"] = *authorization;
+}
+
+}  // namespace
+
+void GlobalStates::storeLoginSession(EntityType entityType, LoginSession session)
+{
+    _activeSessionsMap[entityType] = std::move(session);
+    setLoginMapData(entityType);
+}
+
+void GlobalStates::removeLoginSession(EntityType entityType)
+{
+    _activeSessionsMap.erase(entityType);
+    setLoginMapData(entityType);
+}
+
+std::optional<LoginSession> GlobalStates::getLoginSession(EntityType entityType)
+{
+    const auto found = _activeSessionsMap.find(entityType);
+    if (found == _activeSessionsMap.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void GlobalStates::setLoginMapData(EntityType entityType)
+{
+    HeaderMap* headers = nullptr;
+    switch (entityType) {
+    case EntityType::oracleCloud: headers = &_oracleCloudLoginMapData; break;
+    case EntityType::sapHana: headers = &_sapOnPremiseLoginMapData; break;
+    case EntityType::sapHanaCloud: headers = &_sapCloudLoginMapData; break;
+    default: return;
+    }
+    headers->clear();
+    const auto session = _activeSessionsMap.find(entityType);
+    if (session == _activeSessionsMap.end())
+        return;
+    if (entityType == EntityType::oracleCloud) {
+        if (const auto authorization = sessionAuthorization(session->second))
+            (*headers)["authorization"] = *authorization;
+        (*headers)["Content-Type"] = kJson;
+        return;
+    }
+    (*headers)["Accept"] = kJson;
+    putSapCredentials(*headers, session->second);
+}
+
+HeaderMap GlobalStates::getLoginMapData(EntityType entityType)
+{
+    switch (entityType) {
+    case EntityType::oracleCloud: return _oracleCloudLoginMapData;
+    case EntityType::sapHana: return _sapOnPremiseLoginMapData;
+    case EntityType::sapHanaCloud: return _sapCloudLoginMapData;
+    default: return {};
+    }
+}
+
+HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeaderOptions& options)
+{
+    if (oracleHeaders && options.entityType != EntityType::oracleCloudSimilar) {
+        HeaderMap headers = _oracleCloudLoginMapData;
+        headers["Content-Type"] = contentTypeFor(options.linkType);
+        return headers;
+    }
+
+    const AppInstance* instance = options.appInstance;
+    const auto instanceCode = instance ? instance->instanceCode : options.instanceCode;
+    const auto authorizationType = instance ? instance->authorizationType : options.authorizationType;
+
+    HeaderMap headers;
+    headers["Content-Type"] = contentTypeFor(options.linkType);
+    const bool oauth = authorizationType == AuthorizationType::OAuth2
+                       || authorizationType == AuthorizationType::OAuth2Local;
+    if (instance && oauth) {
+        // Without an identity token no bearer entry can be formed.
+        if (StringExtension::isNotNull(instance->idToken))
+            headers["authorization"] = "Bearer " + *instance->idToken;
+    } else if (instance && authorizationType == AuthorizationType::basic) {
+        headers["authorization"] =
+            basicAuthorization(instance->userName.value_or(""), instance->password.value_or(""));
+    } else {
+        std::optional<std::string> token = instance ? instance->token : std::nullopt;
+        if (!StringExtension::isNotNull(token) && instanceCode) {
+            const auto kept = logins.jwsToken.find(*instanceCode);
+            if (kept != logins.jwsToken.end())
+                token = kept->second;
+        }
+        if (StringExtension::isNotNull(token))
+            headers["authorization"] = "Bearer " + *token;
+    }
+    return headers;
+}
+
+HeaderMap GlobalStates::getRESTHeaderForSAP(bool isPostOrPatch)
+{
+    HeaderMap headers = _sapCloudLoginMapData;
+    const auto& token = logins.currentCSRFToken;
+    headers["X-CSRF-Token"] = isPostOrPatch && StringExtension::isNotNull(token) ? *token : "fetch";
+    return headers;
+}
+
+}  // namespace plexar

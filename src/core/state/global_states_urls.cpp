@@ -1,0 +1,122 @@
+#include "state/global_states.h"
+
+#include "util/back_end_kinds.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+
+namespace {
+
+bool isSet(std::optional<std::string_view> text)
+{
+    return text && StringExtension::isNotNull(*text);
+}
+
+// host + "/" + rest, with no second slash when the host ends with one.
+std::string joined(const std::string& host, std::string_view rest)
+{
+    return host + (host.ends_with('/') ? "" : "/") + std::string(rest);
+}
+
+// The Oracle Cloud session's host and base path, when both are known.
+struct OracleCloudRoot {
+    std::string host;
+    std::string baseApi;
+};
+
+std::optional<OracleCloudRoot> oracleCloudRoot()
+{
+    auto host = GlobalStates::getHostDetails(EntityType::oracleCloud);
+    auto baseApi = GlobalStates::getOracleCloudBaseApi();
+    if (!isSet(host) || !isSet(baseApi))
+        return std::nullopt;
+    return OracleCloudRoot{std::move(*host), std::move(*baseApi)};
+}
+
+}  // namespace
+
+std::optional<std::string> GlobalStates::getHostDetails(std::optional<EntityType> entityType,
+                                                        const AppInstance* appInstance)
+{
+    if (appInstance)
+        return appInstance->hostName;
+    if (!entityType)
+        return std::nullopt;
+    const auto session = _activeSessionsMap.find(*entityType);
+    if (session == _activeSessionsMap.end() || !session->second.instance)
+        return std::nullopt;
+    const AppInstance& instance = *session->second.instance;
+    if (!instance.hostName || !instance.hostPort)
+        return instance.hostName;
+    return *instance.hostName + ":" + std::to_string(*instance.hostPort);
+}
+
+std::optional<std::string> GlobalStates::getOracleCloudBaseApi()
+{
+    const auto session = _activeSessionsMap.find(EntityType::oracleCloud);
+    if (session == _activeSessionsMap.end() || !session->second.instance)
+        return std::nullopt;
+    return session->second.instance->baseApi;
+}
+
+std::optional<std::string> GlobalStates::getEntityFullURL(std::optional<std::string_view> module,
+                                                          std::string_view path,
+                                                          std::optional<EntityType> entityType)
+{
+    if (entityType == EntityType::oracleCloudSimilar) {
+        const auto host = getHostDetails(EntityType::oracleCloudSimilar);
+        if (!isSet(host))
+            return std::nullopt;
+        return joined(*host, path);
+    }
+    if (entityType == EntityType::sapHanaCloud)
+        return getEntityFullURLForSAP(module, path);
+    const auto root = oracleCloudRoot();
+    if (!root || !isSet(module))
+        return std::nullopt;
+    return joined(root->host, std::string(*module) + "/resources/" + root->baseApi + "/" + std::string(path));
+}
+
+std::optional<std::string> GlobalStates::getEntityFullURLForSAP(std::optional<std::string_view> module,
+                                                                std::string_view path)
+{
+    const auto host = getHostDetails(EntityType::sapHanaCloud);
+    if (!isSet(host))
+        return std::nullopt;
+    if (!isSet(module))
+        return *host + "/" + std::string(path);
+    return *host + "/" + std::string(*module) + "/" + std::string(path);
+}
+
+std::optional<std::string> GlobalStates::findEntityDefinitionURL(const EntityDefinition& entityDefinition,
+                                                                 std::optional<std::string_view> url,
+                                                                 std::optional<std::string_view> module)
+{
+    if (!url)
+        return std::nullopt;
+    if (url->starts_with("http://") || url->starts_with("https://"))
+        return std::string(*url);
+    const auto type = entityDefinition.entityType;
+    if (isSapKind(type)) {
+        const auto probe = getEntityFullURLForSAP(module, *url);
+        return probe ? std::optional(*probe + "?%24top=1") : std::nullopt;
+    }
+    if (type == EntityType::oracleCloudSimilar) {
+        const auto host = getHostDetails(EntityType::oracleCloudSimilar);
+        if (!isSet(host))
+            return std::nullopt;
+        return *host + "/" + std::string(*url);
+    }
+    const auto root = oracleCloudRoot();
+    if (!root || !isSet(module))
+        return std::nullopt;
+    return root->host + "/" + std::string(*module) + "/resources/" + root->baseApi + "/" + std::string(*url)
+           + "?limit=1";
+}
+
+std::optional<std::string> GlobalStates::getFullUrlForEntity(const EntityDefinition& entityDefinition)
+{
+    return findEntityDefinitionURL(entityDefinition, page.pageUrl, page.module);
+}
+
+}  // namespace plexar

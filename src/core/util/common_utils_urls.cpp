@@ -1,0 +1,230 @@
+#include "util/common_utils.h"
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "state/global_states.h"
+#include "util/back_end_kinds.h"
+#include "util/percent_encoding.h"
+#include "util/string_extension.h"
+#include "util/text_replace.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kPageRowLimit = "200";
+
+std::string withTrailingSlash(std::string text)
+{
+    if (!text.ends_with('/'))
+        text += '/';
+    return text;
+}
+
+std::optional<std::string> hostFor(const AppInstance* instance, const EntityDefinition* definition)
+{
+    if (definition && StringExtension::isNotNull(definition->alternateHost) &&
+        definition->entityType != EntityType::serviceNow)
+        return withTrailingSlash(*definition->alternateHost);
+    if (instance && StringExtension::isNotNull(instance->hostName))
+        return withTrailingSlash(*instance->hostName);
+    return std::nullopt;
+}
+
+// The given path unless empty, else the definition's initial path, else its path, else
+// the given one as it is.
+std::optional<std::string> entityPathFor(const EntityDefinition* definition,
+                                         const std::optional<std::string>& given)
+{
+    if (given && !given->empty())
+        return given;
+    if (definition && definition->initialEntityPath && !definition->initialEntityPath->empty())
+        return definition->initialEntityPath;
+    if (definition && definition->entityPath && !definition->entityPath->empty())
+        return definition->entityPath;
+    return given;
+}
+
+// "<base path>/" of the instance's installed application, when it has one.
+std::optional<std::string> applicationBasePath(const AppInstance* instance)
+{
+    if (!instance || !instance->application ||
+        !StringExtension::isNotNull(instance->application->basePath))
+        return std::nullopt;
+    return *instance->application->basePath + "/";
+}
+
+std::string quickBooksRealm(const AppInstance& instance)
+{
+    const Json& loginValues = instance.oauthResponseParameters;
+    if (loginValues.is_object() && loginValues.contains("realmId"))
+        return percentEncode(textForm(loginValues.at("realmId")));
+    return percentEncode(GlobalStates::settings.quickBookDefaultCompany);
+}
+
+struct UrlParts {
+    std::string host;
+    std::string module;
+    std::string prefix;  // that of the definition alone
+    std::string path;
+};
+
+// The URL of a type that places a module between host and path; none for the other types
+// and when the type needs the instance and has none.
+std::optional<std::string> moduleFormUrl(EntityType type, const UrlParts& parts,
+                                         const AppInstance* instance)
+{
+    switch (type) {
+    case EntityType::sapHanaCloud:
+        return parts.host + parts.prefix + parts.path;
+    case EntityType::oracleCloud:
+        if (!instance)
+            return std::nullopt;
+        return parts.host + parts.module + "/resources/" + instance->baseApi.value_or("") + "/" +
+               parts.prefix + parts.path;
+    case EntityType::salesForce:
+        return parts.host + parts.module + "/sobjects/" + parts.prefix + parts.path;
+    case EntityType::quickBooks:
+        if (!instance)
+            return std::nullopt;
+        return parts.host + parts.module + "/company/" + quickBooksRealm(*instance) + "/" +
+               parts.prefix + parts.path;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool searchesThroughQuery(const EntityDefinition* definition)
+{
+    return definition && (definition->entityType == EntityType::salesForce ||
+                          definition->entityType == EntityType::quickBooks);
+}
+
+}  // namespace
+
+Uri CommonUtils::getUrl(std::string_view text)
+{
+    return parseUri(text);
+}
+
+std::optional<std::string> CommonUtils::getFullEntityUrl(const AppInstance* instance,
+                                                         const EntityDefinition* definition,
+                                                         const EntityUrlOptions& options)
+{
+    if ((definition && definition->entityType == EntityType::local) ||
+        options.entityType == EntityType::local)
+        return options.entityPath;  // a local entity is a table, not a URL
+    const std::optional<std::string> host = hostFor(instance, definition);
+    const std::optional<std::string> path = entityPathFor(definition, options.entityPath);
+    if (!host || !path)
+        return std::nullopt;
+    const std::string plainUrl = *host + getPathPreFix(definition, instance) + *path;
+
+    if (definition && StringExtension::isNotNull(definition->entityModule) &&
+        !options.dontUseEntityModule) {
+        if (!definition->entityType)
+            return plainUrl;
+        const UrlParts parts{*host, *definition->entityModule, getPathPreFix(definition), *path};
+        std::optional<std::string> url = moduleFormUrl(*definition->entityType, parts, instance);
+        if (url || definition->entityType == EntityType::quickBooks)
+            return url;
+        return plainUrl;
+    }
+    if (!options.entityType || !StringExtension::isNotNull(options.entityModule) ||
+        options.dontUseEntityModule)
+        return plainUrl;
+    const UrlParts parts{*host, *options.entityModule, getPathPreFix(definition), *path};
+    return moduleFormUrl(*options.entityType, parts, instance);
+}
+
+std::string CommonUtils::getPathPreFix(const EntityDefinition* definition, const AppInstance* appInstance)
+{
+    if (!definition || !definition->entityType)
+        return applicationBasePath(appInstance).value_or("");
+    const std::optional<std::string>& prefix = definition->pathPreFix;
+    switch (*definition->entityType) {
+    case EntityType::msDynamics:
+        return "data/";
+    case EntityType::serviceNow:
+        return StringExtension::isNotNull(prefix) ? withTrailingSlash(*prefix) : "";
+    case EntityType::oracleCloudSimilar:
+        if (StringExtension::isNotNull(prefix))
+            return withTrailingSlash(*prefix);
+        return applicationBasePath(appInstance).value_or("ebs/");
+    case EntityType::sapHanaCloud:
+        return prefix.value_or("");
+    default:
+        return "";
+    }
+}
+
+std::optional<std::string> CommonUtils::getEntitySearchUrl(const AppInstance* instance,
+                                                           const EntityDefinition* definition,
+                                                           std::optional<std::string> entityPath)
+{
+    std::optional<std::string> url = getFullEntityUrl(instance, definition, {.entityPath = entityPath});
+    if (url && searchesThroughQuery(definition))
+        replaceAll(*url, "sobjects/" + entityPathFor(definition, entityPath).value_or(""), "query");
+    return url;
+}
+
+std::optional<std::string> CommonUtils::getLovSearchUrl(const AppInstance* instance,
+                                                        const EntityDefinition* definition,
+                                                        const std::string& path)
+{
+    std::optional<std::string> url = getEntitySearchUrl(instance, definition, path);
+    if (!url || !definition)
+        return url;
+    if (definition->entityType == EntityType::salesForce)
+        *url += "?q=SELECT+FIELDS(ALL)+from+" + path;
+    else if (definition->entityType == EntityType::quickBooks)
+        *url += "?q=SELECT+*+from+" + path;
+    return url;
+}
+
+std::string CommonUtils::getQueryLimit(std::optional<EntityType> type)
+{
+    if (isSapKind(type) || isDynamicsKind(type))
+        return "$top";
+    if (type == EntityType::serviceNow)
+        return "sysparm_limit";
+    if (type == EntityType::salesForce)
+        return "LIMIT ";
+    if (type == EntityType::quickBooks)
+        return "MAXRESULTS ";
+    return "limit";
+}
+
+std::string CommonUtils::getQueryOffset(std::optional<EntityType> type)
+{
+    if (isSapKind(type) || isDynamicsKind(type))
+        return "$skip";  // OData servers ignore a plain "skip", so every page would be the first
+    if (type == EntityType::serviceNow)
+        return "sysparm_offset";
+    if (type == EntityType::salesForce)
+        return "OFFSET";
+    if (type == EntityType::quickBooks)
+        return "STARTPOSITION";
+    return "offset";
+}
+
+std::string CommonUtils::getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type)
+{
+    std::string limited(path);
+    if (type == EntityType::salesForce || type == EntityType::quickBooks)
+        return limited;
+    limited += limited.find('?') == std::string::npos ? "?" : "&";
+    limited += getQueryLimit(type) + "=" + std::string(kPageRowLimit);
+    return limited;
+}
+
+std::string CommonUtils::getPathWithLimitAndOrderBy(std::string_view path, std::optional<EntityType> type,
+                                                    std::optional<std::string_view> orderField)
+{
+    std::string limited = getPathWithQueryLimit(path, type);
+    if (orderField && isOracleKind(type))
+        limited += "&orderBy=" + percentEncode(*orderField);
+    return limited;
+}
+
+}  // namespace plexar

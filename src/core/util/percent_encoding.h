@@ -1,0 +1,19 @@
+#pragma once
+// Percent-encoding of values that go into URLs and query texts. A value is encoded once,
+// at the moment it is inserted; a URL assembled from encoded values is never encoded again.
+#include <string>
+#include <string_view>
+
+namespace plexar {
+
+// The characters a URI carries as they are anywhere: letters, digits, "-", ".", "_", "~".
+bool isUnreservedUriCharacter(char c);
+
+// Appends "%XX" (capital hex digits) for one byte.
+void appendPercentEscape(std::string& out, unsigned char byte);
+
+// The value with every byte but the unreserved characters written as "%XX"; UTF-8 text is
+// escaped byte by byte ("a b/ü" gives "a%20b%2F%C3%BC").
+std::string percentEncode(std::string_view value);
+
+}  // namespace plexar

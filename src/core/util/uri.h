@@ -1,0 +1,35 @@
+#pragma once
+// A URI reference split into its parts: absolute ("https://host:8443/a?b#c") or relative
+// ("purchaseOrders?limit=200"). The REST clients address their requests with these.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace plexar {
+
+struct Uri {
+    std::string scheme;                    // empty for a relative reference
+    std::optional<std::string> authority;  // the text after "//": [user@]host[:port]
+    std::string host;
+    std::optional<int> port;
+    std::string path;
+    std::optional<std::string> query;     // without its "?"
+    std::optional<std::string> fragment;  // without its "#"
+
+    std::string toString() const;
+    bool operator==(const Uri&) const = default;
+};
+
+class UriParseError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// Escapes already in the text are kept as they are, so an assembled URL is not encoded
+// twice; only characters that may not appear in a URI at all (blanks, quotes, braces,
+// bytes beyond ASCII, ...) are escaped in the path, query and fragment. Throws
+// UriParseError for a malformed scheme, host or port and for a "%" that begins no escape.
+Uri parseUri(std::string_view text);
+
+}  // namespace plexar

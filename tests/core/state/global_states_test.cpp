@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "platform/preference_store.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+using namespace std::chrono;
+
+// 2026-03-01 12:00:00.000123 UTC
+constexpr std::int64_t kFixedMicros = 1772366400000123;
+
+class GlobalStatesTest : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalStates::resetForTests(); }
+    void TearDown() override { GlobalStates::resetForTests(); }
+
+    static void fixClock(std::int64_t micros)
+    {
+        GlobalStates::setClock([micros] { return system_clock::time_point(microseconds(micros)); });
+    }
+    static AppInstance instance(const std::string& code, EntityType type)
+    {
+        return AppInstance({.type = type, .instanceCode = code, .hostName = "https://" + code + ".example"});
+    }
+};
+
+TEST_F(GlobalStatesTest, UniqueIdsStartAtTheClockThenCountUpAndSkipIssuedOnes)
+{
+    fixClock(kFixedMicros);
+    EXPECT_EQ(GlobalStates::getNextUniqueId(), kFixedMicros);
+    EXPECT_EQ(GlobalStates::getNextUniqueId(), kFixedMicros + 1);
+    EXPECT_EQ(GlobalStates::getNextUniqueId(5), 6);
+    EXPECT_EQ(GlobalStates::getNextUniqueId(5), 7);
+    EXPECT_EQ(GlobalStates::getNextUniqueId(), 8);  // one more than the last issued
+}
+
+TEST_F(GlobalStatesTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
+{
+    std::set<std::int64_t> seen;
+    for (int i = 0; i < 1002; ++i)
+        ASSERT_TRUE(seen.insert(GlobalStates::getNextUniqueId(0)).second);
+    EXPECT_LE(GlobalStates::qvUniqueIds.size(), 1001u);  // the list was trimmed on the way
+    EXPECT_EQ(GlobalStates::getNextUniqueId(0), 1003);
+}
+
+TEST_F(GlobalStatesTest, PageSizeComesFromTheInputWhenItIsNumeric)
+{
+    struct Case { const char* input; std::int64_t expected; };
+    for (const auto& c : {Case{"10", 10}, Case{"12.9", 12}, Case{"abc", 25}, Case{"", 25}, Case{"null", 25}}) {
+        GlobalStates::settings.perPage = 25;
+        GlobalStates::settings.perPageController = c.input;
+        EXPECT_EQ(GlobalStates::getPerPage(), c.expected) << c.input;
+    }
+}
+
+TEST_F(GlobalStatesTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
+{
+    ASSERT_TRUE(GlobalStates::setGlobalStateValues("searchResultDisplayType", "tile"));
+    EXPECT_EQ(GlobalStates::settings.searchResultDisplayType, SearchResultDisplayType::TILE);
+    ASSERT_TRUE(GlobalStates::setGlobalStateValues("searchResultDisplayType", "grid"));
+    EXPECT_EQ(GlobalStates::settings.searchResultDisplayType, SearchResultDisplayType::LIST);
+
+    ASSERT_TRUE(GlobalStates::setGlobalStateValues("PerPage", "25"));
+    EXPECT_EQ(GlobalStates::settings.perPage, 25);
+    for (const char* bad : {"2.5", "x", ""})
+        EXPECT_FALSE(GlobalStates::setGlobalStateValues("PerPage", bad)) << bad;
+    EXPECT_EQ(GlobalStates::settings.perPage, 25);
+
+    EXPECT_TRUE(GlobalStates::setGlobalStateValues("Other", "7"));
+    EXPECT_EQ(GlobalStates::settings.perPage, 25);
+}
+
+TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRest)
+{
+    InMemoryPreferenceStore store;
+    store.setString("SearchResultLimit", "40");
+    store.setString("SearchResultDisplayType", "TABLE");
+    store.setBool("UseMultiColorTheme", false);
+    store.setString("D365bcCompanyId", "c-1");
+    store.setString("ActingUserName", "CLERK");
+    store.setString("SelectedColorSchemeName", "Teal");
+    GlobalStates::readSettings(store);
+
+    const auto& s = GlobalStates::settings;
+    EXPECT_EQ(s.perPage, 40);
+    EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::TABLE);
+    EXPECT_FALSE(s.useMultiColorTheme);
+    EXPECT_EQ(s.d365bcCompanyId, "c-1");
+    EXPECT_EQ(s.actingUserName, "CLERK");
+    EXPECT_EQ(s.selectedColorSchemeName, "Teal");
+    EXPECT_EQ(s.actingUserId, "1");
+    EXPECT_EQ(s.d365bcCompanyName, "CRONUS UK Ltd.");
+    EXPECT_EQ(s.defaultMainDashboard, "DefaultDashboardOracle");
+    EXPECT_TRUE(s.showExpansionTileForMenus);
+    EXPECT_FALSE(s.dataSyncStatus.has_value());
+}
+
+TEST_F(GlobalStatesTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet)
+{
+    fixClock(kFixedMicros);
+    EXPECT_TRUE(std::regex_match(GlobalStates::getSessionLogKey("PO-1"),
+                                 std::regex(R"(Transaction-PO-1-at-\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.000123)")));
+    fixClock(kFixedMicros - 123 + 45000);
+    EXPECT_TRUE(std::regex_match(GlobalStates::getSessionLogKey("x"),
+                                 std::regex(R"(Transaction-x-at-\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.045)")));
+}
+
+TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
+{
+    auto& c = GlobalStates::caches;
+    c.formHeaderMap["u"] = nullptr;
+    c.entityDefinitionMap["u"] = nullptr;
+    c.searchResultMap["u"] = Json::array();
+    c.allActiveOpenForms["u"] = nullptr;
+    c.formData["k"] = 1;
+    c.changedFormData["k"] = 1;
+    c.genericDataCacheWithUrl["u"] = 1;
+    c.cachedMenuPaths["local_x"] = MenuPath();
+    c.lovMapValues["k"] = Json::object();
+    GlobalStates::clearAllCaches();
+
+    EXPECT_TRUE(c.formHeaderMap.empty() && c.entityDefinitionMap.empty() && c.searchResultMap.empty()
+                && c.allActiveOpenForms.empty());
+    EXPECT_EQ(c.formData, Json::object());
+    EXPECT_EQ(c.changedFormData, Json::object());
+    EXPECT_EQ(c.genericDataCacheWithUrl, Json::object());
+    EXPECT_EQ(c.cachedMenuPaths.size(), 1u);
+    EXPECT_EQ(c.lovMapValues.size(), 1u);
+}
+
+TEST_F(GlobalStatesTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
+{
+    const auto prod = instance("PROD", EntityType::oracleCloud);
+    const auto sap = instance("SAP1", EntityType::sapHanaCloud);
+    EXPECT_FALSE(GlobalStates::getAppInstance(EntityType::oracleCloud, "PROD"));  // nothing active
+
+    GlobalStates::storeLoginSession(EntityType::sapHanaCloud, {.instance = sap});
+    EXPECT_FALSE(GlobalStates::getAppInstance(EntityType::sapHanaCloud));  // session, but no active instance
+
+    GlobalStates::logins.activeSessions = {std::string("marker"), prod};
+    EXPECT_EQ(GlobalStates::getAppInstance(std::nullopt, "PROD"), prod);
+    EXPECT_FALSE(GlobalStates::getAppInstance(EntityType::sapHanaCloud, "SAP1"));  // codes look only at the list
+    EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud), sap);
+    EXPECT_FALSE(GlobalStates::getAppInstance(EntityType::oracleCloud));
+    EXPECT_FALSE(GlobalStates::getAppInstance(std::nullopt));
+}
+
+TEST_F(GlobalStatesTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
+{
+    GlobalStates::settings.webBaseUrl = "http://web.example";
+    const auto web = GlobalStates::defaultWebInstance();
+    EXPECT_EQ(web.id, 999);
+    EXPECT_EQ(web.instanceCode, "QORVANE_PROD");
+    EXPECT_EQ(web.type, EntityType::oracleCloudSimilar);
+    EXPECT_EQ(web.authorizationType, AuthorizationType::JWT);
+    EXPECT_EQ(web.hostName, "http://web.example/api");
+    EXPECT_EQ(web.hostPort, 8085);
+    EXPECT_EQ(web.loginUrl, "http://web.example/authenticate");
+
+    GlobalStates::settings.webBaseUrl.reset();
+    EXPECT_FALSE(GlobalStates::defaultWebInstance().hostName);
+}
+
+}  // namespace
+}  // namespace plexar
