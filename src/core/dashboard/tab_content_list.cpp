@@ -17,18 +17,6 @@ TabContentData defaultContent(const TabContentKind& kind)
     return content;
 }
 
-// A whole number written in decimal digits with an optional sign, blanks around allowed.
-std::optional<std::int64_t> wholeNumber(std::string_view text)
-{
-    text = trimText(text);
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
 
 std::optional<Json> enabledMap(const Json& stored)
 {
@@ -36,7 +24,7 @@ std::optional<Json> enabledMap(const Json& stored)
         return std::nullopt;
     Json enabled = Json::object();
     for (const auto& [code, order] : stored.items()) {
-        const auto number = wholeNumber(textForm(order));
+        const auto number = parseWholeNumber(textForm(order));
         if (!number)
             return std::nullopt;
         enabled[code] = *number;

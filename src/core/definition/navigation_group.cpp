@@ -43,18 +43,6 @@ std::string typeError(const char* key, const Json& value, const char* expected)
         + " or null is expected";
 }
 
-// Sign and decimal digits, blanks around them allowed; none for anything else.
-std::optional<std::int64_t> parseWholeNumber(std::string_view text)
-{
-    text = trimText(text);
-    if (text.starts_with('+'))
-        text.remove_prefix(1);
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
 
 Result<std::int64_t> storedSequence(const Json& value)
 {

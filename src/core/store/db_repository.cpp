@@ -1,6 +1,5 @@
 #include "store/db_repository.h"
 
-#include <charconv>
 
 #include "store/entity_registry.h"
 #include "store/instance_secret_rows.h"
@@ -19,13 +18,9 @@ Result<std::int64_t> updateId(const Json& id)
 {
     if (id.is_number_integer())
         return id.get<std::int64_t>();
-    if (id.is_string()) {
-        const std::string text = id.get<std::string>();
-        std::int64_t value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc{} && end == text.data() + text.size())
-            return value;
-    }
+    if (id.is_string())
+        if (const auto value = parseWholeNumber(id.get_ref<const std::string&>()))
+            return *value;
     return Error{"Invalid id for an update: " + textForm(id)};
 }
 

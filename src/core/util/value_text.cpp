@@ -110,4 +110,16 @@ std::optional<double> parseNumericText(std::string_view text)
     return value;
 }
 
+std::optional<std::int64_t> parseWholeNumber(std::string_view text)
+{
+    text = trimText(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
 }  // namespace plexar
