@@ -6,6 +6,9 @@
 #include <mutex>
 
 #include "backend/http_transport.h"
+#include "backend/log_redaction.h"
+#include "backend/request_origin.h"
+#include "util/uri.h"
 
 namespace plexar {
 namespace {
@@ -90,7 +93,48 @@ CurlHttpTransport::CurlHttpTransport()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+namespace {
+
+constexpr int kMaxRedirects = 5;
+
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+std::optional<RequestOrigin> originOfUrl(const std::string& url)
+{
+    try {
+        return originOf(parseUri(url));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// Redirects are followed here rather than inside libcurl, so that credentials never
+// travel to another origin: a hop to another scheme, host or port drops them.
 Result<HttpResponse> CurlHttpTransport::send(const HttpRequest& request)
+{
+    HttpRequest hop = request;
+    const auto origin = originOfUrl(request.url);
+    for (int redirects = 0;; ++redirects) {
+        std::string next;
+        auto response = performOnce(hop, next);
+        if (!response || !isRedirect(response->statusCode) || next.empty() || redirects == kMaxRedirects)
+            return response;
+        if (!origin || originOfUrl(next) != origin)
+            std::erase_if(hop.headers, [](const auto& header) { return isCredentialName(header.first); });
+        const bool becomesGet = response->statusCode == 303
+            || ((response->statusCode == 301 || response->statusCode == 302) && hop.method == "POST");
+        if (becomesGet) {
+            hop.method = "GET";
+            hop.body.reset();
+            hop.upload.reset();
+        }
+        hop.url = std::move(next);
+    }
+}
+
+Result<HttpResponse> CurlHttpTransport::performOnce(const HttpRequest& request, std::string& redirectUrl)
 {
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
@@ -104,13 +148,11 @@ Result<HttpResponse> CurlHttpTransport::send(const HttpRequest& request)
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(15000L, static_cast<long>(request.timeout.count())));
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &exchange);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
@@ -157,6 +199,9 @@ Result<HttpResponse> CurlHttpTransport::send(const HttpRequest& request)
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     exchange.response.statusCode = static_cast<int>(status);
+    const char* location = nullptr;
+    curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
+    redirectUrl = location ? location : "";
     return std::move(exchange.response);
 }
 

@@ -50,13 +50,18 @@ public:
 };
 
 // The transport of the program: libcurl, TLS verified against the system's
-// certificates, redirects followed (at most five, http and https only).
+// certificates, redirects followed (at most five, http and https only; a hop to
+// another origin goes without the credential headers).
 class CurlHttpTransport final : public HttpTransport {
 public:
     static constexpr std::size_t kMaxReplyBytes = 256u * 1024 * 1024;
 
     CurlHttpTransport();
     Result<HttpResponse> send(const HttpRequest& request) override;
+
+private:
+    // One exchange; `redirectUrl` is where a redirect answer points, or empty.
+    Result<HttpResponse> performOnce(const HttpRequest& request, std::string& redirectUrl);
 };
 
 }  // namespace plexar

@@ -73,11 +73,17 @@ TEST_F(CurlHttpTransportTest, RedirectsToAnotherHostDropTheCredentials)
     server.setHandler([&](const test::RecordedRequest&) {
         return test::FakeReply{302, "", "text/plain", HttpHeaders{{"Location", "http://localhost:" + std::to_string(other.port()) + "/landed"}}};
     });
-    auto response = transport.send({"GET", server.baseUrl() + "/start", {{"Authorization", "Bearer secret"}}});
+    auto response = transport.send({"POST", server.baseUrl() + "/start",
+                                    {{"Authorization", "Bearer secret"}, {"APIKey", "k"}, {"Accept", "application/json"}},
+                                    R"({"a":1})"});
     ASSERT_TRUE(response) << response.error();
     EXPECT_EQ(response->statusCode, 200);
     ASSERT_EQ(other.requests().size(), 1u);
-    EXPECT_EQ(other.requests()[0].header("authorization"), std::nullopt);
+    const auto landed = other.requests()[0];
+    EXPECT_EQ(landed.method, "GET");  // a 302 after a POST fetches the new place
+    EXPECT_EQ(landed.header("authorization"), std::nullopt);
+    EXPECT_EQ(landed.header("apikey"), std::nullopt);
+    EXPECT_EQ(landed.header("accept"), "application/json");
 }
 
 

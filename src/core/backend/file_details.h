@@ -1,0 +1,13 @@
+#pragma once
+// A file the user picked for an upload: its name and, once read, its content.
+#include <optional>
+#include <string>
+
+namespace plexar {
+
+struct FileDetails {
+    std::string fileName;
+    std::optional<std::string> bytes;  // none until the file has been read
+};
+
+}  // namespace plexar

@@ -1,0 +1,28 @@
+#pragma once
+// Log lines of the REST clients never carry credentials: header values, query values and
+// data entries whose names mark them as secrets are written as "****".
+#include <string>
+#include <string_view>
+
+#include "backend/http_transport.h"
+#include "state/header_map.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// Whether a header, query parameter or data key carries a credential: its name holds, in
+// any letter case, "auth" (authorization), "cookie", "csrf", "token", "password",
+// "passwd", "secret", "apikey", "api_key" or "signature".
+bool isCredentialName(std::string_view name);
+
+// "{name: value, ...}" with credential values masked.
+std::string redactedHeaders(const HeaderMap& headers);
+// The URL with the values of credential query parameters masked.
+std::string redactedUrl(std::string_view url);
+// An answer as a log line shows it: its status and size, never its body (a login reply
+// carries tokens).
+std::string describedAnswer(const HttpResponse& answer);
+// The JSON text of the data with the values of credential keys masked, at any depth.
+std::string redactedData(const Json& data);
+
+}  // namespace plexar

@@ -1,0 +1,114 @@
+#include "backend/ms_dynamics_rest.h"
+
+#include "backend/log_redaction.h"
+#include "backend/oauth2_client.h"
+#include "backend/rest_dialects.h"
+#include "state/global_states.h"
+#include "util/percent_encoding.h"
+#include "util/string_extension.h"
+#include "util/text_replace.h"
+#include "util/value_text.h"
+
+namespace plexar {
+
+MsDynamicsRest::MsDynamicsRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(std::move(instance), std::move(transport))
+{
+}
+
+std::unique_ptr<RestService> makeMsDynamicsRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
+{
+    return std::make_unique<MsDynamicsRest>(std::move(instance), std::move(transport));
+}
+
+Result<std::optional<Json>> MsDynamicsRest::fetchEntityDetails(std::optional<std::string_view> module,
+                                                               std::string_view path, std::string_view query)
+{
+    return fetchEntityDetailsFrom(appInstance().type.value_or(EntityType::msDynamics), module, path, query,
+                                  loginHeaders());
+}
+
+RestAnswer MsDynamicsRest::get(const std::optional<std::string>& url)
+{
+    if (!url)
+        return std::optional<HttpResponse>();
+    return answered(send("GET", _updateUrlWithCompany(*url), requestHeaders()));
+}
+
+RestAnswer MsDynamicsRest::post(const std::string& url, const Json& data, std::optional<HrefLinkType>)
+{
+    const Json cleaned = cleanDataBeforePosting(data);
+    std::optional<std::string> body;
+    if (getClientForRest() || !cleaned.empty())
+        body = jsonBody(cleaned);
+    return answered(send("POST", _updateUrlWithCompany(url), requestHeaders(), std::move(body)));
+}
+
+RestAnswer MsDynamicsRest::put(const std::string& url, const Json& data)
+{
+    return sendIfMatch("PUT", url, jsonBody(data));
+}
+
+RestAnswer MsDynamicsRest::patch(const std::string& url, const Json& data)
+{
+    return sendIfMatch("PATCH", url, jsonBody(data));
+}
+
+RestAnswer MsDynamicsRest::delete_(const std::string& url)
+{
+    return sendIfMatch("DELETE", url, std::nullopt);
+}
+
+std::string MsDynamicsRest::_updateUrlWithCompany(const std::string& url) const
+{
+    const std::string& company = GlobalStates::settings.d365bcCompanyName;
+    if (appInstance().type != EntityType::msDynamicsBusiness || !StringExtension::isNotNull(company))
+        return url;
+    if (url.find("company") != std::string::npos || url.find("companies") != std::string::npos)
+        return url;
+    // An OData text literal doubles its quotes; the literal then travels percent-encoded.
+    std::string literal = company;
+    replaceAll(literal, "'", "''");
+    const char separator = url.find('?') == std::string::npos ? '?' : '&';
+    return url + separator + "company='" + percentEncode(literal) + "'";
+}
+
+Result<std::optional<std::string>> MsDynamicsRest::readEtag(const std::string& url)
+{
+    const auto read = get(url);
+    if (!read)
+        return Error{read.error()};
+    const Json record = Json::parse((*read)->body, nullptr, false);
+    if (!record.is_object())
+        return Error{"MsDynamicsRest: the record read from " + redactedUrl(url) + " (status "
+                     + std::to_string((*read)->statusCode) + ") is no JSON object"};
+    const auto etag = record.find("@odata.etag");
+    if (etag == record.end() || etag->is_null())
+        return std::optional<std::string>();
+    std::string text = textForm(*etag);
+    // An empty etag would let the write go unconditionally.
+    if (text.empty())
+        return std::optional<std::string>();
+    return std::optional<std::string>(std::move(text));
+}
+
+RestAnswer MsDynamicsRest::sendIfMatch(std::string_view method, const std::string& url,
+                                       std::optional<std::string> body)
+{
+    const auto etag = readEtag(url);
+    if (!etag)
+        return Error{etag.error()};
+    if (!*etag)
+        return std::optional<HttpResponse>();
+    HeaderMap headers = requestHeaders();
+    headers["If-Match"] = **etag;
+    return answered(send(method, _updateUrlWithCompany(url), headers, std::move(body)));
+}
+
+HeaderMap MsDynamicsRest::requestHeaders()
+{
+    const auto client = getClientForRest();
+    return client ? getHeaderForOAuth(*client) : instanceHeaders();
+}
+
+}  // namespace plexar

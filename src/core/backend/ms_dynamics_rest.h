@@ -1,0 +1,42 @@
+#pragma once
+// The client of Dynamics 365 instances: Finance and Operations (msDynamics) and Business
+// Central (msDynamicsBusiness). Two OData habits on top of the shared client:
+// - Business Central requests that name no company get the company of the settings as
+//   the query parameter company='<name>';
+// - put, patch and delete read the record first and are conditional on its
+//   "@odata.etag" ("If-Match"); without an etag nothing is sent and there is no answer.
+// The plain path carries the instance's own headers.
+#include "backend/rest_service.h"
+
+namespace plexar {
+
+class MsDynamicsRest final : public RestService {
+public:
+    MsDynamicsRest(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+
+    std::string_view dialectName() const override { return "MsDynamicsRest"; }
+
+    Result<std::optional<Json>> fetchEntityDetails(std::optional<std::string_view> module, std::string_view path,
+                                                   std::string_view query) override;
+    RestAnswer get(const std::optional<std::string>& url) override;
+    // The cleaned data; on the plain path no body at all when nothing is left of it.
+    RestAnswer post(const std::string& url, const Json& data, std::optional<HrefLinkType> linkType) override;
+    RestAnswer put(const std::string& url, const Json& data) override;
+    RestAnswer patch(const std::string& url, const Json& data) override;
+    RestAnswer delete_(const std::string& url) override;
+
+private:
+    // The URL as Business Central wants it: with the company parameter unless the text
+    // already speaks of "company" or "companies", or no company name is set.
+    std::string _updateUrlWithCompany(const std::string& url) const;
+    // The "@odata.etag" of the record at `url`, read with get; none when the reply has
+    // none, an error when the read fails or its body is no JSON object.
+    Result<std::optional<std::string>> readEtag(const std::string& url);
+    // The etag read, then `method` to the company-qualified URL with "If-Match".
+    RestAnswer sendIfMatch(std::string_view method, const std::string& url, std::optional<std::string> body);
+    // The headers of the request's road: the OAuth2 client's when the instance has one,
+    // else the instance's own.
+    HeaderMap requestHeaders();
+};
+
+}  // namespace plexar

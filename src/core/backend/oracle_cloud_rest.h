@@ -1,0 +1,30 @@
+#pragma once
+// The client of Oracle Cloud instances, and of every type without a dialect of its own.
+// The plain path carries the login headers of the instance's own session; delete carries
+// the instance-code headers. Writes drop empty values first (not patch) and go without a
+// body when nothing is left.
+#include "backend/rest_service.h"
+
+namespace plexar {
+
+class OracleCloudRest final : public RestService {
+public:
+    OracleCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+
+    std::string_view dialectName() const override { return "OracleCloudRest"; }
+
+    Result<std::optional<Json>> fetchEntityDetails(std::optional<std::string_view> module, std::string_view path,
+                                                   std::string_view query) override;
+    RestAnswer get(const std::optional<std::string>& url) override;
+    RestAnswer put(const std::string& url, const Json& data) override;
+    RestAnswer post(const std::string& url, const Json& data, std::optional<HrefLinkType> linkType) override;
+    RestAnswer delete_(const std::string& url) override;
+    RestAnswer patch(const std::string& url, const Json& data) override;
+
+private:
+    // POST or PUT of the cleaned data, without a body when nothing is left of it.
+    RestAnswer writeCleaned(std::string_view method, const std::string& url, const Json& data,
+                            std::optional<HrefLinkType> linkType);
+};
+
+}  // namespace plexar

@@ -1,0 +1,316 @@
+#include "backend/rest_service.h"
+
+#include <exception>
+
+#include "backend/file_details.h"
+#include "backend/log_redaction.h"
+#include "backend/oauth2_client.h"
+#include "backend/request_origin.h"
+#include "backend/rest_dialects.h"
+#include "state/global_states.h"
+#include "util/base64.h"
+#include "util/common_utils.h"
+#include "util/log.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr std::string_view kJson = "application/json";
+constexpr std::string_view kOracleAction = "application/vnd.oracle.adf.action+json";
+
+std::string contentTypeFor(std::optional<HrefLinkType> linkType)
+{
+    return std::string(linkType == HrefLinkType::action ? kOracleAction : kJson);
+}
+
+std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>& clientCache()
+{
+    static std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>> cache;
+    return cache;
+}
+
+std::shared_ptr<HttpTransport>& processTransport()
+{
+    static std::shared_ptr<HttpTransport> transport;
+    return transport;
+}
+
+bool isOAuthKind(std::optional<AuthorizationType> type)
+{
+    return type == AuthorizationType::OAuth2 || type == AuthorizationType::OAuth2Local;
+}
+
+void removeCredentials(HeaderMap& headers)
+{
+    std::erase_if(headers, [](const auto& entry) { return isCredentialName(entry.first); });
+}
+
+std::shared_ptr<OAuth2Client> keptOAuthClient(const AppInstance& instance)
+{
+    if (!instance.id)
+        return nullptr;
+    const auto& clients = GlobalStates::logins.oAuthValues;
+    const auto found = clients.find(*instance.id);
+    return found == clients.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+RestService::RestService(AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : _appInstance(std::move(instance)), _transport(std::move(transport))
+{
+}
+
+// --- Clients of the process ---
+
+std::shared_ptr<RestService> RestService::init(const AppInstance& instance)
+{
+    auto& cached = clientCache()[instance.id];
+    if (!cached || !(cached->appInstance() == instance))
+        cached = create(instance, defaultTransport());
+    return cached;
+}
+
+std::unique_ptr<RestService> RestService::create(AppInstance instance, std::shared_ptr<HttpTransport> transport)
+{
+    switch (instance.type.value_or(EntityType::oracleCloud)) {
+    case EntityType::sapHanaCloud: return makeSapCloudRest(std::move(instance), std::move(transport));
+    case EntityType::oracleCloudSimilar: return makeOracleCloudSimilarRest(std::move(instance), std::move(transport));
+    case EntityType::serviceNow: return makeServiceNowRest(std::move(instance), std::move(transport));
+    case EntityType::salesForce: return makeSalesForceRest(std::move(instance), std::move(transport));
+    case EntityType::quickBooks: return makeQuickBooksRest(std::move(instance), std::move(transport));
+    case EntityType::msDynamics:
+    case EntityType::msDynamicsBusiness: return makeMsDynamicsRest(std::move(instance), std::move(transport));
+    case EntityType::externalREST: return makeExternalRest(std::move(instance), std::move(transport));
+    default: return makeOracleCloudRest(std::move(instance), std::move(transport));
+    }
+}
+
+std::shared_ptr<HttpTransport> RestService::defaultTransport()
+{
+    auto& transport = processTransport();
+    if (!transport)
+        transport = std::make_shared<CurlHttpTransport>();
+    return transport;
+}
+
+void RestService::setDefaultTransport(std::shared_ptr<HttpTransport> transport)
+{
+    processTransport() = std::move(transport);
+    clearClientCache();
+}
+
+void RestService::clearClientCache()
+{
+    clientCache().clear();
+}
+
+// --- Operations a dialect may leave out ---
+
+Error RestService::notImplemented(std::string_view operation) const
+{
+    return Error{std::string(dialectName()) + "." + std::string(operation) + " is not implemented"};
+}
+
+Result<std::optional<Json>> RestService::fetchEntityDetails(std::optional<std::string_view>, std::string_view,
+                                                            std::string_view)
+{
+    return notImplemented("fetchEntityDetails");
+}
+
+RestAnswer RestService::fileUpload(const std::string&, const FileDetails&)
+{
+    return notImplemented("fileUpload");
+}
+
+RestAnswer RestService::delete_(const std::string&)
+{
+    return notImplemented("delete");
+}
+
+HeaderMap RestService::getHeaderForOAuth(OAuth2Client& client)
+{
+    HeaderMap headers{{"Content-Type", std::string(kJson)}};
+    if (const auto token = client.accessToken(); StringExtension::isNotNull(token))
+        headers["authorization"] = "Bearer " + *token;
+    return headers;
+}
+
+Json RestService::cleanDataBeforePosting(const Json& data)
+{
+    Json cleaned = Json::object();
+    if (!data.is_object())
+        return cleaned;
+    for (const auto& [key, value] : data.items()) {
+        if (value.is_null() || key == "@odata.context")
+            continue;
+        const std::string text = textForm(value);
+        if (text.empty() || toLowerText(text) == "null")
+            continue;
+        cleaned[key] = value;
+    }
+    return cleaned;
+}
+
+std::shared_ptr<OAuth2Client> RestService::getClient() const
+{
+    return isOAuthKind(_appInstance.authorizationType) ? keptOAuthClient(_appInstance) : nullptr;
+}
+
+std::shared_ptr<OAuth2Client> RestService::getClientForRest() const
+{
+    if (auto kept = keptOAuthClient(_appInstance))
+        return kept;
+    return getClient();
+}
+
+// --- Header sets ---
+
+HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
+{
+    if (!_appInstance.type)
+        return instanceHeaders(linkType);
+    const EntityType type = *_appInstance.type;
+    const auto session = GlobalStates::getLoginSession(type);
+    // A session names the instance it was opened for; its credentials serve that host only.
+    const bool sessionIsOurs = !session || !session->instance
+                               || originOfInstance(*session->instance) == originOfInstance(_appInstance);
+    auto ours = [&](HeaderMap headers) {
+        if (!sessionIsOurs)
+            removeCredentials(headers);
+        return headers;
+    };
+
+    if (type == EntityType::oracleCloud)
+        return ours(GlobalStates::getRESTHeaderForJson(true, {.linkType = linkType}));
+    if (type == EntityType::sapHana || type == EntityType::sapHanaCloud) {
+        HeaderMap prepared = GlobalStates::getLoginMapData(type);
+        if (!prepared.empty()) {
+            prepared["Content-Type"] = contentTypeFor(linkType);
+            return ours(std::move(prepared));
+        }
+    }
+    const bool bearerKind = isOAuthKind(_appInstance.authorizationType)
+                            || _appInstance.authorizationType == AuthorizationType::JWT;
+    if (!bearerKind && session && (session->username || session->password)) {
+        const std::string credentials = std::string(trimText(session->username.value_or(""))) + ":"
+                                        + std::string(trimText(session->password.value_or("")));
+        return ours({{"Content-Type", contentTypeFor(linkType)}, {"authorization", "Basic " + encodeBase64(credentials)}});
+    }
+    return instanceHeaders(linkType);
+}
+
+HeaderMap RestService::instanceHeaders(std::optional<HrefLinkType> linkType) const
+{
+    return GlobalStates::getRESTHeaderForJson(false, {.appInstance = &_appInstance, .linkType = linkType});
+}
+
+HeaderMap RestService::instanceCodeHeaders() const
+{
+    return GlobalStates::getRESTHeaderForJson(false, {.authorizationType = _appInstance.authorizationType,
+                                                      .instanceCode = _appInstance.instanceCode});
+}
+
+// --- Sending ---
+
+Result<HttpResponse> RestService::send(std::string_view method, const std::string& url, const HeaderMap& headers,
+                                       std::optional<std::string> body, std::optional<MultipartFile> upload)
+{
+    Uri uri;
+    try {
+        uri = CommonUtils::getUrl(url);
+    } catch (const UriParseError& error) {
+        return Error{"Malformed URL " + redactedUrl(url) + ": " + error.what()};
+    }
+    const auto target = originOf(uri);
+    if (!target)
+        return Error{"Not an http or https URL: " + redactedUrl(url)};
+    const bool ownHost = target == originOfInstance(_appInstance);
+
+    // A write without a body still states its length (0): servers refuse one that does not.
+    if (!body && !upload && method != "GET" && method != "DELETE")
+        body = std::string();
+    HttpRequest request{.method = std::string(method), .url = uri.toString(), .body = std::move(body),
+                        .upload = std::move(upload)};
+    for (const auto& [name, value] : headers) {
+        if (value.empty() || (!ownHost && isCredentialName(name)))
+            continue;
+        request.headers.emplace_back(name, value);
+    }
+    return _transport->send(request);
+}
+
+Result<HttpResponse> RestService::sendWithOAuth(OAuth2Client& client, std::string_view method,
+                                                const std::string& url, std::optional<std::string> body,
+                                                std::optional<MultipartFile> upload)
+{
+    HeaderMap headers = getHeaderForOAuth(client);
+    if (upload)
+        headers["Content-Type"] = "multipart/form-data";
+    return send(method, url, headers, std::move(body), std::move(upload));
+}
+
+RestAnswer RestService::answered(Result<HttpResponse> sent)
+{
+    if (!sent)
+        return Error{sent.error()};
+    return std::optional<HttpResponse>(std::move(*sent));
+}
+
+std::string RestService::jsonBody(const Json& data)
+{
+    return data.dump(-1, ' ', false, Json::error_handler_t::replace);  // bad UTF-8 is replaced, not thrown
+}
+
+std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, std::optional<std::string_view> module,
+                                                        std::string_view path, std::string_view query,
+                                                        const HeaderMap& headers)
+{
+    const std::string failure = "Error at " + std::string(dialectName()) + " ";
+    const auto entityUrl = GlobalStates::getEntityFullURL(module, path, entityType);
+    if (!entityUrl) {
+        qorLog(failure + "no entity URL without a login session");
+        return std::nullopt;
+    }
+    const std::string url = *entityUrl + "?q=" + std::string(query);
+    qorLog(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
+
+    auto& documents = GlobalStates::caches.formHeaderMap;
+    if (const auto kept = documents.find(url); kept != documents.end() && kept->second)
+        return kept->second->formData;
+
+    const auto sent = send("GET", url, headers);
+    if (!sent) {
+        qorLog(failure + sent.error());
+        return std::nullopt;
+    }
+    // Only a record is kept: an error reply would otherwise stand in for it until the
+    // caches are cleared.
+    if (!sent->isSuccess()) {
+        qorLog(failure + "status " + std::to_string(sent->statusCode));
+        return std::nullopt;
+    }
+    Json decoded = Json::parse(sent->body, nullptr, false);
+    if (!decoded.is_object()) {
+        qorLog(failure + "the reply is not a JSON object");
+        return std::nullopt;
+    }
+    auto document = std::make_shared<FormHeader>();
+    document->formData = decoded;
+    documents[url] = std::move(document);
+    return decoded;
+}
+
+void RestService::rememberResponse(const HttpResponse& response)
+{
+    _serverResponse = response;
+    _responseHeaders = {};
+    for (const auto& [name, value] : response.headers)
+        _responseHeaders[toLowerText(name)].push_back(value);
+}
+
+}  // namespace plexar

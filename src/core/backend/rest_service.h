@@ -1,0 +1,165 @@
+#pragma once
+// The REST client of one back-end instance. Each kind of back-end (a dialect) is a
+// subclass; `init` picks the dialect from the instance's type and keeps one client per
+// instance. The clients send what their callers give them (complete URLs, data maps)
+// and hand back the raw HTTP answer whatever its status: callers read the status code
+// and body themselves.
+//
+// Two roads lead to the back-end: the OAuth path, when the instance has an OAuth2
+// client (the request carries "Bearer " and its access token), and the plain path,
+// where each dialect attaches a header set built for the instance. On both roads
+// credentials travel only to the instance's own scheme, host and port: a request to any
+// other address goes without them, and no log line shows them (backend/log_redaction.h).
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/http_transport.h"
+#include "definition/app_instance.h"
+#include "state/header_map.h"
+#include "util/enums.h"
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class OAuth2Client;
+struct FileDetails;
+
+// What a REST operation hands back: the HTTP answer, whatever its status; no answer
+// when the operation sent nothing (no URL, no etag to write against, ...); an error
+// when the exchange failed or the dialect does not offer the operation.
+using RestAnswer = Result<std::optional<HttpResponse>>;
+
+// Header name to every value it came with.
+using ResponseHeaders = std::map<std::string, std::vector<std::string>>;
+
+class RestService {
+public:
+    virtual ~RestService() = default;
+    RestService(const RestService&) = delete;
+    RestService& operator=(const RestService&) = delete;
+
+    // --- Clients of the process ---
+
+    // The client of the instance. Clients are cached by instance id; the cached one is
+    // returned while its instance record (login tokens included) equals `instance`,
+    // else a new client of the dialect of the instance's type replaces it.
+    static std::shared_ptr<RestService> init(const AppInstance& instance);
+    // A new client of the dialect of the instance's type, sending through `transport`;
+    // not cached. oracleCloud and every type without a dialect of its own get
+    // OracleCloudRest.
+    static std::unique_ptr<RestService> create(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    // The transport of the clients that `init` makes: libcurl unless replaced. Replacing
+    // it empties the client cache.
+    static std::shared_ptr<HttpTransport> defaultTransport();
+    static void setDefaultTransport(std::shared_ptr<HttpTransport> transport);
+    static void clearClientCache();
+
+    // "OracleCloudRest", ...: names the dialect in log lines and errors.
+    virtual std::string_view dialectName() const = 0;
+
+    // --- Operations ---
+    // A dialect that does not offer one fails at once with "<dialect>.<operation> is not
+    // implemented" and sends nothing.
+
+    // The decoded record of "<entity URL of module and path>?q=<query>"; none when the
+    // answer is not a success (2xx) holding a JSON object, and on any failure. Documents are kept in GlobalStates::caches.formHeaderMap by
+    // URL, so a second call with the same arguments sends nothing.
+    virtual Result<std::optional<Json>> fetchEntityDetails(std::optional<std::string_view> module,
+                                                           std::string_view path, std::string_view query);
+    virtual RestAnswer fileUpload(const std::string& url, const FileDetails& file);
+    // No answer and nothing sent when `url` is absent.
+    virtual RestAnswer get(const std::optional<std::string>& url) = 0;
+    virtual RestAnswer put(const std::string& url, const Json& data) = 0;
+    // `linkType` chooses the content type of the Oracle Cloud dialect; the others ignore it.
+    virtual RestAnswer post(const std::string& url, const Json& data,
+                            std::optional<HrefLinkType> linkType = std::nullopt) = 0;
+    virtual RestAnswer delete_(const std::string& url);
+    virtual RestAnswer patch(const std::string& url, const Json& data) = 0;
+    // "Content-Type": "application/json" and "authorization": "Bearer <access token>"
+    // (left out while the client has no token).
+    virtual HeaderMap getHeaderForOAuth(OAuth2Client& client);
+
+    // A copy of the map without absent (null) values, values whose text form is empty or
+    // "null" in any letter case, and the key "@odata.context"; order kept. Zero, false, a
+    // blank and empty lists stay.
+    static Json cleanDataBeforePosting(const Json& data);
+
+    // The road of a request: the OAuth2 client of an OAuth2 or OAuth2Local instance
+    // (GlobalStates::logins.oAuthValues under the instance id), else none, meaning the
+    // plain path. An OAuth2 instance nobody has logged in to takes the plain path.
+    std::shared_ptr<OAuth2Client> getClient() const;
+    // The OAuth2 client kept for the instance whatever its authorization type, else
+    // getClient().
+    std::shared_ptr<OAuth2Client> getClientForRest() const;
+
+    const AppInstance& appInstance() const { return _appInstance; }
+    // The latest answer, for dialects that report their answers here (SAP cloud).
+    const std::optional<HttpResponse>& serverResponse() const { return _serverResponse; }
+    // Every header of that answer, by lower-case name.
+    const ResponseHeaders& responseHeaders() const { return _responseHeaders; }
+
+protected:
+    RestService(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+
+    Error notImplemented(std::string_view operation) const;
+
+    // --- Header sets of the plain path ---
+
+    // The login headers of the session of the instance's own type: the shared Oracle
+    // Cloud map for oracleCloud, the prepared SAP map (with "Content-Type") for sapHana
+    // and sapHanaCloud, Basic credentials of the type's session when it holds some, else
+    // instanceHeaders. Content type by link type ("application/vnd.oracle.adf.action+json"
+    // for action, else "application/json"). A session kept for another host than this
+    // instance's contributes no credentials.
+    HeaderMap loginHeaders(std::optional<HrefLinkType> linkType = std::nullopt) const;
+    // "Content-Type" and the instance's own authorization: "Bearer <id token>" for OAuth2
+    // kinds, Basic for basic, else "Bearer " and the instance's token or the JWT kept for
+    // its code.
+    HeaderMap instanceHeaders(std::optional<HrefLinkType> linkType = std::nullopt) const;
+    // "Content-Type": "application/json" and "Bearer " + the JWT kept for the instance code.
+    HeaderMap instanceCodeHeaders() const;
+
+    // --- Sending ---
+
+    // One exchange through the transport. The URL is parsed (a malformed one, or one
+    // whose scheme is not http or https, fails); headers without a value are left out,
+    // and credential headers (see isCredentialName) are left out unless the URL's scheme,
+    // host and port are those of this instance's hostName / hostPort. A POST, PUT or PATCH
+    // without a body goes with an empty one ("Content-Length: 0").
+    Result<HttpResponse> send(std::string_view method, const std::string& url, const HeaderMap& headers,
+                              std::optional<std::string> body = std::nullopt,
+                              std::optional<MultipartFile> upload = std::nullopt);
+    // The OAuth path: `send` with getHeaderForOAuth(client).
+    Result<HttpResponse> sendWithOAuth(OAuth2Client& client, std::string_view method, const std::string& url,
+                                       std::optional<std::string> body = std::nullopt,
+                                       std::optional<MultipartFile> upload = std::nullopt);
+    // Wraps a sent exchange as an answer.
+    static RestAnswer answered(Result<HttpResponse> sent);
+    // The JSON text of a data map, keys and values unchanged.
+    static std::string jsonBody(const Json& data);
+
+    // The shared steps of fetchEntityDetails for the dialects that offer it: the URL of
+    // GlobalStates::getEntityFullURL(module, path, entityType) + "?q=" + query; the kept
+    // document's data when there is one, else a GET on the plain path with `headers`
+    // whose decoded body is kept and returned when the answer is a success holding a JSON
+    // object. Anything else is logged and gives none.
+    std::optional<Json> fetchEntityDetailsFrom(EntityType entityType, std::optional<std::string_view> module,
+                                               std::string_view path, std::string_view query,
+                                               const HeaderMap& headers);
+
+    // Keeps the answer in serverResponse and its headers in a new responseHeaders map.
+    void rememberResponse(const HttpResponse& response);
+
+private:
+    AppInstance _appInstance;
+    std::shared_ptr<HttpTransport> _transport;
+    std::optional<HttpResponse> _serverResponse;
+    ResponseHeaders _responseHeaders;
+};
+
+}  // namespace plexar

@@ -1,0 +1,178 @@
+#include "backend/sap_cloud_rest.h"
+
+#include "backend/log_redaction.h"
+#include "backend/oauth2_client.h"
+#include "backend/rest_dialects.h"
+#include "state/global_states.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+
+namespace {
+
+// Whether the bytes are well-formed UTF-8: no stray continuation bytes, no truncated,
+// overlong or surrogate sequences, nothing beyond U+10FFFF.
+bool isUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            if (lead == 0xF4)
+                high = 0x8F;
+        } else
+            return false;
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            if (k == 1 ? (byte < low || byte > high) : (byte < 0x80 || byte > 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string firstTrimmed(const std::vector<std::string>& values)
+{
+    return values.empty() ? std::string() : std::string(trimText(values.front()));
+}
+
+}  // namespace
+
+SapCloudRest::SapCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(std::move(instance), std::move(transport))
+{
+}
+
+std::unique_ptr<RestService> makeSapCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
+{
+    return std::make_unique<SapCloudRest>(std::move(instance), std::move(transport));
+}
+
+RestAnswer SapCloudRest::get(const std::optional<std::string>& url)
+{
+    if (!url)
+        return std::optional<HttpResponse>();
+    if (const auto client = getClient()) {
+        auto sent = sendWithOAuth(*client, "GET", *url);
+        if (sent)
+            rememberResponse(*sent);
+        return answered(std::move(sent));
+    }
+    auto sent = send("GET", *url, fetchHeaders());
+    if (sent) {
+        if (const std::string token = firstTrimmed(sent->headerValues("x-csrf-token")); !token.empty())
+            GlobalStates::logins.currentCSRFToken = token;
+    }
+    return answered(received(std::move(sent)));
+}
+
+RestAnswer SapCloudRest::post(const std::string& url, const Json& data, std::optional<HrefLinkType>)
+{
+    return writeBy("POST", "POST", url, cleanDataBeforePosting(data));
+}
+
+RestAnswer SapCloudRest::put(const std::string& url, const Json& data)
+{
+    return writeBy("PUT", "POST", url, cleanDataBeforePosting(data));
+}
+
+RestAnswer SapCloudRest::patch(const std::string& url, const Json& data)
+{
+    return writeBy("PATCH", "PATCH", url, data);
+}
+
+Result<std::string> SapCloudRest::httpPost(const std::string& url, const Json& data)
+{
+    auto written = write("POST", url, data);
+    if (!written)
+        return Error{written.error()};
+    return std::move(written->body);
+}
+
+Result<std::string> SapCloudRest::httpPatch(const std::string& url, const Json& data)
+{
+    auto written = write("PATCH", url, data);
+    if (!written)
+        return Error{written.error()};
+    return std::move(written->body);
+}
+
+RestAnswer SapCloudRest::writeBy(std::string_view oauthMethod, std::string_view plainMethod, const std::string& url,
+                                 const Json& data)
+{
+    if (const auto client = getClient()) {
+        auto sent = sendWithOAuth(*client, oauthMethod, url, jsonBody(data));
+        if (sent)
+            rememberResponse(*sent);
+        return answered(std::move(sent));
+    }
+    return answered(write(plainMethod, url, data));
+}
+
+Result<HttpResponse> SapCloudRest::write(std::string_view method, const std::string& url, const Json& data)
+{
+    const auto fetched = send("GET", url, fetchHeaders());
+    if (!fetched)
+        return Error{fetched.error()};
+    const std::string failure = "SapCloudRest: the token fetch of " + redactedUrl(url) + " (status "
+                                + std::to_string(fetched->statusCode) + ") answered ";
+    const auto cookies = fetched->headerValues("set-cookie");
+    if (cookies.empty())
+        return Error{failure + "no session cookie"};
+    const std::string token = firstTrimmed(fetched->headerValues("x-csrf-token"));
+    if (token.empty())
+        return Error{failure + "no CSRF token"};
+
+    std::string cookieText;
+    for (const auto& cookie : cookies)
+        cookieText += cookie + ";";
+
+    // The change is authenticated by the session of the fetch alone.
+    HeaderMap headers = loginHeaders();
+    headers.erase("Authorization");
+    headers.erase("APIKey");
+    headers["x-csrf-token"] = token;
+    headers["cookie"] = cookieText;
+    headers["content-type"] = "application/json";
+    if (const auto etags = fetched->headerValues("etag"); !etags.empty())
+        headers["if-match"] = joinText(etags, ", ");
+    return received(send(method, url, headers, jsonBody(data)));
+}
+
+Result<HttpResponse> SapCloudRest::received(Result<HttpResponse> sent)
+{
+    if (!sent)
+        return sent;
+    rememberResponse(*sent);
+    if (!isUtf8(sent->body))
+        return Error{"SapCloudRest: the answer (status " + std::to_string(sent->statusCode) + ") is not UTF-8 text"};
+    return sent;
+}
+
+HeaderMap SapCloudRest::fetchHeaders() const
+{
+    HeaderMap headers = loginHeaders();
+    headers.erase("Content-Type");  // a read carries no body
+    headers["x-csrf-token"] = "fetch";
+    return headers;
+}
+
+}  // namespace plexar

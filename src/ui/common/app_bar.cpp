@@ -1,0 +1,69 @@
+#include "ui/common/app_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include "ui/common/argb_color.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/common/text_styles.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr int kHeight = 56;
+constexpr int kIconSize = 24;
+
+}  // namespace
+
+AppBar::AppBar(const QString& title, QWidget* parent)
+    : QFrame(parent), _back(new QToolButton(this)), _title(new QLabel(title, this))
+{
+    const ColorScheme& scheme = selectedColorScheme();
+    setFixedHeight(kHeight);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, toQColor(scheme.headerBg));
+    setPalette(background);
+
+    _back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), toQColor(scheme.headerText), kIconSize));
+    _back->setIconSize({kIconSize, kIconSize});
+    _back->setAutoRaise(true);
+    _back->setToolTip(tr("Back"));
+    _back->hide();
+    connect(_back, &QToolButton::clicked, this, [this] {
+        if (auto* navigator = ScreenNavigator::of(this))
+            navigator->pop();
+    });
+
+    DeviceTextStyle headerStyle = TextStyles::shared().headerTextWithHeaderTextColor;
+    headerStyle.color = toQColor(scheme.headerText);
+    headerStyle.applyTo(*_title);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 16, 0);
+    row->addWidget(_back);
+    row->addWidget(_title, 1);
+}
+
+QString AppBar::title() const
+{
+    return _title->text();
+}
+
+bool AppBar::backVisible() const
+{
+    return !_back->isHidden();
+}
+
+void AppBar::showEvent(QShowEvent* event)
+{
+    const ScreenNavigator* navigator = ScreenNavigator::of(this);
+    _back->setVisible(navigator && navigator->depth() > 1);
+    QFrame::showEvent(event);
+}
+
+}  // namespace plexar

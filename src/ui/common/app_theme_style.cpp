@@ -1,0 +1,109 @@
+#include "ui/common/app_theme_style.h"
+
+#include <QFontDatabase>
+
+#include "core/util/device_details.h"
+#include "ui/common/argb_color.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr int kButtonMinWidth = 88;
+constexpr int kButtonMinHeight = 36;
+constexpr int kPixelsPerDensityStep = 4;
+constexpr Argb kLightBackground = 0xFFFAFAFA;
+constexpr Argb kLightText = 0xDD000000;  // black at 87 %
+constexpr Argb kDisabledText = 0x61000000;
+
+int densityStep(ThemeDensity density)
+{
+    switch (density) {
+    case ThemeDensity::oneStepTighter:
+        return -1;
+    case ThemeDensity::adaptive:
+    case ThemeDensity::compact:
+        return -2;
+    }
+    return 0;
+}
+
+QPalette lightPalette(const AppTheme& theme)
+{
+    const QColor primary = toQColor(theme.primary);
+    const QColor button = toQColor(theme.button);
+    QPalette palette;
+    palette.setColor(QPalette::Window, toQColor(kLightBackground));
+    palette.setColor(QPalette::WindowText, toQColor(kLightText));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, toQColor(kLightBackground));
+    palette.setColor(QPalette::Text, toQColor(kLightText));
+    palette.setColor(QPalette::PlaceholderText, toQColor(kDisabledText));
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, textColorOn(button));
+    palette.setColor(QPalette::Highlight, primary);
+    palette.setColor(QPalette::HighlightedText, textColorOn(primary));
+    palette.setColor(QPalette::Link, toQColor(theme.icon));
+    palette.setColor(QPalette::Disabled, QPalette::Text, toQColor(kDisabledText));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, toQColor(kDisabledText));
+    return palette;
+}
+
+QPalette darkPalette(const AppTheme& theme, const DarkThemeColors& dark)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, toQColor(dark.background));
+    palette.setColor(QPalette::WindowText, toQColor(dark.onBackground));
+    palette.setColor(QPalette::Base, toQColor(dark.surface));
+    palette.setColor(QPalette::AlternateBase, toQColor(dark.background));
+    palette.setColor(QPalette::Text, toQColor(dark.onSurface));
+    palette.setColor(QPalette::Button, toQColor(theme.button));
+    palette.setColor(QPalette::ButtonText, textColorOn(toQColor(theme.button)));
+    palette.setColor(QPalette::Highlight, toQColor(dark.primary));
+    palette.setColor(QPalette::HighlightedText, toQColor(dark.onPrimary));
+    palette.setColor(QPalette::Link, toQColor(dark.secondary));
+    return palette;
+}
+
+}  // namespace
+
+ThemeMetrics themeMetrics(const AppTheme& theme)
+{
+    const int step = densityStep(theme.density);
+    return {step, kButtonMinWidth + step * kPixelsPerDensityStep,
+            kButtonMinHeight + step * kPixelsPerDensityStep};
+}
+
+QFont themeFont()
+{
+    static const QString workSans = QStringLiteral("Work Sans");
+    QFont font = QFontDatabase::families().contains(workSans)
+                     ? QFont(workSans)
+                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(static_cast<int>(DeviceDetails::kMinimumFontSize));
+    return font;
+}
+
+QPalette themePalette(const AppTheme& theme)
+{
+    return theme.dark ? darkPalette(theme, *theme.dark) : lightPalette(theme);
+}
+
+QString themeStyleSheet(const AppTheme& theme)
+{
+    const ThemeMetrics metrics = themeMetrics(theme);
+    const QColor button = toQColor(theme.button);
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: %2; min-width: %3px; min-height: %4px;"
+               " border: none; border-radius: 4px; padding: 0 16px; }\n"
+               "QPushButton:disabled { background-color: %5; color: %6; }\n"
+               "QTabBar::tab { background-color: %7; color: %8; padding: 8px 16px; }\n"
+               "QTabBar::tab:selected { border-bottom: 2px solid %8; }\n")
+        .arg(cssColor(button), cssColor(textColorOn(button)))
+        .arg(metrics.buttonMinWidth)
+        .arg(metrics.buttonMinHeight)
+        .arg(cssColor(toQColor(0x1F000000)), cssColor(toQColor(kDisabledText)),
+             cssColor(toQColor(theme.primary)), cssColor(toQColor(theme.tabLabel)));
+}
+
+}  // namespace plexar

@@ -1,0 +1,32 @@
+#pragma once
+// An application theme as Qt sees it: the text font, the palette, the style sheet and the
+// button metrics after the theme's density.
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+#include "core/state/app_themes.h"
+
+namespace plexar {
+
+struct ThemeMetrics {
+    int densityStep;  // 0 is the standard density; each step down is 4 pixels tighter
+    int buttonMinWidth;
+    int buttonMinHeight;
+
+    bool operator==(const ThemeMetrics&) const = default;
+};
+
+// Desktop platforms give the adaptive density the compact step (-2).
+ThemeMetrics themeMetrics(const AppTheme& theme);
+
+// Work Sans when installed, else the system's sans serif font, at the normal text size.
+QFont themeFont();
+
+QPalette themePalette(const AppTheme& theme);
+
+// Push buttons in the theme's button colour and metrics; tab labels in its tab colour on
+// the primary colour.
+QString themeStyleSheet(const AppTheme& theme);
+
+}  // namespace plexar

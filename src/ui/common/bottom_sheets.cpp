@@ -1,0 +1,67 @@
+#include "ui/common/bottom_sheets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "ui/common/argb_color.h"
+#include "ui/common/message_sheet.h"
+#include "ui/common/overlay_anchor.h"
+#include "ui/common/selected_color_scheme.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr double kDefaultSheetOpacity = 0.8;
+constexpr Argb kShade = 0x8A000000;  // black at 54 %
+
+// Covers the window, dims it and swallows clicks; a click on the shade itself closes it.
+class ModalShade final : public QWidget {
+public:
+    explicit ModalShade(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_NoMousePropagation);
+        new OverlayAnchor(this, OverlayAnchor::Area::Whole);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), toQColor(kShade)); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        deleteLater();
+    }
+};
+
+}  // namespace
+
+MessageSheet* showBottomSheet(QWidget* context, const QString& text, const BottomSheetOptions& options)
+{
+    const ColorScheme& scheme = selectedColorScheme();
+    QWidget* window = context->window();
+    for (MessageSheet* showing : window->findChildren<MessageSheet*>(Qt::FindDirectChildrenOnly))
+        delete showing;
+    const QColor color = options.color.value_or(withOpacity(scheme.headerBg, kDefaultSheetOpacity));
+    auto* sheet = new MessageSheet(color, options.showLoading, text, options.hideCloseButton, scheme, window);
+    QObject::connect(sheet, &MessageSheet::closeRequested, sheet, &QObject::deleteLater);
+    new OverlayAnchor(sheet, OverlayAnchor::Area::Bottom);
+    sheet->show();
+    return sheet;
+}
+
+MessageSheet* showCustomModalBottomSheet(QWidget* context, const QString& text,
+                                         const ModalSheetOptions& options)
+{
+    auto* shade = new ModalShade(context->window());
+    auto* sheet = new MessageSheet(options.color, options.showLoading, text, false,
+                                   selectedColorScheme(), shade);
+    sheet->setAttribute(Qt::WA_NoMousePropagation);  // clicks on the sheet leave it open
+    QObject::connect(sheet, &MessageSheet::closeRequested, shade, &QObject::deleteLater);
+    new OverlayAnchor(sheet, OverlayAnchor::Area::Bottom);
+    shade->show();
+    sheet->show();
+    return sheet;
+}
+
+}  // namespace plexar

@@ -1,0 +1,34 @@
+#pragma once
+// Messages in bottom sheets over the window of the calling screen.
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace plexar {
+
+class MessageSheet;
+
+struct BottomSheetOptions {
+    std::optional<QColor> color;  // none: the scheme's header colour at 80 % opacity
+    bool hideCloseButton = false;
+    bool showLoading = false;
+};
+
+struct ModalSheetOptions {
+    QColor color = QColor::fromRgba(0xFF607D8B);  // blue grey
+    bool showLoading = false;
+};
+
+// Shows the message sheet along the bottom of the window of `context`, which stays
+// usable; the sheet replaces one shown the same way before and stays until closed.
+MessageSheet* showBottomSheet(QWidget* context, const QString& text,
+                              const BottomSheetOptions& options = {});
+
+// Shows the message sheet, always with its "Close Message" button, over a shade that
+// covers the window of `context`; a click on the shade or the button closes both.
+MessageSheet* showCustomModalBottomSheet(QWidget* context, const QString& text,
+                                         const ModalSheetOptions& options = {});
+
+}  // namespace plexar

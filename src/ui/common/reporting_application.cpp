@@ -1,0 +1,16 @@
+#include "ui/common/reporting_application.h"
+
+#include "ui/common/error_handler.h"
+
+namespace plexar {
+
+ReportingApplication::ReportingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool ReportingApplication::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    ErrorHandler::guard([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+}  // namespace plexar

@@ -1,0 +1,61 @@
+#include "ui/common/screen_navigator.h"
+
+#include "ui/common/error_handler.h"
+
+namespace plexar {
+
+ScreenNavigator::ScreenNavigator(QWidget* parent) : QStackedWidget(parent) {}
+
+ScreenNavigator* ScreenNavigator::of(const QWidget* widget)
+{
+    for (QWidget* ancestor = widget ? widget->parentWidget() : nullptr; ancestor;
+         ancestor = ancestor->parentWidget()) {
+        if (auto* navigator = qobject_cast<ScreenNavigator*>(ancestor))
+            return navigator;
+    }
+    return nullptr;
+}
+
+QWidget* ScreenNavigator::push(const ScreenBuilder& build)
+{
+    QWidget* screen = ErrorHandler::buildScreen(build);
+    setCurrentIndex(addWidget(screen));
+    return screen;
+}
+
+QWidget* ScreenNavigator::replace(const ScreenBuilder& build)
+{
+    const int oldTop = count() - 1;
+    QWidget* screen = push(build);
+    if (oldTop >= 0)
+        discard(oldTop);
+    return screen;
+}
+
+QWidget* ScreenNavigator::replaceAll(const ScreenBuilder& build)
+{
+    QWidget* screen = push(build);
+    while (count() > 1)
+        discard(0);
+    return screen;
+}
+
+bool ScreenNavigator::pop()
+{
+    if (count() <= 1)
+        return false;
+    const int oldTop = count() - 1;
+    setCurrentIndex(oldTop - 1);
+    discard(oldTop);
+    return true;
+}
+
+void ScreenNavigator::discard(int index)
+{
+    QWidget* screen = widget(index);
+    removeWidget(screen);
+    screen->hide();
+    screen->deleteLater();
+}
+
+}  // namespace plexar

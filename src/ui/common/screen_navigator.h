@@ -1,0 +1,39 @@
+#pragma once
+// The stack of full-window screens. Screens below the top keep their state; each new
+// screen is built through the error handler, so one that fails to build is replaced by
+// the error screen.
+#include <QStackedWidget>
+#include <functional>
+
+namespace plexar {
+
+class ScreenNavigator final : public QStackedWidget {
+    Q_OBJECT
+public:
+    using ScreenBuilder = std::function<QWidget*()>;
+
+    explicit ScreenNavigator(QWidget* parent = nullptr);
+
+    // The navigator that holds `widget` (or one of its parents), or null.
+    static ScreenNavigator* of(const QWidget* widget);
+
+    // Shows the built screen on top of the others and gives it.
+    QWidget* push(const ScreenBuilder& build);
+    // Shows the built screen in place of the top one (on an empty stack: pushes it).
+    QWidget* replace(const ScreenBuilder& build);
+    // Shows the built screen and removes every earlier one.
+    QWidget* replaceAll(const ScreenBuilder& build);
+    // Removes the top screen and shows the one below; the last screen stays, and then
+    // nothing happens and false is given.
+    bool pop();
+
+    QWidget* top() const { return currentWidget(); }
+    int depth() const { return count(); }
+
+private:
+    // Takes the screen at `index` off the stack and deletes it once control returns to
+    // the event loop, so a screen may ask for its own removal.
+    void discard(int index);
+};
+
+}  // namespace plexar

@@ -1,0 +1,47 @@
+#include "ui/common/snack_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include "ui/common/argb_color.h"
+#include "ui/common/overlay_anchor.h"
+#include "ui/common/text_styles.h"
+
+namespace plexar {
+
+SnackBar::SnackBar(const QString& text, const QColor& color, QWidget* window)
+    : QFrame(window), _text(new QLabel(text, this)), _color(color)
+{
+    _text->setWordWrap(true);
+    DeviceTextStyle style = TextStyles::shared().normalText;
+    style.color = textColorOn(color);
+    style.applyTo(*_text);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 14, 16, 14);
+    row->addWidget(_text);
+    new OverlayAnchor(this, OverlayAnchor::Area::Bottom);
+    QTimer::singleShot(kDurationMs, this, &QObject::deleteLater);
+    show();
+}
+
+QString SnackBar::text() const
+{
+    return _text->text();
+}
+
+void SnackBar::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), _color);
+}
+
+SnackBar* customSnackBar(QWidget* context, const QString& text, const QColor& color)
+{
+    QWidget* window = context->window();
+    for (SnackBar* showing : window->findChildren<SnackBar*>(Qt::FindDirectChildrenOnly))
+        delete showing;
+    return new SnackBar(text, color, window);
+}
+
+}  // namespace plexar

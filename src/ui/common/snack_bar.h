@@ -1,0 +1,32 @@
+#pragma once
+// A short notice along the bottom of the window, gone after three seconds. A new notice
+// takes the place of one still showing in the same window.
+#include <QColor>
+#include <QFrame>
+
+class QLabel;
+
+namespace plexar {
+
+class SnackBar final : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kDurationMs = 3000;
+
+    SnackBar(const QString& text, const QColor& color, QWidget* window);
+
+    QString text() const;
+    QColor color() const { return _color; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* _text;
+    QColor _color;
+};
+
+// Shows `text` on `color` at the bottom of the window of `context` (customSnackBar).
+SnackBar* customSnackBar(QWidget* context, const QString& text, const QColor& color);
+
+}  // namespace plexar

@@ -1,0 +1,72 @@
+#include "ui/dialogs/dialog_frame.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/state/color_schemes.h"
+#include "core/state/global_states.h"
+
+namespace plexar {
+namespace {
+
+QString cssColour(Argb colour)
+{
+    return QColor::fromRgba(colour).name(QColor::HexArgb);
+}
+
+}  // namespace
+
+DialogFrame::DialogFrame(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlag(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setModal(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("dialogPanel"));
+    panel->setStyleSheet(QStringLiteral("#dialogPanel { background: %1; border: 1px solid #bdbdbd; border-radius: 10px; }")
+                             .arg(palette().color(QPalette::Window).name()));
+    outer->addWidget(panel);
+    _body = new QVBoxLayout(panel);
+    _body->setContentsMargins(20, 16, 20, 16);
+    _body->setSpacing(12);
+}
+
+QLabel* DialogFrame::addTitle(const QString& text)
+{
+    auto* title = new QLabel(text);
+    title->setObjectName(QStringLiteral("title"));
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    title->setFont(font);
+    _body->addWidget(title);
+    setWindowTitle(text);
+    return title;
+}
+
+QPushButton* DialogFrame::colouredButton(const QString& text, Argb background, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 4px; padding: 8px 18px; }")
+            .arg(cssColour(background)));
+    return button;
+}
+
+Argb DialogFrame::headerBackground()
+{
+    return colorSchemeNamed(GlobalStates::settings.selectedColorSchemeName).headerBg;
+}
+
+QPushButton* DialogCloseButton::create(QDialog& dialog)
+{
+    auto* button = DialogFrame::colouredButton(QStringLiteral("Close"), DialogFrame::headerBackground(), &dialog);
+    QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return button;
+}
+
+}  // namespace plexar

@@ -1,0 +1,42 @@
+#pragma once
+// The look every dialog of the program shares: a frameless modal window whose content
+// sits on a panel with corners rounded by 10, and the coloured buttons of its actions.
+#include <QDialog>
+
+#include "core/util/argb.h"
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace plexar {
+
+inline constexpr Argb kGreen = 0xFF4CAF50;
+inline constexpr Argb kDeepOrange = 0xFFFF5722;
+inline constexpr Argb kGrey = 0xFF9E9E9E;
+
+class DialogFrame : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogFrame(QWidget* parent = nullptr);
+
+    // Where the dialog puts its content.
+    QVBoxLayout* body() const { return _body; }
+    // A bold title line at the top of the body.
+    QLabel* addTitle(const QString& text);
+    // A raised button with white text on `background`.
+    static QPushButton* colouredButton(const QString& text, Argb background, QWidget* parent = nullptr);
+    // The "headerBg" colour of the selected colour scheme.
+    static Argb headerBackground();
+
+private:
+    QVBoxLayout* _body;
+};
+
+// A raised "Close" button in the scheme's header colour that closes its dialog.
+class DialogCloseButton final {
+public:
+    static QPushButton* create(QDialog& dialog);
+};
+
+}  // namespace plexar

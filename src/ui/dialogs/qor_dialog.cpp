@@ -1,0 +1,200 @@
+#include "ui/dialogs/qor_dialog.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/util/value_text.h"
+#include "ui/dialogs/delete_dialog.h"
+#include "ui/dialogs/dialog_frame.h"
+#include "ui/dialogs/progress_pop_up.h"
+#include "ui/dialogs/rest_dialog.h"
+
+namespace plexar {
+namespace {
+
+int screenHeight(QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 800;
+}
+
+QLabel* plainText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("message"));
+    label->setWordWrap(true);
+    return label;
+}
+
+// A cell of a server message: selectable text offering only copy and select-all.
+QLabel* messageCell(const Json& value, int width, const char* tint, QWidget* parent)
+{
+    const QString text = QString::fromStdString(value.is_string() ? value.get<std::string>() : textForm(value));
+    auto* cell = new QLabel(text, parent);
+    cell->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    cell->setWordWrap(true);
+    cell->setStyleSheet(QStringLiteral("background: %1; padding: 4px;").arg(QLatin1String(tint)));
+    if (width > 0)
+        cell->setFixedWidth(width);
+    return cell;
+}
+
+}  // namespace
+
+UserAction QorDialog::showDialogMessage(QWidget* parent, const QString& message, QWidget* child,
+                                        std::optional<QString> titleMessage)
+{
+    DialogFrame dialog(parent);
+    dialog.addTitle(titleMessage.value_or(QStringLiteral("Action Message")));
+    auto* content = new QWidget(&dialog);
+    auto* centre = new QVBoxLayout(content);
+    QWidget* shown = child ? child : plainText(message, content);
+    shown->setParent(content);
+    centre->addWidget(shown, 0, Qt::AlignCenter);
+    content->setMinimumHeight(int(0.3 * screenHeight(parent)));
+    dialog.body()->addWidget(content, 1);
+    auto* ok = DialogFrame::colouredButton(QStringLiteral("Ok"), kGreen, &dialog);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.body()->addWidget(ok, 0, Qt::AlignRight);
+    dialog.exec();
+    return UserAction::No;
+}
+
+UserAction QorDialog::confirmAction(QWidget* parent, const QString& title, const QString& message,
+                                    const QString& yesLabel, const QString& noLabel)
+{
+    DialogFrame dialog(parent);
+    dialog.addTitle(title);
+    dialog.body()->addWidget(plainText(message, &dialog));
+    auto* buttons = new QHBoxLayout;
+    auto* yes = DialogFrame::colouredButton(yesLabel, kGreen, &dialog);
+    auto* no = DialogFrame::colouredButton(noLabel, kDeepOrange, &dialog);
+    buttons->addStretch();
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    dialog.body()->addLayout(buttons);
+    QObject::connect(yes, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(no, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return dialog.exec() == QDialog::Accepted ? UserAction::Yes : UserAction::No;
+}
+
+void QorDialog::showListMessage(QWidget* parent, const Json& map)
+{
+    DialogFrame dialog(parent);
+    dialog.addTitle(QStringLiteral("Action Message"));
+    dialog.body()->addWidget(DialogCloseButton::create(dialog), 0, Qt::AlignLeft);
+    auto* subHeading = new QLabel(QStringLiteral("Message received from the server"), &dialog);
+    subHeading->setObjectName(QStringLiteral("subHeading"));
+    dialog.body()->addWidget(subHeading);
+
+    auto* scroll = new QScrollArea(&dialog);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* entries = new QWidget(scroll);
+    entries->setObjectName(QStringLiteral("entries"));
+    auto* column = new QVBoxLayout(entries);
+    if (map.is_object()) {
+        for (const auto& [key, value] : map.items()) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(0);
+            row->addWidget(messageCell(Json(key), 180, "#e0e0e0", entries));
+            auto* valueCell = messageCell(value, 180, "#c8e6c9", entries);
+            row->addWidget(valueCell);
+            column->addLayout(row);
+        }
+    }
+    column->addStretch();
+    scroll->setWidget(entries);
+    dialog.body()->addWidget(scroll, 1);
+    dialog.resize(420, 360);
+    dialog.exec();
+}
+
+QDialog* QorDialog::showProgressPopUp(QWidget* parent, std::optional<QString> message)
+{
+    auto* dialog = new DialogFrame(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->addTitle(QStringLiteral("Fetching Data"));
+    dialog->body()->addWidget(plainText(progressMessageText(message), dialog));
+    dialog->open();
+    return dialog;
+}
+
+Json QorDialog::showRestMessage(std::optional<AppInstance> appInstance, QWidget* parent, MenuFormField menuFormField,
+                                std::optional<EntityType> entityType, const std::string& entityPath,
+                                std::vector<std::pair<Json, std::string>> rowMap,
+                                std::vector<std::pair<std::string, std::string>> fieldLabels, const QString& title)
+{
+    RestDialog dialog(title, QStringLiteral("Click on the value to select it"), std::move(rowMap),
+                      std::move(fieldLabels), entityPath, std::move(appInstance), std::move(menuFormField),
+                      entityType, parent);
+    dialog.exec();
+    return dialog.pickedValue();
+}
+
+void QorDialog::showDelete(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+                           const std::string& href)
+{
+    DeleteDialog dialog(worker, std::move(appInstance), href, parent);
+    dialog.exec();
+}
+
+namespace {
+
+// A dialog around a screen of another part of the program, with an optional title line
+// and "Close" button above it.
+int hostScreen(QWidget* parent, QWidget* screen, const std::optional<QString>& title, bool closeButton)
+{
+    DialogFrame dialog(parent);
+    if (title || closeButton) {
+        auto* top = new QHBoxLayout;
+        if (title) {
+            auto* label = new QLabel(*title, &dialog);
+            label->setObjectName(QStringLiteral("title"));
+            label->setStyleSheet(closeButton ? QString()
+                                             : QStringLiteral("background: %1; color: white; padding: 8px;")
+                                                   .arg(QColor::fromRgba(DialogFrame::headerBackground()).name()));
+            top->addWidget(label, 1);
+            dialog.setWindowTitle(*title);
+        }
+        if (closeButton)
+            top->addWidget(DialogCloseButton::create(dialog), 0, Qt::AlignRight | Qt::AlignTop);
+        dialog.body()->addLayout(top);
+    }
+    screen->setParent(&dialog);
+    dialog.body()->addWidget(screen, 1);
+    return dialog.exec();
+}
+
+}  // namespace
+
+int QorDialog::showSearchScreen(QWidget* parent, QWidget* searchScreen)
+{
+    return hostScreen(parent, searchScreen, std::nullopt, false);
+}
+
+int QorDialog::showForm(QWidget* parent, QWidget* formScreen, const QString& name)
+{
+    return hostScreen(parent, formScreen, name, false);
+}
+
+int QorDialog::showLineForm(QWidget* parent, QWidget* linesScreen, const std::optional<QString>& name,
+                            const FormHeader& formHeader)
+{
+    return hostScreen(parent, linesScreen, lineFormTitle(name, formHeader), true);
+}
+
+QString QorDialog::lineFormTitle(const std::optional<QString>& name, const FormHeader& formHeader)
+{
+    if (name)
+        return *name;
+    const auto& definition = formHeader.entityDefinition;
+    return definition && definition->entityPath ? QString::fromStdString(*definition->entityPath) : QString();
+}
+
+}  // namespace plexar

@@ -1,0 +1,65 @@
+#include "ui/table/table_rows_model.h"
+
+#include <numeric>
+
+#include "core/util/value_text.h"
+
+namespace plexar {
+
+TableRowsModel::TableRowsModel(std::shared_ptr<const std::vector<Json>> rows, std::vector<TableColumn> columns,
+                               QObject* parent)
+    : QAbstractTableModel(parent), _rows(std::move(rows)), _columns(std::move(columns))
+{
+    showAllRows();
+}
+
+int TableRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_shown.size());
+}
+
+int TableRowsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(_columns.size()) + 1;
+}
+
+QVariant TableRowsModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid)
+        || index.column() == kActionsColumn)
+        return {};
+    const Json& row = shownRow(index.row());
+    if (!row.is_object())
+        return {};
+    const auto& entries = row.get_ref<const Json::object_t&>();
+    const auto position = std::size_t(index.column() - 1);
+    if (position >= entries.size())
+        return QString();
+    const Json& value = (entries.begin() + std::ptrdiff_t(position))->second;
+    return value.is_null() ? QString() : QString::fromStdString(textForm(value));
+}
+
+QVariant TableRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return section == kActionsColumn ? QStringLiteral("Actions") : _columns[std::size_t(section - 1)].label;
+    return {};
+}
+
+void TableRowsModel::setShownRowIndexes(std::vector<int> indexes)
+{
+    beginResetModel();
+    _shown = std::move(indexes);
+    endResetModel();
+}
+
+void TableRowsModel::showAllRows()
+{
+    std::vector<int> all(_rows->size());
+    std::iota(all.begin(), all.end(), 0);
+    setShownRowIndexes(std::move(all));
+}
+
+}  // namespace plexar

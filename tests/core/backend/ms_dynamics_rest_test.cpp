@@ -1,0 +1,211 @@
+// The Dynamics 365 client on the wire: the Business Central company and etag writes.
+#include <functional>
+
+#include "core/backend/rest_fixture.h"
+
+namespace plexar {
+namespace {
+
+const std::string kDanBasic = "Basic ZGFuOnB3NQ==";  // dan:pw5
+const std::string kEtag = "W/\"JzQ0OzE7Jw==\"";
+
+class MsDynamicsRestTest : public test::RestFixture {
+protected:
+    void SetUp() override
+    {
+        test::RestFixture::SetUp();
+        GlobalStates::settings.d365bcCompanyName = "Sales Unit";
+        server.setHandler([](const test::RecordedRequest& r) {
+            if (r.method == "GET")
+                return test::FakeReply{200, R"({"@odata.etag":"W/\"JzQ0OzE7Jw==\"","no":"5"})"};
+            return test::FakeReply{204, ""};
+        });
+    }
+    // A Basic-authenticated instance of the type; with `oauth`, one with an OAuth2 client.
+    std::unique_ptr<RestService> dynamics(EntityType type, bool oauth = false)
+    {
+        AppInstance made = instance(type, oauth ? AuthorizationType::OAuth2 : AuthorizationType::basic, 6);
+        made.userName = "dan";
+        made.password = "pw5";
+        if (oauth)
+            giveOAuthClient(6);
+        return client(made);
+    }
+};
+
+struct CompanyCase {
+    const char* name;
+    EntityType type;
+    const char* company;
+    const char* pathAndQuery;
+    const char* sentPath;
+    const char* sentQuery;
+};
+
+const CompanyCase kCompanyCases[] = {
+    {"finance_without_query", EntityType::msDynamics, "Sales Unit", "/data/Customers", "/data/Customers", ""},
+    {"finance_with_query", EntityType::msDynamics, "Sales Unit", "/data/Customers?$top=10", "/data/Customers",
+     "$top=10"},
+    {"business_without_query", EntityType::msDynamicsBusiness, "Sales Unit", "/api/v2.0/customers",
+     "/api/v2.0/customers", "company='Sales%20Unit'"},
+    {"business_with_query", EntityType::msDynamicsBusiness, "Sales Unit", "/api/v2.0/customers?$top=10",
+     "/api/v2.0/customers", "$top=10&company='Sales%20Unit'"},
+    {"business_record_link_names_companies", EntityType::msDynamicsBusiness, "Sales Unit",
+     "/api/v2.0/companies(c1)/customers(5)", "/api/v2.0/companies(c1)/customers(5)", ""},
+    {"business_entity_named_company", EntityType::msDynamicsBusiness, "Sales Unit", "/api/v2.0/companyInformation",
+     "/api/v2.0/companyInformation", ""},
+    {"business_capital_company_does_not_count", EntityType::msDynamicsBusiness, "Sales Unit",
+     "/api/v2.0/Company?$top=1", "/api/v2.0/Company", "$top=1&company='Sales%20Unit'"},
+    {"business_quotes_doubled_and_encoded", EntityType::msDynamicsBusiness, "O'Neil & Co", "/api/v2.0/customers",
+     "/api/v2.0/customers", "company='O%27%27Neil%20%26%20Co'"},
+    {"business_without_company_name", EntityType::msDynamicsBusiness, "", "/api/v2.0/customers",
+     "/api/v2.0/customers", ""},
+};
+
+class DynamicsCompany : public MsDynamicsRestTest, public ::testing::WithParamInterface<CompanyCase> {};
+
+TEST_P(DynamicsCompany, GetNamesTheCompanyWhereTheUrlDoesNot)
+{
+    const CompanyCase& row = GetParam();
+    GlobalStates::settings.d365bcCompanyName = row.company;
+    const auto answer = dynamics(row.type)->get(url(row.pathAndQuery));
+    ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
+    const auto seen = server.requests().at(0);
+    EXPECT_EQ(seen.path, row.sentPath);
+    EXPECT_EQ(seen.query, row.sentQuery);
+    EXPECT_EQ(seen.header("authorization"), kDanBasic);
+    EXPECT_EQ(seen.header("content-type"), "application/json");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DynamicsCompany, ::testing::ValuesIn(kCompanyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Call = std::function<RestAnswer(RestService&, const std::string& url)>;
+
+struct SentRequest {
+    std::string method;
+    std::string query;
+};
+
+struct VerbCase {
+    const char* name;
+    bool oauth;
+    Call call;
+    std::vector<SentRequest> sent;  // on /api/v2.0/customers(5), in order
+    const char* ifMatch;            // of the last request; nullptr: none
+    const char* body;               // of the last request
+};
+
+const Json kSparse = {{"a", "1"}, {"b", ""}, {"@odata.context", "x"}};
+const Json kEmptyish = {{"a", "null"}, {"b", ""}};
+const char* const kCompany = "company='Sales%20Unit'";
+
+Call postOf(Json data)
+{
+    return [=](RestService& c, const std::string& u) { return c.post(u, data); };
+}
+
+const VerbCase kVerbCases[] = {
+    {"post_cleaned", false, postOf(kSparse), {{"POST", kCompany}}, nullptr, R"({"a":"1"})"},
+    {"post_nothing_left_plain_sends_no_body", false, postOf(kEmptyish), {{"POST", kCompany}}, nullptr, ""},
+    {"post_nothing_left_oauth_sends_braces", true, postOf(kEmptyish), {{"POST", kCompany}}, nullptr, "{}"},
+    {"put_unchanged_if_match", false, [](RestService& c, const std::string& u) { return c.put(u, kEmptyish); },
+     {{"GET", kCompany}, {"PUT", kCompany}}, kEtag.c_str(), R"({"a":"null","b":""})"},
+    {"patch_oauth_if_match", true, [](RestService& c, const std::string& u) { return c.patch(u, kSparse); },
+     {{"GET", kCompany}, {"PATCH", kCompany}}, kEtag.c_str(), R"({"a":"1","b":"","@odata.context":"x"})"},
+    {"delete_if_match", false, [](RestService& c, const std::string& u) { return c.delete_(u); },
+     {{"GET", kCompany}, {"DELETE", kCompany}}, kEtag.c_str(), ""},
+};
+
+class DynamicsVerb : public MsDynamicsRestTest, public ::testing::WithParamInterface<VerbCase> {};
+
+TEST_P(DynamicsVerb, SendsTheExpectedRequests)
+{
+    const VerbCase& row = GetParam();
+    const auto rest = dynamics(EntityType::msDynamicsBusiness, row.oauth);
+    const auto answer = row.call(*rest, url("/api/v2.0/customers(5)"));
+    ASSERT_TRUE(answer) << answer.error();
+    ASSERT_TRUE(*answer);
+    EXPECT_EQ((*answer)->statusCode, 204);
+
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), row.sent.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].method, row.sent[i].method);
+        EXPECT_EQ(seen[i].path, "/api/v2.0/customers(5)");
+        EXPECT_EQ(seen[i].query, row.sent[i].query);
+        EXPECT_EQ(seen[i].header("authorization"), row.oauth ? "Bearer acc-1" : kDanBasic);
+    }
+    EXPECT_EQ(seen.back().header("if-match"), row.ifMatch ? std::optional<std::string>(row.ifMatch) : std::nullopt);
+    EXPECT_EQ(seen.back().body, row.body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DynamicsVerb, ::testing::ValuesIn(kVerbCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a record read that yields no etag does to the conditional writes.
+struct ReadCase {
+    const char* name;
+    test::FakeReply read;
+    bool error;  // else no answer
+};
+
+const ReadCase kReadCases[] = {
+    {"record_without_etag", {200, R"({"no":"5"})"}, false},
+    {"empty_etag", {200, R"({"@odata.etag":""})"}, false},
+    {"error_object", {404, R"({"error":{"code":"NotFound"}})"}, false},
+    {"html_error_page", {500, "<html>down</html>", "text/html"}, true},
+    {"empty_error_reply", {401, ""}, true},
+    {"json_array", {200, "[1,2]"}, true},
+};
+
+class DynamicsEtagRead : public MsDynamicsRestTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(DynamicsEtagRead, NoEtagMeansNoWrite)
+{
+    const ReadCase& row = GetParam();
+    server.setHandler([&](const test::RecordedRequest&) { return row.read; });
+    const auto rest = dynamics(EntityType::msDynamics);
+    const std::string record = url("/data/Customers(5)");
+    const std::vector<RestAnswer> answers = {rest->put(record, {{"a", 1}}), rest->patch(record, {{"a", 1}}),
+                                             rest->delete_(record)};
+    for (const auto& answer : answers) {
+        if (row.error) {
+            EXPECT_FALSE(answer);
+        } else {
+            ASSERT_TRUE(answer) << answer.error();
+            EXPECT_FALSE(*answer);
+        }
+    }
+    for (const auto& seen : server.requests())
+        EXPECT_EQ(seen.method, "GET");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DynamicsEtagRead, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MsDynamicsRestTest, NothingIsSentWithoutAUrlOrAReachableHost)
+{
+    const auto rest = dynamics(EntityType::msDynamicsBusiness);
+    const auto absent = rest->get(std::nullopt);
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(*absent);
+    EXPECT_TRUE(server.requests().empty());
+
+    const std::string unreachable = "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/x";
+    EXPECT_FALSE(rest->get(unreachable));
+    EXPECT_FALSE(rest->patch(unreachable, {{"a", 1}}));
+    EXPECT_FALSE(rest->post("http://host:port/x", {{"a", 1}}));
+}
+
+TEST_F(MsDynamicsRestTest, NextLinksToAnotherHostGoWithoutCredentials)
+{
+    test::FakeHttpServer other;
+    other.setHandler([](const test::RecordedRequest&) { return test::FakeReply{200, R"({"value":[]})"}; });
+    ASSERT_TRUE(dynamics(EntityType::msDynamics)->get(other.baseUrl() + "/data/Customers?$skiptoken=5"));
+    ASSERT_EQ(other.requests().size(), 1u);
+    EXPECT_EQ(other.requests()[0].header("authorization"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace plexar

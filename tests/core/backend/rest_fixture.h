@@ -1,0 +1,69 @@
+#pragma once
+// A back-end for the REST client tests: a fake server, instances that point at it, an
+// Oracle Cloud login and a JWT kept for the instance code.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "backend/oauth2_client.h"
+#include "backend/rest_service.h"
+#include "state/global_states.h"
+#include "support/fake_http_server.h"
+
+namespace plexar::test {
+
+// "Basic " + Base64 of "ann:pw": the Oracle Cloud login of the fixture.
+inline const std::string kOracleBasic = "Basic YW5uOnB3";
+inline const std::string kJwtBearer = "Bearer jwt-1";
+
+class FixedTokenClient final : public OAuth2Client {
+public:
+    explicit FixedTokenClient(std::optional<std::string> token) : _token(std::move(token)) {}
+    std::optional<std::string> accessToken() override { return _token; }
+
+private:
+    std::optional<std::string> _token;
+};
+
+class RestFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::resetForTests();
+        RestService::setDefaultTransport(transport);
+        server.setHandler([](const RecordedRequest&) { return FakeReply{200, R"({"ok":true})"}; });
+        GlobalStates::storeLoginSession(EntityType::oracleCloud,
+                                        {"ann", "pw", instance(EntityType::oracleCloud, AuthorizationType::basic)});
+        GlobalStates::logins.jwsToken["OCS"] = "jwt-1";
+    }
+    void TearDown() override
+    {
+        RestService::clearClientCache();
+        GlobalStates::resetForTests();
+    }
+
+    AppInstance instance(EntityType type, AuthorizationType authorization, std::int64_t id = 1) const
+    {
+        AppInstance made({.id = id,
+                          .type = type,
+                          .instanceName = "instance " + std::to_string(id),
+                          .instanceCode = "OCS",
+                          .hostName = server.baseUrl(),
+                          .authorizationType = authorization});
+        made.baseApi = "11.13.18.05";
+        return made;
+    }
+    std::unique_ptr<RestService> client(const AppInstance& of) const { return RestService::create(of, transport); }
+    std::string url(const std::string& pathAndQuery) const { return server.baseUrl() + pathAndQuery; }
+    // Makes the client of OAuth2 logins for the instance id.
+    void giveOAuthClient(std::int64_t id, std::optional<std::string> token = "acc-1")
+    {
+        GlobalStates::logins.oAuthValues[id] = std::make_shared<FixedTokenClient>(std::move(token));
+    }
+
+    FakeHttpServer server;
+    std::shared_ptr<HttpTransport> transport = std::make_shared<CurlHttpTransport>();
+};
+
+}  // namespace plexar::test

@@ -1,0 +1,94 @@
+#include "ui/common/app_theme_style.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "ui/common/argb_color.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/screenshot.h"
+
+namespace plexar {
+namespace {
+
+struct MetricsCase {
+    const char* scheme;
+    ThemeMetrics metrics;
+};
+
+TEST(AppThemeStyle, ButtonMetricsFollowTheThemeDensity)
+{
+    const MetricsCase cases[] = {
+        {"DarkBlue", {-2, 80, 28}},  // adaptive density is compact on the desktop
+        {"BlueGrey", {-1, 84, 32}},
+        {"Purple", {-2, 80, 28}},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(themeMetrics(appThemeForScheme(row.scheme)), row.metrics) << row.scheme;
+}
+
+TEST(AppThemeStyle, PaletteTakesTheThemeColoursAndTheDarkSchemeOfBlack)
+{
+    const QPalette red = themePalette(appThemeForScheme("Red"));
+    EXPECT_EQ(red.color(QPalette::Highlight), toQColor(0xFFD70271));
+    EXPECT_EQ(red.color(QPalette::Button), toQColor(0xFFD70271));
+    EXPECT_EQ(red.color(QPalette::ButtonText), QColor(Qt::white));
+
+    const QPalette black = themePalette(appThemeForScheme("Black"));
+    EXPECT_EQ(black.color(QPalette::Window), toQColor(0xFF121212));
+    EXPECT_EQ(black.color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(black.color(QPalette::Highlight), toQColor(0xFFBB86FC));
+    EXPECT_EQ(black.color(QPalette::HighlightedText), QColor(Qt::black));
+}
+
+TEST(AppThemeStyle, StyleSheetCarriesButtonColourSizeAndTabLabelColour)
+{
+    const QString white = themeStyleSheet(appThemeForScheme("White"));
+    EXPECT_TRUE(white.contains(QStringLiteral("background-color: rgba(145, 125, 86, 255)")));  // 0xFF917D56
+    EXPECT_TRUE(white.contains(QStringLiteral("min-width: 80px; min-height: 28px")));
+    EXPECT_TRUE(white.contains(QStringLiteral("color: rgba(0, 0, 0, 115)")));  // black45 tab labels
+}
+
+TEST(AppThemeStyle, ApplyingAnUnknownSchemeNameFallsBackToDarkBlue)
+{
+    applyColorScheme("red");  // letter case counts
+    EXPECT_EQ(selectedColorScheme().name, "DarkBlue");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), toQColor(0xFF00468C));
+
+    applyColorScheme("Black");
+    EXPECT_EQ(selectedColorScheme().name, "Black");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), toQColor(0xFF121212));
+    applyColorScheme("DarkBlue");
+}
+
+TEST(AppThemeStyle, Screenshot)
+{
+    for (const char* scheme : {"DarkBlue", "White", "Black", "BlueGrey"}) {
+        applyColorScheme(scheme);
+        QWidget sample;
+        auto* column = new QVBoxLayout(&sample);
+        auto* tabs = new QTabBar;
+        tabs->addTab(QStringLiteral("Header"));
+        tabs->addTab(QStringLiteral("Lines"));
+        column->addWidget(tabs);
+        column->addWidget(new QLabel(QStringLiteral("Theme of %1").arg(QLatin1String(scheme))));
+        column->addWidget(new QLineEdit(QStringLiteral("Some text")));
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QPushButton(QStringLiteral("OK")));
+        auto* disabled = new QPushButton(QStringLiteral("Disabled"));
+        disabled->setEnabled(false);
+        row->addWidget(disabled);
+        column->addLayout(row);
+        sample.resize(320, 180);
+        EXPECT_TRUE(test::saveScreenshot(sample, QStringLiteral("theme_%1").arg(QLatin1String(scheme))));
+    }
+    applyColorScheme("DarkBlue");
+}
+
+}  // namespace
+}  // namespace plexar

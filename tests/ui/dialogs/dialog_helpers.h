@@ -1,0 +1,52 @@
+#pragma once
+// Helpers for tests of modal dialogs: act on the next dialog that opens from inside its
+// own event loop, and find its parts by text.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace plexar::dialog_test {
+
+// Runs `act` once the next modal dialog is open.
+inline void whenDialogOpens(std::function<void(QDialog&)> act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*dialog);
+    });
+    timer->start(0);
+}
+
+inline QPushButton* buttonLabelled(const QWidget& parent, const QString& text)
+{
+    for (auto* button : parent.findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+inline QStringList labelTexts(const QWidget& parent)
+{
+    QStringList texts;
+    for (const auto* label : parent.findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+inline bool saveScreenshot(QWidget& widget, const QString& name)
+{
+    QDir().mkpath(PLEXAR_TEST_OUTPUT_DIR);
+    return widget.grab().save(QStringLiteral(PLEXAR_TEST_OUTPUT_DIR "/") + name);
+}
+
+}  // namespace plexar::dialog_test

@@ -1,0 +1,89 @@
+#include "ui/common/screen_navigator.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "ui/common/app_bar.h"
+
+namespace plexar {
+namespace {
+
+QWidget* labelled(const char* name)
+{
+    auto* screen = new QLabel(QString::fromLatin1(name));
+    screen->setObjectName(QString::fromLatin1(name));
+    return screen;
+}
+
+QString topName(const ScreenNavigator& navigator)
+{
+    return navigator.top() ? navigator.top()->objectName() : QString();
+}
+
+TEST(ScreenNavigator, PushReplaceAndPopMoveTheTopAndDeleteWhatLeaves)
+{
+    ScreenNavigator navigator;
+    EXPECT_FALSE(navigator.pop());  // nothing to pop
+
+    navigator.push([] { return labelled("home"); });
+    EXPECT_FALSE(navigator.pop());  // the last screen stays
+    QPointer<QWidget> search = navigator.push([] { return labelled("search"); });
+    navigator.replace([] { return labelled("form"); });
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(topName(navigator), QStringLiteral("form"));
+
+    EXPECT_TRUE(navigator.pop());
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(topName(navigator), QStringLiteral("home"));
+
+    navigator.push([] { return labelled("a"); });
+    navigator.replaceAll([] { return labelled("dashboard"); });
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(topName(navigator), QStringLiteral("dashboard"));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(search.isNull());
+}
+
+TEST(ScreenNavigator, ScreenBelowKeepsItsStateAndTheAppBarBackButtonPops)
+{
+    ScreenNavigator navigator;
+    auto* input = new QLineEdit;
+    navigator.push([input] { return input; });
+    input->setText(QStringLiteral("typed before leaving"));
+    QWidget* details = navigator.push([] {
+        auto* screen = new QWidget;
+        (new QVBoxLayout(screen))->addWidget(new AppBar(QStringLiteral("Details")));
+        return screen;
+    });
+    navigator.show();
+    auto* bar = details->findChild<AppBar*>();
+    EXPECT_EQ(ScreenNavigator::of(bar), &navigator);
+    EXPECT_TRUE(bar->backVisible());
+
+    QTest::mouseClick(bar->findChild<QToolButton*>(), Qt::LeftButton);
+    EXPECT_EQ(navigator.top(), input);
+    EXPECT_EQ(input->text(), QStringLiteral("typed before leaving"));
+}
+
+TEST(ScreenNavigator, TheFirstScreenHasNoBackButton)
+{
+    ScreenNavigator navigator;
+    QWidget* home = navigator.push([] {
+        auto* screen = new QWidget;
+        (new QVBoxLayout(screen))->addWidget(new AppBar(QStringLiteral("Home")));
+        return screen;
+    });
+    navigator.show();
+    EXPECT_FALSE(home->findChild<AppBar*>()->backVisible());
+    EXPECT_EQ(ScreenNavigator::of(&navigator), nullptr);
+}
+
+}  // namespace
+}  // namespace plexar
