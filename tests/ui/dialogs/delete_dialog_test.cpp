@@ -10,6 +10,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/delete_outcome.h"
+#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(DeleteDialogTest, SendsTheDeleteAndShowsTheServersAnswer)
     EXPECT_EQ(transport->sentRequests(), std::vector<std::string>{"DELETE https://erp.test/items/1"});
     EXPECT_EQ(dialog.message(),
               "Delete request failed with status 500.\n\nMessage received from server : locked by another user");
-    EXPECT_TRUE(dialog_test::saveScreenshot(dialog, "delete_dialog.png"));
+    EXPECT_TRUE(test::saveScreenshot(dialog, QStringLiteral("delete_dialog")));
 }
 
 TEST(DeleteDialogSize, SquareOf400OnWideScreensElseTheScreenWidth)

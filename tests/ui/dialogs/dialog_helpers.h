@@ -3,7 +3,6 @@
 // own event loop, and find its parts by text.
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -41,12 +40,6 @@ inline QStringList labelTexts(const QWidget& parent)
     for (const auto* label : parent.findChildren<QLabel*>())
         texts << label->text();
     return texts;
-}
-
-inline bool saveScreenshot(QWidget& widget, const QString& name)
-{
-    QDir().mkpath(PLEXAR_TEST_OUTPUT_DIR);
-    return widget.grab().save(QStringLiteral(PLEXAR_TEST_OUTPUT_DIR "/") + name);
 }
 
 }  // namespace plexar::dialog_test

@@ -6,6 +6,7 @@
 
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
+#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {
@@ -45,7 +46,7 @@ TEST(ConfirmAction, ShowsTheCallersLabelsInOrder)
         for (auto* button : d.findChildren<QPushButton*>())
             buttons << button->text();
         EXPECT_TRUE(labelTexts(d).contains("Fill in the required fields"));
-        dialog_test::saveScreenshot(d, "confirm_dialog.png");
+        test::saveScreenshot(d, QStringLiteral("confirm_dialog"));
         buttonLabelled(d, "Save")->click();
     });
     EXPECT_EQ(QorDialog::confirmAction(nullptr, "Missing Required Fields", "Fill in the required fields", "Save",
@@ -85,7 +86,7 @@ TEST(ShowListMessage, ShowsOneKeyAndValuePerEntryInMapOrder)
 {
     QStringList shown;
     whenDialogOpens([&](QDialog& d) {
-        dialog_test::saveScreenshot(d, "list_message_dialog.png");
+        test::saveScreenshot(d, QStringLiteral("list_message_dialog"));
         shown = labelTexts(*d.findChild<QWidget*>("entries"));
         d.close();
     });

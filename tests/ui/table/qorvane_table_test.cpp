@@ -15,6 +15,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/table/filter_header.h"
 #include "ui/table/table_rows_model.h"
+#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(QorvaneTableTest, FixedColumnScrollsAndSelectsWithTheRows)
     EXPECT_TRUE(table->fixedColumnView()->selectionModel()->isRowSelected(3, {}));
     table->dataView()->verticalScrollBar()->setValue(0);
     table->filterHeader()->filterInput(2)->setText("open");
-    EXPECT_TRUE(dialog_test::saveScreenshot(*table, "qorvane_table.png"));
+    EXPECT_TRUE(test::saveScreenshot(*table, QStringLiteral("qorvane_table")));
 }
 
 }  // namespace

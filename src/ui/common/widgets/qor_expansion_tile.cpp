@@ -1,0 +1,190 @@
+#include "ui/common/widgets/qor_expansion_tile.h"
+
+#include <QEasingCurve>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "ui/common/widgets/page_storage.h"
+#include "ui/common/widgets/turning_icon.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kIconSize = 12;
+
+// The ease-in curve: slow start, full speed at the end.
+QEasingCurve easeIn()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(1, 1), QPointF(1, 1));
+    return curve;
+}
+
+QColor mix(const QColor& from, const QColor& to, double t)
+{
+    const auto lerp = [t](float a, float b) { return a + (b - a) * static_cast<float>(t); };
+    return QColor::fromRgbF(lerp(from.redF(), to.redF()), lerp(from.greenF(), to.greenF()),
+                            lerp(from.blueF(), to.blueF()), lerp(from.alphaF(), to.alphaF()));
+}
+
+// Holds the block vertically centred and clips it to its own, scaled, height.
+class ClipBox final : public QWidget {
+public:
+    explicit ClipBox(QWidget* block, QWidget* parent) : QWidget(parent), _block(block)
+    {
+        _block->setParent(this);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    void setFactor(double factor)
+    {
+        _factor = factor;
+        updateGeometry();
+        placeBlock();
+    }
+    QSize sizeHint() const override
+    {
+        const QSize block = _block->sizeHint();
+        return {block.width(), qRound(block.height() * _factor)};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { placeBlock(); }
+
+private:
+    void placeBlock()
+    {
+        const int blockHeight = _block->sizeHint().height();
+        _block->setGeometry(0, (height() - blockHeight) / 2, width(), blockHeight);
+    }
+
+    QWidget* _block;
+    double _factor = 0;
+};
+
+}  // namespace
+
+QorExpansionTile::QorExpansionTile(QorExpansionTileFields fields, QWidget* parent)
+    : QWidget(parent), _fields(std::move(fields)), _header(new QWidget(this)),
+      _icon(new TurningIcon(QStringLiteral("expand_more"), kIconSize)), _block(new QWidget)
+{
+    auto* headerRow = new QHBoxLayout(_header);
+    headerRow->setContentsMargins(16, 0, 16, 0);  // a dense list row
+    if (_fields.title)
+        headerRow->addWidget(_fields.title, 1);
+    else
+        headerRow->addStretch(1);
+    headerRow->addWidget(_icon);
+    _header->setFixedHeight(qRound(_fields.headerHeight.value_or(kDefaultHeaderHeight)));
+    _header->setCursor(Qt::PointingHandCursor);
+    _header->installEventFilter(this);
+
+    auto* column = new QVBoxLayout(_block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (QWidget* child : _fields.children)
+        column->addWidget(child, 0, Qt::AlignHCenter);
+    _clip = new ClipBox(_block, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_header);
+    layout->addWidget(_clip);
+
+    _controller.setDuration(kAnimationMs);
+    _controller.setStartValue(0.0);
+    _controller.setEndValue(1.0);
+    connect(&_controller, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { applyProgress(value.toDouble()); });
+    connect(&_controller, &QVariantAnimation::finished, this, [this] { layoutBlock(); });
+
+    const std::optional<bool> stored =
+        _fields.pageStorage ? _fields.pageStorage->readOpen(_fields.storageKey) : std::nullopt;
+    _open = stored.value_or(_fields.initiallyExpanded);
+    readColors();
+    applyProgress(_open ? 1.0 : 0.0);
+}
+
+bool QorExpansionTile::showsChildren() const
+{
+    return !_clip->isHidden();
+}
+
+QColor QorExpansionTile::headerTextColor() const
+{
+    return mix(_closedTextColor, _openColor, easeIn().valueForProgress(_progress));
+}
+
+QColor QorExpansionTile::iconColor() const
+{
+    return mix(_closedIconColor, _openColor, easeIn().valueForProgress(_progress));
+}
+
+void QorExpansionTile::toggle()
+{
+    _open = !_open;
+    _controller.stop();
+    _controller.setStartValue(_progress);
+    _controller.setEndValue(_open ? 1.0 : 0.0);
+    // The time left is the share of the way still to go.
+    _controller.setDuration(qMax(1, qRound(kAnimationMs * (_open ? 1 - _progress : _progress))));
+    layoutBlock();
+    _controller.start();
+    if (_fields.pageStorage)
+        _fields.pageStorage->writeOpen(_fields.storageKey, _open);
+    if (_fields.onExpansionChanged)
+        _fields.onExpansionChanged(_open);
+}
+
+bool QorExpansionTile::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _header && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        toggle();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QorExpansionTile::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        readColors();
+        applyProgress(_progress);
+    }
+}
+
+void QorExpansionTile::applyProgress(double value)
+{
+    _progress = value;
+    const double eased = easeIn().valueForProgress(value);
+    static_cast<ClipBox*>(_clip)->setFactor(eased);
+    _icon->setTurns(0.5 * eased);
+    _icon->setColor(iconColor());
+    if (_fields.title) {
+        QPalette palette = _fields.title->palette();
+        palette.setColor(QPalette::WindowText, headerTextColor());
+        _fields.title->setPalette(palette);
+    }
+    layoutBlock();
+}
+
+void QorExpansionTile::readColors()
+{
+    const QPalette& theme = palette();
+    _closedTextColor = theme.color(QPalette::WindowText);
+    _closedIconColor = theme.color(QPalette::Disabled, QPalette::WindowText);
+    _openColor = _fields.primaryColor.value_or(theme.color(QPalette::Highlight));
+}
+
+void QorExpansionTile::layoutBlock()
+{
+    // A closed tile whose animation has run back leaves its children out.
+    _clip->setHidden(!_open && _progress <= 0);
+}
+
+}  // namespace plexar

@@ -1,0 +1,85 @@
+#include "ui/shell/status_views.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "ui/shell/status_texts.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kFadeWidth = 32;
+
+}  // namespace
+
+StatusText::StatusText(const QString& text, int sideMargin, QWidget* parent) : QLabel(text, parent)
+{
+    TextStyles::shared().headerTextWhite.applyTo(*this);
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+    setContentsMargins(sideMargin, 0, sideMargin, 0);
+}
+
+ShowUnKnownStatus::ShowUnKnownStatus(QWidget* parent)
+    : StatusText(QString::fromUtf8(status_texts::kUnknown), 0, parent)
+{}
+
+ShowErrorStatus::ShowErrorStatus(QWidget* parent)
+    : StatusText(QString::fromUtf8(status_texts::kError), 0, parent)
+{}
+
+ShowAccessDeniedStatus::ShowAccessDeniedStatus(QWidget* parent)
+    : StatusText(QString::fromUtf8(status_texts::kAccessDenied), 0, parent)
+{}
+
+ShowHeaderStatus::ShowHeaderStatus(QWidget* parent)
+    : StatusText(QString::fromUtf8(status_texts::kPendingHeader), 0, parent)
+{}
+
+ShowLargeMessage::ShowLargeMessage(const QString& message, QWidget* parent) : StatusText(message, 32, parent)
+{}
+
+ShowText::ShowText(const QString& text, std::optional<DeviceTextStyle> style, std::optional<QColor> color,
+                   QWidget* parent)
+    : QWidget(parent), _text(text)
+{
+    if (style) {
+        _style = *style;
+    } else {
+        _style = TextStyles::shared().normalText;
+        _style.color = color.value_or(QColor(0, 0, 0, qRound(255 * 0.26)));
+    }
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize ShowText::sizeHint() const
+{
+    const QFontMetrics metrics(_style.font());
+    return {metrics.horizontalAdvance(_text), metrics.height()};
+}
+
+QSize ShowText::minimumSizeHint() const
+{
+    return {0, QFontMetrics(_style.font()).height()};
+}
+
+void ShowText::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(_style.font());
+    const bool overflows = QFontMetrics(_style.font()).horizontalAdvance(_text) > width();
+    if (overflows) {
+        QLinearGradient fade(width() - kFadeWidth, 0, width(), 0);
+        fade.setColorAt(0, _style.color);
+        QColor clear = _style.color;
+        clear.setAlpha(0);
+        fade.setColorAt(1, clear);
+        painter.setPen(QPen(QBrush(fade), 1));
+    } else {
+        painter.setPen(_style.color);
+    }
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, _text);
+}
+
+}  // namespace plexar

@@ -1,0 +1,184 @@
+#include "util/form_screen_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "state/color_schemes.h"
+#include "state/global_states.h"
+#include "state/indexed_colors.h"
+#include "support/temp_dir.h"
+#include "util/file_io.h"
+#include "util/gzip.h"
+
+namespace plexar {
+namespace {
+
+class FormScreenUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalStates::resetForTests(); }
+    void TearDown() override { GlobalStates::resetForTests(); }
+};
+
+TEST_F(FormScreenUtilsTest, TabTitlesAreNamedAfterThePathsLastPartAndKeptOncePerName)
+{
+    EXPECT_EQ(FormScreenUtils::addFormTabTitle("po_lines", FormTabType::child).name, "lines");
+    EXPECT_EQ(FormScreenUtils::addFormTabTitle("a-b_c-d", FormTabType::child).name, "c-d");
+    EXPECT_EQ(FormScreenUtils::addFormTabTitle("plain", FormTabType::reference).name, "plain");
+
+    const auto again = FormScreenUtils::addFormTabTitle("x-lines", FormTabType::reference);
+    EXPECT_EQ(again.name, "lines");
+    EXPECT_EQ(again.path, "x-lines");
+    EXPECT_EQ(again.formTabType, FormTabType::reference);
+
+    const auto& titles = GlobalStates::page.currentFormTabTitles;
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_EQ(titles[0].path, "po_lines");  // the first title of a name stays
+
+    FormScreenUtils::resetFormTabTitle();
+    EXPECT_TRUE(GlobalStates::page.currentFormTabTitles.empty());
+}
+
+TEST_F(FormScreenUtilsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMessage)
+{
+    std::vector<std::string> heard;
+    auto& message = FormScreenUtils::formMessage();
+    const int id = message.subscribe([&](const std::string& text) { heard.push_back(text); });
+
+    FormScreenUtils::updateFormMessage("Saved", 0xFF00FF00);
+    FormScreenUtils::updateFormMessage("Saved", 0xFFFF0000);
+    message.unsubscribe(id);
+    FormScreenUtils::updateFormMessage("Later", 0xFF0000FF);
+
+    EXPECT_EQ(heard, std::vector<std::string>{"Saved"});
+    EXPECT_EQ(message.value(), "Later");
+    EXPECT_EQ(GlobalStates::page.sessionFormMessages, (std::vector<std::string>{"Saved", "Saved", "Later"}));
+    EXPECT_EQ(GlobalStates::page.formMessageBackgroundColor, 0xFF0000FFu);
+    message.set("");
+}
+
+TEST_F(FormScreenUtilsTest, ScreenMapKeyJoinsInstanceCodeAndDefinition)
+{
+    AppInstance instance;
+    instance.instanceCode = "PROD";
+    FormHeader document;
+    document.entityDefinition = std::make_shared<EntityDefinition>();
+    document.entityDefinition->entityType = EntityType::oracleCloud;
+    document.entityDefinition->entityPath = "purchaseOrders";
+
+    EXPECT_EQ(FormScreenUtils::getScreenMapKey(nullptr, nullptr), "");
+    EXPECT_EQ(FormScreenUtils::getScreenMapKey(&instance, nullptr), "PROD_");
+    EXPECT_EQ(FormScreenUtils::getScreenMapKey(&instance, &document), "PROD_oracleCloud_purchaseOrders");
+    EXPECT_EQ(FormScreenUtils::getScreenMapKey(nullptr, &document), "oracleCloud_purchaseOrders");
+    const FormHeader withoutDefinition;
+    EXPECT_EQ(FormScreenUtils::getScreenMapKey(&instance, &withoutDefinition), "PROD_");
+}
+
+TEST_F(FormScreenUtilsTest, FieldGroupIsTheFirstGroupWithAKeywordInTheName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"uomCodeDate", "DEFAULT"},   // the first group wins
+        {"dueDate", "DATE"},          // not FINANCE, which lists "date" too
+        {"defaultValue", "PLANNING"}, // "lt"
+        {"width", "REFERENCE"},       // "id"
+        {"OnHandQuantity", "DATA"},   // letter case ignored
+        {"SUBINVENTORY", "ENTITY"},
+        {"xyz", "DEFAULT"},
+    };
+    for (const auto& [name, group] : cases)
+        EXPECT_EQ(FormScreenUtils::getFormFieldGroup(name), group) << name;
+}
+
+TEST_F(FormScreenUtilsTest, IndexedColoursWrapAndFadePastTheirLists)
+{
+    const auto at = [](Argb color, int alpha) { return (static_cast<Argb>(alpha) << 24) | (color & 0xFFFFFF); };
+    EXPECT_EQ(FormScreenUtils::getBackGroundColor(17), genericColors[2]);
+    EXPECT_EQ(FormScreenUtils::getBackGroundColor(-1), genericColors[14]);
+
+    EXPECT_EQ(FormScreenUtils::getTextColor(3), genericColors[3]);
+    EXPECT_EQ(FormScreenUtils::getTextColor(20), at(genericColors[5], 146));  // 20/35
+    EXPECT_EQ(FormScreenUtils::getTextColor(45), at(genericColors[0], 135));  // 45/85
+    EXPECT_EQ(FormScreenUtils::getTextColor(75), at(genericColors[0], 19));   // 0.075
+    EXPECT_EQ(FormScreenUtils::getTextColor(-3), at(genericColors[12], 0));   // opacity held at 0
+    EXPECT_EQ(FormScreenUtils::getTextColor(1500), genericColors[0]);        // held at 1
+
+    EXPECT_EQ(FormScreenUtils::getChartColor(4), colorsForChart[4].base);
+    EXPECT_EQ(FormScreenUtils::getChartColor(15), colorsForChart[2].lighter);
+}
+
+TEST_F(FormScreenUtilsTest, BackgroundsFollowTheImageSettingAndTheScheme)
+{
+    GlobalStates::settings.selectedColorSchemeName = "no such scheme";
+    EXPECT_EQ(FormScreenUtils::headerBackGround().color, colorSchemeNamed(kDefaultColorSchemeName).headerBg);
+    EXPECT_EQ(FormScreenUtils::bgDecoration(), BoxFill{});
+    EXPECT_EQ(FormScreenUtils::bgDecoration(0xFF123456).color, 0xFF123456u);
+
+    GlobalStates::settings.showBackGroundImage = true;
+    EXPECT_EQ(FormScreenUtils::headerBackGround(), (BoxFill{"assets/images/header_bg_01.jpg", 1, std::nullopt}));
+    EXPECT_EQ(FormScreenUtils::bgDecoration(0xFF123456),
+              (BoxFill{"assets/images/body_bg_01.jpg", 0.2, std::nullopt}));
+    EXPECT_EQ(FormScreenUtils::bgDecoration(std::nullopt, "x.png", 0.5), (BoxFill{"x.png", 0.5, std::nullopt}));
+}
+
+TEST_F(FormScreenUtilsTest, PrintTextHeightGrowsWithLinesBetweenBounds)
+{
+    const struct {
+        std::size_t length;
+        bool fullText;
+        double height;
+    } cases[] = {{0, false, 32}, {32, false, 32}, {33, false, 48}, {48, false, 48},
+                 {49, false, 64}, {200, false, 200}, {0, true, 200}, {1000, true, 200}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormScreenUtils::getPrintTextHeight(std::string(c.length, 'x'), c.fullText), c.height)
+            << c.length;
+    // Characters count, not bytes: 33 two-byte letters make three lines.
+    std::string accented;
+    for (int i = 0; i < 33; ++i)
+        accented += "\xC3\xA9";
+    EXPECT_EQ(FormScreenUtils::getPrintTextHeight(accented), 48);
+}
+
+TEST_F(FormScreenUtilsTest, PendingValuesAreDistributedOnlyWhenAllSucceed)
+{
+    const auto value = [](Json v) -> PendingValue { return [v] { return Result<Json>(v); }; };
+    Json select = {{"keep", 1}, {"lov", "old"}};
+    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(
+        {{"lov", value({1, 2})}, {"none", value(nullptr)},
+         {"transactionTypeData", value({{"Issue", 1}, {"Receipt", 2}})}},
+        &select));
+    EXPECT_EQ(select, Json::parse(R"({"keep":1,"lov":[1,2],"transactionTypeData":{"Issue":1,"Receipt":2}})"));
+    EXPECT_EQ(GlobalStates::caches.inventoryTransactionTypes, (std::vector<std::string>{"Issue", "Receipt"}));
+
+    Json empty = Json::object();
+    ASSERT_TRUE(FormScreenUtils::getAllFutureValues({{"lov", value(1)}}, &empty));
+    EXPECT_TRUE(empty.empty());
+
+    Json untouched = {{"a", 1}};
+    const auto failed = FormScreenUtils::getAllFutureValues(
+        {{"transactionTypeData", value({{"Ship", 1}})},
+         {"a", [] { return Result<Json>(Error{"lookup failed"}); }}},
+        &untouched);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error(), "lookup failed");
+    EXPECT_EQ(untouched, (Json{{"a", 1}}));
+    EXPECT_EQ(GlobalStates::caches.inventoryTransactionTypes.size(), 2u);
+}
+
+TEST_F(FormScreenUtilsTest, DatabaseCopyIsTheGzipOfTheFileBesideIt)
+{
+    test::TempDir folder;
+    EXPECT_FALSE(FormScreenUtils::createDbZipFile(folder.path(), "qorvane_erp"));
+
+    ASSERT_TRUE(writeFileAtomically(folder / "qorvane_erp.db", "SQLite format 3 rows"));
+    ASSERT_TRUE(FormScreenUtils::createDbZipFile(folder.path(), "qorvane_erp"));
+    const auto copy = readFile(folder / "qorvane_erp.txt");
+    ASSERT_TRUE(copy);
+    const auto restored = gzipDecompress(*copy);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(*restored, "SQLite format 3 rows");
+}
+
+}  // namespace
+}  // namespace plexar

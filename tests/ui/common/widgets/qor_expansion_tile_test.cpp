@@ -1,0 +1,96 @@
+#include "ui/common/widgets/qor_expansion_tile.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ui/common/widgets/page_storage.h"
+#include "ui/screenshot.h"
+
+namespace plexar {
+namespace {
+
+QorExpansionTileFields tileFields(bool initiallyExpanded, std::vector<bool>* reported = nullptr)
+{
+    QorExpansionTileFields fields;
+    fields.title = new QLabel(QStringLiteral("Criteria"));
+    fields.children = {new QLabel(QStringLiteral("Order number")), new QLabel(QStringLiteral("Supplier"))};
+    fields.initiallyExpanded = initiallyExpanded;
+    if (reported)
+        fields.onExpansionChanged = [reported](bool open) { reported->push_back(open); };
+    return fields;
+}
+
+TEST(QorExpansionTileTest, InitiallyExpandedShowsChildrenAtOnceAndOneTapClosesWithinTheAnimation)
+{
+    std::vector<bool> reported;
+    QorExpansionTile tile(tileFields(true, &reported));
+    tile.show();
+    EXPECT_TRUE(tile.isOpen());
+    EXPECT_TRUE(tile.showsChildren());
+    EXPECT_EQ(tile.progress(), 1.0);
+
+    QTest::mouseClick(tile.header(), Qt::LeftButton);
+    EXPECT_EQ(reported, std::vector<bool>{false});
+    EXPECT_FALSE(tile.isOpen());
+    EXPECT_TRUE(tile.showsChildren()) << "the block stays while it closes";
+
+    QTest::qWait(QorExpansionTile::kAnimationMs + 150);
+    EXPECT_EQ(tile.progress(), 0.0);
+    EXPECT_FALSE(tile.showsChildren());
+}
+
+TEST(QorExpansionTileTest, PageStorageKeepsTheOpenStateWhenTheTileIsBuiltAgain)
+{
+    PageStorage storage;
+    auto fields = tileFields(false);
+    fields.pageStorage = &storage;
+    fields.storageKey = QStringLiteral("criteria");
+    auto tile = std::make_unique<QorExpansionTile>(fields);
+    EXPECT_FALSE(tile->showsChildren());
+    tile->toggle();
+    tile.reset();  // scrolled away
+
+    auto again = tileFields(false);
+    again.pageStorage = &storage;
+    again.storageKey = QStringLiteral("criteria");
+    const QorExpansionTile rebuilt(again);
+    EXPECT_TRUE(rebuilt.isOpen());
+    EXPECT_TRUE(rebuilt.showsChildren());
+    EXPECT_EQ(rebuilt.progress(), 1.0) << "no animation on a rebuilt open tile";
+}
+
+TEST(QorExpansionTileTest, HeaderIs32HighUnlessGivenAndColoursFollowTheOpenState)
+{
+    const QorExpansionTile plain(tileFields(false));
+    EXPECT_EQ(plain.header()->height(), 32);
+
+    auto tall = tileFields(true);
+    tall.headerHeight = 48;
+    tall.primaryColor = QColor(Qt::red);
+    const QorExpansionTile open(tall);
+    EXPECT_EQ(open.header()->height(), 48);
+    EXPECT_EQ(open.headerTextColor(), QColor(Qt::red));
+    EXPECT_EQ(open.iconColor(), QColor(Qt::red));
+    EXPECT_EQ(plain.headerTextColor(), plain.palette().color(QPalette::WindowText));
+}
+
+TEST(QorExpansionTileTest, Screenshot)
+{
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    auto open = tileFields(true);
+    open.primaryColor = QColor(0xFF00468C);
+    column->addWidget(new QorExpansionTile(open));
+    column->addWidget(new QorExpansionTile(tileFields(false)));
+    column->addStretch(1);
+    page.resize(320, 200);
+    page.show();
+    EXPECT_TRUE(test::saveScreenshot(page, QStringLiteral("qor_expansion_tile")));
+}
+
+}  // namespace
+}  // namespace plexar

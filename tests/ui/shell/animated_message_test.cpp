@@ -1,0 +1,46 @@
+#include "ui/shell/animated_message.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ui/shell/configuration_load_messages.h"
+#include "ui/screenshot.h"
+
+namespace plexar {
+namespace {
+
+TEST(AnimatedMessageTest, FirstFrameShowsTheFirstCharacterThenTypingGoesOn)
+{
+    AnimatedMessage message(configurationLoadMessages(), 310, DeviceDetails::forWindow(800, 600));
+    EXPECT_EQ(message.shownText(), ".");
+    EXPECT_EQ(message.size(), QSize(800, 310));
+    EXPECT_EQ(message.currentColor(), QColor::fromRgba(AnimatedMessage::kFromColor));
+
+    message.show();
+    QTest::qWait(300);
+    EXPECT_GT(message.shownText().size(), 1);
+    EXPECT_TRUE(QStringLiteral("...Initializing configuration...").startsWith(message.shownText()));
+    EXPECT_TRUE(test::saveScreenshot(message, QStringLiteral("animated_message")));
+}
+
+TEST(AnimatedMessageTest, EachRunTypesTheNextTextAndTheLastIsFollowedByTheFirst)
+{
+    const QStringList texts = configurationLoadMessages();
+    ASSERT_EQ(texts.size(), 15);
+    TypingRotation rotation(texts);
+    rotation.start();
+    for (int run = 0; run < 15; ++run) {
+        EXPECT_EQ(rotation.stringIndex(), run);
+        for (int tick = 0; tick < 900; ++tick)  // about as many as 15 seconds hold
+            rotation.tick();
+        EXPECT_EQ(rotation.currentString(), texts.at(run)) << "complete and unchanged until the run ends";
+        rotation.runEnded();
+        EXPECT_EQ(rotation.currentString(), "");
+    }
+    EXPECT_EQ(rotation.stringIndex(), 0);
+    rotation.tick();
+    EXPECT_EQ(rotation.currentString(), ".");
+}
+
+}  // namespace
+}  // namespace plexar
