@@ -14,6 +14,7 @@
 #include "platform/qt_path.h"
 #include "support/temp_dir.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_navigator.h"
 
 namespace plexar {
 namespace {
@@ -32,7 +33,7 @@ protected:
     }
     static QString bodyText(const MainWindow& window)
     {
-        return window.centralWidget()->property("text").toString();
+        return window.navigator().currentWidget()->property("text").toString();
     }
 
     test::TempDir home;

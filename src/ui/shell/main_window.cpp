@@ -5,6 +5,7 @@
 #include "core/store/db_connection.h"
 #include "platform/qt_path.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_navigator.h"
 
 namespace plexar {
 
@@ -22,14 +23,18 @@ Result<std::filesystem::path> openSharedDatabase()
 }  // namespace
 
 MainWindow::MainWindow(CoreWorker& worker, QWidget* parent)
-    : QMainWindow(parent), _body(new QLabel(tr("Opening the local database…"), this))
+    : QMainWindow(parent), _navigator(new ScreenNavigator(this)), _body(nullptr)
 {
     setWindowTitle(QStringLiteral("Plexar"));
     resize(1100, 720);
-    _body->setAlignment(Qt::AlignCenter);
-    _body->setWordWrap(true);
-    _body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setCentralWidget(_body);
+    setCentralWidget(_navigator);
+    _body = static_cast<QLabel*>(_navigator->push([] {
+        auto* body = new QLabel(tr("Opening the local database…"));
+        body->setAlignment(Qt::AlignCenter);
+        body->setWordWrap(true);
+        body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return body;
+    }));
 
     worker.call<Result<std::filesystem::path>>(
         openSharedDatabase, this,

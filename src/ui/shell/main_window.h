@@ -1,6 +1,6 @@
 #pragma once
-// The program's top-level window. For now its body reports the opening of the local
-// database, which runs on the core worker.
+// The program's top-level window: a stack of screens. For now its first screen reports
+// the opening of the local database, which runs on the core worker.
 #include <QMainWindow>
 #include <filesystem>
 
@@ -11,6 +11,7 @@ class QLabel;
 namespace plexar {
 
 class CoreWorker;
+class ScreenNavigator;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -19,9 +20,12 @@ public:
     // which it does when it outlives the window.
     explicit MainWindow(CoreWorker& worker, QWidget* parent = nullptr);
 
+    ScreenNavigator& navigator() const { return *_navigator; }
+
 private:
     void showDatabaseOutcome(const Result<std::filesystem::path>& opened);
 
+    ScreenNavigator* _navigator;
     QLabel* _body;
 };
 
