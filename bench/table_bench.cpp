@@ -1,15 +1,12 @@
-// Builds and first-paints 10,000 rows x 20 columns offscreen, once through the data
-// table and once through a bare QTableView over a plain model of the same data, and
-// prints both times and their ratio.
+// Builds and first-paints 10,000 rows x 20 columns offscreen, through the data table
+// and through a bare QTableView over a plain model of the same data.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QAbstractTableModel>
 #include <QTableView>
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +16,6 @@ namespace {
 
 constexpr int kRows = 10000;
 constexpr int kColumns = 20;
-constexpr int kRuns = 5;
 
 std::vector<plexar::Json> makeRows()
 {
@@ -58,26 +54,39 @@ private:
     std::vector<QString> _cells;
 };
 
-// Milliseconds to build the view and paint it once.
+// Builds the view and paints it once per iteration.
 template <class Build>
-double timed(Build build)
+void buildAndPaint(benchmark::State& state, Build build)
 {
-    QElapsedTimer clock;
-    clock.start();
-    auto widget = build();
-    widget->resize(1280, 800);
-    const QPixmap painted = widget->grab();
-    const double elapsed = double(clock.nsecsElapsed()) / 1e6;
-    return painted.isNull() ? -1 : elapsed;
+    const auto rows = makeRows();
+    for (auto _ : state) {
+        auto widget = build(rows);
+        widget->resize(1280, 800);
+        const QPixmap painted = widget->grab();
+        benchmark::DoNotOptimize(painted.isNull());
+    }
 }
 
-double bestOf(const std::function<double()>& run)
+void BM_QorvaneTableBuildAndFirstPaint(benchmark::State& state)
 {
-    double best = run();
-    for (int i = 1; i < kRuns; ++i)
-        best = std::min(best, run());
-    return best;
+    buildAndPaint(state, [](const std::vector<plexar::Json>& rows) {
+        return std::make_unique<plexar::QorvaneTable>(std::nullopt, nullptr, rows,
+                                                      plexar::QorvaneTableType::searchResult);
+    });
 }
+BENCHMARK(BM_QorvaneTableBuildAndFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_BareTableViewBuildAndFirstPaint(benchmark::State& state)
+{
+    buildAndPaint(state, [](const std::vector<plexar::Json>& rows) {
+        auto model = std::make_unique<PlainModel>(rows);
+        auto view = std::make_unique<QTableView>();
+        view->setModel(model.get());
+        model.release()->setParent(view.get());
+        return view;
+    });
+}
+BENCHMARK(BM_BareTableViewBuildAndFirstPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -85,26 +94,8 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const auto rows = makeRows();
-
-    const double table = bestOf([&] {
-        return timed([&] {
-            return std::make_unique<plexar::QorvaneTable>(std::nullopt, nullptr, rows,
-                                                          plexar::QorvaneTableType::searchResult);
-        });
-    });
-    const double bare = bestOf([&] {
-        return timed([&] {
-            auto model = std::make_unique<PlainModel>(rows);
-            auto view = std::make_unique<QTableView>();
-            view->setModel(model.get());
-            model.release()->setParent(view.get());
-            return view;
-        });
-    });
-    std::printf("rows=%d columns=%d (best of %d)\n", kRows, kColumns, kRuns);
-    std::printf("QorvaneTable     build+first paint: %8.2f ms\n", table);
-    std::printf("bare QTableView  build+first paint: %8.2f ms\n", bare);
-    std::printf("ratio table/bare: %.3f\n", table / bare);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }
