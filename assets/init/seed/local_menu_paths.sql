@@ -1,0 +1,33 @@
+-- The local configuration tables as menu paths of the local type, so that the generic
+-- search and form screens can list and edit them. Path and code are the table name.
+-- Their ids start at 9001 so that the paths a user adds are numbered after them.
+INSERT INTO menu_path (id, path_url, path_code, type, module_name, module_api, instance_name, application_code,
+                       label, description, icon, path_type, allow_get, allow_post, allow_patch, allow_delete, sequence) VALUES
+  (9001, 'menu_path', 'menu_path', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Menu Path', 'Entities, documents and local tables the menus open', 'menu', 'SEARCH', 1, 1, 1, 1, 10),
+  (9002, 'menu_form_field', 'menu_form_field', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Menu Form Field', 'Fields of the forms of menu paths', 'dynamic_form', 'SEARCH', 1, 1, 1, 1, 20),
+  (9003, 'menu_form_field_v', 'menu_form_field_v', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Menu Form Field V', 'Fields of menu paths with their path details', 'view_list', 'SEARCH', 1, 1, 1, 1, 30),
+  (9004, 'app_default', 'app_default', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'App Default', 'Default values of the applications', 'tune', 'SEARCH', 1, 1, 1, 1, 40),
+  (9005, 'rest_type', 'rest_type', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Rest Type', 'Kinds of back-end interfaces', 'api', 'SEARCH', 1, 1, 1, 1, 50),
+  (9006, 'app_instance', 'app_instance', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'App Instance', 'Back-end instances this device logs in to', 'dns', 'SEARCH', 1, 1, 1, 1, 60),
+  (9007, 'user_favourite', 'user_favourite', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'User Favourite', 'Favourite menus of the user', 'favorite', 'SEARCH', 1, 1, 1, 1, 70),
+  (9008, 'dashboard_tab', 'dashboard_tab', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Dashboard Tab', 'Tabs of the user dashboards', 'tab', 'SEARCH', 1, 1, 1, 1, 80),
+  (9009, 'user_dashboard', 'user_dashboard', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'User Dashboard', 'Dashboards of the user', 'dashboard', 'SEARCH', 1, 1, 1, 1, 90),
+  (9010, 'saved_search_result', 'saved_search_result', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Saved Search Result', 'Saved queries and their results', 'saved_search', 'SEARCH', 1, 1, 1, 1, 100),
+  (9011, 'chart_definition', 'chart_definition', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Chart Definition', 'Chart definitions of the dashboards', 'insert_chart', 'SEARCH', 1, 1, 1, 1, 110),
+  (9012, 'navigation_group', 'navigation_group', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Navigation Group', 'Groups of the navigation menus', 'account_tree', 'SEARCH', 1, 1, 1, 1, 120),
+  (9013, 'report_definition', 'report_definition', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Report Definition', 'Report definitions', 'description', 'SEARCH', 1, 1, 1, 1, 130),
+  (9014, 'report_header', 'report_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Report Header', 'Reports and their queries', 'summarize', 'SEARCH', 1, 1, 1, 1, 140),
+  (9015, 'report_line', 'report_line', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Report Line', 'Lines of the reports', 'list', 'SEARCH', 1, 1, 1, 1, 150),
+  (9016, 'action_header', 'action_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Action Header', 'Actions offered on records', 'bolt', 'SEARCH', 1, 1, 1, 1, 160),
+  (9017, 'action_assignment', 'action_assignment', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Action Assignment', 'Actions assigned to menu paths', 'assignment', 'SEARCH', 1, 1, 1, 1, 170),
+  (9018, 'qorvane_application', 'qorvane_application', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Qorvane Application', 'Catalogue of installable applications', 'apps', 'SEARCH', 1, 1, 1, 1, 180),
+  (9019, 'module', 'module', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Module', 'Modules of the applications', 'widgets', 'SEARCH', 1, 1, 1, 1, 190),
+  (9020, 'module_group', 'module_group', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Module Group', 'Groups of modules', 'view_module', 'SEARCH', 1, 1, 1, 1, 200),
+  (9021, 'module_group_assignment', 'module_group_assignment', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Module Group Assignment', 'Modules assigned to module groups', 'assignment_ind', 'SEARCH', 1, 1, 1, 1, 210),
+  (9022, 'print_template', 'print_template', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Print Template', 'Templates of printed documents', 'print', 'SEARCH', 1, 1, 1, 1, 220),
+  (9023, 'chart_header', 'chart_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Chart Header', 'Charts and their queries', 'bar_chart', 'SEARCH', 1, 1, 1, 1, 230),
+  (9024, 'chart_field', 'chart_field', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Chart Field', 'Fields of the charts', 'show_chart', 'SEARCH', 1, 1, 1, 1, 240),
+  (9025, 'message_box', 'message_box', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Message Box', 'Messages shown on the dashboards', 'message', 'SEARCH', 1, 1, 1, 1, 250),
+  (9026, 'tab_header', 'tab_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Tab Header', 'Tab pages of the dashboards', 'tab', 'SEARCH', 1, 1, 1, 1, 260),
+  (9027, 'tab_line', 'tab_line', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'Tab Line', 'Lines of the tab pages', 'view_list', 'SEARCH', 1, 1, 1, 1, 270),
+  (9028, 'list_of_value', 'list_of_value', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN', 'LOCAL', 'LOCAL', 'List Of Value', 'Lists of values of the form fields', 'list_alt', 'SEARCH', 1, 1, 1, 1, 280);

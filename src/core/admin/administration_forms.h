@@ -1,0 +1,15 @@
+#pragma once
+// Picks the administration form of a local configuration table by its exact name.
+#include <optional>
+#include <string_view>
+
+#include "admin/admin_form_fields.h"
+
+namespace plexar {
+
+// The form fields of the table's administration form; none when the table has no form
+// here (user_favourite, print_template, list_of_value, ... or a class name). A failure
+// of the table's service is passed on unchanged.
+Result<std::optional<FormFields>> administrationFormFields(std::string_view tableName);
+
+}  // namespace plexar

@@ -1,0 +1,150 @@
+#include "backend/local_schedule_program.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "admin/icon_name_map.h"
+#include "backend/lov/lov_cloud.h"
+#include "definition/entity_definition.h"
+#include "definition/list_of_value.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/enum_traits.h"
+#include "util/log.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+
+namespace {
+
+// The lists fetched for one preload, by form field name. The transaction types of
+// inventory arrive under "transactionTypeData"; their names are kept for posting.
+void keepFetchedLists(const std::map<std::string, std::optional<Json>>& fetched)
+{
+    const auto types = fetched.find("transactionTypeData");
+    if (types == fetched.end() || !types->second || !types->second->is_object())
+        return;
+    for (const auto& [name, value] : types->second->items())
+        GlobalStates::caches.inventoryTransactionTypes.push_back(name);
+}
+
+// The list of values of one field from the menu path that names its collection.
+std::optional<Json> fetchFromMenuPath(const LovFetchRequest& request)
+{
+    LovCloud cloud;
+    cloud.appInstance = request.instance;
+    cloud.entityDefinition = request.menuPath.entityDefinition;
+    cloud.menuPath = std::make_shared<MenuPath>(request.menuPath);
+    auto values = cloud.findLOVValue(request.formFieldName, {.entityPath = request.entityPath,
+                                                             .fieldLabel = request.fieldLabel,
+                                                             .lovEntityType = request.lovEntityType});
+    if (!values) {
+        qorLog("LocalScheduleProgram: the list of " + request.formFieldName + " was not loaded: " + values.error());
+        return std::nullopt;
+    }
+    return *values;
+}
+
+}  // namespace
+
+LocalScheduleProgram::LocalScheduleProgram() : _lovFetch(fetchFromMenuPath), _iconNames(iconNameMap) {}
+
+LocalScheduleProgram& LocalScheduleProgram::shared()
+{
+    static LocalScheduleProgram program;
+    return program;
+}
+
+void LocalScheduleProgram::initPrograms()
+{
+    post([this] { _initPrograms(); });
+}
+
+void LocalScheduleProgram::_initPrograms() { _setLovValues(); }
+
+void LocalScheduleProgram::_setLovValues()
+{
+    auto& caches = GlobalStates::caches;
+    const std::string iconKey(kLocalIconKey);
+    if (!caches.lovMapValues.contains(iconKey) && _iconNames)
+        caches.lovMapValues[iconKey] = _iconNames();
+    if (caches.lovFieldNames && !caches.lovFieldNames->empty())
+        return;
+    // A failing read is logged by the repository and gives no rows.
+    auto lists = LocalDataRepository::getAllRecordsAsObjects<ListOfValue>();
+    if (!caches.lovFieldNames)
+        caches.lovFieldNames.emplace();
+    for (auto& list : lists) {
+        if (list.formFieldName)
+            caches.lovFieldNames->push_back(*list.formFieldName);
+        caches.lovList.push_back(std::move(list));
+    }
+}
+
+void LocalScheduleProgram::addRequest(Request request)
+{
+    _requests.push_back(std::move(request));
+    _runPendingRequests();
+}
+
+void LocalScheduleProgram::_runPendingRequests()
+{
+    for (auto& request : _requests) {
+        if (request.status != RequestStatus::scheduled)
+            continue;
+        request.status = RequestStatus::completed;
+        if (!EntityDefinition::getEntityTypeFromString(request.name))
+            continue;
+        post([this, instance = request.instance] { getCommonLovsForEntities(instance); });
+    }
+}
+
+void LocalScheduleProgram::getCommonLovsForEntities(const AppInstance& instance) { getCommonLovs(instance); }
+
+void LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
+{
+    if (!instance.type)
+        return;
+    // Not exact: an oracleCloud instance also gets the lists of oracleCloudSimilar.
+    const Json byType = {{"type", std::string(toValue(*instance.type))}};
+    const auto lists = LocalDataRepository::searchRecordsAsObjects<ListOfValue>(byType, ListOfValue::kTableName);
+
+    std::map<std::string, std::optional<Json>> fetched;
+    for (const auto& list : lists) {
+        if (!StringExtension::isNotNull(list.menuPathCode) || !list.formFieldName)
+            continue;
+        const Json menuKey = {{"path_code", *list.menuPathCode},
+                              {"type", list.type ? Json(*list.type) : Json()}};
+        const auto menuPaths =
+            LocalDataRepository::searchRecordsAsObjects<MenuPath>(menuKey, MenuPath::kTableName, {}, true);
+        if (menuPaths.empty())
+            continue;
+        if (!_lovFetch) {
+            qorLog("LocalScheduleProgram: no list-of-values loader for " + *list.formFieldName);
+            continue;
+        }
+        const MenuPath& menuPath = menuPaths.front();
+        fetched[*list.formFieldName] = _lovFetch({.instance = instance,
+                                                  .menuPath = menuPath,
+                                                  .formFieldName = *list.formFieldName,
+                                                  .entityPath = menuPath.pathUrl,
+                                                  .fieldLabel = list.formFieldLabel,
+                                                  .lovEntityType = menuPath.type});
+    }
+    keepFetchedLists(fetched);
+}
+
+std::size_t LocalScheduleProgram::runPending()
+{
+    std::size_t count = 0;
+    while (!_pending.empty()) {
+        auto job = std::move(_pending.front());
+        _pending.pop_front();
+        job();
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace plexar

@@ -1,0 +1,84 @@
+#pragma once
+// The process-wide scheduler of background work on lists of values. At start-up it
+// seeds the list-of-values caches from the local table list_of_value; after a login
+// it preloads, for the logged-in instance, the lists that table declares for the
+// instance's back-end type.
+//
+// Work the caller does not wait for (the seeding, each preload) goes into a queue of
+// pending jobs; the core worker drains it with runPending(), one job at a time, in
+// the order the jobs were queued. Nothing is locked: use it from the worker only.
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/request.h"
+#include "definition/app_instance.h"
+#include "definition/menu_path.h"
+#include "util/enums.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// One list of values to fetch for a preload: the field, the menu path its values come
+// from (with its entity definition when it carries one) and the instance to ask.
+struct LovFetchRequest {
+    AppInstance instance;
+    MenuPath menuPath;
+    std::string formFieldName;
+    std::optional<std::string> entityPath;  // the menu path's path_url
+    std::optional<std::string> fieldLabel;  // the list's form_field_label
+    std::optional<EntityType> lovEntityType;  // the menu path's type
+};
+
+class LocalScheduleProgram {
+public:
+    // Fetches one list of values, stores it in the list-of-values cache and returns it
+    // (none when there is none). By default a LovCloud of the instance and menu path.
+    using LovFetch = std::function<std::optional<Json>(const LovFetchRequest&)>;
+    // The list of values of the field "icon" of local records: icon name -> icon name.
+    using IconNames = std::function<Json()>;
+
+    // The list-of-values cache key of the local records' "icon" field.
+    static constexpr std::string_view kLocalIconKey = "EntityType.local-icon";
+
+    LocalScheduleProgram();
+
+    // The scheduler of the process, made on first use with an empty request list.
+    static LocalScheduleProgram& shared();
+
+    // Queues the seeding of the list-of-values caches and returns at once.
+    void initPrograms();
+    // Appends the request and runs one pass over the request list.
+    void addRequest(Request request);
+    // The preload of the lists of values of one instance (runs at once).
+    void getCommonLovsForEntities(const AppInstance& instance);
+    void getCommonLovs(const AppInstance& instance);
+
+    // Runs the queued jobs, those they queue included, in order; the number run.
+    std::size_t runPending();
+    bool hasPending() const { return !_pending.empty(); }
+
+    // Every request ever queued, in order of queueing.
+    const std::vector<Request>& requests() const { return _requests; }
+
+    void setLovFetch(LovFetch fetch) { _lovFetch = std::move(fetch); }
+    void setIconNames(IconNames iconNames) { _iconNames = std::move(iconNames); }
+
+private:
+    void _initPrograms();
+    void _setLovValues();
+    // One pass: every request still scheduled becomes completed and, when its name is a
+    // back-end type, has its preload queued.
+    void _runPendingRequests();
+    void post(std::function<void()> job) { _pending.push_back(std::move(job)); }
+
+    std::vector<Request> _requests;
+    std::deque<std::function<void()>> _pending;
+    LovFetch _lovFetch;
+    IconNames _iconNames;
+};
+
+}  // namespace plexar

@@ -1,0 +1,54 @@
+#include "backend/lov/lov_cache.h"
+
+#include "state/global_states.h"
+
+namespace plexar {
+
+std::string LovCache::instanceKey(std::string_view instanceCode, std::string_view entityPath,
+                                  std::string_view fieldName)
+{
+    std::string key(instanceCode);
+    key += '-';
+    key += pathKey(entityPath, fieldName);
+    return key;
+}
+
+std::string LovCache::pathKey(std::string_view entityPath, std::string_view fieldName)
+{
+    std::string key(entityPath);
+    key += '-';
+    key += fieldName;
+    return key;
+}
+
+std::optional<LovValues> LovCache::lookUp(const std::string& key)
+{
+    const auto& entries = GlobalStates::caches.lovMapValues;
+    const auto found = entries.find(key);
+    if (found == entries.end())
+        return std::nullopt;
+    if (found->second.is_null())
+        return LovValues{};
+    return LovValues{found->second};
+}
+
+void LovCache::store(const std::string& key, const LovValues& values)
+{
+    GlobalStates::caches.lovMapValues[key] = values.value_or(Json());
+}
+
+bool LovCache::isFilled(const std::string& key)
+{
+    const auto& entries = GlobalStates::caches.lovMapValues;
+    const auto found = entries.find(key);
+    return found != entries.end() && found->second.is_object() && !found->second.empty();
+}
+
+bool LovCache::isMissingOrNone(const std::string& key)
+{
+    const auto& entries = GlobalStates::caches.lovMapValues;
+    const auto found = entries.find(key);
+    return found == entries.end() || found->second.is_null();
+}
+
+}  // namespace plexar

@@ -1,0 +1,37 @@
+#pragma once
+// The keys and entries of the process-wide cache of lists of values
+// (GlobalStates::caches.lovMapValues). An entry holds a list (a JSON object from code to
+// display text) or null for a list that could not be had; a null entry counts as present,
+// so a list that failed once is not fetched again while the process runs.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "util/json.h"
+
+namespace plexar {
+
+// A list of values, or none.
+using LovValues = std::optional<Json>;
+
+class LovCache final {
+public:
+    LovCache() = delete;
+
+    // "<instance code>-<entity path>-<field name>": a list fetched for one instance.
+    static std::string instanceKey(std::string_view instanceCode, std::string_view entityPath,
+                                   std::string_view fieldName);
+    // "<entity path>-<field name>": a list fetched without an instance code.
+    static std::string pathKey(std::string_view entityPath, std::string_view fieldName);
+
+    // The entry under the key; none when the key is missing. A present entry that holds
+    // null is a present none: `lookUp(key)` is then an optional holding an empty LovValues.
+    static std::optional<LovValues> lookUp(const std::string& key);
+    static void store(const std::string& key, const LovValues& values);
+    // Whether the entry holds a list with at least one choice.
+    static bool isFilled(const std::string& key);
+    // Whether the entry is missing or holds null.
+    static bool isMissingOrNone(const std::string& key);
+};
+
+}  // namespace plexar

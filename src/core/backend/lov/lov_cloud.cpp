@@ -1,0 +1,178 @@
+#include "backend/lov/lov_cloud.h"
+
+#include <algorithm>
+
+#include "backend/lov/lov_rest_values.h"
+#include "backend/lov/static_lov_values.h"
+#include "backend/rest_service.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/log.h"
+
+namespace plexar {
+namespace {
+
+// The entry under the instance key of the code (when there is one), else under the path key.
+std::optional<LovValues> cachedList(const std::optional<std::string>& instanceCode, const std::string& entityPath,
+                                    const std::string& fieldName)
+{
+    if (instanceCode)
+        if (auto found = LovCache::lookUp(LovCache::instanceKey(*instanceCode, entityPath, fieldName)))
+            return found;
+    return LovCache::lookUp(LovCache::pathKey(entityPath, fieldName));
+}
+
+bool isLovField(const std::string& fieldName)
+{
+    const auto& names = GlobalStates::caches.lovFieldNames;
+    return names && std::find(names->begin(), names->end(), fieldName) != names->end();
+}
+
+const ListOfValue* lovRecordOf(const std::string& fieldName)
+{
+    for (const ListOfValue& record : GlobalStates::caches.lovList)
+        if (record.formFieldName == fieldName)
+            return &record;
+    return nullptr;
+}
+
+bool isHtml(const HttpResponse& response)
+{
+    const auto contentType = response.header("content-type");
+    return contentType && contentType->find("text/html") != std::string::npos;
+}
+
+}  // namespace
+
+Result<LovValues> LovCloud::findLOVValue(const std::string& formFieldName, const LovFindOptions& options)
+{
+    const std::string label =
+        options.fieldLabel && !options.fieldLabel->empty() ? *options.fieldLabel : formFieldName;
+    const std::optional<std::string> instanceCode = appInstance ? appInstance->instanceCode : std::nullopt;
+
+    if (options.entityPath)
+        if (auto cached = cachedList(instanceCode, *options.entityPath, formFieldName))
+            return *cached;
+
+    if (StaticLovValues::isFixedListField(formFieldName)) {
+        Json fixed = StaticLovValues::findLov(formFieldName, options.entityPath);
+        for (const auto& [name, list] : fixed.items())
+            LovCache::store(name, list);
+        return LovValues{std::move(fixed)};
+    }
+
+    if (options.lovEntityType && appInstance)
+        return _getLovValueForOthers(formFieldName, label, instanceCode);
+    return LovValues{};
+}
+
+Result<LovValues> LovCloud::getLovValueFromPathCode(const std::optional<std::string>& dbFieldName,
+                                                    const std::optional<std::string>& entityPathOfLov,
+                                                    const std::string& fieldLabel, const std::string& formFieldName,
+                                                    const std::optional<std::string>& instanceCode)
+{
+    return _getLovValueForOthers(formFieldName, fieldLabel, instanceCode,
+                                 {.dbFieldName = dbFieldName,
+                                  .entityPathOfLov = entityPathOfLov,
+                                  .searchFromPathCode = true});
+}
+
+Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldName, const std::string& fieldLabel,
+                                                  const std::optional<std::string>& instanceCode,
+                                                  LovFetchOptions options)
+{
+    if (!options.searchFromPathCode && isLovField(formFieldName)) {
+        if (const ListOfValue* record = lovRecordOf(formFieldName)) {
+            options.entityPathOfLov = record->entityPath;
+            options.dbFieldName = record->dbFieldName;
+        } else {
+            qorLog("LovCloud: no list_of_value record for the field " + formFieldName);
+        }
+    }
+    const std::string entityPathOfLov = options.entityPathOfLov.value_or(formFieldName);
+    const std::string dbFieldName = options.dbFieldName.value_or(formFieldName);
+
+    const std::optional<std::string> ownCode = appInstance ? appInstance->instanceCode : std::nullopt;
+    if (auto cached = cachedList(ownCode, entityPathOfLov, formFieldName))
+        return *cached;
+
+    auto decoded = fetchDecoded(lovUrl(entityPathOfLov, dbFieldName));
+    if (!decoded)
+        return Error{decoded.error()};
+    LovValues values;
+    if (*decoded)
+        values = _findLovValuesFromRestData(fieldLabel, dbFieldName, appInstance->type, **decoded);
+
+    LovCache::store(instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
+                                 : LovCache::pathKey(entityPathOfLov, formFieldName),
+                    values);
+    if (!options.searchFromPathCode)
+        _addExtraLovValues(formFieldName);
+    return values;
+}
+
+Json LovCloud::_findLovValuesFromRestData(const std::string& fieldLabel, const std::string& dbFieldName,
+                                          std::optional<EntityType> entityType, const Json& answer) const
+{
+    const std::optional<EntityType> type = entityDefinition ? entityDefinition->entityType : entityType;
+    return lovValuesFromRows(lovRowsOfAnswer(answer, type), fieldLabel, dbFieldName);
+}
+
+void LovCloud::_addExtraLovValues(const std::string& formFieldName)
+{
+    if (formFieldName != "TransactionType")
+        return;
+    auto& entries = GlobalStates::caches.lovMapValues;
+    const auto found = entries.find(formFieldName);
+    if (found == entries.end() || !found->second.is_object())
+        return;
+    for (const auto& [code, text] : {std::pair{"DELIVER", "Deliver"},
+                                     {"ACCEPT", "Accept"},
+                                     {"REJECT", "Reject"},
+                                     {"RETURNS", "Return"},
+                                     {"CORRECTIONS", "Correction"}})
+        found->second[code] = text;
+}
+
+std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, const std::string& dbFieldName) const
+{
+    if (!appInstance)
+        return std::nullopt;
+    const std::optional<EntityType> type = appInstance->type;
+    std::optional<std::string> module;
+    if (entityDefinition && entityDefinition->entityModule)
+        module = entityDefinition->entityModule;
+    else if (type == EntityType::oracleCloud)
+        module = "fscmRestApi";
+    const auto url = CommonUtils::getFullEntityUrl(
+        &*appInstance, entityDefinition.get(),
+        {.dontUseEntityModule = type == EntityType::sapHanaCloud && !menuPath,
+         .entityModule = module,
+         .entityPath = entityPathOfLov,
+         .entityType = type});
+    if (!url)
+        return std::nullopt;
+    return CommonUtils::getPathWithLimitAndOrderBy(*url, type, dbFieldName);
+}
+
+Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::string>& url) const
+{
+    if (!appInstance || !url)
+        return std::optional<Json>{};
+    auto answer = RestService::init(*appInstance)->get(url);
+    if (!answer)
+        return Error{answer.error()};
+    if (!*answer)
+        return std::optional<Json>{};
+    const HttpResponse& response = **answer;
+    const bool readAnyStatus = appInstance->type == EntityType::sapHanaCloud;
+    if (!readAnyStatus && (response.statusCode != 200 || isHtml(response) || response.body.empty()))
+        return std::optional<Json>{};
+    try {
+        return std::optional<Json>{Json::parse(response.body)};
+    } catch (const Json::parse_error& error) {
+        return Error{std::string("list of values reply is not JSON: ") + error.what()};
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,163 @@
+// The fetching branches of the child-tab loader, one per family of back-ends. Each
+// catches its own failures and answers with what it had: as a rule an empty map. A
+// reply that is not a success (2xx) is never taken for child rows.
+#include <exception>
+#include <utility>
+
+#include "backend/log_redaction.h"
+#include "backend/request_origin.h"
+#include "backend/rest_cloud.h"
+#include "backend/rest_cloud_support.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/log.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+
+namespace {
+
+// Whether the credentials of the Oracle Cloud login may travel to the URL: only to the
+// scheme, host and port of the instance they belong to.
+bool oracleLoginOwns(const Uri& url)
+{
+    const auto session = GlobalStates::getLoginSession(EntityType::oracleCloud);
+    if (!session || !session->instance)
+        return false;
+    const auto target = originOf(url);
+    return target && target == originOfInstance(*session->instance);
+}
+
+}  // namespace
+
+Json RestCloud::_getFormData(const std::optional<std::string>& path, const EntityDefinition* child)
+{
+    const auto type = parentType();
+    std::optional<AppInstance> instance = _appInstance;
+    if (type != EntityType::local && !instance)
+        instance = GlobalStates::getAppInstance(child ? child->entityType : std::nullopt);
+
+    Json answer;
+    try {
+        switch (type.value_or(EntityType::Others)) {
+        case EntityType::sapHana:
+        case EntityType::sapHanaCloud:
+        case EntityType::sapHanaCloudSimilar:
+            answer = _getFormDataForSAP(path);
+            break;
+        case EntityType::oracleCloudSimilar:
+            answer = _getFormDataForOracleCloudSimilar(path, child);
+            break;
+        case EntityType::serviceNow:
+        case EntityType::salesForce:
+        case EntityType::quickBooks:
+        case EntityType::msDynamics:
+        case EntityType::msDynamicsBusiness:
+            answer = _getFormDataForOthers(path, instance, child);
+            break;
+        case EntityType::local:
+            answer = _getFormDataForLocal(path);
+            break;
+        default:
+            answer = _getFormDataByUrl(path);
+        }
+    } catch (const std::exception& e) {
+        qorLog(std::string("RestCloud: the child data could not be read: ") + e.what());
+        return Json::object();
+    }
+    return answer.is_object() ? answer : Json::object();
+}
+
+Json RestCloud::_getFormDataForSAP(std::optional<std::string> path)
+{
+    if (!_appInstance)
+        _appInstance = GlobalStates::getAppInstance(parentType());
+    if (!beginsWithHttp(path)) {
+        const auto* definition = _childFormHeader ? _childFormHeader->header.entityDefinition.get() : nullptr;
+        path = definition ? definition->entityPath : std::nullopt;
+    }
+    if (!_appInstance) {
+        qorLog("RestCloud SAP: no instance");
+        return Json::object();
+    }
+    const auto body = successBody(RestService::init(*_appInstance)->get(path), "SAP");
+    if (!body || !body->is_object() || !body->contains("d") || !(*body)["d"].is_object())
+        return Json::object();
+    const Json& d = (*body)["d"];
+    const auto results = d.find("results");
+    if (results != d.end() && results->is_object())
+        return *results;
+    if (results != d.end() && results->is_array())
+        return Json{{"items", *results}};
+    return d;
+}
+
+Json RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::string> path, const EntityDefinition* child)
+{
+    if (!_appInstance)
+        _appInstance = GlobalStates::getAppInstance(parentType());
+    if (!_appInstance) {
+        qorLog("RestCloud Oracle Cloud similar: no instance");
+        return Json::object();
+    }
+    if (!beginsWithHttp(path))
+        path = CommonUtils::getFullEntityUrl(&*_appInstance, child, {.entityPath = path});
+    const auto body = successBody(RestService::init(*_appInstance)->get(path), "Oracle Cloud similar");
+    if (!body || body->is_null())
+        return Json::object();
+    if (body->is_object())
+        return *body;
+    return Json{{"items", *body}};
+}
+
+Json RestCloud::_getFormDataForOthers(std::optional<std::string> path, const std::optional<AppInstance>& instance,
+                                      const EntityDefinition* child)
+{
+    if (path && !beginsWithHttp(path))
+        path = _formHeader.fullEntityPath.value_or("") + "/" + *path;  // under the parent record
+    if (!instance) {
+        qorLog("RestCloud: no instance for the child data");
+        return Json::object();
+    }
+    const auto body = successBody(RestService::init(*instance)->get(path), "child collection");
+    if (!body)
+        return Json::object();
+    Json answer = CommonUtils::getDataFromRestResult(*body, instance->type);
+    const auto items = answer.find("items");
+    if (items != answer.end() && items->is_array() && !items->empty())
+        return answer;
+
+    // No child rows yet: one new line, pre-filled from the parent record.
+    if (_childFormHeader)
+        _childFormHeader->header.formViewMode = FormViewMode::create;
+    const Json& parentData = _formHeader.header.formData ? *_formHeader.header.formData : Json::object();
+    Json line = Json::object();
+    if (child && child->formFields)
+        for (const auto& field : *child->formFields) {
+            const auto& from = field.parentFieldName;
+            const bool inherited = StringExtension::isNotNull(from) && parentData.contains(*from) &&
+                                   !parentData[*from].is_null();
+            line[field.name] = inherited ? parentData[*from] : Json();
+        }
+    answer["items"] = Json::array({std::move(line)});
+    return answer;
+}
+
+Json RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
+{
+    if (!beginsWithHttp(path))
+        return Json::object();
+    const Uri url = CommonUtils::getUrl(*path);
+    const bool withCredentials = oracleLoginOwns(url);
+    HttpRequest request{.method = "GET", .url = url.toString()};
+    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(true))
+        if (withCredentials || !isCredentialName(name))
+            request.headers.emplace_back(name, value);
+    auto sent = RestService::defaultTransport()->send(request);
+    const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
+                                   : RestAnswer(Error{sent.error()});
+    const auto body = successBody(answer, "direct request");
+    return body && body->is_object() ? *body : Json::object();
+}
+
+}  // namespace plexar

@@ -1,0 +1,111 @@
+// Child data kept in the local configuration tables: a local link names a table and,
+// after "?q=", conditions "<column>=<value>" separated by ";".
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
+
+#include "backend/rest_cloud.h"
+#include "store/local_data_repository.h"
+#include "util/log.h"
+
+namespace plexar {
+
+namespace {
+
+using Condition = std::pair<std::string, std::string>;  // column, value
+
+std::string_view tableOf(std::string_view link) { return link.substr(0, link.find("?q=")); }
+
+// The conditions of the link, in order; one without "=" is ignored.
+std::vector<Condition> conditionsOf(std::string_view link)
+{
+    std::vector<Condition> conditions;
+    const auto start = link.find("?q=");
+    if (start == std::string_view::npos)
+        return conditions;
+    std::string_view rest = link.substr(start + 3);
+    while (!rest.empty()) {
+        const auto end = rest.find(';');
+        const std::string_view part = rest.substr(0, end);
+        if (const auto equals = part.find('='); equals != std::string_view::npos)
+            conditions.emplace_back(part.substr(0, equals), part.substr(equals + 1));
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+    return conditions;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The column names of a table of the live database; none for any other name.
+std::vector<std::string> liveColumns(std::string_view table)
+{
+    std::vector<std::string> columns;
+    if (table.empty() || sameName(table.substr(0, std::min<std::size_t>(table.size(), 7)), "sqlite_"))
+        return columns;
+    for (const auto& row : LocalDataRepository::runSQL("SELECT name FROM pragma_table_info(?)", {std::string(table)}))
+        if (row.contains("name") && row["name"].is_string())
+            columns.push_back(row["name"].get<std::string>());
+    return columns;
+}
+
+}  // namespace
+
+Result<RestCloud::LocalQuery> RestCloud::getSqlFromLink(std::string_view link)
+{
+    const std::string_view table = tableOf(link);
+    const auto columns = liveColumns(table);
+    if (columns.empty())
+        return Error{"not a local table: " + std::string(table)};
+
+    LocalQuery query{.sql = "SELECT * FROM " + std::string(table), .args = {}};
+    const char* joint = " WHERE ";
+    for (const auto& [column, value] : conditionsOf(link)) {
+        const auto known = std::ranges::find_if(columns, [&](const std::string& c) { return sameName(c, column); });
+        if (known == columns.end())
+            return Error{"not a column of " + std::string(table) + ": " + column};
+        query.sql += joint + *known + " = ?";
+        query.args.emplace_back(value);
+        joint = " AND ";
+    }
+    return query;
+}
+
+Json RestCloud::_getFormDataForLocal(const std::optional<std::string>& path)
+{
+    if (_childFormHeader)
+        _childFormHeader->entityPath = path;
+    Json rows = Json::array();
+    if (path) {
+        if (auto query = getSqlFromLink(*path))
+            rows = LocalDataRepository::runSQL(query->sql, query->args);
+        else
+            qorLog("RestCloud local: " + query.error());
+    }
+    if (rows.empty() && _childFormHeader)
+        rows.push_back(_createBlankFormForLocalEntity(path.value_or("")));
+    return Json{{"items", std::move(rows)}};
+}
+
+Json RestCloud::_createBlankFormForLocalEntity(std::string_view path) const
+{
+    Json row = Json::object();
+    const auto* definition = _childFormHeader->header.entityDefinition.get();
+    if (!definition || !definition->elementNames)
+        return row;
+    const auto conditions = conditionsOf(path);
+    for (const auto& name : *definition->elementNames) {
+        const auto given = std::ranges::find_if(conditions, [&](const Condition& c) { return c.first == name; });
+        row[name] = given == conditions.end() ? Json() : Json(given->second);
+    }
+    return row;
+}
+
+}  // namespace plexar

@@ -1,0 +1,44 @@
+#include "backend/rest_cloud_support.h"
+
+#include <string>
+
+#include "util/log.h"
+
+namespace plexar {
+
+Json blankFieldMap(const EntityDefinition* definition)
+{
+    Json blank = Json::object();
+    if (definition && definition->formFields)
+        for (const auto& field : *definition->formFields)
+            blank[field.name] = "";
+    return blank;
+}
+
+bool beginsWithHttp(const std::optional<std::string>& path) { return path && path->starts_with("http"); }
+
+std::optional<Json> successBody(const RestAnswer& answer, std::string_view branch)
+{
+    const std::string where = "RestCloud " + std::string(branch) + ": ";
+    if (!answer) {
+        qorLog(where + answer.error());
+        return std::nullopt;
+    }
+    if (!*answer) {
+        qorLog(where + "nothing was sent");
+        return std::nullopt;
+    }
+    const HttpResponse& response = **answer;
+    if (!response.isSuccess()) {
+        qorLog(where + "the back-end answered " + std::to_string(response.statusCode) + "; no child data");
+        return std::nullopt;
+    }
+    Json decoded = Json::parse(response.body, nullptr, false);
+    if (decoded.is_discarded()) {
+        qorLog(where + "the answer is not JSON");
+        return std::nullopt;
+    }
+    return decoded;
+}
+
+}  // namespace plexar

@@ -1,0 +1,24 @@
+#pragma once
+// Small steps shared by the fetching branches of the child-tab loader.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/rest_service.h"
+#include "definition/entity_definition.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// Every form field name of the definition with the value "", in field order.
+Json blankFieldMap(const EntityDefinition* definition);
+
+// Whether the path is a URL of its own rather than a path under some host.
+bool beginsWithHttp(const std::optional<std::string>& path);
+
+// The decoded body of a successful (2xx) answer. No answer, a failed exchange, another
+// status or a body that is not JSON gives none; the reason goes to the debug log
+// under `branch`.
+std::optional<Json> successBody(const RestAnswer& answer, std::string_view branch);
+
+}  // namespace plexar

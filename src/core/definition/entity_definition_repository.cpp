@@ -1,0 +1,263 @@
+#include "definition/entity_definition_repository.h"
+
+#include "admin/administration_forms.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "backend/rest_service.h"
+#include "definition/local_entity_definitions.h"
+#include "definition/menu_path.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "store/table_repository.h"
+#include "util/log.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+// The local tables whose definitions carry the fields of their administration form.
+// The fourteen extra tables are reserved names that no part of the program creates.
+constexpr std::string_view kTablesWithAdminForms[] = {
+    "user_dashboard", "dashboard_tab", "saved_search_result", "chart_definition", "menu_path",
+    "menu_form_field", "navigation_group", "app_instance", "menu_form_field_v", "app_default",
+    "report_definition", "report_header", "report_line", "action_header", "action_assignment",
+    "qorvane_application", "module", "module_group", "module_group_assignment", "list_of_value",
+    "print_template", "chart_header", "chart_field", "message_box", "tab_header", "tab_line",
+    "rest_type", "extra_table_01", "extra_table_02", "extra_table_03", "extra_table_04",
+    "extra_table_05", "extra_table_06", "extra_table_07", "extra_table_08", "extra_table_09",
+    "extra_table_10", "extra_table_11", "extra_table_12", "extra_table_13", "extra_table_14",
+};
+
+// A refused probe lists the attributes it wants: the phrase, one more character, the
+// names joined by "," and a trailer of twelve characters.
+constexpr std::string_view kAttributeListPhrase = "At least one of the following attributes";
+constexpr std::size_t kAttributeListStart = kAttributeListPhrase.size() + 1;
+constexpr std::size_t kAttributeListTrailer = 12;
+
+// The record of a decoded 200 reply, when it has one.
+using RecordPicker = std::optional<Json> (*)(const Json& body);
+
+std::optional<Json> firstItem(const Json& body)
+{
+    if (!body.is_object() || !body.contains("items"))
+        return std::nullopt;
+    const Json& items = body["items"];
+    if (!items.is_array() || items.empty())
+        return std::nullopt;
+    return items.front();
+}
+
+std::optional<Json> firstSapResult(const Json& body)
+{
+    if (!body.is_object() || !body.contains("d") || !body["d"].is_object())
+        return std::nullopt;
+    const Json& d = body["d"];
+    if (!d.contains("results"))
+        return d;
+    const Json& results = d["results"];
+    if (!results.is_array() || results.empty())
+        return std::nullopt;
+    return results.front();
+}
+
+// The attribute names of a refused probe, each with null; none for another body.
+std::optional<Json> listedAttributes(const std::string& body)
+{
+    if (!body.starts_with(kAttributeListPhrase) || body.size() < kAttributeListStart + kAttributeListTrailer)
+        return std::nullopt;
+    const std::string_view list =
+        std::string_view(body).substr(kAttributeListStart, body.size() - kAttributeListTrailer - kAttributeListStart);
+    Json attributes = Json::object();
+    for (const std::string& part : splitText(list, ","))
+        attributes[std::string(trimText(part))] = nullptr;
+    return attributes;
+}
+
+// Reads the answer of one probe into the definition: the status when the element
+// names were learned, else why not.
+Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAnswer& answer, RecordPicker pick)
+{
+    if (!answer)
+        return Error{answer.error()};
+    if (!*answer || (*answer)->body.empty())
+        return Error{"the back-end sent no reply"};
+    EntityDefinition& definition = *repository.entityDefinition();
+    GlobalStates::page.pageUrl = definition.entityPath;
+    const HttpResponse& reply = **answer;
+    switch (reply.statusCode) {
+    case 200: {
+        const Json body = Json::parse(reply.body, nullptr, false);
+        const auto record = body.is_discarded() ? std::nullopt : pick(body);
+        if (!record || !record->is_object())
+            return Error{"the reply holds no record: " + reply.body};
+        repository.setEntityElementsOf(*record);
+        return reply.statusCode;
+    }
+    case 400: {
+        const auto attributes = listedAttributes(reply.body);
+        if (!attributes)
+            return Error{"the back-end refused the probe: " + reply.body};
+        repository.setEntityElementsOf(*attributes);
+        return reply.statusCode;
+    }
+    case 403:
+        definition.errorMessage = std::string(EntityDefinitionRepository::kForbiddenMessage);
+        return Error{definition.errorMessage.value()};
+    default:
+        return Error{"the back-end answered " + std::to_string(reply.statusCode)};
+    }
+}
+
+DiscoveredDefinition outcome(std::string_view operation, const std::shared_ptr<EntityDefinition>& definition,
+                             const Result<int>& status)
+{
+    if (!status)
+        qorLog(std::string(operation) + ": " + status.error());
+    return {definition, status.ok()};
+}
+
+}  // namespace
+
+EntityDefinitionRepository::EntityDefinitionRepository(std::shared_ptr<EntityDefinition> entityDefinition)
+    : _entityDefinition(std::move(entityDefinition))
+{
+}
+
+Result<> EntityDefinitionRepository::setEntityElements(std::string_view text)
+{
+    const Json object = Json::parse(text, nullptr, false);
+    if (!object.is_object())
+        return Error{"the element names need a JSON object: " + std::string(text)};
+    setEntityElementsOf(object);
+    return {};
+}
+
+void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
+{
+    EntityDefinition& definition = *_entityDefinition;
+    auto& page = GlobalStates::page;
+    page.elements.emplace();
+    page.elementValues.emplace();
+    if (!definition.elementNames) {
+        definition.elementNames = std::make_shared<std::vector<std::string>>();
+        definition.elementValues = std::make_shared<std::vector<Json>>();
+        definition.elementCount = 0;
+    }
+    if (!object.is_object())
+        return;
+    for (const auto& [key, value] : object.items()) {
+        definition.elementNames->push_back(key);
+        if (definition.elementValues)
+            definition.elementValues->push_back(nullptr);
+        page.elements->push_back(key);
+        page.elementValues->emplace_back();  // no value known yet
+    }
+    if (definition.elementCount)
+        *definition.elementCount += static_cast<std::int64_t>(object.size());
+}
+
+Result<std::shared_ptr<EntityDefinition>> EntityDefinitionRepository::getEntityDetailsForLocalEntity()
+{
+    const std::string tableName = _entityDefinition->entityPath.value_or("");
+    auto sample = EntityDefinitionRepositoryLocal::getLocalEntityResponse(tableName);
+    if (!sample)
+        return Error{sample.error()};
+    pointPageAtEntity();
+    if (*sample)
+        setEntityElementsOf(**sample);
+    const auto* end = std::end(kTablesWithAdminForms);
+    if (std::find(std::begin(kTablesWithAdminForms), end, tableName) != end) {
+        auto fields = getEntityDefinitionFormFields(tableName);
+        if (!fields)
+            return Error{fields.error()};
+        _entityDefinition->formFields = std::move(*fields);
+    }
+    return _entityDefinition;
+}
+
+DiscoveredDefinition EntityDefinitionRepository::getEntityDetailsForCloud()
+{
+    constexpr std::string_view operation = "getEntityDetailsForCloud";
+    pointPageAtEntity();
+    const auto instance = GlobalStates::getAppInstance(EntityType::oracleCloud);
+    if (!instance)
+        return outcome(operation, _entityDefinition, Error{"no active Oracle Cloud login"});
+    const auto answer = RestService::init(*instance)->get(GlobalStates::getFullUrlForEntity(*_entityDefinition));
+    return outcome(operation, _entityDefinition, readProbeReply(*this, answer, firstItem));
+}
+
+DiscoveredDefinition EntityDefinitionRepository::getEntityDetailsForSAPCloud()
+{
+    constexpr std::string_view operation = "getEntityDetailsForSAPCloud";
+    pointPageAtEntity();
+    const auto instance = GlobalStates::getAppInstance(EntityType::sapHanaCloud);
+    if (!instance)
+        return outcome(operation, _entityDefinition, Error{"no active SAP HANA cloud login"});
+    const auto answer = RestService::init(*instance)->get(GlobalStates::getFullUrlForEntity(*_entityDefinition));
+    return outcome(operation, _entityDefinition, readProbeReply(*this, answer, firstSapResult));
+}
+
+DiscoveredDefinition EntityDefinitionRepository::getEntityDetailsForOracleCloudSimilar()
+{
+    constexpr std::string_view operation = "getEntityDetailsForOracleCloudSimilar";
+    const std::string probePath = _entityDefinition->entityPath.value_or("") + "/entity";
+    pointPageAtEntity();
+    GlobalStates::page.pageUrl = probePath;
+    const auto& code = _entityDefinition->entityInstanceCode;
+    const auto instance = GlobalStates::getAppInstance(
+        EntityType::oracleCloudSimilar, code ? std::optional<std::string_view>(*code) : std::nullopt);
+    if (!instance || !instance->type)
+        return outcome(operation, _entityDefinition, Error{"no active instance for the entity"});
+    const auto answer =
+        RestService::init(*instance)->get(GlobalStates::findEntityDefinitionURL(*_entityDefinition, probePath));
+    const auto status = readProbeReply(*this, answer, firstItem);
+    if (status && *status == 200)
+        saveInMenuPaths();
+    return outcome(operation, _entityDefinition, status);
+}
+
+void EntityDefinitionRepository::saveInMenuPaths()
+{
+    const auto& entityPath = _entityDefinition->entityPath;
+    if (!entityPath)
+        return;
+    // The column search matches parts of the path; only the entity's own paths take
+    // its definition, or "items" would overwrite the definition of "items_lines".
+    for (MenuPath& menuPath : LocalDataRepository::searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}})) {
+        if (menuPath.pathUrl != entityPath)
+            continue;
+        menuPath.entityDefinition = _entityDefinition;
+        TableRepository<MenuPath> repository;
+        repository.initEntity(MenuPath::kClassName);
+        const Json saved = repository.save(menuPath);
+        if (saved.contains("error"))
+            qorLog("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " + saved["error"].dump());
+    }
+}
+
+Result<SharedList<MenuFormField>> EntityDefinitionRepository::getEntityDefinitionFormFields(std::string_view tableName)
+{
+    auto form = administrationFormFields(tableName);
+    if (!form)
+        return Error{form.error()};
+    if (!*form)
+        return SharedList<MenuFormField>{};
+    return std::make_shared<std::vector<MenuFormField>>(std::move(**form));
+}
+
+std::string EntityDefinitionRepository::toString() const
+{
+    return "EntityDefinitionRepository{entityDefinition: " + _entityDefinition->toString() + "}";
+}
+
+void EntityDefinitionRepository::pointPageAtEntity()
+{
+    GlobalStates::page.docTitle = _entityDefinition->entityName;
+    GlobalStates::page.module = _entityDefinition->entityModule;
+    GlobalStates::page.pageUrl = _entityDefinition->entityPath;
+}
+
+}  // namespace plexar

@@ -1,0 +1,67 @@
+#pragma once
+// Fills one entity definition with the names of its data elements: from a sample row
+// of a local table, or from one record that a back-end returns for the entity (one
+// discovery per back-end family). Every discovery also points the current-page state
+// (GlobalStates::page docTitle, module, pageUrl) at the entity.
+//
+// A discovery that learns no element names (no login of the needed back-end type, a
+// transport failure, a 403, a reply of another shape) is logged and leaves the
+// definition as far as it was filled; a 403 leaves a message in errorMessage.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "definition/entity_definition.h"
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+// The definition a back-end discovery worked on, and whether the back-end told it the
+// element names (a record, or the attribute list of a refused probe).
+struct DiscoveredDefinition {
+    std::shared_ptr<EntityDefinition> definition;
+    bool learned = false;
+};
+
+class EntityDefinitionRepository {
+public:
+    static constexpr std::string_view kForbiddenMessage = "Forbidden : You are not allowed to query this entity";
+
+    explicit EntityDefinitionRepository(std::shared_ptr<EntityDefinition> entityDefinition);
+
+    // Appends every key of the JSON object text, in order, to the element names (with a
+    // null element value) and to GlobalStates::page.elements, which start afresh. Names
+    // already present stay, so a second call appends again. Fails for other text.
+    Result<> setEntityElements(std::string_view text);
+    // The same for an object at hand; anything but an object adds nothing.
+    void setEntityElementsOf(const Json& object);
+
+    // Element names from the sample row of the local table named by the entity path;
+    // the form fields of the administration form where the table has one. Fails only
+    // for an entity path whose table cannot be described (related actions).
+    Result<std::shared_ptr<EntityDefinition>> getEntityDetailsForLocalEntity();
+    // Through the Oracle Cloud login, for every type without a discovery of its own.
+    DiscoveredDefinition getEntityDetailsForCloud();
+    // Through the SAP HANA cloud login: the first of "d"."results", else "d" itself.
+    DiscoveredDefinition getEntityDetailsForSAPCloud();
+    // Through the active instance of the definition's instance code, probing
+    // "<entity path>/entity". A record found there is also saved as the definition of
+    // the menu paths whose path_url is the entity path.
+    DiscoveredDefinition getEntityDetailsForOracleCloudSimilar();
+
+    // The administration form of a local table; none for a table without one.
+    static Result<SharedList<MenuFormField>> getEntityDefinitionFormFields(std::string_view tableName);
+
+    const std::shared_ptr<EntityDefinition>& entityDefinition() const { return _entityDefinition; }
+    std::string toString() const;
+
+private:
+    void pointPageAtEntity();
+    void saveInMenuPaths();
+
+    std::shared_ptr<EntityDefinition> _entityDefinition;
+};
+
+}  // namespace plexar

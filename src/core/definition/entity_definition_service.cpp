@@ -1,0 +1,117 @@
+#include "definition/entity_definition_service.h"
+
+#include <utility>
+
+#include "state/global_states.h"
+#include "util/back_end_kinds.h"
+#include "util/log.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+std::shared_ptr<EntityDefinition> definitionToResolve(std::shared_ptr<EntityDefinition> given,
+                                                      const std::optional<std::string>& entityPath,
+                                                      const std::optional<std::string>& entityModule,
+                                                      std::optional<EntityType> entityType)
+{
+    auto definition = given ? std::move(given)
+                            : std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+                                  {.entityPath = entityPath,
+                                   .entityModule = entityModule,
+                                   .entityType = entityType,
+                                   .entityHierarchyType = EntityHierarchyType::parent}));
+    definition->entityName = GlobalStates::getCapitalWords(entityPath);
+    return definition;
+}
+
+bool isNamed(const std::optional<std::string>& text, std::string_view word)
+{
+    return text && toUpperText(trimText(*text)) == word;
+}
+
+bool anyDefinition(const EntityDefinition&)
+{
+    return true;
+}
+
+bool hasElementNames(const EntityDefinition& definition)
+{
+    return definition.elementNames && !definition.elementNames->empty();
+}
+
+}  // namespace
+
+EntityDefinitionService::EntityDefinitionService(std::optional<std::string> entityPath,
+                                                 std::optional<std::string> entityModule,
+                                                 std::optional<EntityType> entityType,
+                                                 std::shared_ptr<EntityDefinition> entityDefinition)
+    : _entityPath(std::move(entityPath)),
+      _entityModule(std::move(entityModule)),
+      _entityDefinition(definitionToResolve(std::move(entityDefinition), _entityPath, _entityModule, entityType)),
+      _entityDefinitionRepository(_entityDefinition)
+{
+}
+
+template <class Discover, class Usable>
+std::shared_ptr<EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
+{
+    const std::string url = probeUrl();
+    auto& cache = GlobalStates::caches.entityDefinitionMap;
+    if (const auto cached = cache.find(url); cached != cache.end() && cached->second && usable(*cached->second))
+        return cached->second;
+    DiscoveredDefinition discovered = discover();
+    if (discovered.learned)
+        cache[url] = discovered.definition;
+    return discovered.definition;
+}
+
+Result<std::shared_ptr<EntityDefinition>> EntityDefinitionService::getEntityDefinition()
+{
+    const auto type = _entityDefinition->entityType;
+    if (type == EntityType::local)
+        return resolveLocal();
+    if (isSapKind(type)) {
+        _entityDefinition =
+            cachedOrDiscovered([&] { return _entityDefinitionRepository.getEntityDetailsForSAPCloud(); }, anyDefinition);
+        return _entityDefinition;
+    }
+    if (type == EntityType::oracleCloudSimilar) {
+        _entityDefinition =
+            cachedOrDiscovered([&] { return _entityDefinitionRepository.getEntityDetailsForOracleCloudSimilar(); },
+                               hasElementNames);
+        return _entityDefinition;
+    }
+    if (isNamed(_entityDefinition->entityInstanceCode, "LOCAL") || isNamed(_entityModule, "LOCAL_ADMIN")) {
+        _entityDefinition->entityType = EntityType::local;
+        return resolveLocal();
+    }
+    _entityDefinition =
+        cachedOrDiscovered([&] { return _entityDefinitionRepository.getEntityDetailsForCloud(); }, anyDefinition);
+    return _entityDefinition;
+}
+
+Result<std::shared_ptr<EntityDefinition>> EntityDefinitionService::resolveLocal()
+{
+    auto resolved = _entityDefinitionRepository.getEntityDetailsForLocalEntity();
+    if (!resolved)
+        return Error{resolved.error()};
+    _entityDefinition = *resolved;
+    return _entityDefinition;
+}
+
+std::string EntityDefinitionService::probeUrl() const
+{
+    const auto url = GlobalStates::findEntityDefinitionURL(*_entityDefinition, _entityPath, _entityModule);
+    if (!url)
+        qorLog("EntityDefinitionService: no probe URL for " + _entityPath.value_or("null"));
+    return url.value_or("");
+}
+
+std::string EntityDefinitionService::toString() const
+{
+    return "EntityDefinitionService{entityDefinition: " + _entityDefinition->toString()
+           + ", entityDefinitionRepository: " + _entityDefinitionRepository.toString() + "}";
+}
+
+}  // namespace plexar

@@ -1,0 +1,61 @@
+#include "definition/local_menu_paths.h"
+
+#include <string>
+
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+// The cached path of the key, else the first path the search finds, then cached.
+std::optional<MenuPath> cachedOrFound(const std::string& key, const Json& criteria, bool exactMatch)
+{
+    auto& cache = GlobalStates::caches.cachedMenuPaths;
+    if (const auto cached = cache.find(key); cached != cache.end())
+        return cached->second;
+    const auto found =
+        LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, exactMatch);
+    if (found.empty())
+        return std::nullopt;
+    return cache.insert_or_assign(key, found.front()).first->second;
+}
+
+std::optional<MenuPath> localMenuPath(std::string_view code)
+{
+    const std::string local(toValue(EntityType::local));
+    return cachedOrFound(local + "_" + std::string(code),
+                         {{"path_url", code}, {"path_code", code}, {"type", local}}, true);
+}
+
+}  // namespace
+
+std::optional<MenuPath> LocalMenuPaths::getMenuPathFromEntityPath(std::string_view entityPath)
+{
+    return localMenuPath(entityPath);
+}
+
+std::optional<MenuPath> LocalMenuPaths::getMessageBoxMenuPath() { return localMenuPath("message_box"); }
+std::optional<MenuPath> LocalMenuPaths::getTabHeaderMenuPath() { return localMenuPath("tab_header"); }
+std::optional<MenuPath> LocalMenuPaths::getMenuPathMenuPath() { return localMenuPath("menu_path"); }
+std::optional<MenuPath> LocalMenuPaths::getAppInstanceMenuPath() { return localMenuPath("app_instance"); }
+std::optional<MenuPath> LocalMenuPaths::getAppDefaultMenuPath() { return localMenuPath("app_default"); }
+
+std::optional<MenuPath> LocalMenuPaths::getChatMenuPath()
+{
+    return cachedOrFound(std::string(toValue(EntityType::local)) + "_chart_header",
+                         {{"path_url", "chart_header"}, {"path_code", "chart_header"}}, false);
+}
+
+std::vector<MenuPath> LocalMenuPaths::getMenusFromRowData(const Json& row)
+{
+    Json criteria = Json::object();
+    for (const char* key : {"path_url", "path_code", "type"})
+        if (row.is_object() && row.contains(key) && !row[key].is_null())
+            criteria[key] = std::string(trimText(textForm(row[key])));
+    return LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName);
+}
+
+}  // namespace plexar

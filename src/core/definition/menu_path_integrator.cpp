@@ -1,0 +1,81 @@
+#include "definition/menu_path_integrator.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "definition/parse_to_string.h"
+#include "form/form_header.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::int64_t kSequenceStep = 10;
+
+bool hasFieldNamed(const std::vector<MenuFormField>& fields, const std::string& name)
+{
+    return std::any_of(fields.begin(), fields.end(), [&](const MenuFormField& field) { return field.name == name; });
+}
+
+// Inserts a text field for every data key that no stored field is named by, exactly.
+void insertFieldsForNewKeys(const Json& formData, const MenuPath& path, const std::vector<MenuFormField>& stored)
+{
+    std::int64_t sequence = kSequenceStep;
+    for (const auto& [key, value] : formData.items()) {
+        if (hasFieldNamed(stored, key))
+            continue;
+        const auto caption = GlobalStates::getCapitalWords(key);
+        const MenuFormField field(key, {.menuPathId = path.id,
+                                        .applicationCode = path.applicationCode,
+                                        .label = caption,
+                                        .description = caption,
+                                        .inputType = InputType::textField,
+                                        .sequence = sequence});
+        LocalDataRepository::save(field, true);
+        sequence += kSequenceStep;
+    }
+}
+
+Result<MenuPath> menuPathOf(const FormHeader& formHeader)
+{
+    if (formHeader.menuPath)
+        return *formHeader.menuPath;
+    if (formHeader.entityDefinition) {
+        auto stored = MenuPathIntegrator::findExistingMenuPathRecords(*formHeader.entityDefinition);
+        if (!stored.empty())
+            return stored.front();
+    }
+    return Error{"No menu path for the entity of the document"};
+}
+
+}  // namespace
+
+Result<bool> MenuPathIntegrator::updateEntityDefinition(const FormHeader& formHeader)
+{
+    if (!formHeader.formData || !formHeader.formData->is_object() || formHeader.formData->empty())
+        return false;
+    auto path = menuPathOf(formHeader);
+    if (!path)
+        return Error{path.error()};
+    const auto stored = LocalDataRepository::getMenuFields(path->id);
+    insertFieldsForNewKeys(*formHeader.formData, *path, stored.value_or(std::vector<MenuFormField>{}));
+    return true;
+}
+
+std::vector<MenuPath> MenuPathIntegrator::findExistingMenuPathRecords(const EntityDefinition& definition)
+{
+    Json criteria = Json::object();
+    if (definition.entityPath)
+        criteria["path_url"] = *definition.entityPath;
+    if (definition.entityModule && *definition.entityModule != "null")
+        criteria["module_api"] = *definition.entityModule;
+    criteria["type"] = ParseToString::toValue(definition.entityType);
+    if (definition.entityPathCode)
+        criteria["path_code"] = *definition.entityPathCode;
+    return LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, true);
+}
+
+}  // namespace plexar

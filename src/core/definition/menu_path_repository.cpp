@@ -1,0 +1,216 @@
+#include "definition/menu_path_repository.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "definition/json_values.h"
+#include "definition/parse_to_string.h"
+#include "form/form_header.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "store/schema/table_schemas.h"
+
+namespace plexar {
+namespace {
+
+using TextMember = std::optional<std::string> MenuPath::*;
+using IntegerMember = std::optional<std::int64_t> MenuPath::*;
+
+struct TextColumn {
+    std::string_view name;
+    TextMember member;
+};
+
+struct IntegerColumn {
+    std::string_view name;
+    IntegerMember member;
+};
+
+// The text columns this repository reads and writes, in the order of its row map;
+// navigation_group follows entity_definition there.
+constexpr std::array<TextColumn, 19> kTextColumns = {{
+    {"label", &MenuPath::label},
+    {"description", &MenuPath::description},
+    {"instance_name", &MenuPath::instanceName},
+    {"module_name", &MenuPath::moduleName},
+    {"path_url", &MenuPath::pathUrl},
+    {"parent_path_url", &MenuPath::parentPathUrl},
+    {"path_code", &MenuPath::pathCode},
+    {"path_url_as_child", &MenuPath::pathUrlAsChild},
+    {"path_pre_fix", &MenuPath::pathPreFix},
+    {"alternate_host", &MenuPath::alternateHost},
+    {"application_code", &MenuPath::applicationCode},
+    {"parent_path_code", &MenuPath::parentPathCode},
+    {"post_path_code", &MenuPath::postPathCode},
+    {"module_api", &MenuPath::moduleApi},
+    {"icon", &MenuPath::icon},
+    {"default_trnx", &MenuPath::defaultTrnx},
+    {"result_display", &MenuPath::resultDisplay},
+    {"path_type", &MenuPath::pathType},
+    {"post_url", &MenuPath::postUrl},
+}};
+
+// The flag columns: 1 only for the integer 1, else 0.
+constexpr std::array<IntegerColumn, 6> kFlagColumns = {{
+    {"allow_delete", &MenuPath::allowDelete},
+    {"allow_get", &MenuPath::allowGet},
+    {"allow_post", &MenuPath::allowPost},
+    {"allow_patch", &MenuPath::allowPatch},
+    {"use_path_from_data_to_post", &MenuPath::usePathFromDataToPost},
+    {"enable_single_form_submission", &MenuPath::enableSingleFormSubmission},
+}};
+
+const Json& valueAt(const Json& row, std::string_view column)
+{
+    static const Json null;
+    const auto found = row.find(column);
+    return found == row.end() ? null : *found;
+}
+
+std::optional<std::int64_t> integerOrNull(const Json& value, std::string_view column)
+{
+    if (value.is_null())
+        return std::nullopt;
+    if (!value.is_number_integer())
+        throw std::invalid_argument("\"" + std::string(column) + "\" must be an integer, not "
+                                    + value.type_name());
+    return value.get<std::int64_t>();
+}
+
+std::optional<std::string> textAt(const Json& row, std::string_view column)
+{
+    return textOrNull(valueAt(row, column), column);
+}
+
+std::optional<std::int64_t> integerAt(const Json& row, std::string_view column)
+{
+    return integerOrNull(valueAt(row, column), column);
+}
+
+// The stored definition with the row's say on where the entity lives and what a
+// user may do with it.
+std::shared_ptr<EntityDefinition> storedDefinition(const Json& row)
+{
+    auto definition = std::make_shared<EntityDefinition>(
+        EntityDefinition::fromString(textAt(row, "entity_definition")));
+    definition->entityPathCode = textAt(row, "path_code");
+    definition->entityParentPathCode = textAt(row, "parent_path_code");
+    definition->pathUrlAsChild = textAt(row, "path_url_as_child");
+    definition->alternateHost = textAt(row, "alternate_host");
+    definition->applicationCode = textAt(row, "application_code");
+    definition->pathPreFix = textAt(row, "path_pre_fix");
+    definition->entityInstanceCode = textAt(row, "instance_name");
+    definition->allowGet = integerAt(row, "allow_get");
+    definition->allowPost = integerAt(row, "allow_post");
+    definition->allowPatch = integerAt(row, "allow_patch");
+    definition->allowDelete = integerAt(row, "allow_delete");
+    return definition;
+}
+
+// The form fields that an open form's data holds for its definition: a list of
+// field maps, or the JSON text of one, under "formFields".
+std::optional<std::vector<MenuFormField>> openFormFields(const Json& definition)
+{
+    if (!definition.is_object())
+        return std::nullopt;
+    Json fields = valueAt(definition, "formFields");
+    if (fields.is_string())
+        fields = Json::parse(fields.get<std::string>(), nullptr, false);
+    std::vector<MenuFormField> list;
+    if (fields.is_array())
+        for (const Json& field : fields)
+            list.push_back(MenuFormField::fromMap(field));
+    return list;
+}
+
+// The fields without the deleted name and with only the first field of each name.
+std::vector<MenuFormField> withoutDeletedAndRepeated(std::vector<MenuFormField> fields, const Json& deletedName)
+{
+    std::vector<MenuFormField> kept;
+    for (auto& field : fields) {
+        const bool deleted = deletedName.is_string() && deletedName.get_ref<const std::string&>() == field.name;
+        const bool repeated = std::any_of(kept.begin(), kept.end(),
+                                          [&](const MenuFormField& other) { return other.name == field.name; });
+        if (!deleted && !repeated)
+            kept.push_back(std::move(field));
+    }
+    return kept;
+}
+
+bool isOpenMenuPathForm(const FormHeader& form)
+{
+    return form.entityDefinition && form.entityDefinition->entityPath == MenuPath::kTableName
+        && form.formData && form.formData->is_object() && form.formData->contains("entity_definition");
+}
+
+}  // namespace
+
+MenuPathRepository::MenuPathRepository()
+    : TableRepository<MenuPath>(TableMetadata{
+        .tableName = std::string(MenuPath::kTableName),
+        .columnNames = MenuPath::columnNames(),
+        .createDbSql = std::string(createTableSql(MenuPath::kTableName).value_or("")),
+        .primaryId = "id",
+    })
+{
+}
+
+MenuPath MenuPathRepository::fromMap(const Json& row) const
+{
+    MenuPath path;
+    path.type = EntityDefinition::getEntityTypeFromString(textAt(row, "type"));
+    path.entityDefinition = storedDefinition(row);
+    for (const auto& [column, member] : kFlagColumns)
+        path.*member = valueAt(row, column) == Json(1) ? 1 : 0;
+    path.sequence = integerAt(row, "sequence");
+    path.id = integerAt(row, "id");
+    for (const auto& [column, member] : kTextColumns)
+        path.*member = textAt(row, column);
+    path.navigationGroup = textAt(row, "navigation_group");
+    return path;
+}
+
+Json MenuPathRepository::toMapFromRecord(const MenuPath& path)
+{
+    if (!path.entityDefinition)
+        throw std::logic_error("menu path " + path.pathCode.value_or("null") + " has no entity definition");
+    Json row = Json::object();
+    row["id"] = path.id.value_or(-1);
+    for (const auto& [column, member] : kTextColumns)
+        row[std::string(column)] = orNull(path.*member);
+    row["type"] = ParseToString::toValue(path.type);
+    row["entity_definition"] = path.entityDefinition->entityForDb();
+    row["navigation_group"] = orNull(path.navigationGroup);
+    for (const auto& [column, member] : kFlagColumns)
+        row[std::string(column)] = orNull(path.*member);
+    row["sequence"] = orNull(path.sequence);
+    return row;
+}
+
+Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(const Json& deletedField)
+{
+    const Json deletedName = deletedField.is_object() ? valueAt(deletedField, "name") : Json();
+    for (const auto& [key, form] : GlobalStates::caches.allActiveOpenForms) {
+        if (!form || !isOpenMenuPathForm(*form))
+            continue;
+        auto fields = openFormFields((*form->formData)["entity_definition"]);
+        if (!fields)
+            continue;
+        const Json& id = valueAt(*form->formData, "id");
+        if (!id.is_number_integer())
+            return Error{"The open menu path form " + key + " has no integer id"};
+        auto path = LocalDataRepository::findEntityById<MenuPath>(id.get<std::int64_t>());
+        if (!path)
+            return Error{"No menu path " + id.dump() + " for the open form " + key};
+        path->entityDefinition->formFields =
+            std::make_shared<std::vector<MenuFormField>>(withoutDeletedAndRepeated(std::move(*fields), deletedName));
+        if (!LocalDataRepository::saveEntity<MenuPath>(path->toMapFromEntity(), false))
+            return Error{"The menu path " + id.dump() + " could not be saved"};
+    }
+    return true;
+}
+
+}  // namespace plexar

@@ -1,0 +1,180 @@
+#include "definition/menu_path_service.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "admin/icon_name_map.h"
+#include "definition/json_values.h"
+#include "definition/menu_path.h"
+#include "definition/navigation_group.h"
+#include "definition/qorvane_application.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "store/record_repositories.h"
+
+namespace plexar {
+namespace {
+
+using Columns = std::vector<std::string_view>;
+
+bool listed(const Columns& columns, std::string_view column)
+{
+    return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+
+const Columns kRequired = {"module_name", "module_api", "path_url", "label", "type"};
+const Columns kReadOnly = {"id"};
+const Columns kSwitches = {"allow_get", "allow_post", "allow_patch", "allow_delete",
+                               "use_path_from_data_to_post", "enable_single_form_submission",
+                               "single_entity_for_post", "as_child_show_in_main"};
+
+struct Section {
+    std::string_view name;
+    Columns columns;
+};
+
+const std::array<Section, 5> kSections = {{
+    {"Basics",
+     {"id", "module_name", "module_api", "path_url", "parent_path_url", "path_code", "parent_path_code",
+      "path_url_as_child", "alternate_host", "application_code", "path_pre_fix", "instance_name", "path_type",
+      "type"}},
+    {"Display", {"label", "icon", "description", "print_template_code", "result_display", "sequence",
+                 "navigation_group"}},
+    {"Control",
+     {"post_url", "post_path_code", "default_trnx", "rest_table_name", "base_table_name", "single_entity_for_post",
+      "as_child_show_in_main", "post_path_codes", "allow_get", "allow_post", "allow_patch", "allow_delete",
+      "use_path_from_data_to_post", "enable_single_form_submission"}},
+    {"Definition", {"entity_definition"}},
+    {"Function", {"before_get", "after_get", "before_patch", "after_patch", "before_post", "after_post",
+                  "before_delete", "after_delete"}},
+}};
+
+std::optional<std::string> sectionOf(std::string_view column)
+{
+    for (const Section& section : kSections)
+        if (listed(section.columns, column))
+            return std::string(section.name);
+    return std::nullopt;
+}
+
+Json pathTypes()
+{
+    return Json{{"SEARCH", "Search"}, {"DATA", "Data"},           {"CHILD", "Child"},
+                {"REFERENCE", "Reference"}, {"VIEW", "View"}, {"ONLY_FORM", "Only form"}};
+}
+
+Json moduleNames()
+{
+    static const std::array<std::pair<std::string_view, std::string_view>, 55> kModules = {{
+        {"LOCAL_ADMIN", "Local Admin"}, {"INV", "Inventory Management"}, {"OM", "Order Management"},
+        {"MFG", "Manufacturing"}, {"SCCV", "Supply Chain Collaboration and Visibility"},
+        {"PLM", "Product Lifecycle Management"}, {"SCMC", "SCM Common"}, {"SCM", "SCM"}, {"EAM", "Maintenance"},
+        {"SCP", "Supply Chain Planning"}, {"SLOG", "Service Logistics"}, {"PO", "Purchase Order"},
+        {"PRJ", "Project"}, {"PRJ_COSTING", "Project Costing"}, {"PRJ_BILLING", "Project Billing"},
+        {"RISK", "Risk"}, {"HCM", "HCM"}, {"COM", "Common"}, {"GL", "General Ledger"}, {"AP", "Payable"},
+        {"AR", "Receivable"}, {"TAX", "eTax"}, {"EXP", "Expense"}, {"CM", "Cash Management"},
+        {"CST", "Cost Management"}, {"FA", "Fixed Asset"}, {"SAP", "SAP"}, {"MM", "Material Management"},
+        {"Production", "Production"}, {"Warehousing", "Warehousing"}, {"Analytics", "Analytics"},
+        {"PUR", "Purchasing"}, {"HR", "HR"}, {"Payment", "Payment"}, {"ContractManagement", "Contract Management"},
+        {"Finance", "Finance"}, {"MasterData", "Master Data"}, {"SALES", "Sales"}, {"Logistics", "Logistics"},
+        {"Project", "Project"}, {"Billing", "Billing"}, {"DOC", "Document"}, {"ASSET", "Asset Management"},
+        {"ADMIN", "Admin EBS"}, {"SERV", "Services EBS"}, {"OTHER", "EBS Others"}, {"SAP_OTHER", "Sap Others"},
+        {"Service", "Service"}, {"Request", "Request"}, {"Incident", "Incident"}, {"Catalog", "Catalog"},
+        {"Business", "Business"}, {"Applications", "Business"}, {"Knowledge", "Knowledge "},
+        {"ORA_OTHER", "Oracle Cloud Others"},
+    }};
+    Json list = Json::object();
+    for (const auto& [code, text] : kModules)
+        list[std::string(code)] = text;
+    return list;
+}
+
+// Code -> shown text of each record, then the local entry and the empty choice.
+template <class Record>
+Json codeList(const std::vector<Record>& records, std::optional<std::string> Record::*code,
+              std::optional<std::string> Record::*text)
+{
+    Json list = Json::object();
+    for (const Record& record : records)
+        list[(record.*code).value_or("null")] = orNull(record.*text);
+    list["LOCAL"] = "Local";
+    list[""] = "";
+    return list;
+}
+
+Json navigationGroups()
+{
+    const auto groups = LocalDataRepository::getRecordsAsObjectsFromSQL<NavigationGroup>(
+        "SELECT * from navigation_group ORDER BY group_name asc ");
+    Json list = Json::object();
+    for (const NavigationGroup& group : groups)
+        list[group.groupCode.value_or("null")] = orNull(group.groupName);
+    return list;
+}
+
+Json instanceNames()
+{
+    auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    if (!loaded || loaded->empty())
+        loaded = AppInstanceRepository().getAllRecordsAsObjects();
+    return codeList(*loaded, &AppInstance::instanceCode, &AppInstance::instanceName);
+}
+
+Json applicationCodes()
+{
+    auto& applications = GlobalStates::logins.allAplications;
+    if (!applications || applications->empty())
+        applications = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>();
+    return codeList(*applications, &QorvaneApplication::code, &QorvaneApplication::name);
+}
+
+std::optional<Json> selectListOf(std::string_view column)
+{
+    if (column == "icon")
+        return iconNameMap();
+    if (column == "path_type")
+        return pathTypes();
+    if (column == "module_name")
+        return moduleNames();
+    if (column == "navigation_group")
+        return navigationGroups();
+    if (column == "instance_name")
+        return instanceNames();
+    if (column == "application_code")
+        return applicationCodes();
+    return std::nullopt;
+}
+
+MenuFormField menuPathFormField(std::string_view column)
+{
+    MenuFormField field = columnFormField(column);
+    if (listed(kRequired, column))
+        field.isRequired = true;
+    if (listed(kReadOnly, column))
+        field.isReadonly = true;
+    field.fieldGroup = sectionOf(column);
+    if (auto list = selectListOf(column)) {
+        field.selectList = std::move(list);
+        field.inputType = InputType::select;
+    } else if (listed(kSwitches, column)) {
+        field.inputType = InputType::switchField;
+    }
+    return field;
+}
+
+}  // namespace
+
+Result<FormFields> MenuPathService::getEntityDefinitionFormFields()
+{
+    return guardedForm([] {
+        FormFields fields;
+        for (const std::string& column : MenuPath::columnNames())
+            fields.push_back(menuPathFormField(column));
+        return fields;
+    });
+}
+
+}  // namespace plexar

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/local_schedule_program.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+#include "store/local_data_repository.h"
+#include "support/temp_dir.h"
+
+namespace plexar {
+namespace {
+
+// A scheduler of its own over the bundled database in a temporary home; list fetches
+// are recorded instead of sent.
+class LocalScheduleProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::resetForTests();
+        DbConnection::setShared(std::make_shared<DbConnection>(
+            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        LocalDataRepository::executeSQL("DELETE FROM list_of_value");
+        LocalDataRepository::executeSQL("DELETE FROM menu_path");
+        program.setLovFetch([this](const LovFetchRequest& request) -> std::optional<Json> {
+            fetches.push_back(request);
+            if (request.formFieldName == "transactionTypeData")
+                return Json{{"Receipt", "Receipt"}, {"Issue", "Issue"}};
+            return Json{{"A", "Alpha"}};
+        });
+        program.setIconNames([] { return Json{{"home", "home"}}; });
+    }
+    void TearDown() override
+    {
+        DbConnection::setShared(nullptr);
+        GlobalStates::resetForTests();
+    }
+
+    static void addList(const std::string& field, const std::string& type, const Json& menuPathCode)
+    {
+        LocalDataRepository::executeSQL(
+            "INSERT INTO list_of_value (form_field_name, form_field_label, type, lov_type, menu_path_code) "
+            "VALUES (?, ?, ?, 'REST', ?)",
+            {field, field + "Label", type, menuPathCode});
+    }
+    static void addMenuPath(const std::string& code, const std::string& type, const std::string& url)
+    {
+        LocalDataRepository::executeSQL("INSERT INTO menu_path (path_code, type, path_url, module_name, module_api) "
+                                        "VALUES (?, ?, ?, 'M', 'M')",
+                                        {code, type, url});
+    }
+    static Request request(const std::string& name, EntityType type)
+    {
+        AppInstance instance({.id = 1, .type = type, .instanceCode = "I1"});
+        return {.name = name, .instance = instance};
+    }
+    std::vector<std::string> fetchedFields() const
+    {
+        std::vector<std::string> names;
+        for (const auto& fetch : fetches)
+            names.push_back(fetch.formFieldName);
+        return names;
+    }
+
+    test::TempDir home;
+    LocalScheduleProgram program;
+    std::vector<LovFetchRequest> fetches;
+};
+
+TEST_F(LocalScheduleProgramTest, SeedingRunsWhenDrainedAndFillsTheCachesFromTheTable)
+{
+    addList("Currency", "oracleCloud", nullptr);
+    addList("Uom", "sapHana", "UOMS");
+
+    program.initPrograms();
+    EXPECT_TRUE(GlobalStates::caches.lovList.empty()) << "the caller does not wait for the seeding";
+    EXPECT_EQ(program.runPending(), 1u);
+
+    auto& caches = GlobalStates::caches;
+    EXPECT_EQ(caches.lovMapValues.at("EntityType.local-icon"), (Json{{"home", "home"}}));
+    EXPECT_EQ(caches.lovFieldNames, (std::vector<std::string>{"Currency", "Uom"}));
+    ASSERT_EQ(caches.lovList.size(), 2u);
+    EXPECT_EQ(caches.lovList[1].menuPathCode, "UOMS");
+}
+
+TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconEntry)
+{
+    addList("Currency", "oracleCloud", nullptr);
+    for (const bool iconKnown : {false, true}) {
+        GlobalStates::resetForTests();
+        GlobalStates::caches.lovFieldNames = std::vector<std::string>{"Kept"};
+        if (iconKnown)
+            GlobalStates::caches.lovMapValues["EntityType.local-icon"] = Json{{"mine", "mine"}};
+
+        program.initPrograms();
+        program.runPending();
+
+        EXPECT_EQ(GlobalStates::caches.lovMapValues.at("EntityType.local-icon"),
+                  (iconKnown ? Json{{"mine", "mine"}} : Json{{"home", "home"}}));
+        EXPECT_EQ(GlobalStates::caches.lovFieldNames, std::vector<std::string>{"Kept"});
+        EXPECT_TRUE(GlobalStates::caches.lovList.empty());
+    }
+}
+
+TEST_F(LocalScheduleProgramTest, EachPassStartsOnlyTheRequestsStillScheduled)
+{
+    addList("Currency", "oracleCloud", "CUR");
+    addMenuPath("CUR", "oracleCloud", "currencies");
+
+    program.addRequest(request("oracleCloud", EntityType::oracleCloud));
+    EXPECT_EQ(program.requests()[0].status, RequestStatus::completed);
+    EXPECT_TRUE(fetches.empty()) << "the pass does not wait for the preload";
+    program.runPending();
+    EXPECT_EQ(fetches.size(), 1u);
+
+    program.addRequest(request("oracleCloud", EntityType::oracleCloud));
+    program.addRequest(request("notAType", EntityType::oracleCloud));
+    EXPECT_EQ(program.runPending(), 1u) << "only the second login's preload; the unknown name does nothing";
+    EXPECT_EQ(fetches.size(), 2u);
+
+    ASSERT_EQ(program.requests().size(), 3u);
+    for (const auto& queued : program.requests())
+        EXPECT_EQ(queued.status, RequestStatus::completed);
+}
+
+TEST_F(LocalScheduleProgramTest, PreloadAsksForTheListsOfItsTypeWhoseMenuPathExists)
+{
+    addList("Currency", "oracleCloud", "CUR");
+    addList("Supplier", "oracleCloudSimilar", "SUP");  // found by the partial type match
+    addList("Missing", "oracleCloud", "NOPE");          // its menu path does not exist
+    addList("Unlinked", "oracleCloud", nullptr);
+    addList("Plant", "sapHana", "PLANT");
+    addList("transactionTypeData", "oracleCloud", "TRX");
+    addMenuPath("CUR", "oracleCloud", "currencies");
+    addMenuPath("SUP", "oracleCloudSimilar", "suppliers");
+    addMenuPath("NOPE", "sapHana", "wrongType");
+    addMenuPath("PLANT", "sapHana", "plants");
+    addMenuPath("TRX", "oracleCloud", "transactionTypes");
+
+    program.getCommonLovs(AppInstance({.id = 7, .type = EntityType::oracleCloud, .instanceCode = "OC"}));
+
+    EXPECT_EQ(fetchedFields(), (std::vector<std::string>{"Currency", "Supplier", "transactionTypeData"}));
+    const auto& supplier = fetches[1];
+    EXPECT_EQ(supplier.instance.id, 7);
+    EXPECT_EQ(supplier.entityPath, "suppliers");
+    EXPECT_EQ(supplier.fieldLabel, "SupplierLabel");
+    EXPECT_EQ(supplier.lovEntityType, EntityType::oracleCloudSimilar);
+    EXPECT_EQ(supplier.menuPath.pathCode, "SUP");
+    EXPECT_EQ(GlobalStates::caches.inventoryTransactionTypes, (std::vector<std::string>{"Receipt", "Issue"}));
+}
+
+TEST_F(LocalScheduleProgramTest, PreloadOfATypeWithoutListsAsksNothing)
+{
+    addList("Currency", "oracleCloud", "CUR");
+    addMenuPath("CUR", "oracleCloud", "currencies");
+    program.getCommonLovs(AppInstance({.id = 2, .type = EntityType::serviceNow}));
+    EXPECT_TRUE(fetches.empty());
+}
+
+}  // namespace
+}  // namespace plexar

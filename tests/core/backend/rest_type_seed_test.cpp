@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "backend/rest_type.h"
+#include "platform/asset_reader.h"
+#include "store/db_connection.h"
+#include "store/local_data_repository.h"
+#include "support/temp_dir.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+// Instances find their dialect by comparing their code with the lower-cased code of the
+// dialect, so a seeded code with capitals could never be found.
+TEST(RestTypeSeed, EveryDialectOfTheInitialDatabaseCanBeFoundAndNamesAnUpdateMethod)
+{
+    test::TempDir home;
+    DbConnection::setShared(std::make_shared<DbConnection>(
+        PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+    const auto types = LocalDataRepository::getAllRecordsAsObjects<RestType>();
+    DbConnection::setShared(nullptr);
+
+    ASSERT_FALSE(types.empty());
+    for (const RestType& type : types) {
+        ASSERT_TRUE(type.restTypeCode && type.restTypeName);
+        EXPECT_EQ(*type.restTypeCode, toLowerText(*type.restTypeCode));
+        ASSERT_TRUE(type.updateType);
+        EXPECT_TRUE(*type.updateType == "put" || *type.updateType == "patch") << *type.restTypeCode;
+    }
+}
+
+}  // namespace
+}  // namespace plexar

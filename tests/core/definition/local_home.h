@@ -1,0 +1,34 @@
+#pragma once
+// The bundled initial database in a temporary home, as the shared connection, with
+// fresh process-wide state; both are put back at the end.
+#include <memory>
+
+#include "platform/asset_reader.h"
+#include "platform/platform_dirs.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+#include "support/temp_dir.h"
+
+namespace plexar::test {
+
+class LocalHome {
+public:
+    LocalHome()
+    {
+        GlobalStates::resetForTests();
+        DbConnection::setShared(std::make_shared<DbConnection>(
+            PlatformDirs::under(_home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+    }
+    ~LocalHome()
+    {
+        DbConnection::setShared(nullptr);
+        GlobalStates::resetForTests();
+    }
+    LocalHome(const LocalHome&) = delete;
+    LocalHome& operator=(const LocalHome&) = delete;
+
+private:
+    TempDir _home;
+};
+
+}  // namespace plexar::test

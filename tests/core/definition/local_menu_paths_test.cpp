@@ -1,0 +1,87 @@
+// The local menu paths of a new installation, found through the menu-path cache.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/definition/local_home.h"
+#include "definition/entity_definition_service.h"
+#include "definition/local_menu_paths.h"
+#include "store/entity_registry.h"
+#include "store/local_data_repository.h"
+
+namespace plexar {
+namespace {
+
+class LocalMenuPathsTest : public ::testing::Test {
+protected:
+    static void run(const std::string& sql) { LocalDataRepository::executeSQL(sql); }
+    static const auto& cache() { return GlobalStates::caches.cachedMenuPaths; }
+
+    test::LocalHome home;
+};
+
+TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
+{
+    for (const auto& table : registryEntries()) {
+        const std::string name(table.tableName);
+        const auto path = LocalMenuPaths::getMenuPathFromEntityPath(name);
+        ASSERT_TRUE(path) << name;
+        EXPECT_EQ(path->type, EntityType::local);
+        EXPECT_EQ(path->instanceName, "LOCAL");
+        EXPECT_TRUE(cache().contains("local_" + name)) << name;
+
+        EntityDefinitionService service(path->pathUrl, path->moduleApi, path->type, path->entityDefinition);
+        const auto definition = service.getEntityDefinition();
+        ASSERT_TRUE(definition.ok()) << name;
+        const auto& names = *(*definition)->elementNames;
+        const auto& columns = table.columnNames();
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+                  std::set<std::string>(columns.begin(), columns.end()))
+            << name;
+    }
+    EXPECT_GE(LocalMenuPaths::getMenusFromRowData(Json::object()).size(), registryEntries().size());
+}
+
+TEST_F(LocalMenuPathsTest, AFoundPathIsServedFromTheCacheAMissingOneIsSearchedAgain)
+{
+    ASSERT_TRUE(LocalMenuPaths::getMessageBoxMenuPath());
+    run("DELETE FROM menu_path");
+    EXPECT_TRUE(LocalMenuPaths::getMessageBoxMenuPath());
+
+    EXPECT_FALSE(LocalMenuPaths::getTabHeaderMenuPath());
+    EXPECT_FALSE(cache().contains("local_tab_header"));
+    run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
+        " VALUES ('tab_header', 'tab_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN')");
+    EXPECT_TRUE(LocalMenuPaths::getTabHeaderMenuPath());
+}
+
+TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
+{
+    run("DELETE FROM menu_path");
+    run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api) VALUES"
+        " ('app_default_v', 'app_default_v', 'local', 'M', 'm'),"
+        " ('app_default', 'app_default', 'oracleCloud', 'M', 'm')");
+    EXPECT_FALSE(LocalMenuPaths::getAppDefaultMenuPath());
+}
+
+TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
+{
+    run("DELETE FROM menu_path WHERE path_url = 'chart_header'");
+    run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
+        " VALUES ('chart_header_v', 'chart_header_v', 'oracleCloud', 'M', 'm')");
+    const auto path = LocalMenuPaths::getChatMenuPath();
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->pathUrl, "chart_header_v");
+    EXPECT_TRUE(cache().contains("local_chart_header"));
+}
+
+TEST_F(LocalMenuPathsTest, MenusOfARowMatchItsTrimmedValues)
+{
+    const auto found = LocalMenuPaths::getMenusFromRowData(
+        {{"path_url", " tab_line "}, {"path_code", nullptr}, {"type", "local"}, {"label", "ignored"}});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].pathCode, "tab_line");
+}
+
+}  // namespace
+}  // namespace plexar
