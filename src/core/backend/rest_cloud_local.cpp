@@ -8,6 +8,7 @@
 #include "backend/rest_cloud.h"
 #include "store/local_data_repository.h"
 #include "util/log.h"
+#include "util/percent_encoding.h"
 
 namespace plexar {
 
@@ -17,7 +18,8 @@ using Condition = std::pair<std::string, std::string>;  // column, value
 
 std::string_view tableOf(std::string_view link) { return link.substr(0, link.find("?q=")); }
 
-// The conditions of the link, in order; one without "=" is ignored.
+// The conditions of the link, in order, values decoded (placeholders put them in
+// percent-encoded); one without "=" is ignored.
 std::vector<Condition> conditionsOf(std::string_view link)
 {
     std::vector<Condition> conditions;
@@ -29,7 +31,7 @@ std::vector<Condition> conditionsOf(std::string_view link)
         const auto end = rest.find(';');
         const std::string_view part = rest.substr(0, end);
         if (const auto equals = part.find('='); equals != std::string_view::npos)
-            conditions.emplace_back(part.substr(0, equals), part.substr(equals + 1));
+            conditions.emplace_back(part.substr(0, equals), percentDecode(part.substr(equals + 1)));
         if (end == std::string_view::npos)
             break;
         rest.remove_prefix(end + 1);

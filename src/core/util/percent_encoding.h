@@ -16,4 +16,8 @@ void appendPercentEscape(std::string& out, unsigned char byte);
 // escaped byte by byte ("a b/ü" gives "a%20b%2F%C3%BC").
 std::string percentEncode(std::string_view value);
 
+// The text with every "%XX" escape turned back into its byte; a "%" that begins no
+// escape stays as it is.
+std::string percentDecode(std::string_view text);
+
 }  // namespace plexar

@@ -304,10 +304,10 @@ TEST_F(RestCloudTest, DirectRequestCarriesOracleCredentialsOnlyToTheirHost)
 
 TEST_F(RestCloudTest, LocalLinkQueryAcceptsOnlyLiveTablesAndColumns)
 {
-    const auto query = RestCloud::getSqlFromLink("menu_path?q=path_code=A;type=x' OR '1'='1;junk");
+    const auto query = RestCloud::getSqlFromLink("menu_path?q=path_code=PO%20LINES;type=x' OR '1'='1;junk");
     ASSERT_TRUE(query);
     EXPECT_EQ(query->sql, "SELECT * FROM menu_path WHERE path_code = ? AND type = ?");
-    EXPECT_EQ(query->args, (std::vector<Json>{"A", "x' OR '1'='1"}));
+    EXPECT_EQ(query->args, (std::vector<Json>{"PO LINES", "x' OR '1'='1"}));  // placeholder values come encoded
     for (const char* link : {"no_such_table", "menu_path?q=nope=1", "menu_path; DROP TABLE menu_path",
                              "sqlite_master"})
         EXPECT_FALSE(RestCloud::getSqlFromLink(link)) << link;

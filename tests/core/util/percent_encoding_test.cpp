@@ -16,8 +16,17 @@ TEST(PercentEncoding, EscapesEverythingButUnreservedCharacters)
         {"50%", "50%25"},  // an encoded value encoded again would differ from its first form
         {"ü", "%C3%BC"},
     };
-    for (const auto& [value, encoded] : cases)
+    for (const auto& [value, encoded] : cases) {
         EXPECT_EQ(percentEncode(value), encoded) << value;
+        EXPECT_EQ(percentDecode(encoded), value) << encoded;
+    }
+}
+
+TEST(PercentEncoding, DecodingLeavesAPercentThatBeginsNoEscape)
+{
+    for (const char* text : {"100%", "%", "%2", "%zz", "a%2"})
+        EXPECT_EQ(percentDecode(text), text) << text;
+    EXPECT_EQ(percentDecode("%2f%2F"), "//");
 }
 
 }  // namespace
