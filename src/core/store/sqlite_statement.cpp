@@ -1,6 +1,9 @@
 #include "store/sqlite_statement.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace plexar {
 namespace {
@@ -114,11 +117,25 @@ Json Statement::row() const
 
 Result<Json> Statement::readAll()
 {
+    // The column names are those of every row: read them once, and when they are all
+    // different add each row's entries without looking for their keys.
+    std::vector<std::string> names;
+    const int count = sqlite3_column_count(handle());
+    for (int column = 0; column < count; ++column)
+        names.emplace_back(sqlite3_column_name(handle(), column));
+    const bool distinct = std::set<std::string>(names.begin(), names.end()).size() == names.size();
+
     Json rows = Json::array();
     for (;;) {
         switch (step()) {
         case Step::Row:
-            rows.push_back(row());
+            if (!distinct) {
+                rows.push_back(row());
+                break;
+            }
+            rows.push_back(Json::object());
+            for (int column = 0; column < count; ++column)
+                appendNewEntry(rows.back(), names[std::size_t(column)], columnValue(handle(), column));
             break;
         case Step::Done:
             return rows;

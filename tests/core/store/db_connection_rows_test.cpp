@@ -50,6 +50,8 @@ TEST_F(RowOperationsTest, ReadsKeepColumnOrderAndTypes)
     EXPECT_EQ((*db.fetchOneRecord("module")).size(), 1u);
 
     EXPECT_EQ((*db.findById("module", "module_code", "AR"))["module_name"], "Receivables");
+    // A result with a repeated column name keeps one key, holding the later value.
+    EXPECT_EQ(*db.findBySQL("SELECT 1 AS a, 2 AS b, 3 AS a"), Json::parse(R"([{"a":3,"b":2}])"));
     EXPECT_EQ(*db.findById("module", "id", 999), Json::object());
 }
 
