@@ -48,9 +48,7 @@ UserFavourite UserFavourite::fromMap(const Json& map)
 
 Json UserFavourite::toMapFromEntity() const
 {
-    Json row = writeRecordFields<R>(*this, kRowMapFields);
-    row["id"] = id.value_or(-1);
-    return row;
+    return writeRecordRow<R>(*this, kRowMapFields);
 }
 
 }  // namespace plexar

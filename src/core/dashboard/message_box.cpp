@@ -62,9 +62,7 @@ MessageBox MessageBox::fromMap(const Json& map)
 
 Json MessageBox::toMapFromEntity() const
 {
-    Json row = writeRecordFields<R>(*this, kFields);
-    row["id"] = id.value_or(-1);
-    return row;
+    return writeRecordRow<R>(*this, kFields);
 }
 
 }  // namespace plexar

@@ -45,9 +45,7 @@ TabHeader TabHeader::fromMap(const Json& map)
 
 Json TabHeader::toMapFromEntity() const
 {
-    Json row = writeRecordFields<R>(*this, kFields);
-    row["id"] = id.value_or(-1);
-    return row;
+    return writeRecordRow<R>(*this, kFields);
 }
 
 }  // namespace plexar

@@ -48,10 +48,7 @@ AppDefault AppDefault::fromMap(const Json& map)
 
 Json AppDefault::toMapFromEntity() const
 {
-    Json row = writeRecordFields<AppDefault>(*this, kFields);
-    if (!id)
-        row["id"] = -1;
-    return row;
+    return writeRecordRow<AppDefault>(*this, kFields);
 }
 
 }  // namespace plexar

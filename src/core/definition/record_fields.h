@@ -117,4 +117,14 @@ std::vector<std::string> recordColumnNames(std::span<const RecordField<R>> field
     return names;
 }
 
+// The row map of a record whose save tells new rows by their id: every listed column,
+// with a missing id written as -1.
+template <class R>
+Json writeRecordRow(const R& record, std::span<const RecordField<R>> fields)
+{
+    Json row = writeRecordFields<R>(record, fields);
+    row["id"] = record.id.value_or(-1);
+    return row;
+}
+
 }  // namespace plexar

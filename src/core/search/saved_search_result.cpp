@@ -51,9 +51,7 @@ SavedSearchResult SavedSearchResult::fromMap(const Json& map)
 
 Json SavedSearchResult::toMapFromEntity() const
 {
-    Json row = writeRecordFields<R>(*this, kFields);
-    row["id"] = id.value_or(-1);
-    return row;
+    return writeRecordRow<R>(*this, kFields);
 }
 
 }  // namespace plexar
