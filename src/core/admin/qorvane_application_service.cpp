@@ -1,6 +1,11 @@
 #include "admin/qorvane_application_service.h"
 
+#include "definition/entity_definition.h"
 #include "definition/qorvane_application.h"
+#include "shell/home_screen_service.h"
+#include "store/db_connection.h"
+#include "store/transaction.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -18,7 +23,167 @@ const Json& choicesOf(std::string_view column)
     return none;
 }
 
+bool isLocalApplication(const QorvaneApplication& application)
+{
+    return application.code && toLowerText(*application.code) == "local";
+}
+
+Result<QorvaneApplication> readApplication(DbConnection& db, std::int64_t applicationId)
+{
+    auto row = db.findById(QorvaneApplication::kTableName, "id", applicationId);
+    if (!row)
+        return Error{row.error()};
+    if (row->empty())
+        return Error{"Application " + std::to_string(applicationId) + " is not in the catalogue."};
+    auto application = QorvaneApplication::fromMap(*row);
+    if (isLocalApplication(application))
+        return Error{"The local configuration is built in: it is neither installed nor uninstalled."};
+    return application;
+}
+
+std::string nameOf(const QorvaneApplication& application)
+{
+    return application.name.value_or(application.code.value_or("application"));
+}
+
+// The menu paths of the application's type (bare or qualified) and their form fields.
+Result<> deleteMenuPaths(DbConnection& db, const QorvaneApplication& application)
+{
+    const Json type = application.type ? Json(*application.type) : Json(nullptr);
+    const Json qualified = application.type ? Json("EntityType." + *application.type) : Json(nullptr);
+    if (auto fields = db.execute("DELETE FROM menu_form_field WHERE menu_path_id IN "
+                                 "(SELECT id FROM menu_path WHERE type = ? OR type = ?)",
+                                 {type, qualified});
+        !fields)
+        return fields;
+    return db.execute("DELETE FROM menu_path WHERE type = ? OR type = ?", {type, qualified});
+}
+
+Result<> markInstalled(DbConnection& db, const QorvaneApplication& application, bool installed)
+{
+    return db.execute("UPDATE qorvane_application SET is_installed = ? WHERE id = ?",
+                      {installed ? 1 : 0, *application.id});
+}
+
+// Runs `work` in one transaction, committed only when it succeeds.
+template <class F>
+Result<std::string> inOneTransaction(DbConnection& db, F&& work)
+{
+    auto transaction = Transaction::begin(db);
+    if (!transaction)
+        return Error{transaction.error()};
+    auto done = work();
+    if (!done)
+        return done;
+    if (auto committed = transaction->commit(); !committed)
+        return Error{committed.error()};
+    return done;
+}
+
+// Replaces the application's menu paths by the planned files; marks it installed.
+Result<std::string> replaceConfiguration(HomeScreenService& service, const QorvaneApplication& application,
+                                         const ConfigurationPlan& plan)
+{
+    DbConnection& db = service.connection();
+    if (auto deleted = deleteMenuPaths(db, application); !deleted)
+        return Error{deleted.error()};
+    auto notices = service.applyPlan(plan);
+    if (!notices)
+        return notices;
+    if (auto marked = markInstalled(db, application, true); !marked)
+        return Error{marked.error()};
+    return notices;
+}
+
+Result<ConfigurationPlan> planFor(const HomeScreenService& service, const QorvaneApplication& application)
+{
+    return service.planInitialDataLoad(application, std::nullopt,
+                                       EntityDefinition::getEntityTypeFromString(application.type));
+}
+
 }  // namespace
+
+Result<std::string> QorvaneApplicationService::installApplication(std::int64_t applicationId)
+{
+    auto service = HomeScreenService::ofProcess();
+    return installApplication(service, applicationId);
+}
+
+Result<std::string> QorvaneApplicationService::uninstallApplication(std::int64_t applicationId)
+{
+    auto service = HomeScreenService::ofProcess();
+    return uninstallApplication(service, applicationId);
+}
+
+Result<std::string> QorvaneApplicationService::resetConfiguration()
+{
+    auto service = HomeScreenService::ofProcess();
+    return resetConfiguration(service);
+}
+
+Result<std::string> QorvaneApplicationService::installApplication(HomeScreenService& service,
+                                                                  std::int64_t applicationId)
+{
+    auto application = readApplication(service.connection(), applicationId);
+    if (!application)
+        return Error{application.error()};
+    const auto failed = [&](const std::string& why) {
+        return Error{"Install of " + nameOf(*application) + " failed: " + why};
+    };
+    auto plan = planFor(service, *application);
+    if (!plan)
+        return failed(plan.error());
+    auto installed = inOneTransaction(service.connection(),
+                                      [&] { return replaceConfiguration(service, *application, *plan); });
+    return installed ? installed : failed(installed.error());
+}
+
+Result<std::string> QorvaneApplicationService::uninstallApplication(HomeScreenService& service,
+                                                                    std::int64_t applicationId)
+{
+    DbConnection& db = service.connection();
+    auto application = readApplication(db, applicationId);
+    if (!application)
+        return Error{application.error()};
+    auto removed = inOneTransaction(db, [&]() -> Result<std::string> {
+        if (auto deleted = deleteMenuPaths(db, *application); !deleted)
+            return Error{deleted.error()};
+        if (auto marked = markInstalled(db, *application, false); !marked)
+            return Error{marked.error()};
+        return std::string();
+    });
+    return removed ? removed : Error{"Uninstall of " + nameOf(*application) + " failed: " + removed.error()};
+}
+
+Result<std::string> QorvaneApplicationService::resetConfiguration(HomeScreenService& service)
+{
+    DbConnection& db = service.connection();
+    auto rows = db.findBySQL("SELECT * FROM qorvane_application WHERE is_installed = 1 AND lower(code) <> 'local'"
+                             " ORDER BY id");
+    if (!rows)
+        return Error{"Configuration reset failed: " + rows.error()};
+    std::vector<std::pair<QorvaneApplication, ConfigurationPlan>> reloads;
+    for (const Json& row : *rows) {
+        auto application = QorvaneApplication::fromMap(row);
+        auto plan = planFor(service, application);
+        if (!plan)
+            return Error{"Configuration reset failed, nothing was changed: " + nameOf(application) + ": " +
+                         plan.error()};
+        reloads.emplace_back(std::move(application), std::move(*plan));
+    }
+    auto reset = inOneTransaction(db, [&]() -> Result<std::string> {
+        std::vector<std::string> notices;
+        for (const auto& [application, plan] : reloads) {
+            auto replaced = replaceConfiguration(service, application, plan);
+            if (!replaced)
+                return Error{nameOf(application) + ": " + replaced.error()};
+            if (!replaced->empty())
+                notices.push_back(*replaced);
+        }
+        return joinText(notices, "\n");
+    });
+    return reset ? reset : Error{"Configuration reset failed, nothing was changed: " + reset.error()};
+}
 
 Result<FormFields> QorvaneApplicationService::getEntityDefinitionFormFields()
 {

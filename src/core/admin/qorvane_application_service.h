@@ -1,13 +1,43 @@
 #pragma once
-// The administration form of the application catalogue (qorvane_application).
+// The application catalogue (qorvane_application): its administration form, and
+// installing, uninstalling and resetting the configuration of its applications.
+//
+// The operations run on the core worker and return when done. Their value is the
+// text to show the user under "Action is complete" (empty, or notices such as
+// skipped downloads); their error is the text naming what failed, and then the
+// database is exactly as it was before the call.
+#include <cstdint>
+#include <string>
+
 #include "admin/admin_form_fields.h"
 
 namespace plexar {
+
+class HomeScreenService;
 
 struct QorvaneApplicationService {
     // The record's column lists, plus fixed choices (without an input kind) for
     // "db_type" and "application_type".
     static Result<FormFields> getEntityDefinitionFormFields();
+
+    // Installs (or re-installs) the application with this id: its configuration
+    // files are read first, then in one transaction the application's earlier menu
+    // paths (type equal to the application's type, bare or as "EntityType.<type>")
+    // and their form fields are deleted, every file is loaded and the application is
+    // marked installed. The built-in local application cannot be installed.
+    static Result<std::string> installApplication(std::int64_t applicationId);
+    // Deletes the application's menu paths and their form fields and marks it not
+    // installed, in one transaction; the value is "".
+    static Result<std::string> uninstallApplication(std::int64_t applicationId);
+    // Reloads the standard configuration of every installed application: all files
+    // are read first, and only when every one is ready are the applications' menu
+    // paths replaced, in one transaction.
+    static Result<std::string> resetConfiguration();
+
+    // The same on a given service (its connection and file sources).
+    static Result<std::string> installApplication(HomeScreenService& service, std::int64_t applicationId);
+    static Result<std::string> uninstallApplication(HomeScreenService& service, std::int64_t applicationId);
+    static Result<std::string> resetConfiguration(HomeScreenService& service);
 };
 
 }  // namespace plexar

@@ -8,7 +8,9 @@
 #include <map>
 #include <optional>
 
+#include "output/chart_definition_repository.h"
 #include "store/db_connection.h"
+#include "store/instance_secret_rows.h"
 #include "store/entity_registry.h"
 #include "store/transaction.h"
 #include "util/base64.h"
@@ -46,6 +48,8 @@ constexpr std::string_view kRecordClassNames[] = {
 
 constexpr std::string_view kMenuPath = "MenuPath";
 constexpr std::string_view kMenuFormField = "MenuFormField";
+constexpr std::string_view kChartDefinition = "ChartDefinition";
+constexpr std::string_view kAppInstance = "AppInstance";
 
 // Reads the literals of one tuple, left to right.
 class TupleReader {
@@ -252,6 +256,27 @@ std::optional<std::int64_t> idOf(const Json& value)
 
 using IdMap = std::map<std::int64_t, std::int64_t>;
 
+// One imported row as a new record: chart definitions get their defaults, instance
+// secrets go to the secret store instead of the table.
+Result<std::int64_t> insertRecord(DbConnection& connection, std::string_view className, const RegistryEntry& entry,
+                                  Json row)
+{
+    if (className == kChartDefinition)
+        return ChartDefinitionRepository::saveEntity(connection, std::move(row));
+    if (className == kAppInstance) {
+        auto withoutSecrets = rowWithoutSecrets(row);
+        if (!withoutSecrets)
+            return Error{withoutSecrets.error()};
+        row = std::move(*withoutSecrets);
+    }
+    auto inserted = connection.insertObject(entry.tableName, row);
+    if (!inserted)
+        return Error{inserted.error()};
+    if (!*inserted)
+        return Error{"refused (unknown column or constraint)"};
+    return **inserted;
+}
+
 Result<> importRecords(DbConnection& connection, std::string_view className, const Json& member,
                        IdMap& newPathIds)
 {
@@ -272,14 +297,12 @@ Result<> importRecords(DbConnection& connection, std::string_view className, con
             if (const auto pathId = idOf(row["menu_path_id"]); pathId && newPathIds.contains(*pathId))
                 row["menu_path_id"] = newPathIds.at(*pathId);
         }
-        auto inserted = connection.insertObject(entry->tableName, row);
+        auto inserted = insertRecord(connection, className, *entry, std::move(row));
         if (!inserted)
             return Error{where + ": " + inserted.error()};
-        if (!*inserted)
-            return Error{where + " was refused (unknown column or constraint)"};
         if (className == kMenuPath && items[i].contains("id"))
             if (const auto oldId = idOf(items[i]["id"]))
-                newPathIds.insert_or_assign(*oldId, **inserted);
+                newPathIds.insert_or_assign(*oldId, *inserted);
     }
     return {};
 }

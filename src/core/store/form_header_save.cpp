@@ -7,7 +7,7 @@ namespace plexar {
 namespace {
 
 // The text typed into every changed field goes into the row under the field's name.
-void putChangedValues(const std::optional<std::vector<MenuFormField>>& fields, Json& row)
+void putChangedValues(const SharedList<MenuFormField>& fields, Json& row)
 {
     if (!fields)
         return;
@@ -35,8 +35,8 @@ Json DbRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEn
                 Json item = items[i];
                 if (!item.is_object())
                     return Json{{"error", "A line of the document is not a row"}};
-                if (formHeader.formLines && i < formHeader.formLines->size())
-                    putChangedValues((*formHeader.formLines)[i].formFields, item);
+                if (formHeader.formLines && i < formHeader.formLines->size() && (*formHeader.formLines)[i])
+                    putChangedValues((*formHeader.formLines)[i]->formFields, item);
                 Json result = saveEntity(std::move(item), isNewEntity);
                 if (result.contains("error"))
                     return result;  // the guard rolls every line back

@@ -1,49 +1,120 @@
 #include "ui/shell/main_window.h"
 
-#include <QLabel>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
 
-#include "core/store/db_connection.h"
-#include "platform/qt_path.h"
+#include <string>
+
+#include "core/platform/preference_store.h"
+#include "core/state/color_schemes.h"
+#include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/home/home_page.h"
+#include "ui/home/main_screen_controller.h"
+#include "ui/navigation/primary_drawer.h"
 
 namespace plexar {
 
 namespace {
 
-// Runs on the core worker: opens (creating or upgrading) the shared database.
-Result<std::filesystem::path> openSharedDatabase()
+// Runs on the core worker: the scheme the theme is made from.
+std::string storedSchemeName()
 {
-    DbConnection& connection = DbConnection::shared();
-    if (auto database = connection.database(); !database)
-        return Error{database.error()};
-    return connection.dbPath();
+    if (!GlobalStates::prefs)
+        return std::string(kDefaultColorSchemeName);
+    return GlobalStates::prefs->getString("SelectedColorSchemeName").value_or(std::string(kDefaultColorSchemeName));
 }
+
+// Dims the window beside the drawer; a click on it closes both.
+class DrawerShade final : public QWidget {
+public:
+    explicit DrawerShade(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_StyledBackground);
+        setObjectName(QStringLiteral("drawerShade"));
+        setStyleSheet(QStringLiteral("#drawerShade { background: rgba(0, 0, 0, 90); }"));
+        setGeometry(window->rect());
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        deleteLater();
+    }
+};
 
 }  // namespace
 
-MainWindow::MainWindow(CoreWorker& worker, QWidget* parent)
-    : QMainWindow(parent), _navigator(new ScreenNavigator(this)), _body(nullptr)
+MainWindow::MainWindow(CoreWorker& worker, QWidget* parent) : QMainWindow(parent), _worker(worker)
 {
     setWindowTitle(QStringLiteral("Plexar"));
+    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     resize(1100, 720);
+    _navigator = new ScreenNavigator(this);
     setCentralWidget(_navigator);
-    _body = static_cast<QLabel*>(_navigator->push([] {
-        auto* body = new QLabel(tr("Opening the local database…"));
-        body->setAlignment(Qt::AlignCenter);
-        body->setWordWrap(true);
-        body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        return body;
-    }));
-
-    worker.call<Result<std::filesystem::path>>(
-        openSharedDatabase, this,
-        [this](Result<std::filesystem::path> opened) { showDatabaseOutcome(opened); });
+    restart();
 }
 
-void MainWindow::showDatabaseOutcome(const Result<std::filesystem::path>& opened)
+void MainWindow::restartApp(QWidget* context)
 {
-    _body->setText(opened ? toQString(*opened) : QString::fromStdString(opened.error()));
+    if (!context)
+        return;
+    if (auto* window = qobject_cast<MainWindow*>(context->window()))
+        window->restart();
+}
+
+void MainWindow::showDrawer(QWidget* context)
+{
+    auto* window = context ? qobject_cast<MainWindow*>(context->window()) : nullptr;
+    if (!window || window->_drawerShade)
+        return;
+    auto* shade = new DrawerShade(window);
+    auto* layout = new QHBoxLayout(shade);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const DeviceDetails device = DeviceDetails::forWindow(window->width(), window->height());
+    QPointer<DrawerShade> closing(shade);
+    const auto close = [closing] {
+        if (closing)
+            closing->deleteLater();
+    };
+    auto* drawer = new PrimaryDrawer(window->_worker, *window->_navigator, device, [window, close] {
+        close();
+        window->_navigator->replaceAll([window] { return new HomePage(window->_worker); });
+    });
+    drawer->setFixedWidth(std::min(360, window->width() * 4 / 5));
+    drawer->setAutoFillBackground(true);
+    layout->addWidget(drawer);
+    layout->addStretch();
+    connect(window->_navigator, &QStackedWidget::currentChanged, shade, close);
+    window->_drawerShade = shade;
+    connect(shade, &QObject::destroyed, window, [window] { window->_drawerShade = nullptr; });
+    shade->show();
+    shade->raise();
+}
+
+QWidget* MainWindow::drawer() const
+{
+    return _drawerShade;
+}
+
+void MainWindow::restart()
+{
+    _worker.call<std::string>(storedSchemeName, this, [this](std::string name) { buildRoot(name); });
+}
+
+void MainWindow::buildRoot(const std::string& schemeName)
+{
+    applyColorScheme(schemeName);
+    auto* fresh = new ScreenNavigator(this);
+    fresh->push([this] { return new MainScreenController(_worker); });
+    setCentralWidget(fresh);  // deletes the previous root with every screen in it
+    _navigator = fresh;
+    emit restarted();
 }
 
 }  // namespace plexar

@@ -1,12 +1,9 @@
 #pragma once
-// The program's top-level window: a stack of screens. For now its first screen reports
-// the opening of the local database, which runs on the core worker.
+// The program's top-level window. Everything in it sits below a restartable root: a
+// restart drops every open screen, reads the colour scheme setting again, applies it and
+// runs the start-up tasks anew, while the process-wide state (sessions, tokens, caches)
+// stays. The first screen is chosen by MainScreenController.
 #include <QMainWindow>
-#include <filesystem>
-
-#include "core/util/result.h"
-
-class QLabel;
 
 namespace plexar {
 
@@ -16,17 +13,33 @@ class ScreenNavigator;
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    // Asks `worker` to open the shared database; `worker` must outlive the request,
-    // which it does when it outlives the window.
+    // `worker` must outlive the window.
     explicit MainWindow(CoreWorker& worker, QWidget* parent = nullptr);
 
+    // The navigator of the current root; replaced by every restart.
     ScreenNavigator& navigator() const { return *_navigator; }
+    CoreWorker& worker() const { return _worker; }
+
+    // Rebuilds the root of the window that holds `context`; nothing without one.
+    static void restartApp(QWidget* context);
+    void restart();
+
+    // Shows the navigation drawer over the left of the window holding `context`; a click
+    // beside it, or a screen it opens, closes it.
+    static void showDrawer(QWidget* context);
+    // The drawer shown now, or null.
+    QWidget* drawer() const;
+
+signals:
+    // The new root shows its first screen (the start-up tasks still run).
+    void restarted();
 
 private:
-    void showDatabaseOutcome(const Result<std::filesystem::path>& opened);
+    void buildRoot(const std::string& schemeName);
 
-    ScreenNavigator* _navigator;
-    QLabel* _body;
+    CoreWorker& _worker;
+    ScreenNavigator* _navigator = nullptr;
+    QWidget* _drawerShade = nullptr;
 };
 
 }  // namespace plexar

@@ -6,7 +6,7 @@
 namespace plexar {
 namespace {
 
-const MenuFormField* fieldNamed(const std::optional<std::vector<MenuFormField>>& fields, const std::string& name)
+const MenuFormField* fieldNamed(const SharedList<MenuFormField>& fields, const std::string& name)
 {
     if (!fields)
         return nullptr;
@@ -17,18 +17,13 @@ const MenuFormField* fieldNamed(const std::optional<std::vector<MenuFormField>>&
     return nullptr;
 }
 
-const MenuFormField* fieldNamed(const SharedList<MenuFormField>& fields, const std::string& name)
-{
-    return fields ? fieldNamed(std::optional(*fields), name) : nullptr;
-}
-
 // The field the form header gives the column, if any.
 const MenuFormField* describedField(const FormHeader* formHeader, const std::string& key)
 {
     if (!formHeader)
         return nullptr;
-    if (formHeader->formLines && !formHeader->formLines->empty())
-        return fieldNamed(formHeader->formLines->front().formFields, key);
+    if (formHeader->formLines && !formHeader->formLines->empty() && formHeader->formLines->front())
+        return fieldNamed(formHeader->formLines->front()->formFields, key);
     return fieldNamed(formHeader->formFields, key);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/platform_dirs.h"
 #include "shell/configuration_files.h"
 #include "store/db_connection.h"
+#include "store/instance_secret_rows.h"
+#include "platform/secret_store.h"
 #include "support/temp_dir.h"
 #include "util/base64.h"
 #include "util/gzip.h"
@@ -172,6 +174,32 @@ TEST_F(ConfigurationFilesTest, BadFilesLeaveTheDatabaseAsItWas)
         for (std::size_t t = 0; t < std::size(tables); ++t)
             EXPECT_EQ(rows(std::string("SELECT * FROM ") + tables[t]), before[t]) << c.name << ": " << tables[t];
     }
+}
+
+TEST_F(ConfigurationFilesTest, RecordFileFillsChartDefaultsAndKeepsInstanceSecretsOutOfTheTable)
+{
+    const Json file = Json::parse(R"({
+        "ChartDefinition": {"items": [
+            {"chart_name": "Open orders by buyer", "chart_code": null},
+            {"chart_name": "Spend", "chart_code": "SPEND"},
+            {"chart_name": "Lines", "chart_code": "LINES", "chart_type": "Line"}]},
+        "AppInstance": {"items": [
+            {"type": "oracleCloud", "instance_name": "Imported", "instance_code": "IMPORTED", "rest_type_code": "R",
+             "sequence": 1, "host_name": "https://erp.example.com", "password": "s3cret"}]}
+    })");
+
+    const auto loaded = load(Form::Record, fileText(file));
+    ASSERT_TRUE(loaded) << loaded.error();
+
+    EXPECT_EQ(rows("SELECT chart_code, chart_type FROM chart_definition WHERE chart_name IN "
+                   "('Open orders by buyer', 'Spend', 'Lines') ORDER BY id"),
+              Json::parse(R"([{"chart_code": "OPEN_ORDERS_BY_BUYER", "chart_type": "HorizontalBar"},
+                              {"chart_code": "SPEND", "chart_type": "HorizontalBar"},
+                              {"chart_code": "LINES", "chart_type": "Line"}])"));
+    const Json instance = rows("SELECT password FROM app_instance WHERE instance_code = 'IMPORTED'");
+    ASSERT_EQ(instance.size(), 1u);
+    EXPECT_TRUE(instance[0]["password"].is_null() || instance[0]["password"] == "");
+    EXPECT_EQ(instanceSecretStore().get("IMPORTED", "password"), "s3cret");
 }
 
 }  // namespace

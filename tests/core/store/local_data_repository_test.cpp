@@ -243,7 +243,8 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     single.formViewMode = FormViewMode::create;
     single.formData = moduleRow("NEW");
     single.formData->operator[]("id") = 77;
-    single.formFields = std::vector<MenuFormField>{changedField("description", "typed"), MenuFormField("icon")};
+    single.formFields = std::make_shared<std::vector<MenuFormField>>(
+        std::vector<MenuFormField>{changedField("description", "typed"), MenuFormField("icon")});
     const Json saved = *LocalDataRepository::saveWithFormHeader(single, false, "Module");
     EXPECT_NE(saved["id"], "77");
     EXPECT_EQ(saved["description"], "typed");
@@ -251,9 +252,9 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
 
     FormHeader lines;
     lines.formData = Json{{"items", {moduleRow("L0"), moduleRow("L1"), moduleRow("L2")}}};
-    lines.formLines = std::vector<FormHeader>(2);
-    (*lines.formLines)[0].formFields = std::vector<MenuFormField>{changedField("icon", "zero")};
-    (*lines.formLines)[1].formFields = std::vector<MenuFormField>{changedField("icon", "one")};
+    lines.formLines = std::make_shared<FormHeaderList>(FormHeaderList{FormHeader::noParams(), FormHeader::noParams()});
+    (*lines.formLines)[0]->formFields->push_back(changedField("icon", "zero"));
+    (*lines.formLines)[1]->formFields->push_back(changedField("icon", "one"));
     const Json items = (*LocalDataRepository::saveWithFormHeader(lines, true, "Module"))["items"];
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]["icon"], "zero");
@@ -269,7 +270,7 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     // Empty lines: only the changed field is saved, as a new row.
     FormHeader empty;
     empty.formData = Json{{"items", Json::array()}};
-    empty.formFields = std::vector<MenuFormField>{changedField("module_name", "only")};
+    empty.formFields->push_back(changedField("module_name", "only"));
     EXPECT_TRUE(LocalDataRepository::saveWithFormHeader(empty, false, "Module")->contains("error"));  // NOT NULL columns
 }
 

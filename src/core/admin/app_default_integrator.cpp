@@ -1,0 +1,73 @@
+#include "admin/app_default_integrator.h"
+
+#include "admin/icon_name_map.h"
+#include "definition/local_menu_paths.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+bool namesMenuPath(const std::optional<std::string>& code)
+{
+    return code && !code->empty() && toLowerText(*code) != "null";
+}
+
+std::optional<std::string> knownIcon(const std::optional<std::string>& name)
+{
+    if (name && iconNameMap().contains(*name))
+        return name;
+    return std::nullopt;
+}
+
+}  // namespace
+
+EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& definition, const AppDefault& appDefault)
+{
+    EntityDefinition copy = EntityDefinition::withCopy(definition);
+    if (!namesMenuPath(appDefault.menuPathCode) || !copy.formFields)
+        return copy;
+    for (MenuFormField& field : *copy.formFields) {
+        if (field.name == "field_value" || field.name == "fieldValue") {
+            field.lovHrefPath = appDefault.menuPathCode;
+            field.selectPathCode = appDefault.menuPathCode;
+            field.selectPathCodeFieldName = appDefault.restFieldName;
+            field.selectPathCodeFieldLabel = appDefault.restFieldLabel;
+            field.applicationCode = appDefault.applicationCode;
+        } else {
+            field.isReadonly = true;
+            field.isDisabled = true;
+        }
+    }
+    return copy;
+}
+
+std::vector<AppDefaultEntry> AppDefaultIntegrator::getAllNavigation()
+{
+    const auto defaults = LocalDataRepository::getAllRecordsAsObjects<AppDefault>();
+    auto menuPath = LocalMenuPaths::getAppDefaultMenuPath();
+    if (!menuPath || !menuPath->entityDefinition)
+        return {};
+    EntityDefinition definition = *menuPath->entityDefinition;
+    const auto fields = LocalDataRepository::getMenuFields(menuPath->id);
+    definition.formFields = std::make_shared<std::vector<MenuFormField>>(fields.value_or(std::vector<MenuFormField>{}));
+
+    std::vector<AppDefaultEntry> entries;
+    for (const AppInstance& instance : GlobalStates::logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{})) {
+        for (const AppDefault& appDefault : defaults) {
+            if (appDefault.applicationCode != instance.applicationCode)
+                continue;
+            AppDefaultEntry entry;
+            entry.title = instance.applicationCode.value_or("null") + " : " + appDefault.fieldName.value_or("null");
+            entry.icon = knownIcon(instance.icon);
+            entry.menuPath = MenuPath::withCopy(*menuPath);
+            entry.menuPath.entityDefinition = std::make_shared<EntityDefinition>(definitionFor(definition, appDefault));
+            entry.formData = {{"items", Json::array({appDefault.toMapFromEntity()})}};
+            entries.push_back(std::move(entry));
+        }
+    }
+    return entries;
+}
+
+}  // namespace plexar

@@ -1,0 +1,96 @@
+#include "auth/after_login.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+bool isPresent(const Json& answer, const char* key) {
+    return answer.contains(key) && !answer.at(key).is_null();
+}
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The object itself, or the object that its text holds; none for anything else.
+std::optional<Json> objectOf(const Json& value) {
+    if (value.is_object()) return value;
+    if (!value.is_string()) return std::nullopt;
+    Json decoded = Json::parse(value.get<std::string>(), nullptr, /*allow_exceptions=*/false);
+    if (!decoded.is_object()) return std::nullopt;
+    return decoded;
+}
+
+// The token text of the answer's "token" member (itself, or the "token" of an object);
+// none when absent or null. Another kind of value is an error.
+Result<std::optional<std::string>> tokenOf(const Json& answer) {
+    if (!isPresent(answer, "token")) return std::optional<std::string>{};
+    const Json* token = &answer.at("token");
+    if (token->is_object()) {
+        if (!token->contains("token") || token->at("token").is_null()) return std::optional<std::string>{};
+        token = &token->at("token");
+    }
+    if (!token->is_string()) return Error{"The login answer's token is not text"};
+    return std::optional<std::string>{token->get<std::string>()};
+}
+
+}  // namespace
+
+Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appInstance) {
+    LoginState& logins = GlobalStates::logins;
+    const std::string code = appInstance.instanceCode.value_or("");
+
+    auto token = tokenOf(answer);
+    if (!token) return Error{token.error()};
+    // An empty token cannot authenticate anything: that is a failed login.
+    const bool loggedIn = token->has_value() && !(*token)->empty();
+    if (loggedIn) {
+        logins.jwsToken[code] = **token;
+        appInstance.token = **token;
+    }
+
+    logins.qorvaneDisableClientSecurity =
+        answer.contains("qorvaneDisableClientSecurity") &&
+        CommonUtils::boolFromString(textForm(answer.at("qorvaneDisableClientSecurity")));
+
+    static const std::pair<const char*, const char*> kOrganisationLists[] = {
+        {"buOrgs", "orgId"}, {"orgCodes", "organizationCode"}, {"invOrgs", "organizationId"}};
+    for (const auto& [member, lovName] : kOrganisationLists) {
+        if (!isPresent(answer, member)) continue;
+        if (auto values = objectOf(answer.at(member))) GlobalStates::caches.lovMapValues[lovName] = *values;
+    }
+
+    if (isPresent(answer, "roleAccess")) {
+        if (auto access = objectOf(answer.at("roleAccess"))) logins.roleAccessForOracleCloudSimilar = *access;
+    }
+    if (isPresent(answer, "roleDetails")) {
+        if (auto details = objectOf(answer.at("roleDetails"))) logins.roleDetailsForOracleCloudSimilar = *details;
+    }
+    for (const auto& role : logins.roleDetailsForOracleCloudSimilar.items()) {
+        if (lowerCase(role.key()) == "admin") logins.qorvaneDisableClientSecurity = true;
+    }
+
+    if (isPresent(answer, "userName") && lowerCase(textForm(answer.at("userName"))) == "admin") {
+        logins.qorvaneDisableClientSecurity = true;
+    }
+
+    if (isPresent(answer, "userDetails")) {
+        auto details = objectOf(answer.at("userDetails"));
+        if (!details) return Error{"The login answer's user details are not a JSON object"};
+        logins.userDetailsFormServer[code] = std::move(*details);
+    }
+    return loggedIn;
+}
+
+}  // namespace plexar

@@ -1,0 +1,70 @@
+#include "auth/oauth_redirect.h"
+
+#include <vector>
+
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        if (c == separator) pieces.emplace_back();
+        else pieces.back() += c;
+    }
+    return pieces;
+}
+
+// Salesforce and QuickBooks are registered with "localhost" rather than the address.
+std::string redirectHostOf(const AppInstance& instance) {
+    return instance.type == EntityType::salesForce || instance.type == EntityType::quickBooks ? "localhost"
+                                                                                              : "127.0.0.1";
+}
+
+// The path of an absolute address, without query; "/" when it names none.
+std::string pathOf(const std::string& address) {
+    const auto scheme = address.find("://");
+    const auto start = address.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (start == std::string::npos) return "/";
+    return address.substr(start, address.find_first_of("?#", start) - start);
+}
+
+}  // namespace
+
+OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std::string& nonce) {
+    OAuthRedirect redirect;
+    const std::string host = redirectHostOf(instance);
+    const bool local = instance.authorizationType == AuthorizationType::OAuth2Local;
+
+    if (local) {
+        // The local server sends the browser on to the address in the state.
+        redirect.redirectUri = instance.redirectUrl.value_or("");
+        redirect.redirectUrlText = "http://" + host + ":" + std::to_string(redirect.port) + "/auth";
+    } else if (StringExtension::isNotNull(instance.desktopRedirectUrl)) {
+        const std::string& url = *instance.desktopRedirectUrl;
+        redirect.redirectUrlText = url;
+        const auto pieces = splitAt(url, ':');
+        if (pieces.size() > 1) {
+            const std::string portText = pieces.back().substr(0, pieces.back().find('/'));
+            const auto port = CommonUtils::getInt(Json(portText));
+            if (GlobalStates::isNumeric(Json(portText)) && port && *port > 0 && *port <= 65535)
+                redirect.port = static_cast<int>(*port);
+        }
+        redirect.path = pathOf(url);
+        redirect.redirectUri = url;
+    } else {
+        redirect.redirectUrlText = "http://" + host + ":" + std::to_string(redirect.port) + "/auth";
+        redirect.redirectUri = redirect.redirectUrlText;
+    }
+    redirect.tls = redirect.redirectUrlText.rfind("https", 0) == 0;
+
+    redirect.state = "redirect_url=http://" + host + ":" + std::to_string(redirect.port) + "/auth";
+    redirect.stateMustMatch = !local;
+    if (redirect.stateMustMatch) redirect.state += "&nonce=" + nonce;
+    return redirect;
+}
+
+}  // namespace plexar

@@ -1,0 +1,29 @@
+#pragma once
+// Where the answer of a desktop OAuth2 login comes back: the loopback listener's port,
+// path and scheme, the redirect URI the authorization server is given, and the state.
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+
+namespace plexar {
+
+struct OAuthRedirect {
+    static constexpr int kDefaultPort = 63638;
+    static constexpr const char* kListenHost = "127.0.0.1";  // the listener never binds elsewhere
+
+    int port = kDefaultPort;
+    std::string path = "/auth";
+    bool tls = false;
+    std::string redirectUrlText;  // the address the listener answers at
+    std::string redirectUri;      // sent as "redirect_uri"
+    std::string state;            // sent as "state"
+    // For a standard login the state carries a random nonce and must come back
+    // unchanged; the local variant's server reads the state and needs it byte-exact.
+    bool stateMustMatch = true;
+
+    // Works the above out from the instance; `nonce` is appended to a standard state.
+    static OAuthRedirect forInstance(const AppInstance& instance, const std::string& nonce);
+};
+
+}  // namespace plexar

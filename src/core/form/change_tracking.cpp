@@ -1,0 +1,258 @@
+#include "form/change_tracking.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "posting/transaction_poster.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+// Transaction entity paths whose single-form map the posting layer rewrites.
+constexpr std::array<std::string_view, 10> kOverriddenEntityPaths = {
+    "operationTransactions",         "shipmentTransactionRequests",      "cycleCountTransactions",
+    "pickTransactions",              "A_MaterialDocumentHeader",         "MtlTransactionsInterfaceInvQveo",
+    "MtlSerialNumbersInterfaceInvQveo", "RcvHeadersInterfacePoQveo",     "RcvTransactionsInterfacePoQveo",
+    "QvSysReport"};
+
+constexpr std::string_view kLinksKey = "links";
+
+bool isFilled(const Json& value)
+{
+    return !value.is_null() && StringExtension::isNotNull(textForm(value));
+}
+
+bool isTrue(const std::optional<bool>& flag)
+{
+    return flag.value_or(false);
+}
+
+std::string textBefore(const std::string& text, std::string_view marker)
+{
+    return text.substr(0, text.find(marker));
+}
+
+// The result key of a child: before "(" for a keyed copy ("Lines_QVUK_1(2)"), else the
+// part after the last "_" ("PO_LINES" gives "LINES").
+std::string childDataKey(const std::string& key)
+{
+    if (key.find("_QVUK_") != std::string::npos)
+        return textBefore(key, "(");
+    const auto underscore = key.rfind('_');
+    return underscore == std::string::npos ? key : key.substr(underscore + 1);
+}
+
+// A list entry stands for its first element; an empty list stays as it is.
+Json firstOfList(const Json& list)
+{
+    return list.empty() ? list : list[0];
+}
+
+// What a child's line list contributes to the single-form map: the first nested list it
+// carries, else a copy of the lines with every list-valued entry cut to its first element.
+Json mergedChildValue(const Json& value)
+{
+    if (!value.is_array())
+        return value;
+    std::optional<Json> chosen;
+    for (const Json& element : value) {
+        if (element.is_object() && element.size() == 1 && element.begin()->is_array()) {
+            const Json& list = *element.begin();
+            chosen = !list.empty() && list[0].is_array() ? list[0] : list;
+        } else if (element.is_array() && !element.empty()) {
+            chosen = element[0].is_array() ? element[0] : element;
+        }
+    }
+    if (chosen)
+        return *chosen;
+    Json copy = Json::array();
+    for (const Json& element : value) {
+        if (!element.is_object()) {
+            copy.push_back(element);
+            continue;
+        }
+        Json entries = Json::object();
+        for (const auto& [key, entry] : element.items())
+            entries[key] = entry.is_array() ? firstOfList(entry) : entry;
+        copy.push_back(std::move(entries));
+    }
+    return copy;
+}
+
+bool hasLines(const FormHeader& document)
+{
+    return document.formLines && !document.formLines->empty();
+}
+
+}  // namespace
+
+ChangeTracking::ChangeTracking(const AppInstance* appInstance, FormHeaderPtr topDocument)
+    : _appInstance(appInstance), _topDocument(std::move(topDocument))
+{}
+
+std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
+{
+    if (document.fullEntityPath && document.fullEntityPath->starts_with("http"))
+        return *document.fullEntityPath;
+    if (document.entityPath && document.entityPath->starts_with("http"))
+        return *document.entityPath;
+    return CommonUtils::getFullEntityUrl(_appInstance, document.entityDefinition.get()).value_or("");
+}
+
+std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,
+                                                                                 Json* row)
+{
+    if (!row || row->is_null())
+        return std::nullopt;
+    if (!row->is_object())
+        throw std::runtime_error("A row of the form data is not a map: " + textForm(*row));
+    Json changes = Json::object();
+    if (document.formViewMode == FormViewMode::create) {
+        if (!document.entityDefinition)
+            throw std::runtime_error("A new record without entity definition cannot be saved");
+        const auto& fields = document.entityDefinition->formFields;
+        if (!fields || fields->empty()) {
+            for (const auto& [key, value] : row->items()) {
+                if (key != kLinksKey && isFilled(value))
+                    changes[key] = value;
+            }
+        } else {
+            for (const MenuFormField& field : *fields) {
+                if (field.name == kLinksKey || isTrue(field.isNotPosted) || isTrue(field.isIntransient))
+                    continue;
+                const auto value = row->find(field.name);
+                if (value != row->end() && isFilled(*value))
+                    changes[field.name] = *value;
+            }
+        }
+    }
+    if (document.formFields) {
+        for (const MenuFormField& field : *document.formFields) {
+            if (field.isValueChanged && field.name != kLinksKey && field.textEditingController) {
+                changes[field.name] = *field.textEditingController;
+                (*row)[field.name] = *field.textEditingController;
+            }
+        }
+    }
+    return changes;
+}
+
+void ChangeTracking::updateChangedDataFromFields(FormHeader& document) const
+{
+    document.changedData = std::make_shared<Json>(Json::object());
+    Json& changedData = *document.changedData;
+    const std::string savePath = getSaveEntityPath(document);
+    Json* data = document.formData ? &*document.formData : nullptr;
+    if (data && data->is_object() && data->contains("items") && (*data)["items"].is_array() &&
+        !(*data)["items"].empty()) {
+        Json& items = (*data)["items"];
+        if (items.size() == 1) {
+            const auto changes = getChangedValueForUpdateChangedDataFromFields(document, &items[0]);
+            if (changes && !changes->empty())
+                changedData[savePath] = *changes;
+            return;
+        }
+        Json lines = Json::array();
+        for (Json& line : items)
+            lines.push_back(getChangedValueForUpdateChangedDataFromFields(document, &line).value_or(nullptr));
+        changedData[savePath] = std::move(lines);
+        return;
+    }
+    const auto changes = getChangedValueForUpdateChangedDataFromFields(document, data);
+    if (changes && !changes->empty())
+        changedData[savePath] = *changes;
+}
+
+void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& document) const
+{
+    updateChangedDataFromFields(document);
+    Json result = Json::object();
+    const auto& definition = document.entityDefinition;
+    if (document.formData && document.formData->is_object() && definition && definition->elementNames) {
+        const auto& names = *definition->elementNames;
+        for (const auto& [key, value] : document.formData->items()) {
+            if (!value.is_array() && isFilled(value) && std::ranges::find(names, key) != names.end())
+                result[key] = value;
+        }
+    }
+    if (document.childForms && !document.childForms->empty()) {
+        const Json childData = getAndSetChildFormData(document);
+        for (const auto& [name, lines] : childData.items())
+            result[textBefore(name, "_QVUK_")] = mergedChildValue(lines);
+    }
+    const auto& topDefinition = _topDocument ? _topDocument->entityDefinition : nullptr;
+    if (topDefinition && topDefinition->entityPath &&
+        std::ranges::find(kOverriddenEntityPaths, *topDefinition->entityPath) != kOverriddenEntityPaths.end()) {
+        result = TransactionPoster::current()
+                     .overrideDataMap(result, *topDefinition->entityPath)
+                     .value_or(result);
+    }
+    if (!result.empty())
+        (*document.changedData)[getSaveEntityPath(document)] = std::move(result);
+}
+
+Json ChangeTracking::getAndSetChildFormData(FormHeader& document) const
+{
+    Json result = Json::object();
+    if (!document.childForms)
+        return result;
+    for (const auto& [key, child] : *document.childForms) {
+        if (!child)
+            continue;
+        child->formViewMode = document.formViewMode;
+        if (!hasLines(*child) && child->childForms && !child->childForms->empty())
+            getAndSetChildFormData(*child);
+        if (key == "ShipmentTransactionRequests Errors")
+            continue;
+        Json lines = Json::array();
+        if (hasLines(*child)) {
+            for (const FormHeaderPtr& line : *child->formLines) {
+                if (!line)
+                    continue;
+                _prepareChildLine(*line);
+                lines.push_back(*line->changedData);
+            }
+        }
+        result[childDataKey(key)] = std::move(lines);
+    }
+    return result;
+}
+
+// A line of a child form posted inside its parent: all its values as a new record, its
+// own child forms' lines beside them, without the save path level.
+void ChangeTracking::_prepareChildLine(FormHeader& line) const
+{
+    line.formViewMode = FormViewMode::create;
+    updateChangedDataFromFields(line);
+    Json grandchildren = Json::object();
+    if (line.childForms) {
+        for (const auto& [key, grandchild] : *line.childForms) {
+            if (!grandchild)
+                continue;
+            grandchild->formViewMode = FormViewMode::create;
+            Json values = Json::array();
+            if (hasLines(*grandchild)) {
+                updateChangedDataFromFields(*grandchild);
+                for (const Json& value : *grandchild->changedData)
+                    values.push_back(value);
+            }
+            grandchildren[textBefore(key, "(")] = std::move(values);
+        }
+    }
+    Json& changes = *line.changedData;
+    // A line with nothing of its own still carries its children's lines.
+    if (!grandchildren.empty() && changes.empty())
+        changes[getSaveEntityPath(line)] = Json::object();
+    if (changes.empty() || !changes.begin()->is_object())
+        return;
+    for (auto& [name, values] : grandchildren.items())
+        (*changes.begin())[name] = std::move(values);
+    line.changedData = std::make_shared<Json>(*changes.begin());
+}
+
+}  // namespace plexar

@@ -1,0 +1,49 @@
+#pragma once
+// What a save sends of a document: `changedData` rebuilt from the fields at the moment
+// of the save, {save path: change map} or, for a document with two or more lines in
+// formData["items"], {save path: [change map per line]}. A change map holds the edited
+// fields' texts; in create mode it also holds every filled value of the record. The
+// single-form merge folds the document's posted elements and its child forms' lines into
+// one map under the same save path.
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+class ChangeTracking {
+public:
+    // `appInstance` gives the entity URL of a save path; `topDocument` is the document the
+    // save started from: its entity path decides the transaction rewrite of every merge.
+    ChangeTracking(const AppInstance* appInstance, FormHeaderPtr topDocument);
+
+    // fullEntityPath or entityPath when it is a URL ("http..."), else the entity URL of
+    // the definition ("" when there is none).
+    std::string getSaveEntityPath(const FormHeader& document) const;
+
+    // The change map of one row (formData or one of its "items"); none for a null row.
+    // Edited texts are also written into the row. Throws std::runtime_error for a row
+    // that is not a map and for a document in create mode without entity definition.
+    static std::optional<Json> getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,
+                                                                            Json* row);
+    // Replaces document.changedData by the change maps of its rows.
+    void updateChangedDataFromFields(FormHeader& document) const;
+    // The rebuild, then the single-form map of the document in its save path entry.
+    void updateChangedDataFromFieldsForSingleForm(FormHeader& document) const;
+
+    // The lines of the document's child forms, each prepared as a new record:
+    // {child name: [change map per line]}. Sets the view mode of the children it visits
+    // and rebuilds their lines' changedData.
+    Json getAndSetChildFormData(FormHeader& document) const;
+
+private:
+    void _prepareChildLine(FormHeader& line) const;
+
+    const AppInstance* _appInstance;
+    FormHeaderPtr _topDocument;
+};
+
+}  // namespace plexar

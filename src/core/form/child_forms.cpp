@@ -1,0 +1,290 @@
+// Tabs and child documents: the entry point, the local and other back-end variants, the
+// menu path lookups and the document names.
+#include "form/child_forms.h"
+
+#include "form/child_forms_steps.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/back_end_kinds.h"
+#include "util/common_utils.h"
+#include "util/form_screen_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace child_form_steps {
+
+bool samePath(const std::optional<std::string>& a, const std::optional<std::string>& b)
+{
+    return a && b && toLowerText(trimText(*a)) == toLowerText(trimText(*b));
+}
+
+void addChildTab(const std::string& path, const std::optional<std::string>& pathType)
+{
+    FormScreenUtils::addFormTabTitle(path, FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
+}
+
+void addPlainTab(const std::string& name)
+{
+    FormScreenUtils::addFormTabTitle(name, std::nullopt);
+}
+
+void startTabs()
+{
+    FormScreenUtils::resetFormTabTitle();
+    addPlainTab("Basics");
+}
+
+ChildFormMap& childFormsOf(FormHeader& document)
+{
+    if (!document.childForms)
+        document.childForms = std::make_shared<ChildFormMap>();
+    return *document.childForms;
+}
+
+void useCachedDefinition(MenuPath& menuPath)
+{
+    const auto& cache = GlobalStates::caches.cachedEntityDefinition;
+    if (!menuPath.id)
+        return;
+    if (const auto cached = cache.find(*menuPath.id); cached != cache.end())
+        menuPath.entityDefinition = cached->second;
+}
+
+SharedList<MenuFormField> storedFields(const std::optional<std::int64_t>& menuPathId)
+{
+    auto fields = LocalDataRepository::getMenuFields(menuPathId);
+    if (!fields)
+        return nullptr;
+    return std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+}
+
+std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& parent,
+                                                     const std::optional<std::string>& entityPath,
+                                                     const std::optional<std::string>& entityName,
+                                                     SharedList<MenuFormField> formFields)
+{
+    return std::make_shared<EntityDefinition>(EntityDefinition::noParams({
+        .entityPath = entityPath,
+        .entityModule = parent.entityModule,
+        .entityType = parent.entityType,
+        .entityName = entityName,
+        .formFields = std::move(formFields),
+        .entityHierarchyType = EntityHierarchyType::child,
+    }));
+}
+
+bool hasFields(const std::shared_ptr<EntityDefinition>& definition)
+{
+    return definition && definition->formFields && !definition->formFields->empty();
+}
+
+void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields)
+{
+    if (!fields || fields->empty())
+        return;
+    auto names = std::make_shared<std::vector<std::string>>();
+    for (const MenuFormField& field : *fields)
+        names->push_back(field.name);
+    definition.elementNames = std::move(names);
+}
+
+}  // namespace child_form_steps
+
+namespace {
+
+using namespace child_form_steps;
+
+std::vector<MenuPath>* childMenusOf(FormHeader& document)
+{
+    return document.menuPath && document.menuPath->childMenus ? document.menuPath->childMenus.get() : nullptr;
+}
+
+// Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
+void setCloudFormTabTitlesForLocal(FormHeader& document)
+{
+    const EntityDefinition& definition = *document.entityDefinition;
+    if (!definition.entityPathCode)
+        return;
+    startTabs();
+    auto* childMenus = childMenusOf(document);
+    if (!childMenus)
+        return;
+    for (MenuPath& child : *childMenus) {
+        if ((child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath)) ||
+            samePath(child.pathUrl, definition.entityPath))
+            continue;
+        addChildTab(StringExtension::isNotNull(child.restTableName) ? *child.restTableName
+                                                                     : child.pathCode.value_or(""),
+                    child.pathType);
+        auto fields = storedFields(child.id);
+        if (!fields)
+            fields = std::make_shared<std::vector<MenuFormField>>();
+        if (!child.entityDefinition)
+            child.entityDefinition = std::make_shared<EntityDefinition>();
+        child.entityDefinition->formFields = fields;
+        setElementNames(*child.entityDefinition, fields);
+        childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
+            child.pathUrl, newChildDefinition(definition, child.pathUrl, child.entityDefinition->entityName, fields));
+    }
+}
+
+// The address of a child menu path's rows under a record of the other back-ends.
+std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& child,
+                                         const std::optional<AppInstance>& instance)
+{
+    const EntityDefinition& definition = *document.entityDefinition;
+    const std::string parentUrl = document.fullEntityPath.value_or("");
+    if (definition.entityType == EntityType::msDynamics)
+        return parentUrl + "/" + child.pathUrlAsChild.value_or(child.pathUrl.value_or(""));
+    if (definition.entityType != EntityType::serviceNow && definition.entityType != EntityType::salesForce)
+        return parentUrl + "/" + child.pathUrl.value_or("");
+    if (!document.formData)
+        document.formData = Json::object();
+    const std::string path = CommonUtils::replacePathParamsWithValue(child.pathUrl, *document.formData).value_or("");
+    const AppInstance* of = instance ? &*instance : nullptr;
+    if (definition.entityType == EntityType::salesForce)
+        return (of ? of->hostName.value_or("") : std::string()) + "/" + child.moduleApi.value_or("") + "/" + path;
+    const std::string entityUrl = CommonUtils::getFullEntityUrl(of, &definition).value_or("");
+    return entityUrl + (path.starts_with("?") ? path : "/" + path);
+}
+
+// Lists inside the record become tabs whose child documents hold the list as their lines.
+void setFormTabFromFormData(FormHeader& document)
+{
+    const EntityDefinition& definition = *document.entityDefinition;
+    if (!document.formData || !document.formData->is_object())
+        return;
+    const Json data = *document.formData;
+    for (const auto& [key, value] : data.items()) {
+        if (!value.is_array())
+            continue;
+        MenuPath found = findChildMenuPath(key, definition.entityPath);
+        if (definition.pathType == "DATA" && !found.id)
+            continue;
+        addChildTab(key, found.pathType);
+        useCachedDefinition(found);
+        std::shared_ptr<EntityDefinition> child;
+        if (hasFields(found.entityDefinition)) {
+            child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
+        } else {
+            auto fields = found.id && *found.id > 0 ? storedFields(found.id) : nullptr;
+            child = newChildDefinition(definition, key, std::nullopt,
+                                       fields ? fields : std::make_shared<std::vector<MenuFormField>>());
+        }
+        child->entityPath = key;
+        child->entityHierarchyType = EntityHierarchyType::child;
+        child->entityName = key;
+        childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
+                                                             .formData = Json{{"items", value}},
+                                                             .entityDefinition = child,
+                                                             .addedFromHeaderData = true});
+    }
+}
+
+// Every other back-end: "Basics", child menu tabs, tabs of lists in the record, "Actions".
+void setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance)
+{
+    const EntityDefinition& definition = *document.entityDefinition;
+    startTabs();
+    if (auto* childMenus = childMenusOf(document))
+        for (MenuPath& child : *childMenus) {
+            const auto& childDefinition = child.entityDefinition;
+            if (childDefinition && samePath(childDefinition->entityPath, definition.entityPath))
+                continue;
+            // A child menu path without a REST table name is titled by its path code.
+            addChildTab(child.restTableName.value_or(child.pathCode.value_or("")), child.pathType);
+            SharedList<MenuFormField> fields = childDefinition ? childDefinition->formFields : nullptr;
+            if (childDefinition)
+                setElementNames(*childDefinition, fields);
+            const auto url = otherChildUrl(document, child, instance);
+            childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
+                url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
+                                        fields));
+        }
+    setFormTabFromFormData(document);
+    addPlainTab("Actions");
+}
+
+MenuPath firstOrEmpty(std::vector<MenuPath> found)
+{
+    return found.empty() ? MenuPath() : std::move(found.front());
+}
+
+Json textOrNull(const std::optional<std::string>& text)
+{
+    return text ? Json(*text) : Json();
+}
+
+}  // namespace
+
+void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance)
+{
+    if (!document.entityDefinition || !document.entityDefinition->entityType)
+        return;
+    const EntityType type = *document.entityDefinition->entityType;
+    if (isSapKind(type))
+        setCloudFormTabTitlesForSAP(document);
+    else if (type == EntityType::local)
+        setCloudFormTabTitlesForLocal(document);
+    else if (isOracleKind(type))
+        setCloudFormTabTitlesForOracle(document);
+    else
+        setCloudFormTabTitlesForOtherEntities(document, instance);
+}
+
+std::optional<std::string> getEntityNameForOracle(const FormHeader& document)
+{
+    if (!document.formData || !document.formData->is_object())
+        return std::nullopt;
+    const Json links = document.formData->value("links", Json());
+    std::optional<std::string> name;
+    if (links.is_array())
+        for (const Json& link : links)
+            if (link.is_object() && link.value("rel", Json()) == "self") {
+                const Json value = link.value("name", Json());
+                name = value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
+            }
+    return name;
+}
+
+std::optional<std::string> getEntityNameForSAP(const FormHeader& document)
+{
+    if (document.entityDefinition && document.entityDefinition->entityName)
+        return document.entityDefinition->entityName;
+    if (!document.formData || !document.formData->is_object())
+        return std::nullopt;
+    const Json metadata = document.formData->value("__metadata", Json());
+    if (metadata.is_object() && metadata.contains("type") && metadata["type"].is_string())
+        return metadata["type"].get<std::string>();
+    return std::nullopt;
+}
+
+std::optional<std::string> loadedDocumentName(const FormHeader& document)
+{
+    const auto type = document.entityDefinition ? document.entityDefinition->entityType : std::nullopt;
+    if (isSapKind(type))
+        return getEntityNameForSAP(document);
+    if (isDynamicsKind(type) || type == EntityType::serviceNow || type == EntityType::salesForce ||
+        type == EntityType::quickBooks)
+        return document.entityDefinition->entityPathCode;
+    return getEntityNameForOracle(document);
+}
+
+MenuPath findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath)
+{
+    auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(
+        {{"path_url", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
+    if (found.empty())
+        found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(
+            {{"path_code", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
+    return firstOrEmpty(std::move(found));
+}
+
+MenuPath findChildMenuPathForSAP(const std::string& pathUrl, const std::optional<std::string>& parentPathUrl)
+{
+    return firstOrEmpty(LocalDataRepository::searchRecordsAsObjects<MenuPath>(
+        {{"path_url", pathUrl}, {"parent_path_url", textOrNull(parentPathUrl)}}, "menu_path", {}, true));
+}
+
+}  // namespace plexar

@@ -1,0 +1,45 @@
+#pragma once
+// The tabs of an open record and the child documents behind them. The tab titles go to
+// GlobalStates::page.currentFormTabTitles (one list for the process, describing the
+// form loaded last); the child documents go into the document's childForms under the
+// tab's key. Child tabs come from the child menu paths under the record's menu path and
+// from what the record announces: Oracle "links" of kind collection, SAP navigation
+// properties ("to_..." with "__deferred"), and lists inside the record for the other
+// back-ends. The Oracle walk also collects the record's action links into
+// formEntityActions.
+//
+// Child menu paths and their definitions belong to the document's menu path and are
+// corrected in place; GlobalStates::caches.cachedEntityDefinition keeps the child
+// definitions by menu path id.
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+#include "definition/menu_path.h"
+#include "form/form_header.h"
+
+namespace plexar {
+
+// Chooses the variant by the document definition's type (SAP kinds, local, Oracle kinds,
+// any other) and builds tabs and child documents. Nothing happens without a definition
+// or its type. `instance` builds the child URLs of ServiceNow and Salesforce records.
+void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance);
+
+// The "name" of the last "self" link of the record; none without one.
+std::optional<std::string> getEntityNameForOracle(const FormHeader& document);
+// The definition's entityName, else the "type" in the record's "__metadata"; none without.
+std::optional<std::string> getEntityNameForSAP(const FormHeader& document);
+// The name a loaded document takes when it has none: the SAP name for the SAP kinds, the
+// definition's entityPathCode for Dynamics, ServiceNow, Salesforce and QuickBooks, the
+// Oracle name for every other type.
+std::optional<std::string> loadedDocumentName(const FormHeader& document);
+
+// The first menu path whose path_url contains `path` and whose parent_path_url contains
+// `parentPath`; else the first whose path_code contains `path` under that parent; else an
+// empty menu path (no id).
+MenuPath findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath);
+// The first menu path whose path_url and parent_path_url are exactly the given texts;
+// else an empty menu path.
+MenuPath findChildMenuPathForSAP(const std::string& pathUrl, const std::optional<std::string>& parentPathUrl);
+
+}  // namespace plexar

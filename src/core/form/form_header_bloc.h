@@ -1,0 +1,53 @@
+#pragma once
+// The state machine of one open form: screens add events, the machine runs the
+// matching operation of the form's service with the hooks of the menu path, and
+// publishes the outcome as states to its subscribers. Events are handled one at a
+// time in the order they were added; an event added while another is handled (by
+// a subscriber, say) waits for that one's last state. A failure of an operation
+// becomes the error state with its text.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "form/form_header_event.h"
+#include "form/form_header_service.h"
+#include "form/form_header_state.h"
+
+namespace plexar {
+
+class FormHeaderBloc {
+public:
+    using Subscriber = std::function<void(const FormHeaderState&)>;
+
+    explicit FormHeaderBloc(std::shared_ptr<FormHeaderService> service);
+
+    // Handles the event, and any added meanwhile, before returning (unless an
+    // event is already being handled further up the call stack).
+    void add(FormHeaderEvent event);
+
+    const FormHeaderState& state() const { return _state; }
+    FormHeaderService& formHeaderService() { return *_service; }
+
+    // Subscribers hear every published state; a state equal to the current one is
+    // not published.
+    int subscribe(Subscriber subscriber);
+    void unsubscribe(int id);
+
+private:
+    void handle(FormHeaderEvent event);
+    void publish(FormHeaderState state);
+    FormHeaderState completeFetchAndGet();
+    FormHeaderState completeSaveAndUpdate();
+    FormHeaderState completeEntityDefinitionUpdate();
+    FormHeaderState completeOutput(FormHeaderEvent event);
+
+    std::shared_ptr<FormHeaderService> _service;
+    FormHeaderState _state = FormHeaderState::initial();
+    std::deque<FormHeaderEvent> _pending;
+    bool _handling = false;
+    std::map<int, Subscriber> _subscribers;
+    int _nextSubscriberId = 0;
+};
+
+}  // namespace plexar

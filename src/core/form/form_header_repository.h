@@ -1,0 +1,55 @@
+#pragma once
+// The data worker of one open form: reads the record per back-end type into the
+// document, saves it, and reads, saves and deletes local configuration records.
+// Every operation runs synchronously on the core worker and works on `formHeader`,
+// the same document object as the service's; the reads change it in place and
+// return it. The operations are virtual so that tests can stand in for them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "form/form_header_event.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class FormHeaderRepository {
+public:
+    FormHeaderRepository(FormHeaderPtr formHeader, std::optional<FormHeaderEvent> event,
+                         std::optional<AppInstance> appInstance);
+    virtual ~FormHeaderRepository() = default;
+
+    // Back-end reads. Each returns the document it filled, left unchanged (a reply it
+    // does not accept) or marked loadingFailed; null when there is nothing to read.
+    virtual FormHeaderPtr fetchOracleCloudEntityDetails();
+    virtual FormHeaderPtr fetchNonCloudEntityDetails();
+    virtual FormHeaderPtr fetchD365EntityDetails(std::optional<AppInstance> instance);
+    virtual FormHeaderPtr fetchServiceNowEntityDetails(std::optional<AppInstance> instance);
+    virtual FormHeaderPtr fetchEntityDetails(std::optional<AppInstance> instance);
+    virtual FormHeaderPtr fetchSAPCloudEntityDetails();
+
+    // Posts the document, its child forms and lines to the back-end; the outcome is
+    // in the document's status and statusMessage.
+    virtual FormHeaderPtr saveCloudEntityDetails();
+
+    // Local configuration records: `event` tells a create or copy from a plain load.
+    virtual FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent> event);
+    virtual FormHeaderPtr saveLocalEntityDetails();
+    virtual std::optional<bool> deleteLocalEntityDetails();
+    // Turns the document into an editable new record once the "beforeGet" hook has
+    // let it pass: create mode, copied field definitions, template lines, child tabs.
+    virtual FormHeaderPtr prepareNewRecord();
+
+    // Rebuilds the form fields of the document's menu path from the loaded record.
+    virtual Result<bool> updateEntityDefinition();
+
+    FormHeaderPtr formHeader;
+    std::optional<FormHeaderEvent> event;
+    std::optional<AppInstance> appInstance;
+    std::vector<std::string> postedNewElementIds;  // emptied at the start of every save
+    std::optional<std::string> qvNewElementId;     // of the document whose post is in progress
+};
+
+}  // namespace plexar

@@ -1,0 +1,139 @@
+// The shared course of the back-end reads: send, judge, complete or mark failed.
+#include <algorithm>
+#include <exception>
+
+#include "backend/rest_service.h"
+#include "form/load_completion.h"
+#include "form/record_loading.h"
+#include "util/log.h"
+#include "util/percent_encoding.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::size_t kExcerptBytes = 120;
+
+void markFailed(FormHeader& document, std::string_view logPrefix, std::string_view what)
+{
+    document.status = FormHeaderStatus::loadingFailed;
+    qorLog(std::string(logPrefix) + std::string(what) + " trace : ");
+}
+
+void markRejected(FormHeader& document, std::string message)
+{
+    qorLog("FormHeaderRepository: reply not taken as the record: " + message);
+    document.status = FormHeaderStatus::loadingFailed;
+    document.statusMessage = std::move(message);
+}
+
+// Header name (lower case) -> its values joined by ",".
+Json headerMap(const HttpResponse& reply)
+{
+    Json map = Json::object();
+    for (const auto& [name, value] : reply.headers) {
+        const std::string key = toLowerText(name);
+        if (map.contains(key))
+            map[key] = map[key].get<std::string>() + "," + value;
+        else
+            map[key] = value;
+    }
+    return map;
+}
+
+bool statusAccepted(const HttpResponse& reply, AcceptedStatus accepted)
+{
+    return accepted == AcceptedStatus::exactlyOk ? reply.statusCode == 200 : reply.isSuccess();
+}
+
+bool isHtml(const HttpResponse& reply)
+{
+    const auto type = reply.header("content-type");
+    return type && type->find("text/html") != std::string::npos;
+}
+
+std::optional<EntityType> typeOf(const FormHeader& document)
+{
+    return document.entityDefinition ? document.entityDefinition->entityType : std::nullopt;
+}
+
+void readInto(FormHeaderRepository& repository, const AppInstance& instance, const RecordRead& read)
+{
+    FormHeader& document = *repository.formHeader;
+    const auto client = RestService::init(instance);
+    const RestAnswer answer = client->get(read.url);
+    if (!answer)
+        return markFailed(document, read.logPrefix, answer.error());
+    if (!*answer)
+        return markRejected(document, "No reply from the back-end");
+    const HttpResponse& reply = **answer;
+    if (!statusAccepted(reply, read.accepted) || isHtml(reply))
+        return markRejected(document, rejectedReplyMessage(reply.statusCode, reply.body));
+    auto formData = formDataFromBody(reply.body, typeOf(document));
+    if (!formData)
+        return markRejected(document, rejectedReplyMessage(reply.statusCode, reply.body));
+    if (auto completed = fetchCloudEntityDetailsForSuccess(repository, headerMap(reply), std::move(*formData));
+        !completed)
+        markFailed(document, read.logPrefix, completed.error());
+}
+
+}  // namespace
+
+FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<AppInstance>& instance,
+                         const RecordRead& read)
+{
+    if (!repository.formHeader)
+        return nullptr;
+    if (!instance) {
+        markFailed(*repository.formHeader, read.logPrefix, "no logged-in instance");
+        return repository.formHeader;
+    }
+    try {
+        readInto(repository, *instance, read);
+    } catch (const std::exception& error) {
+        markFailed(*repository.formHeader, read.logPrefix, error.what());
+    }
+    return repository.formHeader;
+}
+
+std::string rejectedReplyMessage(int statusCode, std::string_view body)
+{
+    std::size_t length = std::min(body.size(), kExcerptBytes);
+    // Never cut a UTF-8 sequence in two.
+    while (length < body.size() && length > 0 && (static_cast<unsigned char>(body[length]) & 0xC0) == 0x80)
+        --length;
+    std::string excerpt(body.substr(0, length));
+    std::replace_if(excerpt.begin(), excerpt.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    if (length < body.size())
+        excerpt += "...";
+    return "HTTP " + std::to_string(statusCode) + ": " + std::string(trimText(excerpt));
+}
+
+std::string primaryKeyPartForEbs(const FormHeader& document)
+{
+    const Json data = document.formData && document.formData->is_object() ? *document.formData : Json::object();
+    std::string part;
+    bool hasKeyFields = false;
+    const auto& definition = document.entityDefinition;
+    if (definition && definition->formFields)
+        for (const MenuFormField& field : *definition->formFields) {
+            if (!field.isPrimaryKey.value_or(false))
+                continue;
+            hasKeyFields = true;
+            if (data.contains(field.name))
+                part += field.name + "=" + percentEncode(textForm(data[field.name])) + ",";
+        }
+    if (!hasKeyFields) {
+        static constexpr std::pair<std::string_view, std::string_view> kFallbacks[] = {
+            {"Rowid", "Rowid"}, {"rowid", "Rowid"}, {"Id", "Id"}, {"id", "id"}};
+        for (const auto& [key, written] : kFallbacks)
+            if (const auto found = data.find(key); found != data.end()) {
+                part = std::string(written) + "=" + percentEncode(textForm(*found));
+                break;
+            }
+    }
+    return "(" + part + ")";
+}
+
+}  // namespace plexar

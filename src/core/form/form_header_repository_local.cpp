@@ -1,0 +1,31 @@
+// The repository's local configuration records and new records.
+#include "form/form_header_repository.h"
+#include "form/local_records_load.h"
+#include "form/local_records_repository.h"
+#include "form/new_record.h"
+
+namespace plexar {
+
+FormHeaderPtr FormHeaderRepository::fetchLocalEntityDetails(std::optional<FormHeaderEvent> loadEvent)
+{
+    return loadLocalRecord(*this, loadEvent);
+}
+
+FormHeaderPtr FormHeaderRepository::saveLocalEntityDetails()
+{
+    return FormHeaderRepositoryLocal::saveLocalEntity(formHeader);
+}
+
+std::optional<bool> FormHeaderRepository::deleteLocalEntityDetails()
+{
+    if (!formHeader)
+        return std::nullopt;
+    return FormHeaderRepositoryLocal::deleteLocalEntity(*formHeader);
+}
+
+FormHeaderPtr FormHeaderRepository::prepareNewRecord()
+{
+    return NewRecord::prepare(*this);
+}
+
+}  // namespace plexar

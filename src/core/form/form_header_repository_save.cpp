@@ -1,0 +1,233 @@
+// The save walk of a back-end document: the document is posted first, then each child
+// form (or each of its lines, one after another), then each of its own lines. Every part
+// decides for itself whether it may be posted, whether it is a new record and whether it
+// goes out as one merged single-form post. The walk waits for every post in order; a part
+// that fails keeps its own outcome, and the top document then reports the save as failed.
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string_view>
+
+#include "form/change_tracking.h"
+#include "form/form_header_repository.h"
+#include "posting/transaction_poster.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+// Entity paths that are always posted as one single-form post.
+constexpr std::array<std::string_view, 15> kSingleFormEntityPaths = {
+    "inventoryTransactions", "inventoryTransactions-transactionLines", "receivingReceiptRequests",
+    "operationTransactions", "resourceTransactions", "materialTransactions", "operationStartStops",
+    "receivingReceiptTransactionRequests", "pickWaves", "pickTransactions",
+    "shipmentTransactionRequests", "cycleCountTransactions", "A_MaterialDocumentHeader", "CancelItem",
+    "Cancel"};
+
+bool isMarkedTrue(const Json& map, const char* key)
+{
+    if (!map.is_object() || !map.contains(key))
+        return false;
+    const Json& value = map[key];
+    return value == true || value == "true";
+}
+
+// An existing document whose data (or first line) carries the new-element marker.
+bool isNewElement(const FormHeader& document)
+{
+    if (!document.formData)
+        return false;
+    const Json& data = *document.formData;
+    if (data.is_object() && data.contains("items") && data["items"].is_array() && !data["items"].empty() &&
+        isMarkedTrue(data["items"][0], "qvIsNewElement"))
+        return true;
+    return isMarkedTrue(data, "qvIsNewElement");
+}
+
+bool isForbidden(const FormHeader& document)
+{
+    const auto& definition = document.entityDefinition;
+    if (!definition)
+        return false;
+    return (definition->allowPost == 0 && document.formViewMode == FormViewMode::create) ||
+           (definition->allowPatch == 0 && document.formViewMode == FormViewMode::update);
+}
+
+bool isSingleFormPost(const FormHeader& document)
+{
+    if (document.formViewMode == FormViewMode::create)
+        return true;
+    if (document.menuPath && document.menuPath->enableSingleFormSubmission == 1)
+        return true;
+    const auto& definition = document.entityDefinition;
+    return definition &&
+           ((definition->entityPath &&
+             std::ranges::find(kSingleFormEntityPaths, *definition->entityPath) != kSingleFormEntityPaths.end()) ||
+            definition->enableSingleFormSubmission == 1 || definition->singleFormSubmissionEnabled);
+}
+
+bool isFailedStatus(const std::optional<FormHeaderStatus>& status)
+{
+    return status == FormHeaderStatus::updateFailed || status == FormHeaderStatus::validationFailedForSave ||
+           status == FormHeaderStatus::accessDenied;
+}
+
+// The new-element ids a document in create mode carries: those of its lines joined, or
+// its own; empty when it carries none.
+std::string newElementKey(const FormHeader& document)
+{
+    if (!document.formData || !document.formData->is_object())
+        return "";
+    const Json& data = *document.formData;
+    if (data.contains("items") && data["items"].is_array() && !data["items"].empty()) {
+        std::string key;
+        for (const Json& line : data["items"]) {
+            if (line.is_object() && StringExtension::isNotNull(line.value("qvNewElementId", Json())))
+                key += textForm(line["qvNewElementId"]);
+        }
+        return key;
+    }
+    if (data.contains("qvNewElementId") && !data["qvNewElementId"].is_null())
+        return textForm(data["qvNewElementId"]);
+    return "";
+}
+
+std::string partLabel(const FormHeader& document)
+{
+    if (StringExtension::isNotNull(document.name))
+        return *document.name;
+    if (document.entityDefinition && document.entityDefinition->entityPath)
+        return *document.entityDefinition->entityPath;
+    return "a line";
+}
+
+class SaveWalk {
+public:
+    explicit SaveWalk(FormHeaderRepository& repository)
+        : _repository(repository),
+          _tracking(repository.appInstance ? &*repository.appInstance : nullptr, repository.formHeader)
+    {}
+
+    void walk(FormHeader& document)
+    {
+        if (isForbidden(document))
+            return;
+        if (document.formViewMode == FormViewMode::update && isNewElement(document))
+            document.formViewMode = FormViewMode::create;
+
+        if (isSingleFormPost(document)) {
+            _tracking.updateChangedDataFromFieldsForSingleForm(document);
+            post(document);
+            if (document.entityDefinition)
+                document.entityDefinition->singleFormSubmissionEnabled = false;
+            return;  // the merged post carried the child forms
+        }
+        _tracking.updateChangedDataFromFields(document);
+        if (!document.changedData->empty())
+            post(document);
+
+        if (document.childForms) {
+            for (const auto& [key, child] : *document.childForms) {
+                if (child)
+                    walkChildForm(*child);
+            }
+        }
+        if (document.formLines) {
+            for (const FormHeaderPtr& line : *document.formLines)
+                walkPart(line);
+        }
+    }
+
+    // Outcomes of the child forms and lines that failed, one text each.
+    const std::vector<std::string>& failures() const { return _failures; }
+
+private:
+    // A child without lines is posted itself; a child with lines posts its lines only,
+    // each first taking the child's own child documents under the keys the line shares.
+    void walkChildForm(FormHeader& child)
+    {
+        if (!child.formLines || child.formLines->empty()) {
+            walkPart(child);
+            return;
+        }
+        for (const FormHeaderPtr& line : *child.formLines) {
+            if (line && line->childForms && child.childForms) {
+                for (auto& [key, document] : *line->childForms) {
+                    const auto shared = child.childForms->find(key);
+                    if (shared != child.childForms->end() && shared->second)
+                        document = shared->second;
+                }
+            }
+            walkPart(line);
+        }
+    }
+
+    void walkPart(const FormHeaderPtr& part)
+    {
+        if (part)
+            walkPart(*part);
+    }
+
+    void walkPart(FormHeader& part)
+    {
+        try {
+            walk(part);
+        } catch (const std::exception& error) {
+            part.status = FormHeaderStatus::updateFailed;
+            part.statusMessage = error.what();
+            recordFailure(part);
+        }
+    }
+
+    void post(FormHeader& document)
+    {
+        const std::string newElement =
+            document.formViewMode == FormViewMode::create ? newElementKey(document) : "";
+        auto& posted = _repository.postedNewElementIds;
+        if (!newElement.empty()) {
+            if (std::ranges::find(posted, newElement) != posted.end())
+                return;  // this new element went out earlier in the same save
+            posted.push_back(newElement);
+            _repository.qvNewElementId = newElement;
+        }
+        TransactionPoster::current().saveCloudEntityChangedData(_repository.appInstance, document);
+        if (!newElement.empty() && document.status == FormHeaderStatus::validationFailedForSave)
+            std::erase(posted, newElement);
+        if (&document != _repository.formHeader.get() && isFailedStatus(document.status))
+            recordFailure(document);
+    }
+
+    void recordFailure(const FormHeader& part)
+    {
+        _failures.push_back(partLabel(part) + ": " + part.statusMessage.value_or("not saved"));
+    }
+
+    FormHeaderRepository& _repository;
+    ChangeTracking _tracking;
+    std::vector<std::string> _failures;
+};
+
+}  // namespace
+
+FormHeaderPtr FormHeaderRepository::saveCloudEntityDetails()
+{
+    postedNewElementIds.clear();
+    if (!formHeader)
+        return formHeader;
+    SaveWalk walk(*this);
+    walk.walk(*formHeader);
+    if (!walk.failures().empty()) {
+        // The document's own failed post stays first in the message.
+        std::string message = isFailedStatus(formHeader->status) && formHeader->statusMessage
+                                  ? *formHeader->statusMessage
+                                  : "Not every part of the document was saved";
+        for (const std::string& failure : walk.failures())
+            message += "\n" + failure;
+        formHeader->status = FormHeaderStatus::updateFailed;
+        formHeader->statusMessage = message;
+    }
+    return formHeader;
+}
+
+}  // namespace plexar

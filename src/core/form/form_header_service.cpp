@@ -1,0 +1,341 @@
+#include "form/form_header_service.h"
+
+#include <stdexcept>
+
+#include "form/form_output_actions.h"
+#include "form/java_script_validation.h"
+#include "state/global_states.h"
+#include "util/log.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+bool isEvent(const std::optional<FormHeaderEvent>& event, std::initializer_list<FormHeaderEvent> events)
+{
+    if (!event)
+        return false;
+    for (FormHeaderEvent candidate : events)
+        if (*event == candidate)
+            return true;
+    return false;
+}
+
+// Which events a document of the type takes from the document cache.
+bool servedFromCache(std::optional<EntityType> type, std::optional<FormHeaderEvent> event)
+{
+    using enum FormHeaderEvent;
+    if (!type)
+        return event.has_value();
+    switch (*type) {
+    case EntityType::oracleCloudSimilar:
+    case EntityType::oracleCloud:
+    case EntityType::oracleEBS:
+    case EntityType::salesForce:
+    case EntityType::quickBooks:
+        return isEvent(event, {get, read});
+    case EntityType::msDynamics:
+    case EntityType::msDynamicsBusiness:
+    case EntityType::serviceNow:
+    case EntityType::sapHana:
+    case EntityType::sapHanaCloud:
+    case EntityType::sapHanaCloudSimilar:
+        return isEvent(event, {get, read, copy, copyToNew});
+    default:
+        return event.has_value();
+    }
+}
+
+FormHeaderPtr readByType(FormHeaderRepository& repository, EntityType type, const std::optional<AppInstance>& instance)
+{
+    switch (type) {
+    case EntityType::oracleCloud:
+    case EntityType::oracleEBS:
+        return repository.fetchOracleCloudEntityDetails();
+    case EntityType::msDynamics:
+    case EntityType::msDynamicsBusiness:
+        return repository.fetchD365EntityDetails(instance);
+    case EntityType::serviceNow:
+        return repository.fetchServiceNowEntityDetails(instance);
+    case EntityType::salesForce:
+    case EntityType::quickBooks:
+        return repository.fetchEntityDetails(instance);
+    case EntityType::sapHana:
+    case EntityType::sapHanaCloud:
+    case EntityType::sapHanaCloudSimilar:
+        return repository.fetchSAPCloudEntityDetails();
+    default:
+        return repository.fetchNonCloudEntityDetails();
+    }
+}
+
+// A copy that shares nothing it could change with the source: its own data maps,
+// change maps and field definitions, and copies of its lines and child forms.
+FormHeaderPtr detachedCopy(const FormHeader& source)
+{
+    auto copy = FormHeader::withCopy(source);
+    copy->changedData = std::make_shared<Json>(source.changedData ? *source.changedData : Json::object());
+    copy->changedDataForSingleForm =
+        std::make_shared<Json>(source.changedDataForSingleForm ? *source.changedDataForSingleForm : Json::object());
+    if (source.formFields)
+        copy->formFields = std::make_shared<std::vector<MenuFormField>>(*source.formFields);
+    if (source.formLines) {
+        copy->formLines = std::make_shared<FormHeaderList>();
+        for (const auto& line : *source.formLines) {
+            auto lineCopy = line ? detachedCopy(*line) : nullptr;
+            if (lineCopy)
+                lineCopy->parentFormCopy = copy;
+            copy->formLines->push_back(lineCopy);
+        }
+    }
+    if (source.childForms) {
+        copy->childForms = std::make_shared<ChildFormMap>();
+        for (const auto& [key, child] : *source.childForms) {
+            auto childCopy = child ? detachedCopy(*child) : nullptr;
+            if (childCopy)
+                childCopy->parentFormCopy = copy;
+            (*copy->childForms)[key] = childCopy;
+        }
+    }
+    return copy;
+}
+
+Json& dataMap(FormHeader& document)
+{
+    if (!document.formData || !document.formData->is_object())
+        document.formData = Json::object();
+    return *document.formData;
+}
+
+void clearAllFields(FormHeader& document)
+{
+    const auto& definition = document.entityDefinition;
+    if (!definition || !definition->formFields)
+        return;
+    for (const MenuFormField& field : *definition->formFields)
+        dataMap(document)[field.name] = nullptr;
+}
+
+// Not-copied fields lose their value; the values kept count as changes of the new record.
+void keepCopiedFields(FormHeader& document)
+{
+    const auto& definition = document.entityDefinition;
+    if (!definition || !definition->formFields)
+        return;
+    if (!document.changedData)
+        document.changedData = std::make_shared<Json>(Json::object());
+    for (const MenuFormField& field : *definition->formFields) {
+        Json& data = dataMap(document);
+        if (field.isNotCopied == true) {
+            data[field.name] = nullptr;
+            continue;
+        }
+        const auto value = data.find(field.name);
+        if (value != data.end() && !value->is_null() && StringExtension::isNotNull(textForm(*value)))
+            (*document.changedData)[field.name] = *value;
+    }
+}
+
+std::string notAvailable(const char* what)
+{
+    return std::string(what) + " is not available";
+}
+
+}  // namespace
+
+bool isRestEntityType(std::optional<EntityType> type)
+{
+    if (!type)
+        return false;
+    switch (*type) {
+    case EntityType::sapHana:
+    case EntityType::sapHanaCloud:
+    case EntityType::sapHanaCloudSimilar:
+    case EntityType::oracleCloud:
+    case EntityType::oracleCloudSimilar:
+    case EntityType::oracleEBS:
+    case EntityType::msDynamics:
+    case EntityType::msDynamicsBusiness:
+    case EntityType::serviceNow:
+    case EntityType::salesForce:
+    case EntityType::quickBooks:
+        return true;
+    default:
+        return false;
+    }
+}
+
+FormHeaderService::FormHeaderService() : FormHeaderService(Params{}) {}
+
+FormHeaderService::FormHeaderService(Params params)
+    : isCloud(params.isCloud), appInstance(std::move(params.appInstance))
+{
+    if (params.entityDefinition && params.entityPath)
+        formHeader = FormHeader::withEntity(std::move(params.entityPath), std::move(params.entityDefinition));
+    else if (params.entityPath)
+        formHeader = FormHeader::path(std::move(params.entityPath));
+    else
+        formHeader = FormHeader::noParams();
+    formHeaderRepository = std::make_shared<FormHeaderRepository>(formHeader, event, appInstance);
+}
+
+void FormHeaderService::setFormHeader(FormHeaderPtr document)
+{
+    formHeader = document;
+    formHeaderRepository->formHeader = std::move(document);
+}
+
+FormHeaderPtr FormHeaderService::getFormHeaderData()
+{
+    if (!formHeader)
+        throw std::runtime_error("The form has no document to load");
+    const auto& definition = formHeader->entityDefinition;
+    const bool local = definition && definition->entityType == EntityType::local;
+    const bool readForbidden = formHeader->menuPath && formHeader->menuPath->allowGet == 0;
+    if (local)
+        formHeader = readLocal();
+    else if (!readForbidden)
+        formHeader = readOrServeFromCache();
+    if (!formHeader)
+        throw std::runtime_error("The record could not be read: it has no address");
+    if (!local && isEvent(event, {FormHeaderEvent::copy, FormHeaderEvent::copyToNew}))
+        setFormHeader(detachedCopy(*formHeader));
+    applyViewMode();
+    return formHeader;
+}
+
+FormHeaderPtr FormHeaderService::readLocal()
+{
+    const bool useOwnData = formHeader->fetchFromDb == false || GlobalStates::page.isNewForm ||
+                            formHeader->formViewMode == FormViewMode::create;
+    if (useOwnData && formHeader->formData && !formHeader->formData->empty())
+        formHeaderRepository->formHeader = formHeader;
+    try {
+        if (auto loaded = formHeaderRepository->fetchLocalEntityDetails(event))
+            return loaded;
+    } catch (const std::exception& failure) {
+        qorLog(std::string("getFormHeaderData error ") + failure.what());
+    }
+    return formHeader;
+}
+
+// A read whose document is marked loadingFailed is not cached, and a failed
+// document is never served: the next load reads again.
+FormHeaderPtr FormHeaderService::readOrServeFromCache()
+{
+    auto& cache = GlobalStates::caches.formHeaderMap;
+    const auto type = formHeader->entityDefinition ? formHeader->entityDefinition->entityType : std::nullopt;
+    if (formHeader->entityPath && servedFromCache(type, event)) {
+        const auto cached = cache.find(*formHeader->entityPath);
+        if (cached != cache.end() && cached->second && cached->second->status != FormHeaderStatus::loadingFailed) {
+            setFormHeader(cached->second);
+            return formHeader;
+        }
+    }
+    FormHeaderPtr loaded = readByType(*formHeaderRepository, type.value_or(EntityType::Others), appInstance);
+    if (!loaded)
+        return nullptr;
+    setFormHeader(loaded);
+    if (loaded->entityPath) {
+        if (loaded->status == FormHeaderStatus::loadingFailed)
+            cache.erase(*loaded->entityPath);
+        else
+            cache[*loaded->entityPath] = loaded;
+    }
+    return formHeader;
+}
+
+void FormHeaderService::applyViewMode()
+{
+    if (!event)
+        return;
+    switch (*event) {
+    case FormHeaderEvent::read:
+        formHeader->formViewMode = FormViewMode::noFormReadOnly;
+        break;
+    case FormHeaderEvent::copyToNew:
+        formHeader->formViewMode = FormViewMode::create;
+        GlobalStates::page.isNewForm = true;
+        clearAllFields(*formHeader);
+        break;
+    case FormHeaderEvent::copy:
+        formHeader->formViewMode = FormViewMode::create;
+        GlobalStates::page.isNewForm = true;
+        keepCopiedFields(*formHeader);
+        break;
+    case FormHeaderEvent::fetch:
+    case FormHeaderEvent::get:
+        formHeader->formViewMode = FormViewMode::update;
+        GlobalStates::page.isNewForm = false;
+        break;
+    default:
+        break;
+    }
+}
+
+FormHeaderPtr FormHeaderService::saveFormHeaderData()
+{
+    if (!formHeader)
+        throw std::runtime_error("The form has no document to save");
+    const auto type = formHeader->entityDefinition ? formHeader->entityDefinition->entityType : std::nullopt;
+    FormHeaderPtr saved;
+    if (type == EntityType::local)
+        saved = formHeaderRepository->saveLocalEntityDetails();
+    else if (isRestEntityType(type))
+        saved = formHeaderRepository->saveCloudEntityDetails();
+    if (saved)
+        formHeader = std::move(saved);
+    return formHeader;
+}
+
+Result<bool> FormHeaderService::updateEntityDefinition()
+{
+    return formHeaderRepository->updateEntityDefinition();
+}
+
+FormHeaderState FormHeaderService::createFormHeaderData()
+{
+    if (!formHeader)
+        throw std::runtime_error("The form has no document to prepare");
+    formHeader = javaScriptValidation(formHeader, JsCallPoint::beforeGet);
+    if (formHeader->status == FormHeaderStatus::accessDenied)
+        return FormHeaderState::accessDenied();
+    if (auto prepared = formHeaderRepository->prepareNewRecord())
+        setFormHeader(std::move(prepared));
+    return FormHeaderState::loaded(formHeader);
+}
+
+FormHeaderPtr FormHeaderService::javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint)
+{
+    return JavaScriptValidation::run(std::move(document), callPoint);
+}
+
+std::string FormHeaderService::printFormHeaderData()
+{
+    if (!formOutputActions())
+        throw std::runtime_error(notAvailable("Printing"));
+    return formOutputActions()->printFormHeaderData(*this);
+}
+
+std::string FormHeaderService::shareFormHeaderData()
+{
+    if (!formOutputActions())
+        throw std::runtime_error(notAvailable("Sharing"));
+    return formOutputActions()->shareFormHeaderData(*this);
+}
+
+std::string FormHeaderService::exportFormHeaderData()
+{
+    if (!formOutputActions())
+        throw std::runtime_error(notAvailable("Export"));
+    return formOutputActions()->exportFormHeaderData(*this);
+}
+
+std::string FormHeaderService::toString() const
+{
+    return "FormHeaderService{formHeader: " + (formHeader ? formHeader->toString() : std::string("null")) +
+           ", isCloud: " + (isCloud ? (*isCloud ? "true" : "false") : "null") + "}";
+}
+
+}  // namespace plexar

@@ -1,0 +1,70 @@
+#pragma once
+// The service of one open form: it owns the document and the repository, and
+// chooses by back-end type and event which repository operation runs. Loaded
+// back-end documents are kept in the document cache (GlobalStates::caches
+// .formHeaderMap) under their entityPath and served again to later forms.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "form/form_header_event.h"
+#include "form/form_header_repository.h"
+#include "form/form_header_state.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class FormHeaderService {
+public:
+    struct Params {
+        std::optional<AppInstance> appInstance{};
+        std::shared_ptr<EntityDefinition> entityDefinition{};  // used only with an entityPath
+        std::optional<std::string> entityPath{};
+        std::optional<bool> isCloud{};
+    };
+
+    FormHeaderService();  // on a document without path
+    explicit FormHeaderService(Params params);
+
+    // Points the service and the repository at a document the caller brings.
+    void setFormHeader(FormHeaderPtr document);
+
+    // Loads the document for the current event and returns the service's document.
+    // A copy or copy-to-new event works on a copy of the loaded document.
+    FormHeaderPtr getFormHeaderData();
+    // Saves a local or back-end document; other documents are returned unchanged.
+    FormHeaderPtr saveFormHeaderData();
+    // Rebuilds the form fields of the document's menu path from the loaded record.
+    Result<bool> updateEntityDefinition();
+    // Prepares the document as a new record: loaded, or access denied by the
+    // "beforeGet" hook.
+    FormHeaderState createFormHeaderData();
+    // Runs the hook of the call point on the document; returns the same document.
+    FormHeaderPtr javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint);
+
+    // Through the installed output actions; throw when there are none.
+    std::string printFormHeaderData();
+    std::string shareFormHeaderData();
+    std::string exportFormHeaderData();
+
+    std::string toString() const;  // diagnostics only
+
+    FormHeaderPtr formHeader;
+    std::shared_ptr<FormHeaderRepository> formHeaderRepository;
+    std::optional<bool> isCloud;
+    std::optional<FormHeaderEvent> event;
+    std::optional<AppInstance> appInstance;
+
+private:
+    FormHeaderPtr readLocal();
+    FormHeaderPtr readOrServeFromCache();
+    void applyViewMode();
+};
+
+// The eleven back-end types whose documents take the back-end save, delete, new
+// record, print, share and export roads.
+bool isRestEntityType(std::optional<EntityType> type);
+
+}  // namespace plexar

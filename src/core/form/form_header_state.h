@@ -1,0 +1,57 @@
+#pragma once
+// What an open form publishes: one state per step of the handling of an event.
+#include <optional>
+#include <string>
+
+#include "form/form_header.h"
+#include "util/enum_traits.h"
+
+namespace plexar {
+
+PLEXAR_ENUM(FormHeaderStateKind, initial, actionInProgress, loading, loaded, refreshed, updated, printed, exported,
+            entityDefinitionUpdated, accessDenied, error);
+
+struct FormHeaderState {
+    static FormHeaderState initial() { return of(FormHeaderStateKind::initial); }
+    static FormHeaderState actionInProgress() { return of(FormHeaderStateKind::actionInProgress); }
+    static FormHeaderState loading() { return of(FormHeaderStateKind::loading); }
+    static FormHeaderState loaded(FormHeaderPtr document) { return of(FormHeaderStateKind::loaded, std::move(document)); }
+    static FormHeaderState refreshed(FormHeaderPtr document)
+    {
+        return of(FormHeaderStateKind::refreshed, std::move(document));
+    }
+    static FormHeaderState updated(FormHeaderPtr document) { return of(FormHeaderStateKind::updated, std::move(document)); }
+    static FormHeaderState printed(std::string text) { return of(FormHeaderStateKind::printed, nullptr, std::move(text)); }
+    static FormHeaderState exported(std::string text) { return of(FormHeaderStateKind::exported, nullptr, std::move(text)); }
+    static FormHeaderState entityDefinitionUpdated(bool isUpdated)
+    {
+        return of(FormHeaderStateKind::entityDefinitionUpdated, nullptr, std::nullopt, isUpdated);
+    }
+    static FormHeaderState accessDenied() { return of(FormHeaderStateKind::accessDenied); }
+    static FormHeaderState error(std::string text) { return of(FormHeaderStateKind::error, nullptr, std::move(text)); }
+
+    // Same kind and, by kind: equal documents (loaded, refreshed), equal texts
+    // (printed, exported, error), the same flag (entity definition updated).
+    // An updated state equals any updated state; access denied equals none.
+    bool operator==(const FormHeaderState& other) const;
+
+    FormHeaderStateKind kind = FormHeaderStateKind::initial;
+    FormHeaderPtr formHeader;            // loaded, refreshed, updated
+    std::optional<std::string> message;  // printed, exported, error
+    std::optional<bool> isUpdated;       // entity definition updated
+
+private:
+    static FormHeaderState of(FormHeaderStateKind kind, FormHeaderPtr document = nullptr,
+                              std::optional<std::string> message = std::nullopt,
+                              std::optional<bool> isUpdated = std::nullopt)
+    {
+        FormHeaderState state;
+        state.kind = kind;
+        state.formHeader = std::move(document);
+        state.message = std::move(message);
+        state.isUpdated = isUpdated;
+        return state;
+    }
+};
+
+}  // namespace plexar

@@ -1,0 +1,134 @@
+#include "form/local_records_load.h"
+
+#include "form/child_forms.h"
+#include "form/local_records_repository.h"
+#include "form/local_records_tables.h"
+#include "state/global_states.h"
+#include "util/form_screen_utils.h"
+#include "util/log.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kBasicsTab = "Basics";
+
+void addTabsForTabData(const Json& record)
+{
+    for (const auto& [key, value] : record.items())
+        if (tabDataKindOf(value))
+            FormScreenUtils::addFormTabTitle(key, std::nullopt);
+}
+
+bool takesOwnData(const FormHeader& document)
+{
+    const bool hasData = document.formData && document.formData->is_object() && !document.formData->empty();
+    return hasData && (document.fetchFromDb == false || GlobalStates::page.isNewForm ||
+                       document.formViewMode == FormViewMode::create);
+}
+
+Json readRecord(const FormHeader& document)
+{
+    Json record = Json::object();
+    const Json found = FormHeaderRepositoryLocal::findLocalEntity(document);
+    if (found.is_object() && !found.empty()) {
+        for (const auto& [key, value] : found.items())
+            record[key] = value;
+        addTabsForTabData(record);
+        return record;
+    }
+    const auto& definition = document.entityDefinition;
+    if (!definition || !definition->elementNames)
+        throw std::runtime_error("The local record has no element names to start from");
+    for (const std::string& name : *definition->elementNames)
+        record[name] = nullptr;
+    return record;
+}
+
+// A copy is a new record: its own id and the fields not to copy lose their values;
+// foreign keys such as menu_path_id keep theirs.
+void adjustForCopy(const FormHeader& document, Json& record)
+{
+    if (record.contains("id"))
+        record["id"] = nullptr;
+    const auto& definition = document.entityDefinition;
+    if (!definition || !definition->formFields)
+        return;
+    for (const MenuFormField& field : *definition->formFields)
+        if (field.isNotCopied == true || field.name == "id")
+            record[field.name] = nullptr;
+}
+
+void adjustForCopyToNew(const FormHeader& document, Json& record)
+{
+    const auto& definition = document.entityDefinition;
+    if (definition && definition->formFields)
+        for (const MenuFormField& field : *definition->formFields)
+            record[field.name] = nullptr;
+    for (auto& [key, value] : record.items())
+        value = nullptr;
+}
+
+void adjustForEvent(FormHeader& document, Json& record, std::optional<FormHeaderEvent> event)
+{
+    if (!event)
+        return;
+    switch (*event) {
+    case FormHeaderEvent::create:
+        document.formViewMode = FormViewMode::create;
+        break;
+    case FormHeaderEvent::copy:
+        document.formViewMode = FormViewMode::create;
+        adjustForCopy(document, record);
+        break;
+    case FormHeaderEvent::copyToNew:
+        document.formViewMode = FormViewMode::create;
+        adjustForCopyToNew(document, record);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<FormHeaderEvent> event)
+{
+    FormHeaderPtr document = repository.formHeader;
+    if (!document)
+        return document;
+    try {
+        GlobalStates::caches.lovMapValues["content_type"] =
+            Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
+        FormScreenUtils::resetFormTabTitle();
+        FormScreenUtils::addFormTabTitle(std::string(kBasicsTab), std::nullopt);
+        Json record = Json::object();
+        if (takesOwnData(*document)) {
+            record = *document->formData;
+            addTabsForTabData(record);
+        } else {
+            record = readRecord(*document);
+        }
+        adjustForEvent(*document, record, event);
+        document->formData = record;
+        document->status = FormHeaderStatus::loaded;
+        document->name = document->entityDefinition ? document->entityDefinition->entityName : std::nullopt;
+
+        const auto tabs = GlobalStates::page.currentFormTabTitles;
+        if (tabs.size() > 1) {
+            document->childForms = std::make_shared<ChildFormMap>();
+            for (const FormTabTitle& tab : tabs)
+                if (tab.name != kBasicsTab && tab.path && tab.name)
+                    setChildDataForLocalEntity(*document, record, *tab.path, *tab.name);
+        }
+        if (document->name)
+            GlobalStates::page.docTitle = GlobalStates::getCapitalWords(*document->name);
+        getChildFormsAndSetFormTabTitles(*document, repository.appInstance);
+        GlobalStates::page.module.reset();
+    } catch (const std::exception& failure) {
+        qorLog(std::string("fetchLocalEntityDetails error ") + failure.what());
+        document->status = FormHeaderStatus::loadingFailed;
+    }
+    return document;
+}
+
+}  // namespace plexar

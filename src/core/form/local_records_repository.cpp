@@ -1,0 +1,79 @@
+#include "form/local_records_repository.h"
+
+#include "form/local_records_tables.h"
+#include "store/db_repository.h"
+#include "store/local_data_repository.h"
+#include "util/log.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+std::string entityPathOf(const FormHeader& formHeader)
+{
+    const auto& definition = formHeader.entityDefinition;
+    return definition && definition->entityPath ? *definition->entityPath : std::string();
+}
+
+// A repository of the record class that owns the table; none for a table the store
+// does not have.
+std::optional<DbRepository> repositoryFor(std::string_view table)
+{
+    const auto className = localClassName(table);
+    if (!className)
+        return std::nullopt;
+    DbRepository repository = LocalDataRepository::getClientRepository();
+    repository.initEntity(*className);
+    return repository;
+}
+
+}  // namespace
+
+Json FormHeaderRepositoryLocal::findLocalEntity(const FormHeader& formHeader)
+{
+    const std::string path = entityPathOf(formHeader);
+    if (!isLocalEntityPath(path) || !formHeader.formData)
+        return Json::object();
+    try {
+        auto repository = repositoryFor(path);
+        if (!repository)
+            return Json::object();
+        auto row = repository->findObjectByData(*formHeader.formData);
+        if (!row) {
+            qorLog("findLocalEntity " + path + " : " + row.error());
+            return Json::object();
+        }
+        return *row;
+    } catch (const std::exception& failure) {
+        qorLog("findLocalEntity " + path + " : " + failure.what());
+        return Json::object();
+    }
+}
+
+std::optional<bool> FormHeaderRepositoryLocal::deleteLocalEntity(const FormHeader& formHeader)
+{
+    const std::string table = localTableOf(entityPathOf(formHeader));
+    if (!isLocalEntityPath(table))
+        return std::nullopt;
+    auto repository = repositoryFor(table);
+    if (!repository)
+        return std::nullopt;
+    Json data = formHeader.formData && formHeader.formData->is_object() ? *formHeader.formData : Json::object();
+    // An id that arrives as the text of a whole number names the same row.
+    if (const auto found = data.find("id"); found != data.end() && found->is_string())
+        if (const auto id = parseWholeNumber(found->get<std::string>()))
+            *found = *id;
+    try {
+        auto deleted = repository->deleteEntity(data);
+        if (!deleted) {
+            qorLog("deleteEntity error  " + deleted.error());
+            return std::nullopt;
+        }
+        return *deleted;
+    } catch (const std::exception& failure) {
+        qorLog(std::string("deleteEntity error  ") + failure.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace plexar

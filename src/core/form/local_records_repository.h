@@ -1,0 +1,44 @@
+#pragma once
+// Reading, saving and deleting the rows of local configuration records (documents
+// whose definition has the entity type local; the definition's entity path names the
+// table, the part before "?" for saves and deletes). No instances: static operations
+// on the core worker.
+#include <optional>
+#include <string>
+
+#include "form/form_header.h"
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class FormHeaderRepositoryLocal final {
+public:
+    FormHeaderRepositoryLocal() = delete;
+
+    // The row of the document's table whose "id" equals the form data's integer "id",
+    // its structured columns decoded; an empty map when there is none, the path (whole,
+    // no "?" query) is no local table, or the store fails.
+    static Json findLocalEntity(const FormHeader& formHeader);
+
+    // Saves the document: its row (with the changed field texts, derived values and
+    // 1/0 check boxes and switches), every row of its "items", then the changed rows of
+    // its child forms, all in one transaction. On success the document holds the saved
+    // row, is in update mode and its status is updated; child rows of a new header
+    // point at its new id. When any write fails nothing stays written, the document
+    // keeps the data the user entered, and its status is updateFailed with the error.
+    // A path that is no local table writes nothing and changes no status.
+    static FormHeaderPtr saveLocalEntity(FormHeaderPtr formHeader);
+
+    // Deletes the row whose key is the form data's "id" (an integer, or the text of
+    // one, above 0): true when a row went, false when none did (no id, 0 or below, no
+    // such row), none when the path is no local table or the store fails.
+    static std::optional<bool> deleteLocalEntity(const FormHeader& formHeader);
+
+private:
+    // One document's row; none when its path is no local table.
+    static Result<std::optional<Json>> _saveTheLocalFormHeader(FormHeader& formHeader, bool isNewEntity);
+    static void _updateBooleanValues(FormHeader& formHeader);
+};
+
+}  // namespace plexar

@@ -1,0 +1,135 @@
+#include "form/new_record.h"
+
+#include <stdexcept>
+
+#include "form/child_forms.h"
+#include "form/form_header_service.h"
+#include "form/validation_rules.h"
+#include "state/global_states.h"
+#include "util/log.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kAuditFields[] = {
+    "CreationDate", "CreatedBy", "LastUpdateDate", "LastUpdatedBy", "LastChangeDateTime",
+    "creationDate", "createdBy", "lastUpdateDate", "lastUpdatedBy", "lastChangeDateTime"};
+
+bool isAuditField(std::string_view name)
+{
+    return std::find(std::begin(kAuditFields), std::end(kAuditFields), name) != std::end(kAuditFields);
+}
+
+Json reducedRow(const Json& row, const std::vector<MenuFormField>& fields)
+{
+    Json reduced = Json::object();
+    for (const MenuFormField& field : fields) {
+        const auto found = row.find(field.name);
+        reduced[field.name] = field.isNotCopied == true || found == row.end() ? Json() : *found;
+    }
+    if (row.contains("links"))
+        reduced["links"] = row["links"];
+    return reduced;
+}
+
+void prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document)
+{
+    const EntityDefinition& definition = *document.entityDefinition;
+    GlobalStates::page.docTitle = definition.entityName;
+    document.formFields = std::make_shared<std::vector<MenuFormField>>();
+    if (definition.formFields)
+        for (const MenuFormField& field : *definition.formFields)
+            document.formFields->push_back(MenuFormField::withCopy(field));
+    document.formValidationType = GenericFormValidation::findFormValidationType(document.entityPath);
+    NewRecord::updateFormDataFromSearchResultData(document);
+    if (!document.childForms || document.childForms->empty())
+        getChildFormsAndSetFormTabTitles(document, repository.appInstance);
+}
+
+void cacheDocument(const FormHeaderPtr& document)
+{
+    if (document->entityPath)
+        GlobalStates::caches.formHeaderMap[*document->entityPath] = document;
+}
+
+}  // namespace
+
+FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
+{
+    FormHeaderPtr document = repository.formHeader;
+    if (!document)
+        throw std::runtime_error("There is no document to prepare as a new record");
+    document->formViewMode = FormViewMode::create;
+    const auto type = document->entityDefinition ? document->entityDefinition->entityType : std::nullopt;
+    if (type == EntityType::local) {
+        try {
+            if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))
+                document = loaded;
+        } catch (const std::exception& failure) {
+            qorLog(std::string("getFormHeaderData errror ") + failure.what());
+        }
+        GlobalStates::page.isNewForm = false;
+    } else if (isRestEntityType(type)) {
+        prepareBackEndRecord(repository, *document);
+        cacheDocument(document);
+    } else {
+        auto& cache = GlobalStates::caches.formHeaderMap;
+        const auto cached = document->entityPath ? cache.find(*document->entityPath) : cache.end();
+        if (cached != cache.end() && cached->second)
+            document = cached->second;
+        else
+            document = repository.fetchNonCloudEntityDetails();
+        if (!document)
+            throw std::runtime_error("The new record could not be read");
+        cacheDocument(document);
+    }
+    repository.formHeader = document;
+    makeTemplateLines(*document);
+    findAndSetOtherTabsForNewEntityAction(*document);
+    return document;
+}
+
+void NewRecord::updateFormDataFromSearchResultData(FormHeader& document)
+{
+    const auto& definition = document.entityDefinition;
+    const std::vector<MenuFormField> fields =
+        definition && definition->formFields ? *definition->formFields : std::vector<MenuFormField>{};
+    const Json data = document.formData && document.formData->is_object() ? *document.formData : Json::object();
+    if (data.contains("items") && data["items"].is_array()) {
+        Json items = Json::array();
+        for (const Json& row : data["items"])
+            items.push_back(reducedRow(row.is_object() ? row : Json::object(), fields));
+        document.formData = Json{{"items", std::move(items)}};
+    } else {
+        document.formData = reducedRow(data, fields);
+    }
+}
+
+void NewRecord::makeTemplateLines(FormHeader& document)
+{
+    if (!document.childForms)
+        return;
+    for (auto& [key, child] : *document.childForms) {
+        if (!child)
+            continue;
+        child->fullEntityPath = child->entityPath;
+        if (!child->formLines || child->formLines->empty())
+            continue;
+        child->formLines->resize(1);
+        FormHeaderPtr& line = child->formLines->front();
+        if (!line)
+            continue;
+        line->changedData = std::make_shared<Json>(Json::object());
+        if (line->formData && line->formData->is_object())
+            for (auto& [name, value] : line->formData->items())
+                if (!isAuditField(name))
+                    value = "";
+        if (line->formFields)
+            for (MenuFormField& field : *line->formFields)
+                if (field.textEditingController)
+                    field.textEditingController =
+                        field.defaultValue && isAuditField(field.name) ? *field.defaultValue : std::string();
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,40 @@
+#pragma once
+// Turns a document into an editable new record once the "beforeGet" hook has let it
+// pass: create mode; a local record loaded through the local road; a back-end record
+// with copies of its field definitions and only the values that may be copied; child
+// forms reduced to one empty template line; the child menu paths as further tabs.
+#include <string>
+#include <vector>
+
+#include "definition/menu_path.h"
+#include "form/form_header_repository.h"
+
+namespace plexar {
+
+class NewRecord final {
+public:
+    NewRecord() = delete;
+
+    // Prepares the repository's document and returns the document the form now shows
+    // (for a type without back-end road, the cached or freshly read one). Throws when
+    // such a read returns nothing or a child menu path has no definition.
+    static FormHeaderPtr prepare(FormHeaderRepository& repository);
+
+    // formData keeps, per form field of the definition, the value of that name (null
+    // for a field not to copy or a missing key) and the "links" entry; each row of an
+    // "items" list is reduced alike.
+    static void updateFormDataFromSearchResultData(FormHeader& document);
+    // Every child form keeps only its first line, emptied: no changes, every value but
+    // the audit fields the empty text, control texts the audit defaults or empty.
+    static void makeTemplateLines(FormHeader& document);
+    // "Basics" and one tab and empty child document per child menu path, unless the
+    // document has child forms already. The child menu paths found are kept on the
+    // document's menu path and in the menu path cache under "<type>_<path code>".
+    static void findAndSetOtherTabsForNewEntityAction(FormHeader& document);
+    // The child menu paths of a definition: `all` gets every child found, `lastChildren`
+    // the children found under the last first-level child.
+    static void getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
+                                 const EntityDefinition& definition);
+};
+
+}  // namespace plexar

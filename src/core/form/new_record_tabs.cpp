@@ -1,0 +1,170 @@
+// The tabs of a new record: "Basics" and one per child menu path, found once per
+// back-end type and path code and then kept for the rest of the run.
+#include <map>
+#include <stdexcept>
+
+#include "definition/parse_to_string.h"
+#include "form/new_record.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/form_screen_utils.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kEmptyParentCode =
+    "(parent_path_code IS NULL OR parent_path_code = '' OR parent_path_code = 'null' OR parent_path_code = ?)";
+constexpr std::string_view kNoTransaction = "(default_trnx IS NULL OR default_trnx = 'null')";
+
+// Every child menu path found for a cache key; the cached menu path holds the children
+// of its last first-level child.
+std::map<std::string, std::vector<MenuPath>>& allChildMenusByKey()
+{
+    static std::map<std::string, std::vector<MenuPath>> menus;
+    return menus;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& text)
+{
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+struct Query {
+    std::string where;
+    std::vector<Json> args;
+};
+
+Query firstLevelCondition(const EntityDefinition& definition)
+{
+    const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
+    if (StringExtension::isNotNull(definition.postPathCodeInDb))
+        return {"path_url <> parent_path_url AND parent_path_code = ? AND path_url <> ?",
+                {*definition.postPathCodeInDb, entityPath}};
+    return {"path_url <> parent_path_url AND parent_path_url = ? AND path_url <> ? AND " +
+                std::string(kEmptyParentCode),
+            {entityPath, entityPath,
+             definition.entityPathCode ? Json(*definition.entityPathCode) : Json()}};
+}
+
+Query transactionCondition(const EntityDefinition& definition)
+{
+    const auto& caches = GlobalStates::caches;
+    const std::optional<std::string>& postUrl = definition.postUrl;
+    const bool inventory =
+        postUrl && (contains(caches.inventoryTransactionTypes, *postUrl) ||
+                    (caches.ebsInventoryTransactionTypes && contains(*caches.ebsInventoryTransactionTypes, *postUrl)));
+    if (!inventory)
+        return {std::string(kNoTransaction), {}};
+    const std::string spaceless = StringExtension::removeAllSpaces(*postUrl);
+    return {"(default_trnx = ? OR default_trnx = ? OR path_code = ?)", {*postUrl, spaceless, spaceless}};
+}
+
+std::vector<MenuPath> menuPaths(const std::string& where, const std::vector<Json>& args,
+                                std::string_view order = {})
+{
+    return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+        "SELECT * FROM menu_path WHERE " + where + std::string(order), args);
+}
+
+std::vector<Json> joined(std::vector<Json> first, const std::vector<Json>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::string tabNameOf(const MenuPath& child)
+{
+    const std::string code = child.pathCode.value_or("");
+    if (const auto at = code.rfind('_'); at != std::string::npos)
+        return code.substr(at + 1);
+    if (const auto at = code.rfind('-'); at != std::string::npos)
+        return code.substr(at + 1);
+    const std::string url = child.pathUrl.value_or("");
+    const auto at = url.rfind('-');
+    return at == std::string::npos ? url : url.substr(at + 1);
+}
+
+void loadFields(MenuPath& menuPath)
+{
+    if (!menuPath.entityDefinition)
+        throw std::runtime_error("The child menu path " + menuPath.pathCode.value_or("") + " has no definition");
+    auto fields = LocalDataRepository::getMenuFields(menuPath.id).value_or(std::vector<MenuFormField>{});
+    menuPath.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+    menuPath.menuFormFields = std::move(fields);
+}
+
+void addChildMenuTab(MenuPath& child, FormHeader& document)
+{
+    const std::string name = tabNameOf(child);
+    if (child.asChildShowInMain != 1)
+        FormScreenUtils::addFormTabTitle(name, std::nullopt);
+    if (!child.entityDefinition)
+        throw std::runtime_error("The child menu path " + name + " has no definition");
+    child.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
+    (*document.childForms)[name] = FormHeader::withEntity(child.pathUrl, child.entityDefinition);
+}
+
+}  // namespace
+
+void NewRecord::getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
+                                 const EntityDefinition& definition)
+{
+    const Query first = firstLevelCondition(definition);
+    const Query transaction = transactionCondition(definition);
+    std::vector<MenuPath> found = menuPaths(first.where + " AND " + transaction.where,
+                                            joined(first.args, transaction.args), " ORDER BY description ASC");
+    if (found.empty())
+        found = menuPaths(first.where + " AND (" + std::string(kNoTransaction) + " OR default_trnx = '')", first.args);
+    if (found.empty()) {
+        const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
+        found = menuPaths("parent_path_url = ? AND parent_path_url <> path_url", {entityPath});
+    }
+    all.insert(all.end(), found.begin(), found.end());
+    for (const MenuPath& parent : found) {
+        const Json url = parent.pathUrl ? Json(*parent.pathUrl) : Json();
+        const Json code = parent.pathCode ? Json(*parent.pathCode) : Json();
+        lastChildren = menuPaths("parent_path_url = ? AND path_url <> ? AND " + std::string(kEmptyParentCode) +
+                                     " AND " + std::string(kNoTransaction),
+                                 {url, url, code});
+        all.insert(all.end(), lastChildren.begin(), lastChildren.end());
+    }
+}
+
+void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
+{
+    if (!document.childForms)
+        document.childForms = std::make_shared<ChildFormMap>();
+    if (!document.childForms->empty() || !document.entityDefinition)
+        return;
+    const EntityDefinition& definition = *document.entityDefinition;
+    const std::string key = ParseToString::toValue(definition.entityType) + "_" +
+                            (StringExtension::isNotNull(definition.postPathCodeInDb)
+                                 ? *definition.postPathCodeInDb
+                                 : definition.entityPathCode.value_or("null"));
+    auto& cached = GlobalStates::caches.cachedMenuPaths;
+    std::vector<MenuPath> menus;
+    if (const auto found = cached.find(key);
+        found != cached.end() && found->second.childMenus && !found->second.childMenus->empty()) {
+        menus = allChildMenusByKey()[key];
+    } else if (document.menuPath && document.menuPath->childMenus) {
+        menus = *document.menuPath->childMenus;
+    } else {
+        std::vector<MenuPath> lastChildren;
+        getAllChildMenus(menus, lastChildren, definition);
+        for (MenuPath& menu : menus)
+            loadFields(menu);
+        if (document.menuPath) {
+            allChildMenusByKey()[key] = menus;
+            document.menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(lastChildren);
+            cached[key] = *document.menuPath;
+        }
+    }
+    FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+    for (MenuPath& menu : menus) {
+        loadFields(menu);
+        addChildMenuTab(menu, document);
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,124 @@
+#include "form/record_delete.h"
+
+#include "backend/rest_service.h"
+#include "definition/parse_to_string.h"
+#include "state/global_states.h"
+#include "definition/app_instance.h"
+#include "util/common_utils.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+std::optional<EntityType> typeOf(const FormHeader& document)
+{
+    return document.entityDefinition ? document.entityDefinition->entityType : std::nullopt;
+}
+
+Result<std::string> hookDenied(const FormHeader& document)
+{
+    return Error{"Custom validation failed.\n " + document.statusMessage.value_or("")};
+}
+
+bool startsWithHttp(const std::optional<std::string>& text)
+{
+    return text && text->rfind("http", 0) == 0;
+}
+
+Result<std::string> deleteAddress(FormHeader& document, const AppInstance& instance)
+{
+    const EntityDefinition& definition = *document.entityDefinition;
+    const std::string host = instance.hostName.value_or("");
+    switch (*definition.entityType) {
+    case EntityType::oracleCloud:
+    case EntityType::oracleEBS:
+    case EntityType::oracleCloudSimilar: {
+        if (startsWithHttp(document.entityPath))
+            return *document.entityPath;
+        const auto path = document.entityPath ? document.entityPath : definition.entityPath;
+        if (auto url = CommonUtils::getFullEntityUrl(&instance, &definition, {.entityPath = path}))
+            return *url;
+        return Error{"The record has no address to delete"};
+    }
+    case EntityType::msDynamics:
+    case EntityType::msDynamicsBusiness:
+        document.fullEntityPath =
+            host + "/" + CommonUtils::getPathPreFix(&definition, &instance) + document.entityPath.value_or("");
+        return *document.fullEntityPath;
+    case EntityType::serviceNow: {
+        const Json sysId = document.formData && document.formData->is_object()
+                               ? document.formData->value("sys_id", Json())
+                               : Json();
+        if (sysId.is_null() || textForm(sysId).empty() || textForm(sysId) == "null")
+            return Error{"The ServiceNow record has no sys_id to delete"};
+        document.fullEntityPath = host + "/" + CommonUtils::getPathPreFix(&definition, &instance) +
+                                  definition.entityPath.value_or("") + "/" + textForm(sysId);
+        return *document.fullEntityPath;
+    }
+    default:
+        if (!document.entityPath)
+            return Error{"The record has no address to delete"};
+        return *document.entityPath;
+    }
+}
+
+void dropFromDocumentCache(const FormHeader& document)
+{
+    auto& cache = GlobalStates::caches.formHeaderMap;
+    for (const auto& key : {document.entityPath, document.fullEntityPath})
+        if (key)
+            cache.erase(*key);
+}
+
+}  // namespace
+
+Result<std::string> RecordDelete::deleteFromSearchResultScreen(FormHeaderService& service)
+{
+    service.formHeader = service.javaScriptValidation(service.formHeader, JsCallPoint::beforeDelete);
+    if (service.formHeader->status == FormHeaderStatus::accessDenied)
+        return hookDenied(*service.formHeader);
+    Result<std::string> outcome = deleteFormHeaderData(service);
+    service.formHeader = service.javaScriptValidation(service.formHeader, JsCallPoint::afterDelete);
+    if (service.formHeader->status == FormHeaderStatus::accessDenied)
+        return hookDenied(*service.formHeader);
+    return outcome;
+}
+
+Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& service)
+{
+    const auto type = service.formHeader ? typeOf(*service.formHeader) : std::nullopt;
+    if (type == EntityType::local) {
+        const std::optional<bool> deleted = service.formHeaderRepository->deleteLocalEntityDetails();
+        if (deleted == true)
+            return std::string("true");
+        return Error{deleted ? "No record was deleted" : "The record could not be deleted from the local store"};
+    }
+    if (isRestEntityType(type))
+        return deleteForExternalEntities(service);
+    return Error{"false"};
+}
+
+Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& service)
+{
+    FormHeader& document = *service.formHeader;
+    const auto type = typeOf(document);
+    const std::optional<AppInstance> instance = service.appInstance ? service.appInstance
+                                                                    : GlobalStates::getAppInstance(type);
+    if (!instance)
+        return Error{"No instance is logged in for " + ParseToString::toValue(type)};
+    auto address = deleteAddress(document, *instance);
+    if (!address)
+        return Error{address.error()};
+    const RestAnswer answer = RestService::init(*instance)->delete_(*address);
+    if (!answer)
+        return Error{answer.error()};
+    if (!*answer)
+        return Error{"The back-end gave no answer to the delete"};
+    const HttpResponse& response = **answer;
+    if (!response.isSuccess())
+        return Error{"Delete failed with status " + std::to_string(response.statusCode) + ": " + response.body};
+    dropFromDocumentCache(document);
+    return response.body;
+}
+
+}  // namespace plexar

@@ -1,0 +1,49 @@
+// Reads of Oracle Cloud, Oracle EBS and Oracle-similar records (and of the types
+// without a read of their own).
+#include <stdexcept>
+
+#include "form/record_loading.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kOracleLogPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  ";
+
+std::optional<EntityType> definitionType(const FormHeader& document)
+{
+    return document.entityDefinition ? document.entityDefinition->entityType : std::nullopt;
+}
+
+}  // namespace
+
+// Always the logged-in instance of the definition's type, whatever the repository holds.
+FormHeaderPtr FormHeaderRepository::fetchOracleCloudEntityDetails()
+{
+    if (!formHeader)
+        return nullptr;
+    return readRecord(*this, GlobalStates::getAppInstance(definitionType(*formHeader)),
+                      {formHeader->entityPath, AcceptedStatus::anySuccess, kOracleLogPrefix});
+}
+
+FormHeaderPtr FormHeaderRepository::fetchNonCloudEntityDetails()
+{
+    if (!formHeader)
+        return nullptr;
+    if (!appInstance)
+        appInstance = GlobalStates::getAppInstance(definitionType(*formHeader));
+    std::optional<std::string> url = formHeader->entityPath;
+    if (!url) {
+        if (!appInstance)
+            return nullptr;
+        const auto entityUrl = CommonUtils::getFullEntityUrl(&*appInstance, formHeader->entityDefinition.get());
+        if (entityUrl)
+            url = *entityUrl + primaryKeyPartForEbs(*formHeader);
+    }
+    if (!appInstance)
+        throw std::runtime_error("No logged-in instance to read " + *url);
+    return readRecord(*this, appInstance, {url, AcceptedStatus::anySuccess, kOracleLogPrefix});
+}
+
+}  // namespace plexar

@@ -1,0 +1,17 @@
+// Read of SAP HANA and SAP HANA cloud records; the record is the "d" of the reply.
+#include "form/record_loading.h"
+#include "state/global_states.h"
+
+namespace plexar {
+
+FormHeaderPtr FormHeaderRepository::fetchSAPCloudEntityDetails()
+{
+    if (!formHeader)
+        return nullptr;
+    const auto instance = appInstance ? appInstance : GlobalStates::getAppInstance(EntityType::sapHanaCloud);
+    return readRecord(*this, instance,
+                      {formHeader->entityPath, AcceptedStatus::anySuccess,
+                       "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails "});
+}
+
+}  // namespace plexar

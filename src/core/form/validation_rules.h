@@ -1,0 +1,74 @@
+#pragma once
+// Serial-number rules of inventory and material transactions. A run of
+// AssignFormValidation checks one field value of a document ("Item", "ItemNumber" or
+// "Product") and records on the document that the item or product needs serial numbers,
+// as a FormValidationCondition (at most one per code). GenericFormValidation classifies
+// a transaction document by its entity path.
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "form/form_header.h"
+#include "util/argb.h"
+#include "util/enums.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// A short message for the user, shown where the run was started.
+struct SnackBarMessage {
+    std::string text;
+    Argb color = 0;
+    std::chrono::seconds duration{0};
+};
+
+class AssignFormValidation {
+public:
+    // Shows a message to the user; runs from search rows come without one.
+    using Context = std::function<void(const SnackBarMessage&)>;
+
+    static constexpr std::string_view kNoOrganization = "First select an organization";
+    static constexpr Argb kNoOrganizationColor = 0xFFFF4081;  // pink accent
+
+    FormHeaderPtr formHeader;                 // receives the conditions
+    std::optional<std::string> fieldName;     // "Item", "ItemNumber" or "Product"
+    std::optional<std::string> fieldValue;    // the item number or product
+    std::optional<std::string> controlName;   // given with a value by runs over search rows
+    std::optional<std::string> controlValue;
+    Context context;
+    Json formName;                            // key of the form's entry in changedData
+    // Set by a run that looked for the form's organization: whether it found one.
+    std::optional<bool> validationStatus;
+
+    // Typed items and products look their serial control up for the form's organization
+    // (Oracle Cloud item "SerialGenerationValue"); values from search rows carry it
+    // ("serialGenerationValue", "SerialNumberProfile", in any letter case).
+    void assignValidation();
+
+    // The Oracle Cloud item of the query ("ItemNumber=...;OrganizationCode=...;") through
+    // the logged-in instance; none without a login or an answer. Answers are kept by URL,
+    // so asking again sends nothing.
+    std::optional<Json> fetchCloudEntityDetails(const std::string& query) const;
+
+private:
+    void runOrganizationCheck();
+    // The first "OrganizationId" or "OrganizationCode" of the form's changes, at the top
+    // or inside one of its rows: {name: text of the value}; empty without one.
+    Json _validateAjxSelectFieldForItem() const;
+
+    void _createFormValidationConditionForItems(const Json& organization);
+    void _addSerialFormValidation(const std::optional<std::string>& serialGeneration);
+    void _addSerialFormValidationForSAP(const std::optional<std::string>& profile);
+    void addCondition(FormValidationCondition condition);
+};
+
+class GenericFormValidation {
+public:
+    // inventoryTransaction, wipTransaction, salesTransaction or receivingReceipt by the
+    // words the path contains (letter case counts); none otherwise.
+    static FormValidationType findFormValidationType(const std::optional<std::string>& path);
+};
+
+}  // namespace plexar

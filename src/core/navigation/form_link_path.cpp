@@ -1,0 +1,61 @@
+#include "navigation/form_link_path.h"
+
+#include <string_view>
+
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kUserIdPlaceholder = "{{userId}}";
+constexpr std::string_view kIdPlaceholder = "{{id}}";
+
+void replaceAll(std::string& text, std::string_view from, const std::string& to)
+{
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+bool FormLinkPath::isMissing(const std::optional<std::string>& pathUrl)
+{
+    return !pathUrl || *pathUrl == "null";
+}
+
+std::optional<std::string> FormLinkPath::build(const EntityDefinition& definition)
+{
+    const std::string entityPath = definition.entityPath.value_or("");
+    if (entityPath.starts_with("QvSecUser") && entityPath.find(kUserIdPlaceholder) == std::string::npos
+        && entityPath.find(kIdPlaceholder) == std::string::npos)
+        return std::nullopt;
+    if (!definition.entityType)
+        return std::string{};
+    const auto session = GlobalStates::getLoginSession(*definition.entityType);
+    if (!session || !session->instance)
+        return std::string{};
+    const AppInstance& instance = *session->instance;
+    auto url = CommonUtils::getFullEntityUrl(&instance, &definition, {.entityPath = definition.entityPath});
+    if (!url)
+        return std::nullopt;
+    const auto& answers = GlobalStates::logins.userDetailsFormServer;
+    const auto answer = answers.find(instance.instanceCode.value_or(""));
+    if (answer == answers.end())
+        return url;
+    return fillUserIds(std::move(*url), answer->second);
+}
+
+std::string FormLinkPath::fillUserIds(std::string url, const Json& userDetails)
+{
+    if (!userDetails.is_object())
+        return url;
+    if (userDetails.contains("userId"))
+        replaceAll(url, kUserIdPlaceholder, textForm(userDetails["userId"]));
+    else if (userDetails.contains("id"))
+        replaceAll(url, kIdPlaceholder, textForm(userDetails["id"]));
+    return url;
+}
+
+}  // namespace plexar

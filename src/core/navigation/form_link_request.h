@@ -1,0 +1,51 @@
+#pragma once
+// What a form link asks of the form screen: the record or collection to open, the
+// document's first values and the first event of its state machine. Prepared on the
+// core worker, since a link without a path reads the login sessions.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "definition/menu_path.h"
+#include "util/enums.h"
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+// The first event of an opened form: prepare a new record, or load the record.
+enum class FormOpenEvent { create, fetch };
+
+struct FormLink {
+    std::optional<std::string> pathUrl{};  // absent or "null": built from the login session
+    std::shared_ptr<EntityDefinition> entityDefinition{};  // required
+    std::optional<Json> formData{};
+    std::shared_ptr<MenuPath> menuPath{};
+    std::optional<AppInstance> appInstance{};
+    std::optional<FormViewMode> formViewMode{};  // create opens a new record
+    std::optional<bool> openInScreenFlag{};      // handed to the form screen; none is false
+    std::optional<bool> reloadLocalRecord{};     // copied into the document
+};
+
+struct FormOpenRequest {
+    std::string entityPath{};
+    std::optional<Json> formData{};
+    std::shared_ptr<EntityDefinition> entityDefinition{};
+    std::shared_ptr<MenuPath> menuPath{};
+    std::optional<AppInstance> appInstance{};
+    std::optional<std::string> name{};  // the document's name: the definition's entity name
+    FormOpenEvent firstEvent = FormOpenEvent::fetch;
+    bool openInScreenFlag = false;
+    std::optional<bool> reloadLocalRecord{};
+
+    // The title of the form's dialog: the document's name, else "Form".
+    std::string dialogTitle() const;
+};
+
+// The request of the link, or an error with the "Invalid path configuration" text when
+// the link has no path and none can be built.
+Result<FormOpenRequest> prepareFormLink(const FormLink& link);
+
+}  // namespace plexar

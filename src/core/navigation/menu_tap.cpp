@@ -1,0 +1,81 @@
+#include "navigation/menu_tap.h"
+
+#include "definition/entity_definition_service.h"
+#include "navigation/form_link_path.h"
+#include "navigation/role_access.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+
+namespace plexar {
+namespace {
+
+template <class T>
+std::size_t sizeOf(const SharedList<T>& list)
+{
+    return list ? list->size() : 0;
+}
+
+bool isLoaded(const EntityDefinition* definition)
+{
+    return definition && (sizeOf(definition->elementNames) > 1 || sizeOf(definition->formFields) > 1);
+}
+
+// Stores the menu path's form fields in its definition and in the tap's, which are
+// normally one object.
+void reloadFormFields(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& definition)
+{
+    if (!tap.menuPath || tap.menuPath->id.value_or(0) <= 0)
+        return;
+    auto fields = LocalDataRepository::getMenuFields(tap.menuPath->id);
+    if (!fields)
+        return;
+    auto shared = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    for (const auto& target : {tap.menuPath->entityDefinition, definition}) {
+        if (target)
+            target->formFields = shared;
+    }
+}
+
+std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& given)
+{
+    if (given && FormLinkPath::isMissing(given->entityPath))
+        given->entityPath = tap.uriPath;
+    EntityDefinitionService service(tap.uriPath, tap.module, tap.entityType, given);
+    auto found = service.getEntityDefinition();
+    return found ? *found : nullptr;
+}
+
+}  // namespace
+
+MenuTapOutcome resolveMenuTap(const MenuTap& tap)
+{
+    auto definition = tap.entityDefinition;
+    if (!definition && tap.menuPath)
+        definition = tap.menuPath->entityDefinition;
+
+    if (!isLoaded(definition.get())) {
+        reloadFormFields(tap, definition);
+        if (!definition || sizeOf(definition->formFields) == 0)
+            definition = lookUpDefinition(tap, definition);
+    }
+    if (!definition)
+        return menu_tap::Nothing{};
+
+    if (RoleAccess::isDenied(*definition, GlobalStates::logins)) {
+        GlobalStates::page.showProgress = false;
+        return menu_tap::Denied{RoleAccess::deniedMessage(definition->entityPath)};
+    }
+
+    if (tap.menuPath && tap.menuPath->label && !tap.menuPath->label->empty()) {
+        definition->entityName = tap.menuPath->label;
+        GlobalStates::page.docTitle = tap.menuPath->label;
+    } else {
+        GlobalStates::page.docTitle = definition->entityName;
+    }
+
+    if (definition->pathType == "DATA")
+        return menu_tap::OpenRecordForm{definition};
+    return menu_tap::OpenSearch{definition};
+}
+
+}  // namespace plexar

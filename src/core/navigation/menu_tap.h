@@ -1,0 +1,46 @@
+#pragma once
+// What a tap on a menu element of an entity leads to, decided on the core worker: the
+// entity's form fields and definition are loaded when missing, Oracle-Cloud-similar
+// entities pass the role check, the document title is set, and the element then opens
+// the record form (path type "DATA") or the entity's search screen.
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "definition/entity_definition.h"
+#include "definition/menu_path.h"
+#include "util/enums.h"
+
+namespace plexar {
+
+struct MenuTap {
+    std::optional<std::string> uriPath{};
+    std::optional<std::string> module{};
+    EntityType entityType = EntityType::local;
+    std::shared_ptr<EntityDefinition> entityDefinition{};  // none: the menu path's own
+    std::shared_ptr<MenuPath> menuPath{};
+};
+
+namespace menu_tap {
+struct Nothing {};  // no definition could be found
+struct Denied {
+    std::string message;
+};
+struct OpenRecordForm {
+    std::shared_ptr<EntityDefinition> definition;
+};
+struct OpenSearch {
+    std::shared_ptr<EntityDefinition> definition;
+};
+}  // namespace menu_tap
+
+using MenuTapOutcome =
+    std::variant<menu_tap::Nothing, menu_tap::Denied, menu_tap::OpenRecordForm, menu_tap::OpenSearch>;
+
+// Reads the local store, may ask the back-end for the definition, and writes
+// GlobalStates (document title; progress cleared on a denial). A failing definition
+// lookup gives Nothing.
+MenuTapOutcome resolveMenuTap(const MenuTap& tap);
+
+}  // namespace plexar

@@ -1,0 +1,41 @@
+#pragma once
+// The forms the user pinned, by window key in the order they were pinned, with what
+// reopening one needs. The list lives as long as the process; only removing a form
+// takes it out.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "definition/menu_path.h"
+#include "util/json.h"
+
+namespace plexar {
+
+struct PinnedForm {
+    std::optional<std::string> entityPath{};
+    std::optional<Json> formData{};
+    std::shared_ptr<EntityDefinition> entityDefinition{};
+    std::shared_ptr<MenuPath> menuPath{};
+    std::optional<AppInstance> appInstance{};
+};
+
+class PinnedForms {
+public:
+    // Pins the form under `windowKey`; a key pinned before keeps its place and gets the new form.
+    void pin(const std::string& windowKey, PinnedForm form);
+    // Whether a form of that key was pinned and is now gone.
+    bool remove(const std::string& windowKey);
+
+    const std::vector<std::pair<std::string, PinnedForm>>& entries() const { return _entries; }
+    std::size_t count() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+
+private:
+    std::vector<std::pair<std::string, PinnedForm>> _entries;
+};
+
+}  // namespace plexar

@@ -1,0 +1,35 @@
+#pragma once
+// What the form engine asks of the posting layer: post one document's changedData to its
+// back-end, and rewrite a single-form map for the transaction entity paths that need a
+// shape of their own. The posting layer installs its implementation with setCurrent;
+// until then posts fail with "Posting is not available" and maps pass unchanged.
+// Used from the core worker only.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+class TransactionPoster {
+public:
+    virtual ~TransactionPoster() = default;
+
+    // Posts `document.changedData` (keyed by its save path) as a new record when the
+    // document is in create mode, else as a change; sets the document's status and
+    // statusMessage from the reply and returns the reply text.
+    virtual std::string saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
+                                                   FormHeader& document) = 0;
+    // The outgoing map rewritten for the transaction entity path; none for a path the
+    // posting layer does not know.
+    virtual std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) = 0;
+
+    static TransactionPoster& current();
+    // Null restores the stand-in that posts nothing.
+    static void setCurrent(std::shared_ptr<TransactionPoster> poster);
+};
+
+}  // namespace plexar

@@ -1,0 +1,77 @@
+#include "startup/dashboard_navigation.h"
+
+#include "backend/local_schedule_program.h"
+#include "backend/request.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+
+namespace {
+
+bool isSapOrOracleKind(EntityType type)
+{
+    switch (type) {
+    case EntityType::sapHana:
+    case EntityType::sapHanaCloud:
+    case EntityType::sapHanaCloudSimilar:
+    case EntityType::oracleCloud:
+    case EntityType::oracleEBS:
+    case EntityType::oracleCloudSimilar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<UserDashboard> userDashboardOf(const AppInstance& instance)
+{
+    if (!StringExtension::isNotNull(instance.dashboardName))
+        return std::nullopt;
+    auto found = LocalDataRepository::getRecordsAsObjectsFromSQL<UserDashboard>(
+        "SELECT * FROM user_dashboard WHERE dashboard_name = ?", {Json(*instance.dashboardName)});
+    if (found.empty())
+        return std::nullopt;
+    return std::move(found.front());
+}
+
+DashboardRoute routeWithoutType(DashboardRoute route)
+{
+    const std::string& setting = GlobalStates::settings.defaultMainDashboard;
+    if (setting == "DefaultDashboardSAP")
+        route.kind = DashboardKind::sapDefault;
+    else if (setting == "DefaultDashboardOracle")
+        route.kind = DashboardKind::oracleDefault;
+    else if (setting == "DefaultDashboardEbs")
+        route.kind = DashboardKind::ebsDefault;
+    else {
+        route.kind = DashboardKind::main;
+        route.placement = DashboardPlacement::push;
+    }
+    return route;
+}
+
+}  // namespace
+
+DashboardRoute navigateToDashboard(const AppInstance& instance, LocalScheduleProgram& scheduler)
+{
+    scheduler.addRequest(Request{instance.type ? std::string(toValue(*instance.type)) : std::string("null"),
+                                 RequestStatus::scheduled, instance});
+
+    DashboardRoute route;
+    route.instance = instance;
+    if (auto dashboard = userDashboardOf(instance)) {
+        route.kind = DashboardKind::user;
+        route.userDashboard = std::move(dashboard);
+        return route;
+    }
+    if (!instance.type)
+        return routeWithoutType(std::move(route));
+    route.kind = DashboardKind::erpDefault;
+    if (isSapOrOracleKind(*instance.type))
+        route.placement = DashboardPlacement::pushWhenAtBottom;
+    return route;
+}
+
+}  // namespace plexar

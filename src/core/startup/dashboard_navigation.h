@@ -1,0 +1,35 @@
+#pragma once
+// Where a login (or the dashboard button of a screen title) leads: the instance's own user
+// dashboard when one is configured, else a default dashboard of its kind. Choosing it also
+// queues the preload of the lists of values of the instance's back-end type.
+// Runs on the core worker; the screens carry out the route it gives.
+#include <optional>
+
+#include "dashboard/user_dashboard.h"
+#include "definition/app_instance.h"
+
+namespace plexar {
+
+class LocalScheduleProgram;
+
+enum class DashboardKind { user, sapDefault, oracleDefault, ebsDefault, main, erpDefault };
+
+enum class DashboardPlacement {
+    replaceAll,          // becomes the only page: back does not return to the login
+    push,                // on top of the current page
+    pushWhenAtBottom,    // pushed on a stack that cannot go back, else replaces every page
+};
+
+struct DashboardRoute {
+    DashboardKind kind = DashboardKind::erpDefault;
+    DashboardPlacement placement = DashboardPlacement::replaceAll;
+    AppInstance instance;
+    std::optional<UserDashboard> userDashboard;  // for DashboardKind::user
+};
+
+// Queues a scheduled request named after the instance's type ("null" without one) on
+// `scheduler`, then chooses the route. The preload runs when the scheduler's pending
+// work is run; the route does not wait for it.
+DashboardRoute navigateToDashboard(const AppInstance& instance, LocalScheduleProgram& scheduler);
+
+}  // namespace plexar

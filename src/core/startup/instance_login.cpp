@@ -1,0 +1,197 @@
+#include "startup/instance_login.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "auth/after_login.h"
+#include "backend/rest_service.h"
+#include "state/global_states.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+
+namespace {
+
+bool sameInstance(const AppInstance& a, const AppInstance& b)
+{
+    if (a.id && b.id)
+        return *a.id == *b.id;
+    return a.instanceName == b.instanceName;
+}
+
+bool keepsOneSession(EntityType type)
+{
+    return type == EntityType::sapHana || type == EntityType::sapHanaCloud || type == EntityType::oracleCloud;
+}
+
+// Posts the credentials; the decoded answer goes to AfterLogin. True when it held a token.
+Result<bool> loginUser(AppInstance& instance, const LoginCredentials& credentials)
+{
+    const Json body = {{"username", credentials.userName}, {"password", credentials.password}};
+    const RestAnswer answer = RestService::init(instance)->post(instance.loginUrl.value_or(""), body);
+    if (!answer)
+        return Error{answer.error()};
+    if (!answer->has_value())
+        return Error{"The login request was not sent"};
+    const Json decoded = Json::parse((*answer)->body, nullptr, false);
+    if (!decoded.is_object())
+        return Error{"The login answer is not a JSON object"};
+    return AfterLogin::updatesAfterLogin(decoded, instance);
+}
+
+LoginCredentials withStoredPassword(const AppInstance& instance, LoginCredentials credentials)
+{
+    if (credentials.password.empty() && instance.password)
+        credentials.password = *instance.password;
+    return credentials;
+}
+
+}  // namespace
+
+std::string InstanceLogin::displayName(const AppInstance& instance)
+{
+    const std::string name = instance.instanceName.value_or("");
+    return name == "QORVANE_WEB" ? "Qorvane Web" : name;
+}
+
+bool InstanceLogin::credentialsRequired(const AppInstance* instance)
+{
+    if (!instance)
+        return true;
+    if (instance->loginKey && !instance->loginKey->empty())
+        return false;
+    return instance->authorizationType != AuthorizationType::OAuth2
+           && instance->authorizationType != AuthorizationType::OAuth2Local;
+}
+
+bool InstanceLogin::hasCredentials(const AppInstance& instance, const LoginCredentials& credentials)
+{
+    const auto given = [](std::string_view text) { return !text.empty() && text != "null"; };
+    const std::string password = withStoredPassword(instance, credentials).password;
+    return given(credentials.userName) && given(password);
+}
+
+LoginRoute InstanceLogin::routeFor(const AppInstance& instance)
+{
+    switch (instance.authorizationType.value_or(AuthorizationType::noAuth)) {
+    case AuthorizationType::OAuth2:
+    case AuthorizationType::OAuth2Local:
+        return LoginRoute::oauth;
+    case AuthorizationType::JWT:
+        return LoginRoute::jwt;
+    default:
+        return LoginRoute::direct;
+    }
+}
+
+std::optional<AppInstance> InstanceLogin::loadedInstance(std::int64_t id)
+{
+    const auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    if (!loaded)
+        return std::nullopt;
+    const auto found = std::find_if(loaded->begin(), loaded->end(),
+                                    [&](const AppInstance& instance) { return instance.id == id; });
+    if (found == loaded->end())
+        return std::nullopt;
+    return *found;
+}
+
+bool InstanceLogin::hasActiveSession(const AppInstance& instance)
+{
+    const auto& sessions = GlobalStates::logins.activeSessions;
+    return std::any_of(sessions.begin(), sessions.end(), [&](const ActiveSession& session) {
+        const auto* active = std::get_if<AppInstance>(&session);
+        return active && sameInstance(*active, instance);
+    });
+}
+
+LoginOutcome InstanceLogin::login(AppInstance instance, const LoginCredentials& typed)
+{
+    LoginOutcome outcome;
+    if (hasActiveSession(instance)) {
+        outcome.bottomSheet = "An active session found for " + instance.instanceName.value_or("null")
+                              + ". Exit the session to re-login";
+        outcome.instance = std::move(instance);
+        return outcome;
+    }
+    if (!instance.type)
+        instance.type = EntityType::oracleCloud;
+    const LoginCredentials credentials = withStoredPassword(instance, typed);
+
+    if (routeFor(instance) == LoginRoute::jwt) {
+        Result<bool> accepted = Error{""};
+        try {
+            accepted = loginUser(instance, credentials);
+        } catch (const std::exception& error) {
+            accepted = Error{error.what()};
+        }
+        if (!accepted) {
+            outcome.bottomSheet = std::string(kUnableToLoginJwt) + accepted.error();
+            outcome.messageLine = std::string(isNetworkSocketError(accepted.error()) ? kConnectionErrorMessage
+                                                                                     : kWrongCredentials);
+            outcome.instance = std::move(instance);
+            return outcome;
+        }
+        if (!*accepted) {
+            outcome.messageLine = std::string(kWrongCredentials);
+            outcome.instance = std::move(instance);
+            return outcome;
+        }
+    }
+    GlobalStates::clearAllCaches();
+    recordSession(instance, credentials);
+    outcome.loggedIn = true;
+    outcome.messageLine = "";
+    outcome.instance = std::move(instance);
+    return outcome;
+}
+
+void InstanceLogin::recordSession(AppInstance instance, const LoginCredentials& credentials)
+{
+    const EntityType type = instance.type.value_or(EntityType::oracleCloud);
+    instance.type = type;
+    auto& sessions = GlobalStates::logins.activeSessions;
+    if (keepsOneSession(type)) {
+        GlobalStates::removeLoginSession(type);
+        std::erase_if(sessions, [&](const ActiveSession& session) {
+            const auto* active = std::get_if<AppInstance>(&session);
+            return active && active->type == type;
+        });
+    }
+    GlobalStates::storeLoginSession(type, LoginSession{credentials.userName, credentials.password, instance});
+    sessions.push_back(std::move(instance));
+}
+
+void InstanceLogin::removeActiveSession(std::size_t index)
+{
+    auto& logins = GlobalStates::logins;
+    if (index >= logins.activeSessions.size())
+        return;
+    const ActiveSession removed = logins.activeSessions[index];
+    logins.activeSessions.erase(logins.activeSessions.begin() + static_cast<std::ptrdiff_t>(index));
+    const auto* instance = std::get_if<AppInstance>(&removed);
+    if (!instance)
+        return;
+    if (instance->instanceCode)
+        logins.jwsToken.erase(*instance->instanceCode);
+    if (instance->id)
+        logins.oAuthValues.erase(*instance->id);
+    if (instance->type) {
+        const auto session = GlobalStates::getLoginSession(*instance->type);
+        if (session && session->instance && sameInstance(*session->instance, *instance))
+            GlobalStates::removeLoginSession(*instance->type);
+    }
+}
+
+bool InstanceLogin::isNetworkSocketError(std::string_view error)
+{
+    // The texts of the HTTP client for a peer that cannot be reached or went away.
+    static constexpr std::array<std::string_view, 6> kSocketFailures = {
+        "Couldn't connect", "Couldn't resolve", "Timeout was reached", "Failure when receiving data",
+        "Failed sending data", "Server returned nothing"};
+    return std::any_of(kSocketFailures.begin(), kSocketFailures.end(),
+                       [&](std::string_view failure) { return error.find(failure) != std::string_view::npos; });
+}
+
+}  // namespace plexar

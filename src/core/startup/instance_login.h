@@ -1,0 +1,80 @@
+#pragma once
+// The rules of logging in to a configured back-end instance and of the login sessions of
+// the run. The session map and the session list change only once a login has succeeded:
+// a refused, failed or abandoned login leaves every earlier session as it was.
+// Runs on the core worker: it reads and writes GlobalStates and may send the JWT login.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "definition/app_instance.h"
+
+namespace plexar {
+
+inline constexpr std::string_view kEnterCredentialsMessage = "Enter login credentials for the selected instance";
+inline constexpr std::string_view kWrongCredentials = "Wrong Credentials";
+inline constexpr std::string_view kConnectionErrorMessage = "Connection Error : Make sure you are online";
+inline constexpr std::string_view kUnableToLoginJwt = "Unable to login  : ";
+inline constexpr std::string_view kUnableToLogin = "Unable to Login : ";
+
+// What the login form sends. An empty password means the instance's stored one, which the
+// form never shows.
+struct LoginCredentials {
+    std::string userName;
+    std::string password;
+};
+
+// How a login of an instance proceeds.
+enum class LoginRoute {
+    oauth,   // the OAuth login page completes it
+    jwt,     // the credentials are posted to the instance's login URL
+    direct,  // no request: the credentials serve the later requests
+};
+
+// The end of a login attempt, for the form to show.
+struct LoginOutcome {
+    bool loggedIn = false;
+    AppInstance instance;                    // as logged in (with the token of a JWT login)
+    std::optional<std::string> messageLine;  // the form's message line, when it changes
+    std::optional<std::string> bottomSheet;  // a message the user closes
+};
+
+class InstanceLogin final {
+public:
+    InstanceLogin() = delete;
+
+    // "QORVANE_WEB" shows as "Qorvane Web"; any other instance by its name.
+    static std::string displayName(const AppInstance& instance);
+    // True with no instance; false for an instance with an API key or an OAuth2 kind.
+    static bool credentialsRequired(const AppInstance* instance);
+    // True when the user name is given and so is a password, typed or stored.
+    static bool hasCredentials(const AppInstance& instance, const LoginCredentials& credentials);
+    static LoginRoute routeFor(const AppInstance& instance);
+
+    // The loaded instance of that id.
+    static std::optional<AppInstance> loadedInstance(std::int64_t id);
+    static bool hasActiveSession(const AppInstance& instance);
+
+    // A login that is not an OAuth one: refused while the instance holds a session; a JWT
+    // instance posts the credentials and must get a token back; the others succeed at
+    // once. On success the caches are emptied and the session is recorded.
+    static LoginOutcome login(AppInstance instance, const LoginCredentials& credentials);
+
+    // Records the session of a successful login: sapHana, sapHanaCloud and oracleCloud
+    // keep one session, so earlier sessions of such a type end first; then the type's
+    // session holds the credentials and the instance, appended to the session list.
+    // An instance without type logs in as oracleCloud.
+    static void recordSession(AppInstance instance, const LoginCredentials& credentials);
+
+    // Takes the entry out of the session list together with what its login left: the
+    // bearer token of its code, its OAuth2 client and, when it holds the session of its
+    // type, that session and its headers. Out of range does nothing.
+    static void removeActiveSession(std::size_t index);
+
+    // Whether a failed exchange was the network's fault rather than the server's.
+    static bool isNetworkSocketError(std::string_view error);
+};
+
+}  // namespace plexar

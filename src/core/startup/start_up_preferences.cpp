@@ -1,0 +1,88 @@
+#include "startup/start_up_preferences.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+#include "platform/preference_store.h"
+#include "state/color_schemes.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/log.h"
+
+namespace plexar {
+
+namespace {
+
+bool isFlagTrue(const std::string& text)
+{
+    return text == "true" || text == "1";
+}
+
+std::optional<std::int64_t> decimalWholeNumber(const std::string& text)
+{
+    std::int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc{} || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+bool isKnownScheme(const std::string& name)
+{
+    const auto schemes = colorSchemes();
+    return std::any_of(schemes.begin(), schemes.end(), [&](const ColorScheme& s) { return s.name == name; });
+}
+
+}  // namespace
+
+void getSetPreferences(const PreferenceStore& store)
+{
+    GlobalSettings& settings = GlobalStates::settings;
+    // Each key on its own: a value that cannot be read never stops the others.
+    const auto read = [&](const char* key, const auto& apply) {
+        try {
+            if (const auto value = store.getString(key))
+                apply(*value);
+        } catch (const std::exception& error) {
+            qorLog(std::string("Preference ") + key + " not read: " + error.what());
+        }
+    };
+    const auto flag = [&](const char* key, bool& member) {
+        read(key, [&](const std::string& text) { member = isFlagTrue(text); });
+    };
+    const auto text = [&](const char* key, auto& member) {
+        read(key, [&](const std::string& value) { member = value; });
+    };
+
+    if (settings.dataSyncStatus != true)
+        read("PathSyncStatus", [&](const std::string& value) { settings.dataSyncStatus = isFlagTrue(value); });
+    read("SearchResultLimit", [&](const std::string& value) {
+        if (const auto number = decimalWholeNumber(value))
+            settings.perPage = *number;
+    });
+    flag("ShowExpansionTileForMenus", settings.showExpansionTileForMenus);
+    text("JavaScriptUrl", settings.javaScriptUrl);
+    flag("UseMultiColorTheme", settings.useMultiColorTheme);
+    flag("ShowBackGroundImage", settings.showBackGroundImage);
+    flag("ShowOnlyDefinedTabsOracle", settings.showOnlyDefinedTabsForOracle);
+    flag("ShowOnlyDefinedTabsEbs", settings.showOnlyDefinedTabsForEbs);
+    read("SearchResultDisplayType", [&](const std::string& value) {
+        settings.searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
+    });
+    text("D365bcCompanyName", settings.d365bcCompanyName);
+    text("D365bcCompanyId", settings.d365bcCompanyId);
+    text("DefaultMainDashboard", settings.defaultMainDashboard);
+    text("DefaultEmployeeName", settings.defaultEmployeeName);
+    text("DefaultEmployeeId", settings.defaultEmployeeId);
+
+    settings.selectedColorSchemeName = std::string(kDefaultColorSchemeName);
+    read("SelectedColorSchemeName", [&](const std::string& value) {
+        if (isKnownScheme(value))
+            settings.selectedColorSchemeName = value;
+    });
+}
+
+}  // namespace plexar

@@ -1,0 +1,33 @@
+#include "startup/start_up_tasks.h"
+
+#include <exception>
+
+#include "platform/preference_store.h"
+#include "startup/start_up_preferences.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+
+namespace plexar {
+
+Result<bool> runStartUpTasks(const PreferenceStore* store)
+{
+    if (store)
+        getSetPreferences(*store);
+    try {
+        if (auto database = DbConnection::shared().database(); !database)
+            return Error{database.error()};
+        const auto instances = GlobalStates::setAppAndInstances(true);
+        return instances.has_value() && !instances->empty();
+    } catch (const std::exception& error) {
+        return Error{error.what()};
+    }
+}
+
+StartUpScreen startUpScreenFor(const Result<bool>& tasks)
+{
+    if (!tasks)
+        return StartUpScreen::failureCard;
+    return *tasks ? StartUpScreen::homePage : StartUpScreen::applicationCatalogue;
+}
+
+}  // namespace plexar

@@ -1,0 +1,40 @@
+#include "ui/dashboard/dashboard_opener.h"
+
+#include <QPointer>
+
+#include "core/backend/local_schedule_program.h"
+#include "core/startup/dashboard_navigation.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/dashboard/default_dashboard_erp.h"
+
+namespace plexar {
+
+void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* context)
+{
+    ScreenNavigator* navigator = ScreenNavigator::of(context);
+    if (!navigator)
+        return;
+    worker.call<DashboardRoute>(
+        [instance] { return navigateToDashboard(instance, LocalScheduleProgram::shared()); }, navigator,
+        [navigator, &worker](DashboardRoute route) {
+            const auto build = [&worker, route] { return new DefaultDashboardErp(worker, route); };
+            switch (route.placement) {
+            case DashboardPlacement::push:
+                navigator->push(build);
+                break;
+            case DashboardPlacement::pushWhenAtBottom:
+                if (navigator->depth() <= 1)
+                    navigator->push(build);
+                else
+                    navigator->replaceAll(build);
+                break;
+            case DashboardPlacement::replaceAll:
+                navigator->replaceAll(build);
+                break;
+            }
+        });
+    worker.post([] { LocalScheduleProgram::shared().runPending(); });
+}
+
+}  // namespace plexar

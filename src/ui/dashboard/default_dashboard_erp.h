@@ -1,0 +1,35 @@
+#pragma once
+// The dashboard a login lands on: the instance's title bar over its tile sets (the local
+// configuration tiles and the module tiles of its kind of back-end).
+#include <QWidget>
+
+#include "core/startup/dashboard_navigation.h"
+#include "core/startup/dashboard_tile_sets.h"
+
+namespace plexar {
+
+class CoreWorker;
+class ScreenTitle;
+
+class DefaultDashboardErp final : public QWidget {
+    Q_OBJECT
+public:
+    DefaultDashboardErp(CoreWorker& worker, DashboardRoute route, QWidget* parent = nullptr);
+
+    const DashboardRoute& route() const { return _route; }
+    ScreenTitle* screenTitle() const { return _title; }
+    // The labels of the tiles shown, set by set.
+    QStringList tileLabels() const { return _tileLabels; }
+
+    // The sets a route shows: the SAP sets for SAP dashboards, else the Oracle ones.
+    static std::vector<const std::vector<DashboardTile>*> tileSetsFor(const DashboardRoute& route);
+
+private:
+    QWidget* tileSection(const QString& heading, const std::vector<DashboardTile>& tiles);
+
+    DashboardRoute _route;
+    ScreenTitle* _title;
+    QStringList _tileLabels;
+};
+
+}  // namespace plexar

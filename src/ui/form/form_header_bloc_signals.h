@@ -1,0 +1,33 @@
+#pragma once
+// The Qt face of one open form's state machine: screens add events here and hear
+// every state as a signal on their own thread, while the machine itself, with its
+// reads, saves and hooks, runs on the core worker.
+#include <QObject>
+#include <memory>
+
+#include "core/form/form_header_bloc.h"
+
+namespace plexar {
+
+class CoreWorker;
+
+class FormHeaderBlocSignals final : public QObject {
+    Q_OBJECT
+public:
+    // `bloc` must not be in use yet: this subscribes to it before handing it to the worker.
+    FormHeaderBlocSignals(CoreWorker& worker, std::shared_ptr<FormHeaderBloc> bloc, QObject* parent = nullptr);
+    ~FormHeaderBlocSignals() override;
+
+    // Queues the event on the worker; its states arrive through stateChanged.
+    void add(FormHeaderEvent event);
+
+signals:
+    void stateChanged(const plexar::FormHeaderState& state);
+
+private:
+    CoreWorker& _worker;
+    std::shared_ptr<FormHeaderBloc> _bloc;
+    int _subscription = 0;
+};
+
+}  // namespace plexar

@@ -1,0 +1,148 @@
+#include "ui/home/active_session_list.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/startup/instance_login.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/selected_color_scheme.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr QRgb kRedAccent = 0xFFFF5252;
+
+QWidget* sessionRow(const QString& title, const QString& subtitle, QToolButton* remove)
+{
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("sessionRow"));
+    row->setStyleSheet(QStringLiteral("#sessionRow { border-bottom: 1px solid #e6e6e6; }"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 8, 16, 8);
+    layout->setSpacing(12);
+    layout->addWidget(remove, 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new QLabel(title);
+    titleLabel->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: #212121;"));
+    auto* subtitleLabel = new QLabel(subtitle);
+    subtitleLabel->setStyleSheet(QStringLiteral("color: #616161;"));
+    subtitleLabel->setWordWrap(true);
+    texts->addWidget(titleLabel);
+    texts->addWidget(subtitleLabel);
+    layout->addLayout(texts, 1);
+    return row;
+}
+
+}  // namespace
+
+ActiveSessionList::ActiveSessionList(CoreWorker& worker, QWidget* parent)
+    : QWidget(parent), _worker(worker), _header(new QLabel), _rowsLayout(new QVBoxLayout)
+{
+    const QColor headerBg = QColor::fromRgba(selectedColorScheme().headerBg);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 32, 16, 16);
+
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("sessionsCard"));
+    card->setStyleSheet(QStringLiteral("#sessionsCard { background: %1; border-radius: 8px; }").arg(headerBg.name()));
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->setSpacing(0);
+    _header->setAlignment(Qt::AlignCenter);
+    _header->setFixedHeight(40);
+    _header->setStyleSheet(QStringLiteral("color: white; font-size: 16px; font-weight: 600;"));
+    cardLayout->addWidget(_header);
+
+    auto* area = new QWidget;
+    area->setObjectName(QStringLiteral("sessionsArea"));
+    area->setStyleSheet(QStringLiteral("#sessionsArea { background: white; }"));
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->addLayout(_rowsLayout);
+    areaLayout->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(area);
+    cardLayout->addWidget(scroll, 1);
+    outer->addWidget(card, 1);
+
+    reload();
+}
+
+QString ActiveSessionList::headerText() const
+{
+    return _header->text();
+}
+
+QList<QPair<QString, QString>> ActiveSessionList::rows() const
+{
+    return _rows;
+}
+
+QString ActiveSessionList::titleOf(const ActiveSession& session)
+{
+    if (const auto* text = std::get_if<std::string>(&session))
+        return QString::fromStdString(*text);
+    return QString::fromStdString(std::get<AppInstance>(session).instanceName.value_or(""));
+}
+
+QString ActiveSessionList::subtitleOf(const ActiveSession& session)
+{
+    const auto* instance = std::get_if<AppInstance>(&session);
+    if (!instance)
+        return {};
+    if (instance->description)
+        return QString::fromStdString(*instance->description);
+    QString text = QStringLiteral("Host ") + QString::fromStdString(instance->hostName.value_or(""));
+    if (instance->userName)
+        text += QStringLiteral(" with user ") + QString::fromStdString(*instance->userName);
+    return text;
+}
+
+void ActiveSessionList::removeRow(int row)
+{
+    reload([row] { InstanceLogin::removeActiveSession(std::size_t(row)); });
+}
+
+void ActiveSessionList::reload(std::function<void()> change)
+{
+    _worker.call<std::vector<ActiveSession>>(
+        [change = std::move(change)] {
+            if (change)
+                change();
+            return GlobalStates::logins.activeSessions;
+        },
+        this, [this](std::vector<ActiveSession> sessions) { show(sessions); });
+}
+
+void ActiveSessionList::show(const std::vector<ActiveSession>& sessions)
+{
+    while (QLayoutItem* item = _rowsLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    _rows.clear();
+    _header->setText(sessions.empty() ? tr("No active sessions found") : tr("Active Sessions"));
+    for (std::size_t index = 0; index < sessions.size(); ++index) {
+        const QString title = titleOf(sessions[index]);
+        const QString subtitle = subtitleOf(sessions[index]);
+        auto* remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("removeSession"));
+        remove->setIcon(MaterialIcons::icon(QStringLiteral("remove_circle_outline"), QColor::fromRgba(kRedAccent), 24));
+        remove->setIconSize(QSize(24, 24));
+        remove->setToolTip(tr("Remove"));
+        remove->setAutoRaise(true);
+        connect(remove, &QToolButton::clicked, this, [this, index] { removeRow(int(index)); });
+        _rowsLayout->addWidget(sessionRow(title, subtitle, remove));
+        _rows.append({title, subtitle});
+    }
+    emit sessionsShown();
+}
+
+}  // namespace plexar

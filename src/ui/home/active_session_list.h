@@ -1,0 +1,45 @@
+#pragma once
+// The sessions page of the home page: one row per login session of the run, each with a
+// button that ends it (its token, OAuth client and headers go with it).
+#include <QWidget>
+
+#include <vector>
+
+#include "core/state/global_states.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace plexar {
+
+class CoreWorker;
+
+class ActiveSessionList final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ActiveSessionList(CoreWorker& worker, QWidget* parent = nullptr);
+
+    QString headerText() const;
+    // Title and subtitle of each row, in order.
+    QList<QPair<QString, QString>> rows() const;
+    // Ends the session of that row.
+    void removeRow(int row);
+
+    // "Host <host>[ with user <user>]", or the instance's description when it has one.
+    static QString subtitleOf(const ActiveSession& session);
+    static QString titleOf(const ActiveSession& session);
+
+signals:
+    void sessionsShown();
+
+private:
+    void reload(std::function<void()> change = {});
+    void show(const std::vector<ActiveSession>& sessions);
+
+    CoreWorker& _worker;
+    QLabel* _header;
+    QVBoxLayout* _rowsLayout;
+    QList<QPair<QString, QString>> _rows;
+};
+
+}  // namespace plexar

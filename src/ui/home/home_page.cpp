@@ -1,0 +1,86 @@
+#include "ui/home/home_page.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/backend/local_schedule_program.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/home/active_session_list.h"
+#include "ui/home/login_form.h"
+#include "ui/shell/main_window.h"
+
+namespace plexar {
+
+HomePage::HomePage(CoreWorker& worker, QWidget* parent)
+    : QWidget(parent), _worker(worker), _layout(new QVBoxLayout(this))
+{
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setSpacing(0);
+    auto* appBar = new AppBar(tr("Instance Login"));
+    if (auto* barLayout = qobject_cast<QHBoxLayout*>(appBar->layout())) {
+        auto* menu = new QToolButton;
+        menu->setObjectName(QStringLiteral("openDrawer"));
+        menu->setIcon(MaterialIcons::icon(QStringLiteral("menu"), QColor::fromRgba(selectedColorScheme().headerText)));
+        menu->setToolTip(tr("Menu"));
+        menu->setAutoRaise(true);
+        connect(menu, &QToolButton::clicked, this, [this] { MainWindow::showDrawer(this); });
+        barLayout->insertWidget(0, menu);
+    }
+    _layout->addWidget(appBar);
+
+    auto* bottomBar = new QWidget;
+    bottomBar->setObjectName(QStringLiteral("homeBottomBar"));
+    bottomBar->setStyleSheet(QStringLiteral("#homeBottomBar { border-top: 1px solid #d0d0d0; background: white; }"));
+    auto* bottomLayout = new QHBoxLayout(bottomBar);
+    bottomLayout->setContentsMargins(0, 4, 0, 4);
+    _loginItem = bottomItem(tr("Login"), QStringLiteral("login"), loginPage);
+    _sessionsItem = bottomItem(tr("Sessions"), QStringLiteral("route"), sessionsPage);
+    bottomLayout->addWidget(_loginItem);
+    bottomLayout->addWidget(_sessionsItem);
+    _layout->addWidget(bottomBar);  // the page's body goes between the bars
+
+    worker.post([] {
+        LocalScheduleProgram& scheduler = LocalScheduleProgram::shared();
+        scheduler.initPrograms();
+        scheduler.runPending();
+    });
+    selectPage(loginPage);
+}
+
+QToolButton* HomePage::bottomItem(const QString& text, const QString& icon, Page page)
+{
+    auto* item = new QToolButton;
+    item->setText(text);
+    item->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(selectedColorScheme().headerBg)));
+    item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    item->setCheckable(true);
+    item->setAutoRaise(true);
+    item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    item->setStyleSheet(QStringLiteral("QToolButton { color: #616161; border: none; background: transparent;"
+                                       " padding: 4px; }"
+                                       "QToolButton:checked { color: %1; font-weight: 600; }")
+                            .arg(QColor::fromRgba(selectedColorScheme().headerBg).name()));
+    connect(item, &QToolButton::clicked, this, [this, page] { selectPage(page); });
+    return item;
+}
+
+void HomePage::selectPage(Page page)
+{
+    _selected = page;
+    _loginItem->setChecked(page == loginPage);
+    _sessionsItem->setChecked(page == sessionsPage);
+    QWidget* next = page == sessionsPage ? static_cast<QWidget*>(new ActiveSessionList(_worker))
+                                         : static_cast<QWidget*>(new LoginForm(_worker));
+    if (_body) {
+        _layout->removeWidget(_body);
+        _body->deleteLater();
+    }
+    _layout->insertWidget(1, next, 1);
+    _body = next;
+}
+
+}  // namespace plexar

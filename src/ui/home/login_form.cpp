@@ -1,0 +1,372 @@
+#include "ui/home/login_form.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/script/js_client.h"
+#include "core/state/global_states.h"
+#include "core/util/device_details.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/message_sheet.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/dashboard/dashboard_opener.h"
+#include "ui/shell/loading_views.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr QRgb kDeepOrange = 0xFFFF5722;
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QColor schemeColor(Argb argb)
+{
+    return QColor::fromRgba(argb);
+}
+
+// The drop-down's widest: 200 above a 400 wide screen, half the width from 200 to 400,
+// 100 below.
+int dropDownMaxWidth(int screenWidth)
+{
+    if (screenWidth > 400)
+        return 200;
+    if (screenWidth >= 200)
+        return screenWidth / 2;
+    return 100;
+}
+
+QLabel* checkLabel()
+{
+    auto* label = new QLabel;
+    label->setStyleSheet(QStringLiteral("color: #d32f2f; font-size: 12px;"));
+    label->hide();
+    return label;
+}
+
+// Label, field with its leading icon, and the check message under it.
+QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
+{
+    auto* row = new QWidget;
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* caption = new QLabel(label);
+    caption->setStyleSheet(QStringLiteral("color: #555;"));
+    layout->addWidget(caption);
+    field->setMinimumHeight(36);
+    layout->addWidget(field);
+    layout->addWidget(check);
+    return row;
+}
+
+// Runs on the core worker: the offered instances, reloaded from the database on request.
+std::vector<AppInstance> loadOfferedInstances(bool reload)
+{
+    auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    if (reload || !loaded)
+        GlobalStates::setAppAndInstances(true);
+    return loaded.value_or(std::vector<AppInstance>{});
+}
+
+LoginOutcome failedLogin(const std::string& error)
+{
+    LoginOutcome outcome;
+    outcome.bottomSheet = std::string(kUnableToLogin) + error;
+    return outcome;
+}
+
+// Runs on the core worker: the login of the loaded instance of that id, then the
+// JavaScript engine, so that it exists before the first form opens.
+LoginOutcome runLogin(std::int64_t id, const LoginCredentials& credentials)
+{
+    try {
+        const auto instance = InstanceLogin::loadedInstance(id);
+        if (!instance)
+            return failedLogin("the selected instance is no longer loaded");
+        LoginOutcome outcome = InstanceLogin::login(*instance, credentials);
+        JsClient();
+        return outcome;
+    } catch (const std::exception& error) {
+        return failedLogin(error.what());
+    }
+}
+
+}  // namespace
+
+LoginForm::LoginForm(CoreWorker& worker, QWidget* parent)
+    : QWidget(parent), _worker(worker), _stack(new QStackedLayout(this))
+{
+    const QWidget* window = parent ? parent->window() : nullptr;
+    const DeviceDetails device = window ? DeviceDetails::forWindow(window->width(), window->height())
+                                        : DeviceDetails::forWindow(1024, 768);
+    _spinner = new ShowCircularProgressIndicator(std::nullopt, device, selectedColorScheme());
+    _stack->addWidget(_spinner);
+    _stack->addWidget(buildForm());
+    loadInstances(false);
+}
+
+bool LoginForm::isLoading() const
+{
+    return _stack->currentWidget() == _spinner;
+}
+
+QWidget* LoginForm::buildForm()
+{
+    const ColorScheme& scheme = selectedColorScheme();
+    const QColor iconColor = schemeColor(scheme.icon);
+    const int screenWidth = window() ? window()->width() : 1024;
+
+    auto* form = new QWidget;
+    form->setObjectName(QStringLiteral("loginForm"));
+    form->setMaximumWidth(400);
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->setSpacing(16);
+
+    _message = new QLabel;
+    _message->setWordWrap(true);
+    _message->setAlignment(Qt::AlignCenter);
+    _message->setStyleSheet(QStringLiteral("color: %1; font-weight: 600;").arg(QColor::fromRgba(kDeepOrange).name()));
+    layout->addWidget(_message);
+
+    auto* instanceRow = new QWidget;
+    auto* instanceLayout = new QHBoxLayout(instanceRow);
+    instanceLayout->setContentsMargins(0, 0, 0, 0);
+    instanceLayout->setSpacing(8);
+    auto* link = new QLabel;
+    link->setPixmap(MaterialIcons::icon(QStringLiteral("link"), iconColor, 30).pixmap(30, 30));
+    link->setVisible(screenWidth > 300);
+    _instanceBox = new QComboBox;
+    _instanceBox->setObjectName(QStringLiteral("instanceLov"));
+    _instanceBox->setToolTip(tr("Instance Name"));
+    _instanceBox->setPlaceholderText(tr("Instance Name"));
+    _instanceBox->setMaximumWidth(dropDownMaxWidth(screenWidth));
+    _instanceBox->setMinimumHeight(36);
+    _instanceBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* refreshButton = new QToolButton;
+    refreshButton->setObjectName(QStringLiteral("refreshList"));
+    refreshButton->setIcon(MaterialIcons::icon(QStringLiteral("refresh"), iconColor, 24));
+    refreshButton->setText(tr("Refresh List"));
+    refreshButton->setToolTip(tr("Refresh List"));
+    refreshButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    refreshButton->setAutoRaise(true);
+    refreshButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; background: transparent; }")
+                                     .arg(iconColor.name()));
+    instanceLayout->addWidget(link);
+    instanceLayout->addWidget(_instanceBox, 1);
+    instanceLayout->addWidget(refreshButton);
+    auto* instanceCaption = new QLabel(tr("Instance Name"));
+    instanceCaption->setStyleSheet(QStringLiteral("color: #555;"));
+    layout->addWidget(instanceCaption);
+    layout->addWidget(instanceRow);
+
+    _userName = new QLineEdit;
+    _userName->setObjectName(QStringLiteral("userName"));
+    _userName->setPlaceholderText(tr("Enter your user name"));
+    _userName->addAction(MaterialIcons::icon(QStringLiteral("person"), iconColor, 20), QLineEdit::LeadingPosition);
+    _userNameError = checkLabel();
+    _userNameRow = fieldRow(tr("User Name"), _userName, _userNameError);
+    layout->addWidget(_userNameRow);
+
+    _password = new QLineEdit;
+    _password->setObjectName(QStringLiteral("password"));
+    _password->setEchoMode(QLineEdit::Password);
+    _password->setPlaceholderText(tr("Enter your password"));
+    _password->addAction(MaterialIcons::icon(QStringLiteral("key"), iconColor, 20), QLineEdit::LeadingPosition);
+    _eye = _password->addAction(MaterialIcons::icon(QStringLiteral("visibility"), iconColor, 20),
+                                QLineEdit::TrailingPosition);
+    _eye->setToolTip(tr("Show password"));
+    connect(_eye, &QAction::triggered, this, [this, iconColor] {
+        const bool hidden = _password->echoMode() == QLineEdit::Password;
+        _password->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
+        _eye->setIcon(MaterialIcons::icon(hidden ? QStringLiteral("visibility_off") : QStringLiteral("visibility"),
+                                          iconColor, 20));
+        _eye->setToolTip(hidden ? tr("Hide password") : tr("Show password"));
+    });
+    _passwordError = checkLabel();
+    _passwordRow = fieldRow(tr("Password"), _password, _passwordError);
+    layout->addWidget(_passwordRow);
+
+    _signIn = new QPushButton(tr("Sign in"));
+    _signIn->setObjectName(QStringLiteral("loginBtn"));
+    _signIn->setMinimumHeight(40);
+    _signIn->setCursor(Qt::PointingHandCursor);
+    _signIn->setStyleSheet(QStringLiteral("QPushButton#loginBtn { color: white; background: %1; border: none;"
+                                          " border-radius: 6px; font-weight: 600; }")
+                               .arg(schemeColor(scheme.button).name()));
+    layout->addSpacing(8);
+    layout->addWidget(_signIn);
+
+    connect(_instanceBox, &QComboBox::activated, this, &LoginForm::setInstanceValue);
+    connect(refreshButton, &QToolButton::clicked, this, &LoginForm::refresh);
+    connect(_signIn, &QPushButton::clicked, this, &LoginForm::signIn);
+    connect(_password, &QLineEdit::returnPressed, this, &LoginForm::signIn);
+
+    auto* page = new QWidget;
+    auto* centring = new QHBoxLayout(page);
+    centring->addStretch();
+    centring->addWidget(form, 0, Qt::AlignTop);
+    centring->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+void LoginForm::loadInstances(bool reload)
+{
+    _stack->setCurrentWidget(_spinner);
+    _worker.call<std::vector<AppInstance>>([reload] { return loadOfferedInstances(reload); }, this,
+                                           [this](std::vector<AppInstance> instances) {
+                                               showInstances(std::move(instances));
+                                           });
+}
+
+void LoginForm::refresh()
+{
+    loadInstances(true);
+}
+
+void LoginForm::showInstances(std::vector<AppInstance> instances)
+{
+    std::optional<std::int64_t> selectedId;
+    if (_selected)
+        selectedId = _selected->id;
+    _instances = std::move(instances);
+    _instanceBox->clear();
+    for (const AppInstance& instance : _instances)
+        _instanceBox->addItem(QString::fromStdString(InstanceLogin::displayName(instance)),
+                              QVariant::fromValue<qlonglong>(instance.id.value_or(-1)));
+    _instanceBox->setCurrentIndex(-1);
+    _selected.reset();
+    if (selectedId)
+        selectInstance(*selectedId);
+    updateCredentialFields();
+    _stack->setCurrentIndex(1);
+    emit instancesLoaded();
+}
+
+void LoginForm::selectInstance(std::int64_t id)
+{
+    const int index = _instanceBox->findData(QVariant::fromValue<qlonglong>(id));
+    _instanceBox->setCurrentIndex(index);
+    setInstanceValue(index);
+}
+
+void LoginForm::setInstanceValue(int index)
+{
+    _userName->clear();
+    _password->clear();
+    _selected.reset();
+    if (index >= 0 && index < int(_instances.size()))
+        _selected = _instances[std::size_t(index)];
+    if (_selected && _selected->userName)
+        _userName->setText(QString::fromStdString(*_selected->userName));
+    const bool stored = _selected && _selected->password && !_selected->password->empty();
+    _password->setPlaceholderText(stored ? tr("Stored password (type to replace it)") : tr("Enter your password"));
+    _userNameError->hide();
+    _passwordError->hide();
+    updateCredentialFields();
+}
+
+void LoginForm::updateCredentialFields()
+{
+    const bool required = InstanceLogin::credentialsRequired(_selected ? &*_selected : nullptr);
+    _userNameRow->setVisible(required);
+    _passwordRow->setVisible(required);
+}
+
+QString LoginForm::userNameCheck() const
+{
+    return _userName->text().isEmpty() ? tr("Enter your username") : QString();
+}
+
+QString LoginForm::passwordCheck() const
+{
+    const bool stored = _selected && _selected->password && !_selected->password->empty();
+    return _password->text().isEmpty() && !stored ? tr("Enter your password") : QString();
+}
+
+bool LoginForm::runChecks()
+{
+    if (!_userNameRow->isVisibleTo(this))
+        return true;
+    const QString userCheck = userNameCheck();
+    const QString passwordCheckText = passwordCheck();
+    _userNameError->setText(userCheck);
+    _userNameError->setVisible(!userCheck.isEmpty());
+    _passwordError->setText(passwordCheckText);
+    _passwordError->setVisible(!passwordCheckText.isEmpty());
+    return userCheck.isEmpty() && passwordCheckText.isEmpty();
+}
+
+void LoginForm::signIn()
+{
+    runChecks();  // shows the messages; the login decides itself
+    const LoginCredentials credentials{_userName->text().toStdString(), _password->text().toStdString()};
+    const bool required = InstanceLogin::credentialsRequired(_selected ? &*_selected : nullptr);
+    if (required && (!_selected || !InstanceLogin::hasCredentials(*_selected, credentials))) {
+        const bool typed = !credentials.userName.empty() && !credentials.password.empty();
+        showCustomModalBottomSheet(this, typed && !_selected ? tr("Select the instance to log in to")
+                                                             : qText(kEnterCredentialsMessage));
+        return;
+    }
+    if (!_selected) {
+        showCustomModalBottomSheet(this, tr("Select the instance to log in to"));
+        return;
+    }
+    completeLogin(*_selected);
+}
+
+void LoginForm::completeLogin(const AppInstance& instance)
+{
+    if (InstanceLogin::routeFor(instance) == LoginRoute::oauth) {
+        openOAuthLogin(instance);
+        return;
+    }
+    QColor processingColor = schemeColor(selectedColorScheme().headerBg);
+    processingColor.setAlphaF(0.8f);
+    QPointer<QWidget> processing = showCustomModalBottomSheet(
+        this, tr("Processing ..."), ModalSheetOptions{.color = processingColor, .showLoading = true});
+    const LoginCredentials credentials{_userName->text().toStdString(), _password->text().toStdString()};
+    const std::int64_t id = instance.id.value_or(-1);
+    _worker.call<LoginOutcome>([id, credentials] { return runLogin(id, credentials); }, this,
+                               [this, processing](LoginOutcome outcome) { showOutcome(outcome, processing); });
+}
+
+void LoginForm::showOutcome(const LoginOutcome& outcome, QWidget* processing)
+{
+    if (auto* sheet = qobject_cast<MessageSheet*>(processing))
+        emit sheet->closeRequested();
+    if (outcome.messageLine)
+        _message->setText(QString::fromStdString(*outcome.messageLine));
+    if (outcome.bottomSheet)
+        showBottomSheet(this, QString::fromStdString(*outcome.bottomSheet));
+    if (outcome.loggedIn)
+        openDashboard(_worker, outcome.instance, this);
+    emit loginFinished(outcome.loggedIn);
+}
+
+void LoginForm::openOAuthLogin(const AppInstance& instance)
+{
+    showBottomSheet(this, qText(kUnableToLogin) + tr("the OAuth2 login of %1 is not available")
+                                                      .arg(QString::fromStdString(InstanceLogin::displayName(instance))));
+}
+
+}  // namespace plexar

@@ -1,0 +1,67 @@
+#include "ui/home/main_screen_controller.h"
+
+#include <QStackedLayout>
+
+#include "core/state/global_states.h"
+#include "core/util/device_details.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/home/home_page.h"
+#include "ui/install/application_list_screen.h"
+#include "ui/shell/full_page_card.h"
+#include "ui/shell/loading_views.h"
+
+namespace plexar {
+
+namespace {
+
+DeviceDetails deviceOf(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    return DeviceDetails::forWindow(window->width(), window->height());
+}
+
+}  // namespace
+
+MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
+    : QWidget(parent), _worker(worker), _stack(new QStackedLayout(this))
+{
+    _stack->addWidget(new CircularProgressIndicatorWithScaffold(deviceOf(this), selectedColorScheme()));
+    worker.call<Result<bool>>([] { return runStartUpTasks(GlobalStates::prefs); }, this,
+                              [this](Result<bool> tasks) { show(startUpScreenFor(tasks)); });
+}
+
+QWidget* MainScreenController::current() const
+{
+    return _stack->currentWidget();
+}
+
+void MainScreenController::show(StartUpScreen screen)
+{
+    QWidget* shown = nullptr;
+    switch (screen) {
+    case StartUpScreen::failureCard: {
+        QColor iconColor(Qt::black);
+        iconColor.setAlphaF(0.45f);
+        shown = new FullPageCard({.message = QString::fromUtf8(kNoDefaultElementsMessage.data(),
+                                                               qsizetype(kNoDefaultElementsMessage.size())),
+                                  .icon = QStringLiteral("error"),
+                                  .iconColor = iconColor,
+                                  .plainCard = true},
+                                 deviceOf(this));
+        break;
+    }
+    case StartUpScreen::applicationCatalogue:
+        shown = new ApplicationListScreen(_worker);
+        break;
+    case StartUpScreen::homePage:
+        shown = new HomePage(_worker);
+        break;
+    }
+    _stack->addWidget(shown);
+    _stack->setCurrentWidget(shown);
+    _outcome = screen;
+    emit decided(screen);
+}
+
+}  // namespace plexar

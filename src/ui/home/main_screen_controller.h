@@ -1,0 +1,35 @@
+#pragma once
+// The first screen of every start and restart: a spinner while the start-up tasks run on
+// the core worker, then the screen their outcome chooses: the failure card, the
+// application catalogue, or the home page.
+#include <QWidget>
+
+#include "core/startup/start_up_tasks.h"
+
+class QStackedLayout;
+
+namespace plexar {
+
+class CoreWorker;
+
+class MainScreenController final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainScreenController(CoreWorker& worker, QWidget* parent = nullptr);
+
+    // The screen shown now: the spinner until the tasks have ended.
+    QWidget* current() const;
+    std::optional<StartUpScreen> outcome() const { return _outcome; }
+
+signals:
+    void decided(plexar::StartUpScreen screen);
+
+private:
+    void show(StartUpScreen screen);
+
+    CoreWorker& _worker;
+    QStackedLayout* _stack;
+    std::optional<StartUpScreen> _outcome;
+};
+
+}  // namespace plexar

@@ -1,0 +1,214 @@
+#include "ui/install/application_list_screen.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/admin/qorvane_application_service.h"
+#include "core/state/global_states.h"
+#include "core/store/local_data_repository.h"
+#include "core/util/string_extension.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/common/snack_bar.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/home/home_page.h"
+#include "ui/install/configuration_tips.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr QRgb kGreen = 0xFF4CAF50;
+constexpr QRgb kBlueGrey = 0xFF607D8B;
+
+bool isBuiltIn(const QorvaneApplication& application)
+{
+    return application.type == "local" || application.type == "EntityType.local";
+}
+
+bool isInstalled(const QorvaneApplication& application)
+{
+    return application.isInstalled.value_or(0) == 1;
+}
+
+// Runs on the core worker: installs or uninstalls, then reloads what login offers. The
+// outcome is the notices of the action, or what made it fail.
+std::optional<std::string> installOrUninstall(std::int64_t applicationId, bool install)
+{
+    Result<std::string> done = Error{""};
+    try {
+        done = install ? QorvaneApplicationService::installApplication(applicationId)
+                       : QorvaneApplicationService::uninstallApplication(applicationId);
+    } catch (const std::exception& error) {
+        done = Error{error.what()};
+    }
+    GlobalStates::setAppAndInstances(true);
+    return done ? *done : done.error();
+}
+
+}  // namespace
+
+ApplicationListScreen::ApplicationListScreen(CoreWorker& worker, QWidget* parent)
+    : QWidget(parent), _worker(worker), _rows(new QVBoxLayout), _home(new QPushButton(tr("Instance Login")))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new AppBar(tr("Applications")));
+
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(24, 16, 24, 24);
+    bodyLayout->setSpacing(12);
+    auto* intro = new QLabel(tr("Install the application of your back-end to load its menus and forms."));
+    intro->setWordWrap(true);
+    intro->setStyleSheet(QStringLiteral("color: #555;"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(intro, 1);
+    _home->setObjectName(QStringLiteral("instanceLogin"));
+    _home->setIcon(MaterialIcons::icon(QStringLiteral("login"), QColor::fromRgba(selectedColorScheme().button), 20));
+    _home->hide();
+    connect(_home, &QPushButton::clicked, this, [this] {
+        if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+            navigator->push([this] { return new HomePage(_worker); });
+    });
+    top->addWidget(_home);
+    bodyLayout->addLayout(top);
+    _rows->setSpacing(10);
+    bodyLayout->addLayout(_rows);
+    bodyLayout->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
+
+    reload();
+}
+
+QPushButton* ApplicationListScreen::actionButton(const QString& code) const
+{
+    for (const auto& [buttonCode, button] : _buttons)
+        if (buttonCode == code)
+            return button;
+    return nullptr;
+}
+
+QString ApplicationListScreen::completionText(const std::optional<std::string>& outcome)
+{
+    QString text = QStringLiteral("Action is complete ");
+    if (outcome && StringExtension::isNotNull(*outcome))
+        text += QLatin1Char('\n') + QString::fromStdString(*outcome);
+    return text;
+}
+
+void ApplicationListScreen::reload()
+{
+    _worker.call<Catalogue>(
+        [] {
+            GlobalStates::setAppAndInstances(true);
+            const auto& offered = GlobalStates::logins.loadedAppInstanceList;
+            return Catalogue{LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>(),
+                             offered && !offered->empty()};
+        },
+        this, [this](Catalogue catalogue) { show(std::move(catalogue)); });
+}
+
+void ApplicationListScreen::show(Catalogue catalogue)
+{
+    while (QLayoutItem* item = _rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    _buttons.clear();
+    _applications = std::move(catalogue.applications);
+    for (std::size_t row = 0; row < _applications.size(); ++row)
+        _rows->addWidget(applicationRow(row));
+    _home->setVisible(catalogue.hasInstances);
+    emit applicationsShown();
+}
+
+QWidget* ApplicationListScreen::applicationRow(std::size_t row)
+{
+    const QorvaneApplication& application = _applications[row];
+    const ColorScheme& scheme = selectedColorScheme();
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("applicationCard"));
+    card->setStyleSheet(QStringLiteral("#applicationCard { background: white; border: 1px solid #e0e0e0;"
+                                       " border-radius: 8px; }"));
+    auto* layout = new QHBoxLayout(card);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(16);
+    auto* icon = new QLabel;
+    icon->setPixmap(MaterialIcons::icon(QString::fromStdString(application.icon.value_or("apps")),
+                                        QColor::fromRgba(scheme.icon), 36)
+                        .pixmap(36, 36));
+    layout->addWidget(icon);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* name = new QLabel(QString::fromStdString(application.name.value_or("")));
+    name->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: #212121; border: none;"));
+    auto* description = new QLabel(QString::fromStdString(application.description.value_or("")));
+    description->setWordWrap(true);
+    description->setStyleSheet(QStringLiteral("color: #616161; border: none; padding-bottom: 2px;"));
+    texts->addWidget(name);
+    texts->addWidget(description);
+    layout->addLayout(texts, 1);
+
+    if (isBuiltIn(application))
+        return card;
+    auto* state = new QLabel(isInstalled(application) ? tr("Installed") : tr("Not installed"));
+    state->setStyleSheet(isInstalled(application) ? QStringLiteral("color: #2e7d32; border: none;")
+                                                  : QStringLiteral("color: #757575; border: none;"));
+    layout->addWidget(state);
+    const QString action = isInstalled(application) ? QStringLiteral("Uninstall") : QStringLiteral("Install");
+    auto* button = new QPushButton(action);
+    button->setMinimumWidth(100);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none;"
+                                         " border-radius: 6px; padding: 6px 14px; }")
+                              .arg(QColor::fromRgba(scheme.button).name()));
+    connect(button, &QPushButton::clicked, this, [this, row, action] { runAction(row, action); });
+    layout->addWidget(button);
+    _buttons.append({QString::fromStdString(application.code.value_or("")), button});
+    return card;
+}
+
+void ApplicationListScreen::runAction(std::size_t row, const QString& action)
+{
+    if (row >= _applications.size())
+        return;
+    const QorvaneApplication application = _applications[row];
+    const QString name = QString::fromStdString(application.name.value_or(""));
+    if (QorDialog::confirmAction(this, tr("Confirm Action"),
+                                 QStringLiteral("Do you really want to ") + action + QLatin1Char(' ') + name)
+        != UserAction::Yes) {
+        customSnackBar(this, action + QStringLiteral(" action is cancelled"), QColor::fromRgba(kBlueGrey));
+        return;
+    }
+    QPointer<QDialog> tips = showConfigurationTips(this);
+    _worker.call<std::optional<std::string>>(
+        [id = application.id.value_or(0), install = action == QStringLiteral("Install")] {
+            return installOrUninstall(id, install);
+        },
+        this,
+        [this, tips](std::optional<std::string> outcome) {
+            if (tips)
+                tips->close();
+            const QString completion = completionText(outcome);
+            showBottomSheet(this, completion, BottomSheetOptions{.color = QColor::fromRgba(kGreen)});
+            reload();
+            emit actionFinished(completion);
+        });
+}
+
+}  // namespace plexar

@@ -1,0 +1,31 @@
+#include "ui/install/configuration_tips.h"
+
+#include <QDialog>
+#include <QVBoxLayout>
+
+#include "core/util/device_details.h"
+#include "ui/common/progress_ring.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/shell/animated_message.h"
+#include "ui/shell/configuration_load_messages.h"
+
+namespace plexar {
+
+QDialog* showConfigurationTips(QWidget* context)
+{
+    QWidget* window = context->window();
+    auto* tips = new QDialog(window);
+    tips->setAttribute(Qt::WA_DeleteOnClose);
+    tips->setWindowTitle(QObject::tr("Installing"));
+    tips->setModal(true);
+    tips->setMinimumWidth(std::min(560, window->width() - 40));
+    auto* layout = new QVBoxLayout(tips);
+    layout->setContentsMargins(24, 24, 24, 24);
+    const DeviceDetails device = DeviceDetails::forWindow(window->width(), window->height());
+    layout->addWidget(new ProgressRing(QColor::fromRgba(selectedColorScheme().icon)), 0, Qt::AlignHCenter);
+    layout->addWidget(new AnimatedMessage(configurationLoadMessages(), 160, device), 1);
+    tips->open();
+    return tips;
+}
+
+}  // namespace plexar

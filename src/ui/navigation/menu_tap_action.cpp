@@ -1,0 +1,79 @@
+#include "ui/navigation/menu_tap_action.h"
+
+#include <QString>
+
+#include "core/navigation/navigation_layout.h"
+#include "core/state/global_states.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/navigation/navigate_form_link.h"
+#include "ui/navigation/screen_launchers.h"
+
+namespace plexar {
+namespace {
+
+void push(QWidget* context, const std::function<QWidget*()>& build)
+{
+    if (auto* navigator = ScreenNavigator::of(context))
+        navigator->push(build);
+}
+
+void finish(const std::function<void()>& done)
+{
+    if (done)
+        done();
+}
+
+// Clears the process-wide progress marks of the menu elements.
+void resetProgress(CoreWorker& worker)
+{
+    worker.post([] {
+        GlobalStates::page.showProgress = false;
+        GlobalStates::page.showProgressIndex = 99999;
+    });
+}
+
+void openOutcome(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap, MenuTapOutcome outcome,
+                 std::function<void()> done)
+{
+    if (auto* denied = std::get_if<menu_tap::Denied>(&outcome))
+        showBottomSheet(where.context, QString::fromStdString(denied->message));
+    if (auto* form = std::get_if<menu_tap::OpenRecordForm>(&outcome)) {
+        FormLink link{.entityDefinition = form->definition, .menuPath = tap.menuPath,
+                      .appInstance = where.appInstance};
+        NavigateFormLink(worker, where.context, std::move(link)).showInPopup(std::move(done));
+        return;
+    }
+    if (auto* search = std::get_if<menu_tap::OpenSearch>(&outcome)) {
+        const SearchScreenRequest request{where.isCloud, search->definition, tap.menuPath, where.appInstance};
+        if (NavigationLayout::opensSearchInDialog(where.deviceWidth))
+            QorDialog::showSearchScreen(where.context, screenLaunchers().searchScreen(request));
+        else
+            push(where.context, [&] { return screenLaunchers().searchScreen(request); });
+    }
+    finish(done);
+}
+
+}  // namespace
+
+void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap, std::function<void()> done)
+{
+    if (tap.entityType == EntityType::chart || tap.entityType == EntityType::scan) {
+        resetProgress(worker);
+        const std::string chartName = tap.uriPath.value_or("");
+        push(where.context, [&]() -> QWidget* {
+            return tap.entityType == EntityType::chart ? screenLaunchers().chartScreen(chartName)
+                                                       : screenLaunchers().barcodeScan();
+        });
+        finish(done);
+        return;
+    }
+    worker.call<MenuTapOutcome>([tap] { return resolveMenuTap(tap); }, where.context,
+                                [&worker, where, tap, done = std::move(done)](MenuTapOutcome outcome) mutable {
+                                    openOutcome(worker, where, tap, std::move(outcome), std::move(done));
+                                });
+}
+
+}  // namespace plexar

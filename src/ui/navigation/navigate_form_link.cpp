@@ -1,0 +1,55 @@
+#include "ui/navigation/navigate_form_link.h"
+
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/navigation/screen_launchers.h"
+
+namespace plexar {
+
+NavigateFormLink::NavigateFormLink(CoreWorker& worker, QWidget* context, FormLink link)
+    : _worker(worker), _context(context), _link(std::move(link))
+{}
+
+void NavigateFormLink::whenPrepared(std::function<void(const FormOpenRequest&)> open, std::function<void()> failed)
+{
+    QWidget* context = _context;
+    _worker.call<Result<FormOpenRequest>>(
+        [link = _link] { return prepareFormLink(link); }, context,
+        [context, open = std::move(open), failed = std::move(failed)](Result<FormOpenRequest> request) {
+            if (request)
+                open(*request);
+            else {
+                showBottomSheet(context, QString::fromStdString(request.error()));
+                if (failed)
+                    failed();
+            }
+        });
+}
+
+void NavigateFormLink::navigate()
+{
+    QWidget* context = _context;
+    whenPrepared(
+        [context](const FormOpenRequest& request) {
+            if (auto* navigator = ScreenNavigator::of(context))
+                navigator->push([&] { return screenLaunchers().formScreen(request, false); });
+        },
+        {});
+}
+
+void NavigateFormLink::showInPopup(std::function<void()> closed)
+{
+    QWidget* context = _context;
+    whenPrepared(
+        [context, closed](const FormOpenRequest& request) {
+            QorDialog::showForm(context, screenLaunchers().formScreen(request, true),
+                                QString::fromStdString(request.dialogTitle()));
+            if (closed)
+                closed();
+        },
+        closed);
+}
+
+}  // namespace plexar

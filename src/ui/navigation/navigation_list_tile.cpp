@@ -1,0 +1,69 @@
+#include "ui/navigation/navigation_list_tile.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "core/navigation/navigation_layout.h"
+#include "core/state/global_states.h"
+#include "ui/common/argb_color.h"
+#include "ui/navigation/navigation_icon.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/common/widgets/screen_metrics.h"
+#include "ui/shell/status_views.h"
+
+namespace plexar {
+namespace {
+
+QLabel* iconLabel(const QString& name, const QColor& color, int size, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(navigationIcon(name, color, size).pixmap(size, size));
+    return label;
+}
+
+}  // namespace
+
+NavigationListTile::NavigationListTile(NavigationListTileFields fields, const DeviceDetails& device,
+                                       QWidget* parent)
+    : QFrame(parent), _onTap(std::move(fields.onTap))
+{
+    const auto metrics = ScreenMetrics::of(device);
+    _title = fields.title.value_or(
+        QString::fromStdString(GlobalStates::getCapitalWords(fields.uriPath).value_or("")));
+    setObjectName(QStringLiteral("navigationListTile"));
+    setStyleSheet(QStringLiteral("#navigationListTile { border-bottom: 1px solid rgba(96, 125, 139, 0.2); }"));
+    setFixedHeight(static_cast<int>(3 * metrics.defaultFontSize));
+    setCursor(Qt::PointingHandCursor);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 8, 8, 0);
+    const int iconSize = static_cast<int>(metrics.defaultFontSize * 1.5);
+    row->addWidget(iconLabel(fields.icon, toQColor(selectedColorScheme().icon), iconSize, this));
+
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(12, 0, 0, 0);
+    texts->setSpacing(0);
+    auto* title = new ShowText(_title, fields.textStyle.value_or(TextStyles::shared().normalText), std::nullopt, this);
+    title->setMaximumWidth(
+        static_cast<int>(std::max(0.0, NavigationLayout::listRowTitleWidth(metrics.width, device.size))));
+    texts->addWidget(title);
+    if (fields.subtitle) {
+        auto* subtitle = new ShowText(*fields.subtitle, TextStyles::shared().smallText, std::nullopt, this);
+        subtitle->setContentsMargins(2, 0, 0, 0);
+        texts->addWidget(subtitle);
+    }
+    row->addLayout(texts, 1);
+    row->addWidget(fields.trailing ? fields.trailing
+                                   : iconLabel(QStringLiteral("arrow_right"), QColor(Qt::black), iconSize, this));
+}
+
+void NavigationListTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    QFrame::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && _onTap)
+        _onTap();
+}
+
+}  // namespace plexar

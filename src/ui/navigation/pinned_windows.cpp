@@ -1,0 +1,29 @@
+#include "ui/navigation/pinned_windows.h"
+
+namespace plexar {
+
+PinnedWindows& PinnedWindows::shared()
+{
+    static PinnedWindows windows;
+    return windows;
+}
+
+void PinnedWindows::pin(const std::string& windowKey, PinnedForm form)
+{
+    _forms.pin(windowKey, std::move(form));
+    emit changed();
+}
+
+void PinnedWindows::remove(const std::string& windowKey)
+{
+    if (_forms.remove(windowKey))
+        emit changed();
+}
+
+void PinnedWindows::clear()
+{
+    _forms = {};
+    emit changed();
+}
+
+}  // namespace plexar

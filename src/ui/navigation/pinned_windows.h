@@ -1,0 +1,28 @@
+#pragma once
+// The process-wide list of pinned forms, on the window's thread, telling its bars when
+// a form is pinned or removed.
+#include <QObject>
+
+#include "core/navigation/pinned_forms.h"
+
+namespace plexar {
+
+class PinnedWindows final : public QObject {
+    Q_OBJECT
+public:
+    static PinnedWindows& shared();
+
+    const PinnedForms& forms() const { return _forms; }
+    void pin(const std::string& windowKey, PinnedForm form);
+    void remove(const std::string& windowKey);
+    // Unpins every form; for tests.
+    void clear();
+
+signals:
+    void changed();
+
+private:
+    PinnedForms _forms;
+};
+
+}  // namespace plexar

@@ -1,0 +1,86 @@
+#include "ui/navigation/primary_navigation_element.h"
+
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/state/global_states.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/common/widgets/screen_metrics.h"
+#include "ui/navigation/menu_tap_action.h"
+#include "ui/navigation/navigation_list_tile.h"
+#include "ui/navigation/rounded_box.h"
+#include "ui/navigation/screen_launchers.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::array<std::string_view, 16> kLocalTablePathCodes = {
+    "chart_header",   "report_header", "tab_header",          "app_instance", "menu_path",
+    "menu_form_field", "user_dashboard", "user_favourite",    "saved_search_result", "print_template",
+    "message_box",    "navigation_group", "module_group",     "app_default",  "menu_form_field_v",
+    "rest_type"};
+
+}  // namespace
+
+PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementFields fields, CoreWorker& worker,
+                                                   const DeviceDetails& device, QWidget* parent)
+    : QWidget(parent), _fields(std::move(fields)), _worker(worker), _device(device),
+      _entityType(_fields.entityType.value_or(EntityType::local))
+{
+    if (!_fields.entityDefinition && _fields.menuPath)
+        _fields.entityDefinition = _fields.menuPath->entityDefinition;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (_fields.elementType == MenuElementType::list) {
+        layout->addWidget(new NavigationListTile({.title = _fields.name,
+                                                  .subtitle = _fields.subtitle,
+                                                  .icon = _fields.icon,
+                                                  .onTap = [this] { menuOnTapAction(); },
+                                                  .uriPath = _fields.uriPath,
+                                                  .textStyle = _fields.textStyle},
+                                                 _device, this));
+        return;
+    }
+    // Settings are read once at start-up and never change afterwards.
+    layout->addWidget(new RoundedBox(
+        {.icon = _fields.icon.isEmpty() ? QStringLiteral("error_outline_sharp") : _fields.icon,
+         .name = _fields.name.value_or(QString()),
+         .onTap = [this] { onBoxTap(); },
+         .index = _fields.boxIndex,
+         .useMultiColorTheme = GlobalStates::settings.useMultiColorTheme,
+         .showBackGroundImage = GlobalStates::settings.showBackGroundImage},
+        _device, this));
+}
+
+bool PrimaryNavigationElement::isLocalTablePathCode(const std::string& code)
+{
+    return std::find(kLocalTablePathCodes.begin(), kLocalTablePathCodes.end(), code) != kLocalTablePathCodes.end();
+}
+
+void PrimaryNavigationElement::menuOnTapAction(std::function<void()> done)
+{
+    const MenuTapContext where{this, ScreenMetrics::of(_device).width, _fields.isCloud, _fields.appInstance};
+    const MenuTap tap{_fields.uriPath, _fields.module, _entityType, _fields.entityDefinition, _fields.menuPath};
+    plexar::menuOnTapAction(_worker, where, tap, std::move(done));
+}
+
+void PrimaryNavigationElement::onBoxTap()
+{
+    if (_fields.onTap) {
+        _fields.onTap();
+    } else if (_entityType == EntityType::modulePath) {
+        const ModuleDashboardRequest request{_fields.uriPath, _fields.parentEntityType, _fields.appInstance};
+        if (auto* navigator = ScreenNavigator::of(this))
+            navigator->push([&] { return screenLaunchers().moduleDashboard(request); });
+    } else if (!_fields.onPressed) {
+        menuOnTapAction();
+    } else if (_fields.uriPath && isLocalTablePathCode(*_fields.uriPath)) {
+        _fields.onPressed(this, _fields.uriPath);
+    } else {
+        _fields.onPressed(this, std::nullopt);
+    }
+}
+
+}  // namespace plexar

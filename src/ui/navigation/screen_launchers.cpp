@@ -1,0 +1,47 @@
+#include "ui/navigation/screen_launchers.h"
+
+#include "ui/navigation/placeholder_page.h"
+
+namespace plexar {
+namespace {
+
+QString text(const std::optional<std::string>& value)
+{
+    return QString::fromStdString(value.value_or(""));
+}
+
+}  // namespace
+
+ScreenLaunchers placeholderLaunchers()
+{
+    return {
+        .searchScreen = [](const SearchScreenRequest& request) -> QWidget* {
+            return new PlaceholderPage(text(request.entityDefinition->entityName),
+                                       QStringLiteral("Search of %1").arg(text(request.entityDefinition->entityPath)));
+        },
+        .formScreen = [](const FormOpenRequest& request, bool) -> QWidget* {
+            return new PlaceholderPage(QString::fromStdString(request.dialogTitle()),
+                                       QStringLiteral("Record %1").arg(QString::fromStdString(request.entityPath)));
+        },
+        .chartScreen = [](const std::string& chartName) -> QWidget* {
+            return new PlaceholderPage(QString::fromStdString(chartName), QStringLiteral("Sample chart"));
+        },
+        .barcodeScan = []() -> QWidget* {
+            return new PlaceholderPage(QStringLiteral("Scan"), QStringLiteral("Barcode scanner"));
+        },
+        .moduleDashboard = [](const ModuleDashboardRequest& request) -> QWidget* {
+            return new PlaceholderPage(text(request.module), QStringLiteral("Module dashboard"));
+        },
+        .drawerScreen = [](const std::string&, const QString& title) -> QWidget* {
+            return new PlaceholderPage(title, title);
+        },
+    };
+}
+
+ScreenLaunchers& screenLaunchers()
+{
+    static ScreenLaunchers launchers = placeholderLaunchers();
+    return launchers;
+}
+
+}  // namespace plexar

@@ -1,0 +1,51 @@
+#pragma once
+// The screens that navigation opens but other parts of the program build: the search
+// screen of an entity, the record form, the sample charts, the barcode scanner, a
+// module's dashboard and the screens behind the drawer's entries. Each is made by a
+// replaceable function; until its part is built, a placeholder page stands in.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/definition/app_instance.h"
+#include "core/definition/entity_definition.h"
+#include "core/definition/menu_path.h"
+#include "core/navigation/form_link_request.h"
+#include "core/util/enums.h"
+
+class QWidget;
+
+namespace plexar {
+
+struct SearchScreenRequest {
+    bool isCloud = false;
+    std::shared_ptr<EntityDefinition> entityDefinition{};  // not null
+    std::shared_ptr<MenuPath> menuPath{};
+    std::optional<AppInstance> appInstance{};
+};
+
+struct ModuleDashboardRequest {
+    std::optional<std::string> module{};
+    std::optional<EntityType> entityType{};
+    std::optional<AppInstance> appInstance{};
+};
+
+struct ScreenLaunchers {
+    std::function<QWidget*(const SearchScreenRequest&)> searchScreen{};
+    // `embedded`: shown inside a dialog, without its own app bar and window bar.
+    std::function<QWidget*(const FormOpenRequest&, bool embedded)> formScreen{};
+    std::function<QWidget*(const std::string& chartName)> chartScreen{};
+    std::function<QWidget*()> barcodeScan{};
+    std::function<QWidget*(const ModuleDashboardRequest&)> moduleDashboard{};
+    // The screen behind a drawer entry, by the entry's key and title.
+    std::function<QWidget*(const std::string& key, const QString& title)> drawerScreen{};
+};
+
+// The process-wide launchers, placeholders at first; the owner of a screen sets its own.
+ScreenLaunchers& screenLaunchers();
+// Placeholders for every screen.
+ScreenLaunchers placeholderLaunchers();
+
+}  // namespace plexar

@@ -1,0 +1,255 @@
+#include "admin/qorvane_application_service.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/asset_reader.h"
+#include "platform/platform_dirs.h"
+#include "shell/home_screen_service.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+#include "support/fake_http_server.h"
+#include "support/temp_dir.h"
+#include "util/base64.h"
+#include "util/gzip.h"
+
+namespace plexar {
+namespace {
+
+using Service = QorvaneApplicationService;
+
+std::string fileText(const Json& object) { return encodeBase64(*gzipCompress(object.dump())); }
+
+std::string pathTuple(int id, std::string_view type)
+{
+    std::string text = "(" + std::to_string(id) + ", '/custom" + std::to_string(id) + "', '" + std::string(type) +
+                       "', 'mod', 'api'";
+    for (int column = 5; column < 43; ++column)
+        text += ", NULL";
+    return text + ")";
+}
+
+std::string fieldTuple(int pathId, std::string_view name)
+{
+    std::string text = "(" + std::to_string(pathId) + ", '" + std::string(name) + "'";
+    for (int column = 2; column < 42; ++column)
+        text += ", NULL";
+    return text + ")";
+}
+
+class QorvaneApplicationServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::resetForTests();
+        DbConnection::setShared(std::make_shared<DbConnection>(
+            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        setConfigurationAssetReader(std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT));
+    }
+    void TearDown() override
+    {
+        setConfigurationAssetReader(nullptr);
+        DbConnection::setShared(nullptr);
+    }
+
+    static DbConnection& db() { return DbConnection::shared(); }
+    static Json rows(const std::string& sql, const std::vector<Json>& args = {}) { return *db().runSQL(sql, args); }
+    static std::int64_t number(const std::string& sql, const std::vector<Json>& args = {})
+    {
+        return rows(sql, args)[0]["n"].get<std::int64_t>();
+    }
+    static std::int64_t idOf(std::string_view code)
+    {
+        return number("SELECT id AS n FROM qorvane_application WHERE code = ?", {std::string(code)});
+    }
+    static std::int64_t pathsOfType(std::string_view type)
+    {
+        return number("SELECT COUNT(*) AS n FROM menu_path WHERE type = ?", {std::string(type)});
+    }
+    static std::int64_t fieldsOfType(std::string_view type)
+    {
+        return number("SELECT COUNT(*) AS n FROM menu_form_field f JOIN menu_path p ON p.id = f.menu_path_id"
+                      " WHERE p.type = ?",
+                      {std::string(type)});
+    }
+    static std::int64_t isInstalled(std::string_view code)
+    {
+        return number("SELECT COALESCE(is_installed, 0) AS n FROM qorvane_application WHERE code = ?",
+                      {std::string(code)});
+    }
+    // Everything an install may touch, to compare before and after a failure.
+    static Json snapshot()
+    {
+        return {rows("SELECT * FROM menu_path ORDER BY id"), rows("SELECT * FROM menu_form_field ORDER BY id"),
+                rows("SELECT id, is_installed FROM qorvane_application ORDER BY id")};
+    }
+    static std::int64_t addCustomApplication(const std::string& configFilePath)
+    {
+        EXPECT_TRUE(db().execute("INSERT INTO qorvane_application (name, code, type, application_type, "
+                                 "config_file_path) VALUES ('Custom', 'CUSTOM', 'externalREST', 'External', ?)",
+                                 {configFilePath}));
+        return idOf("CUSTOM");
+    }
+
+    test::TempDir home;
+};
+
+TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundledConfiguration)
+{
+    struct Expected {
+        std::string_view code, type;
+        std::int64_t paths, fields;
+    };
+    const Expected catalogue[] = {
+        {"ORACLE", "oracleCloud", 7, 47},     {"EBS", "oracleCloudSimilar", 7, 43},
+        {"SAP", "sapHanaCloud", 7, 42},       {"D365", "msDynamics", 6, 34},
+        {"D365BC", "msDynamicsBusiness", 7, 45}, {"SERVICENOW", "serviceNow", 6, 39},
+        {"SALESFORCE", "salesForce", 6, 35},  {"QUICKBOOKS", "quickBooks", 6, 34},
+    };
+    std::int64_t pathsBefore = number("SELECT COUNT(*) AS n FROM menu_path");
+    for (const auto& app : catalogue) {
+        SCOPED_TRACE(app.code);
+        const auto installed = Service::installApplication(idOf(app.code));
+        ASSERT_TRUE(installed) << installed.error();
+        EXPECT_EQ(pathsOfType(app.type), app.paths);
+        EXPECT_EQ(fieldsOfType(app.type), app.fields);
+        EXPECT_EQ(isInstalled(app.code), 1);
+        // Every path is a document of the application, and every field has a label,
+        // an input type and a sequence.
+        EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_path WHERE type = ? AND (application_code <> ? "
+                         "OR path_url NOT LIKE '/%' OR label IS NULL)",
+                         {std::string(app.type), std::string(app.code)}),
+                  0);
+        EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_form_field f JOIN menu_path p ON p.id = f.menu_path_id "
+                         "WHERE p.type = ? AND (f.label IS NULL OR f.input_type IS NULL OR f.sequence IS NULL)",
+                         {std::string(app.type)}),
+                  0);
+        pathsBefore += app.paths;
+    }
+    // All of them side by side: no application's ids collided with another's.
+    EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_path"), pathsBefore);
+    const auto installed = Service::installApplication(idOf("EBS"));
+    ASSERT_TRUE(installed);
+    EXPECT_NE(installed->find("plexar_OracleEBS_3.txt"), std::string::npos)
+        << "skipped downloads are named: " << *installed;
+}
+
+TEST_F(QorvaneApplicationServiceTest, ReinstallAndUninstallTouchOnlyTheirApplication)
+{
+    ASSERT_TRUE(Service::installApplication(idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(idOf("ORACLE")));
+    ASSERT_TRUE(db().execute("UPDATE menu_path SET type = 'EntityType.oracleCloud' WHERE id = 100001"));
+    const auto sapBefore = rows("SELECT * FROM menu_path WHERE type = 'sapHanaCloud' ORDER BY id");
+
+    ASSERT_TRUE(Service::installApplication(idOf("ORACLE")));
+    EXPECT_EQ(pathsOfType("oracleCloud"), 7) << "the qualified type is replaced too";
+    EXPECT_EQ(pathsOfType("EntityType.oracleCloud"), 0);
+    EXPECT_EQ(fieldsOfType("oracleCloud"), 47);
+    EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_form_field WHERE menu_path_id NOT IN (SELECT id FROM menu_path)"),
+              0);
+
+    const auto removed = Service::uninstallApplication(idOf("ORACLE"));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(*removed, "");
+    EXPECT_EQ(pathsOfType("oracleCloud"), 0);
+    EXPECT_EQ(fieldsOfType("oracleCloud"), 0);
+    EXPECT_EQ(isInstalled("ORACLE"), 0);
+    EXPECT_EQ(rows("SELECT * FROM menu_path WHERE type = 'sapHanaCloud' ORDER BY id"), sapBefore);
+    EXPECT_EQ(isInstalled("SAP"), 1);
+}
+
+TEST_F(QorvaneApplicationServiceTest, TheLocalApplicationAndUnknownIdsAreRefused)
+{
+    const auto before = snapshot();
+    EXPECT_FALSE(Service::installApplication(idOf("local")));
+    EXPECT_FALSE(Service::uninstallApplication(idOf("local")));
+    EXPECT_FALSE(Service::installApplication(987654));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(QorvaneApplicationServiceTest, CustomApplicationLoadsFromItsAddresses)
+{
+    test::FakeHttpServer server;
+    server.setHandler([](const test::RecordedRequest& request) {
+        if (request.path == "/paths.txt")
+            return test::FakeReply{200, fileText({{"MenuPath", {pathTuple(950001, "externalREST")}}}), "text/plain"};
+        return test::FakeReply{200, fileText({{"MenuFormField", {fieldTuple(950001, "code")}}}), "text/plain"};
+    });
+    const auto id = addCustomApplication(server.baseUrl() + "/paths.txt|" + server.baseUrl() + "/fields.txt");
+
+    const auto installed = Service::installApplication(id);
+    ASSERT_TRUE(installed) << installed.error();
+    EXPECT_EQ(pathsOfType("externalREST"), 1);
+    EXPECT_EQ(fieldsOfType("externalREST"), 1);
+    EXPECT_EQ(isInstalled("CUSTOM"), 1);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierConfiguration)
+{
+    test::FakeHttpServer server;
+    std::string body = fileText({{"MenuPath", {pathTuple(950001, "externalREST")}}});
+    int status = 200;
+    server.setHandler([&](const test::RecordedRequest&) { return test::FakeReply{status, body, "text/plain"}; });
+    const auto id = addCustomApplication(server.baseUrl() + "/custom.txt");
+    ASSERT_TRUE(Service::installApplication(id));
+    ASSERT_TRUE(Service::installApplication(idOf("SAP")));
+    const auto before = snapshot();
+
+    const std::string notGzip = encodeBase64("plain text");
+    const std::string html = "<!DOCTYPE html><html><body>Service unavailable</body></html>";
+    struct Case {
+        std::string_view name;
+        int status;
+        std::string body;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {"not Base64", 200, "%%%", "Base64"},
+        {"not GZIP", 200, notGzip, "GZIP"},
+        {"not JSON", 200, encodeBase64(*gzipCompress("{\"MenuPath\": [")), "JSON"},
+        {"not an object", 200, fileText(Json::array({1, 2})), "object"},
+        {"unknown member", 200, fileText({{"Dashboard", Json::array()}}), "Dashboard"},
+        {"member not a list", 200, fileText({{"MenuPath", "x"}}), "list"},
+        {"tuple short of a value", 200, fileText({{"MenuPath", {"(950002, '/x', 'externalREST')"}}}), "values"},
+        {"duplicate id", 200, fileText({{"MenuPath", {pathTuple(950003, "externalREST"), pathTuple(300001, "x")}}}),
+         "refused"},
+        {"web page", 200, html, "web page"},
+        {"error status", 503, fileText({{"MenuPath", Json::array()}}), "503"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        status = c.status;
+        body = c.body;
+        const auto installed = Service::installApplication(id);
+        ASSERT_FALSE(installed);
+        EXPECT_NE(installed.error().find("Install of Custom failed"), std::string::npos) << installed.error();
+        EXPECT_NE(installed.error().find(c.message), std::string::npos) << installed.error();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(QorvaneApplicationServiceTest, ResetReloadsInstalledApplicationsOrChangesNothing)
+{
+    ASSERT_TRUE(Service::installApplication(idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(idOf("SALESFORCE")));
+    ASSERT_TRUE(db().execute("DELETE FROM menu_form_field WHERE menu_path_id = 300001"));
+    ASSERT_TRUE(db().execute("UPDATE menu_path SET label = 'changed' WHERE id = 700001"));
+
+    const auto reset = Service::resetConfiguration();
+    ASSERT_TRUE(reset) << reset.error();
+    EXPECT_EQ(fieldsOfType("sapHanaCloud"), 42);
+    EXPECT_EQ(rows("SELECT label FROM menu_path WHERE id = 700001")[0]["label"], "Accounts");
+
+    // An installed application whose file cannot be fetched stops the reset first.
+    addCustomApplication("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/custom.txt");
+    ASSERT_TRUE(db().execute("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'CUSTOM'"));
+    ASSERT_TRUE(db().execute("UPDATE menu_path SET label = 'changed' WHERE id = 700001"));
+    const auto before = snapshot();
+    const auto failed = Service::resetConfiguration();
+    ASSERT_FALSE(failed);
+    EXPECT_NE(failed.error().find("nothing was changed"), std::string::npos) << failed.error();
+    EXPECT_EQ(snapshot(), before);
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,177 @@
+#include "auth/oauth_login.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/auth/oauth_test_support.h"
+#include "state/global_states.h"
+#include "util/base64.h"
+#include "util/percent_encoding.h"
+
+using plexar::test::BrowserDouble;
+using plexar::test::queryValue;
+
+namespace plexar {
+namespace {
+
+using namespace std::chrono_literals;
+
+class OAuthLoginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlobalStates::resetForTests();
+        browser = std::make_shared<BrowserDouble>();
+        transport = std::make_shared<test::RecordingTransport>(
+            test::jsonReply(200, R"({"access_token": "AT", "token_type": "bearer", "id_token": "ID"})"));
+        instance = AppInstance();
+        instance.id = 7;
+        instance.instanceName = "ERP";
+        instance.type = EntityType::quickBooks;
+        instance.authorizationType = AuthorizationType::OAuth2;
+        instance.identifier = "client";
+        instance.secret = "secret";
+        instance.authorizationEndPoint = "https://idp.test/authorize";
+        instance.tokenEndPoint = "https://idp.test/token";
+        instance.redirectUrl = "https://sso.test/login";
+        port = test::freeLoopbackPort();
+        instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(port) + "/auth";
+        browser->port = port;
+        GlobalStates::logins.loadedAppInstanceList = std::vector<AppInstance>{instance};
+    }
+    void TearDown() override { GlobalStates::resetForTests(); }
+
+    OAuthLogin makeLogin(std::chrono::milliseconds timeLimit = 5s) {
+        return OAuthLogin(instance, {transport, browser, {}, timeLimit});
+    }
+
+    AppInstance instance;
+    int port = 0;
+    std::shared_ptr<BrowserDouble> browser;
+    std::shared_ptr<test::RecordingTransport> transport;
+};
+
+TEST_F(OAuthLoginTest, StandardLoginStoresTheClient) {
+    browser->redirectQuery = "code=abc&state={state}&realmId=42";
+    browser->strayPaths = {"/favicon.ico", "/other?code=x"};
+    auto login = makeLogin();
+    ASSERT_TRUE(login.openListener());
+    auto client = login.run();
+    ASSERT_TRUE(client.ok()) << client.error();
+
+    EXPECT_EQ(browser->strayStatuses, (std::vector<int>{404, 404, 404}));
+    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    EXPECT_NE(queryValue(browser->launchedUrl, "state").find("&nonce="), std::string::npos);
+    ASSERT_EQ(transport->requests.size(), 1u);
+    EXPECT_NE(transport->requests[0].body->find("code=abc"), std::string::npos);
+
+    const LoginState& logins = GlobalStates::logins;
+    EXPECT_EQ(logins.oAuthValues.at(7), *client);
+    const AppInstance& loaded = logins.loadedAppInstanceList->at(0);
+    EXPECT_EQ(loaded.token, "AT");
+    EXPECT_EQ(loaded.idToken, "ID");
+    EXPECT_EQ(loaded.oauthResponseParameters.at("realmId"), "42");
+    ASSERT_EQ(logins.activeSessions.size(), 1u);
+    EXPECT_FALSE(login.hasListener());
+}
+
+TEST_F(OAuthLoginTest, FailedLoginsStoreNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string error;
+        std::string page;  // what the browser shows; empty when it never reaches the listener
+    };
+    const std::vector<Case> cases = {
+        {"wrong state", [this] { browser->redirectQuery = "code=abc&state=forged"; }, "state",
+         RedirectListener::kErrorPage},
+        {"no code", [this] { browser->redirectQuery = "state={state}&error=access_denied"; },
+         "access_denied", RedirectListener::kErrorPage},
+        {"no secret", [this] { instance.secret = ""; },
+         "ClientId and ClientSecret must be not empty. ", ""},
+        {"browser refuses", [this] { instance.authorizationEndPoint = "javascript:x"; },
+         "Could not launch javascript:x?", ""},
+        {"time limit", [] {}, "not completed", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.arrange();
+        auto login = makeLogin(100ms);
+        ASSERT_TRUE(login.openListener());
+        auto client = login.run();
+        ASSERT_FALSE(client.ok());
+        EXPECT_NE(client.error().find(c.error), std::string::npos) << client.error();
+        EXPECT_EQ(browser->pageShown, c.page);
+        EXPECT_TRUE(GlobalStates::logins.oAuthValues.empty());
+        EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+        EXPECT_TRUE(transport->requests.empty());
+    }
+}
+
+TEST_F(OAuthLoginTest, CancelEndsTheWait) {
+    auto login = makeLogin(10s);
+    ASSERT_TRUE(login.openListener());
+    std::thread page([&] {
+        std::this_thread::sleep_for(50ms);
+        login.cancel();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(login.run().ok());
+    page.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort) {
+    test::HeldPort other(port);
+    ASSERT_TRUE(other.held);
+    auto login = makeLogin();
+    EXPECT_FALSE(login.openListener());
+    auto client = login.run();
+    ASSERT_FALSE(client.ok());
+    EXPECT_NE(client.error().find("Invalid Port"), std::string::npos);
+    EXPECT_EQ(OAuthLogin::invalidPortMessage(63638),
+              "Port  63638 is not available. Restart your device or contact your IT Admin.");
+    EXPECT_TRUE(browser->launchedUrl.empty());
+}
+
+TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer) {
+    instance.authorizationType = AuthorizationType::OAuth2Local;
+    instance.instanceCode = "LOC";
+    // The local variant always listens on the default port; skip if something holds it.
+    browser->port = OAuthRedirect::kDefaultPort;
+    const std::string answer = R"({"token": "T1", "userName": "admin", "userDetails": {"id": 3}})";
+    browser->redirectQuery = "code=" + percentEncode(encodeBase64(answer));
+    auto login = makeLogin();
+    if (!login.openListener()) GTEST_SKIP() << "port 63638 is in use";
+    auto client = login.run();
+    ASSERT_TRUE(client.ok()) << client.error();
+    EXPECT_EQ((*client)->accessToken(), "T1");
+    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    EXPECT_EQ(queryValue(browser->launchedUrl, "state"), "redirect_url=http://localhost:63638/auth");
+    EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
+    EXPECT_TRUE(transport->requests.empty()) << "the local variant makes no token request";
+    EXPECT_TRUE(GlobalStates::logins.qorvaneDisableClientSecurity);
+    EXPECT_EQ(GlobalStates::logins.userDetailsFormServer.at("LOC").at("id"), 3);
+    EXPECT_EQ(GlobalStates::logins.loadedAppInstanceList->at(0).token, "T1");
+}
+
+TEST_F(OAuthLoginTest, LocalAnswers) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {encodeBase64(R"({"userName": "x"})"), "NotAvailable"},
+        {encodeBase64(R"({"token": "a+b"})"), "a+b"},
+        {"bm90IGpzb24=", std::nullopt},  // "not json"
+        {"%%%", std::nullopt},
+    };
+    for (const auto& [code, token] : cases) {
+        SCOPED_TRACE(code);
+        auto client = OAuthLogin::clientFromLocalAnswer({{"code", code}}, instance);
+        ASSERT_EQ(client.ok(), token.has_value());
+        if (token) {
+            EXPECT_EQ((*client)->accessToken(), token);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "auth/listener_certificate.h"
+#include "core/auth/oauth_test_support.h"
+#include "support/temp_dir.h"
+
+namespace plexar {
+namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ListenerCertificateTest, MadeOnceForTheInstallationAndServesTls) {
+    test::TempDir home;
+    InMemorySecretStore secrets;
+    auto tls = ListenerCertificate::forInstallation(home / "certs", secrets);
+    ASSERT_TRUE(tls.ok()) << tls.error();
+    EXPECT_EQ(secrets.get(ListenerCertificate::kSecretOwner, ListenerCertificate::kPasswordName), tls->keyPassword);
+    EXPECT_NE(fileText(tls->keyFile).find("BEGIN ENCRYPTED PRIVATE KEY"), std::string::npos);
+    const auto keyPermissions = std::filesystem::status(tls->keyFile).permissions();
+    EXPECT_EQ(keyPermissions & std::filesystem::perms::others_read, std::filesystem::perms::none);
+
+    const std::string certificate = fileText(tls->certificateFile);
+    auto again = ListenerCertificate::forInstallation(home / "certs", secrets);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(fileText(again->certificateFile), certificate) << "kept, not made again";
+
+    const int port = test::freeLoopbackPort();
+    auto listener = RedirectListener::open(port, "/auth", *tls, [](const QueryParams&) { return true; });
+    ASSERT_TRUE(listener.ok()) << listener.error();
+    httplib::SSLClient browser("127.0.0.1", port);
+    browser.set_ca_cert_path(tls->certificateFile.string().c_str());
+    browser.enable_server_certificate_verification(true);
+    auto page = browser.Get("/auth?code=c");
+    ASSERT_TRUE(page) << httplib::to_string(page.error());
+    EXPECT_EQ(page->body, RedirectListener::kCompletePage);
+    EXPECT_EQ((*listener)->waitForAnswer(std::chrono::seconds(1)), (QueryParams{{"code", "c"}}));
+
+    // A key whose password the store lost is replaced.
+    ASSERT_TRUE(secrets.remove(ListenerCertificate::kSecretOwner, ListenerCertificate::kPasswordName).ok());
+    auto remade = ListenerCertificate::forInstallation(home / "certs", secrets);
+    ASSERT_TRUE(remade.ok());
+    EXPECT_NE(fileText(remade->certificateFile), certificate);
+}
+
+TEST(RedirectListenerTest, WrongKeyPasswordIsRefused) {
+    test::TempDir home;
+    InMemorySecretStore secrets;
+    auto tls = ListenerCertificate::forInstallation(home.path(), secrets);
+    ASSERT_TRUE(tls.ok());
+    tls->keyPassword = "wrong";
+    EXPECT_FALSE(RedirectListener::open(test::freeLoopbackPort(), "/auth", *tls, [](const QueryParams&) {
+                     return true;
+                 }).ok());
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,182 @@
+#include "form/change_tracking.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form/form_header_utils.h"
+#include "posting/transaction_poster.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+
+namespace plexar {
+namespace {
+
+constexpr const char* kPath = "https://erp.example/orders/7";
+
+std::shared_ptr<EntityDefinition> definitionOf(EntityDefinition::Params params)
+{
+    return std::make_shared<EntityDefinition>(EntityDefinition::noParams(std::move(params)));
+}
+
+FormHeaderPtr documentAt(Json formData, std::shared_ptr<EntityDefinition> definition = nullptr)
+{
+    auto document = FormHeader::withData(std::move(formData), std::move(definition));
+    document->entityPath = kPath;
+    return document;
+}
+
+void edit(FormHeader& document, const std::string& name, const std::string& text)
+{
+    MenuFormField field(name, {.textEditingController = text});
+    field.isValueChanged = true;
+    document.formFields->push_back(field);
+}
+
+class ChangeTrackingTest : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalStates::resetForTests(); }
+    void TearDown() override
+    {
+        TransactionPoster::setCurrent(nullptr);
+        GlobalStates::resetForTests();
+    }
+
+    ChangeTracking tracking{nullptr, nullptr};
+};
+
+TEST_F(ChangeTrackingTest, AnExistingRecordSendsItsEditedFieldsOnly)
+{
+    auto untouched = documentAt({{"a", "1"}, {"links", Json::array()}});
+    untouched->formFields->push_back(MenuFormField("a", {.textEditingController = "9"}));  // not edited
+    tracking.updateChangedDataFromFields(*untouched);
+    EXPECT_TRUE(untouched->changedData->empty());
+
+    auto edited = documentAt({{"a", "1"}, {"d", "old"}});
+    edit(*edited, "d", "new");
+    edit(*edited, "links", "x");
+    tracking.updateChangedDataFromFields(*edited);
+    EXPECT_EQ(*edited->changedData, (Json{{kPath, {{"d", "new"}}}}));
+    EXPECT_EQ((*edited->formData)["d"], "new");
+}
+
+TEST_F(ChangeTrackingTest, LinesGiveOneChangeMapEach)
+{
+    auto lines = documentAt({{"items", Json::array({Json::object(), Json::object(), Json::object()})}});
+    tracking.updateChangedDataFromFields(*lines);
+    EXPECT_EQ(*lines->changedData, Json::parse(R"({"https://erp.example/orders/7": [{}, {}, {}]})"));
+
+    auto withNull = documentAt({{"items", Json::array({{{"q", 1}}, nullptr})}});
+    edit(*withNull, "q", "2");
+    tracking.updateChangedDataFromFields(*withNull);
+    EXPECT_EQ(*withNull->changedData, Json::parse(R"({"https://erp.example/orders/7": [{"q": "2"}, null]})"));
+    EXPECT_EQ((*withNull->formData)["items"][0]["q"], "2");
+
+    auto single = documentAt({{"items", Json::array({{{"q", 1}}})}});
+    tracking.updateChangedDataFromFields(*single);
+    EXPECT_TRUE(single->changedData->empty());  // one line without changes sends nothing
+
+    auto broken = documentAt({{"items", Json::array({1, 2})}});
+    EXPECT_THROW(tracking.updateChangedDataFromFields(*broken), std::runtime_error);
+}
+
+TEST_F(ChangeTrackingTest, ANewRecordSendsEveryFilledValueItMayPost)
+{
+    const Json row = {{"text", "abc"}, {"empty", ""}, {"nullText", "NULL"}, {"links", "x"}, {"zero", 0},
+                      {"undeclared", "u"}};
+    const auto fields = [](bool textIntransient) {
+        return std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
+            MenuFormField("text", {.isIntransient = textIntransient}), MenuFormField("empty"),
+            MenuFormField("nullText"), MenuFormField("links"), MenuFormField("zero")});
+    };
+    const std::vector<std::pair<std::shared_ptr<EntityDefinition>, Json>> cases = {
+        {definitionOf({.formFields = fields(false)}), {{"text", "abc"}, {"zero", 0}}},
+        {definitionOf({.formFields = fields(true)}), {{"zero", 0}}},
+        {definitionOf({}), {{"text", "abc"}, {"zero", 0}, {"undeclared", "u"}}},
+    };
+    for (const auto& [definition, expected] : cases) {
+        auto document = documentAt(row, definition);
+        document->formViewMode = FormViewMode::create;
+        tracking.updateChangedDataFromFields(*document);
+        EXPECT_EQ((*document->changedData)[kPath], expected) << expected.dump();
+    }
+
+    auto withoutDefinition = documentAt(row);
+    withoutDefinition->formViewMode = FormViewMode::create;
+    EXPECT_THROW(tracking.updateChangedDataFromFields(*withoutDefinition), std::runtime_error);
+}
+
+TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
+{
+    AppInstance instance({.hostName = "https://erp.example"});
+    const ChangeTracking withInstance(&instance, nullptr);
+    FormHeader document;
+    document.entityDefinition = definitionOf({.entityPath = "orders", .entityType = EntityType::serviceNow});
+    document.entityPath = "orders";
+    EXPECT_EQ(withInstance.getSaveEntityPath(document),
+              CommonUtils::getFullEntityUrl(&instance, document.entityDefinition.get()));
+    document.entityPath = "http://erp.example/orders/1";
+    EXPECT_EQ(withInstance.getSaveEntityPath(document), "http://erp.example/orders/1");
+    document.fullEntityPath = "https://erp.example/full/1";
+    EXPECT_EQ(withInstance.getSaveEntityPath(document), "https://erp.example/full/1");
+}
+
+class RecordingOverride final : public TransactionPoster {
+public:
+    std::string saveCloudEntityChangedData(const std::optional<AppInstance>&, FormHeader&) override { return ""; }
+    std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) override
+    {
+        return Json{{"rewrittenFor", entityPath}, {"data", data}};
+    }
+};
+
+TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
+{
+    auto definition = definitionOf(
+        {.entityPath = "orders",
+         .elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"id", "note", "list"})});
+    auto document = documentAt({{"id", 7}, {"note", ""}, {"secret", "s"}, {"list", Json::array({1})}}, definition);
+    auto line = documentAt({{"qty", 2}}, definitionOf({}));
+    auto child = std::make_shared<FormHeader>();
+    child->formLines->push_back(line);
+    (*document->childForms)["lines_QVUK_1(2)"] = child;
+    (*document->childForms)["ShipmentTransactionRequests Errors"] = std::make_shared<FormHeader>();
+    document->formViewMode = FormViewMode::create;
+
+    ChangeTracking(nullptr, document).updateChangedDataFromFieldsForSingleForm(*document);
+    EXPECT_EQ((*document->changedData)[kPath], Json::parse(R"({"id": 7, "lines": [{"qty": 2}]})"));
+    EXPECT_EQ(child->formViewMode, FormViewMode::create);
+    EXPECT_EQ(line->formViewMode, FormViewMode::create);
+
+    // the top document of the save decides the transaction rewrite
+    TransactionPoster::setCurrent(std::make_shared<RecordingOverride>());
+    auto top = documentAt(Json::object(), definitionOf({.entityPath = "pickTransactions"}));
+    ChangeTracking(nullptr, top).updateChangedDataFromFieldsForSingleForm(*document);
+    EXPECT_EQ((*document->changedData)[kPath]["rewrittenFor"], "pickTransactions");
+}
+
+TEST_F(ChangeTrackingTest, TheSingleFormSubmissionMapNestsLinesAndChildren)
+{
+    auto document = documentAt(Json::object(), definitionOf({.entityPath = "orders"}));
+    edit(*document, "note", "n");
+    auto line = documentAt(Json::object(), definitionOf({.entityPath = "lines"}));
+    edit(*line, "qty", "3");
+    document->formLines->push_back(line);
+    auto child = documentAt(Json::object(), definitionOf({.entityPath = "notes"}));
+    (*document->childForms)["Notes"] = child;
+
+    const Json merged = FormHeaderUtils(document).mergeChangedDataForSingleFormSubmission();
+    EXPECT_EQ(merged, Json::parse(R"({"orders": {"lines": [{"lines": {"qty": "3"}}], "note": "n"},
+                                      "Notes": {"notes": {}}})"));
+    EXPECT_EQ(*document->changedDataForSingleForm, merged);
+
+    child->entityDefinition = nullptr;
+    EXPECT_THROW(FormHeaderUtils(document).mergeChangedDataForSingleFormSubmission(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,56 @@
+#include "form/form_field_update.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+class FormFieldUpdateTest : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalStates::resetForTests(); }
+    void TearDown() override { GlobalStates::resetForTests(); }
+};
+
+TEST_F(FormFieldUpdateTest, ValuesGoIntoTheFirstRowAndTheChangeRecordByRowText)
+{
+    auto document = FormHeader::withData(Json{{"items", Json::array({{{"a", 1}}, {{"a", 5}}})}});
+    FormFieldUpdate::updateOnChangedData("b", 2, "Lines", *document, 3);
+    FormFieldUpdate::updateOnChangedData("c", "x", "Lines", *document, 3);
+    FormFieldUpdate::updateOnChangedData("b", 7, "Lines", *document, 4);
+
+    EXPECT_EQ((*document->formData)["items"],
+              Json::parse(R"([{"a": 1, "b": 7, "c": "x"}, {"a": 5}])"));
+    EXPECT_EQ(*document->changedData,
+              Json::parse(R"({"Lines": {"3": {"b": 2, "c": "x"}, "4": {"b": 7}}})"));
+    EXPECT_EQ(GlobalStates::caches.changedFormData, Json::parse(R"({"b": 7, "c": "x"})"));
+}
+
+TEST_F(FormFieldUpdateTest, LocalRecordsAlsoKeepTheValueFlat)
+{
+    auto definition = std::make_shared<EntityDefinition>(
+        EntityDefinition::noParams({.entityType = EntityType::local}));
+    auto document = FormHeader::withData(Json{{"code", "A"}}, definition);
+    FormFieldUpdate::updateOnChangedData("code", "B", "app_instance", *document, 0);
+
+    EXPECT_EQ(*document->formData, Json::parse(R"({"code": "B"})"));
+    EXPECT_EQ(*document->changedData,
+              Json::parse(R"({"code": "B", "app_instance": {"0": {"code": "B"}}})"));
+}
+
+TEST_F(FormFieldUpdateTest, DataThatIsNotAMapIsRefusedAndLeftAlone)
+{
+    for (const Json& data : {Json::array({1}), Json{{"items", Json::array()}}}) {
+        auto document = FormHeader::withData(data);
+        EXPECT_THROW(FormFieldUpdate::updateOnChangedData("b", 2, "Lines", *document, 0),
+                     std::invalid_argument);
+        EXPECT_EQ(*document->formData, data);
+        EXPECT_TRUE(document->changedData->empty());
+    }
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,210 @@
+#include "form/form_header_bloc.h"
+
+#include <gtest/gtest.h>
+
+#include "form/form_output_actions.h"
+#include "form_fakes.h"
+#include "util/form_screen_utils.h"
+
+namespace plexar {
+
+void PrintTo(FormHeaderStateKind kind, std::ostream* out)
+{
+    *out << toValue(kind);
+}
+
+namespace {
+
+using test::definitionOf;
+using K = FormHeaderStateKind;
+
+class FormHeaderBlocTest : public ::testing::Test, public test::FormFixture {
+protected:
+    // A form on an Oracle record whose menu path names every hook after itself.
+    void SetUp() override
+    {
+        document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
+        document->menuPath = std::make_shared<MenuPath>();
+        auto& path = *document->menuPath;
+        path.entityDefinition = document->entityDefinition;
+        path.beforeGet = "beforeGet";
+        path.afterGet = "afterGet";
+        path.beforePost = "beforePost";
+        path.afterPost = "afterPost";
+        path.beforePatch = "beforePatch";
+        path.afterPatch = "afterPatch";
+        bloc = std::make_unique<FormHeaderBloc>(makeService(document));
+        bloc->subscribe([this](const FormHeaderState& state) { states.push_back(state); });
+    }
+    void denyAt(const std::string& hook)
+    {
+        engine.answer = [hook](const std::string& script) {
+            return test::returns(script == hook ? Json{{"deny", "stop"}} : Json());
+        };
+    }
+    std::vector<K> kinds() const
+    {
+
+        std::vector<K> result;
+        for (const auto& state : states)
+            result.push_back(state.kind);
+        return result;
+    }
+
+    FormHeaderPtr document;
+    std::unique_ptr<FormHeaderBloc> bloc;
+    std::vector<FormHeaderState> states;
+};
+
+TEST_F(FormHeaderBlocTest, LoadRunsHooksAroundTheRead)
+{
+    for (FormHeaderEvent event : {FormHeaderEvent::fetch, FormHeaderEvent::get, FormHeaderEvent::read}) {
+        log->clear();
+        states.clear();
+        bloc->add(event);
+        EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::loaded}));
+        EXPECT_EQ(states.back().formHeader, bloc->formHeaderService().formHeader);
+        const auto expected = event == FormHeaderEvent::fetch
+                                  ? test::CallLog{"beforeGet", "fetchOracleCloud", "afterGet"}
+                                  : test::CallLog{"beforeGet", "afterGet"};  // served from the cache
+        EXPECT_EQ(*log, expected);
+    }
+}
+
+TEST_F(FormHeaderBlocTest, CopyLoadsANewRecord)
+{
+    bloc->add(FormHeaderEvent::copy);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::loaded}));
+    EXPECT_NE(states.back().formHeader, document);
+    EXPECT_EQ(states.back().formHeader->formViewMode, FormViewMode::create);
+}
+
+TEST_F(FormHeaderBlocTest, DenialStopsLoadAndSave)
+{
+    struct Case {
+        const char* hook;
+        FormHeaderEvent event;
+        std::optional<FormViewMode> mode;
+        K last;
+        test::CallLog calls;
+    };
+    const std::vector<Case> cases = {
+        {"beforeGet", FormHeaderEvent::fetch, FormViewMode::update, K::accessDenied, {"beforeGet"}},
+        {"afterGet", FormHeaderEvent::fetch, FormViewMode::update, K::accessDenied,
+         {"beforeGet", "fetchOracleCloud", "afterGet"}},
+        {"beforePost", FormHeaderEvent::update, FormViewMode::create, K::updated, {"beforePost"}},
+        {"afterPatch", FormHeaderEvent::update, std::nullopt, K::updated, {"beforePatch", "afterPatch"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hook);
+        log->clear();
+        states.clear();
+        denyAt(c.hook);
+        bloc->formHeaderService().formHeader->formViewMode = c.mode;
+        bloc->add(c.event);
+        EXPECT_EQ(kinds(), (std::vector<K>{K::loading, c.last}));
+        EXPECT_EQ(*log, c.calls);
+    }
+}
+
+TEST_F(FormHeaderBlocTest, SaveRunsBothHooksBeforeTheSave)
+{
+    document->formViewMode = FormViewMode::create;
+    GlobalStates::page.showProgress = true;
+    bloc->add(FormHeaderEvent::update);
+    EXPECT_EQ(*log, (test::CallLog{"beforePost", "afterPost", "saveCloud"}));
+    EXPECT_FALSE(GlobalStates::page.showProgress);
+
+    log->clear();
+    document->formViewMode.reset();
+    bloc->add(FormHeaderEvent::update);
+    EXPECT_EQ(*log, (test::CallLog{"beforePatch", "afterPatch", "saveCloud"}));
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::updated, K::loading, K::updated}));
+}
+
+TEST_F(FormHeaderBlocTest, RefreshRepublishesTheDocumentWithoutLoading)
+{
+    bloc->add(FormHeaderEvent::refresh);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::refreshed}));
+    EXPECT_EQ(states.back().formHeader, document);
+    EXPECT_EQ(document->status, FormHeaderStatus::refreshed);
+    EXPECT_TRUE(log->empty());
+}
+
+TEST_F(FormHeaderBlocTest, FailuresBecomeTheErrorState)
+{
+    repository->onRead = [](FormHeader&) { throw std::runtime_error("socket closed"); };
+    bloc->add(FormHeaderEvent::fetch);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::error}));
+    EXPECT_EQ(states.back().message, "socket closed");
+
+    engine.answer = [](const std::string&) { return test::fails("Interrupted"); };
+    bloc->add(FormHeaderEvent::update);
+    EXPECT_EQ(states.back().kind, K::error);
+    EXPECT_NE(states.back().message->find("Interrupted"), std::string::npos);
+
+    bloc->add(static_cast<FormHeaderEvent>(99));
+    EXPECT_EQ(states.back().message, "Unknown event or status");
+}
+
+TEST_F(FormHeaderBlocTest, CreateAndEntityDefinitionUpdatePublishTheirOutcome)
+{
+    bloc->add(FormHeaderEvent::create);
+    EXPECT_EQ(*log, (test::CallLog{"beforeGet", "prepareNewRecord"}));
+    EXPECT_EQ(states.back().kind, K::loaded);
+    denyAt("beforeGet");
+    bloc->add(FormHeaderEvent::create);
+    EXPECT_EQ(states.back().kind, K::accessDenied);
+
+    bloc->add(FormHeaderEvent::updateEntityDefinition);
+    EXPECT_EQ(states.back().kind, K::entityDefinitionUpdated);
+    EXPECT_EQ(states.back().isUpdated, true);
+    repository->entityDefinitionResult = Error{"no menu path"};
+    bloc->add(FormHeaderEvent::resetEntityDefinition);
+    EXPECT_EQ(states.back().message, "no menu path");
+}
+
+TEST_F(FormHeaderBlocTest, OutputActionsReportTheirText)
+{
+    bloc->add(FormHeaderEvent::print);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::actionInProgress, K::error}));
+    EXPECT_EQ(states.back().message, "Printing is not available");
+
+    struct Output : FormOutputActions {
+        std::string printFormHeaderData(FormHeaderService&) override { return "printed"; }
+        std::string shareFormHeaderData(FormHeaderService&) override { return "shared"; }
+        std::string exportFormHeaderData(FormHeaderService&) override { return "exported"; }
+    };
+    setFormOutputActions(std::make_shared<Output>());
+    const std::vector<std::tuple<FormHeaderEvent, K, std::string>> cases = {
+        {FormHeaderEvent::print, K::printed, "printed"},
+        {FormHeaderEvent::share, K::printed, "shared"},
+        {FormHeaderEvent::export_, K::exported, "exported"}};
+    for (const auto& [event, kind, text] : cases) {
+        states.clear();
+        bloc->add(event);
+        EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::actionInProgress, kind}));
+        EXPECT_EQ(states.back().message, text);
+    }
+    setFormOutputActions(nullptr);
+}
+
+TEST_F(FormHeaderBlocTest, EventsAddedWhileHandlingWaitTheirTurn)
+{
+    FormScreenUtils::formMessage().set("old message");
+    bool added = false;
+    bloc->subscribe([&](const FormHeaderState& state) {
+        if (state.kind != K::loading) {
+            EXPECT_EQ(FormScreenUtils::formMessage().value(), "");
+        }
+        if (state.kind == K::loaded && !added) {
+            added = true;
+            bloc->add(FormHeaderEvent::refresh);
+        }
+    });
+    bloc->add(FormHeaderEvent::fetch);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::loaded, K::loading, K::refreshed}));
+}
+
+}  // namespace
+}  // namespace plexar

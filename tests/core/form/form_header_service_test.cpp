@@ -1,0 +1,191 @@
+#include "form/form_header_service.h"
+
+#include <gtest/gtest.h>
+
+#include "form_fakes.h"
+
+namespace plexar {
+namespace {
+
+using test::definitionOf;
+using test::FormFixture;
+
+struct Load {
+    std::shared_ptr<FormHeaderService> service;
+    FormHeaderPtr document;
+};
+
+class FormHeaderServiceTest : public ::testing::Test, public FormFixture {
+protected:
+    // Opens a form on `path` with a definition of `type` and loads it for `event`.
+    Load load(std::optional<EntityType> type, FormHeaderEvent event, std::string path = "rec/1")
+    {
+        auto document = FormHeader::withEntity(path, type ? definitionOf(*type) : nullptr);
+        auto service = makeService(document);
+        service->event = event;
+        return {service, service->getFormHeaderData()};
+    }
+    std::size_t reads() const
+    {
+        return std::count_if(log->begin(), log->end(), [](const std::string& call) { return call.starts_with("fetch"); });
+    }
+};
+
+TEST_F(FormHeaderServiceTest, CacheServesOnlyTheEventsOfTheBackEndType)
+{
+    using enum FormHeaderEvent;
+    struct Case {
+        std::optional<EntityType> type;
+        FormHeaderEvent event;
+        bool served;
+        const char* read;
+    };
+    const std::vector<Case> cases = {
+        {EntityType::oracleCloud, fetch, false, "fetchOracleCloud"},
+        {EntityType::oracleCloud, get, true, ""},
+        {EntityType::oracleCloud, copy, false, "fetchOracleCloud"},
+        {EntityType::oracleCloudSimilar, read, true, ""},
+        {EntityType::oracleCloudSimilar, fetch, false, "fetchNonCloud"},
+        {EntityType::msDynamics, copyToNew, true, ""},
+        {EntityType::msDynamics, fetch, false, "fetchD365"},
+        {EntityType::serviceNow, copy, true, ""},
+        {EntityType::serviceNow, fetch, false, "fetchServiceNow"},
+        {EntityType::quickBooks, copy, false, "fetchEntity"},
+        {EntityType::sapHanaCloud, fetch, false, "fetchSAPCloud"},
+        {EntityType::qorREST, fetch, true, ""},
+        {std::nullopt, fetch, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type ? toValue(*c.type) : "none") + " " + std::string(toValue(c.event)));
+        GlobalStates::resetForTests();
+        log->clear();
+        auto cached = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
+        GlobalStates::caches.formHeaderMap["rec/1"] = cached;
+        const Load loaded = load(c.type, c.event);
+        EXPECT_EQ(reads(), c.served ? 0u : 1u);
+        if (!c.served) {
+            EXPECT_EQ(log->front(), c.read);
+        }
+        const bool copyEvent = c.event == copy || c.event == copyToNew;
+        EXPECT_EQ(loaded.document == cached, c.served && !copyEvent);
+        EXPECT_EQ(loaded.service->formHeaderRepository->formHeader, loaded.document);
+    }
+}
+
+TEST_F(FormHeaderServiceTest, ReadsAreCachedAndServedAsTheSameDocument)
+{
+    load(EntityType::oracleCloud, FormHeaderEvent::fetch);
+    const Load second = load(EntityType::oracleCloud, FormHeaderEvent::fetch);
+    EXPECT_EQ(reads(), 2u);
+    const Load third = load(EntityType::oracleCloud, FormHeaderEvent::get);
+    EXPECT_EQ(reads(), 2u);
+    EXPECT_EQ(third.document, second.document);
+    EXPECT_EQ(GlobalStates::caches.formHeaderMap.at("rec/1"), second.document);
+}
+
+TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
+{
+    auto failed = FormHeader::path("rec/1");
+    failed->status = FormHeaderStatus::loadingFailed;
+    GlobalStates::caches.formHeaderMap["rec/1"] = failed;
+    auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
+    auto service = makeService(document);
+    repository->onRead = [](FormHeader& read) { read.status = FormHeaderStatus::loadingFailed; };
+    service->event = FormHeaderEvent::get;
+
+    EXPECT_EQ(service->getFormHeaderData(), document);
+    EXPECT_EQ(reads(), 1u);
+    EXPECT_FALSE(GlobalStates::caches.formHeaderMap.contains("rec/1"));
+}
+
+TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
+{
+    auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
+    document->menuPath = std::make_shared<MenuPath>();
+    document->menuPath->allowGet = 0;
+    GlobalStates::caches.formHeaderMap["rec/1"] = FormHeader::path("rec/1");
+    auto service = makeService(document);
+    service->event = FormHeaderEvent::read;
+
+    EXPECT_EQ(service->getFormHeaderData(), document);
+    EXPECT_EQ(reads(), 0u);
+    EXPECT_EQ(document->formViewMode, FormViewMode::noFormReadOnly);
+}
+
+TEST_F(FormHeaderServiceTest, LocalRecordsAreReadEveryTimeAndNeverCached)
+{
+    for (int i = 0; i < 2; ++i)
+        load(EntityType::local, FormHeaderEvent::get);
+    EXPECT_EQ(*log, (test::CallLog{"fetchLocal", "fetchLocal"}));
+    EXPECT_TRUE(GlobalStates::caches.formHeaderMap.empty());
+
+    auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::local));
+    auto service = makeService(document);
+    repository->onRead = [](FormHeader&) { throw std::runtime_error("disk"); };
+    service->event = FormHeaderEvent::fetch;
+    EXPECT_EQ(service->getFormHeaderData(), document);  // logged, load goes on
+}
+
+TEST_F(FormHeaderServiceTest, CopyWorksOnACopyOfTheCachedDocument)
+{
+    auto definition = definitionOf(EntityType::msDynamics);
+    MenuFormField notCopied("A");
+    notCopied.isNotCopied = true;
+    definition->formFields = std::make_shared<std::vector<MenuFormField>>(
+        std::vector<MenuFormField>{notCopied, MenuFormField("B"), MenuFormField("C")});
+    auto cached = FormHeader::withEntity("rec/1", definition);
+    cached->formData = Json{{"A", 1}, {"B", "x"}, {"C", nullptr}};
+    cached->formLines->push_back(FormHeader::withData(Json{{"L", 1}}));
+    GlobalStates::caches.formHeaderMap["rec/1"] = cached;
+    const Json original = *cached->formData;
+
+    const Load copied = load(EntityType::msDynamics, FormHeaderEvent::copy);
+    EXPECT_EQ(*copied.document->formData, (Json{{"A", nullptr}, {"B", "x"}, {"C", nullptr}}));
+    EXPECT_EQ(*copied.document->changedData, (Json{{"B", "x"}}));
+    EXPECT_EQ(copied.document->formViewMode, FormViewMode::create);
+    EXPECT_TRUE(GlobalStates::page.isNewForm);
+    (*copied.document->formLines->front()->formData)["L"] = 2;
+
+    EXPECT_EQ(*cached->formData, original);
+    EXPECT_TRUE(cached->changedData->empty());
+    EXPECT_EQ(cached->formViewMode, FormViewMode::update);
+    EXPECT_EQ((*cached->formLines->front()->formData)["L"], 1);
+    EXPECT_EQ(GlobalStates::caches.formHeaderMap.at("rec/1"), cached);
+
+    const Load blank = load(EntityType::msDynamics, FormHeaderEvent::copyToNew);
+    EXPECT_EQ(*blank.document->formData, (Json{{"A", nullptr}, {"B", nullptr}, {"C", nullptr}}));
+    EXPECT_EQ(*cached->formData, original);
+}
+
+TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)
+{
+    struct Case {
+        std::optional<EntityType> type;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {{EntityType::local, {"saveLocal"}},
+                                     {EntityType::sapHana, {"saveCloud"}},
+                                     {EntityType::externalREST, {}},
+                                     {std::nullopt, {}}};
+    for (const auto& c : cases) {
+        log->clear();
+        auto document = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
+        EXPECT_EQ(makeService(document)->saveFormHeaderData(), document);
+        EXPECT_EQ(*log, c.calls);
+    }
+}
+
+TEST(FormHeaderServiceConstructionTest, DocumentFollowsTheGivenPathAndDefinition)
+{
+    auto definition = std::make_shared<EntityDefinition>();
+    const FormHeaderService both({.entityDefinition = definition, .entityPath = "p"});
+    EXPECT_EQ(both.formHeader->entityDefinition, definition);
+    EXPECT_EQ(both.formHeaderRepository->formHeader, both.formHeader);
+    const FormHeaderService definitionOnly({.entityDefinition = definition});
+    EXPECT_FALSE(definitionOnly.formHeader->entityDefinition);
+    EXPECT_FALSE(definitionOnly.formHeader->formData);
+    EXPECT_EQ(FormHeaderService({.entityPath = "p"}).formHeader->formData, Json::object());
+}
+
+}  // namespace
+}  // namespace plexar

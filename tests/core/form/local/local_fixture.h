@@ -1,0 +1,95 @@
+#pragma once
+// Local configuration records on the bundled database in a temporary home, with an
+// in-memory secret store, and helpers to store rows and open them as local documents.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "form/form_header.h"
+#include "form/form_header_repository.h"
+#include "platform/asset_reader.h"
+#include "platform/platform_dirs.h"
+#include "platform/secret_store.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+#include "store/instance_secret_rows.h"
+#include "store/local_data_repository.h"
+#include "support/temp_dir.h"
+#include "util/value_text.h"
+
+namespace plexar::test {
+
+class LocalRecordsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::resetForTests();
+        DbConnection::setShared(std::make_shared<DbConnection>(
+            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        setInstanceSecretStore(secrets);
+    }
+    void TearDown() override
+    {
+        DbConnection::setShared(nullptr);
+        setInstanceSecretStore(std::make_shared<InMemorySecretStore>());
+        GlobalStates::resetForTests();
+    }
+
+    // Inserts the row into the table and gives its new id.
+    static std::int64_t store(const std::string& table, Json row)
+    {
+        auto saved = LocalDataRepository::saveEntityByPath(std::move(row), table, true);
+        EXPECT_TRUE(saved && *saved && !(**saved).contains("error")) << (saved && *saved ? (**saved).dump() : "");
+        return parseWholeNumber(textForm((**saved)["id"])).value_or(-1);
+    }
+    static Json rows(const std::string& sql, const std::vector<Json>& args = {})
+    {
+        return LocalDataRepository::runSQL(sql, args);
+    }
+    static std::int64_t count(const std::string& table)
+    {
+        return rows("SELECT COUNT(*) AS n FROM " + table)[0]["n"].get<std::int64_t>();
+    }
+    // A document of the local entity path holding the data.
+    static FormHeaderPtr document(const std::string& entityPath, Json data,
+                                  std::vector<MenuFormField> fields = {})
+    {
+        auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+            {.entityPath = entityPath, .entityType = EntityType::local, .entityName = entityPath,
+             .formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields))}));
+        definition->setElementNamesFromFormFields();
+        auto made = FormHeader::withEntity(entityPath, definition);
+        made->formData = std::move(data);
+        return made;
+    }
+    static FormHeaderPtr load(const FormHeaderPtr& made, std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
+    {
+        FormHeaderRepository repository(made, event, std::nullopt);
+        return repository.fetchLocalEntityDetails(event);
+    }
+    static FormHeaderPtr save(const FormHeaderPtr& made)
+    {
+        FormHeaderRepository repository(made, FormHeaderEvent::update, std::nullopt);
+        return repository.saveLocalEntityDetails();
+    }
+    static std::vector<std::string> tabNames()
+    {
+        std::vector<std::string> names;
+        for (const FormTabTitle& tab : GlobalStates::page.currentFormTabTitles)
+            names.push_back(tab.name.value_or(""));
+        return names;
+    }
+    static std::vector<std::string> childKeys(const FormHeader& made)
+    {
+        std::vector<std::string> keys;
+        for (const auto& [key, child] : *made.childForms)
+            keys.push_back(key);
+        return keys;
+    }
+
+    TempDir home;
+    std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
+};
+
+}  // namespace plexar::test

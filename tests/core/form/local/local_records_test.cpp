@@ -1,0 +1,268 @@
+// Loading, saving, copying and deleting local configuration records through the form.
+#include "form/local_records_repository.h"
+#include "local_fixture.h"
+
+namespace plexar::test {
+namespace {
+
+using LocalRecords = LocalRecordsFixture;
+
+Json chartDefinitionRow(const std::string& name)
+{
+    return {{"chart_name", name}, {"chart_code", "C_" + name}, {"chart_type", "PIE"}, {"path_url", "menu_path"},
+            {"chart_data", R"({"chart_data":{"field1":"Sales","value1":3.5}})"}};
+}
+
+TEST_F(LocalRecords, EachStructuredColumnBecomesATabWithItsChildForm)
+{
+    struct Case {
+        const char* table;
+        Json row;
+        std::vector<std::string> tabs;
+    };
+    const std::vector<Case> cases = {
+        {"chart_definition", chartDefinitionRow("Pie"), {"Basics", "data"}},
+        {"report_definition",
+         {{"report_name", "Stock"}, {"report_code", "STOCK"},
+          {"report_fields", R"({"report_fields":[]})"}, {"report_sources", R"({"SavedSearchResultList":{"tabName":"x","enabledQueries":{}}})"}},
+         {"Basics", "fields", "sources"}},
+        {"navigation_group", {{"group_name", "Sales"}, {"group_code", "SALES"}}, {"Basics"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::int64_t id = store(c.table, c.row);
+        const FormHeaderPtr loaded = load(document(c.table, {{"id", id}}));
+        EXPECT_EQ(loaded->status, FormHeaderStatus::loaded);
+        EXPECT_EQ((*loaded->formData)["id"], id);
+        EXPECT_EQ(tabNames(), c.tabs);
+        EXPECT_EQ(loaded->childForms->size(), c.tabs.size() - 1);
+        EXPECT_TRUE(GlobalStates::caches.lovMapValues.contains("content_type"));
+    }
+}
+
+TEST_F(LocalRecords, ChartDataTabListsFortySelectFieldsOverTheMenuPathColumns)
+{
+    const std::int64_t id = store("chart_definition", chartDefinitionRow("Bar"));
+    const FormHeaderPtr loaded = load(document("chart_definition", {{"id", id}}));
+    const Json& items = (*loaded->childForms->at("data")->formData)["items"];
+    ASSERT_EQ(items.size(), 40u);
+    EXPECT_EQ(items[0]["name"], "field1");
+    EXPECT_EQ(items[0]["defaultValue"], "Sales");
+    EXPECT_EQ(items[20]["name"], "value1");
+    EXPECT_EQ(items[20]["defaultValue"], "3.5");
+    EXPECT_EQ(items[0]["inputType"], "select");
+    EXPECT_TRUE(items[0]["selectList"].contains("path_url"));
+}
+
+TEST_F(LocalRecords, SavedQueryTabListsEnabledByNumberThenTheOthers)
+{
+    for (const char* code : {"Q5", "Q9", "Q1"})
+        store("saved_search_result", {{"saved_result_name", code}, {"saved_result_code", code}});
+    const std::int64_t id =
+        store("dashboard_tab", {{"tab_name", "Queries"}, {"tab_code", "QUERIES"}, {"sequence", 1},
+                                {"content_type", "SAVED_QUERY"},
+                                {"tab_content", R"({"SavedSearchResultList":{"tabName":"t","enabledQueries":{"Q9":9,"Q5":5}}})"}});
+    const FormHeaderPtr loaded = load(document("dashboard_tab", {{"id", id}}));
+    const Json& items = (*loaded->childForms->at("content")->formData)["items"];
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_EQ(items[0], Json({{"reportCode", "Q5"}, {"sequence", 5}, {"enable_flag", true}}));
+    EXPECT_EQ(items[1], Json({{"reportCode", "Q9"}, {"sequence", 9}, {"enable_flag", true}}));
+    EXPECT_EQ(items.back(), Json({{"reportCode", "Q1"}, {"sequence", 100}, {"enable_flag", false}}));
+}
+
+TEST_F(LocalRecords, MissingRecordGivesEveryElementWithoutValue)
+{
+    const FormHeaderPtr made = document("module", {{"id", "7"}}, {MenuFormField("module_name"), MenuFormField("id")});
+    const FormHeaderPtr loaded = load(made);
+    EXPECT_EQ(loaded->status, FormHeaderStatus::loaded);
+    EXPECT_EQ(*loaded->formData, Json({{"module_name", nullptr}, {"id", nullptr}}));
+}
+
+TEST_F(LocalRecords, CopyResetsOwnIdAndNotCopiedFieldsButKeepsForeignKeys)
+{
+    const std::int64_t chart = store("chart_definition", chartDefinitionRow("Line"));
+    const std::int64_t id = store("chart_field", {{"chart_definition_id", chart}, {"field_name", "paid"},
+                                                  {"field_type", "TEXT"}, {"description", "d"}});
+    const FormHeaderPtr copied =
+        load(document("chart_field", {{"id", id}},
+                      {MenuFormField("id"), MenuFormField("chart_definition_id"), MenuFormField("field_name"),
+                       MenuFormField("description", {.isNotCopied = true})}),
+             FormHeaderEvent::copy);
+    EXPECT_EQ(copied->formViewMode, FormViewMode::create);
+    const Json& data = *copied->formData;
+    EXPECT_TRUE(data["id"].is_null());
+    EXPECT_EQ(data["chart_definition_id"], chart);
+    EXPECT_EQ(data["field_name"], "paid");
+    EXPECT_TRUE(data["description"].is_null());
+
+    const FormHeaderPtr saved = save(copied);
+    EXPECT_EQ(saved->status, FormHeaderStatus::updated);
+    EXPECT_EQ(count("chart_field"), 2);
+
+    const FormHeaderPtr blank = load(document("chart_field", {{"id", id}}), FormHeaderEvent::copyToNew);
+    for (const auto& [key, value] : blank->formData->items())
+        EXPECT_TRUE(value.is_null()) << key;
+    EXPECT_TRUE(blank->formData->contains("field_name"));
+}
+
+TEST_F(LocalRecords, CreateModeSaveSwitchesToUpdateSoASecondSaveDoesNotDuplicate)
+{
+    const FormHeaderPtr made = document("module", {{"module_name", "Sales"}, {"module_code", "SLS"}, {"module_type", "SCM"}});
+    made->formViewMode = FormViewMode::create;
+    save(made);
+    ASSERT_EQ(made->status, FormHeaderStatus::updated);
+    EXPECT_EQ(made->formViewMode, FormViewMode::update);
+    ASSERT_TRUE((*made->formData)["id"].is_number_integer());
+    (*made->formData)["module_name"] = "Sales 2";
+    save(made);
+    EXPECT_EQ(rows("SELECT module_name FROM module WHERE module_code = 'SLS'"), Json::parse(R"([{"module_name":"Sales 2"}])"));
+}
+
+TEST_F(LocalRecords, ChangedFieldTextsAndBooleansAreNormalisedBeforeTheWrite)
+{
+    struct Case {
+        InputType type;
+        Json value;
+        Json stored;
+    };
+    const std::vector<Case> cases = {
+        {InputType::checkBox, "true", 1},   {InputType::checkBox, "1", 1},        {InputType::checkBox, "false", 0},
+        {InputType::checkBox, "", 0},       {InputType::switchField, "true", 1},  {InputType::checkBox, nullptr, nullptr},
+        {InputType::textField, "true", "true"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.dump() + " " + std::string(toValue(c.type)));
+        const FormHeaderPtr made = document("list_of_value", {{"form_field_name", "f"}, {"form_field_label", c.value}});
+        made->formViewMode = FormViewMode::create;
+        MenuFormField label("form_field_label", {.inputType = c.type});
+        MenuFormField name("form_field_name", {.textEditingController = "typed"});
+        name.isValueChanged = true;
+        made->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{label, name});
+        save(made);
+        ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
+        const Json stored = rows("SELECT form_field_name, form_field_label FROM list_of_value WHERE id = ?",
+                                 {(*made->formData)["id"]})[0];
+        EXPECT_EQ(stored["form_field_name"], "typed");
+        EXPECT_EQ(textForm(stored["form_field_label"]), textForm(c.stored));
+    }
+}
+
+// A chart definition with one chart field row in its child form; the field row is
+// refused when its field_name is missing.
+FormHeaderPtr chartWithField(Json fieldRow)
+{
+    const FormHeaderPtr header = LocalRecordsFixture::document("chart_definition", chartDefinitionRow("Area"));
+    header->formViewMode = FormViewMode::create;
+    const FormHeaderPtr child = LocalRecordsFixture::document(
+        "chart_field", {{"items", Json::array({fieldRow})}},
+        {MenuFormField("chart_definition_id"), MenuFormField("field_name"), MenuFormField("field_type")});
+    (*child->changedData)["field_type"] = "NUMBER";
+    (*header->childForms)["chart_field"] = child;
+    return header;
+}
+
+TEST_F(LocalRecords, HeaderAndChildRowsAreSavedTogetherAndChildrenPointAtTheNewHeader)
+{
+    const FormHeaderPtr header = chartWithField({{"field_name", "qty"}, {"field_type", "TEXT"}, {"chart_definition_id", 999}});
+    save(header);
+    ASSERT_EQ(header->status, FormHeaderStatus::updated) << header->statusMessage.value_or("");
+    const Json id = (*header->formData)["id"];
+    EXPECT_EQ(rows("SELECT chart_definition_id, field_name, field_type FROM chart_field"),
+              Json::array({{{"chart_definition_id", id}, {"field_name", "qty"}, {"field_type", "NUMBER"}}}));
+    EXPECT_EQ(header->childForms->at("chart_field")->formViewMode, FormViewMode::update);
+}
+
+TEST_F(LocalRecords, RefusedChildRowRollsBackTheHeaderAndKeepsTheUsersData)
+{
+    const FormHeaderPtr header = chartWithField({{"field_type", "TEXT"}});
+    const Json typed = *header->formData;
+    save(header);
+    EXPECT_EQ(header->status, FormHeaderStatus::updateFailed);
+    EXPECT_TRUE(header->statusMessage && !header->statusMessage->empty());
+    EXPECT_EQ((*header->formData)["chart_name"], typed["chart_name"]);
+    EXPECT_FALSE(header->formData->contains("error"));
+    EXPECT_EQ(header->formViewMode, FormViewMode::create);
+    EXPECT_EQ(count("chart_definition"), 0);
+    EXPECT_EQ(count("chart_field"), 0);
+}
+
+TEST_F(LocalRecords, EveryItemRowIsSavedOrNone)
+{
+    const auto moduleRow = [](const char* code, Json type) {
+        return Json{{"module_name", code}, {"module_code", code}, {"module_type", std::move(type)}};
+    };
+    const FormHeaderPtr good = document("module", {{"items", {moduleRow("A", "SCM"), moduleRow("B", "SCM")}}});
+    good->formViewMode = FormViewMode::create;
+    save(good);
+    EXPECT_EQ(good->status, FormHeaderStatus::updated);
+    EXPECT_EQ((*good->formData)["items"].size(), 2u);
+    EXPECT_EQ(count("module"), 2);
+
+    const FormHeaderPtr bad = document("module", {{"items", {moduleRow("C", "SCM"), moduleRow("D", nullptr)}}});
+    bad->formViewMode = FormViewMode::create;
+    save(bad);
+    EXPECT_EQ(bad->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(count("module"), 2);
+}
+
+TEST_F(LocalRecords, InstanceSaveDerivesItsCodeAndMovesSecretsToTheSecretStore)
+{
+    const FormHeaderPtr made = document("app_instance", {{"id", nullptr}, {"type", "oracleCloud"}, {"instance_name", "Test Pod"},
+                                                         {"instance_code", "typed"}, {"rest_type_code", "ORACLE"},
+                                                         {"sequence", 1}, {"host_name", "https://h"},
+                                                         {"user_name", "ana"}, {"password", "s3cret"}});
+    save(made);
+    ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
+    const Json stored = rows("SELECT instance_code, password FROM app_instance WHERE instance_name = 'Test Pod'")[0];
+    EXPECT_EQ(stored["instance_code"], "TEST_POD");
+    EXPECT_TRUE(stored["password"].is_null() || stored["password"] == "");
+    EXPECT_EQ(secrets->get("TEST_POD", "password"), "s3cret");
+}
+
+TEST_F(LocalRecords, PathWithQuerySavesAndDeletesTheTableBeforeIt)
+{
+    const FormHeaderPtr made =
+        document("module?q=module_type=SCM", {{"module_name", "Q"}, {"module_code", "Q"}, {"module_type", "SCM"}});
+    made->formViewMode = FormViewMode::create;
+    save(made);
+    ASSERT_EQ(count("module"), 1);
+    EXPECT_EQ(FormHeaderRepositoryLocal::deleteLocalEntity(*made), true);
+    EXPECT_EQ(count("module"), 0);
+}
+
+TEST_F(LocalRecords, DeleteAnswersByTheIdItIsGiven)
+{
+    const std::int64_t id = store("module", {{"module_name", "M"}, {"module_code", "M"}, {"module_type", "SCM"}});
+    struct Case {
+        const char* name;
+        const char* path;
+        Json data;
+        std::optional<bool> answer;
+    };
+    const std::vector<Case> cases = {
+        {"no id", "module", Json::object(), false},
+        {"zero", "module", {{"id", 0}}, false},
+        {"no such row", "module", {{"id", id + 100}}, false},
+        {"unknown table", "no_table", {{"id", id}}, std::nullopt},
+        {"table the store lacks", "related_actions", {{"id", id}}, std::nullopt},
+        {"id as text", "module", {{"id", std::to_string(id)}}, true},
+        {"already gone", "module", {{"id", id}}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormHeaderRepositoryLocal::deleteLocalEntity(*document(c.path, c.data)), c.answer) << c.name;
+}
+
+TEST_F(LocalRecords, SaveOfAPathOutsideTheTablesWritesNothingAndKeepsTheStatus)
+{
+    const FormHeaderPtr made = document("no_table", {{"a", 1}});
+    made->status = FormHeaderStatus::loaded;
+    save(made);
+    EXPECT_EQ(made->status, FormHeaderStatus::loaded);
+
+    const FormHeaderPtr related = document("related_actions", {{"a", 1}});
+    save(related);
+    EXPECT_EQ(related->status, FormHeaderStatus::updateFailed);
+}
+
+}  // namespace
+}  // namespace plexar::test

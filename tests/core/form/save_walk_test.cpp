@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "form/form_header_repository.h"
+#include "posting/transaction_poster.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+// Records every post as "<name>:<create|update>" and answers as the back-end would.
+class FakePoster final : public TransactionPoster {
+public:
+    std::string saveCloudEntityChangedData(const std::optional<AppInstance>&, FormHeader& document) override
+    {
+        const std::string name = document.name.value_or("?");
+        posts.push_back(name + (document.formViewMode == FormViewMode::create ? ":create" : ":update"));
+        sent.push_back(*document.changedData);
+        if (throwing.contains(name))
+            throw std::runtime_error("connection lost");
+        const bool rejected = rejecting.contains(name);
+        document.status = rejected ? FormHeaderStatus::updateFailed : FormHeaderStatus::updated;
+        document.statusMessage = rejected ? "rejected " + name : "saved";
+        return "";
+    }
+    std::optional<Json> overrideDataMap(const Json& data, const std::string&) override { return data; }
+
+    std::vector<std::string> posts;
+    std::vector<Json> sent;
+    std::set<std::string> rejecting;
+    std::set<std::string> throwing;
+};
+
+// A document at its own URL with one edited field, so that it has something to post.
+FormHeaderPtr part(const std::string& name, EntityDefinition::Params params = {})
+{
+    if (!params.entityPath)
+        params.entityPath = name;
+    auto document = FormHeader::withData(Json{{"v", 1}},
+                                         std::make_shared<EntityDefinition>(EntityDefinition::noParams(params)));
+    document->name = name;
+    document->entityPath = "https://erp.example/" + name;
+    MenuFormField field("v", {.textEditingController = "2"});
+    field.isValueChanged = true;
+    document->formFields->push_back(field);
+    return document;
+}
+
+class SaveWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::resetForTests();
+        TransactionPoster::setCurrent(poster);
+    }
+    void TearDown() override
+    {
+        TransactionPoster::setCurrent(nullptr);
+        GlobalStates::resetForTests();
+    }
+
+    FormHeaderPtr save(const FormHeaderPtr& document)
+    {
+        FormHeaderRepository repository(document, std::nullopt, std::nullopt);
+        return repository.saveCloudEntityDetails();
+    }
+
+    std::shared_ptr<FakePoster> poster = std::make_shared<FakePoster>();
+};
+
+// order: top document, child forms (a child with lines posts its lines), then own lines
+FormHeaderPtr documentTree()
+{
+    auto top = part("order");
+    auto notes = part("notes");
+    auto lines = part("lines");
+    for (const char* name : {"line1", "line2", "line3"})
+        lines->formLines->push_back(part(name));
+    (*top->childForms)["notes"] = notes;
+    (*top->childForms)["lines"] = lines;
+    top->formLines->push_back(part("own1"));
+    top->formLines->push_back(part("own2"));
+    return top;
+}
+
+TEST_F(SaveWalkTest, EveryPartIsPostedInOrderAndAFailedLineFailsTheSave)
+{
+    auto top = documentTree();
+    poster->rejecting = {"line2"};
+    poster->throwing = {"own1"};
+    const auto saved = save(top);
+
+    EXPECT_EQ(poster->posts, (std::vector<std::string>{"order:update", "notes:update", "line1:update",
+                                                       "line2:update", "line3:update", "own1:update",
+                                                       "own2:update"}));
+    EXPECT_EQ(poster->sent[0], Json::parse(R"({"https://erp.example/order": {"v": "2"}})"));
+    const auto& lines = *(*top->childForms)["lines"]->formLines;
+    EXPECT_EQ(lines[1]->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(lines[2]->status, FormHeaderStatus::updated);
+    EXPECT_EQ((*top->formLines)[0]->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ((*top->formLines)[0]->statusMessage, "connection lost");
+
+    ASSERT_EQ(saved, top);
+    EXPECT_EQ(top->status, FormHeaderStatus::updateFailed);
+    EXPECT_NE(top->statusMessage->find("line2: rejected line2"), std::string::npos);
+    EXPECT_NE(top->statusMessage->find("own1: connection lost"), std::string::npos);
+}
+
+TEST_F(SaveWalkTest, ASaveWithoutFailuresKeepsTheTopDocumentsOwnOutcome)
+{
+    auto top = documentTree();
+    save(top);
+    EXPECT_EQ(poster->posts.size(), 7u);
+    EXPECT_EQ(top->status, FormHeaderStatus::updated);
+    EXPECT_EQ(top->statusMessage, "saved");
+
+    // the top document's own failure reaches the caller
+    poster->throwing = {"order"};
+    EXPECT_THROW(save(documentTree()), std::runtime_error);
+}
+
+TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)
+{
+    struct Case {
+        const char* what;
+        EntityDefinition::Params params;
+        FormViewMode mode;
+        Json data;
+        std::vector<std::string> posts;
+    };
+    const Json newFirstLine = {{"items", Json::array({{{"qvIsNewElement", "true"}}, Json::object()})}};
+    const std::vector<Case> cases = {
+        {"post forbidden", {.entityPath = "order"}, FormViewMode::create, Json::object(), {}},
+        {"post allowed by null", {}, FormViewMode::create, Json::object(), {"order:create"}},
+        {"patch forbidden, even for a new line", {}, FormViewMode::update, newFirstLine, {}},
+        {"marked new: one merged post", {}, FormViewMode::update, newFirstLine, {"order:create"}},
+        {"transaction path: one merged post", {.entityPath = "pickTransactions"}, FormViewMode::update,
+         Json::object(), {"order:update"}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        auto top = documentTree();
+        auto params = c.params;
+        if (!params.entityPath)
+            params.entityPath = "order";
+        top->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(params));
+        top->entityDefinition->allowPost = i == 0 ? std::optional<std::int64_t>(0) : std::nullopt;
+        top->entityDefinition->allowPatch = i == 2 ? std::optional<std::int64_t>(0) : std::nullopt;
+        top->formViewMode = c.mode;
+        if (!c.data.empty())
+            top->formData = c.data;
+        poster->posts.clear();
+        save(top);
+        EXPECT_EQ(poster->posts, c.posts) << c.what;
+        EXPECT_FALSE(top->status.has_value() && c.posts.empty()) << c.what;
+    }
+}
+
+TEST_F(SaveWalkTest, SingleFormSubmissionAskedOnceIsUsedOnce)
+{
+    auto top = documentTree();
+    top->enableSingleFormSubmission();
+    save(top);
+    EXPECT_EQ(poster->posts, std::vector<std::string>{"order:update"});
+
+    poster->posts.clear();
+    save(top);
+    EXPECT_EQ(poster->posts.size(), 7u);
+}
+
+TEST_F(SaveWalkTest, EachLineOfAChildFormTakesTheChildsOwnDocumentsFirst)
+{
+    auto top = part("order");
+    auto lines = part("lines");
+    auto shared = part("serials");
+    (*lines->childForms)["serials"] = shared;
+    auto line = part("line1");
+    (*line->childForms)["serials"] = part("stale");
+    (*line->childForms)["other"] = part("other");
+    lines->formLines->push_back(line);
+    (*top->childForms)["lines"] = lines;
+
+    save(top);
+    EXPECT_EQ((*line->childForms)["serials"], shared);
+    EXPECT_EQ(poster->posts,
+              (std::vector<std::string>{"order:update", "line1:update", "serials:update", "other:update"}));
+}
+
+TEST_F(SaveWalkTest, ANewElementGoesOutOnceInASave)
+{
+    auto top = part("order");
+    auto first = part("first");
+    auto again = part("again");
+    for (const auto& document : {first, again}) {
+        document->formViewMode = FormViewMode::create;
+        document->formData = Json{{"items", Json::array({{{"qvNewElementId", 42}}})}};
+    }
+    (*top->childForms)["a"] = first;
+    (*top->childForms)["b"] = again;
+    FormHeaderRepository repository(top, std::nullopt, std::nullopt);
+    repository.saveCloudEntityDetails();
+    EXPECT_EQ(poster->posts, (std::vector<std::string>{"order:update", "first:create"}));
+    EXPECT_EQ(repository.qvNewElementId, "42");
+}
+
+}  // namespace
+}  // namespace plexar

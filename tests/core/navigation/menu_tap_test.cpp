@@ -1,0 +1,120 @@
+#include "navigation/menu_tap.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/platform_dirs.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+#include "store/local_data_repository.h"
+#include "support/temp_dir.h"
+
+namespace plexar {
+namespace {
+
+// The bundled database in a temporary home; menu path 9001 has two stored form fields.
+class MenuTapTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t kMenuPathId = 9001;
+
+    void SetUp() override
+    {
+        GlobalStates::resetForTests();
+        DbConnection::setShared(std::make_shared<DbConnection>(
+            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        for (const char* name : {"po_number", "supplier"})
+            LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
+                                            {kMenuPathId, name});
+    }
+    void TearDown() override
+    {
+        DbConnection::setShared(nullptr);
+        GlobalStates::resetForTests();
+    }
+
+    // A menu path of the id whose definition has the given numbers of element names and fields.
+    static std::shared_ptr<MenuPath> menuPath(std::int64_t id, std::size_t names, std::size_t fields,
+                                              EntityType type = EntityType::oracleEBS)
+    {
+        auto path = std::make_shared<MenuPath>();
+        path->id = id;
+        path->label = "Purchase Orders";
+        path->entityDefinition = std::make_shared<EntityDefinition>(
+            EntityDefinition::noParams({.entityPath = "po", .pathType = "SEARCH", .entityType = type}));
+        path->entityDefinition->elementNames = std::make_shared<std::vector<std::string>>(names, "e");
+        path->entityDefinition->formFields =
+            std::make_shared<std::vector<MenuFormField>>(fields, MenuFormField("f"));
+        return path;
+    }
+
+    static std::size_t fieldCount(const MenuPath& path) { return path.entityDefinition->formFields->size(); }
+
+    test::TempDir home;
+};
+
+TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
+{
+    struct Case {
+        const char* name;
+        std::int64_t id;
+        std::size_t names, fields, fieldsAfter;
+    };
+    const Case cases[] = {
+        {"one name and one field reload", kMenuPathId, 1, 1, 2},
+        {"two names are loaded", kMenuPathId, 2, 1, 1},
+        {"two fields are loaded", kMenuPathId, 0, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto path = menuPath(c.id, c.names, c.fields);
+        auto outcome = resolveMenuTap({.uriPath = "po", .entityType = EntityType::oracleEBS, .menuPath = path});
+        ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(outcome));
+        EXPECT_EQ(std::get<menu_tap::OpenSearch>(outcome).definition, path->entityDefinition);
+        EXPECT_EQ(fieldCount(*path), c.fieldsAfter);
+    }
+}
+
+TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
+{
+    // A local table is described from its columns.
+    auto known = resolveMenuTap({.uriPath = "menu_path", .entityType = EntityType::local});
+    ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(known));
+    EXPECT_GT(std::get<menu_tap::OpenSearch>(known).definition->elementNames->size(), 1U);
+
+    // A definition whose path is the text "null" is looked up under the tapped path.
+    auto path = menuPath(0, 0, 0, EntityType::local);
+    path->entityDefinition->entityPath = "null";
+    resolveMenuTap({.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path});
+    EXPECT_EQ(path->entityDefinition->entityPath, "app_default");
+    EXPECT_GT(path->entityDefinition->elementNames->size(), 1U);
+}
+
+TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
+{
+    GlobalStates::page.showProgress = true;
+    auto path = menuPath(0, 2, 0, EntityType::oracleCloudSimilar);
+    path->entityDefinition->entityPath = "invoices/lines";
+    auto outcome = resolveMenuTap({.uriPath = "invoices", .menuPath = path});
+    ASSERT_TRUE(std::holds_alternative<menu_tap::Denied>(outcome));
+    EXPECT_EQ(std::get<menu_tap::Denied>(outcome).message,
+              "You don't have access to Invoices Lines entity. Contact your admin to get the required access. ");
+    EXPECT_FALSE(GlobalStates::page.showProgress);
+    EXPECT_FALSE(GlobalStates::page.docTitle);
+}
+
+TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
+{
+    auto path = menuPath(0, 2, 0);
+    path->entityDefinition->pathType = "DATA";
+    auto outcome = resolveMenuTap({.uriPath = "po", .menuPath = path});
+    ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
+    EXPECT_EQ(path->entityDefinition->entityName, "Purchase Orders");
+    EXPECT_EQ(GlobalStates::page.docTitle, "Purchase Orders");
+
+    path->label.reset();
+    path->entityDefinition->entityName = "Po";
+    resolveMenuTap({.uriPath = "po", .menuPath = path});
+    EXPECT_EQ(GlobalStates::page.docTitle, "Po");
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,33 @@
+#include "navigation/pinned_forms.h"
+
+#include <gtest/gtest.h>
+
+namespace plexar {
+namespace {
+
+std::vector<std::string> keysOf(const PinnedForms& forms)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, form] : forms.entries())
+        keys.push_back(key);
+    return keys;
+}
+
+TEST(PinnedForms, KeepPinOrderThroughRepinAndRemove)
+{
+    PinnedForms forms;
+    forms.pin("po_1", {.entityPath = "po/1"});
+    forms.pin("po_2", {.entityPath = "po/2"});
+    forms.pin("po_3", {.entityPath = "po/3"});
+    forms.pin("po_1", {.entityPath = "po/1b"});
+    EXPECT_EQ(keysOf(forms), (std::vector<std::string>{"po_1", "po_2", "po_3"}));
+    EXPECT_EQ(forms.entries().front().second.entityPath, "po/1b");
+
+    EXPECT_TRUE(forms.remove("po_2"));
+    EXPECT_FALSE(forms.remove("po_2"));
+    EXPECT_EQ(keysOf(forms), (std::vector<std::string>{"po_1", "po_3"}));
+    EXPECT_EQ(forms.count(), 2U);
+}
+
+}  // namespace
+}  // namespace plexar

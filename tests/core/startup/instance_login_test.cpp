@@ -1,0 +1,200 @@
+#include "startup/instance_login.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/oauth2_client.h"
+#include "backend/rest_service.h"
+#include "state/global_states.h"
+#include "support/fake_http_server.h"
+
+namespace plexar {
+namespace {
+
+using test::FakeReply;
+using test::RecordedRequest;
+
+class NoTokenClient final : public OAuth2Client {
+public:
+    std::optional<std::string> accessToken() override { return std::nullopt; }
+};
+
+class InstanceLoginTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::resetForTests();
+        RestService::setDefaultTransport(std::make_shared<CurlHttpTransport>());
+        answerWith(200, R"({"token":"jwt-7","userName":"ann"})");
+    }
+    void TearDown() override
+    {
+        RestService::clearClientCache();
+        GlobalStates::resetForTests();
+    }
+
+    void answerWith(int status, std::string body)
+    {
+        server.setHandler([=](const RecordedRequest&) { return FakeReply{status, body}; });
+    }
+    AppInstance instance(std::int64_t id, std::optional<EntityType> type,
+                         AuthorizationType authorization = AuthorizationType::JWT) const
+    {
+        AppInstance made({.id = id,
+                          .type = type,
+                          .instanceName = "Instance " + std::to_string(id),
+                          .instanceCode = "I" + std::to_string(id),
+                          .hostName = server.baseUrl(),
+                          .authorizationType = authorization,
+                          .loginUrl = server.baseUrl() + "/login"});
+        return made;
+    }
+    static std::vector<std::int64_t> listedIds()
+    {
+        std::vector<std::int64_t> ids;
+        for (const auto& session : GlobalStates::logins.activeSessions)
+            ids.push_back(std::get<AppInstance>(session).id.value_or(-1));
+        return ids;
+    }
+
+    test::FakeHttpServer server;
+    const LoginCredentials ann{"ann", "pw"};
+};
+
+TEST_F(InstanceLoginTest, JwtLoginPostsTheCredentialsAndRecordsTheSession)
+{
+    const LoginOutcome outcome = InstanceLogin::login(instance(1, EntityType::oracleCloud), ann);
+
+    ASSERT_TRUE(outcome.loggedIn);
+    EXPECT_EQ(outcome.instance.token, "jwt-7");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].path, "/login");
+    EXPECT_EQ(Json::parse(server.requests()[0].body), Json({{"username", "ann"}, {"password", "pw"}}));
+    EXPECT_EQ(listedIds(), std::vector<std::int64_t>{1});
+    const auto session = GlobalStates::getLoginSession(EntityType::oracleCloud);
+    ASSERT_TRUE(session && session->instance);
+    EXPECT_EQ(session->instance->id, 1);
+    EXPECT_EQ(session->username, "ann");
+}
+
+TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
+{
+    InstanceLogin::recordSession(instance(9, EntityType::oracleCloud, AuthorizationType::basic), {"bob", "x"});
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::optional<std::string> sheetStart;
+        std::string messageLine;
+    };
+    const std::vector<Case> cases = {
+        {"refused", [&] { answerWith(401, R"({"message":"no"})"); }, std::nullopt, "Wrong Credentials"},
+        {"not json", [&] { answerWith(500, "<html>down</html>"); },
+         "Unable to login  : The login answer is not a JSON object", "Wrong Credentials"},
+        {"unreachable", [] {}, "Unable to login  : ", "Connection Error : Make sure you are online"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        AppInstance target = instance(2, EntityType::oracleCloud);
+        if (std::string(c.name) == "unreachable")
+            target.loginUrl = "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/login";
+        const LoginOutcome outcome = InstanceLogin::login(target, ann);
+        EXPECT_FALSE(outcome.loggedIn);
+        EXPECT_EQ(outcome.messageLine, c.messageLine);
+        if (c.sheetStart)
+            EXPECT_TRUE(outcome.bottomSheet && outcome.bottomSheet->starts_with(*c.sheetStart)) << *outcome.bottomSheet;
+        else
+            EXPECT_FALSE(outcome.bottomSheet);
+        EXPECT_EQ(listedIds(), std::vector<std::int64_t>{9});
+        EXPECT_EQ(GlobalStates::getLoginSession(EntityType::oracleCloud)->username, "bob");
+    }
+}
+
+TEST_F(InstanceLoginTest, ASecondLoginToAListedInstanceIsRefused)
+{
+    ASSERT_TRUE(InstanceLogin::login(instance(1, EntityType::serviceNow, AuthorizationType::basic), ann).loggedIn);
+    const LoginOutcome again = InstanceLogin::login(instance(1, EntityType::serviceNow, AuthorizationType::basic), ann);
+    EXPECT_FALSE(again.loggedIn);
+    EXPECT_EQ(again.bottomSheet, "An active session found for Instance 1. Exit the session to re-login");
+    EXPECT_EQ(listedIds(), std::vector<std::int64_t>{1});
+}
+
+TEST_F(InstanceLoginTest, OneSessionTypesEndTheEarlierSessionOthersKeepBoth)
+{
+    for (EntityType type : {EntityType::oracleCloud, EntityType::sapHana, EntityType::sapHanaCloud}) {
+        SCOPED_TRACE(toValue(type));
+        GlobalStates::resetForTests();
+        ASSERT_TRUE(InstanceLogin::login(instance(1, type, AuthorizationType::basic), ann).loggedIn);
+        ASSERT_TRUE(InstanceLogin::login(instance(2, type, AuthorizationType::noAuth), ann).loggedIn);
+        EXPECT_EQ(listedIds(), std::vector<std::int64_t>{2});
+    }
+    GlobalStates::resetForTests();
+    ASSERT_TRUE(InstanceLogin::login(instance(1, EntityType::serviceNow, AuthorizationType::basic), ann).loggedIn);
+    ASSERT_TRUE(InstanceLogin::login(instance(2, EntityType::serviceNow, AuthorizationType::basic), ann).loggedIn);
+    EXPECT_EQ(listedIds(), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(GlobalStates::getLoginSession(EntityType::serviceNow)->instance->id, 2);
+    EXPECT_TRUE(server.requests().empty());  // basic and no-auth logins send nothing
+}
+
+TEST_F(InstanceLoginTest, AnInstanceWithoutTypeLogsInAsOracleCloudWithItsStoredPassword)
+{
+    AppInstance untyped = instance(3, std::nullopt, AuthorizationType::basic);
+    untyped.password = "stored";
+    const LoginOutcome outcome = InstanceLogin::login(untyped, {"ann", ""});
+    ASSERT_TRUE(outcome.loggedIn);
+    EXPECT_EQ(outcome.instance.type, EntityType::oracleCloud);
+    EXPECT_EQ(GlobalStates::getLoginSession(EntityType::oracleCloud)->password, "stored");
+}
+
+TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllowsANewLogin)
+{
+    const AppInstance oracle = instance(1, EntityType::oracleCloud);
+    ASSERT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);
+    GlobalStates::logins.oAuthValues[1] = std::make_shared<NoTokenClient>();
+    GlobalStates::logins.jwsToken["I1"] = "jwt-7";
+    ASSERT_FALSE(GlobalStates::getLoginMapData(EntityType::oracleCloud).empty());
+
+    InstanceLogin::removeActiveSession(0);
+    InstanceLogin::removeActiveSession(5);  // out of range: nothing
+
+    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+    EXPECT_FALSE(GlobalStates::logins.jwsToken.contains("I1"));
+    EXPECT_FALSE(GlobalStates::logins.oAuthValues.contains(1));
+    EXPECT_FALSE(GlobalStates::getLoginSession(EntityType::oracleCloud));
+    EXPECT_TRUE(GlobalStates::getLoginMapData(EntityType::oracleCloud).empty());
+    EXPECT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);
+}
+
+TEST_F(InstanceLoginTest, CredentialsAreRequiredUnlessAnApiKeyOrOAuthServes)
+{
+    AppInstance withKey = instance(1, EntityType::oracleCloud);
+    withKey.loginKey = "key";
+    AppInstance emptyKey = instance(2, EntityType::oracleCloud);
+    emptyKey.loginKey = "";
+    EXPECT_TRUE(InstanceLogin::credentialsRequired(nullptr));
+    EXPECT_FALSE(InstanceLogin::credentialsRequired(&withKey));
+    EXPECT_TRUE(InstanceLogin::credentialsRequired(&emptyKey));
+    for (AuthorizationType oauth : {AuthorizationType::OAuth2, AuthorizationType::OAuth2Local}) {
+        const AppInstance viaOAuth = instance(3, EntityType::oracleCloud, oauth);
+        EXPECT_FALSE(InstanceLogin::credentialsRequired(&viaOAuth));
+        EXPECT_EQ(InstanceLogin::routeFor(viaOAuth), LoginRoute::oauth);
+    }
+
+    const AppInstance plain = instance(4, EntityType::oracleCloud);
+    EXPECT_FALSE(InstanceLogin::hasCredentials(plain, {"ann", ""}));
+    EXPECT_FALSE(InstanceLogin::hasCredentials(plain, {"null", "pw"}));
+    EXPECT_TRUE(InstanceLogin::hasCredentials(plain, {"ann", "pw"}));
+    AppInstance stored = plain;
+    stored.password = "kept";
+    EXPECT_TRUE(InstanceLogin::hasCredentials(stored, {"ann", ""}));
+}
+
+TEST_F(InstanceLoginTest, DisplayNameOfTheWebInstance)
+{
+    AppInstance web = instance(1, EntityType::webLocal);
+    web.instanceName = "QORVANE_WEB";
+    EXPECT_EQ(InstanceLogin::displayName(web), "Qorvane Web");
+    EXPECT_EQ(InstanceLogin::displayName(instance(2, EntityType::oracleCloud)), "Instance 2");
+}
+
+}  // namespace
+}  // namespace plexar

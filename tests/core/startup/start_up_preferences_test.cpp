@@ -1,0 +1,88 @@
+#include "startup/start_up_preferences.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/preference_store.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+class StartUpPreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalStates::resetForTests(); }
+    void TearDown() override { GlobalStates::resetForTests(); }
+
+    const GlobalSettings& read()
+    {
+        getSetPreferences(store);
+        return GlobalStates::settings;
+    }
+
+    InMemoryPreferenceStore store;
+};
+
+TEST_F(StartUpPreferencesTest, EmptyStoreKeepsStartValuesButTheSchemeBecomesTheDefault)
+{
+    GlobalStates::settings.selectedColorSchemeName = "Red";
+    const GlobalSettings start;
+    const GlobalSettings& s = read();
+    EXPECT_EQ(s.perPage, start.perPage);
+    EXPECT_EQ(s.searchResultDisplayType, start.searchResultDisplayType);
+    EXPECT_EQ(s.showExpansionTileForMenus, start.showExpansionTileForMenus);
+    EXPECT_EQ(s.defaultMainDashboard, start.defaultMainDashboard);
+    EXPECT_EQ(s.d365bcCompanyName, start.d365bcCompanyName);
+    EXPECT_FALSE(s.javaScriptUrl.has_value());
+    EXPECT_FALSE(s.dataSyncStatus.has_value());
+    EXPECT_EQ(s.selectedColorSchemeName, "DarkBlue");
+}
+
+TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
+{
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<void(const GlobalSettings&)> expect;
+    };
+    const std::vector<Case> cases = {
+        {"SearchResultLimit", "25", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage, 25); }},
+        {"SearchResultLimit", "abc", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage, 5); }},
+        {"SearchResultLimit", "2.5", [](const GlobalSettings& s) { EXPECT_EQ(s.perPage, 5); }},
+        {"ShowBackGroundImage", "1", [](const GlobalSettings& s) { EXPECT_TRUE(s.showBackGroundImage); }},
+        {"ShowBackGroundImage", "yes", [](const GlobalSettings& s) { EXPECT_FALSE(s.showBackGroundImage); }},
+        {"UseMultiColorTheme", "TRUE", [](const GlobalSettings& s) { EXPECT_FALSE(s.useMultiColorTheme); }},
+        {"SearchResultDisplayType", "table",
+         [](const GlobalSettings& s) { EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::TABLE); }},
+        {"SearchResultDisplayType", "tiles",
+         [](const GlobalSettings& s) { EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::LIST); }},
+        {"SelectedColorSchemeName", "Red", [](const GlobalSettings& s) { EXPECT_EQ(s.selectedColorSchemeName, "Red"); }},
+        {"SelectedColorSchemeName", "Teal",
+         [](const GlobalSettings& s) { EXPECT_EQ(s.selectedColorSchemeName, "DarkBlue"); }},
+        {"DefaultEmployeeId", "E-7", [](const GlobalSettings& s) { EXPECT_EQ(s.defaultEmployeeId, "E-7"); }},
+        {"PathSyncStatus", "1", [](const GlobalSettings& s) { EXPECT_EQ(s.dataSyncStatus, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
+        GlobalStates::resetForTests();
+        InMemoryPreferenceStore fresh;
+        fresh.setString(c.key, c.stored);
+        fresh.setString("JavaScriptUrl", "https://hooks.example/h.js");  // read after every case key
+        getSetPreferences(fresh);
+        c.expect(GlobalStates::settings);
+        EXPECT_EQ(GlobalStates::settings.javaScriptUrl, "https://hooks.example/h.js");
+    }
+}
+
+TEST_F(StartUpPreferencesTest, SyncStatusAlreadyTrueIsNotReadAgain)
+{
+    GlobalStates::settings.dataSyncStatus = true;
+    store.setString("PathSyncStatus", "false");
+    EXPECT_EQ(read().dataSyncStatus, true);
+
+    GlobalStates::settings.dataSyncStatus = false;
+    store.setString("PathSyncStatus", "true");
+    EXPECT_EQ(read().dataSyncStatus, true);
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,47 @@
+#include "startup/start_up_tasks.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/preference_store.h"
+#include "support/instance_fixture.h"
+
+namespace plexar {
+namespace {
+
+TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstance)
+{
+    test::InstanceHome home;
+    InMemoryPreferenceStore prefs;
+    prefs.setString("SearchResultLimit", "30");
+
+    const Result<bool> first = runStartUpTasks(&prefs);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(startUpScreenFor(first), StartUpScreen::applicationCatalogue);
+    EXPECT_EQ(GlobalStates::settings.perPage, 30);
+
+    // An instance whose application is not installed is not offered.
+    test::InstanceSpec notInstalled;
+    notInstalled.applicationCode = "ORACLE";
+    test::InstanceHome::addInstance(notInstalled);
+    LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 0");
+    EXPECT_EQ(startUpScreenFor(runStartUpTasks(nullptr)), StartUpScreen::applicationCatalogue);
+
+    LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'");
+    EXPECT_EQ(startUpScreenFor(runStartUpTasks(nullptr)), StartUpScreen::homePage);
+    ASSERT_TRUE(GlobalStates::logins.loadedAppInstanceList);
+    EXPECT_EQ(GlobalStates::logins.loadedAppInstanceList->size(), 1u);
+}
+
+TEST(StartUpTasksTest, ADatabaseThatCannotOpenGivesTheFailureCard)
+{
+    test::TempDir home;
+    DbConnection::setShared(std::make_shared<DbConnection>(
+        PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(home / "no-assets")));
+    const Result<bool> tasks = runStartUpTasks(nullptr);
+    EXPECT_FALSE(tasks);
+    EXPECT_EQ(startUpScreenFor(tasks), StartUpScreen::failureCard);
+    DbConnection::setShared(nullptr);
+}
+
+}  // namespace
+}  // namespace plexar

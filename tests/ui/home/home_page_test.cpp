@@ -1,0 +1,176 @@
+#include "ui/home/home_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "ui/common/selected_color_scheme.h"
+#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/home/active_session_list.h"
+#include "ui/home/home_fixture.h"
+#include "ui/home/login_form.h"
+#include "ui/screenshot.h"
+#include "ui/shell/full_page_card.h"
+#include "ui/shell/screen_title.h"
+
+namespace plexar {
+namespace {
+
+class HomePageTest : public test::HomeFixture {
+protected:
+    // The home page on top; earlier ones may still wait for their deletion.
+    HomePage* homePage() const
+    {
+        QWidget* top = window->navigator().top();
+        auto* page = qobject_cast<HomePage*>(top);
+        return page ? page : top->findChild<HomePage*>();
+    }
+    LoginForm& loginForm()
+    {
+        LoginForm* form = qobject_cast<LoginForm*>(homePage()->body());
+        EXPECT_TRUE(form);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isLoading(); }, 5000));
+        return *form;
+    }
+    // Signs in to the instance and waits for the answer; true when logged in.
+    bool signIn(std::int64_t id, const QString& user, const QString& password)
+    {
+        LoginForm& form = loginForm();
+        form.selectInstance(id);
+        form.userNameField()->setText(user);
+        form.passwordField()->setText(password);
+        QSignalSpy finished(&form, &LoginForm::loginFinished);
+        form.signIn();
+        EXPECT_TRUE(finished.wait(10000));
+        return !finished.isEmpty() && finished.front().front().toBool();
+    }
+};
+
+TEST_F(HomePageTest, ShowsTheInstanceAndLogsInToItsDashboard)
+{
+    const std::int64_t id = test::InstanceHome::addInstance(jwtInstance());
+    ASSERT_EQ(start().outcome(), StartUpScreen::homePage);
+
+    LoginForm& form = loginForm();
+    ASSERT_EQ(form.instanceBox()->count(), 1);
+    EXPECT_EQ(form.instanceBox()->itemText(0), "Oracle Test");
+    form.selectInstance(id);
+    form.userNameField()->setText("ann");
+    test::saveScreenshot(*window, "home_page");
+
+    EXPECT_TRUE(signIn(id, "ann", "secret"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
+    EXPECT_EQ(window->navigator().depth(), 2);  // an Oracle dashboard goes over the first page
+    EXPECT_EQ(find<DefaultDashboardErp>()->route().instance.id, id);
+    EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
+    test::saveScreenshot(*window, "dashboard");
+}
+
+TEST_F(HomePageTest, LoginOutcomesTellTheUserWhatHappened)
+{
+    const std::int64_t jwt = test::InstanceHome::addInstance(jwtInstance());
+    test::InstanceSpec unreachable = jwtInstance("Offline");
+    unreachable.code = "OFF";
+    unreachable.loginUrl = "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/login";
+    const std::int64_t offline = test::InstanceHome::addInstance(unreachable);
+    start();
+
+    LoginForm& form = loginForm();
+    form.selectInstance(jwt);
+    form.userNameField()->setText("ann");
+    form.signIn();
+    EXPECT_TRUE(sheetTexts().contains("Enter login credentials for the selected instance"));
+    EXPECT_EQ(form.passwordCheck(), "Enter your password");
+
+    EXPECT_FALSE(signIn(jwt, "ann", "wrong"));
+    EXPECT_EQ(form.messageLine()->text(), "Wrong Credentials");
+
+    EXPECT_FALSE(signIn(offline, "ann", "secret"));
+    EXPECT_EQ(form.messageLine()->text(), "Connection Error : Make sure you are online");
+    const QStringList sheets = sheetTexts();
+    EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(),
+                            [](const QString& text) { return text.startsWith("Unable to login  : "); }))
+        << sheets.join(" | ").toStdString();
+    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+}
+
+TEST_F(HomePageTest, SessionsAreListedASecondLoginIsRefusedAndRemoveAllowsItAgain)
+{
+    test::InstanceSpec basic = jwtInstance("Service Desk");
+    basic.type = "serviceNow";
+    basic.authorizationType = "basic";
+    basic.userName = "ann";
+    basic.password = "kept";
+    basic.applicationCode = "SERVICENOW";
+    const std::int64_t id = test::InstanceHome::addInstance(basic);
+    start();
+
+    LoginForm& form = loginForm();
+    form.selectInstance(id);
+    EXPECT_EQ(form.userNameField()->text(), "ann");
+    EXPECT_TRUE(form.passwordField()->text().isEmpty());  // the stored password stays out of the field
+    EXPECT_TRUE(signIn(id, "ann", ""));
+    EXPECT_TRUE(server.requests().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 5000));
+
+    window->navigator().replaceAll([&] { return new HomePage(*worker); });
+    EXPECT_FALSE(signIn(id, "ann", ""));
+    EXPECT_TRUE(sheetTexts().contains("An active session found for Service Desk. Exit the session to re-login"));
+
+    HomePage* page = homePage();
+    page->selectPage(HomePage::sessionsPage);
+    auto* sessions = qobject_cast<ActiveSessionList*>(page->body());
+    ASSERT_TRUE(sessions);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sessions->headerText().isEmpty(); }, 5000));
+    EXPECT_EQ(sessions->headerText(), "Active Sessions");
+    ASSERT_EQ(sessions->rows().size(), 1);
+    EXPECT_EQ(sessions->rows()[0], qMakePair(QString("Service Desk"), QString("Host %1 with user ann")
+                                                                           .arg(QString::fromStdString(server.baseUrl()))));
+    test::saveScreenshot(*window, "sessions_page");
+
+    QSignalSpy shown(sessions, &ActiveSessionList::sessionsShown);
+    sessions->removeRow(0);
+    ASSERT_TRUE(shown.wait(5000));
+    EXPECT_EQ(sessions->headerText(), "No active sessions found");
+
+    page->selectPage(HomePage::loginPage);
+    EXPECT_TRUE(signIn(id, "ann", ""));
+}
+
+TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
+{
+    test::InstanceSpec open = jwtInstance();
+    open.authorizationType = "noAuth";
+    const std::int64_t id = test::InstanceHome::addInstance(open);
+    prefs.setString("SelectedColorSchemeName", "Red");
+    prefs.setString("SearchResultLimit", "25");
+    start();
+    EXPECT_EQ(selectedColorScheme().name, "Red");
+    EXPECT_EQ(GlobalStates::settings.perPage, 25);
+    EXPECT_TRUE(signIn(id, "ann", "x"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
+
+    QSignalSpy restarted(window.get(), &MainWindow::restarted);
+    find<DefaultDashboardErp>()->screenTitle()->restartApplication();
+    ASSERT_TRUE(restarted.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller() && controller()->outcome(); }, 5000));
+    EXPECT_EQ(controller()->outcome(), StartUpScreen::homePage);
+    EXPECT_EQ(window->navigator().depth(), 1);
+    EXPECT_EQ(selectedColorScheme().name, "Red");
+    EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
+}
+
+TEST_F(HomePageTest, ADatabaseThatCannotOpenShowsTheFailureCard)
+{
+    DbConnection::setShared(std::make_shared<DbConnection>(
+        PlatformDirs::under(home.home.path()), std::make_shared<FolderAssetReader>(home.home / "no-assets")));
+    EXPECT_EQ(start().outcome(), StartUpScreen::failureCard);
+    auto* card = qobject_cast<FullPageCard*>(controller()->current());
+    ASSERT_TRUE(card && card->messageLabel());
+    EXPECT_EQ(card->messageLabel()->text(), "No default elements found for this screen.");
+}
+
+}  // namespace
+}  // namespace plexar

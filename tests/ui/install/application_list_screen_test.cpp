@@ -1,0 +1,77 @@
+#include "ui/install/application_list_screen.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "ui/common/snack_bar.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/home/home_fixture.h"
+#include "ui/screenshot.h"
+
+namespace plexar {
+namespace {
+
+class ApplicationListScreenTest : public test::HomeFixture {
+protected:
+    ApplicationListScreen& catalogue()
+    {
+        EXPECT_EQ(start().outcome(), StartUpScreen::applicationCatalogue);
+        auto* screen = qobject_cast<ApplicationListScreen*>(controller()->current());
+        EXPECT_TRUE(screen);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->applications().empty(); }, 5000));
+        return *screen;
+    }
+    static std::size_t rowOf(const ApplicationListScreen& screen, const std::string& code)
+    {
+        const auto& all = screen.applications();
+        return std::size_t(std::find_if(all.begin(), all.end(), [&](const auto& a) { return a.code == code; })
+                           - all.begin());
+    }
+    static void answer(const QString& button)
+    {
+        dialog_test::whenDialogOpens([button](QDialog& dialog) { dialog_test::buttonLabelled(dialog, button)->click(); });
+    }
+};
+
+TEST_F(ApplicationListScreenTest, ANewcomerInstallsAnApplicationFromTheCatalogue)
+{
+    ApplicationListScreen& screen = catalogue();
+    ASSERT_TRUE(screen.actionButton("ORACLE"));
+    EXPECT_EQ(screen.actionButton("ORACLE")->text(), "Install");
+    EXPECT_FALSE(screen.homeButton()->isVisible());
+    QCoreApplication::processEvents();  // rows added to a shown screen appear on the next turn
+    test::saveScreenshot(*window, "application_catalogue");
+
+    QSignalSpy finished(&screen, &ApplicationListScreen::actionFinished);
+    answer("Yes");
+    screen.runAction(rowOf(screen, "ORACLE"), "Install");
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_EQ(finished.front().front().toString().toStdString(), "Action is complete ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actionButton("ORACLE")->text() == "Uninstall"; }, 5000));
+    const auto installed = LocalDataRepository::getRecordsAsObjectsFromSQL<QorvaneApplication>(
+        "SELECT * FROM qorvane_application WHERE code = ?", {Json("ORACLE")});
+    ASSERT_EQ(installed.size(), 1u);
+    EXPECT_EQ(installed[0].isInstalled, 1);
+}
+
+TEST_F(ApplicationListScreenTest, AnsweringNoCancelsAndChangesNothing)
+{
+    ApplicationListScreen& screen = catalogue();
+    answer("No");
+    screen.runAction(rowOf(screen, "SAP"), "Install");
+    const auto bars = window->findChildren<SnackBar*>();
+    ASSERT_FALSE(bars.empty());
+    EXPECT_EQ(bars.back()->text(), "Install action is cancelled");
+    EXPECT_EQ(screen.actionButton("SAP")->text(), "Install");
+}
+
+TEST(ApplicationListCompletionTest, OutcomeGoesOnItsOwnLine)
+{
+    EXPECT_EQ(ApplicationListScreen::completionText(std::nullopt), "Action is complete ");
+    EXPECT_EQ(ApplicationListScreen::completionText(std::string("null")), "Action is complete ");
+    EXPECT_EQ(ApplicationListScreen::completionText(std::string("2 files skipped")),
+              "Action is complete \n2 files skipped");
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,89 @@
+#include "ui/login/oauth_login_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/auth/oauth_test_support.h"
+#include "core/state/global_states.h"
+#include "ui/common/core_worker.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/screenshot.h"
+
+namespace plexar {
+namespace {
+
+class OAuthLoginPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlobalStates::resetForTests();
+        instance.id = 3;
+        instance.instanceName = "Vision ERP";
+        instance.type = EntityType::serviceNow;
+        instance.authorizationType = AuthorizationType::OAuth2;
+        instance.identifier = "client";
+        instance.secret = "secret";
+        instance.authorizationEndPoint = "https://idp.test/authorize";
+        instance.tokenEndPoint = "https://idp.test/token";
+        browser->port = test::freeLoopbackPort();
+        instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(browser->port) + "/auth";
+    }
+    void TearDown() override { GlobalStates::resetForTests(); }
+
+    std::unique_ptr<OAuthLoginPanel> makePanel() {
+        auto panel = std::make_unique<OAuthLoginPanel>(worker, instance, OAuthLoginContext{transport, browser, {}});
+        panel->resize(560, 320);
+        panel->show();
+        worker.drain();
+        QApplication::processEvents();
+        return panel;
+    }
+
+    static QString statusText(const QWidget& panel) {
+        return dialog_test::labelTexts(panel).join("|");
+    }
+
+    CoreWorker worker;
+    AppInstance instance;
+    std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
+    std::shared_ptr<test::RecordingTransport> transport = std::make_shared<test::RecordingTransport>(
+        test::jsonReply(200, R"({"access_token": "AT", "token_type": "bearer"})"));
+};
+
+TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser) {
+    browser->redirectQuery = "code=abc&state={state}";
+    auto panel = makePanel();
+    test::saveScreenshot(*panel, "oauth_login_panel");
+    QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
+    auto* button = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
+    ASSERT_TRUE(loggedIn.wait(5000));
+    EXPECT_TRUE(statusText(*panel).contains("You are logged in!"));
+    EXPECT_TRUE(GlobalStates::logins.oAuthValues.contains(3));
+    test::saveScreenshot(*panel, "oauth_login_panel_done");
+}
+
+TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPort) {
+    test::HeldPort other(browser->port);
+    ASSERT_TRUE(other.held);
+    auto panel = makePanel();
+    QStringList dialogTexts;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        dialogTexts = dialog_test::labelTexts(dialog);
+        dialogTexts << dialog.windowTitle();
+        dialog.reject();
+    });
+    dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->click();
+    EXPECT_TRUE(dialogTexts.join("|").contains("Port  " + QString::number(browser->port) + " is not available."))
+        << dialogTexts.join("|").toStdString();
+    EXPECT_TRUE(dialogTexts.join("|").contains("Invalid Port")) << dialogTexts.join("|").toStdString();
+    EXPECT_TRUE(browser->launchedUrl.empty());
+}
+
+}  // namespace
+}  // namespace plexar
