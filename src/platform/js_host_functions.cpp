@@ -25,7 +25,8 @@ Result<HttpRequest> requestFrom(const QString& requestJson)
         return Error{"fetch needs a URL"};
     HttpRequest request;
     request.url = fields["url"].get<std::string>();
-    request.method = fields.value("method", std::string("GET"));
+    if (const Json method = fields.value("method", Json()); method.is_string())
+        request.method = method.get<std::string>();
     const Json headers = fields.value("headers", Json::object());
     for (const auto& [name, value] : headers.items())
         request.headers.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());

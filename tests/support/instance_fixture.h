@@ -18,7 +18,7 @@
 
 namespace plexar::test {
 
-struct InstanceSpec {
+struct TestInstance {
     std::string name = "Oracle Test";
     std::string code = "OT";
     std::string type = "oracleCloud";
@@ -51,23 +51,23 @@ public:
     InstanceHome& operator=(const InstanceHome&) = delete;
 
     // Stores the instance and marks its application installed; gives its id.
-    static std::int64_t addInstance(const InstanceSpec& spec)
+    static std::int64_t addInstance(const TestInstance& instance)
     {
-        Json row = {{"type", spec.type},
-                    {"instance_name", spec.name},
-                    {"instance_code", spec.code},
-                    {"rest_type_code", spec.type},
+        Json row = {{"type", instance.type},
+                    {"instance_name", instance.name},
+                    {"instance_code", instance.code},
+                    {"rest_type_code", instance.type},
                     {"sequence", 1},
-                    {"description", spec.description ? Json(*spec.description) : Json()},
-                    {"host_name", spec.hostName},
-                    {"authorization_type", spec.authorizationType},
-                    {"user_name", spec.userName ? Json(*spec.userName) : Json()},
-                    {"password", spec.password ? Json(*spec.password) : Json()},
-                    {"login_key", spec.loginKey ? Json(*spec.loginKey) : Json()},
-                    {"login_url", spec.loginUrl ? Json(*spec.loginUrl) : Json()},
-                    {"application_code", spec.applicationCode}};
+                    {"description", instance.description ? Json(*instance.description) : Json()},
+                    {"host_name", instance.hostName},
+                    {"authorization_type", instance.authorizationType},
+                    {"user_name", instance.userName ? Json(*instance.userName) : Json()},
+                    {"password", instance.password ? Json(*instance.password) : Json()},
+                    {"login_key", instance.loginKey ? Json(*instance.loginKey) : Json()},
+                    {"login_url", instance.loginUrl ? Json(*instance.loginUrl) : Json()},
+                    {"application_code", instance.applicationCode}};
         LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = ?",
-                                        {Json(spec.applicationCode)});
+                                        {Json(instance.applicationCode)});
         const Json saved = LocalDataRepository::saveEntity<AppInstance>(std::move(row), true).value_or(Json());
         return CommonUtils::getInt(saved.value("id", Json())).value_or(-1);
     }

@@ -1,13 +1,12 @@
 #include "auth/after_login.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -15,12 +14,6 @@ namespace {
 
 bool isPresent(const Json& answer, const char* key) {
     return answer.contains(key) && !answer.at(key).is_null();
-}
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 // The object itself, or the object that its text holds; none for anything else.
@@ -78,10 +71,10 @@ Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appI
         if (auto details = objectOf(answer.at("roleDetails"))) logins.roleDetailsForOracleCloudSimilar = *details;
     }
     for (const auto& role : logins.roleDetailsForOracleCloudSimilar.items()) {
-        if (lowerCase(role.key()) == "admin") logins.qorvaneDisableClientSecurity = true;
+        if (toLowerText(role.key()) == "admin") logins.qorvaneDisableClientSecurity = true;
     }
 
-    if (isPresent(answer, "userName") && lowerCase(textForm(answer.at("userName"))) == "admin") {
+    if (isPresent(answer, "userName") && toLowerText(textForm(answer.at("userName"))) == "admin") {
         logins.qorvaneDisableClientSecurity = true;
     }
 

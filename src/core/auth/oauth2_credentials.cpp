@@ -1,10 +1,9 @@
 #include "auth/oauth2_credentials.h"
 
-#include <algorithm>
-#include <cctype>
 #include <sstream>
 
 #include "util/json.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 
@@ -18,9 +17,7 @@ Result<OAuth2Credentials> OAuth2Credentials::fromTokenReply(const std::string& b
     };
     const auto accessToken = text("access_token");
     if (!accessToken || accessToken->empty()) return Error{"The token reply carries no access token"};
-    std::string tokenType = text("token_type").value_or("bearer");
-    std::transform(tokenType.begin(), tokenType.end(), tokenType.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string tokenType = toLowerText(text("token_type").value_or("bearer"));
     if (tokenType != "bearer") return Error{"The token reply carries an unsupported token type: " + tokenType};
 
     OAuth2Credentials credentials;

@@ -1,34 +1,21 @@
 #include "auth/oauth_login.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "auth/after_login.h"
 #include "auth/pkce.h"
 #include "state/global_states.h"
 #include "util/base64.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
 
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// Scopes as configured: split at every ","; the pieces are kept as written.
+// Scopes as configured: split at every ","; each scope is kept as written.
 std::vector<std::string> scopesOf(const AppInstance& instance) {
-    std::vector<std::string> scopes;
-    if (!StringExtension::isNotNull(instance.authScopes)) return scopes;
-    std::string piece;
-    for (char c : *instance.authScopes + ",") {
-        if (c != ',') { piece += c; continue; }
-        scopes.push_back(std::move(piece));
-        piece.clear();
-    }
-    return scopes;
+    if (!StringExtension::isNotNull(instance.authScopes)) return {};
+    return splitText(*instance.authScopes, ",");
 }
 
 bool completes(const QueryParams& answer, const OAuthRedirect& redirect) {
@@ -114,7 +101,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::login() {
     settings.redirectUri = _redirect.redirectUri;
     settings.state = _redirect.state;
     settings.scopes = scopesOf(_instance);
-    settings.sendCodeVerifier = lowerCase(_instance.instanceName.value_or("")).find("visma") == std::string::npos;
+    settings.sendCodeVerifier = toLowerText(_instance.instanceName.value_or("")).find("visma") == std::string::npos;
     AuthorizationCodeGrant grant(settings, _context.transport, makeCodeVerifier());
 
     auto url = grant.authorizationUrl();

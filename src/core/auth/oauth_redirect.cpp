@@ -5,18 +5,10 @@
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
-
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (char c : text) {
-        if (c == separator) pieces.emplace_back();
-        else pieces.back() += c;
-    }
-    return pieces;
-}
 
 // Salesforce and QuickBooks are registered with "localhost" rather than the address.
 std::string redirectHostOf(const AppInstance& instance) {
@@ -46,9 +38,9 @@ OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std:
     } else if (StringExtension::isNotNull(instance.desktopRedirectUrl)) {
         const std::string& url = *instance.desktopRedirectUrl;
         redirect.redirectUrlText = url;
-        const auto pieces = splitAt(url, ':');
-        if (pieces.size() > 1) {
-            const std::string portText = pieces.back().substr(0, pieces.back().find('/'));
+        const auto segments = splitText(url, ":");
+        if (segments.size() > 1) {
+            const std::string portText = segments.back().substr(0, segments.back().find('/'));
             const auto port = CommonUtils::getInt(Json(portText));
             if (GlobalStates::isNumeric(Json(portText)) && port && *port > 0 && *port <= 65535)
                 redirect.port = static_cast<int>(*port);

@@ -3,27 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <cctype>
 #include <string_view>
 #include <system_error>
+
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
 
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool startsWith(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // A file address or a plain path; none for an address of another scheme.
 std::optional<std::filesystem::path> localPath(const std::string& address) {
-    const std::string lower = lowerCase(address);
-    if (startsWith(lower, "file://")) return std::filesystem::path(address.substr(7));
+    const std::string lower = toLowerText(address);
+    if (lower.starts_with("file://")) return std::filesystem::path(address.substr(7));
     const auto colon = address.find(':');
     const bool driveLetter = colon == 1;  // C:\...
     if (colon != std::string::npos && !driveLetter) return std::nullopt;
@@ -47,8 +38,8 @@ std::string OpenInBrowser::notice(const std::string& address) {
 }
 
 bool OpenInBrowser::isWebAddress(const std::string& address) {
-    const std::string lower = lowerCase(address);
-    return startsWith(lower, "http://") || startsWith(lower, "https://");
+    const std::string lower = toLowerText(address);
+    return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
 bool OpenInBrowser::isExecutableType(const std::filesystem::path& file) {
@@ -56,7 +47,7 @@ bool OpenInBrowser::isExecutableType(const std::filesystem::path& file) {
         ".exe", ".com", ".bat", ".cmd", ".msi", ".msp", ".scr", ".pif", ".cpl", ".dll", ".lnk",
         ".url", ".ps1", ".psm1", ".vbs", ".vbe", ".js",  ".jse", ".wsf", ".wsh", ".hta", ".jar",
         ".sh",  ".bash", ".zsh", ".command", ".app", ".py", ".pl", ".rb", ".desktop", ".appimage"};
-    const std::string extension = lowerCase(file.extension().string());
+    const std::string extension = toLowerText(file.extension().string());
     if (extension.empty()) return true;  // a file without a type may be a program
     return std::find(kRunnable.begin(), kRunnable.end(), extension) != kRunnable.end();
 }

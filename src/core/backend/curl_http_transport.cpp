@@ -119,6 +119,8 @@ Result<HttpResponse> CurlHttpTransport::send(const HttpRequest& request)
     for (int redirects = 0;; ++redirects) {
         std::string next;
         auto response = performOnce(hop, next);
+        if (response)
+            response->url = hop.url;
         if (!response || !isRedirect(response->statusCode) || next.empty() || redirects == kMaxRedirects)
             return response;
         if (!origin || originOfUrl(next) != origin)

@@ -36,6 +36,7 @@ struct HttpResponse {
     int statusCode = 0;
     HttpHeaders headers;  // every header of the final answer, in order, repeats kept
     std::string body;
+    std::string url = {};  // the address that gave the final answer, after redirects
 
     bool isSuccess() const { return statusCode >= 200 && statusCode < 300; }
     // Every value of a header, whatever the letter case of its name.

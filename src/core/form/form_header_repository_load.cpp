@@ -15,9 +15,12 @@ namespace {
 
 constexpr std::size_t kExcerptBytes = 120;
 
+// The exchange itself failed (no connection, refused TLS, a completion error): the
+// user learns why instead of meeting an empty form.
 void markFailed(FormHeader& document, std::string_view logPrefix, std::string_view what)
 {
     document.status = FormHeaderStatus::loadingFailed;
+    document.statusMessage = std::string(what);
     qorLog(std::string(logPrefix) + std::string(what) + " trace : ");
 }
 

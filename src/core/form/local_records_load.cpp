@@ -1,5 +1,6 @@
 #include "form/local_records_load.h"
 
+#include "dashboard/saved_search_result_list.h"
 #include "form/child_forms.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
@@ -26,6 +27,17 @@ bool takesOwnData(const FormHeader& document)
                        document.formViewMode == FormViewMode::create);
 }
 
+// The store hands a report's sources over as stored text; the form shows them as the
+// saved-query list they describe.
+void decodeReportSources(const FormHeader& document, Json& record)
+{
+    const auto& definition = document.entityDefinition;
+    const auto sources = record.find("report_sources");
+    if (definition && definition->entityPath == "report_definition" && sources != record.end() &&
+        sources->is_string())
+        *sources = SavedSearchResultList::fromString(sources->get<std::string>()).toJson();
+}
+
 Json readRecord(const FormHeader& document)
 {
     Json record = Json::object();
@@ -33,6 +45,7 @@ Json readRecord(const FormHeader& document)
     if (found.is_object() && !found.empty()) {
         for (const auto& [key, value] : found.items())
             record[key] = value;
+        decodeReportSources(document, record);
         addTabsForTabData(record);
         return record;
     }

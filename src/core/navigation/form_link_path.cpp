@@ -4,6 +4,7 @@
 
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/text_replace.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -11,12 +12,6 @@ namespace {
 
 constexpr std::string_view kUserIdPlaceholder = "{{userId}}";
 constexpr std::string_view kIdPlaceholder = "{{id}}";
-
-void replaceAll(std::string& text, std::string_view from, const std::string& to)
-{
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 }  // namespace
 

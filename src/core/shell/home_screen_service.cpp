@@ -153,6 +153,8 @@ Result<ConfigurationFile> HomeScreenService::downloadFile(std::string_view addre
         return fail(reply.error());
     if (!reply->isSuccess())
         return fail("the server answered with status " + std::to_string(reply->statusCode));
+    if (auto redirected = checkAddress(reply->url); !reply->url.empty() && !redirected)
+        return fail("redirected to " + reply->url + ": " + redirected.error());
     const std::string_view body = trimText(reply->body);
     if (body.starts_with('<'))
         return fail("the server sent a web page instead of a configuration file");

@@ -19,8 +19,10 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/dashboard/dashboard_opener.h"
+#include "ui/home/auth_login.h"
 #include "ui/shell/loading_views.h"
 
 namespace plexar {
@@ -365,8 +367,8 @@ void LoginForm::showOutcome(const LoginOutcome& outcome, QWidget* processing)
 
 void LoginForm::openOAuthLogin(const AppInstance& instance)
 {
-    showBottomSheet(this, qText(kUnableToLogin) + tr("the OAuth2 login of %1 is not available")
-                                                      .arg(QString::fromStdString(InstanceLogin::displayName(instance))));
+    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+        navigator->push([&] { return new AuthLogin(_worker, instance); });
 }
 
 }  // namespace plexar

@@ -135,7 +135,7 @@ void PrimaryDrawer::open(const DrawerEntry& entry)
     } else if (entry.key == "about_qorvane") {
         showAbout();
     } else {
-        _navigator.push([&] { return screenLaunchers().drawerScreen(entry.key, entry.title); });
+        _navigator.push([&] { return screenLaunchers().drawerScreen(_worker, entry.key, entry.title); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/navigation/screen_launchers.h"
 
+#include "ui/defaults/app_default_list_screen.h"
+#include "ui/install/application_list_screen.h"
 #include "ui/navigation/placeholder_page.h"
 
 namespace plexar {
@@ -32,7 +34,11 @@ ScreenLaunchers placeholderLaunchers()
         .moduleDashboard = [](const ModuleDashboardRequest& request) -> QWidget* {
             return new PlaceholderPage(text(request.module), QStringLiteral("Module dashboard"));
         },
-        .drawerScreen = [](const std::string&, const QString& title) -> QWidget* {
+        .drawerScreen = [](CoreWorker& worker, const std::string& key, const QString& title) -> QWidget* {
+            if (key == "app_default")
+                return new AppDefaultListScreen(worker);
+            if (key == "qorvane_application")
+                return new ApplicationListScreen(worker);
             return new PlaceholderPage(title, title);
         },
     };

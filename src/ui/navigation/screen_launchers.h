@@ -19,6 +19,8 @@ class QWidget;
 
 namespace plexar {
 
+class CoreWorker;
+
 struct SearchScreenRequest {
     bool isCloud = false;
     std::shared_ptr<EntityDefinition> entityDefinition{};  // not null
@@ -40,12 +42,12 @@ struct ScreenLaunchers {
     std::function<QWidget*()> barcodeScan{};
     std::function<QWidget*(const ModuleDashboardRequest&)> moduleDashboard{};
     // The screen behind a drawer entry, by the entry's key and title.
-    std::function<QWidget*(const std::string& key, const QString& title)> drawerScreen{};
+    std::function<QWidget*(CoreWorker& worker, const std::string& key, const QString& title)> drawerScreen{};
 };
 
 // The process-wide launchers, placeholders at first; the owner of a screen sets its own.
 ScreenLaunchers& screenLaunchers();
-// Placeholders for every screen.
+// Placeholders for every screen not built yet; the drawer's built screens open themselves.
 ScreenLaunchers placeholderLaunchers();
 
 }  // namespace plexar

@@ -78,6 +78,7 @@ TEST_F(CurlHttpTransportTest, RedirectsToAnotherHostDropTheCredentials)
                                     R"({"a":1})"});
     ASSERT_TRUE(response) << response.error();
     EXPECT_EQ(response->statusCode, 200);
+    EXPECT_EQ(response->url, "http://localhost:" + std::to_string(other.port()) + "/landed");
     ASSERT_EQ(other.requests().size(), 1u);
     const auto landed = other.requests()[0];
     EXPECT_EQ(landed.method, "GET");  // a 302 after a POST fetches the new place

@@ -123,6 +123,20 @@ TEST_F(HomeScreenServiceTest, DownloadsOnlyOverHttpsOrToThisMachine)
     }
 }
 
+TEST_F(HomeScreenServiceTest, ADownloadRedirectedToPlainHttpElsewhereIsRefused)
+{
+    struct RedirectedTransport final : HttpTransport {
+        Result<HttpResponse> send(const HttpRequest&) override
+        {
+            return HttpResponse{200, {}, "H4sI", "http://config.example.com/file.txt"};
+        }
+    };
+    const HomeScreenService redirected(db, ConfigurationSources{nullptr, std::make_shared<RedirectedTransport>(), std::nullopt});
+    const auto file = redirected.downloadFile("https://config.example.com/file.txt");
+    ASSERT_FALSE(file);
+    EXPECT_NE(file.error().find("redirected to http://config.example.com/file.txt"), std::string::npos) << file.error();
+}
+
 TEST_F(HomeScreenServiceTest, RepairsObjectsStoredAsQuotedTextInLocalMenus)
 {
     const std::string quoted = R"({"name":"x","entity":"{"a":"b"}"})";

@@ -20,7 +20,7 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     EXPECT_EQ(GlobalStates::settings.perPage, 30);
 
     // An instance whose application is not installed is not offered.
-    test::InstanceSpec notInstalled;
+    test::TestInstance notInstalled;
     notInstalled.applicationCode = "ORACLE";
     test::InstanceHome::addInstance(notInstalled);
     LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 0");

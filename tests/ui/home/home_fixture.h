@@ -45,13 +45,13 @@ protected:
         setConfigurationAssetReader(nullptr);
     }
 
-    InstanceSpec jwtInstance(std::string name = "Oracle Test") const
+    TestInstance jwtInstance(std::string name = "Oracle Test") const
     {
-        InstanceSpec spec;
-        spec.name = std::move(name);
-        spec.hostName = server.baseUrl();
-        spec.loginUrl = server.baseUrl() + "/login";
-        return spec;
+        TestInstance instance;
+        instance.name = std::move(name);
+        instance.hostName = server.baseUrl();
+        instance.loginUrl = server.baseUrl() + "/login";
+        return instance;
     }
 
     // Opens the window and waits for the start-up decision.

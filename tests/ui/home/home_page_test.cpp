@@ -71,7 +71,7 @@ TEST_F(HomePageTest, ShowsTheInstanceAndLogsInToItsDashboard)
 TEST_F(HomePageTest, LoginOutcomesTellTheUserWhatHappened)
 {
     const std::int64_t jwt = test::InstanceHome::addInstance(jwtInstance());
-    test::InstanceSpec unreachable = jwtInstance("Offline");
+    test::TestInstance unreachable = jwtInstance("Offline");
     unreachable.code = "OFF";
     unreachable.loginUrl = "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/login";
     const std::int64_t offline = test::InstanceHome::addInstance(unreachable);
@@ -98,7 +98,7 @@ TEST_F(HomePageTest, LoginOutcomesTellTheUserWhatHappened)
 
 TEST_F(HomePageTest, SessionsAreListedASecondLoginIsRefusedAndRemoveAllowsItAgain)
 {
-    test::InstanceSpec basic = jwtInstance("Service Desk");
+    test::TestInstance basic = jwtInstance("Service Desk");
     basic.type = "serviceNow";
     basic.authorizationType = "basic";
     basic.userName = "ann";
@@ -141,7 +141,7 @@ TEST_F(HomePageTest, SessionsAreListedASecondLoginIsRefusedAndRemoveAllowsItAgai
 
 TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
 {
-    test::InstanceSpec open = jwtInstance();
+    test::TestInstance open = jwtInstance();
     open.authorizationType = "noAuth";
     const std::int64_t id = test::InstanceHome::addInstance(open);
     prefs.setString("SelectedColorSchemeName", "Red");

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the navigation widget tests: a screen navigator inside a window,
+// What the navigation widget tests share: a screen navigator inside a window,
 // the core worker, launchers that record what was opened, and waiting for the worker.
 #include <QApplication>
 #include <QWidget>

@@ -178,13 +178,14 @@ TEST(RejectedReplyMessage, KeepsALineOfTheBodyWithoutCuttingACharacter)
     EXPECT_EQ(rejectedReplyMessage(404, longBody), "HTTP 404: " + std::string(119, 'x') + "...");
 }
 
-TEST_F(LoadingFixture, FailedExchangeMarksLoadingFailedWithoutMessage)
+TEST_F(LoadingFixture, FailedExchangeMarksLoadingFailedWithItsReason)
 {
     FormHeaderRepository repository = repositoryFor("http://127.0.0.1:" + std::to_string(closedPort()) + "/po/1",
                                                     definition(EntityType::oracleCloud, "po"));
 
     EXPECT_EQ(repository.fetchOracleCloudEntityDetails()->status, FormHeaderStatus::loadingFailed);
-    EXPECT_FALSE(repository.formHeader->statusMessage);
+    ASSERT_TRUE(repository.formHeader->statusMessage);
+    EXPECT_FALSE(repository.formHeader->statusMessage->empty());
 }
 
 TEST_F(LoadingFixture, OracleReadUsesTheLoggedInInstanceNotTheRepositorys)

@@ -36,6 +36,7 @@ protected:
         GlobalStates::resetForTests();
     }
 
+public:
     // Inserts the row into the table and gives its new id.
     static std::int64_t store(const std::string& table, Json row)
     {
@@ -88,6 +89,7 @@ protected:
         return keys;
     }
 
+protected:
     TempDir home;
     std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
 };

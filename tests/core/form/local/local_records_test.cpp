@@ -42,7 +42,9 @@ TEST_F(LocalRecords, EachStructuredColumnBecomesATabWithItsChildForm)
 
 TEST_F(LocalRecords, ChartDataTabListsFortySelectFieldsOverTheMenuPathColumns)
 {
-    const std::int64_t id = store("chart_definition", chartDefinitionRow("Bar"));
+    Json row = chartDefinitionRow("Bar");
+    row["module_api"] = "no stored menu path has this";
+    const std::int64_t id = store("chart_definition", row);
     const FormHeaderPtr loaded = load(document("chart_definition", {{"id", id}}));
     const Json& items = (*loaded->childForms->at("data")->formData)["items"];
     ASSERT_EQ(items.size(), 40u);
@@ -51,7 +53,7 @@ TEST_F(LocalRecords, ChartDataTabListsFortySelectFieldsOverTheMenuPathColumns)
     EXPECT_EQ(items[20]["name"], "value1");
     EXPECT_EQ(items[20]["defaultValue"], "3.5");
     EXPECT_EQ(items[0]["inputType"], "select");
-    EXPECT_TRUE(items[0]["selectList"].contains("path_url"));
+    EXPECT_NE(items[0]["selectList"].dump().find("Path Url"), std::string::npos);  // labelled column names
 }
 
 TEST_F(LocalRecords, SavedQueryTabListsEnabledByNumberThenTheOthers)
@@ -132,18 +134,18 @@ TEST_F(LocalRecords, ChangedFieldTextsAndBooleansAreNormalisedBeforeTheWrite)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.dump() + " " + std::string(toValue(c.type)));
-        const FormHeaderPtr made = document("list_of_value", {{"form_field_name", "f"}, {"form_field_label", c.value}});
+        const FormHeaderPtr made = document(
+            "module", {{"module_name", "m"}, {"module_code", "M"}, {"module_type", "SCM"}, {"description", c.value}});
         made->formViewMode = FormViewMode::create;
-        MenuFormField label("form_field_label", {.inputType = c.type});
-        MenuFormField name("form_field_name", {.textEditingController = "typed"});
+        MenuFormField label("description", {.inputType = c.type});
+        MenuFormField name("module_name", {.textEditingController = "typed"});
         name.isValueChanged = true;
         made->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{label, name});
         save(made);
         ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
-        const Json stored = rows("SELECT form_field_name, form_field_label FROM list_of_value WHERE id = ?",
-                                 {(*made->formData)["id"]})[0];
-        EXPECT_EQ(stored["form_field_name"], "typed");
-        EXPECT_EQ(textForm(stored["form_field_label"]), textForm(c.stored));
+        const Json stored = rows("SELECT module_name, description FROM module WHERE id = ?", {(*made->formData)["id"]})[0];
+        EXPECT_EQ(stored["module_name"], "typed");
+        EXPECT_EQ(textForm(stored["description"]), textForm(c.stored));
     }
 }
 

@@ -1,0 +1,116 @@
+#include "ui/defaults/app_default_list_screen.h"
+
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "core/util/device_details.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/navigation/navigate_form_link.h"
+#include "ui/navigation/navigation_list_tile.h"
+#include "ui/shell/full_page_card.h"
+#include "ui/shell/loading_views.h"
+
+namespace plexar {
+namespace {
+
+DeviceDetails deviceOf(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    return DeviceDetails::forWindow(window->width(), window->height());
+}
+
+// Runs on the core worker; an entry that cannot be built fails the whole list.
+Result<std::vector<AppDefaultEntry>> readEntries()
+{
+    try {
+        return AppDefaultIntegrator::getAllNavigation();
+    } catch (const std::exception& error) {
+        return Error{error.what()};
+    }
+}
+
+}  // namespace
+
+AppDefaultListScreen::AppDefaultListScreen(CoreWorker& worker, QWidget* parent)
+    : QWidget(parent), _worker(worker), _body(new QStackedLayout)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new AppBar(tr(kTitle)));
+    layout->addLayout(_body, 1);
+}
+
+void AppDefaultListScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (_requested)
+        return;
+    _requested = true;
+    showInBody(new ShowCircularProgressIndicator(std::nullopt, deviceOf(this), selectedColorScheme()));
+    _worker.call<Result<std::vector<AppDefaultEntry>>>(
+        readEntries, this, [this](Result<std::vector<AppDefaultEntry>> entries) { showEntries(std::move(entries)); });
+}
+
+void AppDefaultListScreen::showEntries(Result<std::vector<AppDefaultEntry>> entries)
+{
+    if (!entries) {
+        showNoDefaults();
+        return;
+    }
+    _entries = std::move(*entries);
+    const DeviceDetails device = deviceOf(this);
+    auto* list = new QWidget;
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 8, 0, 8);
+    rows->setSpacing(0);
+    for (const AppDefaultEntry& entry : _entries) {
+        rows->addWidget(new NavigationListTile({.title = QString::fromStdString(entry.title),
+                                                .icon = QString::fromStdString(entry.icon.value_or("")),
+                                                .onTap = [this, &entry] { open(entry); },
+                                                .uriPath = entry.entityPath},
+                                               device));
+    }
+    rows->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(list);
+    showInBody(scroll);
+    emit entriesShown();
+}
+
+void AppDefaultListScreen::showNoDefaults()
+{
+    showInBody(new FullPageCard({.message = tr(kNoDefaults), .icon = QStringLiteral("info")}, deviceOf(this)));
+    emit entriesShown();
+}
+
+void AppDefaultListScreen::showInBody(QWidget* content)
+{
+    while (QLayoutItem* item = _body->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    _body->addWidget(content);
+}
+
+void AppDefaultListScreen::open(const AppDefaultEntry& entry)
+{
+    auto menuPath = std::make_shared<MenuPath>(entry.menuPath);
+    NavigateFormLink(_worker, this,
+                     {.pathUrl = entry.entityPath,
+                      .entityDefinition = menuPath->entityDefinition,
+                      .formData = entry.formData,
+                      .menuPath = menuPath,
+                      .appInstance = std::nullopt,
+                      .formViewMode = FormViewMode::update,
+                      .openInScreenFlag = true,
+                      .reloadLocalRecord = false})
+        .navigate();
+}
+
+}  // namespace plexar

@@ -1,0 +1,99 @@
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/auth/oauth_test_support.h"
+#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/home/auth_login.h"
+#include "ui/home/home_fixture.h"
+#include "ui/home/home_page.h"
+#include "ui/home/login_form.h"
+#include "ui/home/oauth_login_context.h"
+#include "ui/login/oauth_login_panel.h"
+#include "ui/screenshot.h"
+
+namespace plexar {
+namespace {
+
+// An OAuth2 instance logs in from the home page: the browser (played by the test) answers
+// the loopback listener and the fixture's server hands out the token.
+class OAuthHomeLoginTest : public test::HomeFixture {
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        browser->port = port;
+        browser->redirectQuery = "code=abc&state={state}";
+        setOAuthBrowser(browser);
+        server.setHandler([](const test::RecordedRequest&) {
+            return test::FakeReply{200, R"({"access_token":"AT","token_type":"bearer"})"};
+        });
+    }
+    void TearDown() override
+    {
+        HomeFixture::TearDown();
+        setOAuthBrowser(nullptr);
+    }
+
+    std::int64_t addOAuthInstance() const
+    {
+        test::TestInstance spec = jwtInstance("Cloud ERP");
+        spec.code = "CE";
+        spec.authorizationType = "OAuth2";
+        const std::int64_t id = test::InstanceHome::addInstance(spec);
+        LocalDataRepository::executeSQL(
+            "UPDATE app_instance SET identifier = ?, authorization_end_point = ?, token_end_point = ?,"
+            " desktop_redirect_url = ? WHERE id = ?",
+            {Json("client"), Json("https://idp.test/authorize"), Json(server.baseUrl() + "/token"),
+             Json("http://127.0.0.1:" + std::to_string(port) + "/auth"), Json(id)});
+        EXPECT_TRUE(instanceSecretStore().set("CE", "secret", "s3").ok());
+        return id;
+    }
+    LoginForm& loginForm() const
+    {
+        auto* page = qobject_cast<HomePage*>(controller()->current());
+        auto* form = page ? qobject_cast<LoginForm*>(page->body()) : nullptr;
+        EXPECT_TRUE(form && QTest::qWaitFor([&] { return !form->isLoading(); }, 5000));
+        return *form;
+    }
+
+    int port = test::freeLoopbackPort();
+    std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
+};
+
+TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrowserAnswered)
+{
+    const std::int64_t id = addOAuthInstance();
+    start();
+    LoginForm& form = loginForm();
+    form.selectInstance(id);
+    EXPECT_FALSE(form.userNameField()->isVisibleTo(&form));
+    form.signIn();
+
+    AuthLogin* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = qobject_cast<AuthLogin*>(window->navigator().top())); }, 5000));
+    EXPECT_TRUE(sheetTexts().isEmpty()) << sheetTexts().join(" | ").toStdString();
+    EXPECT_FALSE(GlobalStates::getLoginSession(EntityType::oracleCloud));  // nothing changes before the login
+    worker->drain();  // the listener is bound
+    QCoreApplication::processEvents();
+    test::saveScreenshot(*window, "oauth_login_page");
+
+    QPushButton* button = page->panel()->findChild<QPushButton*>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), "Login to Cloud ERP");
+    button->click();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 10000))
+        << browser->launchedUrl;
+    EXPECT_EQ(window->navigator().depth(), 2);  // the login page gave way to the dashboard
+    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    ASSERT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
+    EXPECT_EQ(std::get<AppInstance>(GlobalStates::logins.activeSessions[0]).token, "AT");
+    const auto session = GlobalStates::getLoginSession(EntityType::oracleCloud);
+    ASSERT_TRUE(session && session->instance);
+    EXPECT_EQ(session->instance->id, id);
+    EXPECT_EQ(session->instance->token, "AT");
+    EXPECT_FALSE(session->username);
+}
+
+}  // namespace
+}  // namespace plexar
