@@ -93,8 +93,10 @@ public:
     std::optional<std::string> afterDelete;
 
     // Not stored: the child paths of the entity, once the search code attaches them,
-    // and the path's form fields while importers and the search code work on it.
+    // every child path found for new records of the path, and the path's form fields
+    // while importers and the search code work on it.
     std::shared_ptr<std::vector<MenuPath>> childMenus;
+    std::shared_ptr<std::vector<MenuPath>> allChildMenus;
     std::vector<MenuFormField> menuFormFields;
 };
 

@@ -79,6 +79,25 @@ bool hasFields(const std::shared_ptr<EntityDefinition>& definition)
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
+std::shared_ptr<EntityDefinition> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
+                                                     const std::optional<std::string>& entityPath,
+                                                     const std::string& name)
+{
+    useCachedDefinition(found);
+    std::shared_ptr<EntityDefinition> child;
+    if (hasFields(found.entityDefinition)) {
+        child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
+    } else {
+        auto fields = found.id && *found.id > 0 ? storedFields(found.id) : nullptr;
+        child = newChildDefinition(parent, entityPath, std::nullopt,
+                                   fields ? fields : std::make_shared<std::vector<MenuFormField>>());
+    }
+    child->entityPath = entityPath;
+    child->entityHierarchyType = EntityHierarchyType::child;
+    child->entityName = name;
+    return child;
+}
+
 void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields)
 {
     if (!fields || fields->empty())
@@ -163,22 +182,11 @@ void setFormTabFromFormData(FormHeader& document)
         if (definition.pathType == "DATA" && !found.id)
             continue;
         addChildTab(key, found.pathType);
-        useCachedDefinition(found);
-        std::shared_ptr<EntityDefinition> child;
-        if (hasFields(found.entityDefinition)) {
-            child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
-        } else {
-            auto fields = found.id && *found.id > 0 ? storedFields(found.id) : nullptr;
-            child = newChildDefinition(definition, key, std::nullopt,
-                                       fields ? fields : std::make_shared<std::vector<MenuFormField>>());
-        }
-        child->entityPath = key;
-        child->entityHierarchyType = EntityHierarchyType::child;
-        child->entityName = key;
-        childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
-                                                             .formData = Json{{"items", value}},
-                                                             .entityDefinition = child,
-                                                             .addedFromHeaderData = true});
+        childFormsOf(document)[key] =
+            FormHeader::allParams({.entityPath = key,
+                                   .formData = Json{{"items", value}},
+                                   .entityDefinition = childTabDefinition(found, definition, key, key),
+                                   .addedFromHeaderData = true});
     }
 }
 

@@ -119,19 +119,8 @@ void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined)
         if (!found.id && (showOnlyDefined || definition.pathType == "DATA"))
             return;
         addChildTab(name, found.pathType);
-        useCachedDefinition(found);
-        std::shared_ptr<EntityDefinition> child;
-        if (hasFields(found.entityDefinition)) {
-            child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
-        } else {
-            auto fields = storedFields(found.id);
-            child = newChildDefinition(definition, href, std::nullopt,
-                                       fields ? fields : std::make_shared<std::vector<MenuFormField>>());
-        }
-        child->entityPath = href;
-        child->entityHierarchyType = EntityHierarchyType::child;
-        child->entityName = name;
-        childFormsOf(document)[name] = FormHeader::allParams({.entityPath = href, .entityDefinition = child});
+        childFormsOf(document)[name] = FormHeader::allParams(
+            {.entityPath = href, .entityDefinition = childTabDefinition(found, definition, href, name)});
     });
 }
 

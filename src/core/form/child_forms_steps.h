@@ -30,6 +30,11 @@ std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& par
                                                      const std::optional<std::string>& entityPath,
                                                      const std::optional<std::string>& entityName,
                                                      SharedList<MenuFormField> formFields);
+// The definition of a child tab `name` at `entityPath`: a copy of the (cached) definition
+// of its menu path when that has form fields, else a new one with the path's stored fields.
+std::shared_ptr<EntityDefinition> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
+                                                     const std::optional<std::string>& entityPath,
+                                                     const std::string& name);
 // Whether a definition exists and has at least one form field.
 bool hasFields(const std::shared_ptr<EntityDefinition>& definition);
 // The element names of the definition become the names of `fields`, when there are any.

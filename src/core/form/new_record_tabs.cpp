@@ -17,14 +17,6 @@ constexpr std::string_view kEmptyParentCode =
     "(parent_path_code IS NULL OR parent_path_code = '' OR parent_path_code = 'null' OR parent_path_code = ?)";
 constexpr std::string_view kNoTransaction = "(default_trnx IS NULL OR default_trnx = 'null')";
 
-// Every child menu path found for a cache key; the cached menu path holds the children
-// of its last first-level child.
-std::map<std::string, std::vector<MenuPath>>& allChildMenusByKey()
-{
-    static std::map<std::string, std::vector<MenuPath>> menus;
-    return menus;
-}
-
 bool contains(const std::vector<std::string>& list, const std::string& text)
 {
     return std::find(list.begin(), list.end(), text) != list.end();
@@ -146,7 +138,7 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
     std::vector<MenuPath> menus;
     if (const auto found = cached.find(key);
         found != cached.end() && found->second.childMenus && !found->second.childMenus->empty()) {
-        menus = allChildMenusByKey()[key];
+        menus = found->second.allChildMenus ? *found->second.allChildMenus : std::vector<MenuPath>{};
     } else if (document.menuPath && document.menuPath->childMenus) {
         menus = *document.menuPath->childMenus;
     } else {
@@ -155,7 +147,7 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
         for (MenuPath& menu : menus)
             loadFields(menu);
         if (document.menuPath) {
-            allChildMenusByKey()[key] = menus;
+            document.menuPath->allChildMenus = std::make_shared<std::vector<MenuPath>>(menus);
             document.menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(lastChildren);
             cached[key] = *document.menuPath;
         }

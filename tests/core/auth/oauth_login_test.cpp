@@ -54,6 +54,7 @@ protected:
 TEST_F(OAuthLoginTest, StandardLoginStoresTheClient) {
     browser->redirectQuery = "code=abc&state={state}&realmId=42";
     browser->strayPaths = {"/favicon.ico", "/other?code=x"};
+    instance.authScopes = "openid, email,offline_access";  // each scope kept as written
     auto login = makeLogin();
     ASSERT_TRUE(login.openListener());
     auto client = login.run();
@@ -62,6 +63,7 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient) {
     EXPECT_EQ(browser->strayStatuses, (std::vector<int>{404, 404, 404}));
     EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
     EXPECT_NE(queryValue(browser->launchedUrl, "state").find("&nonce="), std::string::npos);
+    EXPECT_EQ(queryValue(browser->launchedUrl, "scope"), "openid  email offline_access");
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_NE(transport->requests[0].body->find("code=abc"), std::string::npos);
 

@@ -27,8 +27,9 @@ TEST(FormHeaderBlocSignals, StatesArriveOnTheScreenThreadInOrder)
     QObject::connect(&formSignals, &FormHeaderBlocSignals::stateChanged, [&](const FormHeaderState& state) {
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
         kinds.push_back(state.kind);
-        if (state.kind == FormHeaderStateKind::refreshed)
+        if (state.kind == FormHeaderStateKind::refreshed) {
             EXPECT_EQ(state.formHeader, document);
+        }
     });
 
     formSignals.add(FormHeaderEvent::refresh);
