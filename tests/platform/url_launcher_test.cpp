@@ -5,7 +5,8 @@
 namespace plexar {
 namespace {
 
-TEST(QtUrlLauncherTest, OnlyWebAddressesGoToTheBrowser) {
+TEST(QtUrlLauncherTest, OnlyWebAddressesGoToTheBrowser)
+{
     const std::pair<const char*, bool> cases[] = {
         {"https://idp.test/authorize?client_id=a%20b&state=x", true},
         {"HTTP://idp.test:8080/", true},

@@ -12,40 +12,51 @@
 namespace plexar {
 namespace {
 
-bool isPresent(const Json& answer, const char* key) {
+bool isPresent(const Json& answer, const char* key)
+{
     return answer.contains(key) && !answer.at(key).is_null();
 }
 
 // The object itself, or the object that its text holds; none for anything else.
-std::optional<Json> objectOf(const Json& value) {
-    if (value.is_object()) return value;
-    if (!value.is_string()) return std::nullopt;
+std::optional<Json> objectOf(const Json& value)
+{
+    if (value.is_object())
+        return value;
+    if (!value.is_string())
+        return std::nullopt;
     Json decoded = Json::parse(value.get<std::string>(), nullptr, /*allow_exceptions=*/false);
-    if (!decoded.is_object()) return std::nullopt;
+    if (!decoded.is_object())
+        return std::nullopt;
     return decoded;
 }
 
 // The token text of the answer's "token" member (itself, or the "token" of an object);
 // none when absent or null. Another kind of value is an error.
-Result<std::optional<std::string>> tokenOf(const Json& answer) {
-    if (!isPresent(answer, "token")) return std::optional<std::string>{};
+Result<std::optional<std::string>> tokenOf(const Json& answer)
+{
+    if (!isPresent(answer, "token"))
+        return std::optional<std::string>{};
     const Json* token = &answer.at("token");
     if (token->is_object()) {
-        if (!token->contains("token") || token->at("token").is_null()) return std::optional<std::string>{};
+        if (!token->contains("token") || token->at("token").is_null())
+            return std::optional<std::string>{};
         token = &token->at("token");
     }
-    if (!token->is_string()) return Error{"The login answer's token is not text"};
+    if (!token->is_string())
+        return Error{"The login answer's token is not text"};
     return std::optional<std::string>{token->get<std::string>()};
 }
 
 }  // namespace
 
-Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appInstance) {
+Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appInstance)
+{
     LoginState& logins = GlobalStates::logins;
     const std::string code = appInstance.instanceCode.value_or("");
 
     auto token = tokenOf(answer);
-    if (!token) return Error{token.error()};
+    if (!token)
+        return Error{token.error()};
     // An empty token cannot authenticate anything: that is a failed login.
     const bool loggedIn = token->has_value() && !(*token)->empty();
     if (loggedIn) {
@@ -53,25 +64,29 @@ Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appI
         appInstance.token = **token;
     }
 
-    logins.qorvaneDisableClientSecurity =
-        answer.contains("qorvaneDisableClientSecurity") &&
-        CommonUtils::boolFromString(textForm(answer.at("qorvaneDisableClientSecurity")));
+    logins.qorvaneDisableClientSecurity = answer.contains("qorvaneDisableClientSecurity")
+        && CommonUtils::boolFromString(textForm(answer.at("qorvaneDisableClientSecurity")));
 
-    static const std::pair<const char*, const char*> kOrganisationLists[] = {
-        {"buOrgs", "orgId"}, {"orgCodes", "organizationCode"}, {"invOrgs", "organizationId"}};
+    static const std::pair<const char*, const char*> kOrganisationLists[]
+        = {{"buOrgs", "orgId"}, {"orgCodes", "organizationCode"}, {"invOrgs", "organizationId"}};
     for (const auto& [member, lovName] : kOrganisationLists) {
-        if (!isPresent(answer, member)) continue;
-        if (auto values = objectOf(answer.at(member))) GlobalStates::caches.lovMapValues[lovName] = *values;
+        if (!isPresent(answer, member))
+            continue;
+        if (auto values = objectOf(answer.at(member)))
+            GlobalStates::caches.lovMapValues[lovName] = *values;
     }
 
     if (isPresent(answer, "roleAccess")) {
-        if (auto access = objectOf(answer.at("roleAccess"))) logins.roleAccessForOracleCloudSimilar = *access;
+        if (auto access = objectOf(answer.at("roleAccess")))
+            logins.roleAccessForOracleCloudSimilar = *access;
     }
     if (isPresent(answer, "roleDetails")) {
-        if (auto details = objectOf(answer.at("roleDetails"))) logins.roleDetailsForOracleCloudSimilar = *details;
+        if (auto details = objectOf(answer.at("roleDetails")))
+            logins.roleDetailsForOracleCloudSimilar = *details;
     }
     for (const auto& role : logins.roleDetailsForOracleCloudSimilar.items()) {
-        if (toLowerText(role.key()) == "admin") logins.qorvaneDisableClientSecurity = true;
+        if (toLowerText(role.key()) == "admin")
+            logins.qorvaneDisableClientSecurity = true;
     }
 
     if (isPresent(answer, "userName") && toLowerText(textForm(answer.at("userName"))) == "admin") {
@@ -80,7 +95,8 @@ Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appI
 
     if (isPresent(answer, "userDetails")) {
         auto details = objectOf(answer.at("userDetails"));
-        if (!details) return Error{"The login answer's user details are not a JSON object"};
+        if (!details)
+            return Error{"The login answer's user details are not a JSON object"};
         logins.userDetailsFormServer[code] = std::move(*details);
     }
     return loggedIn;

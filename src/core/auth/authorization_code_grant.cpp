@@ -6,19 +6,24 @@
 namespace plexar {
 namespace {
 
-std::optional<std::string> valueOf(const QueryParams& params, const char* key) {
+std::optional<std::string> valueOf(const QueryParams& params, const char* key)
+{
     const auto found = params.find(key);
     return found == params.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
 }  // namespace
 
-AuthorizationCodeGrant::AuthorizationCodeGrant(GrantSettings settings, std::shared_ptr<HttpTransport> transport,
-                                               std::string codeVerifier)
-    : _settings(std::move(settings)), _transport(std::move(transport)), _codeVerifier(std::move(codeVerifier)) {}
+AuthorizationCodeGrant::AuthorizationCodeGrant(
+    GrantSettings settings, std::shared_ptr<HttpTransport> transport, std::string codeVerifier)
+    : _settings(std::move(settings)), _transport(std::move(transport)), _codeVerifier(std::move(codeVerifier))
+{
+}
 
-Result<std::string> AuthorizationCodeGrant::authorizationUrl() {
-    if (_stage != Stage::initial) return Error{"The authorization URL of this login was already made"};
+Result<std::string> AuthorizationCodeGrant::authorizationUrl()
+{
+    if (_stage != Stage::initial)
+        return Error{"The authorization URL of this login was already made"};
     _stage = Stage::awaitingAnswer;
 
     std::vector<std::pair<std::string, std::string>> params = {
@@ -28,10 +33,12 @@ Result<std::string> AuthorizationCodeGrant::authorizationUrl() {
         {"code_challenge", codeChallengeS256(_codeVerifier)},
         {"code_challenge_method", "S256"},
     };
-    if (_settings.state) params.emplace_back("state", *_settings.state);
+    if (_settings.state)
+        params.emplace_back("state", *_settings.state);
     if (!_settings.scopes.empty()) {
         std::string scope;
-        for (std::size_t i = 0; i < _settings.scopes.size(); ++i) scope += (i ? " " : "") + _settings.scopes[i];
+        for (std::size_t i = 0; i < _settings.scopes.size(); ++i)
+            scope += (i ? " " : "") + _settings.scopes[i];
         params.emplace_back("scope", scope);
     }
 
@@ -41,15 +48,19 @@ Result<std::string> AuthorizationCodeGrant::authorizationUrl() {
     url = url.substr(0, fragment);
     std::string query;
     for (const auto& [name, value] : params) {
-        if (!query.empty()) query += '&';
+        if (!query.empty())
+            query += '&';
         query += percentEncode(name) + '=' + percentEncode(value);
     }
-    if (url.find('?') == std::string::npos) url += '?';
-    else if (url.back() != '?' && url.back() != '&') url += '&';
+    if (url.find('?') == std::string::npos)
+        url += '?';
+    else if (url.back() != '?' && url.back() != '&')
+        url += '&';
     return url + query + tail;
 }
 
-Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(const QueryParams& answer) {
+Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(const QueryParams& answer)
+{
     if (_stage != Stage::awaitingAnswer)
         return Error{_stage == Stage::initial ? "No authorization URL was made for this login"
                                               : "This login has already received its answer"};
@@ -59,19 +70,26 @@ Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(
         return Error{"The answer's state is not the one this login sent"};
     if (const auto error = valueOf(answer, "error")) {
         std::string text = "Authorization refused: " + *error;
-        if (const auto description = valueOf(answer, "error_description")) text += " - " + *description;
-        if (const auto uri = valueOf(answer, "error_uri")) text += " (" + *uri + ")";
+        if (const auto description = valueOf(answer, "error_description"))
+            text += " - " + *description;
+        if (const auto uri = valueOf(answer, "error_uri"))
+            text += " (" + *uri + ")";
         return Error{text};
     }
     const auto code = valueOf(answer, "code");
-    if (!code) return Error{"The answer carries no authorization code"};
+    if (!code)
+        return Error{"The answer carries no authorization code"};
 
-    FormFields fields = {{"grant_type", "authorization_code"}, {"code", *code}, {"redirect_uri", _settings.redirectUri}};
-    if (_settings.sendCodeVerifier) fields.emplace_back("code_verifier", _codeVerifier);
+    FormFields fields
+        = {{"grant_type", "authorization_code"}, {"code", *code}, {"redirect_uri", _settings.redirectUri}};
+    if (_settings.sendCodeVerifier)
+        fields.emplace_back("code_verifier", _codeVerifier);
     const auto now = std::chrono::system_clock::now();
     auto credentials = requestTokens(*_transport, _settings.identity, std::move(fields), now);
-    if (!credentials) return Error{credentials.error()};
-    if (credentials->scopes.empty()) credentials->scopes = _settings.scopes;
+    if (!credentials)
+        return Error{credentials.error()};
+    if (credentials->scopes.empty())
+        credentials->scopes = _settings.scopes;
     return std::make_shared<OAuth2TokenClient>(_settings.identity, std::move(*credentials), _transport);
 }
 

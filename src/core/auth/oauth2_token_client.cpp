@@ -8,16 +8,19 @@
 namespace plexar {
 namespace {
 
-std::string formBody(const FormFields& fields) {
+std::string formBody(const FormFields& fields)
+{
     std::string body;
     for (const auto& [name, value] : fields) {
-        if (!body.empty()) body += '&';
+        if (!body.empty())
+            body += '&';
         body += percentEncode(name) + '=' + percentEncode(value);
     }
     return body;
 }
 
-std::string refusal(const HttpResponse& reply) {
+std::string refusal(const HttpResponse& reply)
+{
     const Json error = Json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
     std::string text = "The token request was refused (HTTP " + std::to_string(reply.statusCode) + ")";
     if (error.is_object() && error.contains("error") && error.at("error").is_string()) {
@@ -31,7 +34,8 @@ std::string refusal(const HttpResponse& reply) {
 }  // namespace
 
 Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2ClientIdentity& identity,
-                                        FormFields fields, std::chrono::system_clock::time_point now) {
+    FormFields fields, std::chrono::system_clock::time_point now)
+{
     HttpRequest request;
     request.method = "POST";
     request.url = identity.tokenEndpoint;
@@ -42,24 +46,30 @@ Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2Cl
         request.headers.emplace_back("Authorization", "Basic " + encodeBase64(pair));
     } else {
         fields.emplace_back("client_id", identity.clientId);
-        if (!identity.secret.empty()) fields.emplace_back("client_secret", identity.secret);
+        if (!identity.secret.empty())
+            fields.emplace_back("client_secret", identity.secret);
     }
     request.body = formBody(fields);
 
     auto reply = transport.send(request);
-    if (!reply) return Error{"The token request failed: " + reply.error()};
-    if (!reply->isSuccess()) return Error{refusal(*reply)};
+    if (!reply)
+        return Error{"The token request failed: " + reply.error()};
+    if (!reply->isSuccess())
+        return Error{refusal(*reply)};
     return OAuth2Credentials::fromTokenReply(reply->body, now);
 }
 
-OAuth2TokenClient::OAuth2TokenClient(OAuth2ClientIdentity identity, OAuth2Credentials credentials,
-                                     std::shared_ptr<HttpTransport> transport, Clock clock)
+OAuth2TokenClient::OAuth2TokenClient(
+    OAuth2ClientIdentity identity, OAuth2Credentials credentials, std::shared_ptr<HttpTransport> transport, Clock clock)
     : _identity(std::move(identity)),
       _credentials(std::move(credentials)),
       _transport(std::move(transport)),
-      _clock(std::move(clock)) {}
+      _clock(std::move(clock))
+{
+}
 
-std::optional<std::string> OAuth2TokenClient::accessToken() {
+std::optional<std::string> OAuth2TokenClient::accessToken()
+{
     std::lock_guard lock(_mutex);
     if (_credentials.isExpired(_clock())) {
         if (auto refreshed = refreshLocked(); !refreshed) {
@@ -70,29 +80,37 @@ std::optional<std::string> OAuth2TokenClient::accessToken() {
     return _credentials.accessToken;
 }
 
-Result<> OAuth2TokenClient::refresh() {
+Result<> OAuth2TokenClient::refresh()
+{
     std::lock_guard lock(_mutex);
     return refreshLocked();
 }
 
-Result<> OAuth2TokenClient::refreshLocked() {
-    if (!_credentials.refreshToken) return Error{"The access token has expired and there is no refresh token"};
+Result<> OAuth2TokenClient::refreshLocked()
+{
+    if (!_credentials.refreshToken)
+        return Error{"The access token has expired and there is no refresh token"};
     FormFields fields = {{"grant_type", "refresh_token"}, {"refresh_token", *_credentials.refreshToken}};
     if (!_credentials.scopes.empty()) {
         std::string scope;
-        for (const auto& name : _credentials.scopes) scope += (scope.empty() ? "" : " ") + name;
+        for (const auto& name : _credentials.scopes)
+            scope += (scope.empty() ? "" : " ") + name;
         fields.emplace_back("scope", scope);
     }
     auto renewed = requestTokens(*_transport, _identity, std::move(fields), _clock());
-    if (!renewed) return Error{renewed.error()};
+    if (!renewed)
+        return Error{renewed.error()};
     // RFC 6749 section 6: a reply without a new refresh token keeps the old one.
-    if (!renewed->refreshToken) renewed->refreshToken = _credentials.refreshToken;
-    if (renewed->scopes.empty()) renewed->scopes = _credentials.scopes;
+    if (!renewed->refreshToken)
+        renewed->refreshToken = _credentials.refreshToken;
+    if (renewed->scopes.empty())
+        renewed->scopes = _credentials.scopes;
     _credentials = std::move(*renewed);
     return {};
 }
 
-OAuth2Credentials OAuth2TokenClient::credentials() const {
+OAuth2Credentials OAuth2TokenClient::credentials() const
+{
     std::lock_guard lock(_mutex);
     return _credentials;
 }

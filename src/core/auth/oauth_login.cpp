@@ -13,14 +13,19 @@ namespace plexar {
 namespace {
 
 // Scopes as configured: split at every ","; each scope is kept as written.
-std::vector<std::string> scopesOf(const AppInstance& instance) {
-    if (!StringExtension::isNotNull(instance.authScopes)) return {};
+std::vector<std::string> scopesOf(const AppInstance& instance)
+{
+    if (!StringExtension::isNotNull(instance.authScopes))
+        return {};
     return splitText(*instance.authScopes, ",");
 }
 
-bool completes(const QueryParams& answer, const OAuthRedirect& redirect) {
-    if (!answer.contains("code")) return false;
-    if (!redirect.stateMustMatch) return true;
+bool completes(const QueryParams& answer, const OAuthRedirect& redirect)
+{
+    if (!answer.contains("code"))
+        return false;
+    if (!redirect.stateMustMatch)
+        return true;
     const auto state = answer.find("state");
     return state != answer.end() && state->second == redirect.state;
 }
@@ -40,61 +45,80 @@ private:
 OAuthLogin::OAuthLogin(AppInstance instance, OAuthLoginContext context)
     : _instance(std::move(instance)),
       _context(std::move(context)),
-      _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier())) {}
+      _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier()))
+{
+}
 
-bool OAuthLogin::openListener() {
+bool OAuthLogin::openListener()
+{
     cancel();
     std::optional<ListenerTls> tls;
     if (_redirect.tls) {
         auto files = _context.tlsFiles ? _context.tlsFiles() : Result<ListenerTls>(Error{"No listener certificate"});
-        if (!files) return false;
+        if (!files)
+            return false;
         tls = std::move(*files);
     }
     const OAuthRedirect redirect = _redirect;
     auto opened = RedirectListener::open(redirect.port, redirect.path, tls,
-                                         [redirect](const QueryParams& answer) { return completes(answer, redirect); });
-    if (!opened) return false;
+        [redirect](const QueryParams& answer) { return completes(answer, redirect); });
+    if (!opened)
+        return false;
     std::lock_guard lock(_listenerMutex);
     _listener = std::move(*opened);
     return true;
 }
 
-bool OAuthLogin::hasListener() const {
+bool OAuthLogin::hasListener() const
+{
     std::lock_guard lock(_listenerMutex);
     return _listener != nullptr;
 }
 
-std::string OAuthLogin::invalidPortMessage(int port) {
+std::string OAuthLogin::invalidPortMessage(int port)
+{
     return "Port  " + std::to_string(port) + " is not available. Restart your device or contact your IT Admin.";
 }
 
-void OAuthLogin::cancel() {
+void OAuthLogin::cancel()
+{
     std::shared_ptr<RedirectListener> listener;
     {
         std::lock_guard lock(_listenerMutex);
         listener = _listener;
     }
-    if (listener) listener->close();
+    if (listener)
+        listener->close();
 }
 
-Result<std::shared_ptr<OAuth2Client>> OAuthLogin::run() {
-    auto result = login();
+std::shared_ptr<RedirectListener> OAuthLogin::currentListener() const
+{
+    std::lock_guard lock(_listenerMutex);
+    return _listener;
+}
+
+void OAuthLogin::dropListener()
+{
     std::lock_guard lock(_listenerMutex);
     _listener.reset();  // a listener serves one login
-    return result;
 }
 
-Result<std::shared_ptr<OAuth2Client>> OAuthLogin::login() {
-    std::shared_ptr<RedirectListener> listener;
-    {
-        std::lock_guard lock(_listenerMutex);
-        listener = _listener;
+Result<std::shared_ptr<OAuth2Client>> OAuthLogin::run()
+{
+    if (auto started = start(); !started) {
+        dropListener();
+        return Error{started.error()};
     }
-    if (!listener) return Error{"Invalid Port: " + invalidPortMessage(_redirect.port)};
+    return finish(waitForAnswer());
+}
+
+Result<> OAuthLogin::start()
+{
+    if (!currentListener())
+        return Error{"Invalid Port: " + invalidPortMessage(_redirect.port)};
     if (!StringExtension::isNotNull(_instance.identifier) || !StringExtension::isNotNull(_instance.secret))
         return Error{"ClientId and ClientSecret must be not empty. "};
 
-    const bool local = _instance.authorizationType == AuthorizationType::OAuth2Local;
     GrantSettings settings;
     settings.identity = {*_instance.identifier, *_instance.secret, _instance.tokenEndPoint.value_or(""), true};
     settings.authorizationEndpoint = _instance.authorizationEndPoint.value_or("");
@@ -102,59 +126,84 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::login() {
     settings.state = _redirect.state;
     settings.scopes = scopesOf(_instance);
     settings.sendCodeVerifier = toLowerText(_instance.instanceName.value_or("")).find("visma") == std::string::npos;
-    AuthorizationCodeGrant grant(settings, _context.transport, makeCodeVerifier());
+    _grant.emplace(settings, _context.transport, makeCodeVerifier());
 
-    auto url = grant.authorizationUrl();
-    if (!url) return Error{url.error()};
+    auto url = _grant->authorizationUrl();
+    if (!url)
+        return Error{url.error()};
     if (!_context.launcher->canLaunch(*url) || !_context.launcher->launch(*url))
         return Error{"Could not launch " + *url};
+    return {};
+}
 
-    const auto answer = listener->waitForAnswer(_context.timeLimit);
-    if (!answer) return Error{"The login was not completed in the browser"};
+std::optional<QueryParams> OAuthLogin::waitForAnswer()
+{
+    const auto listener = currentListener();
+    return listener ? listener->waitForAnswer(_context.timeLimit) : std::nullopt;
+}
+
+Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(const std::optional<QueryParams>& answer)
+{
+    dropListener();
+    if (!answer)
+        return Error{"The login was not completed in the browser"};
+    if (!_grant)
+        return Error{"The login was not started"};
 
     Result<std::shared_ptr<OAuth2Client>> client = Error{""};
-    if (local) {
+    if (_instance.authorizationType == AuthorizationType::OAuth2Local) {
         client = clientFromLocalAnswer(*answer, _instance);
-    } else if (auto standard = grant.handleAnswer(*answer)) {
+    } else if (auto standard = _grant->handleAnswer(*answer)) {
         client = std::shared_ptr<OAuth2Client>(std::move(*standard));
     } else {
         client = Error{standard.error()};
     }
-    if (client) storeLogin(*client, *answer);
+    _grant.reset();
+    if (client)
+        storeLogin(*client, *answer);
     return client;
 }
 
-Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(const QueryParams& answer,
-                                                                        AppInstance& instance) {
+Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
+    const QueryParams& answer, AppInstance& instance)
+{
     const auto code = answer.find("code");
-    if (code == answer.end()) return Error{"The answer carries no authorization code"};
+    if (code == answer.end())
+        return Error{"The answer carries no authorization code"};
     std::string base64 = code->second;
     std::replace(base64.begin(), base64.end(), ' ', '+');  // a "+" left unescaped in the query
     const auto bytes = decodeBase64(base64);
-    if (!bytes) return Error{"The login answer is not Base64: " + bytes.error()};
+    if (!bytes)
+        return Error{"The login answer is not Base64: " + bytes.error()};
     const Json loginAnswer = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
-    if (!loginAnswer.is_object()) return Error{"The login answer is not a JSON object"};
+    if (!loginAnswer.is_object())
+        return Error{"The login answer is not a JSON object"};
 
     std::string token = "NotAvailable";
     if (loginAnswer.contains("token")) {
-        if (!loginAnswer.at("token").is_string()) return Error{"The login answer's token is not text"};
+        if (!loginAnswer.at("token").is_string())
+            return Error{"The login answer's token is not text"};
         token = loginAnswer.at("token").get<std::string>();
     }
     auto processed = AfterLogin::updatesAfterLogin(loginAnswer, instance);
-    if (!processed) return Error{processed.error()};
+    if (!processed)
+        return Error{processed.error()};
     instance.token = token;
     return std::shared_ptr<OAuth2Client>(std::make_shared<FixedTokenClient>(token));
 }
 
-void OAuthLogin::storeLogin(const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer) {
+void OAuthLogin::storeLogin(const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer)
+{
     LoginState& logins = GlobalStates::logins;
     const std::int64_t id = _instance.id.value_or(0);
     logins.oAuthValues[id] = client;
 
     Json parameters = Json::object();
-    for (const auto& [name, value] : answer) parameters[name] = value;
+    for (const auto& [name, value] : answer)
+        parameters[name] = value;
     std::optional<std::string> idToken;
-    if (const auto* tokens = dynamic_cast<OAuth2TokenClient*>(client.get())) idToken = tokens->credentials().idToken;
+    if (const auto* tokens = dynamic_cast<OAuth2TokenClient*>(client.get()))
+        idToken = tokens->credentials().idToken;
     const auto accessToken = client->accessToken();
 
     _instance.token = accessToken;
@@ -162,7 +211,8 @@ void OAuthLogin::storeLogin(const std::shared_ptr<OAuth2Client>& client, const Q
     _instance.oauthResponseParameters = parameters;
     if (logins.loadedAppInstanceList) {
         for (AppInstance& loaded : *logins.loadedAppInstanceList) {
-            if (loaded.id != _instance.id) continue;
+            if (loaded.id != _instance.id)
+                continue;
             loaded.token = accessToken;
             loaded.idToken = idToken;
             loaded.oauthResponseParameters = parameters;
@@ -172,7 +222,8 @@ void OAuthLogin::storeLogin(const std::shared_ptr<OAuth2Client>& client, const Q
         const auto* instance = std::get_if<AppInstance>(&s);
         return instance && instance->id == _instance.id;
     });
-    if (!active) logins.activeSessions.emplace_back(_instance);
+    if (!active)
+        logins.activeSessions.emplace_back(_instance);
 }
 
 }  // namespace plexar

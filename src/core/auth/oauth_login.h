@@ -1,8 +1,9 @@
 #pragma once
 // One desktop OAuth2 login of an instance (authorization types OAuth2 and OAuth2Local):
 // the loopback listener, the authorization URL in the system browser, the answer, the
-// client, and what the login leaves in GlobalStates. Runs on the core worker; `cancel`
-// may come from any thread (the login page closing).
+// client, and what the login leaves in GlobalStates. `start` and `finish` run on the core
+// worker; the long wait for the browser (`waitForAnswer`) and `cancel` may run on any
+// thread, so that the worker stays free while the user is in the browser.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -37,9 +38,17 @@ public:
     // "Invalid Port" dialog text for a listener that could not be bound.
     static std::string invalidPortMessage(int port);
 
-    // Runs the login to its end: browser, answer, client. On success the client is kept
-    // in GlobalStates under the instance's id, the loaded instances of that id receive
-    // the tokens and the answer's parameters, and the instance joins the active sessions.
+    // Opens the authorization URL in the browser.
+    Result<> start();
+    // Waits at the listener for the browser's answer; none after the time limit, after
+    // `cancel`, or without a listener.
+    std::optional<QueryParams> waitForAnswer();
+    // Makes the client from the answer and closes the listener (it serves one login). On
+    // success the client is kept in GlobalStates under the instance's id, the loaded
+    // instances of that id receive the tokens and the answer's parameters, and the
+    // instance joins the active sessions.
+    Result<std::shared_ptr<OAuth2Client>> finish(const std::optional<QueryParams>& answer);
+    // The three steps in one go.
     Result<std::shared_ptr<OAuth2Client>> run();
     // Closes the listener; a waiting run ends with an error.
     void cancel();
@@ -49,12 +58,14 @@ public:
                                                                        AppInstance& instance);
 
 private:
-    Result<std::shared_ptr<OAuth2Client>> login();
+    std::shared_ptr<RedirectListener> currentListener() const;
+    void dropListener();
     void storeLogin(const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer);
 
     AppInstance _instance;
     OAuthLoginContext _context;
     OAuthRedirect _redirect;
+    std::optional<AuthorizationCodeGrant> _grant;  // from `start`
     mutable std::mutex _listenerMutex;
     std::shared_ptr<RedirectListener> _listener;
 };

@@ -11,22 +11,26 @@ namespace plexar {
 namespace {
 
 // Salesforce and QuickBooks are registered with "localhost" rather than the address.
-std::string redirectHostOf(const AppInstance& instance) {
+std::string redirectHostOf(const AppInstance& instance)
+{
     return instance.type == EntityType::salesForce || instance.type == EntityType::quickBooks ? "localhost"
                                                                                               : "127.0.0.1";
 }
 
 // The path of an absolute address, without query; "/" when it names none.
-std::string pathOf(const std::string& address) {
+std::string pathOf(const std::string& address)
+{
     const auto scheme = address.find("://");
     const auto start = address.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    if (start == std::string::npos) return "/";
+    if (start == std::string::npos)
+        return "/";
     return address.substr(start, address.find_first_of("?#", start) - start);
 }
 
 }  // namespace
 
-OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std::string& nonce) {
+OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std::string& nonce)
+{
     OAuthRedirect redirect;
     const std::string host = redirectHostOf(instance);
     const bool local = instance.authorizationType == AuthorizationType::OAuth2Local;
@@ -55,7 +59,8 @@ OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std:
 
     redirect.state = "redirect_url=http://" + host + ":" + std::to_string(redirect.port) + "/auth";
     redirect.stateMustMatch = !local;
-    if (redirect.stateMustMatch) redirect.state += "&nonce=" + nonce;
+    if (redirect.stateMustMatch)
+        redirect.state += "&nonce=" + nonce;
     return redirect;
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 // The library's default shares the port with any other socket that asks (SO_REUSEPORT),
 // which would let a second listener take the browser's answer: the port is ours alone.
-void exclusivePort(socket_t socket) {
+void exclusivePort(socket_t socket)
+{
     int yes = 1;
 #ifdef _WIN32
     setsockopt(socket, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<char*>(&yes), sizeof(yes));
@@ -20,15 +21,17 @@ void exclusivePort(socket_t socket) {
 
 }  // namespace
 
-Result<std::unique_ptr<RedirectListener>> RedirectListener::open(int port, std::string path,
-                                                                 std::optional<ListenerTls> tls, AnswerCheck check) {
+Result<std::unique_ptr<RedirectListener>> RedirectListener::open(
+    int port, std::string path, std::optional<ListenerTls> tls, AnswerCheck check)
+{
     std::unique_ptr<httplib::Server> server;
     if (tls) {
         const std::string certificate = tls->certificateFile.string();
         const std::string key = tls->keyFile.string();
-        server = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str(), nullptr, nullptr,
-                                                      tls->keyPassword.c_str());
-        if (!server->is_valid()) return Error{"The certificate of the login listener cannot be loaded"};
+        server = std::make_unique<httplib::SSLServer>(
+            certificate.c_str(), key.c_str(), nullptr, nullptr, tls->keyPassword.c_str());
+        if (!server->is_valid())
+            return Error{"The certificate of the login listener cannot be loaded"};
     } else {
         server = std::make_unique<httplib::Server>();
     }
@@ -38,18 +41,20 @@ Result<std::unique_ptr<RedirectListener>> RedirectListener::open(int port, std::
 
     std::unique_ptr<RedirectListener> listener(new RedirectListener(std::move(server), port));
     RedirectListener* self = listener.get();
-    self->_server->Get(".*", [self, path = std::move(path), check = std::move(check)](
-                                 const httplib::Request& request, httplib::Response& response) {
-        if (request.path != path) {
-            response.status = 404;
-            return;
-        }
-        QueryParams params(request.params.begin(), request.params.end());  // a repeated name keeps its first value
-        response.set_content(check(params) ? kCompletePage : kErrorPage, "text/html");
-        std::lock_guard lock(self->_mutex);
-        if (!self->_answer) self->_answer = std::move(params);
-        self->_changed.notify_all();
-    });
+    self->_server->Get(".*",
+        [self, path = std::move(path), check = std::move(check)](
+            const httplib::Request& request, httplib::Response& response) {
+            if (request.path != path) {
+                response.status = 404;
+                return;
+            }
+            QueryParams params(request.params.begin(), request.params.end());  // a repeated name keeps its first value
+            response.set_content(check(params) ? kCompletePage : kErrorPage, "text/html");
+            std::lock_guard lock(self->_mutex);
+            if (!self->_answer)
+                self->_answer = std::move(params);
+            self->_changed.notify_all();
+        });
     // Everything else, other methods and paths included, is answered 404 and ignored.
     self->_server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         response.status = 404;
@@ -63,14 +68,19 @@ Result<std::unique_ptr<RedirectListener>> RedirectListener::open(int port, std::
 }
 
 RedirectListener::RedirectListener(std::unique_ptr<httplib::Server> server, int port)
-    : _server(std::move(server)), _port(port) {}
-
-RedirectListener::~RedirectListener() {
-    close();
-    if (_thread.joinable()) _thread.join();
+    : _server(std::move(server)), _port(port)
+{
 }
 
-std::optional<QueryParams> RedirectListener::waitForAnswer(std::chrono::milliseconds timeLimit) {
+RedirectListener::~RedirectListener()
+{
+    close();
+    if (_thread.joinable())
+        _thread.join();
+}
+
+std::optional<QueryParams> RedirectListener::waitForAnswer(std::chrono::milliseconds timeLimit)
+{
     std::optional<QueryParams> answer;
     {
         std::unique_lock lock(_mutex);
@@ -81,7 +91,8 @@ std::optional<QueryParams> RedirectListener::waitForAnswer(std::chrono::millisec
     return answer;
 }
 
-void RedirectListener::close() {
+void RedirectListener::close()
+{
     {
         std::lock_guard lock(_mutex);
         _closed = true;

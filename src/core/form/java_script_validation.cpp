@@ -74,7 +74,7 @@ FormHeaderPtr JavaScriptValidation::run(FormHeaderPtr document, JsCallPoint call
     JsDeviceConfig* engine = JsClient();
     if (!engine)
         throw std::runtime_error("No JavaScript engine to run the " + std::string(toValue(callPoint)) + " hook");
-    const JsRunResult result = engine->run(document->toMap().dump(), *script);
+    const JsRunResult result = engine->run(document->toMap().dump(-1, ' ', false, Json::error_handler_t::replace), *script);
     if (result.isError)
         throw std::runtime_error("The " + std::string(toValue(callPoint)) + " hook failed: " + result.errorText);
 

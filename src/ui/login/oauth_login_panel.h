@@ -33,6 +33,9 @@ signals:
 private:
     void openListener();
     void startLogin();
+    void waitForBrowser();
+    void finishLogin(std::optional<QueryParams> answer);
+    void showOutcome(const Result<std::shared_ptr<OAuth2Client>>& client);
     void showStatus(const QString& text);
 
     CoreWorker& _worker;

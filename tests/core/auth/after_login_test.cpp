@@ -9,20 +9,23 @@ namespace {
 
 class AfterLoginTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GlobalStates::resetForTests();
         instance.instanceCode = "ERP1";
     }
     void TearDown() override { GlobalStates::resetForTests(); }
 
-    Result<bool> login(const char* answerText) {
+    Result<bool> login(const char* answerText)
+    {
         return AfterLogin::updatesAfterLogin(Json::parse(answerText), instance);
     }
 
     AppInstance instance;
 };
 
-TEST_F(AfterLoginTest, TokenDecidesTheResult) {
+TEST_F(AfterLoginTest, TokenDecidesTheResult)
+{
     struct Case {
         const char* answer;
         bool loggedIn;
@@ -54,14 +57,16 @@ TEST_F(AfterLoginTest, TokenDecidesTheResult) {
     }
 }
 
-TEST_F(AfterLoginTest, TokenOfAnotherKindFails) {
+TEST_F(AfterLoginTest, TokenOfAnotherKindFails)
+{
     for (const char* answer : {R"({"token": 12})", R"({"token": ["a"]})", R"({"token": {"token": 5}})"}) {
         SCOPED_TRACE(answer);
         EXPECT_FALSE(login(answer).ok());
     }
 }
 
-TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken) {
+TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken)
+{
     auto result = login(R"({"buOrgs": {"1": "Vision"}, "roleAccess": {"Orders": true},
                             "userDetails": "{\"id\": 7, \"userId\": \"u7\"}"})");
     ASSERT_TRUE(result.ok());
@@ -71,7 +76,8 @@ TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken) {
     EXPECT_EQ(GlobalStates::logins.userDetailsFormServer.at("ERP1").at("userId"), "u7");
 }
 
-TEST_F(AfterLoginTest, ClientSecuritySwitch) {
+TEST_F(AfterLoginTest, ClientSecuritySwitch)
+{
     struct Case {
         const char* answer;
         bool disabled;
@@ -96,14 +102,16 @@ TEST_F(AfterLoginTest, ClientSecuritySwitch) {
     }
 }
 
-TEST_F(AfterLoginTest, RoleDetailsOfAnEarlierLoginStillCountForAdmin) {
+TEST_F(AfterLoginTest, RoleDetailsOfAnEarlierLoginStillCountForAdmin)
+{
     ASSERT_TRUE(login(R"({"roleDetails": {"Admin": 1}, "roleAccess": {"A": 1}})").ok());
     ASSERT_TRUE(login(R"({"token": "t2"})").ok());
     EXPECT_TRUE(GlobalStates::logins.qorvaneDisableClientSecurity);
     EXPECT_TRUE(GlobalStates::logins.roleAccessForOracleCloudSimilar.contains("A"));
 }
 
-TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry) {
+TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
+{
     GlobalStates::caches.lovMapValues["orgId"] = Json::parse(R"({"1": "Old"})");
     auto result = login(R"({"buOrgs": "[1, 2]", "orgCodes": "{\"V1\": \"Vision\"}", "invOrgs": 4,
                             "roleAccess": "not json", "token": "t"})");
@@ -115,7 +123,8 @@ TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry) {
     EXPECT_TRUE(GlobalStates::logins.roleAccessForOracleCloudSimilar.empty());
 }
 
-TEST_F(AfterLoginTest, UserDetailsTextThatIsNotJsonFailsAfterTheTokenIsStored) {
+TEST_F(AfterLoginTest, UserDetailsTextThatIsNotJsonFailsAfterTheTokenIsStored)
+{
     auto result = login(R"({"token": "t", "userDetails": "oops"})");
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(GlobalStates::logins.jwsToken.at("ERP1"), "t");

@@ -11,14 +11,15 @@ using namespace std::chrono_literals;
 
 class OAuth2TokenClientTest : public ::testing::Test {
 protected:
-    std::shared_ptr<OAuth2TokenClient> makeClient(std::optional<std::string> refreshToken) {
+    std::shared_ptr<OAuth2TokenClient> makeClient(std::optional<std::string> refreshToken)
+    {
         OAuth2Credentials credentials;
         credentials.accessToken = "old";
         credentials.refreshToken = std::move(refreshToken);
         credentials.expiry = start + 60s;
         credentials.scopes = {"read", "write"};
         return std::make_shared<OAuth2TokenClient>(OAuth2ClientIdentity{"id", "", "https://idp.test/token", true},
-                                                   credentials, transport, [this] { return now; });
+            credentials, transport, [this] { return now; });
     }
 
     std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
@@ -27,7 +28,8 @@ protected:
         test::jsonReply(200, R"({"access_token": "new", "token_type": "bearer", "expires_in": 60})"));
 };
 
-TEST_F(OAuth2TokenClientTest, ExpiredTokenIsRefreshedOnce) {
+TEST_F(OAuth2TokenClientTest, ExpiredTokenIsRefreshedOnce)
+{
     auto client = makeClient("RT");
     EXPECT_EQ(client->accessToken(), "old");
     EXPECT_TRUE(transport->requests.empty());
@@ -42,7 +44,8 @@ TEST_F(OAuth2TokenClientTest, ExpiredTokenIsRefreshedOnce) {
     EXPECT_EQ(client->credentials().expiry, now + 60s);
 }
 
-TEST_F(OAuth2TokenClientTest, ExpiredTokenThatCannotBeRefreshedIsNotHandedOut) {
+TEST_F(OAuth2TokenClientTest, ExpiredTokenThatCannotBeRefreshedIsNotHandedOut)
+{
     auto withoutRefresh = makeClient(std::nullopt);
     auto refused = makeClient("RT");
     transport->reply = test::jsonReply(400, R"({"error": "invalid_grant"})");
@@ -52,7 +55,8 @@ TEST_F(OAuth2TokenClientTest, ExpiredTokenThatCannotBeRefreshedIsNotHandedOut) {
     EXPECT_NE(refused->refresh().error().find("invalid_grant"), std::string::npos);
 }
 
-TEST(OAuth2CredentialsTest, TokenReplies) {
+TEST(OAuth2CredentialsTest, TokenReplies)
+{
     const auto now = std::chrono::system_clock::now();
     auto full = OAuth2Credentials::fromTokenReply(
         R"({"access_token": "A", "token_type": "Bearer", "expires_in": 10, "scope": "a b", "id_token": "I"})", now);
@@ -61,7 +65,7 @@ TEST(OAuth2CredentialsTest, TokenReplies) {
     EXPECT_EQ(full->scopes, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(full->idToken, "I");
     for (const char* bad : {R"({"token_type": "bearer"})", R"({"access_token": "A", "token_type": "mac"})",
-                            R"({"access_token": ""})", "not json"}) {
+             R"({"access_token": ""})", "not json"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(OAuth2Credentials::fromTokenReply(bad, now).ok());
     }

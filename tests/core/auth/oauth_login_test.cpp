@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 
 class OAuthLoginTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GlobalStates::resetForTests();
         browser = std::make_shared<BrowserDouble>();
         transport = std::make_shared<test::RecordingTransport>(
@@ -41,7 +42,8 @@ protected:
     }
     void TearDown() override { GlobalStates::resetForTests(); }
 
-    OAuthLogin makeLogin(std::chrono::milliseconds timeLimit = 5s) {
+    OAuthLogin makeLogin(std::chrono::milliseconds timeLimit = 5s)
+    {
         return OAuthLogin(instance, {transport, browser, {}, timeLimit});
     }
 
@@ -51,7 +53,8 @@ protected:
     std::shared_ptr<test::RecordingTransport> transport;
 };
 
-TEST_F(OAuthLoginTest, StandardLoginStoresTheClient) {
+TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
+{
     browser->redirectQuery = "code=abc&state={state}&realmId=42";
     browser->strayPaths = {"/favicon.ico", "/other?code=x"};
     instance.authScopes = "openid, email,offline_access";  // each scope kept as written
@@ -77,7 +80,8 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient) {
     EXPECT_FALSE(login.hasListener());
 }
 
-TEST_F(OAuthLoginTest, FailedLoginsStoreNothing) {
+TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
+{
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -86,13 +90,12 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing) {
     };
     const std::vector<Case> cases = {
         {"wrong state", [this] { browser->redirectQuery = "code=abc&state=forged"; }, "state",
-         RedirectListener::kErrorPage},
-        {"no code", [this] { browser->redirectQuery = "state={state}&error=access_denied"; },
-         "access_denied", RedirectListener::kErrorPage},
-        {"no secret", [this] { instance.secret = ""; },
-         "ClientId and ClientSecret must be not empty. ", ""},
+            RedirectListener::kErrorPage},
+        {"no code", [this] { browser->redirectQuery = "state={state}&error=access_denied"; }, "access_denied",
+            RedirectListener::kErrorPage},
+        {"no secret", [this] { instance.secret = ""; }, "ClientId and ClientSecret must be not empty. ", ""},
         {"browser refuses", [this] { instance.authorizationEndPoint = "javascript:x"; },
-         "Could not launch javascript:x?", ""},
+            "Could not launch javascript:x?", ""},
         {"time limit", [] {}, "not completed", ""},
     };
     for (const Case& c : cases) {
@@ -111,7 +114,8 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing) {
     }
 }
 
-TEST_F(OAuthLoginTest, CancelEndsTheWait) {
+TEST_F(OAuthLoginTest, CancelEndsTheWait)
+{
     auto login = makeLogin(10s);
     ASSERT_TRUE(login.openListener());
     std::thread page([&] {
@@ -124,7 +128,8 @@ TEST_F(OAuthLoginTest, CancelEndsTheWait) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
-TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort) {
+TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
+{
     test::HeldPort other(port);
     ASSERT_TRUE(other.held);
     auto login = makeLogin();
@@ -133,11 +138,12 @@ TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort) {
     ASSERT_FALSE(client.ok());
     EXPECT_NE(client.error().find("Invalid Port"), std::string::npos);
     EXPECT_EQ(OAuthLogin::invalidPortMessage(63638),
-              "Port  63638 is not available. Restart your device or contact your IT Admin.");
+        "Port  63638 is not available. Restart your device or contact your IT Admin.");
     EXPECT_TRUE(browser->launchedUrl.empty());
 }
 
-TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer) {
+TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
+{
     instance.authorizationType = AuthorizationType::OAuth2Local;
     instance.instanceCode = "LOC";
     // The local variant always listens on the default port; skip if something holds it.
@@ -145,7 +151,8 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer) {
     const std::string answer = R"({"token": "T1", "userName": "admin", "userDetails": {"id": 3}})";
     browser->redirectQuery = "code=" + percentEncode(encodeBase64(answer));
     auto login = makeLogin();
-    if (!login.openListener()) GTEST_SKIP() << "port 63638 is in use";
+    if (!login.openListener())
+        GTEST_SKIP() << "port 63638 is in use";
     auto client = login.run();
     ASSERT_TRUE(client.ok()) << client.error();
     EXPECT_EQ((*client)->accessToken(), "T1");
@@ -158,7 +165,8 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer) {
     EXPECT_EQ(GlobalStates::logins.loadedAppInstanceList->at(0).token, "T1");
 }
 
-TEST_F(OAuthLoginTest, LocalAnswers) {
+TEST_F(OAuthLoginTest, LocalAnswers)
+{
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
         {encodeBase64(R"({"userName": "x"})"), "NotAvailable"},
         {encodeBase64(R"({"token": "a+b"})"), "a+b"},

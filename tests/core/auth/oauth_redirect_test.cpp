@@ -5,7 +5,8 @@
 namespace plexar {
 namespace {
 
-TEST(OAuthRedirectTest, WorkedOutFromTheInstance) {
+TEST(OAuthRedirectTest, WorkedOutFromTheInstance)
+{
     struct Case {
         EntityType type;
         AuthorizationType authorization;
@@ -18,18 +19,18 @@ TEST(OAuthRedirectTest, WorkedOutFromTheInstance) {
     };
     const Case cases[] = {
         {EntityType::oracleCloud, AuthorizationType::OAuth2, std::nullopt, 63638, "/auth", false,
-         "http://127.0.0.1:63638/auth", "redirect_url=http://127.0.0.1:63638/auth&nonce=N"},
+            "http://127.0.0.1:63638/auth", "redirect_url=http://127.0.0.1:63638/auth&nonce=N"},
         {EntityType::salesForce, AuthorizationType::OAuth2, "", 63638, "/auth", false, "http://localhost:63638/auth",
-         "redirect_url=http://localhost:63638/auth&nonce=N"},
+            "redirect_url=http://localhost:63638/auth&nonce=N"},
         {EntityType::serviceNow, AuthorizationType::OAuth2, "http://127.0.0.1:8080/auth", 8080, "/auth", false,
-         "http://127.0.0.1:8080/auth", "redirect_url=http://127.0.0.1:8080/auth&nonce=N"},
+            "http://127.0.0.1:8080/auth", "redirect_url=http://127.0.0.1:8080/auth&nonce=N"},
         {EntityType::serviceNow, AuthorizationType::OAuth2, "https://127.0.0.1:8443/cb?x=1", 8443, "/cb", true,
-         "https://127.0.0.1:8443/cb?x=1", "redirect_url=http://127.0.0.1:8443/auth&nonce=N"},
+            "https://127.0.0.1:8443/cb?x=1", "redirect_url=http://127.0.0.1:8443/auth&nonce=N"},
         {EntityType::serviceNow, AuthorizationType::OAuth2, "http://127.0.0.1:abc/auth", 63638, "/auth", false,
-         "http://127.0.0.1:abc/auth", "redirect_url=http://127.0.0.1:63638/auth&nonce=N"},
+            "http://127.0.0.1:abc/auth", "redirect_url=http://127.0.0.1:63638/auth&nonce=N"},
         // The local variant ignores the desktop address and sends its state unchanged.
-        {EntityType::oracleCloudSimilar, AuthorizationType::OAuth2Local, "https://127.0.0.1:8443/auth", 63638,
-         "/auth", false, "https://sso.test/login", "redirect_url=http://127.0.0.1:63638/auth"},
+        {EntityType::oracleCloudSimilar, AuthorizationType::OAuth2Local, "https://127.0.0.1:8443/auth", 63638, "/auth",
+            false, "https://sso.test/login", "redirect_url=http://127.0.0.1:63638/auth"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.redirectUri);

@@ -20,13 +20,16 @@ namespace plexar::test {
 class RecordingTransport final : public HttpTransport {
 public:
     explicit RecordingTransport(HttpResponse reply) : reply(std::move(reply)) {}
-    Result<HttpResponse> send(const HttpRequest& request) override {
+    Result<HttpResponse> send(const HttpRequest& request) override
+    {
         requests.push_back(request);
         return reply;
     }
-    std::optional<std::string> header(std::size_t index, const std::string& name) const {
+    std::optional<std::string> header(std::size_t index, const std::string& name) const
+    {
         for (const auto& [key, value] : requests.at(index).headers)
-            if (key == name) return value;
+            if (key == name)
+                return value;
         return std::nullopt;
     }
 
@@ -34,10 +37,14 @@ public:
     std::vector<HttpRequest> requests;
 };
 
-inline HttpResponse jsonReply(int status, const std::string& body) { return {status, {}, body}; }
+inline HttpResponse jsonReply(int status, const std::string& body)
+{
+    return {status, {}, body};
+}
 
 // A port no socket holds right now (the system picks it, the probe lets it go).
-inline int freeLoopbackPort() {
+inline int freeLoopbackPort()
+{
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -52,12 +59,14 @@ inline int freeLoopbackPort() {
 // Another program's socket listening on a loopback port, for as long as it lives.
 class HeldPort {
 public:
-    explicit HeldPort(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit HeldPort(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0))
+    {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = htons(static_cast<std::uint16_t>(port));
-        held = ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && ::listen(_socket, 1) == 0;
+        held
+            = ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && ::listen(_socket, 1) == 0;
     }
     ~HeldPort() { ::close(_socket); }
     HeldPort(const HeldPort&) = delete;
@@ -69,9 +78,11 @@ private:
     int _socket;
 };
 
-inline std::string queryValue(const std::string& url, const std::string& name) {
+inline std::string queryValue(const std::string& url, const std::string& name)
+{
     const auto start = url.find("&" + name + "=");
-    if (start == std::string::npos) return {};
+    if (start == std::string::npos)
+        return {};
     const auto valueStart = start + name.size() + 2;
     return percentDecode(url.substr(valueStart, url.find('&', valueStart) - valueStart));
 }
@@ -81,14 +92,17 @@ inline std::string queryValue(const std::string& url, const std::string& name) {
 class BrowserDouble final : public UrlLauncher {
 public:
     bool canLaunch(const std::string& url) override { return url.rfind("https://", 0) == 0; }
-    bool launch(const std::string& url) override {
+    bool launch(const std::string& url) override
+    {
         launchedUrl = url;
-        if (!redirectQuery) return true;
+        if (!redirectQuery)
+            return true;
         std::string query = *redirectQuery;
         if (const auto at = query.find("{state}"); at != std::string::npos)
             query.replace(at, 7, percentEncode(queryValue(url, "state")));
         httplib::Client client("127.0.0.1", port);
-        for (const auto& path : strayPaths) strayStatuses.push_back(client.Get(path)->status);
+        for (const auto& path : strayPaths)
+            strayStatuses.push_back(client.Get(path)->status);
         strayStatuses.push_back(client.Post("/auth?code=posted", "", "text/plain")->status);
         auto page = client.Get("/auth?" + query);
         pageShown = page ? page->body : "";

@@ -12,22 +12,26 @@ namespace {
 class LauncherDouble final : public UrlLauncher {
 public:
     bool canLaunch(const std::string&) override { return true; }
-    bool launch(const std::string& url) override {
+    bool launch(const std::string& url) override
+    {
         opened.push_back(url);
         return true;
     }
-    bool openFile(const std::filesystem::path& file) override {
+    bool openFile(const std::filesystem::path& file) override
+    {
         opened.push_back(file.filename().string());
         return true;
     }
     std::vector<std::string> opened;
 };
 
-TEST(OpenInBrowserTest, OnlyWebAddressesAndHarmlessDownloadsAreOpened) {
+TEST(OpenInBrowserTest, OnlyWebAddressesAndHarmlessDownloadsAreOpened)
+{
     test::TempDir home;
     const auto downloads = home / "Downloads";
     std::filesystem::create_directories(downloads);
-    for (const char* name : {"report.pdf", "setup.exe", "run.SH", "noext"}) std::ofstream(downloads / name) << "x";
+    for (const char* name : {"report.pdf", "setup.exe", "run.SH", "noext"})
+        std::ofstream(downloads / name) << "x";
     std::ofstream(home / "elsewhere.pdf") << "x";
 
     struct Case {

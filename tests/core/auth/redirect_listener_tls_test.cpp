@@ -10,14 +10,16 @@
 namespace plexar {
 namespace {
 
-std::string fileText(const std::filesystem::path& path) {
+std::string fileText(const std::filesystem::path& path)
+{
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-TEST(ListenerCertificateTest, MadeOnceForTheInstallationAndServesTls) {
+TEST(ListenerCertificateTest, MadeOnceForTheInstallationAndServesTls)
+{
     test::TempDir home;
     InMemorySecretStore secrets;
     auto tls = ListenerCertificate::forInstallation(home / "certs", secrets);
@@ -50,15 +52,15 @@ TEST(ListenerCertificateTest, MadeOnceForTheInstallationAndServesTls) {
     EXPECT_NE(fileText(remade->certificateFile), certificate);
 }
 
-TEST(RedirectListenerTest, WrongKeyPasswordIsRefused) {
+TEST(RedirectListenerTest, WrongKeyPasswordIsRefused)
+{
     test::TempDir home;
     InMemorySecretStore secrets;
     auto tls = ListenerCertificate::forInstallation(home.path(), secrets);
     ASSERT_TRUE(tls.ok());
     tls->keyPassword = "wrong";
-    EXPECT_FALSE(RedirectListener::open(test::freeLoopbackPort(), "/auth", *tls, [](const QueryParams&) {
-                     return true;
-                 }).ok());
+    EXPECT_FALSE(
+        RedirectListener::open(test::freeLoopbackPort(), "/auth", *tls, [](const QueryParams&) { return true; }).ok());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,7 +19,8 @@ namespace {
 
 class OAuthLoginPanelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GlobalStates::resetForTests();
         instance.id = 3;
         instance.instanceName = "Vision ERP";
@@ -33,7 +35,8 @@ protected:
     }
     void TearDown() override { GlobalStates::resetForTests(); }
 
-    std::unique_ptr<OAuthLoginPanel> makePanel() {
+    std::unique_ptr<OAuthLoginPanel> makePanel()
+    {
         auto panel = std::make_unique<OAuthLoginPanel>(worker, instance, OAuthLoginContext{transport, browser, {}});
         panel->resize(560, 320);
         panel->show();
@@ -42,9 +45,7 @@ protected:
         return panel;
     }
 
-    static QString statusText(const QWidget& panel) {
-        return dialog_test::labelTexts(panel).join("|");
-    }
+    static QString statusText(const QWidget& panel) { return dialog_test::labelTexts(panel).join("|"); }
 
     CoreWorker worker;
     AppInstance instance;
@@ -53,7 +54,8 @@ protected:
         test::jsonReply(200, R"({"access_token": "AT", "token_type": "bearer"})"));
 };
 
-TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser) {
+TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser)
+{
     browser->redirectQuery = "code=abc&state={state}";
     auto panel = makePanel();
     test::saveScreenshot(*panel, "oauth_login_panel");
@@ -68,7 +70,22 @@ TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser) {
     test::saveScreenshot(*panel, "oauth_login_panel_done");
 }
 
-TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPort) {
+TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
+{
+    auto panel = makePanel();  // the browser never answers
+    dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->click();
+    worker.drain();
+    QApplication::processEvents();  // the wait for the browser begins
+    ASSERT_FALSE(browser->launchedUrl.empty());
+
+    QSemaphore ran;
+    worker.post([&] { ran.release(); });
+    EXPECT_TRUE(ran.tryAcquire(1, 5000));
+    EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
+}
+
+TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPort)
+{
     test::HeldPort other(browser->port);
     ASSERT_TRUE(other.held);
     auto panel = makePanel();
