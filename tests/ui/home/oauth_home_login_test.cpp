@@ -36,10 +36,10 @@ protected:
 
     std::int64_t addOAuthInstance() const
     {
-        test::TestInstance spec = jwtInstance("Cloud ERP");
-        spec.code = "CE";
-        spec.authorizationType = "OAuth2";
-        const std::int64_t id = test::InstanceHome::addInstance(spec);
+        test::TestInstance instance = jwtInstance("Cloud ERP");
+        instance.code = "CE";
+        instance.authorizationType = "OAuth2";
+        const std::int64_t id = test::InstanceHome::addInstance(instance);
         LocalDataRepository::executeSQL(
             "UPDATE app_instance SET identifier = ?, authorization_end_point = ?, token_end_point = ?,"
             " desktop_redirect_url = ? WHERE id = ?",
