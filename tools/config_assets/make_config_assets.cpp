@@ -18,6 +18,7 @@
 #include "util/file_io.h"
 #include "util/gzip.h"
 #include "util/json.h"
+#include "util/text_replace.h"
 
 namespace {
 
@@ -31,10 +32,8 @@ std::string literal(const Json& value)
     if (value.is_number_integer())
         return std::to_string(value.get<std::int64_t>());
     std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("''") : std::string(1, c);
-    return quoted + "'";
+    plexar::replaceAll(text, "'", "''");
+    return "'" + text + "'";
 }
 
 // The tuple of `row` in the column order of the member; absent columns are NULL.

@@ -4,15 +4,10 @@
 #include "definition/local_menu_paths.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
-#include "util/text_basics.h"
+#include "util/string_extension.h"
 
 namespace plexar {
 namespace {
-
-bool namesMenuPath(const std::optional<std::string>& code)
-{
-    return code && !code->empty() && toLowerText(*code) != "null";
-}
 
 std::optional<std::string> knownIcon(const std::optional<std::string>& name)
 {
@@ -26,7 +21,7 @@ std::optional<std::string> knownIcon(const std::optional<std::string>& name)
 EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& definition, const AppDefault& appDefault)
 {
     EntityDefinition copy = EntityDefinition::withCopy(definition);
-    if (!namesMenuPath(appDefault.menuPathCode) || !copy.formFields)
+    if (!StringExtension::isNotNull(appDefault.menuPathCode) || !copy.formFields)
         return copy;
     for (MenuFormField& field : *copy.formFields) {
         if (field.name == "field_value" || field.name == "fieldValue") {
@@ -45,10 +40,10 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
 
 std::vector<AppDefaultEntry> AppDefaultIntegrator::getAllNavigation()
 {
-    const auto defaults = LocalDataRepository::getAllRecordsAsObjects<AppDefault>();
     auto menuPath = LocalMenuPaths::getAppDefaultMenuPath();
     if (!menuPath || !menuPath->entityDefinition)
         return {};
+    const auto defaults = LocalDataRepository::getAllRecordsAsObjects<AppDefault>();
     EntityDefinition definition = *menuPath->entityDefinition;
     const auto fields = LocalDataRepository::getMenuFields(menuPath->id);
     definition.formFields = std::make_shared<std::vector<MenuFormField>>(fields.value_or(std::vector<MenuFormField>{}));

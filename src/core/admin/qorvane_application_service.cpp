@@ -28,15 +28,10 @@ bool isLocalApplication(const QorvaneApplication& application)
     return application.code && toLowerText(*application.code) == "local";
 }
 
-Result<QorvaneApplication> readApplication(DbConnection& db, std::int64_t applicationId)
+Result<QorvaneApplication> readApplication(const HomeScreenService& service, std::int64_t applicationId)
 {
-    auto row = db.findById(QorvaneApplication::kTableName, "id", applicationId);
-    if (!row)
-        return Error{row.error()};
-    if (row->empty())
-        return Error{"Application " + std::to_string(applicationId) + " is not in the catalogue."};
-    auto application = QorvaneApplication::fromMap(*row);
-    if (isLocalApplication(application))
+    auto application = service.catalogueApplication(applicationId);
+    if (application && isLocalApplication(*application))
         return Error{"The local configuration is built in: it is neither installed nor uninstalled."};
     return application;
 }
@@ -63,21 +58,6 @@ Result<> markInstalled(DbConnection& db, const QorvaneApplication& application, 
 {
     return db.execute("UPDATE qorvane_application SET is_installed = ? WHERE id = ?",
                       {installed ? 1 : 0, *application.id});
-}
-
-// Runs `work` in one transaction, committed only when it succeeds.
-template <class F>
-Result<std::string> inOneTransaction(DbConnection& db, F&& work)
-{
-    auto transaction = Transaction::begin(db);
-    if (!transaction)
-        return Error{transaction.error()};
-    auto done = work();
-    if (!done)
-        return done;
-    if (auto committed = transaction->commit(); !committed)
-        return Error{committed.error()};
-    return done;
 }
 
 // Replaces the application's menu paths by the planned files; marks it installed.
@@ -124,7 +104,7 @@ Result<std::string> QorvaneApplicationService::resetConfiguration()
 Result<std::string> QorvaneApplicationService::installApplication(HomeScreenService& service,
                                                                   std::int64_t applicationId)
 {
-    auto application = readApplication(service.connection(), applicationId);
+    auto application = readApplication(service, applicationId);
     if (!application)
         return Error{application.error()};
     const auto failed = [&](const std::string& why) {
@@ -142,7 +122,7 @@ Result<std::string> QorvaneApplicationService::uninstallApplication(HomeScreenSe
                                                                     std::int64_t applicationId)
 {
     DbConnection& db = service.connection();
-    auto application = readApplication(db, applicationId);
+    auto application = readApplication(service, applicationId);
     if (!application)
         return Error{application.error()};
     auto removed = inOneTransaction(db, [&]() -> Result<std::string> {

@@ -1,7 +1,7 @@
 #include "auth/authorization_code_grant.h"
 
 #include "auth/pkce.h"
-#include "util/percent_encoding.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -26,7 +26,7 @@ Result<std::string> AuthorizationCodeGrant::authorizationUrl()
         return Error{"The authorization URL of this login was already made"};
     _stage = Stage::awaitingAnswer;
 
-    std::vector<std::pair<std::string, std::string>> params = {
+    UrlEncodedFields params = {
         {"response_type", "code"},
         {"client_id", _settings.identity.clientId},
         {"redirect_uri", _settings.redirectUri},
@@ -35,28 +35,18 @@ Result<std::string> AuthorizationCodeGrant::authorizationUrl()
     };
     if (_settings.state)
         params.emplace_back("state", *_settings.state);
-    if (!_settings.scopes.empty()) {
-        std::string scope;
-        for (std::size_t i = 0; i < _settings.scopes.size(); ++i)
-            scope += (i ? " " : "") + _settings.scopes[i];
-        params.emplace_back("scope", scope);
-    }
+    if (!_settings.scopes.empty())
+        params.emplace_back("scope", joinText(_settings.scopes, " "));
 
     std::string url = _settings.authorizationEndpoint;
     const auto fragment = url.find('#');
     const std::string tail = fragment == std::string::npos ? "" : url.substr(fragment);
     url = url.substr(0, fragment);
-    std::string query;
-    for (const auto& [name, value] : params) {
-        if (!query.empty())
-            query += '&';
-        query += percentEncode(name) + '=' + percentEncode(value);
-    }
     if (url.find('?') == std::string::npos)
         url += '?';
     else if (url.back() != '?' && url.back() != '&')
         url += '&';
-    return url + query + tail;
+    return url + formEncode(params) + tail;
 }
 
 Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(const QueryParams& answer)
@@ -80,7 +70,7 @@ Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(
     if (!code)
         return Error{"The answer carries no authorization code"};
 
-    FormFields fields
+    UrlEncodedFields fields
         = {{"grant_type", "authorization_code"}, {"code", *code}, {"redirect_uri", _settings.redirectUri}};
     if (_settings.sendCodeVerifier)
         fields.emplace_back("code_verifier", _codeVerifier);

@@ -4,20 +4,10 @@
 #include "util/json.h"
 #include "util/log.h"
 #include "util/percent_encoding.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
-
-std::string formBody(const FormFields& fields)
-{
-    std::string body;
-    for (const auto& [name, value] : fields) {
-        if (!body.empty())
-            body += '&';
-        body += percentEncode(name) + '=' + percentEncode(value);
-    }
-    return body;
-}
 
 std::string refusal(const HttpResponse& reply)
 {
@@ -33,8 +23,19 @@ std::string refusal(const HttpResponse& reply)
 
 }  // namespace
 
+std::string formEncode(const UrlEncodedFields& fields)
+{
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty())
+            body += '&';
+        body += percentEncode(name) + '=' + percentEncode(value);
+    }
+    return body;
+}
+
 Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2ClientIdentity& identity,
-    FormFields fields, std::chrono::system_clock::time_point now)
+    UrlEncodedFields fields, std::chrono::system_clock::time_point now)
 {
     HttpRequest request;
     request.method = "POST";
@@ -49,7 +50,7 @@ Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2Cl
         if (!identity.secret.empty())
             fields.emplace_back("client_secret", identity.secret);
     }
-    request.body = formBody(fields);
+    request.body = formEncode(fields);
 
     auto reply = transport.send(request);
     if (!reply)
@@ -90,13 +91,9 @@ Result<> OAuth2TokenClient::refreshLocked()
 {
     if (!_credentials.refreshToken)
         return Error{"The access token has expired and there is no refresh token"};
-    FormFields fields = {{"grant_type", "refresh_token"}, {"refresh_token", *_credentials.refreshToken}};
-    if (!_credentials.scopes.empty()) {
-        std::string scope;
-        for (const auto& name : _credentials.scopes)
-            scope += (scope.empty() ? "" : " ") + name;
-        fields.emplace_back("scope", scope);
-    }
+    UrlEncodedFields fields = {{"grant_type", "refresh_token"}, {"refresh_token", *_credentials.refreshToken}};
+    if (!_credentials.scopes.empty())
+        fields.emplace_back("scope", joinText(_credentials.scopes, " "));
     auto renewed = requestTokens(*_transport, _identity, std::move(fields), _clock());
     if (!renewed)
         return Error{renewed.error()};

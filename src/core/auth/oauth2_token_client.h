@@ -23,12 +23,16 @@ struct OAuth2ClientIdentity {
     bool basicAuthentication = true;  // else client_id and client_secret go in the body
 };
 
-using FormFields = std::vector<std::pair<std::string, std::string>>;
+// Name and value pairs of a form body or query, in order.
+using UrlEncodedFields = std::vector<std::pair<std::string, std::string>>;
+
+// "name=value" pairs joined by "&", names and values percent-encoded.
+std::string formEncode(const UrlEncodedFields& fields);
 
 // One POST to the token endpoint; the reply's error (RFC 6749 section 5.2) becomes the
 // error text.
 Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2ClientIdentity& identity,
-                                        FormFields fields, std::chrono::system_clock::time_point now);
+                                        UrlEncodedFields fields, std::chrono::system_clock::time_point now);
 
 class OAuth2TokenClient final : public OAuth2Client {
 public:

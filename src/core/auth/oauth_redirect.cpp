@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -34,30 +33,32 @@ OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std:
     OAuthRedirect redirect;
     const std::string host = redirectHostOf(instance);
     const bool local = instance.authorizationType == AuthorizationType::OAuth2Local;
+    // The listener's own address, at the port chosen so far.
+    const auto listenerAddress = [&] { return "http://" + host + ":" + std::to_string(redirect.port) + "/auth"; };
 
     if (local) {
         // The local server sends the browser on to the address in the state.
         redirect.redirectUri = instance.redirectUrl.value_or("");
-        redirect.redirectUrlText = "http://" + host + ":" + std::to_string(redirect.port) + "/auth";
+        redirect.redirectUrlText = listenerAddress();
     } else if (StringExtension::isNotNull(instance.desktopRedirectUrl)) {
         const std::string& url = *instance.desktopRedirectUrl;
         redirect.redirectUrlText = url;
         const auto segments = splitText(url, ":");
         if (segments.size() > 1) {
             const std::string portText = segments.back().substr(0, segments.back().find('/'));
-            const auto port = CommonUtils::getInt(Json(portText));
-            if (GlobalStates::isNumeric(Json(portText)) && port && *port > 0 && *port <= 65535)
+            const auto port = CommonUtils::getInt(Json(portText));  // none for a text that is not a number
+            if (port && *port > 0 && *port <= 65535)
                 redirect.port = static_cast<int>(*port);
         }
         redirect.path = pathOf(url);
         redirect.redirectUri = url;
     } else {
-        redirect.redirectUrlText = "http://" + host + ":" + std::to_string(redirect.port) + "/auth";
+        redirect.redirectUrlText = listenerAddress();
         redirect.redirectUri = redirect.redirectUrlText;
     }
     redirect.tls = redirect.redirectUrlText.rfind("https", 0) == 0;
 
-    redirect.state = "redirect_url=http://" + host + ":" + std::to_string(redirect.port) + "/auth";
+    redirect.state = "redirect_url=" + listenerAddress();
     redirect.stateMustMatch = !local;
     if (redirect.stateMustMatch)
         redirect.state += "&nonce=" + nonce;

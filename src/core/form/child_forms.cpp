@@ -16,7 +16,7 @@ namespace child_form_steps {
 
 bool samePath(const std::optional<std::string>& a, const std::optional<std::string>& b)
 {
-    return a && b && toLowerText(trimText(*a)) == toLowerText(trimText(*b));
+    return a && b && equalsIgnoringCase(trimText(*a), trimText(*b));
 }
 
 void addChildTab(const std::string& path, const std::optional<std::string>& pathType)
@@ -270,7 +270,7 @@ std::optional<std::string> getEntityNameForSAP(const FormHeader& document)
 
 std::optional<std::string> loadedDocumentName(const FormHeader& document)
 {
-    const auto type = document.entityDefinition ? document.entityDefinition->entityType : std::nullopt;
+    const auto type = document.entityType();
     if (isSapKind(type))
         return getEntityNameForSAP(document);
     if (isDynamicsKind(type) || type == EntityType::serviceNow || type == EntityType::salesForce ||

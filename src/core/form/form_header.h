@@ -122,6 +122,11 @@ struct FormHeader {
     // own equality, the shared maps and lists as the same object.
     bool operator==(const FormHeader& other) const;
 
+    // The definition's entity type; none without a definition.
+    std::optional<EntityType> entityType() const
+    {
+        return entityDefinition ? entityDefinition->entityType : std::nullopt;
+    }
     // Sets the definition's run-time flag for single-form submission.
     void enableSingleFormSubmission();
     // formData becomes a map with every element name of the definition as a key

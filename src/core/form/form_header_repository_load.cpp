@@ -56,11 +56,6 @@ bool isHtml(const HttpResponse& reply)
     return type && type->find("text/html") != std::string::npos;
 }
 
-std::optional<EntityType> typeOf(const FormHeader& document)
-{
-    return document.entityDefinition ? document.entityDefinition->entityType : std::nullopt;
-}
-
 void readInto(FormHeaderRepository& repository, const AppInstance& instance, const RecordRead& read)
 {
     FormHeader& document = *repository.formHeader;
@@ -73,7 +68,7 @@ void readInto(FormHeaderRepository& repository, const AppInstance& instance, con
     const HttpResponse& reply = **answer;
     if (!statusAccepted(reply, read.accepted) || isHtml(reply))
         return markRejected(document, rejectedReplyMessage(reply.statusCode, reply.body));
-    auto formData = formDataFromBody(reply.body, typeOf(document));
+    auto formData = formDataFromBody(reply.body, document.entityType());
     if (!formData)
         return markRejected(document, rejectedReplyMessage(reply.statusCode, reply.body));
     if (auto completed = fetchCloudEntityDetailsForSuccess(repository, headerMap(reply), std::move(*formData));

@@ -7,7 +7,6 @@
 #include "state/global_states.h"
 #include "util/log.h"
 #include "util/string_extension.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -132,7 +131,7 @@ void keepCopiedFields(FormHeader& document)
             continue;
         }
         const auto value = data.find(field.name);
-        if (value != data.end() && !value->is_null() && StringExtension::isNotNull(textForm(*value)))
+        if (value != data.end() && StringExtension::isNotNull(*value))
             (*document.changedData)[field.name] = *value;
     }
 }
@@ -225,7 +224,7 @@ FormHeaderPtr FormHeaderService::readLocal()
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
     auto& cache = GlobalStates::caches.formHeaderMap;
-    const auto type = formHeader->entityDefinition ? formHeader->entityDefinition->entityType : std::nullopt;
+    const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
         const auto cached = cache.find(*formHeader->entityPath);
         if (cached != cache.end() && cached->second && cached->second->status != FormHeaderStatus::loadingFailed) {
@@ -278,7 +277,7 @@ FormHeaderPtr FormHeaderService::saveFormHeaderData()
 {
     if (!formHeader)
         throw std::runtime_error("The form has no document to save");
-    const auto type = formHeader->entityDefinition ? formHeader->entityDefinition->entityType : std::nullopt;
+    const auto type = formHeader->entityType();
     FormHeaderPtr saved;
     if (type == EntityType::local)
         saved = formHeaderRepository->saveLocalEntityDetails();

@@ -10,6 +10,7 @@
 #include "form/child_forms.h"
 #include "state/global_states.h"
 #include "util/back_end_kinds.h"
+#include "util/common_utils.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -40,8 +41,7 @@ bool marksReadOnly(const Json& properties, const std::string& fieldName)
     const auto entry = properties.find(fieldName);
     if (entry == properties.end() || !entry->is_object() || !entry->contains("readonly"))
         return false;
-    const std::string flag = textForm((*entry)["readonly"]);
-    return flag == "true" || flag == "1";
+    return CommonUtils::getBool((*entry)["readonly"]) == true;
 }
 
 bool namesLovRecord(const std::string& name)

@@ -7,6 +7,8 @@
 #include "dashboard/saved_search_result_list.h"
 #include "output/chart_data.h"
 #include "util/common_utils.h"
+#include "util/text_basics.h"
+#include "util/text_replace.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -126,10 +128,8 @@ void applyChartRow(ChartData& chart, const Json& row)
 
 std::string FormLocalUpdates::derivedCode(const std::string& name)
 {
-    std::string code;
-    code.reserve(name.size());
-    for (char c : name)
-        code.push_back(c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    std::string code = toUpperText(name);
+    replaceAll(code, " ", "_");
     return code;
 }
 

@@ -4,7 +4,6 @@
 #include "store/db_repository.h"
 #include "store/local_data_repository.h"
 #include "util/log.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -58,11 +57,8 @@ std::optional<bool> FormHeaderRepositoryLocal::deleteLocalEntity(const FormHeade
     auto repository = repositoryFor(table);
     if (!repository)
         return std::nullopt;
-    Json data = formHeader.formData && formHeader.formData->is_object() ? *formHeader.formData : Json::object();
-    // An id that arrives as the text of a whole number names the same row.
-    if (const auto found = data.find("id"); found != data.end() && found->is_string())
-        if (const auto id = parseWholeNumber(found->get<std::string>()))
-            *found = *id;
+    const Json data = withNumericId(
+        formHeader.formData && formHeader.formData->is_object() ? *formHeader.formData : Json::object());
     try {
         auto deleted = repository->deleteEntity(data);
         if (!deleted) {

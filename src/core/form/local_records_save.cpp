@@ -52,15 +52,6 @@ Json storableRow(const Json& row, const std::vector<std::string>& columns)
     return stored;
 }
 
-// The saved row with its id as a number, so that later reads and deletes find it.
-Json withNumericId(Json row)
-{
-    if (const auto found = row.find("id"); found != row.end() && found->is_string())
-        if (const auto id = parseWholeNumber(found->get<std::string>()))
-            *found = *id;
-    return row;
-}
-
 void runTableWork(FormHeader& document, const std::string& table)
 {
     if (table == "menu_path" && document.formData && document.formData->is_object())
@@ -191,8 +182,7 @@ void FormHeaderRepositoryLocal::_updateBooleanValues(FormHeader& formHeader)
         const auto found = data.find(field.name);
         if (found == data.end() || found->is_null())
             continue;
-        const std::string text = textForm(*found);
-        *found = (text == "true" || text == "1") ? 1 : 0;
+        *found = CommonUtils::getBool(*found) == true ? 1 : 0;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "form/local_records_tables.h"
 
 #include "store/entity_registry.h"
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -40,6 +41,14 @@ std::vector<std::string> localColumns(std::string_view table)
 {
     const RegistryEntry* entry = entryForTable(table);
     return entry ? entry->columnNames() : std::vector<std::string>{};
+}
+
+Json withNumericId(Json row)
+{
+    if (const auto found = row.find("id"); found != row.end() && found->is_string())
+        if (const auto id = parseWholeNumber(found->get<std::string>()))
+            *found = *id;
+    return row;
 }
 
 std::optional<TabDataKind> tabDataKindOf(const Json& value)

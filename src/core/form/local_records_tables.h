@@ -24,6 +24,10 @@ std::optional<std::string> localClassName(std::string_view table);
 // The columns of a table of the store; empty for any other name.
 std::vector<std::string> localColumns(std::string_view table);
 
+// The row with an "id" that is the text of a whole number holding that number, so that
+// reads and deletes by id find the row.
+Json withNumericId(Json row);
+
 // The kinds of value that a local record shows as a tab of its own.
 enum class TabDataKind { entityDefinition, navigationList, savedSearchResultList, chartList, chartData, reportSelect };
 

@@ -60,7 +60,7 @@ FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
     if (!document)
         throw std::runtime_error("There is no document to prepare as a new record");
     document->formViewMode = FormViewMode::create;
-    const auto type = document->entityDefinition ? document->entityDefinition->entityType : std::nullopt;
+    const auto type = document->entityType();
     if (type == EntityType::local) {
         try {
             if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))

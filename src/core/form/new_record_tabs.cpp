@@ -136,6 +136,7 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
                                  : definition.entityPathCode.value_or("null"));
     auto& cached = GlobalStates::caches.cachedMenuPaths;
     std::vector<MenuPath> menus;
+    bool fieldsLoaded = false;  // a fresh search loads them before it is kept
     if (const auto found = cached.find(key);
         found != cached.end() && found->second.childMenus && !found->second.childMenus->empty()) {
         menus = found->second.allChildMenus ? *found->second.allChildMenus : std::vector<MenuPath>{};
@@ -146,6 +147,7 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
         getAllChildMenus(menus, lastChildren, definition);
         for (MenuPath& menu : menus)
             loadFields(menu);
+        fieldsLoaded = true;
         if (document.menuPath) {
             document.menuPath->allChildMenus = std::make_shared<std::vector<MenuPath>>(menus);
             document.menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(lastChildren);
@@ -154,7 +156,8 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
     }
     FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
     for (MenuPath& menu : menus) {
-        loadFields(menu);
+        if (!fieldsLoaded)
+            loadFields(menu);
         addChildMenuTab(menu, document);
     }
 }

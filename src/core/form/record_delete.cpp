@@ -5,15 +5,11 @@
 #include "state/global_states.h"
 #include "definition/app_instance.h"
 #include "util/common_utils.h"
+#include "util/percent_encoding.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
-
-std::optional<EntityType> typeOf(const FormHeader& document)
-{
-    return document.entityDefinition ? document.entityDefinition->entityType : std::nullopt;
-}
 
 Result<std::string> hookDenied(const FormHeader& document)
 {
@@ -52,7 +48,7 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
         if (sysId.is_null() || textForm(sysId).empty() || textForm(sysId) == "null")
             return Error{"The ServiceNow record has no sys_id to delete"};
         document.fullEntityPath = host + "/" + CommonUtils::getPathPreFix(&definition, &instance) +
-                                  definition.entityPath.value_or("") + "/" + textForm(sysId);
+                                  definition.entityPath.value_or("") + "/" + percentEncode(textForm(sysId));
         return *document.fullEntityPath;
     }
     default:
@@ -86,7 +82,7 @@ Result<std::string> RecordDelete::deleteFromSearchResultScreen(FormHeaderService
 
 Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& service)
 {
-    const auto type = service.formHeader ? typeOf(*service.formHeader) : std::nullopt;
+    const auto type = service.formHeader ? service.formHeader->entityType() : std::nullopt;
     if (type == EntityType::local) {
         const std::optional<bool> deleted = service.formHeaderRepository->deleteLocalEntityDetails();
         if (deleted == true)
@@ -101,7 +97,7 @@ Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& servic
 Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& service)
 {
     FormHeader& document = *service.formHeader;
-    const auto type = typeOf(document);
+    const auto type = document.entityType();
     const std::optional<AppInstance> instance = service.appInstance ? service.appInstance
                                                                     : GlobalStates::getAppInstance(type);
     if (!instance)

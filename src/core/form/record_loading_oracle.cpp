@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::string_view kOracleLogPrefix = "Error at FormHeaderRepository -> fetchCloudEntityDetails  ";
 
-std::optional<EntityType> definitionType(const FormHeader& document)
-{
-    return document.entityDefinition ? document.entityDefinition->entityType : std::nullopt;
-}
-
 }  // namespace
 
 // Always the logged-in instance of the definition's type, whatever the repository holds.
@@ -23,7 +18,7 @@ FormHeaderPtr FormHeaderRepository::fetchOracleCloudEntityDetails()
 {
     if (!formHeader)
         return nullptr;
-    return readRecord(*this, GlobalStates::getAppInstance(definitionType(*formHeader)),
+    return readRecord(*this, GlobalStates::getAppInstance(formHeader->entityType()),
                       {formHeader->entityPath, AcceptedStatus::anySuccess, kOracleLogPrefix});
 }
 
@@ -32,7 +27,7 @@ FormHeaderPtr FormHeaderRepository::fetchNonCloudEntityDetails()
     if (!formHeader)
         return nullptr;
     if (!appInstance)
-        appInstance = GlobalStates::getAppInstance(definitionType(*formHeader));
+        appInstance = GlobalStates::getAppInstance(formHeader->entityType());
     std::optional<std::string> url = formHeader->entityPath;
     if (!url) {
         if (!appInstance)

@@ -25,7 +25,7 @@ constexpr std::array<std::pair<int, std::string_view>, 4> kSerialGenerations = {
 
 bool sameWord(const std::optional<std::string>& text, std::string_view word)
 {
-    return text && toUpperText(*text) == toUpperText(word);
+    return text && equalsIgnoringCase(*text, word);
 }
 
 bool isOrganizationKey(std::string_view key)

@@ -17,11 +17,6 @@ namespace {
 
 using NameMatch = std::function<bool(const std::string&)>;
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return toLowerText(a) == toLowerText(b);
-}
-
 std::optional<Json> numberOf(const Json& value)
 {
     if (value.is_number())

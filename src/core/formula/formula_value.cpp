@@ -3,10 +3,21 @@
 #include <cmath>
 #include <limits>
 
+#include "state/global_states.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
+namespace {
+
+std::string_view nonEmptyName(std::string_view name)
+{
+    if (name.empty())
+        throw FormulaError("empty field name");
+    return name;
+}
+
+}  // namespace
 
 std::optional<double> formulaNumber(std::string_view text)
 {
@@ -83,29 +94,15 @@ char formulaOperatorCharacter(FormulaOperation operation)
     return '\0';
 }
 
-std::string withCapitalFirst(std::string_view text)
-{
-    if (text.empty())
-        throw FormulaError("empty field name");
-    return toUpperText(text.substr(0, 1)) + std::string(text.substr(1));
-}
-
-std::string withSmallFirst(std::string_view text)
-{
-    if (text.empty())
-        throw FormulaError("empty field name");
-    return toLowerText(text.substr(0, 1)) + std::string(text.substr(1));
-}
-
 std::string vvFormOf(std::string_view name)
 {
-    return "vv" + withCapitalFirst(name);
+    return "vv" + GlobalStates::capitalize(nonEmptyName(name));
 }
 
 std::string vvPartnerOf(std::string_view name)
 {
     if (name.starts_with("vv"))
-        return withSmallFirst(name.substr(2));
+        return withSmallFirstLetter(nonEmptyName(name.substr(2)));
     return vvFormOf(name);
 }
 

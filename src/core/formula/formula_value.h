@@ -36,11 +36,6 @@ Json formulaArithmetic(const Json& a, const Json& b, FormulaOperation operation)
 FormulaOperation firstFormulaOperation(std::string_view text);
 char formulaOperatorCharacter(FormulaOperation operation);
 
-// The text with its first character upper-cased / lower-cased, the rest unchanged.
-// An empty text is an error.
-std::string withCapitalFirst(std::string_view text);
-std::string withSmallFirst(std::string_view text);
-
 // "vv" and the name with a capital first letter (amount -> vvAmount).
 std::string vvFormOf(std::string_view name);
 // The other spelling of a name: vvAmount -> amount, amount -> vvAmount. An empty name

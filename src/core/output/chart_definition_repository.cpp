@@ -1,5 +1,7 @@
 #include "output/chart_definition_repository.h"
 
+#include <algorithm>
+
 #include "output/chart_definition.h"
 #include "store/db_connection.h"
 #include "util/text_basics.h"
@@ -27,9 +29,7 @@ Json ChartDefinitionRepository::withDefaults(Json row)
     if (row.contains("chart_code") && isNullCode(row["chart_code"])) {
         const Json name = row.value("chart_name", Json(""));
         std::string code = toUpperText(name.is_string() ? name.get<std::string>() : std::string());
-        for (char& c : code)
-            if (c == ' ')
-                c = '_';
+        std::ranges::replace(code, ' ', '_');
         row["chart_code"] = code;
     }
     // The table requires a type, so a row whose code was filled in gets one too.

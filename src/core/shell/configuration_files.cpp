@@ -307,18 +307,6 @@ Result<> importRecords(DbConnection& connection, std::string_view className, con
     return {};
 }
 
-// Runs `load` in one transaction; it is committed only when the load succeeds.
-template <class F>
-Result<> inOneTransaction(DbConnection& connection, F&& load)
-{
-    auto transaction = Transaction::begin(connection);
-    if (!transaction)
-        return Error{transaction.error()};
-    if (auto loaded = load(); !loaded)
-        return loaded;
-    return transaction->commit();
-}
-
 }  // namespace
 
 Result<Json> decode(std::string_view fileText)

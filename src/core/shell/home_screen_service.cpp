@@ -123,6 +123,16 @@ HomeScreenService HomeScreenService::ofProcess()
     return HomeScreenService(DbConnection::shared(), ConfigurationSources::ofProcess());
 }
 
+Result<QorvaneApplication> HomeScreenService::catalogueApplication(std::int64_t applicationId) const
+{
+    auto row = _db.findById(QorvaneApplication::kTableName, "id", applicationId);
+    if (!row)
+        return Error{row.error()};
+    if (row->empty())
+        return Error{"Application " + std::to_string(applicationId) + " is not in the catalogue."};
+    return QorvaneApplication::fromMap(*row);
+}
+
 Result<ConfigurationFile> HomeScreenService::readAssetFile(std::string_view assetPath) const
 {
     const std::string where = "configuration file " + std::string(assetPath);
@@ -293,18 +303,15 @@ Result<ConfigurationPlan> HomeScreenService::planInitialDataLoad(const QorvaneAp
 
 Result<std::string> HomeScreenService::applyPlan(const ConfigurationPlan& plan)
 {
-    auto transaction = Transaction::begin(_db);
-    if (!transaction)
-        return Error{transaction.error()};
-    for (const ConfigurationFile& file : plan.files)
-        if (auto loaded = ConfigurationFiles::loadTupleForm(_db, file.content); !loaded)
-            return Error{"configuration file " + file.source + ": " + loaded.error()};
-    if (plan.repairLocalMenus)
-        if (auto repaired = validateLocalMenus(); !repaired)
-            return Error{repaired.error()};
-    if (auto committed = transaction->commit(); !committed)
-        return Error{committed.error()};
-    return joinText(plan.notices, "\n");
+    return inOneTransaction(_db, [&]() -> Result<std::string> {
+        for (const ConfigurationFile& file : plan.files)
+            if (auto loaded = ConfigurationFiles::loadTupleForm(_db, file.content); !loaded)
+                return Error{"configuration file " + file.source + ": " + loaded.error()};
+        if (plan.repairLocalMenus)
+            if (auto repaired = validateLocalMenus(); !repaired)
+                return Error{repaired.error()};
+        return joinText(plan.notices, "\n");
+    });
 }
 
 Result<std::string> HomeScreenService::completeInitialDataLoad(std::optional<ApplicationType> applicationType,
@@ -313,12 +320,10 @@ Result<std::string> HomeScreenService::completeInitialDataLoad(std::optional<App
 {
     if (!applicationId)
         return Error{"No application was given to load."};
-    auto row = _db.findById(QorvaneApplication::kTableName, "id", *applicationId);
-    if (!row)
-        return Error{row.error()};
-    if (row->empty())
-        return Error{"Application " + std::to_string(*applicationId) + " is not in the catalogue."};
-    auto plan = planInitialDataLoad(QorvaneApplication::fromMap(*row), applicationType, entityType);
+    auto application = catalogueApplication(*applicationId);
+    if (!application)
+        return Error{application.error()};
+    auto plan = planInitialDataLoad(*application, applicationType, entityType);
     if (!plan)
         return Error{plan.error()};
     return applyPlan(*plan);

@@ -70,6 +70,8 @@ public:
     static HomeScreenService ofProcess();
 
     // ---- Reading (nothing is written)
+    // The catalogue application with this id; an error names an id that is not there.
+    Result<QorvaneApplication> catalogueApplication(std::int64_t applicationId) const;
     Result<ConfigurationFile> readAssetFile(std::string_view assetPath) const;
     // https only (http only to this machine); a reply other than 2xx or a web page
     // instead of a file is a failure.

@@ -1,8 +1,6 @@
 #include "startup/start_up_preferences.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <string>
 
 #include "platform/preference_store.h"
@@ -10,6 +8,7 @@
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/log.h"
+#include "util/value_text.h"
 
 namespace plexar {
 
@@ -18,16 +17,6 @@ namespace {
 bool isFlagTrue(const std::string& text)
 {
     return text == "true" || text == "1";
-}
-
-std::optional<std::int64_t> decimalWholeNumber(const std::string& text)
-{
-    std::int64_t number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc{} || stop != end)
-        return std::nullopt;
-    return number;
 }
 
 bool isKnownScheme(const std::string& name)
@@ -60,7 +49,7 @@ void getSetPreferences(const PreferenceStore& store)
     if (settings.dataSyncStatus != true)
         read("PathSyncStatus", [&](const std::string& value) { settings.dataSyncStatus = isFlagTrue(value); });
     read("SearchResultLimit", [&](const std::string& value) {
-        if (const auto number = decimalWholeNumber(value))
+        if (const auto number = parseWholeNumber(value))
             settings.perPage = *number;
     });
     flag("ShowExpansionTileForMenus", settings.showExpansionTileForMenus);

@@ -31,4 +31,20 @@ private:
     std::string _name;
 };
 
+// Runs `work` (which returns a Result) under one guard: committed when the work
+// succeeds, rolled back when it fails. Hands back the work's own result.
+template <class Work>
+auto inOneTransaction(DbConnection& connection, Work&& work) -> decltype(work())
+{
+    auto transaction = Transaction::begin(connection);
+    if (!transaction)
+        return Error{transaction.error()};
+    auto done = work();
+    if (!done)
+        return done;
+    if (auto committed = transaction->commit(); !committed)
+        return Error{committed.error()};
+    return done;
+}
+
 }  // namespace plexar

@@ -45,6 +45,13 @@ std::string toUpperText(std::string_view text)
     return upper;
 }
 
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return (isSmallLetter(x) ? char(x - 'a' + 'A') : x) == (isSmallLetter(y) ? char(y - 'a' + 'A') : y);
+    });
+}
+
 std::string withSmallFirstLetter(std::string_view text)
 {
     if (text.empty())

@@ -36,6 +36,8 @@ inline bool isSmallLetter(char c)
 
 std::string toLowerText(std::string_view text);
 std::string toUpperText(std::string_view text);
+// Equal but for the case of ASCII letters.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // The text with its first character lower-cased.
 std::string withSmallFirstLetter(std::string_view text);
 

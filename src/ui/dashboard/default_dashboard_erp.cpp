@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/window_device.h"
 #include "ui/shell/screen_title.h"
 #include "ui/shell/style_variant_icon.h"
 
@@ -72,9 +73,7 @@ DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute rout
     bar->setStyleSheet(QStringLiteral("#dashboardBar { background: %1; }").arg(QColor::fromRgba(scheme.headerBg).name()));
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(8, 4, 8, 4);
-    const QWidget* window = parent ? parent->window() : nullptr;
-    const DeviceDetails device = window ? DeviceDetails::forWindow(window->width(), window->height())
-                                        : DeviceDetails::forWindow(1024, 768);
+    const DeviceDetails device = windowDevice(parent);
     _title = new ScreenTitle(worker, titleFor(_route), _route.instance, device);
     barLayout->addWidget(_title);
     layout->addWidget(bar);
@@ -107,10 +106,8 @@ QWidget* DefaultDashboardErp::tileSection(const QString& heading, const std::vec
     layout->addWidget(title);
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
+    for (std::size_t index = 0; index < tiles.size(); ++index)
         grid->addWidget(tileButton(tiles[index], iconColor), int(index) / kColumns, int(index) % kColumns);
-        _tileLabels.append(QString::fromStdString(tiles[index].label));
-    }
     grid->setColumnStretch(kColumns, 1);
     layout->addLayout(grid);
     return section;

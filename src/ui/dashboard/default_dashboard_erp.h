@@ -18,8 +18,6 @@ public:
 
     const DashboardRoute& route() const { return _route; }
     ScreenTitle* screenTitle() const { return _title; }
-    // The labels of the tiles shown, set by set.
-    QStringList tileLabels() const { return _tileLabels; }
 
     // The sets a route shows: the SAP sets for SAP dashboards, else the Oracle ones.
     static std::vector<const std::vector<DashboardTile>*> tileSetsFor(const DashboardRoute& route);
@@ -29,7 +27,6 @@ private:
 
     DashboardRoute _route;
     ScreenTitle* _title;
-    QStringList _tileLabels;
 };
 
 }  // namespace plexar

@@ -4,10 +4,10 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "core/util/device_details.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/window_device.h"
 #include "ui/navigation/navigate_form_link.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/shell/full_page_card.h"
@@ -15,12 +15,6 @@
 
 namespace plexar {
 namespace {
-
-DeviceDetails deviceOf(const QWidget* widget)
-{
-    const QWidget* window = widget->window();
-    return DeviceDetails::forWindow(window->width(), window->height());
-}
 
 // Runs on the core worker; an entry that cannot be built fails the whole list.
 Result<std::vector<AppDefaultEntry>> readEntries()
@@ -50,7 +44,7 @@ void AppDefaultListScreen::showEvent(QShowEvent* event)
     if (_requested)
         return;
     _requested = true;
-    showInBody(new ShowCircularProgressIndicator(std::nullopt, deviceOf(this), selectedColorScheme()));
+    showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<Result<std::vector<AppDefaultEntry>>>(
         readEntries, this, [this](Result<std::vector<AppDefaultEntry>> entries) { showEntries(std::move(entries)); });
 }
@@ -62,7 +56,7 @@ void AppDefaultListScreen::showEntries(Result<std::vector<AppDefaultEntry>> entr
         return;
     }
     _entries = std::move(*entries);
-    const DeviceDetails device = deviceOf(this);
+    const DeviceDetails device = windowDevice(this);
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 8, 0, 8);
@@ -85,7 +79,7 @@ void AppDefaultListScreen::showEntries(Result<std::vector<AppDefaultEntry>> entr
 
 void AppDefaultListScreen::showNoDefaults()
 {
-    showInBody(new FullPageCard({.message = tr(kNoDefaults), .icon = QStringLiteral("info")}, deviceOf(this)));
+    showInBody(new FullPageCard({.message = tr(kNoDefaults), .icon = QStringLiteral("info")}, windowDevice(this)));
     emit entriesShown();
 }
 

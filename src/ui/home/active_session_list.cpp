@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/startup/instance_login.h"
+#include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/selected_color_scheme.h"
@@ -123,10 +124,7 @@ void ActiveSessionList::reload(std::function<void()> change)
 
 void ActiveSessionList::show(const std::vector<ActiveSession>& sessions)
 {
-    while (QLayoutItem* item = _rowsLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(*_rowsLayout);
     _rows.clear();
     _header->setText(sessions.empty() ? tr("No active sessions found") : tr("Active Sessions"));
     for (std::size_t index = 0; index < sessions.size(); ++index) {

@@ -70,7 +70,6 @@ QToolButton* HomePage::bottomItem(const QString& text, const QString& icon, Page
 
 void HomePage::selectPage(Page page)
 {
-    _selected = page;
     _loginItem->setChecked(page == loginPage);
     _sessionsItem->setChecked(page == sessionsPage);
     QWidget* next = page == sessionsPage ? static_cast<QWidget*>(new ActiveSessionList(_worker))

@@ -19,7 +19,6 @@ public:
     // Starts the request scheduler's programs on the worker.
     explicit HomePage(CoreWorker& worker, QWidget* parent = nullptr);
 
-    Page selectedPage() const { return _selected; }
     QWidget* body() const { return _body; }
     void selectPage(Page page);
 
@@ -31,7 +30,6 @@ private:
     QWidget* _body = nullptr;
     QToolButton* _loginItem;
     QToolButton* _sessionsItem;
-    Page _selected = loginPage;
 };
 
 }  // namespace plexar

@@ -14,13 +14,14 @@
 
 #include "core/script/js_client.h"
 #include "core/state/global_states.h"
-#include "core/util/device_details.h"
+#include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/window_device.h"
 #include "ui/dashboard/dashboard_opener.h"
 #include "ui/home/auth_login.h"
 #include "ui/shell/loading_views.h"
@@ -34,11 +35,6 @@ constexpr QRgb kDeepOrange = 0xFFFF5722;
 QString qText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QColor schemeColor(Argb argb)
-{
-    return QColor::fromRgba(argb);
 }
 
 // The drop-down's widest: 200 above a 400 wide screen, half the width from 200 to 400,
@@ -113,9 +109,7 @@ LoginOutcome runLogin(std::int64_t id, const LoginCredentials& credentials)
 LoginForm::LoginForm(CoreWorker& worker, QWidget* parent)
     : QWidget(parent), _worker(worker), _stack(new QStackedLayout(this))
 {
-    const QWidget* window = parent ? parent->window() : nullptr;
-    const DeviceDetails device = window ? DeviceDetails::forWindow(window->width(), window->height())
-                                        : DeviceDetails::forWindow(1024, 768);
+    const DeviceDetails device = windowDevice(parent);
     _spinner = new ShowCircularProgressIndicator(std::nullopt, device, selectedColorScheme());
     _stack->addWidget(_spinner);
     _stack->addWidget(buildForm());
@@ -130,7 +124,7 @@ bool LoginForm::isLoading() const
 QWidget* LoginForm::buildForm()
 {
     const ColorScheme& scheme = selectedColorScheme();
-    const QColor iconColor = schemeColor(scheme.icon);
+    const QColor iconColor = toQColor(scheme.icon);
     const int screenWidth = window() ? window()->width() : 1024;
 
     auto* form = new QWidget;
@@ -210,7 +204,7 @@ QWidget* LoginForm::buildForm()
     _signIn->setCursor(Qt::PointingHandCursor);
     _signIn->setStyleSheet(QStringLiteral("QPushButton#loginBtn { color: white; background: %1; border: none;"
                                           " border-radius: 6px; font-weight: 600; }")
-                               .arg(schemeColor(scheme.button).name()));
+                               .arg(toQColor(scheme.button).name()));
     layout->addSpacing(8);
     layout->addWidget(_signIn);
 
@@ -342,10 +336,9 @@ void LoginForm::completeLogin(const AppInstance& instance)
         openOAuthLogin(instance);
         return;
     }
-    QColor processingColor = schemeColor(selectedColorScheme().headerBg);
-    processingColor.setAlphaF(0.8f);
     QPointer<QWidget> processing = showCustomModalBottomSheet(
-        this, tr("Processing ..."), ModalSheetOptions{.color = processingColor, .showLoading = true});
+        this, tr("Processing ..."),
+        ModalSheetOptions{.color = withOpacity(selectedColorScheme().headerBg, 0.8), .showLoading = true});
     const LoginCredentials credentials{_userName->text().toStdString(), _password->text().toStdString()};
     const std::int64_t id = instance.id.value_or(-1);
     _worker.call<LoginOutcome>([id, credentials] { return runLogin(id, credentials); }, this,

@@ -34,7 +34,6 @@ public:
     QComboBox* instanceBox() const { return _instanceBox; }
     QLineEdit* userNameField() const { return _userName; }
     QLineEdit* passwordField() const { return _password; }
-    QAction* eyeAction() const { return _eye; }
     QPushButton* signInButton() const { return _signIn; }
     QLabel* messageLine() const { return _message; }
     bool isLoading() const;

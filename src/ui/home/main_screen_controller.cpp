@@ -3,9 +3,9 @@
 #include <QStackedLayout>
 
 #include "core/state/global_states.h"
-#include "core/util/device_details.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/window_device.h"
 #include "ui/home/home_page.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/shell/full_page_card.h"
@@ -13,20 +13,10 @@
 
 namespace plexar {
 
-namespace {
-
-DeviceDetails deviceOf(const QWidget* widget)
-{
-    const QWidget* window = widget->window();
-    return DeviceDetails::forWindow(window->width(), window->height());
-}
-
-}  // namespace
-
 MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
     : QWidget(parent), _worker(worker), _stack(new QStackedLayout(this))
 {
-    _stack->addWidget(new CircularProgressIndicatorWithScaffold(deviceOf(this), selectedColorScheme()));
+    _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), selectedColorScheme()));
     worker.call<Result<bool>>([] { return runStartUpTasks(GlobalStates::prefs); }, this,
                               [this](Result<bool> tasks) { show(startUpScreenFor(tasks)); });
 }
@@ -48,7 +38,7 @@ void MainScreenController::show(StartUpScreen screen)
                                   .icon = QStringLiteral("error"),
                                   .iconColor = iconColor,
                                   .plainCard = true},
-                                 deviceOf(this));
+                                 windowDevice(this));
         break;
     }
     case StartUpScreen::applicationCatalogue:

@@ -22,8 +22,9 @@ OAuthLoginContext desktopOAuthLoginContext()
     OAuthLoginContext context;
     context.transport = RestService::defaultTransport();
     context.launcher = browserOverride() ? browserOverride() : std::make_shared<QtUrlLauncher>();
-    const std::filesystem::path support = qtPlatformDirs().applicationSupport;
-    context.tlsFiles = [support]() -> Result<ListenerTls> {
+    // Asked on the core worker, and only for an https redirect address.
+    context.tlsFiles = []() -> Result<ListenerTls> {
+        const std::filesystem::path support = qtPlatformDirs().applicationSupport;
         if (support.empty())
             return Error{"No application support folder for the login listener's certificate"};
         return ListenerCertificate::forInstallation(support / "certs", instanceSecretStore());

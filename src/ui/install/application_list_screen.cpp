@@ -10,10 +10,10 @@
 
 #include "core/admin/qorvane_application_service.h"
 #include "core/state/global_states.h"
-#include "core/store/local_data_repository.h"
 #include "core/util/string_extension.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
+#include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_navigator.h"
@@ -115,20 +115,17 @@ void ApplicationListScreen::reload()
 {
     _worker.call<Catalogue>(
         [] {
-            GlobalStates::setAppAndInstances(true);
-            const auto& offered = GlobalStates::logins.loadedAppInstanceList;
-            return Catalogue{LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>(),
-                             offered && !offered->empty()};
+            GlobalStates::setAppAndInstances(true);  // reads the catalogue along with the instances
+            const auto& logins = GlobalStates::logins;
+            return Catalogue{logins.allAplications.value_or(std::vector<QorvaneApplication>{}),
+                             logins.loadedAppInstanceList && !logins.loadedAppInstanceList->empty()};
         },
         this, [this](Catalogue catalogue) { show(std::move(catalogue)); });
 }
 
 void ApplicationListScreen::show(Catalogue catalogue)
 {
-    while (QLayoutItem* item = _rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(*_rows);
     _buttons.clear();
     _applications = std::move(catalogue.applications);
     for (std::size_t row = 0; row < _applications.size(); ++row)

@@ -4,9 +4,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/navigation/navigation_icon.h"
+#include "ui/common/clear_layout.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/flow_layout.h"
+#include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
 
@@ -41,7 +42,7 @@ NavigationFragment::NavigationFragment(NavigationFragmentFields fields, const De
 void NavigationFragment::updateLookButton()
 {
     const bool box = _look == MenuElementType::box;
-    _lookButton->setIcon(navigationIcon(box ? QStringLiteral("list") : QStringLiteral("view_module"),
+    _lookButton->setIcon(styleVariantIcon(box ? QStringLiteral("list") : QStringLiteral("view_module"),
                                              Qt::black, _lookButton->iconSize().width()));
     _lookButton->setToolTip(box ? QStringLiteral("List View") : QStringLiteral("Grid View"));
 }
@@ -49,11 +50,7 @@ void NavigationFragment::updateLookButton()
 void NavigationFragment::showElements(std::vector<QWidget*> elements)
 {
     auto* layout = _area->layout();
-    while (auto* item = layout->takeAt(0)) {
-        item->widget()->hide();
-        item->widget()->deleteLater();
-        delete item;
-    }
+    clearLayout(*layout);
     const double fontSize = ScreenMetrics::of(_device).defaultFontSize;
     for (QWidget* element : elements) {
         auto* cell = new QWidget(_area);

@@ -8,10 +8,10 @@
 #include "core/navigation/navigation_layout.h"
 #include "core/state/global_states.h"
 #include "ui/common/argb_color.h"
-#include "ui/navigation/navigation_icon.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/shell/status_views.h"
+#include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 QLabel* iconLabel(const QString& name, const QColor& color, int size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(navigationIcon(name, color, size).pixmap(size, size));
+    label->setPixmap(styleVariantIcon(name, color, size).pixmap(size, size));
     return label;
 }
 

@@ -13,7 +13,6 @@
 #include "core/util/form_screen_utils.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
-#include "ui/navigation/navigation_icon.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/filled_box.h"
@@ -21,6 +20,7 @@
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/shell/status_views.h"
+#include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
 namespace {
@@ -66,7 +66,7 @@ QString PrimaryDrawer::aboutText(const QString& version, const QString& webAddre
 
 PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, const DeviceDetails& device,
                              std::function<void()> openHomePage, QWidget* parent)
-    : QWidget(parent), _worker(worker), _navigator(navigator), _device(device),
+    : QWidget(parent), _worker(worker), _navigator(navigator),
       _openHomePage(std::move(openHomePage))
 {
     const auto metrics = ScreenMetrics::of(device);
@@ -97,7 +97,7 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
     headerRow->setContentsMargins(16, 0, 0, 0);
     auto* headerIcon = new QLabel(header);
     const QColor headerText = toQColor(scheme.headerText);
-    headerIcon->setPixmap(navigationIcon("location_history", headerText, 24).pixmap(24, 24));
+    headerIcon->setPixmap(styleVariantIcon("location_history", headerText, 24).pixmap(24, 24));
     headerRow->addWidget(headerIcon);
     auto* headerTitle = new ShowText(QStringLiteral("User Menu"), std::nullopt, headerText, header);
     headerTitle->setObjectName(QStringLiteral("drawerTitle"));

@@ -39,7 +39,6 @@ private:
 
     CoreWorker& _worker;
     ScreenNavigator& _navigator;
-    DeviceDetails _device;
     std::function<void()> _openHomePage;
 };
 

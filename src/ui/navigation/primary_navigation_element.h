@@ -53,8 +53,6 @@ public:
     // Opens the element's entity (see menuOnTapAction); `done` as there.
     void menuOnTapAction(std::function<void()> done = {});
 
-    EntityType resolvedEntityType() const { return _entityType; }
-
 private:
     void onBoxTap();
 

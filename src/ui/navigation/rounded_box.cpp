@@ -6,9 +6,9 @@
 
 #include "core/util/form_screen_utils.h"
 #include "ui/common/argb_color.h"
-#include "ui/navigation/navigation_icon.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/screen_metrics.h"
+#include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
 
@@ -31,7 +31,7 @@ RoundedBox::RoundedBox(RoundedBoxFields fields, const DeviceDetails& device, QWi
     column->setSpacing(2);
     const int iconSize = static_cast<int>(3 * metrics.defaultFontSize);
     auto* icon = new QLabel(this);
-    icon->setPixmap(navigationIcon(fields.icon, _color, iconSize).pixmap(iconSize, iconSize));
+    icon->setPixmap(styleVariantIcon(fields.icon, _color, iconSize).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
 

@@ -10,12 +10,13 @@
 #include "core/util/form_screen_utils.h"
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
-#include "ui/navigation/navigation_icon.h"
+#include "ui/common/clear_layout.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/navigate_form_link.h"
 #include "ui/navigation/pinned_windows.h"
+#include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
 
@@ -51,13 +52,7 @@ WindowListBarDown::WindowListBarDown(CoreWorker& worker, const DeviceDetails& de
 void WindowListBarDown::rebuildCells()
 {
     auto* layout = _cells->layout();
-    // Cells go once control is back in the event loop: the click that removes one
-    // is still running inside its close button.
-    while (auto* item = layout->takeAt(0)) {
-        item->widget()->hide();
-        item->widget()->deleteLater();
-        delete item;
-    }
+    clearLayout(*layout);  // the click that removes a cell is still running inside it
     layout->setContentsMargins(8, 8, 8, 8);
     const auto& forms = PinnedWindows::shared().forms();
     if (forms.empty()) {
@@ -78,7 +73,7 @@ void WindowListBarDown::rebuildCells()
 
         auto* close = new QToolButton(cell);
         const int iconSize = static_cast<int>(0.6 * fontSize);
-        close->setIcon(navigationIcon(QStringLiteral("clear_rounded"), Qt::black, iconSize));
+        close->setIcon(styleVariantIcon(QStringLiteral("clear_rounded"), Qt::black, iconSize));
         close->setFixedSize(static_cast<int>(fontSize), static_cast<int>(fontSize));
         close->setAutoRaise(true);
         close->setToolTip(QStringLiteral("Remove this window"));

@@ -86,7 +86,6 @@ void MainWindow::showDrawer(QWidget* context)
         close();
         window->_navigator->replaceAll([window] { return new HomePage(window->_worker); });
     });
-    drawer->setFixedWidth(std::min(360, window->width() * 4 / 5));
     drawer->setAutoFillBackground(true);
     layout->addWidget(drawer);
     layout->addStretch();
@@ -95,11 +94,6 @@ void MainWindow::showDrawer(QWidget* context)
     connect(shade, &QObject::destroyed, window, [window] { window->_drawerShade = nullptr; });
     shade->show();
     shade->raise();
-}
-
-QWidget* MainWindow::drawer() const
-{
-    return _drawerShade;
 }
 
 void MainWindow::restart()

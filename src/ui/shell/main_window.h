@@ -27,8 +27,6 @@ public:
     // Shows the navigation drawer over the left of the window holding `context`; a click
     // beside it, or a screen it opens, closes it.
     static void showDrawer(QWidget* context);
-    // The drawer shown now, or null.
-    QWidget* drawer() const;
 
 signals:
     // The new root shows its first screen (the start-up tasks still run).

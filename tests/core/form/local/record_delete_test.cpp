@@ -63,6 +63,8 @@ TEST_F(RecordDeleteTest, EachBackEndTypeDeletesItsRecordAddress)
          "/data/Customers(1)", true},
         {"servicenow by sys_id", EntityType::serviceNow, "incident", "incident", "api/now/table",
          {{"sys_id", "abc"}}, 200, "/api/now/table/incident/abc", true},
+        {"servicenow sys_id stays one path segment", EntityType::serviceNow, "incident", "incident",
+         "api/now/table", {{"sys_id", "ab?x=1"}}, 200, "/api/now/table/incident/ab?x=1", true},
         {"sap record address", EntityType::sapHana, "{base}/Orders('1')", "Orders", {}, {}, 204, "/Orders('1')",
          true},
         {"refused by the back-end", EntityType::oracleCloud, "{base}/items/8", "items", {}, {}, 400, "/items/8",
