@@ -77,6 +77,10 @@ Json pathRow(const Json& system, const Json& document, std::int64_t id, int sequ
                 {"allow_patch", flag(allow, "patch")},
                 {"allow_delete", flag(allow, "delete")},
                 {"sequence", sequence}};
+    // A path prefix (between host and path) of the whole system, or of one document.
+    const Json prefix = document.value("pathPreFix", system.value("pathPreFix", Json()));
+    if (!prefix.is_null())
+        row["path_pre_fix"] = prefix;
     if (document.contains("parent")) {
         row["parent_path_code"] = document.at("parent");
         row["path_url_as_child"] = document.at("childUrl");

@@ -12,6 +12,7 @@
 #include "util/common_utils.h"
 #include "util/log.h"
 #include "util/string_extension.h"
+#include "util/url_join.h"
 
 namespace plexar {
 
@@ -114,7 +115,7 @@ Json RestCloud::_getFormDataForOthers(std::optional<std::string> path, const std
                                       const EntityDefinition* child)
 {
     if (path && !beginsWithHttp(path))
-        path = _formHeader.fullEntityPath.value_or("") + "/" + *path;  // under the parent record
+        path = joinUrl({_formHeader.fullEntityPath.value_or(""), *path});  // under the parent record
     if (!instance) {
         qorLog("RestCloud: no instance for the child data");
         return Json::object();

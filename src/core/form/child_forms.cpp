@@ -10,6 +10,7 @@
 #include "util/form_screen_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
+#include "util/url_join.h"
 
 namespace plexar {
 namespace child_form_steps {
@@ -155,17 +156,17 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
     const EntityDefinition& definition = *document.entityDefinition;
     const std::string parentUrl = document.fullEntityPath.value_or("");
     if (definition.entityType == EntityType::msDynamics)
-        return parentUrl + "/" + child.pathUrlAsChild.value_or(child.pathUrl.value_or(""));
+        return joinUrl({parentUrl, child.pathUrlAsChild.value_or(child.pathUrl.value_or(""))});
     if (definition.entityType != EntityType::serviceNow && definition.entityType != EntityType::salesForce)
-        return parentUrl + "/" + child.pathUrl.value_or("");
+        return joinUrl({parentUrl, child.pathUrl.value_or("")});
     if (!document.formData)
         document.formData = Json::object();
     const std::string path = CommonUtils::replacePathParamsWithValue(child.pathUrl, *document.formData).value_or("");
     const AppInstance* of = instance ? &*instance : nullptr;
     if (definition.entityType == EntityType::salesForce)
-        return (of ? of->hostName.value_or("") : std::string()) + "/" + child.moduleApi.value_or("") + "/" + path;
+        return joinUrl({of ? of->hostName.value_or("") : std::string(), child.moduleApi.value_or(""), path});
     const std::string entityUrl = CommonUtils::getFullEntityUrl(of, &definition).value_or("");
-    return entityUrl + (path.starts_with("?") ? path : "/" + path);
+    return path.starts_with("?") ? entityUrl + path : joinUrl({entityUrl, path});
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.

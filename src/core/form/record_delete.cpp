@@ -1,11 +1,12 @@
 #include "form/record_delete.h"
 
 #include "backend/rest_service.h"
+#include "definition/app_instance.h"
 #include "definition/parse_to_string.h"
 #include "state/global_states.h"
-#include "definition/app_instance.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
+#include "util/url_join.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -39,7 +40,7 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
     case EntityType::msDynamics:
     case EntityType::msDynamicsBusiness:
         document.fullEntityPath =
-            host + "/" + CommonUtils::getPathPreFix(&definition, &instance) + document.entityPath.value_or("");
+            joinUrl({host, CommonUtils::getPathPreFix(&definition, &instance), document.entityPath.value_or("")});
         return *document.fullEntityPath;
     case EntityType::serviceNow: {
         const Json sysId = document.formData && document.formData->is_object()
@@ -47,8 +48,8 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
                                : Json();
         if (sysId.is_null() || textForm(sysId).empty() || textForm(sysId) == "null")
             return Error{"The ServiceNow record has no sys_id to delete"};
-        document.fullEntityPath = host + "/" + CommonUtils::getPathPreFix(&definition, &instance) +
-                                  definition.entityPath.value_or("") + "/" + percentEncode(textForm(sysId));
+        document.fullEntityPath = joinUrl({host, CommonUtils::getPathPreFix(&definition, &instance),
+                                           definition.entityPath.value_or(""), percentEncode(textForm(sysId))});
         return *document.fullEntityPath;
     }
     default:

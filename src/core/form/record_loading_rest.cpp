@@ -6,6 +6,7 @@
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
+#include "util/url_join.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -31,10 +32,12 @@ const EntityDefinition& definitionOf(const FormHeader& document)
     return *document.entityDefinition;
 }
 
-// The host, then "/" and the rest.
-std::string underHost(const AppInstance& instance, std::string_view rest)
+std::string underHost(const AppInstance& instance, std::initializer_list<std::string_view> rest)
 {
-    return instance.hostName.value_or("") + "/" + std::string(rest);
+    std::string url = instance.hostName.value_or("");
+    for (std::string_view piece : rest)
+        url = joinUrl({url, piece});
+    return url;
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ FormHeaderPtr FormHeaderRepository::fetchD365EntityDetails(std::optional<AppInst
     const EntityDefinition& definition = definitionOf(*formHeader);
     const AppInstance chosen = chooseInstance(instance, definition.entityType);
     formHeader->fullEntityPath =
-        underHost(chosen, CommonUtils::getPathPreFix(&definition) + formHeader->entityPath.value_or(""));
+        underHost(chosen, {CommonUtils::getPathPreFix(&definition), formHeader->entityPath.value_or("")});
     return readRecord(*this, chosen, {formHeader->fullEntityPath, AcceptedStatus::exactlyOk, kDynamicsLogPrefix});
 }
 
@@ -63,9 +66,8 @@ FormHeaderPtr FormHeaderRepository::fetchServiceNowEntityDetails(std::optional<A
         if (!formHeader->formData || !formHeader->formData->is_object())
             throw std::runtime_error("A ServiceNow record without form data has no sys_id to read");
         const Json sysId = formHeader->formData->value("sys_id", Json());
-        formHeader->fullEntityPath = underHost(chosen, CommonUtils::getPathPreFix(&definition) +
-                                                           definition.entityPath.value_or("") + "/" +
-                                                           percentEncode(textForm(sysId)));
+        formHeader->fullEntityPath = underHost(chosen, {CommonUtils::getPathPreFix(&definition), definition.entityPath.value_or(""),
+                                                       percentEncode(textForm(sysId))});
     }
     return readRecord(*this, chosen, {formHeader->fullEntityPath, AcceptedStatus::exactlyOk, kDynamicsLogPrefix});
 }

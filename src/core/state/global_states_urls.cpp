@@ -2,6 +2,7 @@
 
 #include "util/back_end_kinds.h"
 #include "util/string_extension.h"
+#include "util/url_join.h"
 
 namespace plexar {
 
@@ -10,12 +11,6 @@ namespace {
 bool isSet(std::optional<std::string_view> text)
 {
     return text && StringExtension::isNotNull(*text);
-}
-
-// host + "/" + rest, with no second slash when the host ends with one.
-std::string joined(const std::string& host, std::string_view rest)
-{
-    return host + (host.ends_with('/') ? "" : "/") + std::string(rest);
 }
 
 // The Oracle Cloud session's host and base path, when both are known.
@@ -67,14 +62,14 @@ std::optional<std::string> GlobalStates::getEntityFullURL(std::optional<std::str
         const auto host = getHostDetails(EntityType::oracleCloudSimilar);
         if (!isSet(host))
             return std::nullopt;
-        return joined(*host, path);
+        return joinUrl({*host, path});
     }
     if (entityType == EntityType::sapHanaCloud)
         return getEntityFullURLForSAP(module, path);
     const auto root = oracleCloudRoot();
     if (!root || !isSet(module))
         return std::nullopt;
-    return joined(root->host, std::string(*module) + "/resources/" + root->baseApi + "/" + std::string(path));
+    return joinUrl({root->host, *module, "resources", root->baseApi, path});
 }
 
 std::optional<std::string> GlobalStates::getEntityFullURLForSAP(std::optional<std::string_view> module,
@@ -83,9 +78,7 @@ std::optional<std::string> GlobalStates::getEntityFullURLForSAP(std::optional<st
     const auto host = getHostDetails(EntityType::sapHanaCloud);
     if (!isSet(host))
         return std::nullopt;
-    if (!isSet(module))
-        return *host + "/" + std::string(path);
-    return *host + "/" + std::string(*module) + "/" + std::string(path);
+    return joinUrl({*host, isSet(module) ? *module : std::string_view(), path});
 }
 
 std::optional<std::string> GlobalStates::findEntityDefinitionURL(const EntityDefinition& entityDefinition,
@@ -105,13 +98,12 @@ std::optional<std::string> GlobalStates::findEntityDefinitionURL(const EntityDef
         const auto host = getHostDetails(EntityType::oracleCloudSimilar);
         if (!isSet(host))
             return std::nullopt;
-        return *host + "/" + std::string(*url);
+        return joinUrl({*host, *url});
     }
     const auto root = oracleCloudRoot();
     if (!root || !isSet(module))
         return std::nullopt;
-    return root->host + "/" + std::string(*module) + "/resources/" + root->baseApi + "/" + std::string(*url)
-           + "?limit=1";
+    return joinUrl({root->host, *module, "resources", root->baseApi, *url}) + "?limit=1";
 }
 
 std::optional<std::string> GlobalStates::getFullUrlForEntity(const EntityDefinition& entityDefinition)

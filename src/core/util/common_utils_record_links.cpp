@@ -6,6 +6,7 @@
 #include "state/global_states.h"
 #include "util/percent_encoding.h"
 #include "util/text_replace.h"
+#include "util/url_join.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -67,7 +68,7 @@ std::optional<std::string> businessCentralLink(const EntityDefinition& definitio
     const std::optional<std::string> id = recordValue(data, "id");
     if (!id)
         return std::nullopt;
-    const std::string path = definition.initialEntityPath.value_or("");
+    const std::string path(withoutLeadingSlashes(definition.initialEntityPath.value_or("")));
     const std::string record = path + "(" + percentEncode(*id) + ")";
     if (path == "companies" || path == "company")
         return record;

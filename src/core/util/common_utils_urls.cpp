@@ -7,6 +7,7 @@
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
+#include "util/url_join.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -76,19 +77,18 @@ std::optional<std::string> moduleFormUrl(EntityType type, const UrlParts& parts,
 {
     switch (type) {
     case EntityType::sapHanaCloud:
-        return parts.host + parts.prefix + parts.path;
+        return joinUrl({parts.host, parts.prefix, parts.path});
     case EntityType::oracleCloud:
         if (!instance)
             return std::nullopt;
-        return parts.host + parts.module + "/resources/" + instance->baseApi.value_or("") + "/" +
-               parts.prefix + parts.path;
+        return joinUrl({parts.host, parts.module, "resources", instance->baseApi.value_or(""), parts.prefix,
+                        parts.path});
     case EntityType::salesForce:
-        return parts.host + parts.module + "/sobjects/" + parts.prefix + parts.path;
+        return joinUrl({parts.host, parts.module, "sobjects", parts.prefix, parts.path});
     case EntityType::quickBooks:
         if (!instance)
             return std::nullopt;
-        return parts.host + parts.module + "/company/" + quickBooksRealm(*instance) + "/" +
-               parts.prefix + parts.path;
+        return joinUrl({parts.host, parts.module, "company", quickBooksRealm(*instance), parts.prefix, parts.path});
     default:
         return std::nullopt;
     }
@@ -118,7 +118,7 @@ std::optional<std::string> CommonUtils::getFullEntityUrl(const AppInstance* inst
     const std::optional<std::string> path = entityPathFor(definition, options.entityPath);
     if (!host || !path)
         return std::nullopt;
-    const std::string plainUrl = *host + getPathPreFix(definition, instance) + *path;
+    const std::string plainUrl = joinUrl({*host, getPathPreFix(definition, instance), *path});
 
     if (definition && StringExtension::isNotNull(definition->entityModule) &&
         !options.dontUseEntityModule) {
@@ -164,7 +164,8 @@ std::optional<std::string> CommonUtils::getEntitySearchUrl(const AppInstance* in
 {
     std::optional<std::string> url = getFullEntityUrl(instance, definition, {.entityPath = entityPath});
     if (url && searchesThroughQuery(definition))
-        replaceAll(*url, "sobjects/" + entityPathFor(definition, entityPath).value_or(""), "query");
+        replaceAll(*url, "sobjects/" + std::string(withoutLeadingSlashes(entityPathFor(definition, entityPath).value_or(""))),
+                   "query");
     return url;
 }
 

@@ -1,0 +1,114 @@
+#include "e2e/bundled_application.h"
+
+#include <gtest/gtest.h>
+
+#include "admin/qorvane_application_service.h"
+#include "backend/oauth2_client.h"
+#include "backend/rest_service.h"
+#include "navigation/menu_tap.h"
+#include "shell/home_screen_service.h"
+#include "startup/instance_login.h"
+
+namespace plexar::test {
+namespace {
+
+class TokenClient final : public OAuth2Client {
+public:
+    explicit TokenClient(std::string token) : _token(std::move(token)) {}
+    std::optional<std::string> accessToken() override { return _token; }
+
+private:
+    std::string _token;
+};
+
+AppInstance storedInstance(TestInstance instance, const std::string& applicationCode)
+{
+    instance.applicationCode = applicationCode;
+    const std::int64_t id = InstanceHome::addInstance(instance);
+    auto loaded = InstanceLogin::loadedInstance(id);
+    if (!loaded)
+        throw std::runtime_error("The instance was not stored");
+    return *loaded;
+}
+
+}  // namespace
+
+BundledApplication::BundledApplication(std::string applicationCode) : _applicationCode(std::move(applicationCode))
+{
+    setConfigurationAssetReader(std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT));
+    RestService::clearClientCache();
+    const Json found =
+        LocalDataRepository::runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)});
+    if (!found.is_array() || found.empty()) {
+        ADD_FAILURE() << "No catalogue application " << _applicationCode;
+        return;
+    }
+    const auto installed = QorvaneApplicationService::installApplication(found[0]["id"].get<std::int64_t>());
+    if (!installed)
+        ADD_FAILURE() << "Installing " << _applicationCode << " failed: " << installed.error();
+}
+
+BundledApplication::~BundledApplication()
+{
+    RestService::clearClientCache();
+    setConfigurationAssetReader(nullptr);
+}
+
+AppInstance BundledApplication::logIn(TestInstance instance, const std::string& userName, const std::string& password)
+{
+    const LoginOutcome outcome =
+        InstanceLogin::login(storedInstance(std::move(instance), _applicationCode), {userName, password});
+    if (!outcome.loggedIn)
+        ADD_FAILURE() << "Login failed: " << outcome.messageLine.value_or("") << outcome.bottomSheet.value_or("");
+    return outcome.instance;
+}
+
+AppInstance BundledApplication::logInWithToken(TestInstance instance, const std::string& accessToken,
+                                               const Json& loginValues)
+{
+    instance.authorizationType = "OAuth2";
+    AppInstance stored = storedInstance(std::move(instance), _applicationCode);
+    stored.token = accessToken;
+    stored.oauthResponseParameters = loginValues;
+    GlobalStates::logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<TokenClient>(accessToken);
+    InstanceLogin::recordSession(stored, {});
+    return stored;
+}
+
+std::vector<MenuPath> BundledApplication::menuPaths() const
+{
+    const Json rows = LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE application_code = ? ORDER BY id",
+                                                  {Json(_applicationCode)});
+    std::vector<MenuPath> paths;
+    for (const Json& row : rows.is_array() ? rows : Json::array())
+        paths.push_back(MenuPath::fromMap(row));
+    return paths;
+}
+
+MenuPath BundledApplication::menuPath(const std::string& pathCode) const
+{
+    for (MenuPath& path : menuPaths())
+        if (path.pathCode == pathCode)
+            return path;
+    ADD_FAILURE() << "No bundled menu path " << pathCode;
+    return MenuPath{};
+}
+
+std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path) const
+{
+    const MenuTapOutcome outcome = resolveMenuTap({.uriPath = path.pathUrl,
+                                                   .module = path.moduleApi,
+                                                   .entityType = path.type.value_or(EntityType::local),
+                                                   .menuPath = std::make_shared<MenuPath>(path)});
+    if (const auto* search = std::get_if<menu_tap::OpenSearch>(&outcome))
+        return search->definition;
+    if (const auto* form = std::get_if<menu_tap::OpenRecordForm>(&outcome))
+        return form->definition;
+    if (const auto* denied = std::get_if<menu_tap::Denied>(&outcome))
+        ADD_FAILURE() << path.pathCode.value_or("") << " denied: " << denied->message;
+    else
+        ADD_FAILURE() << path.pathCode.value_or("") << " opens nothing";
+    return nullptr;
+}
+
+}  // namespace plexar::test

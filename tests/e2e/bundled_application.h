@@ -1,0 +1,43 @@
+#pragma once
+// The road of a new user, up to the first request: a fresh home with the initial
+// database, one bundled application installed from its configuration files, an instance
+// of it pointing at an in-process service, a login, and the application's menu paths
+// opened as the module menus open them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "definition/menu_path.h"
+#include "support/instance_fixture.h"
+
+namespace plexar::test {
+
+class BundledApplication : public InstanceHome {
+public:
+    // Installs the application of that catalogue code; a failed install fails the test.
+    explicit BundledApplication(std::string applicationCode);
+    ~BundledApplication();
+
+    // Stores the instance (its application is this one) and logs in without OAuth:
+    // basic, no-auth or JWT against the instance's login URL.
+    AppInstance logIn(TestInstance instance, const std::string& userName, const std::string& password);
+    // Stores an OAuth2 instance and logs it in as the browser login would leave it: a
+    // client holding `accessToken`, and `loginValues` as the login's answer (realmId ...).
+    AppInstance logInWithToken(TestInstance instance, const std::string& accessToken,
+                               const Json& loginValues = Json::object());
+
+    // The application's menu paths, in id order.
+    std::vector<MenuPath> menuPaths() const;
+    MenuPath menuPath(const std::string& pathCode) const;
+    // The definition a tap on the menu path resolves to (form fields loaded, elements
+    // discovered from the back-end where the type discovers them); fails the test when
+    // the tap leads nowhere.
+    std::shared_ptr<EntityDefinition> openMenuPath(const MenuPath& path) const;
+
+private:
+    std::string _applicationCode;
+};
+
+}  // namespace plexar::test

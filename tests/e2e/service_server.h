@@ -1,0 +1,54 @@
+#pragma once
+// A back-end service played in the test's own process, with the path layout of the real
+// service: each route is a method and a path pattern (a regular expression matched
+// against the whole path); a request that no route serves is answered 404, as the real
+// service answers an address it does not know, and is listed in `unserved()` so a test
+// can show which URL the program got wrong. A request without the expected credentials
+// is answered 401.
+#include <functional>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/fake_http_server.h"
+#include "util/json.h"
+
+namespace plexar::test {
+
+class ServiceServer {
+public:
+    // The captures of the path pattern: [0] the whole path, [1]... the groups.
+    using Route = std::function<FakeReply(const RecordedRequest&, const std::smatch&)>;
+    using CredentialCheck = std::function<bool(const RecordedRequest&)>;
+
+    ServiceServer();
+
+    void on(std::string method, std::string pathPattern, Route route);
+    void requireCredentials(CredentialCheck check);
+
+    // "http://127.0.0.1:<port>"
+    std::string baseUrl() const { return _server.baseUrl(); }
+    std::vector<RecordedRequest> requests() const { return _server.requests(); }
+    // "<method> <path>?<query>" of every request answered 404 for want of a route.
+    std::vector<std::string> unserved() const;
+
+    static FakeReply json(int status, const Json& body, HttpHeaders headers = {});
+    static FakeReply notFound();
+
+private:
+    FakeReply answer(const RecordedRequest& request);
+
+    struct Entry {
+        std::string method;
+        std::regex pattern;
+        Route route;
+    };
+    FakeHttpServer _server;
+    mutable std::mutex _mutex;
+    std::vector<Entry> _routes;
+    CredentialCheck _credentials;
+    std::vector<std::string> _unserved;
+};
+
+}  // namespace plexar::test
