@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "definition/generic_entity.h"
-#include "backend/rest_type.h"
 #include "definition/qorvane_application.h"
+#include "definition/rest_type.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"

@@ -3,9 +3,9 @@
 // local tables and linked to the application and REST type records its codes name.
 #include <vector>
 
-#include "backend/rest_type.h"
 #include "definition/app_instance.h"
 #include "definition/qorvane_application.h"
+#include "definition/rest_type.h"
 
 namespace plexar {
 

@@ -6,8 +6,8 @@
 
 #include "backend/log_redaction.h"
 #include "backend/request_origin.h"
-#include "backend/rest_cloud.h"
-#include "backend/rest_cloud_support.h"
+#include "form/rest_cloud.h"
+#include "form/rest_cloud_support.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/log.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backend/rest_type.h"
+#include "definition/rest_type.h"
 #include "support/record_conventions.h"
 
 namespace plexar {

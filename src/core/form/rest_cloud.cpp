@@ -1,9 +1,9 @@
-#include "backend/rest_cloud.h"
+#include "form/rest_cloud.h"
 
 #include <exception>
 #include <utility>
 
-#include "backend/rest_cloud_support.h"
+#include "form/rest_cloud_support.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "store/table_repository.h"

@@ -1,5 +1,5 @@
 // The preload of a form document's lists of values into the bare cache entries.
-#include "backend/lov/init_lov_values.h"
+#include "form/init_lov_values.h"
 #include "core/backend/lov/lov_fixture.h"
 #include "state/global_states.h"
 

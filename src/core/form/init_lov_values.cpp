@@ -1,4 +1,4 @@
-#include "backend/lov/init_lov_values.h"
+#include "form/init_lov_values.h"
 
 #include <algorithm>
 #include <optional>

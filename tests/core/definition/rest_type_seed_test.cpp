@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "backend/rest_type.h"
+#include "definition/rest_type.h"
 #include "platform/asset_reader.h"
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"

@@ -1,4 +1,4 @@
-#include "backend/rest_cloud_support.h"
+#include "form/rest_cloud_support.h"
 
 #include <string>
 

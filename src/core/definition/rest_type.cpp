@@ -1,4 +1,4 @@
-#include "backend/rest_type.h"
+#include "definition/rest_type.h"
 
 #include <array>
 

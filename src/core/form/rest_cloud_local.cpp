@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "backend/rest_cloud.h"
+#include "form/rest_cloud.h"
 #include "store/local_data_repository.h"
 #include "util/log.h"
 #include "util/percent_encoding.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/rest_cloud.h"
 #include "core/backend/rest_fixture.h"
+#include "form/rest_cloud.h"
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
