@@ -3,8 +3,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/screenshot.h"
 #include "ui/shell/configuration_load_messages.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <memory>
 
+#include "support/screenshot.h"
 #include "ui/common/widgets/page_storage.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -11,12 +11,12 @@
 
 #include "core/util/file_utils.h"
 #include "platform/qt_path.h"
+#include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/error_log_file.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/screenshot.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/message_sheet.h"
@@ -12,7 +13,6 @@
 #include "ui/common/progress_ring.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {
