@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 
 #include "ui/common/argb_color.h"
 #include "ui/common/overlay_anchor.h"
@@ -22,7 +21,9 @@ SnackBar::SnackBar(const QString& text, const QColor& color, QWidget* window)
     row->setContentsMargins(16, 14, 16, 14);
     row->addWidget(_text);
     new OverlayAnchor(this, OverlayAnchor::Area::Bottom);
-    QTimer::singleShot(kDurationMs, this, &QObject::deleteLater);
+    _lifetime.setSingleShot(true);
+    _lifetime.callOnTimeout(this, &QObject::deleteLater);
+    _lifetime.start(kDurationMs);
     show();
 }
 

@@ -3,6 +3,7 @@
 // takes the place of one still showing in the same window.
 #include <QColor>
 #include <QFrame>
+#include <QTimer>
 
 class QLabel;
 
@@ -17,6 +18,9 @@ public:
 
     QString text() const;
     QColor color() const { return _color; }
+    // How long the notice stays, counted from when it was set (kDurationMs from showing).
+    int durationMs() const { return _lifetime.interval(); }
+    void setDurationMs(int ms) { _lifetime.start(ms); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +28,7 @@ protected:
 private:
     QLabel* _text;
     QColor _color;
+    QTimer _lifetime;
 };
 
 // Shows `text` on `color` at the bottom of the window of `context` (customSnackBar).

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <chrono>
 
 #include "core/auth/oauth_test_support.h"
 #include "state/global_states.h"
@@ -102,7 +102,9 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
         SCOPED_TRACE(c.name);
         SetUp();
         c.arrange();
-        auto login = makeLogin(100ms);
+        // The browser has answered by the time the wait starts, so a spent time limit
+        // still finds every answer, and the wait without one ends at once.
+        auto login = makeLogin(0ms);
         ASSERT_TRUE(login.openListener());
         auto client = login.run();
         ASSERT_FALSE(client.ok());
@@ -114,18 +116,18 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
     }
 }
 
-TEST_F(OAuthLoginTest, CancelEndsTheWait)
+TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
 {
-    auto login = makeLogin(10s);
+    auto login = makeLogin(1min);
     ASSERT_TRUE(login.openListener());
-    std::thread page([&] {
-        std::this_thread::sleep_for(50ms);
-        login.cancel();
-    });
+    browser->onLaunch = [&] { login.cancel(); };  // the user gives up on the page
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(login.run().ok());
-    page.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    auto client = login.run();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "the wait ran out instead of ending";
+    ASSERT_FALSE(client.ok());
+    EXPECT_NE(client.error().find("not completed"), std::string::npos) << client.error();
+    EXPECT_FALSE(login.hasListener());
+    EXPECT_TRUE(GlobalStates::logins.oAuthValues.empty());
 }
 
 TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)

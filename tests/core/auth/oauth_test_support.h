@@ -88,13 +88,16 @@ inline std::string queryValue(const std::string& url, const std::string& name)
 }
 
 // Plays the system browser: on launch it follows the redirect the test chose, with the
-// state the authorization URL carried.
+// state the authorization URL carried, before launch returns. `onLaunch`, when set, runs
+// first: what the user does while the page is open.
 class BrowserDouble final : public UrlLauncher {
 public:
     bool canLaunch(const std::string& url) override { return url.rfind("https://", 0) == 0; }
     bool launch(const std::string& url) override
     {
         launchedUrl = url;
+        if (onLaunch)
+            onLaunch();
         if (!redirectQuery)
             return true;
         std::string query = *redirectQuery;
@@ -111,6 +114,7 @@ public:
     bool openFile(const std::filesystem::path&) override { return false; }
 
     int port = 0;
+    std::function<void()> onLaunch;
     std::optional<std::string> redirectQuery;
     std::vector<std::string> strayPaths;
     std::vector<int> strayStatuses;

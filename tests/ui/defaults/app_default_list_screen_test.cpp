@@ -2,11 +2,11 @@
 
 #include <QSignalSpy>
 
+#include "support/screenshot.h"
 #include "ui/home/home_fixture.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/placeholder_page.h"
 #include "ui/navigation/screen_launchers.h"
-#include "ui/screenshot.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {

@@ -7,10 +7,10 @@
 
 #include "core/backend/rest_service.h"
 #include "core/state/global_states.h"
+#include "support/screenshot.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/delete_outcome.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/screenshot.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "support/screenshot.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/dashboard/default_dashboard_erp.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/home_fixture.h"
 #include "ui/home/login_form.h"
-#include "ui/screenshot.h"
 #include "ui/shell/full_page_card.h"
 #include "ui/shell/screen_title.h"
 

@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "core/auth/oauth_test_support.h"
+#include "support/screenshot.h"
 #include "ui/dashboard/default_dashboard_erp.h"
 #include "ui/home/auth_login.h"
 #include "ui/home/home_fixture.h"
@@ -9,7 +10,6 @@
 #include "ui/home/login_form.h"
 #include "ui/home/oauth_login_context.h"
 #include "ui/login/oauth_login_panel.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

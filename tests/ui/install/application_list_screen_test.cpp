@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "support/screenshot.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/home_fixture.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

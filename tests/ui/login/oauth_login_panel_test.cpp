@@ -10,9 +10,9 @@
 
 #include "core/auth/oauth_test_support.h"
 #include "core/state/global_states.h"
+#include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "navigation_test_support.h"
+#include "support/screenshot.h"
 #include "ui/navigation/dashboard_action_list.h"
 #include "ui/navigation/navigation_fragment.h"
 #include "ui/navigation/primary_navigation_element.h"
 #include "ui/navigation/rounded_box.h"
 #include "ui/navigation/spring_board.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

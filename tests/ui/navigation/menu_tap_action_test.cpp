@@ -6,9 +6,9 @@
 
 #include "core/state/global_states.h"
 #include "navigation_test_support.h"
+#include "support/screenshot.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/navigation/primary_navigation_element.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "navigation_test_support.h"
+#include "support/screenshot.h"
 #include "ui/navigation/navigation_list_tile.h"
-#include "ui/screenshot.h"
 #include "ui/shell/status_views.h"
 
 namespace plexar {

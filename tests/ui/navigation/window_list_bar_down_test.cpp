@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "navigation_test_support.h"
+#include "support/screenshot.h"
 #include "ui/navigation/pinned_windows.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

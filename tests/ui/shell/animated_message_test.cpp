@@ -1,23 +1,26 @@
 #include "ui/shell/animated_message.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "support/manual_animation_clock.h"
+#include "support/screenshot.h"
 #include "ui/shell/configuration_load_messages.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {
 
 TEST(AnimatedMessageTest, FirstFrameShowsTheFirstCharacterThenTypingGoesOn)
 {
+    test::ManualAnimationClock clock;
     AnimatedMessage message(configurationLoadMessages(), 310, DeviceDetails::forWindow(800, 600));
     EXPECT_EQ(message.shownText(), ".");
     EXPECT_EQ(message.size(), QSize(800, 310));
     EXPECT_EQ(message.currentColor(), QColor::fromRgba(AnimatedMessage::kFromColor));
 
     message.show();
-    QTest::qWait(300);
+    clock.advanceBy(std::chrono::milliseconds(300));
     EXPECT_GT(message.shownText().size(), 1);
     EXPECT_TRUE(QStringLiteral("...Initializing configuration...").startsWith(message.shownText()));
     EXPECT_TRUE(test::saveScreenshot(message, QStringLiteral("animated_message")));

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/state/indexed_colors.h"
+#include "support/screenshot.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/progress_ring.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

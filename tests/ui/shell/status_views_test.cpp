@@ -3,9 +3,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/screenshot.h"
 #include "ui/common/text_styles.h"
 #include "ui/shell/plain_status_views.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/screenshot.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/table/filter_header.h"
 #include "ui/table/table_rows_model.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -5,10 +5,12 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
+#include "support/manual_animation_clock.h"
+#include "support/screenshot.h"
 #include "ui/common/widgets/page_storage.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {
@@ -26,6 +28,7 @@ QorExpansionTileFields tileFields(bool initiallyExpanded, std::vector<bool>* rep
 
 TEST(QorExpansionTileTest, InitiallyExpandedShowsChildrenAtOnceAndOneTapClosesWithinTheAnimation)
 {
+    test::ManualAnimationClock clock;
     std::vector<bool> reported;
     QorExpansionTile tile(tileFields(true, &reported));
     tile.show();
@@ -38,7 +41,12 @@ TEST(QorExpansionTileTest, InitiallyExpandedShowsChildrenAtOnceAndOneTapClosesWi
     EXPECT_FALSE(tile.isOpen());
     EXPECT_TRUE(tile.showsChildren()) << "the block stays while it closes";
 
-    QTest::qWait(QorExpansionTile::kAnimationMs + 150);
+    clock.advanceBy(std::chrono::milliseconds(QorExpansionTile::kAnimationMs / 2));
+    EXPECT_GT(tile.progress(), 0.0);
+    EXPECT_LT(tile.progress(), 1.0);
+    EXPECT_TRUE(tile.showsChildren());
+
+    clock.advanceBy(std::chrono::milliseconds(QorExpansionTile::kAnimationMs / 2));
     EXPECT_EQ(tile.progress(), 0.0);
     EXPECT_FALSE(tile.showsChildren());
 }

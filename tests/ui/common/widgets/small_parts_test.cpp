@@ -3,11 +3,11 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/screenshot.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/text_styles.h"
 #include "ui/common/widgets/qor_text.h"
 #include "ui/common/widgets/simple_badge.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -1,6 +1,6 @@
 // Preparing a new record: the values it may keep, its template lines and its tabs.
 #include "form/new_record.h"
-#include "local_fixture.h"
+#include "local_records_fixture.h"
 #include "util/form_screen_utils.h"
 
 namespace plexar::test {

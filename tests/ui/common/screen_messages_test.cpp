@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/screenshot.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/message_sheet.h"
@@ -12,7 +13,6 @@
 #include "ui/common/progress_ring.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {
@@ -41,9 +41,11 @@ TEST_F(ScreenMessagesTest, SnackBarShowsOnItsColourForThreeSecondsAndReplacesThe
     EXPECT_EQ(second->width(), window.width());
     EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral("snack_bar")));
 
-    QTest::qWait(SnackBar::kDurationMs - 500);
-    EXPECT_FALSE(second.isNull());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, 1500));
+    EXPECT_EQ(second->durationMs(), 3000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(second.isNull()) << "it stays while its time runs";
+    second->setDurationMs(0);  // its time is up
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
 }
 
 TEST_F(ScreenMessagesTest, BottomSheetDefaultsToTheHeaderColourAtEightyPercentAndCloses)

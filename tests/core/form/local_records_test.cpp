@@ -1,6 +1,6 @@
 // Loading, saving, copying and deleting local configuration records through the form.
 #include "form/local_records_repository.h"
-#include "local_fixture.h"
+#include "local_records_fixture.h"
 
 namespace plexar::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "backend/rest_service.h"
 #include "core/form/form_fakes.h"
 #include "form/record_delete.h"
-#include "local_fixture.h"
+#include "local_records_fixture.h"
 #include "support/fake_http_server.h"
 
 namespace plexar::test {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,17 +107,20 @@ TEST(CoreWorker, DropsTheResultOfAReceiverDestroyedBeforeDelivery)
 
 TEST(CoreWorker, DestructionWaitsForTheRunningJob)
 {
-    bool finished = false;
-    {
-        CoreWorker worker;
-        QSemaphore started;
-        worker.post([&] {
-            started.release();
-            QThread::msleep(50);
-            finished = true;
-        });
-        started.acquire();
-    }
+    std::atomic<bool> finished = false;
+    QSemaphore started;
+    QSemaphore released;
+    auto owner = std::make_unique<QObject>();  // announces its end before it destroys its children
+    auto* worker = new CoreWorker(owner.get());
+    worker->post([&] {
+        started.release();
+        released.acquire();
+        finished = true;
+    });
+    started.acquire();
+    // The job goes on only once the destruction of the worker has begun.
+    QObject::connect(owner.get(), &QObject::destroyed, [&] { released.release(); });
+    owner.reset();
     EXPECT_TRUE(finished);
 }
 

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/screenshot.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/selected_color_scheme.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {

@@ -1,9 +1,11 @@
 #include "ui/common/qor_error_widget_with_app_bar.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,12 +13,12 @@
 
 #include "core/util/file_utils.h"
 #include "platform/qt_path.h"
+#include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/error_log_file.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/screenshot.h"
 
 namespace plexar {
 namespace {
@@ -77,7 +79,11 @@ TEST_F(ErrorScreenTest, AScreenThatFailsToBuildBecomesTheErrorScreenWithItsOwnLo
     EXPECT_EQ(contentOf(path), (kNotice + QStringLiteral("\n\nbroken form\n")).toStdString());
     EXPECT_EQ(screen->noticeText(),
               QorErrorWidgetWithAppBar::errorMessage(toQString(path)));
-    QTest::qWait(50);  // let the notice lay itself out
+    const QList<QLabel*> labels = screen->findChildren<QLabel*>();
+    const auto notice = std::find_if(labels.begin(), labels.end(),
+                                     [&](const QLabel* label) { return label->text() == screen->noticeText(); });
+    ASSERT_NE(notice, labels.end());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (*notice)->isVisible(); })) << "the notice shows through the event loop";
     EXPECT_TRUE(test::saveScreenshot(navigator, QStringLiteral("error_screen")));
 }
 
