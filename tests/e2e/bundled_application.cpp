@@ -25,6 +25,7 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 {
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
+    GlobalStates::setAppAndInstances(true);  // as start-up offers the stored instances
     auto loaded = InstanceLogin::loadedInstance(id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
@@ -94,6 +95,19 @@ MenuPath BundledApplication::menuPath(const std::string& pathCode) const
     return MenuPath{};
 }
 
+std::vector<MenuPath> BundledApplication::childMenus(const MenuPath& parent) const
+{
+    std::vector<MenuPath> children;
+    for (MenuPath& path : menuPaths()) {
+        if (!parent.pathCode || path.parentPathCode != parent.pathCode)
+            continue;
+        if (auto fields = LocalDataRepository::getMenuFields(path.id); fields && path.entityDefinition)
+            path.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+        children.push_back(std::move(path));
+    }
+    return children;
+}
+
 std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path) const
 {
     const MenuTapOutcome outcome = resolveMenuTap({.uriPath = path.pathUrl,
@@ -109,6 +123,11 @@ std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPat
     else
         ADD_FAILURE() << path.pathCode.value_or("") << " opens nothing";
     return nullptr;
+}
+
+std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const std::string& pathCode) const
+{
+    return openMenuPath(menuPath(pathCode));
 }
 
 }  // namespace plexar::test

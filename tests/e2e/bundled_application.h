@@ -31,10 +31,15 @@ public:
     // The application's menu paths, in id order.
     std::vector<MenuPath> menuPaths() const;
     MenuPath menuPath(const std::string& pathCode) const;
+    // The menu paths that name `parent` as theirs, each with its form fields in its
+    // definition, as a search attaches them before it opens a record of `parent`.
+    std::vector<MenuPath> childMenus(const MenuPath& parent) const;
     // The definition a tap on the menu path resolves to (form fields loaded, elements
     // discovered from the back-end where the type discovers them); fails the test when
     // the tap leads nowhere.
     std::shared_ptr<EntityDefinition> openMenuPath(const MenuPath& path) const;
+    // The same for the bundled menu path of that code.
+    std::shared_ptr<EntityDefinition> openMenuPath(const std::string& pathCode) const;
 
 private:
     std::string _applicationCode;

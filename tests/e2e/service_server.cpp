@@ -1,5 +1,8 @@
 #include "e2e/service_server.h"
 
+#include "util/percent_encoding.h"
+#include "util/text_basics.h"
+
 namespace plexar::test {
 
 ServiceServer::ServiceServer()
@@ -23,6 +26,28 @@ std::vector<std::string> ServiceServer::unserved() const
 {
     std::lock_guard lock(_mutex);
     return _unserved;
+}
+
+std::string ServiceServer::lastRequest() const
+{
+    const std::vector<RecordedRequest> received = requests();
+    if (received.empty())
+        return "";
+    const RecordedRequest& last = received.back();
+    return last.method + " " + last.path + (last.query.empty() ? "" : "?" + last.query);
+}
+
+std::map<std::string, std::string> ServiceServer::queryOf(const RecordedRequest& request)
+{
+    std::map<std::string, std::string> parameters;
+    if (request.query.empty())
+        return parameters;
+    for (const std::string& pair : splitText(request.query, "&")) {
+        const std::size_t equals = pair.find('=');
+        parameters[percentDecode(pair.substr(0, equals))] =
+            equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1));
+    }
+    return parameters;
 }
 
 FakeReply ServiceServer::json(int status, const Json& body, HttpHeaders headers)

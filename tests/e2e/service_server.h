@@ -6,6 +6,7 @@
 // can show which URL the program got wrong. A request without the expected credentials
 // is answered 401.
 #include <functional>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <string>
@@ -30,8 +31,13 @@ public:
     // "http://127.0.0.1:<port>"
     std::string baseUrl() const { return _server.baseUrl(); }
     std::vector<RecordedRequest> requests() const { return _server.requests(); }
+    // "<method> <path>?<query>" of the last request received; empty before the first.
+    std::string lastRequest() const;
     // "<method> <path>?<query>" of every request answered 404 for want of a route.
     std::vector<std::string> unserved() const;
+
+    // The request's query parameters, names and values percent-decoded.
+    static std::map<std::string, std::string> queryOf(const RecordedRequest& request);
 
     static FakeReply json(int status, const Json& body, HttpHeaders headers = {});
     static FakeReply notFound();

@@ -101,7 +101,7 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
     };
     const Expected catalogue[] = {
         {"ORACLE", "oracleCloud", 7, 47},     {"EBS", "oracleCloudSimilar", 7, 43},
-        {"SAP", "sapHanaCloud", 7, 42},       {"D365", "msDynamics", 6, 34},
+        {"SAP", "sapHanaCloud", 7, 42},       {"D365", "msDynamics", 6, 35},
         {"D365BC", "msDynamicsBusiness", 7, 45}, {"SERVICENOW", "serviceNow", 6, 39},
         {"SALESFORCE", "salesForce", 6, 35},  {"QUICKBOOKS", "quickBooks", 6, 34},
     };
@@ -116,7 +116,7 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
         // Every path is a document of the application, and every field has a label,
         // an input type and a sequence.
         EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_path WHERE type = ? AND (application_code <> ? "
-                         "OR path_url NOT LIKE '/%' OR label IS NULL)",
+                         "OR COALESCE(path_url, '') = '' OR label IS NULL)",
                          {std::string(app.type), std::string(app.code)}),
                   0);
         EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_form_field f JOIN menu_path p ON p.id = f.menu_path_id "

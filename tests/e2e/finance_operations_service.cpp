@@ -1,0 +1,323 @@
+#include "e2e/finance_operations_service.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "util/text_basics.h"
+
+namespace plexar::test {
+namespace {
+
+// The entity sets the service serves, with the key fields of each.
+const std::map<std::string, std::vector<std::string>>& entityKeys()
+{
+    static const std::map<std::string, std::vector<std::string>> keys = {
+        {"PurchaseOrderHeadersV2", {"dataAreaId", "PurchaseOrderNumber"}},
+        {"PurchaseOrderLinesV2", {"dataAreaId", "PurchaseOrderNumber", "LineNumber"}},
+        {"VendorsV2", {"dataAreaId", "VendorAccountNumber"}},
+        {"CustomersV3", {"dataAreaId", "CustomerAccount"}},
+        {"CustomerGroups", {"dataAreaId", "CustomerGroupId"}},
+        {"ReleasedProductsV2", {"dataAreaId", "ItemNumber"}},
+        {"SalesOrderHeadersV2", {"dataAreaId", "SalesOrderNumber"}},
+    };
+    return keys;
+}
+
+// Navigation property of an entity set: the set it leads to and the fields both share.
+struct Navigation {
+    std::string entitySet;
+    std::vector<std::string> sharedFields;
+};
+
+const std::map<std::string, std::map<std::string, Navigation>>& navigations()
+{
+    static const std::map<std::string, std::map<std::string, Navigation>> table = {
+        {"PurchaseOrderHeadersV2",
+         {{"PurchaseOrderLinesV2", {"PurchaseOrderLinesV2", {"dataAreaId", "PurchaseOrderNumber"}}}}},
+    };
+    return table;
+}
+
+std::string alternation(const std::map<std::string, std::vector<std::string>>& sets)
+{
+    std::string names;
+    for (const auto& [name, keys] : sets)
+        names += (names.empty() ? "" : "|") + name;
+    return "(" + names + ")";
+}
+
+FakeReply odataError(int status, const std::string& message)
+{
+    return ServiceServer::json(status, {{"error", {{"code", ""}, {"message", message}}}});
+}
+
+FakeReply noContent()
+{
+    return FakeReply{204, "", "application/json"};
+}
+
+// An OData literal: 'text' with '' for a quote, or a number.
+std::optional<Json> literal(std::string_view text)
+{
+    text = trimText(text);
+    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'') {
+        std::string value;
+        for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+            value += text[at];
+            if (text[at] == '\'')
+                ++at;  // the second quote of ''
+        }
+        return Json(value);
+    }
+    const Json number = Json::parse(text, nullptr, false);
+    if (number.is_discarded() || !number.is_number())
+        return std::nullopt;
+    return number;
+}
+
+// "a='x,y',b=5" into its pairs; none when malformed.
+std::optional<Json> keyPairs(std::string_view text)
+{
+    Json pairs = Json::object();
+    while (!text.empty()) {
+        const std::size_t equals = text.find('=');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        const std::string name(trimText(text.substr(0, equals)));
+        text.remove_prefix(equals + 1);
+        std::size_t end = text.find(',');
+        if (!text.empty() && text.front() == '\'') {
+            end = 1;
+            while (end < text.size() && (text[end] != '\'' || (end + 1 < text.size() && text[end + 1] == '\'')))
+                end += text[end] == '\'' ? 2 : 1;
+            ++end;  // past the closing quote
+        }
+        end = std::min(end, text.size());
+        const auto value = literal(text.substr(0, end));
+        if (!value)
+            return std::nullopt;
+        pairs[name] = *value;
+        text.remove_prefix(end);
+        if (!text.empty() && text.front() != ',')
+            return std::nullopt;
+        if (!text.empty())
+            text.remove_prefix(1);
+    }
+    return pairs;
+}
+
+// Whether the row meets every "Field eq literal" condition of the filter.
+bool meetsFilter(const Json& row, const std::string& filter)
+{
+    if (filter.empty())
+        return true;
+    for (const std::string& condition : splitText(filter, " and ")) {
+        const std::size_t at = condition.find(" eq ");
+        if (at == std::string::npos)
+            return false;
+        const auto value = literal(condition.substr(at + 4));
+        const std::string field(trimText(std::string_view(condition).substr(0, at)));
+        if (!value || row.value(field, Json()) != *value)
+            return false;
+    }
+    return true;
+}
+
+bool sharesFields(const Json& row, const Json& other, const std::vector<std::string>& fields)
+{
+    for (const std::string& field : fields)
+        if (row.value(field, Json()) != other.value(field, Json()))
+            return false;
+    return true;
+}
+
+// The rows from $skip on, at most $top of them.
+Json page(const std::vector<Json>& rows, const std::map<std::string, std::string>& query)
+{
+    const auto number = [&](const char* name, std::size_t fallback) {
+        const auto found = query.find(name);
+        return found == query.end() ? fallback : static_cast<std::size_t>(std::stoul(found->second));
+    };
+    const std::size_t skip = number("$skip", 0);
+    const std::size_t top = number("$top", rows.size());
+    Json value = Json::array();
+    for (std::size_t at = skip; at < rows.size() && value.size() < top; ++at)
+        value.push_back(rows[at]);
+    return value;
+}
+
+}  // namespace
+
+FinanceOperationsService::FinanceOperationsService(ServiceServer& server, std::string token)
+    : _baseUrl(server.baseUrl())
+{
+    server.requireCredentials([bearer = "Bearer " + token](const RecordedRequest& request) {
+        return request.header("Authorization") == bearer;
+    });
+    const std::string set = "^/data/" + alternation(entityKeys());
+    server.on("GET", set + "$", [this](const RecordedRequest& request, const std::smatch& match) {
+        return collection(request, match[1]);
+    });
+    server.on("GET", set + R"(\((.*)\)$)", [this](const RecordedRequest&, const std::smatch& match) {
+        return record(match[1], match[2]);
+    });
+    server.on("GET", set + R"(\((.*)\)/(\w+)$)", [this](const RecordedRequest& request, const std::smatch& match) {
+        return navigation(request, match[1], match[2], match[3]);
+    });
+    server.on("POST", set + "$", [this](const RecordedRequest& request, const std::smatch& match) {
+        return create(request, match[1]);
+    });
+    for (const char* method : {"PATCH", "DELETE"})
+        server.on(method, set + R"(\((.*)\)$)", [this](const RecordedRequest& request, const std::smatch& match) {
+            return change(request, match[1], match[2]);
+        });
+}
+
+void FinanceOperationsService::add(const std::string& entitySet, Json row)
+{
+    std::lock_guard lock(_mutex);
+    store(entitySet, std::move(row));
+}
+
+std::vector<Json> FinanceOperationsService::rows(const std::string& entitySet) const
+{
+    std::lock_guard lock(_mutex);
+    return rowsOf(entitySet);
+}
+
+const Json& FinanceOperationsService::store(const std::string& entitySet, Json row)
+{
+    Json stored = {{"@odata.etag", nextEtag()}};
+    stored.update(row);
+    return _sets[entitySet].emplace_back(std::move(stored));
+}
+
+std::vector<Json> FinanceOperationsService::rowsOf(const std::string& entitySet) const
+{
+    const auto found = _sets.find(entitySet);
+    return found == _sets.end() ? std::vector<Json>{} : found->second;
+}
+
+std::string FinanceOperationsService::nextEtag()
+{
+    return "W/\"JzEsNTYzNzE0" + std::to_string(++_etagCounter) + "Jw==\"";
+}
+
+FakeReply FinanceOperationsService::collection(const RecordedRequest& request, const std::string& entitySet)
+{
+    std::lock_guard lock(_mutex);
+    const auto query = ServiceServer::queryOf(request);
+    const bool crossCompany = query.contains("cross-company") && query.at("cross-company") == "true";
+    const std::string filter = query.contains("$filter") ? query.at("$filter") : "";
+    std::vector<Json> selected;
+    for (const Json& row : rowsOf(entitySet))
+        if ((crossCompany || row.value("dataAreaId", "") == kDefaultCompany) && meetsFilter(row, filter))
+            selected.push_back(row);
+    return ServiceServer::json(200, {{"@odata.context", _baseUrl + "/data/$metadata#" + entitySet},
+                                     {"value", page(selected, query)}});
+}
+
+FakeReply FinanceOperationsService::record(const std::string& entitySet, const std::string& keyText)
+{
+    std::lock_guard lock(_mutex);
+    std::string error;
+    const Json* found = find(entitySet, keyText, error);
+    if (!found)
+        return odataError(error.empty() ? 404 : 400, error.empty() ? "Resource not found for the segment '" +
+                                                                         entitySet + "'."
+                                                                   : error);
+    Json body = {{"@odata.context", _baseUrl + "/data/$metadata#" + entitySet + "/$entity"}};
+    body.update(*found);
+    return ServiceServer::json(200, body);
+}
+
+FakeReply FinanceOperationsService::navigation(const RecordedRequest& request, const std::string& entitySet,
+                                               const std::string& keyText, const std::string& property)
+{
+    std::lock_guard lock(_mutex);
+    const auto& ofSet = navigations().find(entitySet);
+    if (ofSet == navigations().end() || !ofSet->second.contains(property))
+        return odataError(404, "Resource not found for the segment '" + property + "'.");
+    const Navigation& leadsTo = ofSet->second.at(property);
+    std::string error;
+    const Json* parent = find(entitySet, keyText, error);
+    if (!parent)
+        return odataError(error.empty() ? 404 : 400, error.empty() ? "Resource not found" : error);
+    std::vector<Json> selected;
+    for (const Json& row : rowsOf(leadsTo.entitySet))
+        if (sharesFields(row, *parent, leadsTo.sharedFields))
+            selected.push_back(row);
+    return ServiceServer::json(
+        200, {{"@odata.context", _baseUrl + "/data/$metadata#" + leadsTo.entitySet},
+              {"value", page(selected, ServiceServer::queryOf(request))}});
+}
+
+FakeReply FinanceOperationsService::create(const RecordedRequest& request, const std::string& entitySet)
+{
+    std::lock_guard lock(_mutex);
+    Json row = Json::parse(request.body, nullptr, false);
+    if (!row.is_object())
+        return odataError(400, "The request body is no entity");
+    if (!row.contains("dataAreaId"))
+        row["dataAreaId"] = kDefaultCompany;
+    if (entitySet == "PurchaseOrderHeadersV2" && !row.contains("PurchaseOrderNumber")) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%08d", 900 + ++_orderCounter);
+        row["PurchaseOrderNumber"] = number;
+    }
+    for (const std::string& key : entityKeys().at(entitySet))
+        if (!row.contains(key))
+            return odataError(400, "The key field " + key + " has no value");
+    Json body = {{"@odata.context", _baseUrl + "/data/$metadata#" + entitySet + "/$entity"}};
+    body.update(store(entitySet, row));
+    return ServiceServer::json(201, body);
+}
+
+FakeReply FinanceOperationsService::change(const RecordedRequest& request, const std::string& entitySet,
+                                           const std::string& keyText)
+{
+    std::lock_guard lock(_mutex);
+    std::string error;
+    Json* found = find(entitySet, keyText, error);
+    if (!found)
+        return odataError(error.empty() ? 404 : 400, error.empty() ? "No resources were found" : error);
+    if (request.header("If-Match") != (*found)["@odata.etag"].get<std::string>())
+        return odataError(412, "The record was changed by another user, or If-Match is missing");
+    if (request.method == "DELETE") {
+        auto& rowsOfSet = _sets[entitySet];
+        rowsOfSet.erase(rowsOfSet.begin() + (found - rowsOfSet.data()));
+        return noContent();
+    }
+    const Json changes = Json::parse(request.body, nullptr, false);
+    if (!changes.is_object())
+        return odataError(400, "The request body is no entity");
+    const auto& keys = entityKeys().at(entitySet);
+    for (const auto& [field, value] : changes.items())
+        if (std::find(keys.begin(), keys.end(), field) == keys.end() && field != "@odata.etag")
+            (*found)[field] = value;
+    (*found)["@odata.etag"] = nextEtag();
+    return noContent();
+}
+
+Json* FinanceOperationsService::find(const std::string& entitySet, const std::string& keyText, std::string& error)
+{
+    const auto pairs = keyPairs(keyText);
+    const auto& keys = entityKeys().at(entitySet);
+    if (!pairs || pairs->size() != keys.size()) {
+        error = "The number of keys specified in the URI does not match number of key properties for the "
+                "resource '" + entitySet + "'.";
+        return nullptr;
+    }
+    for (const std::string& key : keys)
+        if (!pairs->contains(key)) {
+            error = "The key property '" + key + "' is missing from the URI.";
+            return nullptr;
+        }
+    for (Json& row : _sets[entitySet])
+        if (sharesFields(row, *pairs, keys))
+            return &row;
+    return nullptr;
+}
+
+}  // namespace plexar::test

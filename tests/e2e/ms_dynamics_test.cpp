@@ -1,0 +1,236 @@
+// The bundled Dynamics 365 Finance and Operations application against a service with
+// the real OData layout: every menu path reads its first page and opens a record at
+// the link the program builds; a record of a second company opens through its key; an
+// order opens with its lines tab; a list of values; create, update and delete.
+#include <gtest/gtest.h>
+
+#include "backend/lov/lov_cloud.h"
+#include "backend/rest_cloud.h"
+#include "backend/rest_service.h"
+#include "e2e/bundled_application.h"
+#include "e2e/finance_operations_service.h"
+#include "e2e/program_roads.h"
+#include "form/form_header_service.h"
+#include "form/record_delete.h"
+#include "util/common_utils.h"
+#include "util/percent_encoding.h"
+
+namespace plexar::test {
+namespace {
+
+constexpr const char* kToken = "fo-access-token";
+
+class FinanceAndOperations : public ::testing::Test {
+protected:
+    FinanceAndOperations()
+    {
+        const std::pair<const char*, Json> rows[] = {
+            {"PurchaseOrderHeadersV2",
+             {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"OrderVendorAccountNumber", "US-101"},
+              {"PurchaseOrderName", "Office chairs"}, {"CurrencyCode", "USD"}, {"PurchaseOrderStatus", "Backorder"}}},
+            {"PurchaseOrderHeadersV2",
+             {{"dataAreaId", "demf"}, {"PurchaseOrderNumber", "00000101"}, {"OrderVendorAccountNumber", "DE-201"},
+              {"PurchaseOrderName", "Bürostühle"}, {"CurrencyCode", "EUR"}, {"PurchaseOrderStatus", "Backorder"}}},
+            {"PurchaseOrderLinesV2",
+             {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 1}, {"ItemNumber", "D0001"},
+              {"OrderedPurchaseQuantity", 10}, {"PurchaseUnitSymbol", "ea"}, {"PurchasePrice", 120.5}}},
+            {"PurchaseOrderLinesV2",
+             {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 2}, {"ItemNumber", "D0002"},
+              {"OrderedPurchaseQuantity", 4}, {"PurchaseUnitSymbol", "ea"}, {"PurchasePrice", 80}}},
+            {"PurchaseOrderLinesV2",
+             {{"dataAreaId", "demf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 1}, {"ItemNumber", "D0001"},
+              {"OrderedPurchaseQuantity", 3}, {"PurchaseUnitSymbol", "ea"}, {"PurchasePrice", 99}}},
+            {"VendorsV2",
+             {{"dataAreaId", "usmf"}, {"VendorAccountNumber", "US-101"},
+              {"VendorOrganizationName", "Fabrikam Supplier"}, {"VendorGroupId", "10"}, {"CurrencyCode", "USD"}}},
+            {"CustomersV3",
+             {{"dataAreaId", "usmf"}, {"CustomerAccount", "US-001"}, {"OrganizationName", "Contoso Retail San Diego"},
+              {"CustomerGroupId", "30"}, {"SalesCurrencyCode", "USD"}}},
+            {"CustomersV3",
+             {{"dataAreaId", "usmf"}, {"CustomerAccount", "US-002"}, {"OrganizationName", "Contoso Retail Los Angeles"},
+              {"CustomerGroupId", "10"}, {"SalesCurrencyCode", "USD"}}},
+            {"CustomersV3",
+             {{"dataAreaId", "demf"}, {"CustomerAccount", "DE-001"}, {"OrganizationName", "Contoso Berlin"},
+              {"CustomerGroupId", "10"}, {"SalesCurrencyCode", "EUR"}}},
+            {"CustomerGroups", {{"dataAreaId", "usmf"}, {"CustomerGroupId", "10"}, {"Description", "Wholesale"}}},
+            {"CustomerGroups", {{"dataAreaId", "usmf"}, {"CustomerGroupId", "30"}, {"Description", "Retail"}}},
+            {"CustomerGroups", {{"dataAreaId", "demf"}, {"CustomerGroupId", "10"}, {"Description", "Großhandel"}}},
+            {"ReleasedProductsV2",
+             {{"dataAreaId", "usmf"}, {"ItemNumber", "D0001"}, {"ProductSearchName", "MidRangeSpeaker"},
+              {"ProductType", "Item"}, {"InventoryUnitSymbol", "ea"}}},
+            {"ReleasedProductsV2",
+             {{"dataAreaId", "demf"}, {"ItemNumber", "D0001"}, {"ProductSearchName", "Lautsprecher"},
+              {"ProductType", "Item"}, {"InventoryUnitSymbol", "Stk"}}},
+            {"SalesOrderHeadersV2",
+             {{"dataAreaId", "usmf"}, {"SalesOrderNumber", "000701"}, {"OrderingCustomerAccountNumber", "US-001"},
+              {"CurrencyCode", "USD"}, {"SalesOrderStatus", "Backorder"}}},
+        };
+        for (const auto& [entitySet, row] : rows)
+            service.add(entitySet, row);
+        instance = application.logInWithToken(
+            {.name = "Contoso FO", .code = "FO", .type = "msDynamics", .authorizationType = "OAuth2",
+             .hostName = server.baseUrl()},
+            kToken);
+    }
+    ~FinanceAndOperations() override { EXPECT_EQ(server.unserved(), std::vector<std::string>{}); }
+
+    ServiceServer server;
+    FinanceOperationsService service{server, kToken};
+    BundledApplication application{"D365"};
+    AppInstance instance;
+};
+
+// The row of `rows` whose field holds the value.
+Json rowWith(const Json& rows, const std::string& field, const Json& value)
+{
+    for (const Json& row : rows)
+        if (row.value(field, Json()) == value)
+            return row;
+    ADD_FAILURE() << "No row with " << field << " " << value.dump();
+    return Json::object();
+}
+
+// The record without the OData annotations ("@odata.etag", "@odata.context").
+Json withoutAnnotations(Json row)
+{
+    row.erase("@odata.etag");
+    row.erase("@odata.context");
+    return row;
+}
+
+TEST_F(FinanceAndOperations, EveryMenuPathReadsItsFirstPageAndOpensARecordByItsCompanyKey)
+{
+    const std::vector<MenuPath> paths = application.menuPaths();
+    ASSERT_EQ(paths.size(), 6u);
+    for (const MenuPath& path : paths) {
+        SCOPED_TRACE(path.pathCode.value_or(""));
+        const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
+        ASSERT_TRUE(definition);
+        const std::string entitySet = definition->entityPath.value_or("");
+
+        const PageRead page = readFirstPage(instance, *definition);
+        EXPECT_EQ(server.lastRequest(), "GET /data/" + entitySet + "?$top=200");
+        EXPECT_EQ(server.requests().back().header("Authorization"), std::string("Bearer ") + kToken);
+        ASSERT_EQ(page.status, 200);
+        ASSERT_FALSE(page.items.empty());
+        for (const Json& row : page.items)
+            EXPECT_EQ(row["dataAreaId"], "usmf") << "only the default company without cross-company";
+
+        const Json& first = page.items.front();
+        const std::optional<std::string> link = CommonUtils::getLinkForDynamics(*definition, first);
+        ASSERT_TRUE(link);
+        const FormHeaderPtr record = openRecord(instance, definition, *link);
+        EXPECT_EQ(server.requests().back().path.rfind("/data/" + entitySet + "(dataAreaId='usmf',", 0), 0u)
+            << server.lastRequest();
+        EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
+        EXPECT_EQ(withoutAnnotations(record->formData.value_or(Json())), withoutAnnotations(first));
+    }
+}
+
+TEST_F(FinanceAndOperations, ASecondCompanysRecordIsFoundAcrossCompaniesAndOpensThroughItsKey)
+{
+    const auto definition = application.openMenuPath("D365_RELEASED_PRODUCTS");
+    ASSERT_TRUE(definition);
+    const std::string filter = "$filter=" + percentEncode("ItemNumber eq 'D0001'");
+    EXPECT_EQ(readFirstPage(instance, *definition, filter).items.size(), 1u) << "the default company only";
+    const std::string secondRow =
+        filter + "&cross-company=true&" + CommonUtils::getQueryOffset(EntityType::msDynamics) + "=1";
+    const PageRead page = readFirstPage(instance, *definition, secondRow);
+    EXPECT_EQ(server.lastRequest(), "GET /data/ReleasedProductsV2?" + secondRow + "&$top=200");
+    ASSERT_EQ(page.items.size(), 1u);
+    const Json& german = page.items[0];
+    EXPECT_EQ(german["dataAreaId"], "demf");
+
+    const auto link = CommonUtils::getLinkForDynamics(*definition, german);
+    ASSERT_TRUE(link);
+    const FormHeaderPtr record = openRecord(instance, definition, *link);
+    EXPECT_EQ(server.lastRequest(), "GET /data/ReleasedProductsV2(dataAreaId='demf',ItemNumber='D0001')");
+    ASSERT_EQ(record->status, FormHeaderStatus::loaded);
+    EXPECT_EQ((*record->formData)["ProductSearchName"], "Lautsprecher");  // not the usmf item of the same number
+}
+
+TEST_F(FinanceAndOperations, AnOrderOpensWithItsLinesTabReadThroughTheNavigationProperty)
+{
+    const MenuPath orders = application.menuPath("D365_PURCHASE_ORDERS");
+    const auto definition = application.openMenuPath(orders);
+    ASSERT_TRUE(definition);
+    auto menuPath = std::make_shared<MenuPath>(orders);
+    menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(application.childMenus(orders));
+    ASSERT_EQ(menuPath->childMenus->size(), 1u);
+
+    const FormHeaderPtr order = openRecord(
+        instance, definition, "PurchaseOrderHeadersV2(dataAreaId='demf',PurchaseOrderNumber='00000101')", {}, menuPath);
+    ASSERT_EQ(order->status, FormHeaderStatus::loaded) << order->statusMessage.value_or("");
+    ASSERT_TRUE(order->childForms && order->childForms->count("D365_PURCHASE_ORDER_LINES") == 1);
+    FormHeader& lines = *order->childForms->at("D365_PURCHASE_ORDER_LINES");
+
+    RestCloudDocument parent{*order, order->entityPath, order->fullEntityPath};
+    RestCloudDocument child{lines, lines.entityPath, lines.fullEntityPath};
+    const Json data = RestCloud(parent, &child, "D365_PURCHASE_ORDER_LINES", instance).getAndSetCloudEntityDataAsMap();
+    EXPECT_EQ(server.lastRequest(), "GET /data/PurchaseOrderHeadersV2(dataAreaId='demf',PurchaseOrderNumber='00000101')"
+                                    "/PurchaseOrderLinesV2?$top=1000");
+    ASSERT_EQ(data.value("items", Json()).size(), 1u);
+    EXPECT_EQ(data["items"][0]["PurchasePrice"], 99);  // the demf line, not the usmf ones of the same order number
+}
+
+TEST_F(FinanceAndOperations, AListOfValuesComesFromItsEntitySetOfTheDefaultCompany)
+{
+    LovCloud cloud;
+    cloud.appInstance = instance;
+    cloud.entityDefinition = application.openMenuPath("D365_CUSTOMERS");
+    const auto values = cloud.getLovValueFromPathCode("CustomerGroupId", "CustomerGroups", "Description",
+                                                      "CustomerGroupId", instance.instanceCode);
+    EXPECT_EQ(server.lastRequest(), "GET /data/CustomerGroups?$top=200");
+    ASSERT_TRUE(values && *values);
+    EXPECT_EQ(**values, Json({{"10", "Wholesale"}, {"30", "Retail"}}));
+}
+
+TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRecordsEtag)
+{
+    const MenuPath orders = application.menuPath("D365_PURCHASE_ORDERS");
+    const MenuPath lines = application.menuPath("D365_PURCHASE_ORDER_LINES");
+    ASSERT_EQ(orders.allowPost, 1);
+    ASSERT_EQ(orders.allowPatch, 1);
+    ASSERT_EQ(lines.allowDelete, 1);
+    const auto orderDefinition = application.openMenuPath(orders);
+    RestService& client = *RestService::init(instance);
+
+    const auto created = client.post(*CommonUtils::getFullEntityUrl(&instance, orderDefinition.get()),
+                                     {{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-101"},
+                                      {"PurchaseOrderName", "Desks"}, {"CurrencyCode", ""}});
+    EXPECT_EQ(server.lastRequest(), "POST /data/PurchaseOrderHeadersV2");
+    ASSERT_TRUE(created && *created);
+    ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
+    const Json newOrder = Json::parse((*created)->body);
+    EXPECT_FALSE(newOrder.contains("CurrencyCode")) << "empty values are not posted";
+
+    const FormHeaderPtr order =
+        openRecord(instance, orderDefinition, *CommonUtils::getLinkForDynamics(*orderDefinition, newOrder));
+    ASSERT_EQ(order->status, FormHeaderStatus::loaded);
+    const auto changed = client.patch(*order->fullEntityPath, {{"PurchaseOrderName", "Standing desks"}});
+    ASSERT_TRUE(changed && *changed);
+    EXPECT_EQ((*changed)->statusCode, 204) << (*changed)->body;
+    const std::string orderNumber = newOrder["PurchaseOrderNumber"];
+    EXPECT_EQ(server.lastRequest(),
+              "PATCH /data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='" + orderNumber + "')");
+    EXPECT_EQ(server.requests().back().header("If-Match"), newOrder["@odata.etag"].get<std::string>());
+    EXPECT_EQ(rowWith(service.rows("PurchaseOrderHeadersV2"), "PurchaseOrderNumber", orderNumber)["PurchaseOrderName"],
+              "Standing desks");
+
+    const auto lineDefinition = application.openMenuPath(lines);
+    const Json line = {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 2}};
+    const FormHeaderPtr lineRecord =
+        openRecord(instance, lineDefinition, *CommonUtils::getLinkForDynamics(*lineDefinition, line));
+    ASSERT_EQ(lineRecord->status, FormHeaderStatus::loaded);
+    FormHeaderService deleting({.appInstance = instance});
+    deleting.setFormHeader(lineRecord);
+    const auto deleted = RecordDelete::deleteFromSearchResultScreen(deleting);
+    EXPECT_TRUE(deleted) << (deleted ? "" : deleted.error());
+    EXPECT_EQ(server.lastRequest(),
+              "DELETE /data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)");
+    EXPECT_EQ(server.requests().back().header("If-Match"), (*lineRecord->formData)["@odata.etag"].get<std::string>());
+    EXPECT_EQ(service.rows("PurchaseOrderLinesV2").size(), 2u);
+}
+
+}  // namespace
+}  // namespace plexar::test

@@ -1,0 +1,233 @@
+#include "e2e/service_now_service.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "util/base64.h"
+#include "util/text_basics.h"
+
+namespace plexar::test {
+namespace {
+
+constexpr const char* kTablePath = "^/api/now/table/(\\w+)";
+
+FakeReply failure(int status, const std::string& message, const std::string& detail)
+{
+    return ServiceServer::json(status, {{"error", {{"message", message}, {"detail", detail}}}, {"status", "failure"}});
+}
+
+FakeReply noRecord()
+{
+    return failure(404, "No Record found", "Record doesn't exist or ACL restricts the record retrieval");
+}
+
+// A field's own value: the sys_id of a reference, the text of any other field.
+std::string plain(const Json& record, const std::string& field)
+{
+    const Json value = record.value(field, Json(""));
+    if (value.is_object())
+        return value.value("value", "");
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+bool meets(const Json& record, const std::string& condition)
+{
+    for (const char* op : {"!=", "STARTSWITH", "LIKE", "="}) {
+        const std::size_t at = condition.find(op);
+        if (at == std::string::npos)
+            continue;
+        const std::string field = condition.substr(0, at);
+        const std::string wanted = condition.substr(at + std::string_view(op).size());
+        const std::string value = plain(record, field);
+        if (op == std::string_view("!="))
+            return value != wanted;
+        if (op == std::string_view("STARTSWITH"))
+            return value.starts_with(wanted);
+        if (op == std::string_view("LIKE"))
+            return value.find(wanted) != std::string::npos;
+        return value == wanted;
+    }
+    return false;
+}
+
+// The records that meet the encoded query, in its order.
+std::vector<Json> selected(std::vector<Json> records, const std::string& encodedQuery)
+{
+    if (encodedQuery.empty())
+        return records;
+    for (const std::string& part : splitText(encodedQuery, "^")) {
+        const bool descending = part.starts_with("ORDERBYDESC");
+        if (descending || part.starts_with("ORDERBY")) {
+            const std::string field = part.substr(descending ? 11 : 7);
+            std::stable_sort(records.begin(), records.end(), [&](const Json& a, const Json& b) {
+                return descending ? plain(b, field) < plain(a, field) : plain(a, field) < plain(b, field);
+            });
+            continue;
+        }
+        std::erase_if(records, [&](const Json& record) { return !meets(record, part); });
+    }
+    return records;
+}
+
+std::size_t numberIn(const std::map<std::string, std::string>& query, const char* name, std::size_t fallback)
+{
+    const auto found = query.find(name);
+    return found == query.end() ? fallback : static_cast<std::size_t>(std::stoul(found->second));
+}
+
+std::string numberPrefix(const std::string& table)
+{
+    static const std::map<std::string, std::string> prefixes = {
+        {"incident", "INC"}, {"problem", "PRB"}, {"change_request", "CHG"}, {"sc_request", "REQ"},
+        {"sc_req_item", "RITM"}};
+    const auto found = prefixes.find(table);
+    return found == prefixes.end() ? "" : found->second;
+}
+
+}  // namespace
+
+ServiceNowService::ServiceNowService(ServiceServer& server, const std::string& userName, const std::string& password)
+    : _baseUrl(server.baseUrl())
+{
+    const std::string basic = "Basic " + encodeBase64(userName + ":" + password);
+    server.requireCredentials(
+        [basic](const RecordedRequest& request) { return request.header("Authorization") == basic; });
+    const std::string table = kTablePath;
+    server.on("GET", table + "$", [this](const RecordedRequest& request, const std::smatch& match) {
+        return list(request, match[1]);
+    });
+    server.on("POST", table + "$", [this](const RecordedRequest& request, const std::smatch& match) {
+        return create(request, match[1]);
+    });
+    server.on("GET", table + "/(\\w+)$", [this](const RecordedRequest& request, const std::smatch& match) {
+        return read(request, match[1], match[2]);
+    });
+    for (const char* method : {"PUT", "PATCH", "DELETE"})
+        server.on(method, table + "/(\\w+)$", [this](const RecordedRequest& request, const std::smatch& match) {
+            return change(request, match[1], match[2]);
+        });
+}
+
+std::string ServiceNowService::add(const std::string& table, Json record)
+{
+    std::lock_guard lock(_mutex);
+    return store(table, std::move(record));
+}
+
+std::vector<Json> ServiceNowService::records(const std::string& table) const
+{
+    std::lock_guard lock(_mutex);
+    const auto found = _tables.find(table);
+    return found == _tables.end() ? std::vector<Json>{} : found->second;
+}
+
+Json ServiceNowService::reference(const std::string& table, const std::string& sysId) const
+{
+    return {{"link", _baseUrl + "/api/now/table/" + table + "/" + sysId}, {"value", sysId}};
+}
+
+std::string ServiceNowService::store(const std::string& table, Json record)
+{
+    ++_created;
+    if (!record.contains("sys_id")) {
+        char sysId[33];
+        std::snprintf(sysId, sizeof sysId, "46d44a5c%024x", _created);
+        record["sys_id"] = sysId;
+    }
+    if (const std::string prefix = numberPrefix(table); !prefix.empty() && !record.contains("number")) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%07d", 10000 + _created);
+        record["number"] = prefix + number;
+    }
+    const std::string sysId = record["sys_id"];
+    _tables[table].push_back(std::move(record));
+    return sysId;
+}
+
+Json* ServiceNowService::find(const std::string& table, const std::string& sysId)
+{
+    for (Json& record : _tables[table])
+        if (record["sys_id"] == sysId)
+            return &record;
+    return nullptr;
+}
+
+std::string ServiceNowService::displayValue(const Json& reference) const
+{
+    const std::string link = reference.value("link", "");
+    const std::string table = link.substr(0, link.rfind('/'));
+    const auto records = _tables.find(table.substr(table.rfind('/') + 1));
+    if (records != _tables.end())
+        for (const Json& record : records->second)
+            if (record["sys_id"] == reference.value("value", ""))
+                return record.value("name", record.value("number", ""));
+    return "";
+}
+
+Json ServiceNowService::shown(Json record, const std::map<std::string, std::string>& query) const
+{
+    const auto display = query.find("sysparm_display_value");
+    if (display == query.end() || display->second != "true")
+        return record;
+    for (auto& [field, value] : record.items())
+        if (value.is_object())
+            value = displayValue(value);
+    return record;
+}
+
+FakeReply ServiceNowService::list(const RecordedRequest& request, const std::string& table)
+{
+    std::lock_guard lock(_mutex);
+    if (!_tables.contains(table))
+        return failure(400, "Invalid table " + table, "");
+    const auto query = ServiceServer::queryOf(request);
+    const std::vector<Json> found =
+        selected(_tables[table], query.contains("sysparm_query") ? query.at("sysparm_query") : "");
+    const std::size_t offset = numberIn(query, "sysparm_offset", 0);
+    const std::size_t limit = numberIn(query, "sysparm_limit", 10000);
+    Json result = Json::array();
+    for (std::size_t at = offset; at < found.size() && result.size() < limit; ++at)
+        result.push_back(shown(found[at], query));
+    return ServiceServer::json(200, {{"result", result}}, {{"X-Total-Count", std::to_string(found.size())}});
+}
+
+FakeReply ServiceNowService::read(const RecordedRequest& request, const std::string& table, const std::string& sysId)
+{
+    std::lock_guard lock(_mutex);
+    const Json* record = find(table, sysId);
+    if (!record)
+        return noRecord();
+    return ServiceServer::json(200, {{"result", shown(*record, ServiceServer::queryOf(request))}});
+}
+
+FakeReply ServiceNowService::create(const RecordedRequest& request, const std::string& table)
+{
+    std::lock_guard lock(_mutex);
+    const Json body = Json::parse(request.body, nullptr, false);
+    if (!body.is_object())
+        return failure(400, "Exception while reading request", "The payload is not valid JSON.");
+    const std::string sysId = store(table, body);
+    return ServiceServer::json(201, {{"result", *find(table, sysId)}},
+                               {{"Location", _baseUrl + "/api/now/table/" + table + "/" + sysId}});
+}
+
+FakeReply ServiceNowService::change(const RecordedRequest& request, const std::string& table, const std::string& sysId)
+{
+    std::lock_guard lock(_mutex);
+    Json* record = find(table, sysId);
+    if (!record)
+        return noRecord();
+    if (request.method == "DELETE") {
+        std::erase_if(_tables[table], [&](const Json& each) { return each["sys_id"] == sysId; });
+        return FakeReply{204, "", "application/json"};
+    }
+    const Json changes = Json::parse(request.body, nullptr, false);
+    if (!changes.is_object())
+        return failure(400, "Exception while reading request", "The payload is not valid JSON.");
+    for (const auto& [field, value] : changes.items())
+        if (field != "sys_id")
+            (*record)[field] = value;
+    return ServiceServer::json(200, {{"result", *record}});
+}
+
+}  // namespace plexar::test

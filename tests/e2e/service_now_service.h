@@ -1,0 +1,50 @@
+#pragma once
+// ServiceNow's Table API, played on a ServiceServer: /api/now/table/<table> answers
+// {"result": [...]} and /api/now/table/<table>/<sys_id> {"result": {...}}; field values
+// are texts and references {"link", "value"}; sysparm_query (encoded query: conditions
+// joined by "^" with =, !=, LIKE, STARTSWITH, and ORDERBY / ORDERBYDESC),
+// sysparm_offset, sysparm_limit and sysparm_display_value (true: references as their
+// display text); POST, PUT, PATCH and DELETE on records; every request with HTTP Basic
+// credentials.
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "e2e/service_server.h"
+#include "util/json.h"
+
+namespace plexar::test {
+
+class ServiceNowService {
+public:
+    ServiceNowService(ServiceServer& server, const std::string& userName, const std::string& password);
+
+    // Adds a record to the table with the next sys_id, unless it brings its own; gives
+    // its sys_id.
+    std::string add(const std::string& table, Json record);
+    std::vector<Json> records(const std::string& table) const;
+    // A reference field's value: the record's address and its sys_id.
+    Json reference(const std::string& table, const std::string& sysId) const;
+
+private:
+    // The routes' answers; each holds the lock while it works on the records.
+    FakeReply list(const RecordedRequest& request, const std::string& table);
+    FakeReply read(const RecordedRequest& request, const std::string& table, const std::string& sysId);
+    FakeReply create(const RecordedRequest& request, const std::string& table);
+    FakeReply change(const RecordedRequest& request, const std::string& table, const std::string& sysId);
+
+    // Unlocked helpers of the routes.
+    std::string store(const std::string& table, Json record);
+    Json* find(const std::string& table, const std::string& sysId);
+    // The record as the reply shows it: references as display texts when asked.
+    Json shown(Json record, const std::map<std::string, std::string>& query) const;
+    std::string displayValue(const Json& reference) const;
+
+    std::string _baseUrl;
+    mutable std::mutex _mutex;
+    std::map<std::string, std::vector<Json>> _tables;
+    int _created = 0;
+};
+
+}  // namespace plexar::test

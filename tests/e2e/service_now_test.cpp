@@ -1,0 +1,176 @@
+// The bundled ServiceNow application against a service with the Table API's layout:
+// every menu path reads its first page and opens a record by its sys_id; an encoded
+// query with paging; a list of values of a referenced table; create, update and delete.
+#include <gtest/gtest.h>
+
+#include "backend/lov/lov_cloud.h"
+#include "backend/rest_service.h"
+#include "e2e/bundled_application.h"
+#include "e2e/program_roads.h"
+#include "e2e/service_now_service.h"
+#include "form/form_header_service.h"
+#include "form/record_delete.h"
+#include "util/base64.h"
+#include "util/common_utils.h"
+#include "util/percent_encoding.h"
+
+namespace plexar::test {
+namespace {
+
+constexpr const char* kUser = "integration.user";
+constexpr const char* kPassword = "Secr3t:pw";
+
+class ServiceNow : public ::testing::Test {
+protected:
+    ServiceNow()
+    {
+        abelId = service.add("sys_user", {{"name", "Abel Tuter"}, {"user_name", "abel.tuter"},
+                                           {"email", "abel.tuter@example.com"}, {"active", "true"}});
+        bethId = service.add("sys_user", {{"name", "Beth Anglin"}, {"user_name", "beth.anglin"},
+                                           {"email", "beth.anglin@example.com"}, {"active", "true"}});
+        const std::string desk = service.add("sys_user_group", {{"name", "Service Desk"}});
+        const Json abelRef = service.reference("sys_user", abelId);
+        const Json bethRef = service.reference("sys_user", bethId);
+        const Json deskRef = service.reference("sys_user_group", desk);
+        const std::pair<const char*, Json> records[] = {
+            {"incident", {{"short_description", "Unable to connect to email"}, {"caller_id", abelRef},
+                          {"priority", "1"}, {"state", "1"}, {"active", "true"}, {"assignment_group", deskRef},
+                          {"opened_at", "2024-03-01 08:15:00"}}},
+            {"incident", {{"short_description", "Printer jams on floor 3"}, {"caller_id", bethRef},
+                          {"priority", "3"}, {"state", "2"}, {"active", "true"}, {"assignment_group", deskRef},
+                          {"opened_at", "2024-03-02 09:00:00"}}},
+            {"incident", {{"short_description", "VPN drops every hour"}, {"caller_id", abelRef},
+                          {"priority", "1"}, {"state", "2"}, {"active", "true"}, {"assignment_group", ""},
+                          {"opened_at", "2024-03-03 10:30:00"}}},
+            {"incident", {{"short_description", "Laptop screen flickers"}, {"caller_id", bethRef},
+                          {"priority", "1"}, {"state", "7"}, {"active", "false"}, {"assignment_group", deskRef},
+                          {"opened_at", "2024-02-20 14:00:00"}}},
+            {"sc_request", {{"requested_for", abelRef}, {"short_description", "New laptop"},
+                            {"request_state", "in_process"}, {"opened_at", "2024-03-04 11:00:00"}}},
+            {"sc_req_item", {{"request", ""}, {"cat_item", ""}, {"quantity", "1"}, {"stage", "fulfillment"}}},
+            {"problem", {{"short_description", "Email outages"}, {"priority", "2"}, {"state", "101"},
+                         {"assigned_to", bethRef}}},
+            {"change_request", {{"short_description", "Upgrade mail servers"}, {"type", "normal"}, {"state", "-5"},
+                                {"start_date", "2024-04-01 22:00:00"}, {"end_date", "2024-04-02 02:00:00"}}},
+            {"cmdb_ci", {{"name", "MAILSRV01"}, {"sys_class_name", "cmdb_ci_server"}, {"serial_number", "SN-4411"},
+                         {"install_status", "1"}, {"location", ""}}},
+        };
+        for (const auto& [table, record] : records)
+            service.add(table, record);
+        instance = application.logIn({.name = "Acme ServiceNow", .code = "SN", .type = "serviceNow",
+                                      .authorizationType = "basic", .hostName = server.baseUrl(),
+                                      .userName = kUser, .password = kPassword},
+                                     kUser, kPassword);
+    }
+    ~ServiceNow() override { EXPECT_EQ(server.unserved(), std::vector<std::string>{}); }
+
+    ServiceServer server;
+    ServiceNowService service{server, kUser, kPassword};
+    BundledApplication application{"SERVICENOW"};
+    AppInstance instance;
+    std::string abelId;
+    std::string bethId;
+};
+
+std::vector<std::string> valuesOf(const Json& rows, const std::string& field)
+{
+    std::vector<std::string> values;
+    for (const Json& row : rows)
+        values.push_back(row.value(field, ""));
+    return values;
+}
+
+TEST_F(ServiceNow, EveryMenuPathReadsItsFirstPageAndOpensARecordBySysId)
+{
+    const std::vector<MenuPath> paths = application.menuPaths();
+    ASSERT_EQ(paths.size(), 6u);
+    for (const MenuPath& path : paths) {
+        SCOPED_TRACE(path.pathCode.value_or(""));
+        const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
+        ASSERT_TRUE(definition);
+        const std::string table = definition->entityPath.value_or("");
+
+        const PageRead page = readFirstPage(instance, *definition);
+        EXPECT_EQ(server.lastRequest(), "GET /api/now/table/" + table + "?sysparm_limit=200");
+        EXPECT_EQ(server.requests().back().header("Authorization"),
+                  "Basic " + encodeBase64(std::string(kUser) + ":" + kPassword));
+        ASSERT_EQ(page.status, 200);
+        ASSERT_EQ(page.items, Json(service.records(table)));
+
+        const Json& first = page.items.front();
+        const std::optional<std::string> link = CommonUtils::getLinkForServiceNow(*definition, first);
+        ASSERT_EQ(link, first["sys_id"]);
+        const FormHeaderPtr record = openRecord(instance, definition, *link, first);
+        EXPECT_EQ(server.lastRequest(), "GET /api/now/table/" + table + "/" + *link);
+        EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
+        EXPECT_EQ(record->formData, first);
+    }
+}
+
+TEST_F(ServiceNow, AnEncodedQueryPagesThroughTheMatchingRecordsWithDisplayValues)
+{
+    const auto definition = application.openMenuPath("SN_INCIDENTS");
+    ASSERT_TRUE(definition);
+    const std::string query = "sysparm_query=" + percentEncode("active=true^priority=1^ORDERBYDESCopened_at");
+    const PageRead first = readFirstPage(instance, *definition, query + "&sysparm_display_value=true");
+    EXPECT_EQ(valuesOf(first.items, "short_description"),
+              (std::vector<std::string>{"VPN drops every hour", "Unable to connect to email"}));
+    EXPECT_EQ(valuesOf(first.items, "caller_id"), (std::vector<std::string>{"Abel Tuter", "Abel Tuter"}));
+
+    const std::string nextPage = query + "&" + CommonUtils::getQueryOffset(EntityType::serviceNow) + "=1";
+    const PageRead second = readFirstPage(instance, *definition, nextPage);
+    EXPECT_EQ(server.lastRequest(), "GET /api/now/table/incident?" + query + "&sysparm_offset=1&sysparm_limit=200");
+    ASSERT_EQ(second.items.size(), 1u);
+    EXPECT_EQ(second.items[0]["caller_id"], service.reference("sys_user", abelId));
+}
+
+TEST_F(ServiceNow, AListOfValuesComesFromTheReferencedTable)
+{
+    LovCloud cloud;
+    cloud.appInstance = instance;
+    cloud.entityDefinition = application.openMenuPath("SN_INCIDENTS");
+    const auto values = cloud.getLovValueFromPathCode("sys_id", "sys_user", "name", "caller_id", instance.instanceCode);
+    EXPECT_EQ(server.lastRequest(), "GET /api/now/table/sys_user?sysparm_limit=200");
+    ASSERT_TRUE(values && *values);
+    EXPECT_EQ(**values, Json({{abelId, "Abel Tuter"}, {bethId, "Beth Anglin"}}));
+}
+
+TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    ASSERT_EQ(incidents.allowPost, 1);
+    ASSERT_EQ(incidents.allowPatch, 1);
+    ASSERT_EQ(incidents.allowDelete, 1);
+    const auto definition = application.openMenuPath(incidents);
+    RestService& client = *RestService::init(instance);
+
+    const auto created = client.post(*CommonUtils::getFullEntityUrl(&instance, definition.get()),
+                                     {{"short_description", "Badge reader broken"}, {"caller_id", bethId},
+                                      {"priority", "2"}, {"assignment_group", nullptr}});
+    EXPECT_EQ(server.lastRequest(), "POST /api/now/table/incident");
+    EXPECT_EQ(server.requests().back().header("Content-Type"), "application/json");
+    ASSERT_TRUE(created && *created);
+    ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
+    const Json incident = Json::parse((*created)->body)["result"];
+    EXPECT_FALSE(incident.contains("assignment_group")) << "empty values are not posted";
+    const std::string sysId = incident["sys_id"];
+
+    const FormHeaderPtr record =
+        openRecord(instance, definition, *CommonUtils::getLinkForServiceNow(*definition, incident), incident);
+    ASSERT_EQ(record->status, FormHeaderStatus::loaded);
+    const auto changed = client.patch(*record->fullEntityPath, {{"state", "2"}});
+    EXPECT_EQ(server.lastRequest(), "PATCH /api/now/table/incident/" + sysId);
+    ASSERT_TRUE(changed && *changed);
+    EXPECT_EQ(Json::parse((*changed)->body)["result"]["state"], "2");
+    EXPECT_EQ(service.records("incident").back()["state"], "2");
+
+    FormHeaderService deleting({.appInstance = instance});
+    deleting.setFormHeader(record);
+    const auto deleted = RecordDelete::deleteFromSearchResultScreen(deleting);
+    EXPECT_TRUE(deleted) << (deleted ? "" : deleted.error());
+    EXPECT_EQ(server.lastRequest(), "DELETE /api/now/table/incident/" + sysId);
+    EXPECT_EQ(service.records("incident").size(), 4u);
+}
+
+}  // namespace
+}  // namespace plexar::test
