@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "backend/lov/lov_cloud.h"
-#include "backend/rest_cloud.h"
 #include "backend/rest_service.h"
 #include "e2e/bundled_application.h"
 #include "e2e/finance_operations_service.h"
 #include "e2e/program_roads.h"
 #include "form/form_header_service.h"
 #include "form/record_delete.h"
+#include "form/rest_cloud.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
 
