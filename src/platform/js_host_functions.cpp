@@ -1,21 +1,22 @@
 #include "platform/js_host_functions.h"
 
 #include "core/util/json.h"
+#include "core/util/json_text.h"
 #include "core/util/log.h"
 
 namespace plexar {
 
 namespace {
 
-QString jsonText(const Json& value)
+// A reply body need not be UTF-8; jsonText replaces its invalid bytes.
+QString replyText(const Json& value)
 {
-    // A reply body need not be UTF-8; invalid bytes become U+FFFD rather than failing.
-    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return QString::fromStdString(jsonText(value));
 }
 
 QString fetchError(const std::string& text)
 {
-    return jsonText(Json{{"error", text}});
+    return replyText(Json{{"error", text}});
 }
 
 Result<HttpRequest> requestFrom(const QString& requestJson)
@@ -29,7 +30,7 @@ Result<HttpRequest> requestFrom(const QString& requestJson)
         request.method = method.get<std::string>();
     const Json headers = fields.value("headers", Json::object());
     for (const auto& [name, value] : headers.items())
-        request.headers.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+        request.headers.emplace_back(name, value.is_string() ? value.get<std::string>() : jsonText(value));
     if (const Json body = fields.value("body", Json()); body.is_string())
         request.body = body.get<std::string>();
     return request;
@@ -54,7 +55,7 @@ QString JsHostFunctions::fetch(const QString& requestJson)
     Json headers = Json::array();
     for (const auto& [name, value] : response->headers)
         headers.push_back(Json::array({name, value}));
-    return jsonText(Json{{"status", response->statusCode}, {"headers", headers}, {"body", response->body}});
+    return replyText(Json{{"status", response->statusCode}, {"headers", headers}, {"body", response->body}});
 }
 
 void JsHostFunctions::sendMessage(const QString& channel, const QString& text)

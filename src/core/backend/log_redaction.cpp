@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "util/json_text.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -95,7 +96,7 @@ std::string describedAnswer(const HttpResponse& answer)
 
 std::string redactedData(const Json& data)
 {
-    return redacted(data).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return jsonText(redacted(data));
 }
 
 }  // namespace plexar

@@ -4,6 +4,7 @@
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
 #include "backend/rest_dialects.h"
+#include "util/json_text.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -16,7 +17,7 @@ HttpResponse madeUpFailure(const std::string& errorText)
 {
     return HttpResponse{.statusCode = 400,
                         .headers = {{"Content-Type", "application/json"}},
-                        .body = Json{{"error", errorText}}.dump()};
+                        .body = jsonText(Json{{"error", errorText}})};
 }
 
 RestAnswer answeredOrMadeUp(Result<HttpResponse> sent)

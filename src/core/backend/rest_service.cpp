@@ -10,6 +10,7 @@
 #include "state/global_states.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
+#include "util/json_text.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -263,7 +264,7 @@ RestAnswer RestService::answered(Result<HttpResponse> sent)
 
 std::string RestService::jsonBody(const Json& data)
 {
-    return data.dump(-1, ' ', false, Json::error_handler_t::replace);  // bad UTF-8 is replaced, not thrown
+    return jsonText(data);
 }
 
 std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, std::optional<std::string_view> module,

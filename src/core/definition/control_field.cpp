@@ -1,15 +1,17 @@
 #include "definition/control_field.h"
 
+#include "util/json_text.h"
+
 namespace plexar {
 
 Json ControlField::toMapForDb() const
 {
-    return {{"independentField", independentField}, {"dependentFields", dependentFields.dump()}};
+    return {{"independentField", independentField}, {"dependentFields", jsonText(dependentFields)}};
 }
 
 std::string ControlField::toStringForDb() const
 {
-    return Json{{"controlField", toMapForDb()}}.dump();
+    return jsonText(Json{{"controlField", toMapForDb()}});
 }
 
 }  // namespace plexar

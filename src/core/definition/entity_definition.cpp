@@ -10,6 +10,7 @@
 #include "definition/parse_to_string.h"
 #include "definition/json_values.h"
 #include "util/common_utils.h"
+#include "util/json_text.h"
 #include "util/log.h"
 #include "util/value_text.h"
 
@@ -332,7 +333,7 @@ Json EntityDefinition::toMapForDb() const
 
 std::string EntityDefinition::entityForDb() const
 {
-    return Json{{"entity", toMapForDb()}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return jsonText(Json{{"entity", toMapForDb()}});
 }
 
 void EntityDefinition::setElementNamesFromFormFields()

@@ -12,6 +12,7 @@
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "store/table_repository.h"
+#include "util/json_text.h"
 #include "util/log.h"
 #include "util/text_basics.h"
 
@@ -234,7 +235,7 @@ void EntityDefinitionRepository::saveInMenuPaths()
         repository.initEntity(MenuPath::kClassName);
         const Json saved = repository.save(menuPath);
         if (saved.contains("error"))
-            qorLog("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " + saved["error"].dump());
+            qorLog("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " + jsonText(saved["error"]));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "definition/record_fields.h"
 #include "definition/record_text.h"
 #include "util/common_utils.h"
+#include "util/json_text.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -147,7 +148,7 @@ void readSelectMap(const Json& value, std::optional<Json>& field)
 
 Json selectMapText(const std::optional<Json>& map)
 {
-    return map && !map->empty() ? Json(map->dump()) : Json();
+    return map && !map->empty() ? Json(jsonText(*map)) : Json();
 }
 
 // What the maps hold for an attached button action, which itself cannot be stored.
@@ -268,7 +269,7 @@ Json MenuFormField::toMapForDb() const
 
 std::string MenuFormField::toStringForDbInArray() const
 {
-    return toMapForDb().dump();
+    return jsonText(toMapForDb());
 }
 
 std::string MenuFormField::toString() const

@@ -9,6 +9,7 @@
 #include "definition/record_fields.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/json_text.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -205,7 +206,7 @@ Json MenuPath::toMapFromEntity() const
         else if (key == "entity_definition")
             row[key] = entityDefinition->entityForDb();
         else
-            row[key] = postPathCodes ? postPathCodes->dump(-1, ' ', false, Json::error_handler_t::replace) : "null";
+            row[key] = postPathCodes ? jsonText(*postPathCodes) : "null";
     }
     row["id"] = id.value_or(-1);
     return row;

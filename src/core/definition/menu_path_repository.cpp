@@ -12,6 +12,7 @@
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "store/schema/table_schemas.h"
+#include "util/json_text.h"
 
 namespace plexar {
 namespace {
@@ -204,11 +205,11 @@ Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(const Json& de
             return Error{"The open menu path form " + key + " has no integer id"};
         auto path = LocalDataRepository::findEntityById<MenuPath>(id.get<std::int64_t>());
         if (!path)
-            return Error{"No menu path " + id.dump() + " for the open form " + key};
+            return Error{"No menu path " + jsonText(id) + " for the open form " + key};
         path->entityDefinition->formFields =
             std::make_shared<std::vector<MenuFormField>>(withoutDeletedAndRepeated(std::move(*fields), deletedName));
         if (!LocalDataRepository::saveEntity<MenuPath>(path->toMapFromEntity(), false))
-            return Error{"The menu path " + id.dump() + " could not be saved"};
+            return Error{"The menu path " + jsonText(id) + " could not be saved"};
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "definition/record_fields.h"
 #include "definition/table_metadata.h"
 #include "util/common_utils.h"
+#include "util/json_text.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -39,7 +40,7 @@ Json valueAt(const Json& row, const char* key)
 
 std::string typeError(const char* key, const Json& value, const char* expected)
 {
-    return "type error: \"" + std::string(key) + "\" holds " + value.dump() + " where " + expected
+    return "type error: \"" + std::string(key) + "\" holds " + jsonText(value) + " where " + expected
         + " or null is expected";
 }
 

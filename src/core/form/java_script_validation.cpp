@@ -4,6 +4,7 @@
 
 #include "script/js_client.h"
 #include "util/enum_traits.h"
+#include "util/json_text.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -74,7 +75,7 @@ FormHeaderPtr JavaScriptValidation::run(FormHeaderPtr document, JsCallPoint call
     JsDeviceConfig* engine = JsClient();
     if (!engine)
         throw std::runtime_error("No JavaScript engine to run the " + std::string(toValue(callPoint)) + " hook");
-    const JsRunResult result = engine->run(document->toMap().dump(-1, ' ', false, Json::error_handler_t::replace), *script);
+    const JsRunResult result = engine->run(jsonText(document->toMap()), *script);
     if (result.isError)
         throw std::runtime_error("The " + std::string(toValue(callPoint)) + " hook failed: " + result.errorText);
 

@@ -14,6 +14,7 @@
 #include "search/saved_search_result.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/json_text.h"
 #include "util/log.h"
 #include "util/value_text.h"
 
@@ -75,7 +76,7 @@ std::vector<MenuFormField> definitionFields(const Json& definition, const Json& 
 Json fieldRows(const Json& definitionMap, const Json& formData)
 {
     const EntityDefinition definition =
-        EntityDefinition::fromString(Json{{"entity", definitionMap}}.dump());
+        EntityDefinition::fromString(jsonText(Json{{"entity", definitionMap}}));
     Json rows = Json::array();
     for (const MenuFormField& field : definitionFields(definitionMap, formData)) {
         const Json values = field.toMapForDb();
@@ -94,7 +95,7 @@ Json fieldRows(const Json& definitionMap, const Json& formData)
 template <class List>
 Json listRows(const Json& value, const char* keyName, const std::vector<std::string>& allCodes)
 {
-    const List list = List::fromString(value.dump());
+    const List list = List::fromString(jsonText(value));
     std::vector<std::pair<std::string, Json>> enabled;
     if (list.enabled && list.enabled->is_object())
         for (const auto& [code, number] : list.enabled->items())
@@ -141,7 +142,7 @@ std::vector<std::string> chartCodes()
 // defaulting to the set's value; select fields over the list when it has entries.
 Json chartFieldRows(const Json& value, const Json& selectList)
 {
-    const ChartData chart = ChartData::fromString(value.dump());
+    const ChartData chart = ChartData::fromString(jsonText(value));
     const InputType type = selectList.empty() ? InputType::textField : InputType::select;
     Json rows = Json::array();
     const auto add = [&](const std::string& name, std::optional<std::string> defaultValue) {

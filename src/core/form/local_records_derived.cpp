@@ -7,6 +7,7 @@
 #include "dashboard/saved_search_result_list.h"
 #include "output/chart_data.h"
 #include "util/common_utils.h"
+#include "util/json_text.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
 #include "util/value_text.h"
@@ -72,7 +73,7 @@ void rebuildTabContent(FormHeader& formHeader, const FormHeader* contentForm, co
     list.enabled = Json::object();
     const Json existing = valueOf(data, "tab_content");
     if (!existing.is_null()) {
-        const List stored = List::fromString(existing.is_string() ? existing.get<std::string>() : existing.dump());
+        const List stored = List::fromString(existing.is_string() ? existing.get<std::string>() : jsonText(existing));
         if (stored.enabled && stored.enabled->is_object() && !stored.enabled->empty())
             list.enabled = stored.enabled;
     }
@@ -106,7 +107,7 @@ void rebuildTabContent(FormHeader& formHeader, const FormHeader* contentForm, co
     }
     // Unticking every row stores the empty list rather than the old content.
     if (!list.enabled->empty() || changesApplied)
-        data["tab_content"] = list.toJson().dump();
+        data["tab_content"] = jsonText(list.toJson());
 }
 
 void applyChartRow(ChartData& chart, const Json& row)
@@ -192,7 +193,7 @@ void FormLocalUpdates::updateFieldValuesForChartDefinition(FormHeader& formHeade
     const Json stored = valueOf(data, "chart_data");
     ChartData chart = ChartData::fromString(stored.is_null()     ? std::string()
                                             : stored.is_string() ? stored.get<std::string>()
-                                                                 : stored.dump());
+                                                                 : jsonText(stored));
     const bool stale =
         isNullOrText(valueOf(data, "chart_code"), {"null"}) || isNullOrText(valueOf(data, "id"), {"null"});
     deriveCode(data, "chart_code", "chart_name", false, stale);

@@ -10,6 +10,7 @@
 #include "store/local_data_repository.h"
 #include "store/transaction.h"
 #include "util/common_utils.h"
+#include "util/json_text.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -47,7 +48,7 @@ Json storableRow(const Json& row, const std::vector<std::string>& columns)
         const auto found = row.find(column);
         if (found == row.end() || stored.contains(column))
             continue;
-        stored[column] = found->is_structured() ? Json(found->dump()) : *found;
+        stored[column] = found->is_structured() ? Json(jsonText(*found)) : *found;
     }
     return stored;
 }

@@ -316,7 +316,7 @@ Result<Json> decode(std::string_view fileText)
         return Error{"configuration file is not Base64: " + bytes.error()};
     auto text = gzipDecompress(*bytes);
     if (!text)
-        return Error{"configuration file is not GZIP: " + text.error()};
+        return Error{"configuration file cannot be decompressed: " + text.error()};
     Json object;
     try {
         object = Json::parse(*text);

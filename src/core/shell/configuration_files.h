@@ -23,7 +23,8 @@ namespace ConfigurationFiles {
 
 inline constexpr std::size_t kTuplesPerInsert = 150;
 
-// Trimmed text -> Base64 -> GZIP -> UTF-8 JSON; the result is a JSON object.
+// Trimmed text -> Base64 -> GZIP -> UTF-8 JSON; the result is a JSON object. A file
+// that inflates past the default InflateLimit fails before anything else is read.
 Result<Json> decode(std::string_view fileText);
 
 // The columns a tuple of "MenuPath" or "MenuFormField" carries, in file order;

@@ -11,6 +11,7 @@
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
+#include "util/json_text.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -348,7 +349,7 @@ Result<> HomeScreenService::validateLocalMenus()
         if (auto saved = _db.execute("UPDATE menu_path SET entity_definition = ? WHERE id = ?",
                                      {repaired, row["id"]});
             !saved)
-            return Error{"repairing local menu path " + row["id"].dump() + " failed: " + saved.error()};
+            return Error{"repairing local menu path " + jsonText(row["id"]) + " failed: " + saved.error()};
     }
     return {};
 }

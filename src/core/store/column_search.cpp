@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "util/json_text.h"
+
 namespace plexar {
 namespace {
 
 std::string textOf(const Json& value)
 {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+    return value.is_string() ? value.get<std::string>() : jsonText(value);
 }
 
 std::string upperTrimmed(std::string_view text)

@@ -5,6 +5,7 @@
 #include "store/instance_secret_rows.h"
 #include "store/object_maps.h"
 #include "util/common_utils.h"
+#include "util/json_text.h"
 #include "util/log.h"
 #include "util/value_text.h"
 
@@ -235,7 +236,7 @@ Result<Json> DbRepository::rowsFromSql(std::string_view sql, const std::vector<J
 
 Result<bool> DbRepository::deleteEntity(const Json& data)
 {
-    qorLog("data to be deleted " + data.dump());
+    qorLog("data to be deleted " + jsonText(data));
     const Json id = data.is_object() && data.contains("id") ? data["id"] : Json();
     if (id.is_string() || (id.is_number_float() && id.get<double>() > 0))
         return Error{"The data's id is not an integer: " + textForm(id)};

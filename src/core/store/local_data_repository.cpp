@@ -2,6 +2,7 @@
 
 #include "definition/entity_definition.h"
 #include "form/form_header.h"
+#include "util/json_text.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -14,7 +15,7 @@ void LocalDataRepository::logFailure(std::string_view fixedText, std::string_vie
 std::optional<Json> LocalDataRepository::checked(std::string_view fixedText, Json saved)
 {
     if (saved.is_object() && saved.contains("error"))
-        logFailure(fixedText, saved["error"].is_string() ? saved["error"].get<std::string>() : saved.dump());
+        logFailure(fixedText, saved["error"].is_string() ? saved["error"].get<std::string>() : jsonText(saved));
     return saved;
 }
 

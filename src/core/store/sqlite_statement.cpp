@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "util/json_text.h"
+
 namespace plexar {
 namespace {
 
@@ -88,7 +90,7 @@ Result<> Statement::bindOne(int index, const Json& value)
         const auto& text = value.get_ref<const std::string&>();
         rc = sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
     } else {
-        const std::string text = value.dump();
+        const std::string text = jsonText(value);
         rc = sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
     }
     return rc == SQLITE_OK ? Result<>() : lastError();

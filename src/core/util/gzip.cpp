@@ -1,5 +1,10 @@
 #include "util/gzip.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <vector>
+
 #include <zlib.h>
 
 namespace plexar {
@@ -7,26 +12,69 @@ namespace {
 
 constexpr int kGzipWindowBits = 15 + 16;  // zlib's way of asking for GZIP framing
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max() - 1;
 
-// Feeds `bytes` through one zlib step function, appending its output chunk by chunk,
-// until the step reports anything but Z_OK; gives that last status.
+using Take = std::function<void(std::string_view)>;
+
+// Feeds `bytes` through one zlib step function, handing its output to `take` chunk by
+// chunk, until the step reports anything but Z_OK or more than `maxOut` bytes came out
+// (never more than one byte past it); gives the last status.
 template <class Step>
-int pump(z_stream& stream, std::string_view bytes, std::string& out, Step step)
+int pump(z_stream& stream, std::string_view bytes, std::size_t maxOut, Step step, const Take& take)
 {
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     stream.avail_in = static_cast<uInt>(bytes.size());
+    std::vector<char> chunk(kChunk);
+    std::size_t produced = 0;
     int status = Z_OK;
-    while (status == Z_OK) {
-        out.resize(out.size() + kChunk);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + out.size() - kChunk);
-        stream.avail_out = kChunk;
+    while (status == Z_OK && produced <= maxOut) {
+        const std::size_t room = std::min(kChunk, maxOut + 1 - produced);
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(room);
         status = step();
-        out.resize(out.size() - stream.avail_out);
+        const std::size_t made = room - stream.avail_out;
+        take(std::string_view(chunk.data(), made));
+        produced += made;
     }
     return status;
 }
 
+// Inflates one GZIP stream into `take`; gives the inflated size.
+Result<std::size_t> inflateInto(std::string_view bytes, std::size_t maxOut, const Take& take)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
+        return Error{"gzip: cannot initialise the decompressor"};
+    std::size_t size = 0;
+    const int status = pump(
+        stream, bytes, maxOut,
+        [&] {
+            const int inflated = inflate(&stream, Z_NO_FLUSH);
+            const bool inputEndedEarly = inflated == Z_OK && stream.avail_in == 0 && stream.avail_out != 0;
+            return inputEndedEarly ? Z_DATA_ERROR : inflated;
+        },
+        [&](std::string_view piece) {
+            size += piece.size();
+            take(piece);
+        });
+    const bool trailing = stream.avail_in != 0;
+    inflateEnd(&stream);
+    if (size > maxOut)
+        return Error{"gzip: the data inflates to more than " + std::to_string(maxOut) + " bytes, the most accepted for " +
+                     std::to_string(bytes.size()) + " compressed bytes"};
+    if (status != Z_STREAM_END || trailing)
+        return Error{"gzip: the data is not a complete GZIP stream"};
+    return size;
+}
+
 }  // namespace
+
+std::size_t InflateLimit::bytesFor(std::size_t compressedSize) const
+{
+    if (maxRatio != 0 && compressedSize > maxBytes / maxRatio)
+        return maxBytes;
+    return std::min(maxBytes, compressedSize * maxRatio);
+}
 
 Result<std::string> gzipCompress(std::string_view bytes)
 {
@@ -35,28 +83,26 @@ Result<std::string> gzipCompress(std::string_view bytes)
                      Z_DEFAULT_STRATEGY) != Z_OK)
         return Error{"gzip: cannot initialise the compressor"};
     std::string out;
-    const int status = pump(stream, bytes, out, [&] { return deflate(&stream, Z_FINISH); });
+    const int status = pump(stream, bytes, kUnlimited, [&] { return deflate(&stream, Z_FINISH); },
+                            [&](std::string_view piece) { out += piece; });
     deflateEnd(&stream);
     if (status != Z_STREAM_END)
         return Error{"gzip: compression failed"};
     return out;
 }
 
-Result<std::string> gzipDecompress(std::string_view bytes)
+Result<std::string> gzipDecompress(std::string_view bytes, InflateLimit limit)
 {
-    z_stream stream{};
-    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
-        return Error{"gzip: cannot initialise the decompressor"};
+    // Counted first, kept second: a stream past the limit costs one chunk of memory, and
+    // the output of a good one is allocated once, at its size.
+    const std::size_t maxOut = limit.bytesFor(bytes.size());
+    const auto size = inflateInto(bytes, maxOut, [](std::string_view) {});
+    if (!size)
+        return Error{size.error()};
     std::string out;
-    const int status = pump(stream, bytes, out, [&] {
-        const int inflated = inflate(&stream, Z_NO_FLUSH);
-        const bool inputEndedEarly = inflated == Z_OK && stream.avail_in == 0 && stream.avail_out != 0;
-        return inputEndedEarly ? Z_DATA_ERROR : inflated;
-    });
-    const bool trailing = stream.avail_in != 0;
-    inflateEnd(&stream);
-    if (status != Z_STREAM_END || trailing)
-        return Error{"gzip: the data is not a complete GZIP stream"};
+    out.reserve(*size);
+    if (auto kept = inflateInto(bytes, maxOut, [&](std::string_view piece) { out += piece; }); !kept)
+        return Error{kept.error()};
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "util/json_text.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -91,7 +92,7 @@ std::string textForm(const Json& value)
     case Json::value_t::discarded:
         break;
     }
-    return value.dump();
+    return jsonText(value);
 }
 
 std::optional<double> parseNumericText(std::string_view text)

@@ -197,6 +197,8 @@ TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierCon
 
     const std::string notGzip = encodeBase64("plain text");
     const std::string html = "<!DOCTYPE html><html><body>Service unavailable</body></html>";
+    // A valid file padded with 4 MiB of blanks: it packs a thousand to one, as a bomb does.
+    const std::string bomb = encodeBase64(*gzipCompress("{\"MenuPath\": [" + std::string(4 << 20, ' ') + "]}"));
     struct Case {
         std::string_view name;
         int status;
@@ -206,6 +208,7 @@ TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierCon
     const Case cases[] = {
         {"not Base64", 200, "%%%", "Base64"},
         {"not GZIP", 200, notGzip, "GZIP"},
+        {"inflates too far", 200, bomb, "custom.txt: configuration file cannot be decompressed: gzip: the data inflates"},
         {"not JSON", 200, encodeBase64(*gzipCompress("{\"MenuPath\": [")), "JSON"},
         {"not an object", 200, fileText(Json::array({1, 2})), "object"},
         {"unknown member", 200, fileText({{"Dashboard", Json::array()}}), "Dashboard"},

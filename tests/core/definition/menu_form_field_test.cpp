@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/definition/local_home.h"
 #include "definition/menu_form_field.h"
+#include "store/local_data_repository.h"
 #include "support/record_conventions.h"
 
 namespace plexar {
@@ -270,6 +272,37 @@ TEST(MenuFormField, CopyDropsStorageIdentityAndKeepsTheTypedText)
     EXPECT_EQ(copy.textEditingController, "typed");
     EXPECT_TRUE(copy.buttonFunction);
     EXPECT_EQ(MenuFormField::withCopy(MenuFormField("code")).textEditingController, "");
+}
+
+// Another program may store bytes that are no UTF-8 in any text column.
+TEST(MenuFormField, RowWithInvalidUtf8IsReadShownAndSaved)
+{
+    test::LocalHome home;
+    DbConnection& db = DbConnection::shared();
+    const std::string label = "Sta\xfftus";
+    const std::string description = "\xc3(";
+    ASSERT_TRUE(db.execute("INSERT INTO menu_form_field (menu_path_id, name, label, description, select_list) "
+                           "VALUES (?, ?, ?, ?, ?)",
+                           {424242, "status", label, description, ":\x83"}));
+
+    const auto read = LocalDataRepository::getMenuFields(424242);
+    ASSERT_TRUE(read && read->size() == 1U);
+    MenuFormField field = read->front();
+    EXPECT_EQ(field.label, label);
+    EXPECT_EQ(field.selectList, (Json{{"", "\x83"}}));  // the lenient form, bytes as stored
+
+    EXPECT_NE(field.toString().find(label), std::string::npos);
+    const std::string replaced = "{\"\":\"\xEF\xBF\xBD\"}";  // U+FFFD for the bad byte
+    EXPECT_EQ(field.toMapFromEntity()["select_list"], replaced);
+    EXPECT_NE(field.toStringForDbInArray().find("Sta\xEF\xBF\xBDtus"), std::string::npos);
+
+    field.title = "Status";
+    const auto saved = LocalDataRepository::save(field);
+    ASSERT_TRUE(saved && !saved->contains("error"));
+    const Json stored = *db.runSQL("SELECT label, description, title, select_list FROM menu_form_field "
+                                   "WHERE menu_path_id = 424242");
+    EXPECT_EQ(stored, Json::array({{{"label", label}, {"description", description}, {"title", "Status"},
+                                    {"select_list", replaced}}}));
 }
 
 }  // namespace

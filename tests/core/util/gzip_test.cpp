@@ -18,5 +18,50 @@ TEST(Gzip, RoundTripsAndRefusesAnythingButOneCompleteStream)
         EXPECT_FALSE(gzipDecompress(bad)) << bad.size() << " bytes";
 }
 
+TEST(Gzip, InflatesUpToTheLimitAndNoFurther)
+{
+    std::string text;
+    for (int i = 0; text.size() < 300000; ++i)
+        text += std::to_string(i * 7919) + ",";
+    const std::string packed = *gzipCompress(text);
+    const std::size_t ratio = text.size() / packed.size();  // rounded down: one short of the real ratio
+    const struct {
+        const char* name;
+        InflateLimit limit;
+        bool inflates;
+    } cases[] = {
+        {"default", {}, true},
+        {"bytes exactly", {.maxBytes = text.size()}, true},
+        {"one byte short", {.maxBytes = text.size() - 1}, false},
+        {"one chunk", {.maxBytes = 64 * 1024}, false},
+        {"ratio above", {.maxRatio = ratio + 1}, true},
+        {"ratio below", {.maxRatio = ratio}, false},
+    };
+    for (const auto& c : cases) {
+        const auto inflated = gzipDecompress(packed, c.limit);
+        ASSERT_EQ(bool(inflated), c.inflates) << c.name;
+        if (inflated)
+            EXPECT_EQ(*inflated, text) << c.name;
+        else
+            EXPECT_EQ(inflated.error(), "gzip: the data inflates to more than " +
+                                            std::to_string(c.limit.bytesFor(packed.size())) +
+                                            " bytes, the most accepted for " + std::to_string(packed.size()) +
+                                            " compressed bytes")
+                << c.name;
+    }
+}
+
+TEST(Gzip, StreamOfZerosIsStoppedByTheDefaultRatio)
+{
+    // 4 MiB of zeros pack into about 4 KiB: over a thousand to one, as any bomb is.
+    const std::string packed = *gzipCompress(std::string(std::size_t{4} << 20, '\0'));
+    const auto inflated = gzipDecompress(packed);
+    ASSERT_FALSE(inflated);
+    EXPECT_NE(inflated.error().find("inflates to more than " + std::to_string(packed.size() * 1000)),
+              std::string::npos)
+        << inflated.error();
+    EXPECT_EQ(InflateLimit{}.bytesFor(std::size_t{1} << 40), std::size_t{512} << 20);
+}
+
 }  // namespace
 }  // namespace plexar
