@@ -11,6 +11,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/delete_outcome.h"
 #include "ui/screenshot.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -72,7 +73,6 @@ protected:
     void TearDown() override
     {
         worker.reset();
-        RestService::setDefaultTransport(nullptr);
         RestService::clearClientCache();
         GlobalStates::resetForTests();
     }
@@ -95,7 +95,7 @@ protected:
 TEST_F(DeleteDialogTest, WithoutAnInstanceNothingIsSent)
 {
     auto transport = std::make_shared<AnsweringTransport>(204, "");
-    RestService::setDefaultTransport(transport);
+    const test::ScopedServices services([&](CoreServices& core) { core.transport = transport; });
     DeleteDialog dialog(*worker, std::nullopt, "https://erp.test/items/1");
     ASSERT_TRUE(dialog.showQuestion());
     answerYes(dialog);
@@ -107,7 +107,7 @@ TEST_F(DeleteDialogTest, WithoutAnInstanceNothingIsSent)
 TEST_F(DeleteDialogTest, SendsTheDeleteAndShowsTheServersAnswer)
 {
     auto transport = std::make_shared<AnsweringTransport>(500, "locked by another user");
-    RestService::setDefaultTransport(transport);
+    const test::ScopedServices services([&](CoreServices& core) { core.transport = transport; });
     DeleteDialog dialog(*worker, instance(), "https://erp.test/items/1");
     dialog.show();
     answerYes(dialog);
