@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "platform/core_services.h"
 #include "store/record_repositories.h"
 #include "store/transaction.h"
+#include "support/stand_in_services.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,11 +30,10 @@ struct Fixture {
     test::TempDir home;
     Fixture()
     {
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_BENCH_ASSET_ROOT)));
+        (void)installCoreServices(test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT));
         (void)DbConnection::shared().database();
     }
-    ~Fixture() { DbConnection::setShared(nullptr); }
+    ~Fixture() { uninstallCoreServices(); }
 };
 
 void BM_SaveFieldsThroughRepository(benchmark::State& state)

@@ -1,24 +1,49 @@
-// Wires the desktop's folders, settings, credential store, JavaScript engine and shipped
-// assets into the core, sets up error reporting, then opens the window, whose root reads
-// the colour scheme and runs the start-up tasks on the core worker.
+// Builds the program's core services from the desktop's folders, credential store,
+// JavaScript engine, browser and shipped assets, sets up error reporting, then opens the
+// window, whose root reads the colour scheme and runs the start-up tasks on the core worker.
 #include <memory>
 
+#include <QMessageBox>
+
+#include "core/backend/http_transport.h"
+#include "core/form/form_output_actions.h"
 #include "core/platform/asset_reader.h"
-#include "core/shell/home_screen_service.h"
+#include "core/platform/core_services.h"
+#include "core/posting/transaction_poster.h"
 #include "core/state/global_states.h"
 #include "core/store/db_connection.h"
-#include "core/store/instance_secret_rows.h"
-#include "core/util/file_utils.h"
 #include "platform/asset_location.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/qt_js_engine.h"
 #include "platform/qt_platform_dirs.h"
 #include "platform/qt_preference_store.h"
+#include "platform/url_launcher.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/error_handler.h"
 #include "ui/common/qor_error_widget_with_app_bar.h"
 #include "ui/common/reporting_application.h"
 #include "ui/shell/main_window.h"
+
+namespace {
+
+plexar::CoreServices desktopServices()
+{
+    using namespace plexar;
+    CoreServices services;
+    services.dirs = qtPlatformDirs();
+    services.assets = std::make_shared<FolderAssetReader>(assetRoot());
+    services.database = std::make_shared<DbConnection>(services.dirs, services.assets);
+    services.transport = std::make_shared<CurlHttpTransport>();
+    services.secrets = std::make_shared<KeychainSecretStore>();
+    // Posting and the print, share and export actions are not part of this build yet.
+    services.poster = std::make_shared<UnavailableTransactionPoster>();
+    services.outputActions = std::make_shared<UnavailableFormOutputActions>();
+    services.javaScript = makeQtJsClient;
+    services.urlLauncher = std::make_shared<QtUrlLauncher>();
+    return services;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,13 +57,11 @@ int main(int argc, char** argv)
     GlobalStates::prefs = &preferences;
     GlobalStates::readSettings(preferences);
 
-    const PlatformDirs dirs = qtPlatformDirs();
-    FileUtils::setShared(dirs);
-    const auto assets = std::make_shared<FolderAssetReader>(assetRoot());
-    DbConnection::setShared(std::make_shared<DbConnection>(dirs, assets));
-    setConfigurationAssetReader(assets);
-    setInstanceSecretStore(std::make_shared<KeychainSecretStore>());
-    installQtJsClient();
+    if (const auto installed = installCoreServices(desktopServices()); !installed) {
+        QMessageBox::critical(nullptr, QStringLiteral("Plexar"),
+                              QStringLiteral("Plexar cannot start: ") + QString::fromStdString(installed.error()));
+        return 1;
+    }
 
     CoreWorker worker;  // declared first: outlives the window and its pending results
     ErrorHandler errorHandler;

@@ -182,9 +182,9 @@ JsRunResult QtJsDeviceConfig::run(std::string_view dataJson, std::string_view sc
     return result;
 }
 
-void installQtJsClient()
+std::unique_ptr<JsDeviceConfig> makeQtJsClient()
 {
-    setJsClientFactory([] { return std::make_unique<QtJsDeviceConfig>(); });
+    return std::make_unique<QtJsDeviceConfig>();
 }
 
 }  // namespace plexar

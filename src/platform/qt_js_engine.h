@@ -45,7 +45,7 @@ private:
     std::unique_ptr<Engine> _engine;  // made by the first run, on its thread
 };
 
-// Makes QtJsDeviceConfig the engine behind JsClient(); called once at start-up.
-void installQtJsClient();
+// Makes QtJsDeviceConfig: the JavaScript engine of the program's core services.
+std::unique_ptr<JsDeviceConfig> makeQtJsClient();
 
 }  // namespace plexar

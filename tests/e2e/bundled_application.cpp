@@ -36,7 +36,6 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 
 BundledApplication::BundledApplication(std::string applicationCode) : _applicationCode(std::move(applicationCode))
 {
-    setConfigurationAssetReader(std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT));
     RestService::clearClientCache();
     const Json found =
         LocalDataRepository::runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)});
@@ -52,7 +51,6 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
 BundledApplication::~BundledApplication()
 {
     RestService::clearClientCache();
-    setConfigurationAssetReader(nullptr);
 }
 
 AppInstance BundledApplication::logIn(TestInstance instance, const std::string& userName, const std::string& password)

@@ -10,6 +10,7 @@
 #include "core/state/global_states.h"
 #include "core/util/log.h"
 #include "support/fake_http_server.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -184,12 +185,11 @@ TEST_F(QtJsEngineTest, PromiseOutcomesOfAScript)
 
 TEST_F(QtJsEngineTest, InstalledEngineIsTheSingleClient)
 {
-    installQtJsClient();
+    const test::ScopedServices services([](CoreServices& core) { core.javaScript = makeQtJsClient; });
     JsDeviceConfig* client = JsClient();
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(JsClient(), client);
     EXPECT_EQ(client->run(R"({"n":41})", "data.n + 1").value, 42);
-    setJsClientFactory({});
 }
 
 }  // namespace

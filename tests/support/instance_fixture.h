@@ -1,20 +1,16 @@
 #pragma once
-// A temporary home with the bundled initial database as the shared connection, in-memory
-// secrets and fresh process-wide state, and a helper that stores a back-end instance
+// A temporary home with the bundled initial database as the core services' database,
+// in-memory secrets and fresh process-wide state, and a helper that stores a back-end instance
 // whose application is installed, so that start-up offers it for login.
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
-#include "platform/secret_store.h"
 #include "state/global_states.h"
-#include "store/db_connection.h"
-#include "store/instance_secret_rows.h"
 #include "store/local_data_repository.h"
 #include "util/common_utils.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -34,19 +30,8 @@ struct TestInstance {
 
 class InstanceHome {
 public:
-    InstanceHome()
-    {
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
-        setInstanceSecretStore(std::make_shared<InMemorySecretStore>());
-        GlobalStates::resetForTests();
-    }
-    ~InstanceHome()
-    {
-        GlobalStates::resetForTests();
-        DbConnection::setShared(nullptr);
-        setInstanceSecretStore(std::make_shared<InMemorySecretStore>());
-    }
+    InstanceHome() { GlobalStates::resetForTests(); }
+    ~InstanceHome() { GlobalStates::resetForTests(); }
     InstanceHome(const InstanceHome&) = delete;
     InstanceHome& operator=(const InstanceHome&) = delete;
 
@@ -73,6 +58,7 @@ public:
     }
 
     TempDir home;
+    ScopedServices services{home.path()};
 };
 
 }  // namespace plexar::test

@@ -7,6 +7,7 @@
 #include "backend/oauth2_client.h"
 #include "backend/request_origin.h"
 #include "backend/rest_dialects.h"
+#include "platform/core_services.h"
 #include "state/global_states.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
@@ -28,16 +29,16 @@ std::string contentTypeFor(std::optional<HrefLinkType> linkType)
     return std::string(linkType == HrefLinkType::action ? kOracleAction : kJson);
 }
 
+// The clients made from the installed services; emptied when the services change.
 std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>& clientCache()
 {
     static std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>> cache;
+    static std::uint64_t madeIn = coreServicesGeneration();
+    if (madeIn != coreServicesGeneration()) {
+        cache.clear();
+        madeIn = coreServicesGeneration();
+    }
     return cache;
-}
-
-std::shared_ptr<HttpTransport>& processTransport()
-{
-    static std::shared_ptr<HttpTransport> transport;
-    return transport;
 }
 
 bool isOAuthKind(std::optional<AuthorizationType> type)
@@ -93,16 +94,7 @@ std::unique_ptr<RestService> RestService::create(AppInstance instance, std::shar
 
 std::shared_ptr<HttpTransport> RestService::defaultTransport()
 {
-    auto& transport = processTransport();
-    if (!transport)
-        transport = std::make_shared<CurlHttpTransport>();
-    return transport;
-}
-
-void RestService::setDefaultTransport(std::shared_ptr<HttpTransport> transport)
-{
-    processTransport() = std::move(transport);
-    clearClientCache();
+    return coreServices().transport;
 }
 
 void RestService::clearClientCache()

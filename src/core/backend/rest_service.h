@@ -53,10 +53,9 @@ public:
     // not cached. oracleCloud and every type without a dialect of its own get
     // OracleCloudRest.
     static std::unique_ptr<RestService> create(AppInstance instance, std::shared_ptr<HttpTransport> transport);
-    // The transport of the clients that `init` makes: libcurl unless replaced. Replacing
-    // it empties the client cache.
+    // The transport of the clients that `init` makes: that of the core services.
+    // Installing other services empties the client cache.
     static std::shared_ptr<HttpTransport> defaultTransport();
-    static void setDefaultTransport(std::shared_ptr<HttpTransport> transport);
     static void clearClientCache();
 
     // "OracleCloudRest", ...: names the dialect in log lines and errors.

@@ -136,11 +136,6 @@ void keepCopiedFields(FormHeader& document)
     }
 }
 
-std::string notAvailable(const char* what)
-{
-    return std::string(what) + " is not available";
-}
-
 }  // namespace
 
 bool isRestEntityType(std::optional<EntityType> type)
@@ -312,23 +307,17 @@ FormHeaderPtr FormHeaderService::javaScriptValidation(FormHeaderPtr document, Js
 
 std::string FormHeaderService::printFormHeaderData()
 {
-    if (!formOutputActions())
-        throw std::runtime_error(notAvailable("Printing"));
-    return formOutputActions()->printFormHeaderData(*this);
+    return formOutputActions().printFormHeaderData(*this);
 }
 
 std::string FormHeaderService::shareFormHeaderData()
 {
-    if (!formOutputActions())
-        throw std::runtime_error(notAvailable("Sharing"));
-    return formOutputActions()->shareFormHeaderData(*this);
+    return formOutputActions().shareFormHeaderData(*this);
 }
 
 std::string FormHeaderService::exportFormHeaderData()
 {
-    if (!formOutputActions())
-        throw std::runtime_error(notAvailable("Export"));
-    return formOutputActions()->exportFormHeaderData(*this);
+    return formOutputActions().exportFormHeaderData(*this);
 }
 
 std::string FormHeaderService::toString() const

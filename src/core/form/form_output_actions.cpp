@@ -1,24 +1,37 @@
 #include "form/form_output_actions.h"
 
+#include <stdexcept>
+
+#include "platform/core_services.h"
+
 namespace plexar {
 namespace {
 
-std::shared_ptr<FormOutputActions>& installed()
+[[noreturn]] void notAvailable(std::string_view action)
 {
-    static std::shared_ptr<FormOutputActions> actions;
-    return actions;
+    throw std::runtime_error(std::string(action) + " is not available");
 }
 
 }  // namespace
 
-void setFormOutputActions(std::shared_ptr<FormOutputActions> actions)
+std::string UnavailableFormOutputActions::printFormHeaderData(FormHeaderService&)
 {
-    installed() = std::move(actions);
+    notAvailable("Printing");
 }
 
-FormOutputActions* formOutputActions()
+std::string UnavailableFormOutputActions::shareFormHeaderData(FormHeaderService&)
 {
-    return installed().get();
+    notAvailable("Sharing");
+}
+
+std::string UnavailableFormOutputActions::exportFormHeaderData(FormHeaderService&)
+{
+    notAvailable("Export");
+}
+
+FormOutputActions& formOutputActions()
+{
+    return *coreServices().outputActions;
 }
 
 }  // namespace plexar

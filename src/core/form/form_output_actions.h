@@ -1,6 +1,7 @@
 #pragma once
 // Print, share and export of an open form's document. The core only knows this
-// interface; the output layer installs its implementation at start-up.
+// interface; the implementation is one of the core services. Until the output layer
+// exists the program installs UnavailableFormOutputActions.
 #include <memory>
 #include <string>
 
@@ -17,9 +18,16 @@ public:
     virtual std::string exportFormHeaderData(FormHeaderService& service) = 0;
 };
 
-// Installs the implementation (null removes it).
-void setFormOutputActions(std::shared_ptr<FormOutputActions> actions);
-// The installed implementation; null when there is none.
-FormOutputActions* formOutputActions();
+// Each action fails with "Printing is not available", "Sharing is not available" or
+// "Export is not available".
+class UnavailableFormOutputActions final : public FormOutputActions {
+public:
+    std::string printFormHeaderData(FormHeaderService& service) override;
+    std::string shareFormHeaderData(FormHeaderService& service) override;
+    std::string exportFormHeaderData(FormHeaderService& service) override;
+};
+
+// That of the core services.
+FormOutputActions& formOutputActions();
 
 }  // namespace plexar

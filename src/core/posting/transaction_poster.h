@@ -1,9 +1,9 @@
 #pragma once
 // What the form engine asks of the posting layer: post one document's changedData to its
 // back-end, and rewrite a single-form map for the transaction entity paths that need a
-// shape of their own. The posting layer installs its implementation with setCurrent;
-// until then posts fail with "Posting is not available" and maps pass unchanged.
-// Used from the core worker only.
+// shape of their own. The implementation is one of the core services; until the posting
+// layer exists the program installs UnavailableTransactionPoster, whose posts fail with
+// "Posting is not available" and whose maps pass unchanged. Used from the core worker only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +27,15 @@ public:
     // posting layer does not know.
     virtual std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) = 0;
 
+    // That of the core services.
     static TransactionPoster& current();
-    // Null restores the stand-in that posts nothing.
-    static void setCurrent(std::shared_ptr<TransactionPoster> poster);
+};
+
+class UnavailableTransactionPoster final : public TransactionPoster {
+public:
+    std::string saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
+                                           FormHeader& document) override;
+    std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) override;
 };
 
 }  // namespace plexar

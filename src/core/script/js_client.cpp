@@ -3,32 +3,28 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core_services.h"
+
 namespace plexar {
 
 namespace {
 
 std::mutex clientMutex;
-JsClientFactory clientFactory;
 std::unique_ptr<JsDeviceConfig> client;
+std::uint64_t clientMadeIn = 0;
 
 }  // namespace
 
-void setJsClientFactory(JsClientFactory factory)
-{
-    std::unique_ptr<JsDeviceConfig> dropped;
-    {
-        std::lock_guard lock(clientMutex);
-        clientFactory = std::move(factory);
-        dropped = std::move(client);
-    }
-    // The previous engine goes outside the lock: its teardown may take a moment.
-}
-
 JsDeviceConfig* JsClient()
 {
+    std::unique_ptr<JsDeviceConfig> dropped;  // an engine of earlier services
     std::lock_guard lock(clientMutex);
-    if (!client && clientFactory)
-        client = clientFactory();
+    if (client && clientMadeIn != coreServicesGeneration())
+        dropped = std::move(client);
+    if (!client) {
+        client = coreServices().javaScript();
+        clientMadeIn = coreServicesGeneration();
+    }
     return client.get();
 }
 

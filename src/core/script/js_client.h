@@ -26,15 +26,9 @@ public:
     virtual JsRunResult run(std::string_view dataJson, std::string_view script) = 0;
 };
 
-using JsClientFactory = std::function<std::unique_ptr<JsDeviceConfig>()>;
-
-// Installs how the single engine is made (the platform at start-up, tests with a
-// fake). Replacing the factory drops an engine made by the previous one, so do it
-// only while no hook runs.
-void setJsClientFactory(JsClientFactory factory);
-
-// The single engine, made by the installed factory on first use; null when no
-// factory is installed.
+// The single engine, made on first use by the factory of the core services (which may
+// make none: then null). Installing other services drops it, so do that only while no
+// hook runs.
 JsDeviceConfig* JsClient();
 
 }  // namespace plexar

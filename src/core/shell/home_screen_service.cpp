@@ -6,6 +6,7 @@
 #include "backend/rest_service.h"
 #include "definition/qorvane_application.h"
 #include "platform/asset_reader.h"
+#include "platform/core_services.h"
 #include "platform/preference_store.h"
 #include "shell/configuration_files.h"
 #include "state/global_states.h"
@@ -48,12 +49,6 @@ constexpr StandardFile kSalesForceFiles[] = {{"assets/init/plexar_SalesForce_1.t
 constexpr StandardFile kServiceNowFiles[] = {
     {"assets/init/plexar_ServiceNow_1.txt"}, {"assets/init/plexar_ServiceNow_2.txt"},
     {"assets/init/mff/plexar_ServiceNow_mff_1.txt"}, {"assets/init/mff/plexar_ServiceNow_mff_2.txt"}};
-
-std::shared_ptr<const AssetReader>& processAssetReader()
-{
-    static std::shared_ptr<const AssetReader> reader;
-    return reader;
-}
 
 bool isLoopbackHost(std::string_view host)
 {
@@ -99,14 +94,9 @@ Result<> withoutNotices(const Result<std::string>& applied)
 
 }  // namespace
 
-void setConfigurationAssetReader(std::shared_ptr<const AssetReader> reader)
-{
-    processAssetReader() = std::move(reader);
-}
-
 ConfigurationSources ConfigurationSources::ofProcess()
 {
-    ConfigurationSources sources{processAssetReader(), RestService::defaultTransport(), std::nullopt};
+    ConfigurationSources sources{coreServices().assets, RestService::defaultTransport(), std::nullopt};
     if (GlobalStates::prefs)
         if (auto base = GlobalStates::prefs->getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
             base && StringExtension::isNotNull(*base))

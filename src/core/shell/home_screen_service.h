@@ -26,10 +26,6 @@ class DbConnection;
 class HttpTransport;
 struct QorvaneApplication;
 
-// The reader of the program's asset bundle that configuration loads use; the entry
-// point installs it at start-up. Without one, bundled files cannot be read.
-void setConfigurationAssetReader(std::shared_ptr<const AssetReader> reader);
-
 // Where configuration files come from.
 struct ConfigurationSources {
     std::shared_ptr<const AssetReader> assets;

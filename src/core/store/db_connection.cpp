@@ -12,6 +12,7 @@
 #include "util/enums.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
+#include "platform/core_services.h"
 #include "util/gzip.h"
 #include "util/log.h"
 
@@ -19,12 +20,6 @@ namespace plexar {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
-
-std::shared_ptr<DbConnection>& sharedSlot()
-{
-    static std::shared_ptr<DbConnection> connection;
-    return connection;
-}
 
 void removeSidecarFiles(const std::filesystem::path& dbPath)
 {
@@ -71,17 +66,8 @@ DbConnection::~DbConnection() { closeDatabase(); }
 
 DbConnection& DbConnection::shared()
 {
-    if (!sharedSlot())
-        throw std::logic_error("DbConnection::shared() used before setShared()");
-    return *sharedSlot();
+    return *coreServices().database;
 }
-
-void DbConnection::setShared(std::shared_ptr<DbConnection> connection)
-{
-    sharedSlot() = std::move(connection);
-}
-
-bool DbConnection::hasShared() { return sharedSlot() != nullptr; }
 
 Result<std::filesystem::path> DbConnection::setDbPath()
 {

@@ -38,11 +38,8 @@ public:
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
 
-    // The process-wide connection. `setShared` installs it at start-up (and in
-    // tests); `shared()` before that is a programming fault.
+    // The process-wide connection: that of the core services.
     static DbConnection& shared();
-    static void setShared(std::shared_ptr<DbConnection> connection);
-    static bool hasShared();
 
     // The full path of the database file ("qorvane/db/qorvane_erp.db" below the
     // application-support folder).

@@ -1,18 +1,13 @@
 #include "store/instance_secret_rows.h"
 
 #include "definition/app_instance.h"
+#include "platform/core_services.h"
 #include "platform/secret_store.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 
 namespace plexar {
 namespace {
-
-std::shared_ptr<SecretStore>& storeSlot()
-{
-    static std::shared_ptr<SecretStore> store = std::make_shared<InMemorySecretStore>();
-    return store;
-}
 
 std::optional<std::string> instanceCodeOf(const Json& row)
 {
@@ -24,9 +19,7 @@ std::optional<std::string> instanceCodeOf(const Json& row)
 
 }  // namespace
 
-SecretStore& instanceSecretStore() { return *storeSlot(); }
-
-void setInstanceSecretStore(std::shared_ptr<SecretStore> store) { storeSlot() = std::move(store); }
+SecretStore& instanceSecretStore() { return *coreServices().secrets; }
 
 Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>& previousCode)
 {

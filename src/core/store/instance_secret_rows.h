@@ -16,9 +16,8 @@ class SecretStore;
 
 inline constexpr std::string_view kInstanceTable = "app_instance";
 
-// The store the rows use; an in-memory store until the program installs its own.
+// The store the rows use: that of the core services.
 SecretStore& instanceSecretStore();
-void setInstanceSecretStore(std::shared_ptr<SecretStore> store);
 
 // The row to write: secret columns holding a value are moved into the store under
 // the row's instance code and written empty; empty ones leave the stored secret as

@@ -27,7 +27,8 @@ public:
 
     explicit FileUtils(PlatformDirs dirs);
 
-    // The process-wide instance; until setShared it knows no folders.
+    // The process-wide instance, on the folders of the core services (installing them
+    // calls setShared); before that it knows no folders.
     static FileUtils& shared();
     static void setShared(PlatformDirs dirs);
 

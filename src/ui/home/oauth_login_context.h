@@ -1,7 +1,7 @@
 #pragma once
-// What an OAuth2 login started from the login page works with: the system browser, the
-// shared HTTP transport for the token exchange, and this installation's certificate for
-// a listener whose redirect address is https.
+// What an OAuth2 login started from the login page works with: the URL launcher and the
+// HTTP transport of the core services, and this installation's certificate for a
+// listener whose redirect address is https.
 #include <memory>
 
 #include "core/auth/oauth_login.h"
@@ -9,8 +9,5 @@
 namespace plexar {
 
 OAuthLoginContext desktopOAuthLoginContext();
-
-// Replaces the system browser in the contexts made from now on; null restores it.
-void setOAuthBrowser(std::shared_ptr<UrlLauncher> browser);
 
 }  // namespace plexar

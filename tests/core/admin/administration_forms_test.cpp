@@ -21,6 +21,7 @@
 #include "platform/asset_reader.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -149,12 +150,12 @@ class AdministrationFormDispatch : public ::testing::TestWithParam<DispatchCase>
 protected:
     void SetUp() override
     {
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        services.emplace(home.path());
     }
-    void TearDown() override { DbConnection::setShared(nullptr); }
+    void TearDown() override { services.reset(); }
 
     test::TempDir home;
+    std::optional<test::ScopedServices> services;
 };
 
 TEST_P(AdministrationFormDispatch, GivesTheFormOfTheTableByName)

@@ -1,5 +1,7 @@
 #include "admin/qorvane_application_service.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/asset_reader.h"
@@ -9,6 +11,7 @@
 #include "store/db_connection.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 #include "util/base64.h"
 #include "util/gzip.h"
 
@@ -41,14 +44,11 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
-        setConfigurationAssetReader(std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT));
+        services.emplace(home.path());
     }
     void TearDown() override
     {
-        setConfigurationAssetReader(nullptr);
-        DbConnection::setShared(nullptr);
+        services.reset();
     }
 
     static DbConnection& db() { return DbConnection::shared(); }
@@ -91,6 +91,7 @@ protected:
     }
 
     test::TempDir home;
+    std::optional<test::ScopedServices> services;
 };
 
 TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundledConfiguration)

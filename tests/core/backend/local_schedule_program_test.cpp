@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -20,8 +23,7 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        services.emplace(home.path());
         LocalDataRepository::executeSQL("DELETE FROM list_of_value");
         LocalDataRepository::executeSQL("DELETE FROM menu_path");
         program.setLovFetch([this](const LovFetchRequest& request) -> std::optional<Json> {
@@ -34,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        DbConnection::setShared(nullptr);
+        services.reset();
         GlobalStates::resetForTests();
     }
 
@@ -65,6 +67,7 @@ protected:
     }
 
     test::TempDir home;
+    std::optional<test::ScopedServices> services;
     LocalScheduleProgram program;
     std::vector<LovFetchRequest> fetches;
 };

@@ -31,7 +31,6 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        RestService::setDefaultTransport(transport);
         server.setHandler([](const RecordedRequest&) { return FakeReply{200, R"({"ok":true})"}; });
         GlobalStates::storeLoginSession(EntityType::oracleCloud,
                                         {"ann", "pw", instance(EntityType::oracleCloud, AuthorizationType::basic)});

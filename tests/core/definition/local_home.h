@@ -8,6 +8,7 @@
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -16,12 +17,11 @@ public:
     LocalHome()
     {
         GlobalStates::resetForTests();
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(_home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        services.emplace(_home.path());
     }
     ~LocalHome()
     {
-        DbConnection::setShared(nullptr);
+        services.reset();
         GlobalStates::resetForTests();
     }
     LocalHome(const LocalHome&) = delete;
@@ -29,6 +29,7 @@ public:
 
 private:
     TempDir _home;
+    std::optional<ScopedServices> services;
 };
 
 }  // namespace plexar::test

@@ -7,6 +7,7 @@
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -17,10 +18,8 @@ namespace {
 TEST(RestTypeSeed, EveryDialectOfTheInitialDatabaseCanBeFoundAndNamesAnUpdateMethod)
 {
     test::TempDir home;
-    DbConnection::setShared(std::make_shared<DbConnection>(
-        PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+    const test::ScopedServices services(home.path());
     const auto types = LocalDataRepository::getAllRecordsAsObjects<RestType>();
-    DbConnection::setShared(nullptr);
 
     ASSERT_FALSE(types.empty());
     for (const RestType& type : types) {

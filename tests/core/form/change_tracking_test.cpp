@@ -12,6 +12,7 @@
 #include "posting/transaction_poster.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -40,11 +41,7 @@ void edit(FormHeader& document, const std::string& name, const std::string& text
 class ChangeTrackingTest : public ::testing::Test {
 protected:
     void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override
-    {
-        TransactionPoster::setCurrent(nullptr);
-        GlobalStates::resetForTests();
-    }
+    void TearDown() override { GlobalStates::resetForTests(); }
 
     ChangeTracking tracking{nullptr, nullptr};
 };
@@ -153,7 +150,7 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     EXPECT_EQ(line->formViewMode, FormViewMode::create);
 
     // the top document of the save decides the transaction rewrite
-    TransactionPoster::setCurrent(std::make_shared<RecordingOverride>());
+    const test::ScopedServices services([](CoreServices& core) { core.poster = std::make_shared<RecordingOverride>(); });
     auto top = documentAt(Json::object(), definitionOf({.entityPath = "pickTransactions"}));
     ChangeTracking(nullptr, top).updateChangedDataFromFieldsForSingleForm(*document);
     EXPECT_EQ((*document->changedData)[kPath]["rewrittenFor"], "pickTransactions");

@@ -11,6 +11,7 @@
 #include "form/form_header_service.h"
 #include "script/js_client.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -79,11 +80,7 @@ private:
 // and keeps the data it was given.
 class FakeJsEngine {
 public:
-    explicit FakeJsEngine(std::shared_ptr<CallLog> log) : _log(std::move(log))
-    {
-        setJsClientFactory([this] { return std::make_unique<Forwarder>(*this); });
-    }
-    ~FakeJsEngine() { setJsClientFactory(nullptr); }
+    explicit FakeJsEngine(std::shared_ptr<CallLog> log) : _log(std::move(log)) {}
 
     std::function<JsRunResult(const std::string& script)> answer = [](const std::string&) { return returns(nullptr); };
     std::vector<Json> dataSeen;
@@ -101,6 +98,9 @@ private:
     };
 
     std::shared_ptr<CallLog> _log;
+    ScopedServices _services{[this](CoreServices& core) {
+        core.javaScript = [this] { return std::unique_ptr<JsDeviceConfig>(std::make_unique<Forwarder>(*this)); };
+    }};
 };
 
 // A service whose repository is the fake, with a fake engine installed and fresh

@@ -5,6 +5,7 @@
 #include "form/form_output_actions.h"
 #include "form_fakes.h"
 #include "util/form_screen_utils.h"
+#include "support/test_services.h"
 
 namespace plexar {
 
@@ -175,7 +176,7 @@ TEST_F(FormHeaderBlocTest, OutputActionsReportTheirText)
         std::string shareFormHeaderData(FormHeaderService&) override { return "shared"; }
         std::string exportFormHeaderData(FormHeaderService&) override { return "exported"; }
     };
-    setFormOutputActions(std::make_shared<Output>());
+    const test::ScopedServices services([](CoreServices& core) { core.outputActions = std::make_shared<Output>(); });
     const std::vector<std::tuple<FormHeaderEvent, K, std::string>> cases = {
         {FormHeaderEvent::print, K::printed, "printed"},
         {FormHeaderEvent::share, K::printed, "shared"},
@@ -186,7 +187,6 @@ TEST_F(FormHeaderBlocTest, OutputActionsReportTheirText)
         EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::actionInProgress, kind}));
         EXPECT_EQ(states.back().message, text);
     }
-    setFormOutputActions(nullptr);
 }
 
 TEST_F(FormHeaderBlocTest, EventsAddedWhileHandlingWaitTheirTurn)

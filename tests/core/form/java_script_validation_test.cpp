@@ -108,7 +108,6 @@ TEST(JavaScriptValidationTest, EarlierDenialDoesNotOutliveItsCallPoint)
 
 TEST(JavaScriptValidationTest, HookWithoutEngineFails)
 {
-    setJsClientFactory(nullptr);
     EXPECT_THROW(JavaScriptValidation::run(documentWithHook(JsCallPoint::beforeGet, "hook"), JsCallPoint::beforeGet),
                  std::runtime_error);
 }

@@ -2,6 +2,8 @@
 // A back-end for the form-loading tests: the bundled database in a temporary home (menu
 // paths and their fields), a fake server, and a login of every back-end type whose
 // instance points at that server.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +21,7 @@
 #include "store/local_data_repository.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -27,9 +30,7 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
-        RestService::setDefaultTransport(std::make_shared<CurlHttpTransport>());
+        services.emplace(home.path());
         for (const EntityType type : {EntityType::oracleCloud, EntityType::oracleEBS, EntityType::oracleCloudSimilar,
                                       EntityType::sapHanaCloud, EntityType::msDynamics, EntityType::serviceNow,
                                       EntityType::salesForce, EntityType::quickBooks, EntityType::externalREST}) {
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         RestService::clearClientCache();
-        DbConnection::setShared(nullptr);
+        services.reset();
         GlobalStates::resetForTests();
     }
 
@@ -98,6 +99,7 @@ protected:
     }
 
     TempDir home;
+    std::optional<ScopedServices> services;
     FakeHttpServer server;
 };
 

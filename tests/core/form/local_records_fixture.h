@@ -1,6 +1,8 @@
 #pragma once
 // Local configuration records on the bundled database in a temporary home, with an
 // in-memory secret store, and helpers to store rows and open them as local documents.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include "store/instance_secret_rows.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
@@ -25,14 +28,11 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
-        setInstanceSecretStore(secrets);
+        services.emplace(home.path(), [this](CoreServices& core) { core.secrets = secrets; });
     }
     void TearDown() override
     {
-        DbConnection::setShared(nullptr);
-        setInstanceSecretStore(std::make_shared<InMemorySecretStore>());
+        services.reset();
         GlobalStates::resetForTests();
     }
 
@@ -91,6 +91,7 @@ public:
 
 protected:
     TempDir home;
+    std::optional<ScopedServices> services;
     std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
 };
 

@@ -10,11 +10,6 @@ namespace {
 
 class RecordDeleteTest : public LocalRecordsFixture {
 protected:
-    void SetUp() override
-    {
-        LocalRecordsFixture::SetUp();
-        RestService::setDefaultTransport(std::make_shared<CurlHttpTransport>());
-    }
     void TearDown() override
     {
         RestService::clearClientCache();

@@ -1,5 +1,7 @@
 // Loading the data of a child tab: where the data lives, the shape each back-end family
 // answers in, blank forms, local links and the credentials of direct requests.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -31,15 +34,14 @@ protected:
     void SetUp() override
     {
         RestFixture::SetUp();
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        services.emplace(home.path());
         LocalDataRepository::executeSQL("DELETE FROM menu_path");
         parent.formData = Json{{"id", 7}, {"currency", "EUR"}};
         parent.formViewMode = FormViewMode::update;
     }
     void TearDown() override
     {
-        DbConnection::setShared(nullptr);
+        services.reset();
         RestFixture::TearDown();
     }
 
@@ -71,6 +73,7 @@ protected:
     }
 
     test::TempDir home;
+    std::optional<test::ScopedServices> services;
     FormHeader parent;
     FormHeader childHeader;
     RestCloudDocument parentDoc{parent, std::nullopt, std::nullopt};

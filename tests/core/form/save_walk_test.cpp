@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include "form/form_header_repository.h"
 #include "posting/transaction_poster.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -56,11 +59,11 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        TransactionPoster::setCurrent(poster);
+        services.emplace([this](CoreServices& core) { core.poster = poster; });
     }
     void TearDown() override
     {
-        TransactionPoster::setCurrent(nullptr);
+        services.reset();
         GlobalStates::resetForTests();
     }
 
@@ -71,6 +74,7 @@ protected:
     }
 
     std::shared_ptr<FakePoster> poster = std::make_shared<FakePoster>();
+    std::optional<test::ScopedServices> services;
 };
 
 // order: top document, child forms (a child with lines posts its lines), then own lines

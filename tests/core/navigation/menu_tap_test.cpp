@@ -1,5 +1,7 @@
 #include "navigation/menu_tap.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/platform_dirs.h"
@@ -7,6 +9,7 @@
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -19,15 +22,14 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
+        services.emplace(home.path());
         for (const char* name : {"po_number", "supplier"})
             LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
                                             {kMenuPathId, name});
     }
     void TearDown() override
     {
-        DbConnection::setShared(nullptr);
+        services.reset();
         GlobalStates::resetForTests();
     }
 
@@ -49,6 +51,7 @@ protected:
     static std::size_t fieldCount(const MenuPath& path) { return path.entityDefinition->formFields->size(); }
 
     test::TempDir home;
+    std::optional<test::ScopedServices> services;
 };
 
 TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)

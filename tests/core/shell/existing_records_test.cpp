@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "platform/asset_reader.h"
@@ -9,6 +11,7 @@
 #include "store/instance_secret_rows.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -70,15 +73,13 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
-        setInstanceSecretStore(std::make_shared<InMemorySecretStore>());
+        services.emplace(home.path());
         LocalDataRepository::executeSQL("DELETE FROM app_instance");
         LocalDataRepository::executeSQL("DELETE FROM qorvane_application");
     }
     void TearDown() override
     {
-        DbConnection::setShared(nullptr);
+        services.reset();
         GlobalStates::resetForTests();
     }
 
@@ -103,6 +104,7 @@ protected:
     }
 
     test::TempDir home;
+    std::optional<test::ScopedServices> services;
 };
 
 TEST_F(InstanceRecordsTest, ReadsEveryInstanceInTableOrderWithItsApplication)

@@ -23,7 +23,6 @@ protected:
     void SetUp() override
     {
         GlobalStates::resetForTests();
-        RestService::setDefaultTransport(std::make_shared<CurlHttpTransport>());
         answerWith(200, R"({"token":"jwt-7","userName":"ann"})");
     }
     void TearDown() override

@@ -4,6 +4,7 @@
 
 #include "platform/preference_store.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -35,12 +36,11 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
 TEST(StartUpTasksTest, ADatabaseThatCannotOpenGivesTheFailureCard)
 {
     test::TempDir home;
-    DbConnection::setShared(std::make_shared<DbConnection>(
-        PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(home / "no-assets")));
+    const test::ScopedServices services(
+        [&](CoreServices& core) { core.database = test::databaseIn(home.path(), home / "no-assets"); });
     const Result<bool> tasks = runStartUpTasks(nullptr);
     EXPECT_FALSE(tasks);
     EXPECT_EQ(startUpScreenFor(tasks), StartUpScreen::failureCard);
-    DbConnection::setShared(nullptr);
 }
 
 }  // namespace

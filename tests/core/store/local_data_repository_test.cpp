@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,6 +18,7 @@
 #include "dashboard/saved_search_result_list.h"
 #include "output/chart_data.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -26,14 +29,11 @@ class LocalDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DbConnection::setShared(std::make_shared<DbConnection>(
-            PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)));
-        setInstanceSecretStore(secrets);
+        services.emplace(home.path(), [this](CoreServices& core) { core.secrets = secrets; });
     }
     void TearDown() override
     {
-        DbConnection::setShared(nullptr);
-        setInstanceSecretStore(std::make_shared<InMemorySecretStore>());
+        services.reset();
     }
 
     static Json moduleRow(const std::string& code)
@@ -49,6 +49,7 @@ protected:
     static Json column(const std::string& sql) { return LocalDataRepository::runSQL(sql); }
 
     test::TempDir home;
+    std::optional<test::ScopedServices> services;
     std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
 };
 

@@ -8,9 +8,10 @@
 #include "core/backend/rest_service.h"
 #include "core/state/global_states.h"
 #include "support/screenshot.h"
-#include "ui/dialogs/dialog_helpers.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/delete_outcome.h"
+#include "ui/dialogs/dialog_helpers.h"
 
 namespace plexar {
 namespace {
@@ -72,7 +73,6 @@ protected:
     void TearDown() override
     {
         worker.reset();
-        RestService::setDefaultTransport(nullptr);
         RestService::clearClientCache();
         GlobalStates::resetForTests();
     }
@@ -95,7 +95,7 @@ protected:
 TEST_F(DeleteDialogTest, WithoutAnInstanceNothingIsSent)
 {
     auto transport = std::make_shared<AnsweringTransport>(204, "");
-    RestService::setDefaultTransport(transport);
+    const test::ScopedServices services([&](CoreServices& core) { core.transport = transport; });
     DeleteDialog dialog(*worker, std::nullopt, "https://erp.test/items/1");
     ASSERT_TRUE(dialog.showQuestion());
     answerYes(dialog);
@@ -107,7 +107,7 @@ TEST_F(DeleteDialogTest, WithoutAnInstanceNothingIsSent)
 TEST_F(DeleteDialogTest, SendsTheDeleteAndShowsTheServersAnswer)
 {
     auto transport = std::make_shared<AnsweringTransport>(500, "locked by another user");
-    RestService::setDefaultTransport(transport);
+    const test::ScopedServices services([&](CoreServices& core) { core.transport = transport; });
     DeleteDialog dialog(*worker, instance(), "https://erp.test/items/1");
     dialog.show();
     answerYes(dialog);

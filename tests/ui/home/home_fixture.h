@@ -26,8 +26,6 @@ protected:
     void SetUp() override
     {
         GlobalStates::prefs = &prefs;
-        setConfigurationAssetReader(std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT));
-        RestService::setDefaultTransport(std::make_shared<CurlHttpTransport>());
         LocalScheduleProgram::shared().setLovFetch([](const LovFetchRequest&) { return std::optional<Json>{}; });
         server.setHandler([](const RecordedRequest& request) {
             const Json body = Json::parse(request.body, nullptr, false);
@@ -42,7 +40,6 @@ protected:
         worker.reset();  // nothing may still run on the shared state
         RestService::clearClientCache();
         GlobalStates::prefs = nullptr;
-        setConfigurationAssetReader(nullptr);
     }
 
     TestInstance jwtInstance(std::string name = "Oracle Test") const

@@ -14,6 +14,7 @@
 #include "ui/home/login_form.h"
 #include "ui/shell/full_page_card.h"
 #include "ui/shell/screen_title.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -164,8 +165,8 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
 
 TEST_F(HomePageTest, ADatabaseThatCannotOpenShowsTheFailureCard)
 {
-    DbConnection::setShared(std::make_shared<DbConnection>(
-        PlatformDirs::under(home.home.path()), std::make_shared<FolderAssetReader>(home.home / "no-assets")));
+    const test::ScopedServices services(
+        [&](CoreServices& core) { core.database = test::databaseIn(home.home.path(), home.home / "no-assets"); });
     EXPECT_EQ(start().outcome(), StartUpScreen::failureCard);
     auto* card = qobject_cast<FullPageCard*>(controller()->current());
     ASSERT_TRUE(card && card->messageLabel());

@@ -2,7 +2,10 @@
 #include <QPushButton>
 
 #include "core/auth/oauth_test_support.h"
+#include "core/platform/secret_store.h"
+#include "core/store/instance_secret_rows.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/dashboard/default_dashboard_erp.h"
 #include "ui/home/auth_login.h"
 #include "ui/home/home_fixture.h"
@@ -23,15 +26,15 @@ protected:
         HomeFixture::SetUp();
         browser->port = port;
         browser->redirectQuery = "code=abc&state={state}";
-        setOAuthBrowser(browser);
+        services.emplace([this](CoreServices& core) { core.urlLauncher = browser; });
         server.setHandler([](const test::RecordedRequest&) {
             return test::FakeReply{200, R"({"access_token":"AT","token_type":"bearer"})"};
         });
     }
     void TearDown() override
     {
+        services.reset();
         HomeFixture::TearDown();
-        setOAuthBrowser(nullptr);
     }
 
     std::int64_t addOAuthInstance() const
@@ -58,6 +61,7 @@ protected:
 
     int port = test::freeLoopbackPort();
     std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
+    std::optional<test::ScopedServices> services;
 };
 
 TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrowserAnswered)

@@ -1,0 +1,61 @@
+#pragma once
+// The services the core runs on: the local database, the HTTP transport, the shipped
+// configuration files, the instance secret store, the posting layer, print/share/export,
+// the JavaScript engine and the URL launcher. The program builds them once in main (tests
+// in one fixture) and installs them as one set; a missing service is a start-up error,
+// never a silent stand-in. The core reaches them through the accessors of each area
+// (DbConnection::shared(), RestService::defaultTransport(), ...), which read this set.
+// Installed before the core worker starts and replaced only while no core call runs.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform_dirs.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class AssetReader;
+class DbConnection;
+class FormOutputActions;
+class HttpTransport;
+class JsDeviceConfig;
+class SecretStore;
+class TransactionPoster;
+class UrlLauncher;
+
+// Makes the one JavaScript engine of the process, on first use.
+using JsClientFactory = std::function<std::unique_ptr<JsDeviceConfig>()>;
+
+struct CoreServices {
+    PlatformDirs dirs;
+    std::shared_ptr<DbConnection> database;
+    std::shared_ptr<HttpTransport> transport;
+    std::shared_ptr<const AssetReader> assets;
+    std::shared_ptr<SecretStore> secrets;
+    std::shared_ptr<TransactionPoster> poster;
+    std::shared_ptr<FormOutputActions> outputActions;
+    JsClientFactory javaScript;
+    std::shared_ptr<UrlLauncher> urlLauncher;
+
+    // The names of the services that are absent, in member order.
+    std::vector<std::string> missing() const;
+};
+
+// Installs the set, replacing an earlier one. Fails, installing nothing, when a service is
+// missing: "Missing core services: database, transport".
+Result<> installCoreServices(CoreServices services);
+// The installed set; using it before installCoreServices is a programming fault
+// (std::logic_error).
+const CoreServices& coreServices();
+bool hasCoreServices();
+// Drops the set (the end of a test).
+void uninstallCoreServices();
+// Counts installs and uninstalls: what is made from the services (REST clients, the
+// JavaScript engine) remembers the generation it was made in and is made again after a
+// change.
+std::uint64_t coreServicesGeneration();
+
+}  // namespace plexar

@@ -1,0 +1,35 @@
+#include "platform/core_services.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/rest_service.h"
+#include "store/db_connection.h"
+#include "support/test_services.h"
+
+namespace plexar {
+namespace {
+
+TEST(CoreServicesTest, AMissingServiceIsNamedAndNothingIsInstalled)
+{
+    const CoreServices before = coreServices();
+    CoreServices incomplete = before;
+    incomplete.database = nullptr;
+    incomplete.javaScript = nullptr;
+    const Result<> installed = installCoreServices(incomplete);
+    ASSERT_FALSE(installed);
+    EXPECT_EQ(installed.error(), "Missing core services: database, javaScript");
+    EXPECT_EQ(coreServices().database, before.database);
+    EXPECT_EQ(CoreServices{}.missing().size(), 9u);
+}
+
+TEST(CoreServicesTest, OtherServicesGiveNewRestClients)
+{
+    const AppInstance instance({.id = 3, .type = EntityType::serviceNow, .hostName = "https://sn.example"});
+    const std::shared_ptr<RestService> first = RestService::init(instance);
+    EXPECT_EQ(RestService::init(instance), first);
+    const test::ScopedServices services([](CoreServices&) {});
+    EXPECT_NE(RestService::init(instance), first);
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,39 @@
+#include "support/stand_in_services.h"
+
+#include "auth/url_launcher.h"
+#include "backend/http_transport.h"
+#include "form/form_output_actions.h"
+#include "platform/asset_reader.h"
+#include "platform/secret_store.h"
+#include "posting/transaction_poster.h"
+#include "script/js_client.h"
+#include "store/db_connection.h"
+
+namespace plexar::test {
+namespace {
+
+class NoBrowser final : public UrlLauncher {
+public:
+    bool canLaunch(const std::string&) override { return false; }
+    bool launch(const std::string&) override { return false; }
+    bool openFile(const std::filesystem::path&) override { return false; }
+};
+
+}  // namespace
+
+CoreServices standInServices(const std::filesystem::path& home, const std::filesystem::path& assetRoot)
+{
+    CoreServices services;
+    services.dirs = PlatformDirs::under(home);
+    services.assets = std::make_shared<FolderAssetReader>(assetRoot);
+    services.database = std::make_shared<DbConnection>(services.dirs, services.assets);
+    services.transport = std::make_shared<CurlHttpTransport>();
+    services.secrets = std::make_shared<InMemorySecretStore>();
+    services.poster = std::make_shared<UnavailableTransactionPoster>();
+    services.outputActions = std::make_shared<UnavailableFormOutputActions>();
+    services.javaScript = [] { return std::unique_ptr<JsDeviceConfig>(); };
+    services.urlLauncher = std::make_shared<NoBrowser>();
+    return services;
+}
+
+}  // namespace plexar::test

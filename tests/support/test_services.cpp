@@ -1,0 +1,79 @@
+#include "support/test_services.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/asset_reader.h"
+#include "platform/secret_store.h"
+#include "store/db_connection.h"
+#include "support/stand_in_services.h"
+#include "support/temp_dir.h"
+
+namespace plexar::test {
+namespace {
+
+const std::filesystem::path& runHome()
+{
+    static const TempDir home;
+    return home.path();
+}
+
+CoreServices baseServices()
+{
+    return standInServices(runHome(), PLEXAR_TEST_ASSET_ROOT);
+}
+
+void install(const CoreServices& services)
+{
+    if (const auto installed = installCoreServices(services); !installed)
+        ADD_FAILURE() << installed.error();
+}
+
+// Installs the base services before the first test of the run.
+class BaseServicesEnvironment final : public ::testing::Environment {
+public:
+    void SetUp() override { install(baseServices()); }
+    void TearDown() override { uninstallCoreServices(); }
+};
+
+[[maybe_unused]] const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new BaseServicesEnvironment);
+
+}  // namespace
+
+std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home)
+{
+    return databaseIn(home, PLEXAR_TEST_ASSET_ROOT);
+}
+
+std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home, const std::filesystem::path& assetRoot)
+{
+    return std::make_shared<DbConnection>(PlatformDirs::under(home), std::make_shared<FolderAssetReader>(assetRoot));
+}
+
+ScopedServices::ScopedServices(const Change& change) : services(coreServices()), _previous(coreServices())
+{
+    this->change(change);
+}
+
+ScopedServices::ScopedServices(const std::filesystem::path& home, const Change& change)
+    : services(coreServices()), _previous(coreServices())
+{
+    services.dirs = PlatformDirs::under(home);
+    services.database = databaseIn(home);
+    services.secrets = std::make_shared<InMemorySecretStore>();
+    this->change(change);
+}
+
+ScopedServices::~ScopedServices()
+{
+    install(_previous);
+}
+
+void ScopedServices::change(const Change& change)
+{
+    if (change)
+        change(services);
+    install(services);
+}
+
+}  // namespace plexar::test

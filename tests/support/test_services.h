@@ -1,0 +1,46 @@
+#pragma once
+// The core services of the tests. Every test starts on the base services, installed before
+// the first test: a database in a folder of the run, libcurl, in-memory secrets, the
+// bundled assets, posting and output unavailable, no JavaScript engine and a launcher that
+// opens nothing. A test that needs other services changes them for its own lifetime with
+// ScopedServices (a fresh database in its own home, a fake transport, ...); when it ends,
+// the services it replaced are installed again, so scopes nest.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/core_services.h"
+
+namespace plexar {
+class DbConnection;
+class SecretStore;
+}
+
+namespace plexar::test {
+
+// A new database below `home`, made from the bundled initial database (or from the
+// assets below `assetRoot`).
+std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home);
+std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home, const std::filesystem::path& assetRoot);
+
+class ScopedServices {
+public:
+    using Change = std::function<void(CoreServices&)>;
+    // The installed services with `change` applied, installed until the end of this object.
+    explicit ScopedServices(const Change& change);
+    // The installed services with a fresh database, folders and in-memory secrets below `home`.
+    explicit ScopedServices(const std::filesystem::path& home, const Change& change = {});
+    ~ScopedServices();
+    ScopedServices(const ScopedServices&) = delete;
+    ScopedServices& operator=(const ScopedServices&) = delete;
+
+    // Changes the installed services (a later part of a test).
+    void change(const Change& change);
+
+    CoreServices services;
+
+private:
+    CoreServices _previous;
+};
+
+}  // namespace plexar::test
