@@ -6,6 +6,7 @@
 // can show which URL the program got wrong. A request without the expected credentials
 // is answered 401.
 #include <functional>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <string>
@@ -50,5 +51,13 @@ private:
     CredentialCheck _credentials;
     std::vector<std::string> _unserved;
 };
+
+// The request's query as decoded name=value pairs ("%24top=1" gives "$top" = "1"); a
+// name that comes again keeps its last value.
+std::map<std::string, std::string> queryParameters(const RecordedRequest& request);
+
+// The rows [first, end) of a collection of `count` rows that an OData request's $skip
+// and $top ask for.
+std::pair<std::size_t, std::size_t> odataPage(const RecordedRequest& request, std::size_t count);
 
 }  // namespace plexar::test
