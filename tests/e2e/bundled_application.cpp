@@ -5,6 +5,7 @@
 #include "admin/qorvane_application_service.h"
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
+#include "form/rest_cloud.h"
 #include "navigation/menu_tap.h"
 #include "shell/home_screen_service.h"
 #include "startup/instance_login.h"
@@ -126,6 +127,43 @@ std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPat
 std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const std::string& pathCode) const
 {
     return openMenuPath(menuPath(pathCode));
+}
+
+Json BundledApplication::firstPage(const AppInstance& instance, const EntityDefinition& definition)
+{
+    const auto url = CommonUtils::getEntitySearchUrl(&instance, &definition);
+    const RestAnswer answer = RestService::init(instance)->get(
+        CommonUtils::getPathWithQueryLimit(url.value_or(""), definition.entityType));
+    if (!answer || !*answer)
+        return Json::array();
+    const Json body = Json::parse((*answer)->body, nullptr, false);
+    return CommonUtils::getDataFromRestResult(body, definition.entityType).value("items", Json::array());
+}
+
+FormHeaderService BundledApplication::openRecord(const AppInstance& instance, const MenuPath& path,
+                                                 std::shared_ptr<EntityDefinition> definition, std::string address)
+{
+    FormHeaderService form({.appInstance = instance, .entityDefinition = std::move(definition),
+                            .entityPath = std::move(address)});
+    form.event = FormHeaderEvent::get;
+    form.formHeaderRepository->event = FormHeaderEvent::get;
+    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
+    for (MenuPath& child : *children)
+        if (child.entityDefinition)
+            child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
+                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+    form.formHeader->menuPath = std::make_shared<MenuPath>(path);
+    form.formHeader->menuPath->childMenus = std::move(children);
+    form.getFormHeaderData();
+    return form;
+}
+
+Json BundledApplication::childData(const AppInstance& instance, FormHeader& record, const std::string& key)
+{
+    FormHeader& child = *record.childForms->at(key);
+    RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
+    RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
+    return RestCloud(parent, &tab, key, instance).getAndSetCloudEntityDataAsMap();
 }
 
 }  // namespace plexar::test

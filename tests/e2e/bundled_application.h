@@ -10,6 +10,7 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "form/form_header_service.h"
 #include "support/instance_fixture.h"
 
 namespace plexar::test {
@@ -40,6 +41,17 @@ public:
     std::shared_ptr<EntityDefinition> openMenuPath(const MenuPath& path) const;
     // The same for the bundled menu path of that code.
     std::shared_ptr<EntityDefinition> openMenuPath(const std::string& pathCode) const;
+
+    // The rows of the first page of the menu path's search, as the program builds its
+    // URL (search URL, page limit), sends it and unwraps the answer; none when nothing
+    // came back.
+    static Json firstPage(const AppInstance& instance, const EntityDefinition& definition);
+    // The form of the record at `address`, read the way an open form reads it, with the
+    // menu path's child menu paths and their fields as the search screen hands them over.
+    static FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
+                                        std::shared_ptr<EntityDefinition> definition, std::string address);
+    // The data of the record's child tab under `key`, loaded as the form loads a tab.
+    static Json childData(const AppInstance& instance, FormHeader& record, const std::string& key);
 
 private:
     std::string _applicationCode;

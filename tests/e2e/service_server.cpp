@@ -1,5 +1,7 @@
 #include "e2e/service_server.h"
 
+#include <algorithm>
+
 #include "util/percent_encoding.h"
 #include "util/text_basics.h"
 
@@ -80,6 +82,27 @@ FakeReply ServiceServer::answer(const RecordedRequest& request)
     std::lock_guard lock(_mutex);
     _unserved.push_back(request.method + " " + request.path + (request.query.empty() ? "" : "?" + request.query));
     return notFound();
+}
+
+std::map<std::string, std::string> queryParameters(const RecordedRequest& request)
+{
+    std::map<std::string, std::string> parameters;
+    if (request.query.empty())
+        return parameters;
+    for (const std::string& pair : splitText(request.query, "&")) {
+        const auto equals = pair.find('=');
+        const std::string name = pair.substr(0, equals);
+        parameters[percentDecode(name)] = equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1));
+    }
+    return parameters;
+}
+
+std::pair<std::size_t, std::size_t> odataPage(const RecordedRequest& request, std::size_t count)
+{
+    std::map<std::string, std::string> query = queryParameters(request);
+    const std::size_t first = std::min<std::size_t>(query["$skip"].empty() ? 0 : std::stoul(query["$skip"]), count);
+    const std::size_t top = query["$top"].empty() ? count : std::stoul(query["$top"]);
+    return {first, std::min(count, first + top)};
 }
 
 }  // namespace plexar::test

@@ -57,4 +57,12 @@ private:
     std::vector<std::string> _unserved;
 };
 
+// The request's query as decoded name=value pairs ("%24top=1" gives "$top" = "1"); a
+// name that comes again keeps its last value.
+std::map<std::string, std::string> queryParameters(const RecordedRequest& request);
+
+// The rows [first, end) of a collection of `count` rows that an OData request's $skip
+// and $top ask for.
+std::pair<std::size_t, std::size_t> odataPage(const RecordedRequest& request, std::size_t count);
+
 }  // namespace plexar::test

@@ -28,4 +28,26 @@ std::optional<RequestOrigin> originOfInstance(const AppInstance& instance)
     return origin;
 }
 
+std::optional<std::string> onInstanceOrigin(const std::string& link, const AppInstance& instance)
+{
+    Uri uri;
+    try {
+        uri = parseUri(link);
+    } catch (const UriParseError&) {
+        return std::nullopt;
+    }
+    const auto linked = originOf(uri);
+    const auto own = originOfInstance(instance);
+    if (!linked || !own)
+        return std::nullopt;
+    if (*linked == *own)
+        return link;
+    const bool defaultPort = own->port == (own->scheme == "https" ? 443 : 80);
+    uri.scheme = own->scheme;
+    uri.host = own->host;
+    uri.port = defaultPort ? std::nullopt : std::optional<int>(own->port);
+    uri.authority = own->host + (defaultPort ? "" : ":" + std::to_string(own->port));
+    return uri.toString();
+}
+
 }  // namespace plexar

@@ -23,4 +23,10 @@ std::optional<RequestOrigin> originOf(const Uri& uri);
 // none when the host name is missing or no absolute http(s) URL.
 std::optional<RequestOrigin> originOfInstance(const AppInstance& instance);
 
+// The link at the same path, query and fragment on the instance's own scheme, host and
+// port, for links a back-end writes with another name for itself (localhost for
+// 127.0.0.1, an internal host name behind a proxy): unchanged when it already names the
+// instance's origin; none when the link or the instance's host is no absolute http(s) URL.
+std::optional<std::string> onInstanceOrigin(const std::string& link, const AppInstance& instance);
+
 }  // namespace plexar

@@ -54,6 +54,19 @@ std::string firstTrimmed(const std::vector<std::string>& values)
     return values.empty() ? std::string() : std::string(trimText(values.front()));
 }
 
+// The "cookie" header that gives the session of the fetch back: the name=value pair of
+// each Set-Cookie value, without its attributes (Path, HttpOnly, ...), joined by "; ".
+std::string cookieHeader(const std::vector<std::string>& setCookies)
+{
+    std::vector<std::string> pairs;
+    for (const std::string& setCookie : setCookies) {
+        const std::string_view pair = trimText(std::string_view(setCookie).substr(0, setCookie.find(';')));
+        if (pair.find('=') != std::string_view::npos)
+            pairs.emplace_back(pair);
+    }
+    return joinText(pairs, "; ");
+}
+
 }  // namespace
 
 SapCloudRest::SapCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
@@ -134,23 +147,19 @@ Result<HttpResponse> SapCloudRest::write(std::string_view method, const std::str
         return Error{fetched.error()};
     const std::string failure = "SapCloudRest: the token fetch of " + redactedUrl(url) + " (status "
                                 + std::to_string(fetched->statusCode) + ") answered ";
-    const auto cookies = fetched->headerValues("set-cookie");
+    const std::string cookies = cookieHeader(fetched->headerValues("set-cookie"));
     if (cookies.empty())
         return Error{failure + "no session cookie"};
     const std::string token = firstTrimmed(fetched->headerValues("x-csrf-token"));
     if (token.empty())
         return Error{failure + "no CSRF token"};
 
-    std::string cookieText;
-    for (const auto& cookie : cookies)
-        cookieText += cookie + ";";
-
     // The change is authenticated by the session of the fetch alone.
     HeaderMap headers = loginHeaders();
     headers.erase("Authorization");
     headers.erase("APIKey");
     headers["x-csrf-token"] = token;
-    headers["cookie"] = cookieText;
+    headers["cookie"] = cookies;
     headers["content-type"] = "application/json";
     if (const auto etags = fetched->headerValues("etag"); !etags.empty())
         headers["if-match"] = joinText(etags, ", ");

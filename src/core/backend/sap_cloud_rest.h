@@ -4,8 +4,9 @@
 // - a read asks for a token ("x-csrf-token": "fetch") and keeps the one it gets in
 //   GlobalStates::logins.currentCSRFToken;
 // - a write first repeats that fetch against the URL it is about to change, then sends
-//   the change with the fetched token, the fetch's session cookies and the record's ETag
-//   ("if-match"), authenticated by those alone: no Authorization, no API key.
+//   the change with the fetched token, the fetch's session cookies (their name=value
+//   pairs, without attributes) and the record's ETag ("if-match"), authenticated by
+//   those alone: no Authorization, no API key.
 // Every answer is kept in serverResponse / responseHeaders, and a body that is not valid
 // UTF-8 fails the verb. delete, fetchEntityDetails and fileUpload are not offered.
 #include "backend/rest_service.h"

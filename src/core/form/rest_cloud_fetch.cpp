@@ -31,12 +31,17 @@ bool oracleLoginOwns(const Uri& url)
 
 }  // namespace
 
-Json RestCloud::_getFormData(const std::optional<std::string>& path, const EntityDefinition* child)
+Json RestCloud::_getFormData(const std::optional<std::string>& link, const EntityDefinition* child)
 {
     const auto type = parentType();
     std::optional<AppInstance> instance = _appInstance;
     if (type != EntityType::local && !instance)
         instance = GlobalStates::getAppInstance(child ? child->entityType : std::nullopt);
+    // A link the back-end wrote with another name for itself is read on the instance's
+    // own host, where the instance's credentials may go.
+    std::optional<std::string> path = link;
+    if (instance && beginsWithHttp(link))
+        path = onInstanceOrigin(*link, *instance).value_or(*link);
 
     Json answer;
     try {

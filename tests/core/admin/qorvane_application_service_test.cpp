@@ -102,8 +102,8 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
     };
     const Expected catalogue[] = {
         {"ORACLE", "oracleCloud", 7, 47},     {"EBS", "oracleCloudSimilar", 7, 43},
-        {"SAP", "sapHanaCloud", 7, 42},       {"D365", "msDynamics", 6, 35},
-        {"D365BC", "msDynamicsBusiness", 7, 45}, {"SERVICENOW", "serviceNow", 6, 39},
+        {"SAP", "sapHanaCloud", 7, 43},       {"D365", "msDynamics", 6, 35},
+        {"D365BC", "msDynamicsBusiness", 8, 49}, {"SERVICENOW", "serviceNow", 6, 39},
         {"SALESFORCE", "salesForce", 6, 35},  {"QUICKBOOKS", "quickBooks", 6, 34},
     };
     std::int64_t pathsBefore = number("SELECT COUNT(*) AS n FROM menu_path");
@@ -241,7 +241,7 @@ TEST_F(QorvaneApplicationServiceTest, ResetReloadsInstalledApplicationsOrChanges
 
     const auto reset = Service::resetConfiguration();
     ASSERT_TRUE(reset) << reset.error();
-    EXPECT_EQ(fieldsOfType("sapHanaCloud"), 42);
+    EXPECT_EQ(fieldsOfType("sapHanaCloud"), 43);
     EXPECT_EQ(rows("SELECT label FROM menu_path WHERE id = 700001")[0]["label"], "Accounts");
 
     // An installed application whose file cannot be fetched stops the reset first.

@@ -24,7 +24,7 @@ Call patchOf(Json data)
 }
 
 const std::string kSapBasic = "Basic c2FtOnB3NA==";  // sam:pw4
-const std::string kCookieText = "a=1; Path=/;b=2; HttpOnly;";
+const std::string kCookieText = "a=1; b=2=x";
 const Json kSparse = {{"a", "1"}, {"b", ""}, {"c", "NULL"}, {"@odata.context", "x"}, {"d", 0}};
 const Json kEmptyish = {{"a", "null"}, {"b", ""}};
 
@@ -44,7 +44,7 @@ struct SapBackEnd {
             headers.emplace_back("x-csrf-token", " tok-1 ");
         if (cookies) {
             headers.emplace_back("Set-Cookie", "a=1; Path=/");
-            headers.emplace_back("Set-Cookie", "b=2; HttpOnly");
+            headers.emplace_back("Set-Cookie", "b=2=x ; HttpOnly; SameSite=Lax");
         }
         if (etag)
             headers.emplace_back("ETag", "W/\"7\"");
@@ -134,7 +134,8 @@ TEST_F(SapCloudRestTest, ReadAsksForATokenAndKeepsItTrimmed)
     EXPECT_EQ((*answer)->body, R"({"d":{"ID":"1"}})");
     EXPECT_EQ(GlobalStates::logins.currentCSRFToken, "tok-1");
     EXPECT_EQ(rest->serverResponse()->statusCode, 200);
-    EXPECT_EQ(rest->responseHeaders().at("set-cookie"), (std::vector<std::string>{"a=1; Path=/", "b=2; HttpOnly"}));
+    EXPECT_EQ(rest->responseHeaders().at("set-cookie"),
+              (std::vector<std::string>{"a=1; Path=/", "b=2=x ; HttpOnly; SameSite=Lax"}));
 
     const auto seen = server.requests();
     ASSERT_EQ(seen.size(), 1u);
