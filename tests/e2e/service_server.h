@@ -30,6 +30,8 @@ public:
     // "http://127.0.0.1:<port>"
     std::string baseUrl() const { return _server.baseUrl(); }
     std::vector<RecordedRequest> requests() const { return _server.requests(); }
+    // "<method> <path>?<query>" of every request, in order ("?" only with a query).
+    std::vector<std::string> received() const;
     // "<method> <path>?<query>" of every request answered 404 for want of a route.
     std::vector<std::string> unserved() const;
 
