@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,23 @@ int flag(const Json& list, std::string_view name)
     return 0;
 }
 
+// The document of that code, when the system has one.
+const Json* documentOf(const Json& system, const Json& code)
+{
+    for (const auto& document : system.at("documents"))
+        if (document.at("code") == code)
+            return &document;
+    return nullptr;
+}
+
+bool hasChildren(const Json& system, const Json& document)
+{
+    for (const auto& other : system.at("documents"))
+        if (other.value("parent", Json()) == document.at("code"))
+            return true;
+    return false;
+}
+
 Json pathRow(const Json& system, const Json& document, std::int64_t id, int sequence)
 {
     const Json allow = document.value("allow", Json::array({"get"}));
@@ -81,9 +99,18 @@ Json pathRow(const Json& system, const Json& document, std::int64_t id, int sequ
     const Json prefix = document.value("pathPreFix", system.value("pathPreFix", Json()));
     if (!prefix.is_null())
         row["path_pre_fix"] = prefix;
+    // A child shares its parent code and URL with its parent, which names itself as its
+    // own parent: that is how the child menu paths of a record are found.
     if (document.contains("parent")) {
+        const Json* parent = documentOf(system, document.at("parent"));
+        if (!parent)
+            throw std::invalid_argument("no parent document " + document.at("parent").dump());
         row["parent_path_code"] = document.at("parent");
+        row["parent_path_url"] = parent->at("url");
         row["path_url_as_child"] = document.at("childUrl");
+    } else if (hasChildren(system, document)) {
+        row["parent_path_code"] = document.at("code");
+        row["parent_path_url"] = document.at("url");
     }
     return row;
 }
@@ -169,7 +196,7 @@ int main(int argc, char** argv)
         try {
             if (!writeSystem(root, Json::parse(*text)))
                 return 1;
-        } catch (const Json::exception& e) {
+        } catch (const std::exception& e) {
             std::cerr << argv[i] << ": " << e.what() << '\n';
             return 1;
         }
