@@ -105,6 +105,28 @@ std::vector<MenuPath> BundledApplication::childMenus(const MenuPath& parent) con
         children.push_back(std::move(path));
     }
     return children;
+Json BundledApplication::firstPageRows(const AppInstance& instance, const EntityDefinition& definition)
+{
+    const auto url = CommonUtils::getEntitySearchUrl(&instance, &definition, std::nullopt);
+    const auto answer = RestService::init(instance)->get(
+        CommonUtils::getPathWithQueryLimit(url.value_or(""), definition.entityType));
+    if (!answer || !*answer || (*answer)->statusCode != 200) {
+        ADD_FAILURE() << "No first page at " << url.value_or("no URL");
+        return Json::array();
+    }
+    const Json reply = Json::parse((*answer)->body, nullptr, false);
+    return CommonUtils::getDataFromRestResult(reply, definition.entityType).value("items", Json::array());
+}
+
+std::shared_ptr<MenuPath> BundledApplication::withChildMenus(const MenuPath& path) const
+{
+    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
+    for (MenuPath& child : *children)
+        child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
+            LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+    auto withChildren = std::make_shared<MenuPath>(path);
+    withChildren->childMenus = std::move(children);
+    return withChildren;
 }
 
 std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path) const

@@ -35,6 +35,14 @@ public:
     // The menu paths that name `parent` as theirs, each with its form fields in its
     // definition, as a search attaches them before it opens a record of `parent`.
     std::vector<MenuPath> childMenus(const MenuPath& parent) const;
+    // The menu path as a search screen hands it to a record it opens: with its child
+    // menu paths, each holding its form fields.
+    std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path) const;
+    // The rows of the first page of the definition's collection, read as a search reads
+    // them: its search URL limited to one page, sent by the instance's client, the reply
+    // unwrapped. None, and a test failure, without a 200 answer.
+    static Json firstPageRows(const AppInstance& instance, const EntityDefinition& definition);
+
     // The definition a tap on the menu path resolves to (form fields loaded, elements
     // discovered from the back-end where the type discovers them); fails the test when
     // the tap leads nowhere.

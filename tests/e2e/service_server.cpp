@@ -24,6 +24,14 @@ void ServiceServer::requireCredentials(CredentialCheck check)
     _credentials = std::move(check);
 }
 
+std::vector<std::string> ServiceServer::received() const
+{
+    std::vector<std::string> seen;
+    for (const RecordedRequest& request : requests())
+        seen.push_back(request.method + " " + request.path + (request.query.empty() ? "" : "?" + request.query));
+    return seen;
+}
+
 std::vector<std::string> ServiceServer::unserved() const
 {
     std::lock_guard lock(_mutex);

@@ -33,6 +33,8 @@ public:
     std::vector<RecordedRequest> requests() const { return _server.requests(); }
     // "<method> <path>?<query>" of the last request received; empty before the first.
     std::string lastRequest() const;
+    // "<method> <path>?<query>" of every request, in order ("?" only with a query).
+    std::vector<std::string> received() const;
     // "<method> <path>?<query>" of every request answered 404 for want of a route.
     std::vector<std::string> unserved() const;
 

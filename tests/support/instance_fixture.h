@@ -20,6 +20,7 @@ struct TestInstance {
     std::string type = "oracleCloud";
     std::string authorizationType = "JWT";
     std::string hostName = "http://127.0.0.1:1";
+    std::optional<std::string> baseApi{};  // the version segment of Oracle Cloud paths
     std::optional<std::string> loginUrl{};
     std::optional<std::string> userName{};
     std::optional<std::string> password{};
@@ -45,6 +46,7 @@ public:
                     {"sequence", 1},
                     {"description", instance.description ? Json(*instance.description) : Json()},
                     {"host_name", instance.hostName},
+                    {"base_api", instance.baseApi ? Json(*instance.baseApi) : Json()},
                     {"authorization_type", instance.authorizationType},
                     {"user_name", instance.userName ? Json(*instance.userName) : Json()},
                     {"password", instance.password ? Json(*instance.password) : Json()},

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,21 +58,24 @@ int flag(const Json& list, std::string_view name)
     return 0;
 }
 
-// The path of each document that other documents name as their parent.
-std::map<std::string, Json> parentPaths(const Json& documents)
+// The document of that code, when the system has one.
+const Json* documentOf(const Json& system, const Json& code)
 {
-    std::map<std::string, Json> paths;
-    for (const auto& document : documents)
-        if (document.contains("parent"))
-            paths[document.at("parent").get<std::string>()] = Json();
-    for (const auto& document : documents)
-        if (const auto code = document.at("code").get<std::string>(); paths.contains(code))
-            paths[code] = document.at("url");
-    return paths;
+    for (const auto& document : system.at("documents"))
+        if (document.at("code") == code)
+            return &document;
+    return nullptr;
 }
 
-Json pathRow(const Json& system, const Json& document, const std::map<std::string, Json>& parents, std::int64_t id,
-             int sequence)
+bool hasChildren(const Json& system, const Json& document)
+{
+    for (const auto& other : system.at("documents"))
+        if (other.value("parent", Json()) == document.at("code"))
+            return true;
+    return false;
+}
+
+Json pathRow(const Json& system, const Json& document, std::int64_t id, int sequence)
 {
     const Json allow = document.value("allow", Json::array({"get"}));
     Json row = {{"id", id},
@@ -95,19 +99,18 @@ Json pathRow(const Json& system, const Json& document, const std::map<std::strin
     const Json prefix = document.value("pathPreFix", system.value("pathPreFix", Json()));
     if (!prefix.is_null())
         row["path_pre_fix"] = prefix;
-    // A parent and its children share the parent's code and path as parent code and
-    // path, which is how the children of a record are found; the parent is told apart
-    // by its parent path being its own path.
-    const std::string code = document.at("code").get<std::string>();
-    if (parents.contains(code)) {
-        row["parent_path_code"] = code;
-        row["parent_path_url"] = document.at("url");
-    }
+    // A child shares its parent code and URL with its parent, which names itself as its
+    // own parent: that is how the child menu paths of a record are found.
     if (document.contains("parent")) {
-        const std::string parent = document.at("parent").get<std::string>();
-        row["parent_path_code"] = parent;
-        row["parent_path_url"] = parents.at(parent);
+        const Json* parent = documentOf(system, document.at("parent"));
+        if (!parent)
+            throw std::invalid_argument("no parent document " + document.at("parent").dump());
+        row["parent_path_code"] = document.at("parent");
+        row["parent_path_url"] = parent->at("url");
         row["path_url_as_child"] = document.at("childUrl");
+    } else if (hasChildren(system, document)) {
+        row["parent_path_code"] = document.at("code");
+        row["parent_path_url"] = document.at("url");
     }
     return row;
 }
@@ -150,7 +153,6 @@ bool writeSystem(const std::filesystem::path& root, const Json& system)
     const auto& pathFiles = system.at("pathFiles");
     const auto& fieldFiles = system.at("fieldFiles");
     const std::int64_t firstId = system.at("firstId").get<std::int64_t>();
-    const std::map<std::string, Json> parents = parentPaths(documents);
     std::map<std::string, Json> tuples;  // asset name -> list of tuples
     for (const auto& name : pathFiles)
         tuples[name] = Json::array();
@@ -162,7 +164,7 @@ bool writeSystem(const std::filesystem::path& root, const Json& system)
         const std::int64_t id = firstId + static_cast<std::int64_t>(i);
         const auto& pathFile = pathFiles[i * pathFiles.size() / documents.size()];
         const auto& fieldFile = fieldFiles[i * fieldFiles.size() / documents.size()];
-        tuples[pathFile].push_back(tuple("MenuPath", pathRow(system, document, parents, id, 10 * int(i + 1))));
+        tuples[pathFile].push_back(tuple("MenuPath", pathRow(system, document, id, 10 * int(i + 1))));
         const auto& fields = document.at("fields");
         for (std::size_t f = 0; f < fields.size(); ++f)
             tuples[fieldFile].push_back(tuple("MenuFormField", fieldRow(system, id, fields[f], 10 * int(f + 1))));
@@ -194,7 +196,7 @@ int main(int argc, char** argv)
         try {
             if (!writeSystem(root, Json::parse(*text)))
                 return 1;
-        } catch (const Json::exception& e) {
+        } catch (const std::exception& e) {
             std::cerr << argv[i] << ": " << e.what() << '\n';
             return 1;
         }

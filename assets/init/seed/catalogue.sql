@@ -10,3 +10,6 @@ INSERT INTO qorvane_application (name, code, description, type, status, is_insta
   ('Salesforce', 'SALESFORCE', 'Accounts, contacts, opportunities and cases of Salesforce', 'salesForce', 'Available', 0, 'Internal', 'groups', '1'),
   ('QuickBooks', 'QUICKBOOKS', 'Customers, vendors, items and invoices of QuickBooks', 'quickBooks', 'Available', 0, 'Internal', 'receipt_long', '1'),
   ('Local Configuration', 'local', 'Menus, forms, dashboards and reports of this device', 'local', 'Installed', 1, 'Internal', 'settings', '1');
+
+-- The REST services of Oracle E-Business Suite live under its integrated gateway's root.
+UPDATE qorvane_application SET base_path = 'webservices/rest' WHERE code = 'EBS';

@@ -7,6 +7,14 @@
 
 namespace plexar {
 
+namespace {
+
+// Oracle Cloud takes a record (create, update, replace) only in its ADF item media type
+// and refuses plain JSON; the other back-ends this dialect serves take plain JSON.
+constexpr std::string_view kAdfItemType = "application/vnd.oracle.adf.resourceitem+json";
+
+}  // namespace
+
 OracleCloudRest::OracleCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
     : RestService(std::move(instance), std::move(transport))
 {
@@ -51,24 +59,35 @@ RestAnswer OracleCloudRest::writeCleaned(std::string_view method, const std::str
     std::optional<std::string> body;
     if (!cleaned.empty())
         body = jsonBody(cleaned);
-    if (const auto client = getClient())
-        return answered(sendWithOAuth(*client, method, url, std::move(body)));
-    return answered(send(method, url, loginHeaders(linkType), std::move(body)));
+    return answered(send(method, url, writeHeaders(getClient().get(), linkType), std::move(body)));
 }
 
 RestAnswer OracleCloudRest::patch(const std::string& url, const Json& data)
 {
-    if (const auto client = getClient())
-        return answered(sendWithOAuth(*client, "PATCH", url, jsonBody(data)));
-    qorLog("patch data in oracle cloud  " + redactedData(data));
-    return answered(send("PATCH", url, loginHeaders(), jsonBody(data)));
+    const auto client = getClient();
+    if (!client)
+        qorLog("patch data in oracle cloud  " + redactedData(data));
+    return answered(send("PATCH", url, writeHeaders(client.get(), std::nullopt), jsonBody(data)));
+}
+
+HeaderMap OracleCloudRest::writeHeaders(OAuth2Client* client, std::optional<HrefLinkType> linkType)
+{
+    HeaderMap headers = client ? getHeaderForOAuth(*client) : loginHeaders(linkType);
+    if (appInstance().type == EntityType::oracleCloud && linkType != HrefLinkType::action)
+        headers["Content-Type"] = kAdfItemType;
+    return headers;
 }
 
 RestAnswer OracleCloudRest::delete_(const std::string& url)
 {
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "DELETE", url));
-    return answered(send("DELETE", url, instanceCodeHeaders()));
+    // Only a JWT login keeps a token for the instance code; after a basic login the
+    // delete carries the login's own credentials, as every other verb does.
+    HeaderMap headers = instanceCodeHeaders();
+    if (!headers.contains("authorization"))
+        headers = loginHeaders();
+    return answered(send("DELETE", url, headers));
 }
 
 }  // namespace plexar

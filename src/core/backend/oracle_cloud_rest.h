@@ -1,8 +1,9 @@
 #pragma once
 // The client of Oracle Cloud instances, and of every type without a dialect of its own.
 // The plain path carries the login headers of the instance's own session; delete carries
-// the instance-code headers. Writes drop empty values first (not patch) and go without a
-// body when nothing is left.
+// the instance-code headers (the login headers when no JWT is kept for the code). Writes
+// drop empty values first (not patch) and go without a body when nothing is left; the
+// records that Oracle Cloud instances write travel in the ADF item media type.
 #include "backend/rest_service.h"
 
 namespace plexar {
@@ -22,6 +23,8 @@ public:
     RestAnswer patch(const std::string& url, const Json& data) override;
 
 private:
+    // The headers of a write on the road taken (OAuth2 client or plain path).
+    HeaderMap writeHeaders(OAuth2Client* client, std::optional<HrefLinkType> linkType);
     // POST or PUT of the cleaned data, without a body when nothing is left of it.
     RestAnswer writeCleaned(std::string_view method, const std::string& url, const Json& data,
                             std::optional<HrefLinkType> linkType);

@@ -4,13 +4,21 @@
 #include "util/text_basics.h"
 
 namespace plexar {
+namespace {
+
+int defaultPortOf(const std::string& scheme)
+{
+    return scheme == "https" ? 443 : 80;
+}
+
+}  // namespace
 
 std::optional<RequestOrigin> originOf(const Uri& uri)
 {
     const std::string scheme = toLowerText(uri.scheme);
     if ((scheme != "http" && scheme != "https") || uri.host.empty())
         return std::nullopt;
-    return RequestOrigin{scheme, toLowerText(uri.host), uri.port.value_or(scheme == "https" ? 443 : 80)};
+    return RequestOrigin{scheme, toLowerText(uri.host), uri.port.value_or(defaultPortOf(scheme))};
 }
 
 std::optional<RequestOrigin> originOfInstance(const AppInstance& instance)
@@ -28,21 +36,19 @@ std::optional<RequestOrigin> originOfInstance(const AppInstance& instance)
     return origin;
 }
 
-std::optional<std::string> onInstanceOrigin(const std::string& link, const AppInstance& instance)
+std::string onInstanceOrigin(const std::string& link, const AppInstance& instance)
 {
     Uri uri;
     try {
         uri = parseUri(link);
     } catch (const UriParseError&) {
-        return std::nullopt;
-    }
-    const auto linked = originOf(uri);
-    const auto own = originOfInstance(instance);
-    if (!linked || !own)
-        return std::nullopt;
-    if (*linked == *own)
         return link;
-    const bool defaultPort = own->port == (own->scheme == "https" ? 443 : 80);
+    }
+    const auto target = originOf(uri);
+    const auto own = originOfInstance(instance);
+    if (!target || !own || target == own)
+        return link;
+    const bool defaultPort = own->port == defaultPortOf(own->scheme);
     uri.scheme = own->scheme;
     uri.host = own->host;
     uri.port = defaultPort ? std::nullopt : std::optional<int>(own->port);

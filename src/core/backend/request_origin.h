@@ -23,10 +23,10 @@ std::optional<RequestOrigin> originOf(const Uri& uri);
 // none when the host name is missing or no absolute http(s) URL.
 std::optional<RequestOrigin> originOfInstance(const AppInstance& instance);
 
-// The link at the same path, query and fragment on the instance's own scheme, host and
-// port, for links a back-end writes with another name for itself (localhost for
-// 127.0.0.1, an internal host name behind a proxy): unchanged when it already names the
-// instance's origin; none when the link or the instance's host is no absolute http(s) URL.
-std::optional<std::string> onInstanceOrigin(const std::string& link, const AppInstance& instance);
+// A link the back-end wrote into a record, addressed to the instance: when it names
+// another scheme, host or port than the instance's (the same server under another name),
+// the same path and query on the instance's own origin; otherwise the link unchanged.
+// A link that cannot be parsed, or is no absolute http(s) URL, stays as it is.
+std::string onInstanceOrigin(const std::string& link, const AppInstance& instance);
 
 }  // namespace plexar

@@ -18,15 +18,19 @@ namespace plexar {
 
 namespace {
 
-// Whether the credentials of the Oracle Cloud login may travel to the URL: only to the
-// scheme, host and port of the instance they belong to.
-bool oracleLoginOwns(const Uri& url)
+// The instance of the Oracle Cloud login, whose credentials the direct reads carry.
+std::optional<AppInstance> oracleLoginInstance()
 {
     const auto session = GlobalStates::getLoginSession(EntityType::oracleCloud);
-    if (!session || !session->instance)
-        return false;
+    return session ? session->instance : std::nullopt;
+}
+
+// Whether the credentials of the Oracle Cloud login may travel to the URL: only to the
+// scheme, host and port of the instance they belong to.
+bool oracleLoginOwns(const Uri& url, const std::optional<AppInstance>& instance)
+{
     const auto target = originOf(url);
-    return target && target == originOfInstance(*session->instance);
+    return instance && target && target == originOfInstance(*instance);
 }
 
 }  // namespace
@@ -41,7 +45,7 @@ Json RestCloud::_getFormData(const std::optional<std::string>& link, const Entit
     // own host, where the instance's credentials may go.
     std::optional<std::string> path = link;
     if (instance && beginsWithHttp(link))
-        path = onInstanceOrigin(*link, *instance).value_or(*link);
+        path = onInstanceOrigin(*link, *instance);
 
     Json answer;
     try {
@@ -153,8 +157,10 @@ Json RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
 {
     if (!beginsWithHttp(path))
         return Json::object();
-    const Uri url = CommonUtils::getUrl(*path);
-    const bool withCredentials = oracleLoginOwns(url);
+    // A link that names the login's server under another name is read on the login's host.
+    const auto login = oracleLoginInstance();
+    const Uri url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
+    const bool withCredentials = oracleLoginOwns(url, login);
     HttpRequest request{.method = "GET", .url = url.toString()};
     for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(true))
         if (withCredentials || !isCredentialName(name))

@@ -27,6 +27,7 @@ Call patchOf(Json data)
 constexpr const char* kAbsent = nullptr;
 constexpr const char* kJsonType = "application/json";
 constexpr const char* kAdfAction = "application/vnd.oracle.adf.action+json";
+constexpr const char* kAdfItem = "application/vnd.oracle.adf.resourceitem+json";
 
 struct WireCase {
     const char* name;
@@ -48,27 +49,30 @@ const Json kSparse = {{"a", "1"}, {"b", ""}, {"c", "NULL"}, {"@odata.context", "
 const Json kEmptyish = {{"a", "null"}, {"b", ""}};
 
 const WireCase kWireCases[] = {
-    // Oracle Cloud: its session's Basic login on every verb but delete.
+    // Oracle Cloud: its session's Basic login (delete: the JWT of the instance code when
+    // there is one); records written in the ADF item type.
     {"oracle_get", EntityType::oracleCloud, AuthorizationType::basic, getAt, "GET", kJsonType, kOracle.c_str(), ""},
     {"oracle_post_action", EntityType::oracleCloud, AuthorizationType::basic, postOf(kSparse, HrefLinkType::action),
      "POST", kAdfAction, kOracle.c_str(), R"({"a":"1","d":0})"},
     {"oracle_post_nothing_left", EntityType::oracleCloud, AuthorizationType::basic, postOf(kEmptyish), "POST",
-     kJsonType, kOracle.c_str(), ""},
-    {"oracle_put", EntityType::oracleCloud, AuthorizationType::basic, putOf(kSparse), "PUT", kJsonType,
+     kAdfItem, kOracle.c_str(), ""},
+    {"oracle_put", EntityType::oracleCloud, AuthorizationType::basic, putOf(kSparse), "PUT", kAdfItem,
      kOracle.c_str(), R"({"a":"1","d":0})"},
     {"oracle_patch_unchanged", EntityType::oracleCloud, AuthorizationType::basic, patchOf(kEmptyish), "PATCH",
-     kJsonType, kOracle.c_str(), R"({"a":"null","b":""})"},
+     kAdfItem, kOracle.c_str(), R"({"a":"null","b":""})"},
     {"oracle_delete_instance_code", EntityType::oracleCloud, AuthorizationType::JWT, deleteAt, "DELETE", kJsonType,
      kJwt.c_str(), ""},
     {"oracle_oauth_get", EntityType::oracleCloud, AuthorizationType::OAuth2, getAt, "GET", kJsonType,
      "Bearer acc-1", "", true},
     {"oracle_oauth_post_nothing_left", EntityType::oracleCloud, AuthorizationType::OAuth2, postOf(kEmptyish), "POST",
-     kJsonType, "Bearer acc-1", "", true},
+     kAdfItem, "Bearer acc-1", "", true},
     {"oracle_oauth_without_client_is_plain", EntityType::oracleCloud, AuthorizationType::OAuth2, getAt, "GET",
      kJsonType, kOracle.c_str(), ""},
     // Types without a dialect of their own use their own login, never Oracle Cloud's.
     {"ebs_get_own_session", EntityType::oracleEBS, AuthorizationType::basic, getAt, "GET", kJsonType,
      "Basic ZWJzOnB3Mg==", ""},
+    {"ebs_patch_plain_json", EntityType::oracleEBS, AuthorizationType::basic, patchOf(kEmptyish), "PATCH", kJsonType,
+     "Basic ZWJzOnB3Mg==", R"({"a":"null","b":""})"},
     {"erp_get_own_jwt", EntityType::qorREST, AuthorizationType::JWT, getAt, "GET", kJsonType, kJwt.c_str(), ""},
     {"sap_on_premise_get_own_session", EntityType::sapHana, AuthorizationType::basic, getAt, "GET", kJsonType,
      "Basic aGFuYTpwdzM=", ""},
@@ -129,6 +133,16 @@ TEST_P(OracleShapedWire, SendsTheExpectedRequest)
 
 INSTANTIATE_TEST_SUITE_P(Rows, OracleShapedWire, ::testing::ValuesIn(kWireCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only a JWT login keeps a token for the instance code; a delete after a basic login
+// would otherwise go without credentials.
+TEST_F(OracleShapedRest, OracleDeleteAfterABasicLoginCarriesTheLoginCredentials)
+{
+    GlobalStates::logins.jwsToken.erase("OCS");
+    const auto answer = client(instance(EntityType::oracleCloud, AuthorizationType::basic))->delete_(url("/po/1"));
+    ASSERT_TRUE(answer && *answer);
+    EXPECT_EQ(server.requests().at(0).header("authorization"), test::kOracleBasic);
+}
 
 TEST_F(OracleShapedRest, SapOnPremiseSessionWithAnApiKeySendsTheKey)
 {

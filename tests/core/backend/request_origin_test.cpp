@@ -1,4 +1,4 @@
-// Links a back-end writes with another name for itself are moved onto the instance's origin.
+// Links a back-end wrote into its records, moved onto the instance's own origin.
 #include <gtest/gtest.h>
 
 #include "backend/request_origin.h"
@@ -6,44 +6,39 @@
 namespace plexar {
 namespace {
 
-struct OriginCase {
+struct LinkCase {
     const char* name;
-    std::string instanceHost;
-    std::optional<std::int64_t> instancePort;
-    std::string link;
-    std::optional<std::string> expected;
+    const char* hostName;  // of the instance
+    const char* link;
+    const char* expected;
 };
 
-const OriginCase kOrigins[] = {
-    {"own_origin_unchanged", "http://127.0.0.1:8080", {}, "http://127.0.0.1:8080/a('1')/to_B?x=1",
-     "http://127.0.0.1:8080/a('1')/to_B?x=1"},
-    {"other_name_moved_with_query_and_fragment", "http://127.0.0.1:8080", {}, "http://localhost:8080/a/b?x=1#f",
-     "http://127.0.0.1:8080/a/b?x=1#f"},
-    {"other_port_and_scheme_moved", "https://erp.example.com", {}, "http://internal:8000/sap/x",
-     "https://erp.example.com/sap/x"},
-    {"instance_port_wins", "https://erp.example.com", 8443, "https://erp.example.com/x",
-     "https://erp.example.com:8443/x"},
-    {"instance_path_not_added", "https://api.example.com/v2.0/t/production/api/v2.0", {},
-     "https://other.example.com/v2.0/t/production/api/v2.0/companies(1)/items",
-     "https://api.example.com/v2.0/t/production/api/v2.0/companies(1)/items"},
-    {"user_info_of_the_link_dropped", "http://127.0.0.1:8080", {}, "http://eve:pw@evil.example:9/a",
+const LinkCase kLinks[] = {
+    {"same_origin_unchanged", "http://127.0.0.1:8080", "http://127.0.0.1:8080/a/b?q=1",
+     "http://127.0.0.1:8080/a/b?q=1"},
+    {"other_name_takes_the_instance_host", "http://127.0.0.1:8080/", "http://localhost:8080/po/1/child/lines?x=1#f",
+     "http://127.0.0.1:8080/po/1/child/lines?x=1#f"},
+    {"other_port_and_scheme", "https://erp.example.com", "http://erp.internal:7001/api/items(5)",
+     "https://erp.example.com/api/items(5)"},
+    {"instance_port_kept", "https://erp.example.com:8443/base", "https://erp:443/x", "https://erp.example.com:8443/x"},
+    {"user_info_of_the_link_dropped", "http://127.0.0.1:8080", "http://eve:pw@evil.example:9/a",
      "http://127.0.0.1:8080/a"},
-    {"relative_link", "http://127.0.0.1:8080", {}, "A_Item('1')", std::nullopt},
-    {"instance_without_http_host", "erp.example.com", {}, "http://localhost/a", std::nullopt},
+    {"relative_link_unchanged", "http://127.0.0.1:8080", "lines?x=1", "lines?x=1"},
+    {"unparsable_link_unchanged", "http://127.0.0.1:8080", "http://bad host/x", "http://bad host/x"},
+    {"instance_without_host_unchanged", "", "http://localhost/x", "http://localhost/x"},
 };
 
-class OnInstanceOrigin : public ::testing::TestWithParam<OriginCase> {};
+class OnInstanceOrigin : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(OnInstanceOrigin, MovesTheLinkToTheInstanceOrigin)
+TEST_P(OnInstanceOrigin, MovesForeignNamesOntoTheInstanceHost)
 {
-    const OriginCase& row = GetParam();
     AppInstance instance;
-    instance.hostName = row.instanceHost;
-    instance.hostPort = row.instancePort;
-    EXPECT_EQ(onInstanceOrigin(row.link, instance), row.expected);
+    if (*GetParam().hostName)
+        instance.hostName = GetParam().hostName;
+    EXPECT_EQ(onInstanceOrigin(GetParam().link, instance), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, OnInstanceOrigin, ::testing::ValuesIn(kOrigins),
+INSTANTIATE_TEST_SUITE_P(Rows, OnInstanceOrigin, ::testing::ValuesIn(kLinks),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -119,7 +119,10 @@ TEST_F(RestServiceTest, CredentialsStayWithTheInstancesOwnHost)
     ASSERT_EQ(foreign.size(), 3u);
     for (const auto& seen : foreign) {
         EXPECT_EQ(seen.header("authorization"), std::nullopt) << seen.method;
-        EXPECT_EQ(seen.header("content-type"), "application/json") << seen.method;
+        // An Oracle Cloud record is written in the ADF item type.
+        EXPECT_EQ(seen.header("content-type"), seen.method == "POST" ? "application/vnd.oracle.adf.resourceitem+json"
+                                                                      : "application/json")
+            << seen.method;
     }
     EXPECT_EQ(server.requests().at(0).header("authorization"), test::kOracleBasic);
 }

@@ -292,14 +292,18 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     EXPECT_EQ(cloud.appInstance()->id, 2);
 }
 
-TEST_F(RestCloudTest, DirectRequestCarriesOracleCredentialsOnlyToTheirHost)
+// A link naming the server under another name is read on the login's own host, so the
+// credentials go with it and never to the other name.
+TEST_F(RestCloudTest, DirectRequestReadsLinksOnTheOracleLoginHostWithItsCredentials)
 {
-    const std::string otherHost = "http://localhost:" + std::to_string(server.port());
-    for (const auto& [base, expected] : {std::pair{server.baseUrl(), std::optional{test::kOracleBasic}},
-                                         std::pair{otherHost, std::optional<std::string>{}}}) {
-        childDoc.entityPath = base + "/lines";
+    const std::string ownHost = "127.0.0.1:" + std::to_string(server.port());
+    for (const std::string& base : {server.baseUrl(), "http://localhost:" + std::to_string(server.port())}) {
+        childDoc.entityPath = base + "/lines?x=1";
         load(EntityType::oracleCloud, definition(EntityType::oracleCloud, {MenuFormField("a")}));
-        EXPECT_EQ(server.requests().back().header("Authorization"), expected) << base;
+        const auto seen = server.requests().back();
+        EXPECT_EQ(seen.header("Host"), ownHost) << base;
+        EXPECT_EQ(seen.path + "?" + seen.query, "/lines?x=1&limit=1000") << base;
+        EXPECT_EQ(seen.header("Authorization"), test::kOracleBasic) << base;
     }
 }
 

@@ -1,0 +1,484 @@
+// Oracle Cloud Applications end to end: the bundled application against a service with
+// the path layout of the Fusion REST API (resources under
+// /fscmRestApi/resources/<version>), its Basic login, its ADF media types and the links
+// of its items, which answers 404 to any other address.
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "backend/lov/lov_cloud.h"
+#include "backend/rest_cloud.h"
+#include "backend/rest_service.h"
+#include "e2e/bundled_application.h"
+#include "e2e/oracle_collection.h"
+#include "e2e/service_server.h"
+#include "form/form_header_service.h"
+#include "form/record_delete.h"
+#include "navigation/menu_tap.h"
+#include "util/base64.h"
+#include "util/value_text.h"
+
+namespace plexar::test {
+namespace {
+
+const std::string kRoot = "/fscmRestApi/resources/11.13.18.05";
+const std::string kRootPattern = "/fscmRestApi/resources/11\\.13\\.18\\.05";
+const std::string kCollectionType = "application/vnd.oracle.adf.resourcecollection+json";
+const std::string kItemType = "application/vnd.oracle.adf.resourceitem+json";
+const std::string kBasicLogin = "Basic " + encodeBase64("casey.brown:Welcome1");
+
+// Each resource: the attribute that keys its items, its items, and its child collections
+// with their items by the key of their parent item.
+const Json kResources = Json::parse(R"({
+  "purchaseOrders": {"key": "POHeaderId", "items": [
+    {"POHeaderId": 300100, "OrderNumber": "US164", "ProcurementBU": "Vision Operations", "Supplier": "Lee Supplies",
+     "SupplierSite": "Lee US1", "Buyer": "Brown, Casey", "Status": "OPEN", "Total": 1250.5, "CurrencyCode": "USD"},
+    {"POHeaderId": 300101, "OrderNumber": "US165", "ProcurementBU": "Vision Operations",
+     "Supplier": "Staffing Services", "SupplierSite": "Staffing US1", "Buyer": "Brown, Casey", "Status": "OPEN",
+     "Total": 80, "CurrencyCode": "USD"}],
+   "children": {"lines": {"key": "POLineId", "items": {
+     "300100": [{"POLineId": 1, "LineNumber": 1, "Item": "AS54888", "Description": "Standard Desktop",
+                 "Quantity": 5, "UOM": "Each", "Price": 250.1}],
+     "300101": [{"POLineId": 2, "LineNumber": 1, "Item": "SRV-10", "Description": "Consulting", "Quantity": 8,
+                 "UOM": "Hours", "Price": 10}]}}}},
+  "purchaseRequisitions": {"key": "RequisitionHeaderId", "items": [
+    {"RequisitionHeaderId": 400, "Requisition": "REQ-400", "RequisitioningBU": "Vision Operations",
+     "PreparerEmail": "casey.brown@example.com", "DocumentStatus": "INCOMPLETE", "Description": "Laptops"}]},
+  "suppliers": {"key": "SupplierId", "items": [
+    {"SupplierId": 2, "Supplier": "Staffing Services", "SupplierNumber": "1300", "TaxOrganizationType": "Corporation",
+     "BusinessRelationship": "SPEND_AUTHORIZED", "Status": "ACTIVE"},
+    {"SupplierId": 1, "Supplier": "Lee Supplies", "SupplierNumber": "1252", "TaxOrganizationType": "Corporation",
+     "BusinessRelationship": "SPEND_AUTHORIZED", "Status": "ACTIVE"}]},
+  "itemsV2": {"key": "ItemId", "items": [
+    {"ItemId": 7, "ItemNumber": "AS54888", "ItemDescription": "Standard Desktop", "OrganizationCode": "M1",
+     "PrimaryUOMValue": "Each", "ItemStatusValue": "Active"}]},
+  "salesOrdersForOrderHub": {"key": "HeaderId", "items": [
+    {"HeaderId": 9, "OrderNumber": "520", "SourceTransactionNumber": "R13_520",
+     "BuyingPartyName": "Computer Service and Rentals", "OrderedDate": "2024-03-01",
+     "TransactionalCurrencyCode": "USD", "StatusCode": "OPEN"}]},
+  "receivablesInvoices": {"key": "CustomerTransactionId", "items": [
+    {"CustomerTransactionId": 11, "TransactionNumber": "10045", "TransactionDate": "2024-02-12",
+     "BillToCustomerName": "Computer Service and Rentals", "TransactionType": "Invoice",
+     "InvoiceCurrencyCode": "USD"}]}
+})");
+
+FakeReply adf(int status, const Json& body, const std::string& contentType)
+{
+    return FakeReply{status, body.dump(), contentType};
+}
+
+FakeReply badRequest(const std::string& detail)
+{
+    return adf(400, {{"title", "Bad Request"}, {"detail", detail}}, "application/json");
+}
+
+Json link(const std::string& rel, const std::string& href, const std::string& name, const std::string& kind)
+{
+    return {{"rel", rel}, {"href", href}, {"name", name}, {"kind", kind}};
+}
+
+// The service: its records change with the writes it takes.
+class OracleCloudService {
+public:
+    OracleCloudService()
+    {
+        std::string names;
+        for (const auto& [name, resource] : kResources.items())
+            names += (names.empty() ? "" : "|") + name;
+        const std::string resource = kRootPattern + "/(" + names + ")";
+        server.on("GET", resource, [this](const auto& r, const auto& m) { return collection(r, m[1]); });
+        server.on("GET", resource + "/(\\d+)", [this](const auto&, const auto& m) { return item(m[1], m[2]); });
+        server.on("GET", resource + "/(\\d+)/child/(\\w+)",
+                  [this](const auto& r, const auto& m) { return childCollection(r, m[1], m[2], m[3]); });
+        server.on("POST", resource, [this](const auto& r, const auto& m) { return create(r, m[1]); });
+        server.on("PATCH", resource + "/(\\d+)",
+                  [this](const auto& r, const auto& m) { return update(r, m[1], m[2]); });
+        server.on("DELETE", resource + "/(\\d+)", [this](const auto&, const auto& m) { return remove(m[1], m[2]); });
+        server.requireCredentials([](const RecordedRequest& r) { return r.header("Authorization") == kBasicLogin; });
+        _childLinkHost = server.baseUrl();
+    }
+
+    // The service writes its child links with this scheme, host and port.
+    void nameItselfInChildLinks(std::string host)
+    {
+        std::lock_guard lock(_mutex);
+        _childLinkHost = std::move(host);
+    }
+
+    Json items(const std::string& resource) const
+    {
+        std::lock_guard lock(_mutex);
+        return _resources.at(resource).at("items");
+    }
+
+    ServiceServer server;
+
+private:
+    std::string itemHref(const std::string& resource, const Json& item) const
+    {
+        return server.baseUrl() + kRoot + "/" + resource + "/" + textForm(item.at(_resources.at(resource).at("key")));
+    }
+
+    Json withLinks(Json item, const std::string& resource) const
+    {
+        const std::string self = itemHref(resource, item);
+        Json links = {link("self", self, resource, "item"), link("canonical", self, resource, "item")};
+        const std::string key = textForm(item.at(_resources.at(resource).at("key")));
+        const Json children = _resources.at(resource).value("children", Json::object());
+        for (const auto& [child, ignored] : children.items())
+            links.push_back(link("child", _childLinkHost + kRoot + "/" + resource + "/" + key + "/child/" + child,
+                                 child, "collection"));
+        item["links"] = std::move(links);
+        return item;
+    }
+
+    FakeReply page(const RecordedRequest& request, const Json& rows, const std::string& href,
+                   const std::function<Json(Json)>& linked) const
+    {
+        const auto parameters = queryParameters(request.query);
+        const auto read = readCollection(rows, parameters);
+        if (!read)
+            return badRequest(read.error());
+        const bool onlyData = parameters.contains("onlyData") && parameters.at("onlyData") == "true";
+        Json items = Json::array();
+        for (const Json& row : read->items)
+            items.push_back(onlyData ? row : linked(row));
+        const std::size_t count = items.size();
+        return adf(200,
+                   {{"items", std::move(items)}, {"count", count}, {"hasMore", read->hasMore},
+                    {"limit", read->limit}, {"offset", read->offset},
+                    {"links", Json::array({link("self", href, "", "collection")})}},
+                   kCollectionType);
+    }
+
+    FakeReply collection(const RecordedRequest& request, const std::string& resource) const
+    {
+        std::lock_guard lock(_mutex);
+        return page(request, _resources.at(resource).at("items"), server.baseUrl() + request.path,
+                    [&](Json row) { return withLinks(std::move(row), resource); });
+    }
+
+    FakeReply childCollection(const RecordedRequest& request, const std::string& resource, const std::string& key,
+                              const std::string& child) const
+    {
+        std::lock_guard lock(_mutex);
+        const Json children = _resources.at(resource).value("children", Json::object());
+        if (!children.contains(child) || !children[child]["items"].contains(key))
+            return ServiceServer::notFound();
+        const std::string href = server.baseUrl() + request.path;
+        const std::string childKey = children[child]["key"];
+        return page(request, children[child]["items"][key], href, [&](Json row) {
+            row["links"] = {link("self", href + "/" + textForm(row[childKey]), child, "item")};
+            return row;
+        });
+    }
+
+    // The index of the item of that key, if any.
+    std::optional<std::size_t> indexOf(const std::string& resource, const std::string& key) const
+    {
+        const Json& entry = _resources.at(resource);
+        for (std::size_t i = 0; i < entry["items"].size(); ++i)
+            if (textForm(entry["items"][i][entry["key"].get<std::string>()]) == key)
+                return i;
+        return std::nullopt;
+    }
+
+    FakeReply item(const std::string& resource, const std::string& key) const
+    {
+        std::lock_guard lock(_mutex);
+        const auto index = indexOf(resource, key);
+        if (!index)
+            return ServiceServer::notFound();
+        return adf(200, withLinks(_resources.at(resource)["items"][*index], resource), kItemType);
+    }
+
+    // The record of a write, when the service takes it: the ADF item type, a JSON object,
+    // and only attributes the resource has.
+    Result<Json> writtenRecord(const RecordedRequest& request, const std::string& resource) const
+    {
+        if (!request.header("Content-Type").value_or("").starts_with(kItemType))
+            return Error{"415"};
+        const Json record = Json::parse(request.body, nullptr, false);
+        if (!record.is_object())
+            return Error{"The payload is not a JSON object."};
+        const Json& sample = _resources.at(resource)["items"].front();
+        for (const auto& [name, value] : record.items())
+            if (!sample.contains(name))
+                return Error{"The attribute " + name + " is not defined in the resource."};
+        return record;
+    }
+
+    FakeReply refused(const Error& error) const
+    {
+        if (error.text == "415")
+            return adf(415, {{"title", "Unsupported Media Type"}}, "application/json");
+        return badRequest(error.text);
+    }
+
+    FakeReply create(const RecordedRequest& request, const std::string& resource)
+    {
+        std::lock_guard lock(_mutex);
+        auto record = writtenRecord(request, resource);
+        if (!record)
+            return refused(Error{record.error()});
+        Json& entry = _resources[resource];
+        const std::string key = entry["key"];
+        std::int64_t next = 1;
+        for (const Json& existing : entry["items"])
+            next = std::max(next, existing[key].get<std::int64_t>() + 1);
+        (*record)[key] = next;
+        entry["items"].push_back(*record);
+        return adf(201, withLinks(*record, resource), kItemType);
+    }
+
+    FakeReply update(const RecordedRequest& request, const std::string& resource, const std::string& key)
+    {
+        std::lock_guard lock(_mutex);
+        const auto index = indexOf(resource, key);
+        if (!index)
+            return ServiceServer::notFound();
+        auto record = writtenRecord(request, resource);
+        if (!record)
+            return refused(Error{record.error()});
+        Json& stored = _resources[resource]["items"][*index];
+        stored.update(*record);
+        return adf(200, withLinks(stored, resource), kItemType);
+    }
+
+    FakeReply remove(const std::string& resource, const std::string& key)
+    {
+        std::lock_guard lock(_mutex);
+        const auto index = indexOf(resource, key);
+        if (!index)
+            return ServiceServer::notFound();
+        _resources[resource]["items"].erase(*index);
+        return FakeReply{204, "", ""};
+    }
+
+    mutable std::mutex _mutex;
+    Json _resources = kResources;
+    std::string _childLinkHost;
+};
+
+std::string selfHref(const Json& row)
+{
+    for (const Json& link : row.value("links", Json::array()))
+        if (link.value("rel", "") == "self")
+            return link.value("href", "");
+    return "";
+}
+
+// The last field a user may type text into.
+const MenuFormField& editableTextField(const EntityDefinition& definition)
+{
+    const MenuFormField* found = nullptr;
+    for (const MenuFormField& field : *definition.formFields)
+        if (field.inputType == InputType::textField && field.isReadonly != true)
+            found = &field;
+    return *found;
+}
+
+bool holdsKey(const Json& items, const std::string& keyName, const std::string& key)
+{
+    for (const Json& item : items)
+        if (textForm(item[keyName]) == key)
+            return true;
+    return false;
+}
+
+// A record of the definition holding a value for each required field.
+Json newRecord(const EntityDefinition& definition)
+{
+    Json record = Json::object();
+    for (const MenuFormField& field : *definition.formFields)
+        if (field.isRequired == true)
+            record[field.name] = field.inputType == InputType::number ? Json(3) : Json("New " + field.name);
+    return record;
+}
+
+class OracleCloudEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        instance = application.logIn({.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud",
+                                      .authorizationType = "basic", .hostName = service.server.baseUrl(),
+                                      .baseApi = "11.13.18.05"},
+                                     "casey.brown", "Welcome1");
+    }
+    void TearDown() override { EXPECT_EQ(service.server.unserved(), std::vector<std::string>{}); }
+
+    Json purchaseOrderRows()
+    {
+        return application.firstPageRows(instance,
+                                         *application.openMenuPath(application.menuPath("ORA_PURCHASE_ORDERS")));
+    }
+
+    // The purchase order of a search result row, opened at the row's link as the form
+    // opens it.
+    FormHeaderPtr openPurchaseOrder(const Json& row)
+    {
+        const MenuPath path = application.menuPath("ORA_PURCHASE_ORDERS");
+        FormHeaderService form({.appInstance = instance, .entityDefinition = application.openMenuPath(path),
+                                .entityPath = selfHref(row)});
+        form.event = FormHeaderEvent::get;
+        form.formHeaderRepository->event = FormHeaderEvent::get;
+        form.formHeader->menuPath = application.withChildMenus(path);
+        return form.getFormHeaderData();
+    }
+
+    // The rows of the lines tab of an open purchase order, loaded as the tab view loads
+    // them (the tab named by the record's entity path and the tab's name).
+    Json linesOf(FormHeader& order)
+    {
+        FormHeader& lines = *order.childForms->at("ORA_PURCHASE_ORDER_LINES");
+        RestCloudDocument parent{order, order.entityPath, order.fullEntityPath};
+        RestCloudDocument tab{lines, lines.entityPath, lines.fullEntityPath};
+        return RestCloud(parent, &tab, "purchaseOrders-lines", instance)
+            .getAndSetCloudEntityDataAsMap()
+            .value("items", Json::array());
+    }
+
+    BundledApplication application{"ORACLE"};
+    OracleCloudService service;
+    AppInstance instance;
+};
+
+TEST_F(OracleCloudEndToEnd, EveryMenuPathIsDiscoveredAndReadsItsFirstPage)
+{
+    std::vector<std::string> expected;
+    for (const MenuPath& path : application.menuPaths()) {
+        if (path.pathType == "CHILD")
+            continue;  // read through its parent record (below)
+        const std::string resource = path.pathUrl.value_or("");
+        SCOPED_TRACE(resource);
+        const Json stored = service.items(resource);
+
+        // A menu element without stored fields learns them from one record.
+        const MenuTapOutcome tapped = resolveMenuTap(
+            {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = EntityType::oracleCloud});
+        const auto* discovered = std::get_if<menu_tap::OpenSearch>(&tapped);
+        ASSERT_TRUE(discovered);
+        std::vector<std::string> names;
+        for (const auto& [name, value] : stored[0].items())
+            names.push_back(name);
+        names.push_back("links");
+        EXPECT_EQ(*discovered->definition->elementNames, names);
+
+        const Json rows = application.firstPageRows(instance, *application.openMenuPath(path));
+        ASSERT_EQ(rows.size(), stored.size());
+        const std::string key = kResources[resource]["key"];
+        EXPECT_EQ(rows[0][key], stored[0][key]);
+        EXPECT_EQ(selfHref(rows[0]),
+                  service.server.baseUrl() + kRoot + "/" + resource + "/" + textForm(stored[0][key]));
+
+        expected.push_back("GET " + kRoot + "/" + resource + "?limit=1");
+        expected.push_back("GET " + kRoot + "/" + resource + "?limit=200");
+    }
+    EXPECT_EQ(service.server.received(), expected);
+    for (const RecordedRequest& request : service.server.requests())
+        EXPECT_EQ(request.header("Authorization"), kBasicLogin);
+}
+
+TEST_F(OracleCloudEndToEnd, PurchaseOrderOpensAtItsLinkWithItsLinesTab)
+{
+    const Json rows = purchaseOrderRows();
+    ASSERT_EQ(rows.size(), 2u);
+    const FormHeaderPtr order = openPurchaseOrder(rows[1]);
+
+    ASSERT_EQ(order->status, FormHeaderStatus::loaded);
+    EXPECT_EQ(order->formData->at("OrderNumber"), "US165");
+    EXPECT_EQ(order->name, "purchaseOrders");
+    ASSERT_EQ(order->childForms->count("ORA_PURCHASE_ORDER_LINES"), 1u);
+    EXPECT_EQ(order->childForms->at("ORA_PURCHASE_ORDER_LINES")->fullEntityPath,
+              selfHref(rows[1]) + "/child/lines");
+
+    const Json lines = linesOf(*order);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["Description"], "Consulting");
+    EXPECT_EQ(service.server.received(),
+              (std::vector<std::string>{"GET " + kRoot + "/purchaseOrders?limit=200",
+                                        "GET " + kRoot + "/purchaseOrders/300101",
+                                        "GET " + kRoot + "/purchaseOrders/300101/child/lines"}));
+}
+
+// The service names itself "localhost" in its child links while the instance knows it
+// as 127.0.0.1: the lines are read on the instance's host, with its login.
+TEST_F(OracleCloudEndToEnd, ChildLinkNamingTheServiceOtherwiseIsReadOnTheInstanceHost)
+{
+    const std::string base = service.server.baseUrl();
+    service.nameItselfInChildLinks("http://localhost" + base.substr(base.rfind(':')));
+    const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
+    ASSERT_EQ(order->status, FormHeaderStatus::loaded);
+
+    const Json lines = linesOf(*order);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["Item"], "AS54888");
+    const RecordedRequest linesRead = service.server.requests().back();
+    EXPECT_EQ(linesRead.path, kRoot + "/purchaseOrders/300100/child/lines");
+    EXPECT_EQ(linesRead.header("Host"), base.substr(std::string("http://").size()));
+    EXPECT_EQ(linesRead.header("Authorization"), kBasicLogin);
+}
+
+TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)
+{
+    LovCloud lov;
+    lov.appInstance = instance;
+    lov.entityDefinition = application.openMenuPath(application.menuPath("ORA_PURCHASE_ORDERS"));
+
+    const auto values = lov.getLovValueFromPathCode("Supplier", "suppliers", "Supplier|SupplierNumber", "Supplier",
+                                                    instance.instanceCode);
+
+    ASSERT_TRUE(values) << values.error();
+    ASSERT_TRUE(*values);
+    EXPECT_EQ(**values, Json::parse(R"({"Lee Supplies": "Lee Supplies : 1252",
+                                        "Staffing Services": "Staffing Services : 1300"})"));
+    EXPECT_EQ(service.server.received(),
+              std::vector<std::string>{"GET " + kRoot + "/suppliers?limit=200&orderBy=Supplier"});
+}
+
+TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
+{
+    std::vector<std::string> expected;
+    for (const MenuPath& path : application.menuPaths()) {
+        if (path.pathType == "CHILD" || path.allowPost != 1)
+            continue;
+        const std::string resource = path.pathUrl.value_or("");
+        SCOPED_TRACE(resource);
+        const auto definition = application.openMenuPath(path);
+        const auto client = RestService::init(instance);
+        const std::string collection = CommonUtils::getFullEntityUrl(&instance, definition.get()).value_or("");
+
+        const auto created = client->post(collection, newRecord(*definition));
+        ASSERT_TRUE(created && *created);
+        ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
+        const std::string href = selfHref(Json::parse((*created)->body));
+        const std::string key = href.substr(href.rfind('/') + 1);
+        expected.push_back("POST " + kRoot + "/" + resource);
+
+        if (path.allowPatch == 1) {
+            const MenuFormField& editable = editableTextField(*definition);
+            const auto updated = client->patch(href, {{editable.name, "Changed"}});
+            ASSERT_TRUE(updated && *updated);
+            EXPECT_EQ((*updated)->statusCode, 200) << (*updated)->body;
+            EXPECT_EQ(service.items(resource).back()[editable.name], "Changed");
+            expected.push_back("PATCH " + kRoot + "/" + resource + "/" + key);
+        }
+        if (path.allowDelete == 1) {
+            FormHeaderService form({.appInstance = instance, .entityDefinition = definition, .entityPath = href});
+            const auto deleted = RecordDelete::deleteFormHeaderData(form);
+            EXPECT_TRUE(deleted) << deleted.error();
+            EXPECT_FALSE(holdsKey(service.items(resource), kResources[resource]["key"], key));
+            expected.push_back("DELETE " + kRoot + "/" + resource + "/" + key);
+        }
+    }
+    EXPECT_EQ(service.server.received(), expected);
+    for (const RecordedRequest& request : service.server.requests()) {
+        EXPECT_EQ(request.header("Authorization"), kBasicLogin);
+        if (request.method != "DELETE") {
+            EXPECT_EQ(request.header("Content-Type"), kItemType);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plexar::test

@@ -1,0 +1,261 @@
+// Oracle E-Business Suite end to end: the bundled application against a service with
+// the path layout of the suite's REST gateway (/webservices/rest/<service>/<operation>/),
+// its token login and {"items": [...]} replies, which answers 404 to any other address.
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "backend/lov/lov_cloud.h"
+#include "backend/rest_cloud.h"
+#include "backend/rest_service.h"
+#include "e2e/bundled_application.h"
+#include "e2e/oracle_collection.h"
+#include "e2e/service_server.h"
+#include "form/form_header_service.h"
+#include "util/value_text.h"
+
+namespace plexar::test {
+namespace {
+
+const std::string kRoot = "/webservices/rest";
+const std::string kToken = "ebs-session-7f3a";
+const std::string kBearer = "Bearer " + kToken;
+
+// Each operation: the attribute that keys its records, and its records.
+const Json kOperations = Json::parse(R"({
+  "po_headers/get_po_headers": {"key": "po_header_id", "items": [
+    {"po_header_id": 5, "segment1": "6021", "org_id": 204, "vendor_name": "Advanced Network Devices",
+     "vendor_site_code": "SANTA CLARA", "authorization_status": "APPROVED", "currency_code": "USD"},
+    {"po_header_id": 4, "segment1": "6020", "org_id": 204, "vendor_name": "Office Supplies, Inc.",
+     "vendor_site_code": "OFFICE", "authorization_status": "APPROVED", "currency_code": "USD"}]},
+  "po_headers/get_po_lines": {"key": "po_line_id", "items": [
+    {"po_line_id": 51, "po_header_id": 5, "line_num": 1, "item_number": "CM13139", "item_description": "Router",
+     "quantity": 2, "unit_meas_lookup_code": "Each", "unit_price": 1200},
+    {"po_line_id": 41, "po_header_id": 4, "line_num": 1, "item_number": "PAPER-A4", "item_description": "Paper",
+     "quantity": 40, "unit_meas_lookup_code": "Box", "unit_price": 9}]},
+  "ap_suppliers/get_suppliers": {"key": "vendor_id", "items": [
+    {"vendor_id": 601, "vendor_name": "Advanced Network Devices", "segment1": "1001",
+     "vendor_type_lookup_code": "VENDOR", "enabled_flag": "Y"}]},
+  "inv_items/get_items": {"key": "inventory_item_id", "items": [
+    {"inventory_item_id": 2155, "segment1": "CM13139", "description": "Router", "organization_code": "M1",
+     "primary_uom_code": "Ea", "inventory_item_status_code": "Active"}]},
+  "inv_onhand/get_onhand_quantities": {"key": "inventory_item_id", "items": [
+    {"inventory_item_id": 2155, "item_number": "CM13139", "subinventory_code": "Stores", "locator": "1.1.1",
+     "lot_number": null, "primary_transaction_quantity": 12}]},
+  "rcv_transactions/receipts": {"key": "shipment_header_id", "items": [
+    {"shipment_header_id": 9001, "receipt_num": "7010", "po_number": "6021", "quantity": 1,
+     "transaction_date": "2024-05-02", "subinventory": "Stores"}]},
+  "wip_entities/get_discrete_jobs": {"key": "wip_entity_id", "items": [
+    {"wip_entity_id": 3301, "wip_entity_name": "JOB-3301", "primary_item": "CM13139", "start_quantity": 10,
+     "scheduled_completion_date": "2024-06-01", "status_type_disp": "Released"}]}
+})");
+
+// The service: its records change with the writes it takes.
+class EbsService {
+public:
+    EbsService()
+    {
+        std::string names;
+        for (const auto& [name, operation] : kOperations.items())
+            names += (names.empty() ? "" : "|") + name;
+        const std::string operation = kRoot + "/(" + names + ")/";
+        server.on("POST", kRoot + "/login", [](const RecordedRequest& r, const auto&) { return login(r); });
+        server.on("GET", operation, [this](const auto& r, const auto& m) { return collection(r, m[1]); });
+        server.on("GET", operation + "\\((\\w+)=([^,]+),\\)",
+                  [this](const auto&, const auto& m) { return record(m[1], m[2], m[3]); });
+        server.on("POST", operation, [this](const auto& r, const auto& m) { return create(r, m[1]); });
+        server.requireCredentials([](const RecordedRequest& r) {
+            return r.path == kRoot + "/login" || r.header("Authorization") == kBearer;
+        });
+    }
+
+    Json items(const std::string& operation) const
+    {
+        std::lock_guard lock(_mutex);
+        return _operations.at(operation).at("items");
+    }
+
+    ServiceServer server;
+
+private:
+    // The token of the gateway's session and the services the user's responsibilities open.
+    static FakeReply login(const RecordedRequest& request)
+    {
+        const Json credentials = Json::parse(request.body, nullptr, false);
+        if (!credentials.is_object() || credentials.value("username", "") != "OPERATIONS" ||
+            credentials.value("password", "") != "welcome")
+            return ServiceServer::json(401, {{"error", "Invalid username or password"}});
+        Json roles = Json::object();
+        for (const auto& [name, operation] : kOperations.items())
+            roles[name.substr(0, name.find('/'))] = "Y";
+        return ServiceServer::json(200, {{"token", kToken}, {"roleAccess", roles}});
+    }
+
+    FakeReply collection(const RecordedRequest& request, const std::string& operation) const
+    {
+        std::lock_guard lock(_mutex);
+        const auto page = readCollection(_operations.at(operation).at("items"), queryParameters(request.query));
+        if (!page)
+            return ServiceServer::json(400, {{"error", page.error()}});
+        return ServiceServer::json(200, {{"items", page->items}});
+    }
+
+    FakeReply record(const std::string& operation, const std::string& keyName, const std::string& key) const
+    {
+        std::lock_guard lock(_mutex);
+        const Json& entry = _operations.at(operation);
+        if (keyName != entry.at("key"))
+            return ServiceServer::json(400, {{"error", "Unknown key " + keyName}});
+        for (const Json& item : entry.at("items"))
+            if (textForm(item.at(keyName)) == key)
+                return ServiceServer::json(200, item);
+        return ServiceServer::notFound();
+    }
+
+    FakeReply create(const RecordedRequest& request, const std::string& operation)
+    {
+        std::lock_guard lock(_mutex);
+        Json record = Json::parse(request.body, nullptr, false);
+        Json& entry = _operations[operation];
+        if (!record.is_object())
+            return ServiceServer::json(400, {{"error", "The payload is not a JSON object"}});
+        for (const auto& [name, value] : record.items())
+            if (!entry["items"].front().contains(name))
+                return ServiceServer::json(400, {{"error", "Unknown parameter " + name}});
+        const std::string key = entry["key"];
+        std::int64_t next = 1;
+        for (const Json& existing : entry["items"])
+            next = std::max(next, existing[key].get<std::int64_t>() + 1);
+        record[key] = next;
+        entry["items"].push_back(record);
+        return ServiceServer::json(201, {{"items", Json::array({record})}});
+    }
+
+    mutable std::mutex _mutex;
+    Json _operations = kOperations;
+};
+
+// The operation a bundled path names: "po_headers/get_po_headers" of
+// "po_headers/get_po_headers/".
+std::string operationOf(const MenuPath& path)
+{
+    const std::string url = path.pathUrl.value_or("");
+    return url.substr(0, url.find("/?") == std::string::npos ? url.size() - 1 : url.find("/?"));
+}
+
+class OracleEbsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        instance = application.logIn({.name = "EBS Test", .code = "EBS1", .type = "oracleCloudSimilar",
+                                      .authorizationType = "JWT", .hostName = service.server.baseUrl(),
+                                      .loginUrl = service.server.baseUrl() + kRoot + "/login"},
+                                     "OPERATIONS", "welcome");
+    }
+    void TearDown() override { EXPECT_EQ(service.server.unserved(), std::vector<std::string>{}); }
+
+    BundledApplication application{"EBS"};
+    EbsService service;
+    AppInstance instance;
+};
+
+TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
+{
+    std::vector<std::string> expected = {"POST " + kRoot + "/login"};
+    for (const MenuPath& path : application.menuPaths()) {
+        if (path.pathType == "CHILD")
+            continue;  // read through its parent record (below)
+        const std::string operation = operationOf(path);
+        SCOPED_TRACE(operation);
+        const Json stored = service.items(operation);
+
+        // The role check of the login's answer lets it open.
+        const Json rows = application.firstPageRows(instance, *application.openMenuPath(path));
+
+        EXPECT_EQ(rows, stored);
+        expected.push_back("GET " + kRoot + "/" + operation + "/?limit=200");
+    }
+    EXPECT_EQ(service.server.received(), expected);
+    for (const RecordedRequest& request : service.server.requests())
+        if (request.method == "GET") {
+            EXPECT_EQ(request.header("Authorization"), kBearer);
+        }
+}
+
+TEST_F(OracleEbsEndToEnd, PurchaseOrderOpensByItsKeyWithItsLinesTab)
+{
+    const MenuPath headers = application.menuPath("EBS_PO_HEADERS");
+    const Json order = service.items("po_headers/get_po_headers")[0];
+    FormHeaderService form({.appInstance = instance});
+    form.event = FormHeaderEvent::get;
+    form.setFormHeader(FormHeader::withEntity(std::nullopt, application.openMenuPath(headers)));
+    form.formHeaderRepository->event = FormHeaderEvent::get;
+    form.formHeader->formData = order;  // the row picked in the search result
+    form.formHeader->menuPath = application.withChildMenus(headers);
+
+    const FormHeaderPtr record = form.getFormHeaderData();
+
+    ASSERT_EQ(record->status, FormHeaderStatus::loaded);
+    EXPECT_EQ(*record->formData, order);
+    ASSERT_EQ(record->childForms->count("EBS_PO_LINES"), 1u);
+    FormHeader& linesTab = *record->childForms->at("EBS_PO_LINES");
+    RestCloudDocument parent{*record, record->entityPath, record->fullEntityPath};
+    RestCloudDocument child{linesTab, linesTab.entityPath, linesTab.fullEntityPath};
+    const Json lines =
+        RestCloud(parent, &child, linesTab.entityPath.value_or(""), instance).getAndSetCloudEntityDataAsMap();
+
+    ASSERT_EQ(lines.value("items", Json::array()).size(), 1u);
+    EXPECT_EQ(lines["items"][0]["item_description"], "Router");
+    EXPECT_EQ(service.server.received(),
+              (std::vector<std::string>{"POST " + kRoot + "/login",
+                                        "GET " + kRoot + "/po_headers/get_po_headers/(po_header_id=5,)",
+                                        "GET " + kRoot + "/po_headers/get_po_lines/?q=po_header_id=5"}));
+}
+
+TEST_F(OracleEbsEndToEnd, PurchaseOrderListOfValuesIsReadInCodeOrder)
+{
+    LovCloud lov;
+    lov.appInstance = instance;
+    lov.entityDefinition = application.openMenuPath(application.menuPath("EBS_RECEIPTS"));
+
+    const auto values = lov.getLovValueFromPathCode("segment1", "po_headers/get_po_headers/", "segment1|vendor_name",
+                                                    "po_number", instance.instanceCode);
+
+    ASSERT_TRUE(values) << values.error();
+    ASSERT_TRUE(*values);
+    EXPECT_EQ(**values, Json::parse(R"({"6020": "6020 : Office Supplies, Inc.",
+                                        "6021": "6021 : Advanced Network Devices"})"));
+    EXPECT_EQ(service.server.received().back(),
+              "GET " + kRoot + "/po_headers/get_po_headers/?limit=200&orderBy=segment1");
+}
+
+TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
+{
+    std::vector<std::string> expected = {"POST " + kRoot + "/login"};
+    for (const MenuPath& path : application.menuPaths()) {
+        if (path.pathType == "CHILD" || path.allowPost != 1)
+            continue;
+        const std::string operation = operationOf(path);
+        SCOPED_TRACE(operation);
+        const auto definition = application.openMenuPath(path);
+        Json record = Json::object();
+        for (const MenuFormField& field : *definition->formFields)
+            if (field.isRequired == true)
+                record[field.name] = field.inputType == InputType::number ? Json(3) : Json("6021");
+
+        const auto created = RestService::init(instance)->post(
+            CommonUtils::getFullEntityUrl(&instance, definition.get()).value_or(""), record);
+
+        ASSERT_TRUE(created && *created);
+        EXPECT_EQ((*created)->statusCode, 201) << (*created)->body;
+        const Json stored = service.items(operation).back();
+        for (const auto& [name, value] : record.items())
+            EXPECT_EQ(stored[name], value) << name;
+        EXPECT_EQ(service.server.requests().back().header("Authorization"), kBearer);
+        expected.push_back("POST " + kRoot + "/" + operation + "/");
+    }
+    EXPECT_EQ(service.server.received(), expected);
+}
+
+}  // namespace
+}  // namespace plexar::test
