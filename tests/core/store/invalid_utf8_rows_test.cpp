@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "admin/user_favourite.h"
-#include "backend/rest_type.h"
 #include "dashboard/dashboard_tab.h"
 #include "dashboard/message_box.h"
 #include "dashboard/tab_header.h"
@@ -23,6 +22,7 @@
 #include "definition/module_group_assignment.h"
 #include "definition/navigation_group.h"
 #include "definition/qorvane_application.h"
+#include "definition/rest_type.h"
 #include "output/chart_definition.h"
 #include "output/chart_field.h"
 #include "output/chart_header.h"
