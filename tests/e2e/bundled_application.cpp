@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/qorvane_application_service.h"
+#include "backend/lov/lov_cloud.h"
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
 #include "navigation/menu_tap.h"
@@ -25,6 +26,7 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 {
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
+    GlobalStates::setAppAndInstances(true);  // as start-up offers the stored instances
     auto loaded = InstanceLogin::loadedInstance(id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
@@ -109,6 +111,35 @@ std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPat
     else
         ADD_FAILURE() << path.pathCode.value_or("") << " opens nothing";
     return nullptr;
+}
+
+std::vector<BundledApplication::OpenedPath> BundledApplication::openedMenuPaths() const
+{
+    std::vector<OpenedPath> opened;
+    for (MenuPath& path : menuPaths())
+        if (auto definition = openMenuPath(path))
+            opened.push_back({std::move(path), std::move(definition)});
+    return opened;
+}
+
+Result<LovValues> listOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
+                               const std::string& entityPath, const std::string& codeMember,
+                               const std::string& labelMember)
+{
+    LovCloud cloud;
+    cloud.appInstance = instance;
+    cloud.entityDefinition = std::move(definition);
+    return cloud.getLovValueFromPathCode(codeMember, entityPath, labelMember, codeMember, instance.instanceCode);
+}
+
+FormHeaderService openedRecord(const AppInstance& instance, const std::string& link,
+                               std::shared_ptr<EntityDefinition> definition)
+{
+    FormHeaderService opened(
+        {.appInstance = instance, .entityDefinition = std::move(definition), .entityPath = link, .isCloud = true});
+    opened.event = FormHeaderEvent::get;
+    opened.formHeaderRepository->event = FormHeaderEvent::get;
+    return opened;
 }
 
 }  // namespace plexar::test

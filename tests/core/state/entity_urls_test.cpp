@@ -51,7 +51,7 @@ TEST_F(EntityUrlsTest, EntityUrlsJoinHostModuleAndPath)
         {EntityType::oracleCloudSimilar, "https://w.example/api/", std::nullopt, EntityType::oracleCloudSimilar,
          "https://w.example/api/items"},
         {EntityType::sapHanaCloud, "https://s.example/", "API_PO", EntityType::sapHanaCloud,
-         "https://s.example//API_PO/items"},
+         "https://s.example/API_PO/items"},
         {EntityType::sapHanaCloud, "https://s.example", std::nullopt, EntityType::sapHanaCloud,
          "https://s.example/items"},
         {EntityType::sapHanaCloud, "https://s.example", "m", EntityType::oracleCloud, std::nullopt},
