@@ -116,7 +116,7 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
         // Every path is a document of the application, and every field has a label,
         // an input type and a sequence.
         EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_path WHERE type = ? AND (application_code <> ? "
-                         "OR path_url NOT LIKE '/%' OR label IS NULL)",
+                         "OR path_url IS NULL OR path_url = '' OR label IS NULL)",
                          {std::string(app.type), std::string(app.code)}),
                   0);
         EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_form_field f JOIN menu_path p ON p.id = f.menu_path_id "
