@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "admin/qorvane_application_service.h"
+#include "backend/lov/lov_cloud.h"
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
 #include "form/rest_cloud.h"
@@ -186,6 +187,33 @@ Json BundledApplication::childData(const AppInstance& instance, FormHeader& reco
     RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
     RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
     return RestCloud(parent, &tab, key, instance).getAndSetCloudEntityDataAsMap();
+std::vector<BundledApplication::OpenedPath> BundledApplication::openedMenuPaths() const
+{
+    std::vector<OpenedPath> opened;
+    for (MenuPath& path : menuPaths())
+        if (auto definition = openMenuPath(path))
+            opened.push_back({std::move(path), std::move(definition)});
+    return opened;
+}
+
+Result<LovValues> listOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
+                               const std::string& entityPath, const std::string& codeMember,
+                               const std::string& labelMember)
+{
+    LovCloud cloud;
+    cloud.appInstance = instance;
+    cloud.entityDefinition = std::move(definition);
+    return cloud.getLovValueFromPathCode(codeMember, entityPath, labelMember, codeMember, instance.instanceCode);
+}
+
+FormHeaderService openedRecord(const AppInstance& instance, const std::string& link,
+                               std::shared_ptr<EntityDefinition> definition)
+{
+    FormHeaderService opened(
+        {.appInstance = instance, .entityDefinition = std::move(definition), .entityPath = link, .isCloud = true});
+    opened.event = FormHeaderEvent::get;
+    opened.formHeaderRepository->event = FormHeaderEvent::get;
+    return opened;
 }
 
 }  // namespace plexar::test

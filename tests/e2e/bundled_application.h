@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "backend/lov/lov_cache.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
 #include "form/form_header_service.h"
 #include "support/instance_fixture.h"
+#include "util/result.h"
 
 namespace plexar::test {
 
@@ -60,9 +62,27 @@ public:
                                         std::shared_ptr<EntityDefinition> definition, std::string address);
     // The data of the record's child tab under `key`, loaded as the form loads a tab.
     static Json childData(const AppInstance& instance, FormHeader& record, const std::string& key);
+    // Every menu path with the definition it opens to; a path that opens nothing fails
+    // the test and is left out.
+    struct OpenedPath {
+        MenuPath path;
+        std::shared_ptr<EntityDefinition> definition;
+    };
+    std::vector<OpenedPath> openedMenuPaths() const;
 
 private:
     std::string _applicationCode;
 };
+
+// The list of values of the entity path's records, each code member's value shown by the
+// label member, as a form field's list reads it (LovCloud, kept by the instance's code).
+Result<LovValues> listOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
+                               const std::string& entityPath, const std::string& codeMember,
+                               const std::string& labelMember);
+
+// The form service of the record at `link`, as opening a search row makes it (event
+// get); its getFormHeaderData reads the record through the type's road.
+FormHeaderService openedRecord(const AppInstance& instance, const std::string& link,
+                               std::shared_ptr<EntityDefinition> definition);
 
 }  // namespace plexar::test

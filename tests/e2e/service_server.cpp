@@ -70,6 +70,22 @@ FakeReply ServiceServer::notFound()
     return json(404, {{"error", "Resource not found"}});
 }
 
+std::optional<std::string> ServiceServer::queryValue(const RecordedRequest& request, std::string_view name)
+{
+    std::string_view rest = request.query;
+    while (!rest.empty()) {
+        const std::string_view pair = rest.substr(0, rest.find('&'));
+        rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
+        const std::size_t equals = pair.find('=');
+        if (pair.substr(0, equals) != name)
+            continue;
+        std::string value(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+        std::replace(value.begin(), value.end(), '+', ' ');
+        return percentDecode(value);
+    }
+    return std::nullopt;
+}
+
 FakeReply ServiceServer::answer(const RecordedRequest& request)
 {
     std::vector<Entry> routes;

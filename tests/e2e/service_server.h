@@ -8,8 +8,10 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/fake_http_server.h"
@@ -43,6 +45,9 @@ public:
 
     static FakeReply json(int status, const Json& body, HttpHeaders headers = {});
     static FakeReply notFound();
+    // The decoded value of a query parameter ("+" a blank, "%XX" its byte), as the
+    // service reads it; none when the request lacks the parameter.
+    static std::optional<std::string> queryValue(const RecordedRequest& request, std::string_view name);
 
 private:
     FakeReply answer(const RecordedRequest& request);

@@ -40,13 +40,23 @@ Result<std::optional<Json>> BasicAuthRest::fetchEntityDetails(std::optional<std:
     return fetchEntityDetailsFrom(_dialect.entityType, module, path, query, headers);
 }
 
+HeaderMap BasicAuthRest::getHeaderForOAuth(OAuth2Client& client)
+{
+    HeaderMap headers = RestService::getHeaderForOAuth(client);
+    if (_dialect.asksForJson)
+        headers["Accept"] = kJson;
+    return headers;
+}
+
 RestAnswer BasicAuthRest::get(const std::optional<std::string>& url)
 {
     if (!url)
         return std::optional<HttpResponse>();
     if (const auto client = oauthClient())
         return answered(sendWithOAuth(*client, "GET", *url));
-    const HeaderMap headers = _dialect.getFollowsAuthorization ? instanceHeaders() : basicHeaders(false);
+    HeaderMap headers = _dialect.getFollowsAuthorization ? instanceHeaders() : basicHeaders(false);
+    if (_dialect.asksForJson)
+        headers["Accept"] = kJson;
     return answered(send("GET", *url, headers));
 }
 

@@ -4,7 +4,8 @@
 // credentials built from the instance's own user name and password ("Accept" and
 // "Authorization", plus "Content-Type" on the verbs with a body), whatever the instance's
 // authorization type. Writes: post drops empty values first and goes without a body
-// when nothing is left; put and patch send the data as they receive it.
+// when nothing is left; put and patch send the data as they receive it. A dialect whose
+// service answers XML unless asked otherwise asks for JSON on every request.
 //
 // Each dialect states how it differs in a Dialect value; the URLs are the callers'.
 #include "backend/rest_service.h"
@@ -22,6 +23,7 @@ public:
     RestAnswer post(const std::string& url, const Json& data, std::optional<HrefLinkType> linkType) override;
     RestAnswer delete_(const std::string& url) override;
     RestAnswer patch(const std::string& url, const Json& data) override;
+    HeaderMap getHeaderForOAuth(OAuth2Client& client) override;
 
 protected:
     struct Dialect {
@@ -33,6 +35,9 @@ protected:
         // Whether a plain GET (and the entity details) carries the headers of the
         // instance's authorization type instead of the Basic credentials.
         bool getFollowsAuthorization;
+        // Whether the OAuth path and a plain GET also carry "Accept: application/json"
+        // (the Basic headers always do).
+        bool asksForJson = false;
     };
 
     BasicAuthRest(AppInstance instance, std::shared_ptr<HttpTransport> transport, Dialect dialect);

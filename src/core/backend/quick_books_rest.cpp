@@ -9,7 +9,8 @@ QuickBooksRest::QuickBooksRest(AppInstance instance, std::shared_ptr<HttpTranspo
                     {.name = "QuickBooksRest",
                      .entityType = EntityType::quickBooks,
                      .oauthWhateverAuthorization = true,
-                     .getFollowsAuthorization = true})
+                     .getFollowsAuthorization = true,
+                     .asksForJson = true})
 {
 }
 

@@ -81,6 +81,21 @@ const Json& controlFieldTable()
     return table;
 }
 
+// QuickBooks answers a record as {"<Entity>": {record}, "time": ...}: the one member
+// besides "time", when it is an object.
+const Json* quickBooksRecord(const Json& reply)
+{
+    const Json* record = nullptr;
+    for (const auto& [name, value] : reply.items()) {
+        if (name == "time")
+            continue;
+        if (record || !value.is_object())
+            return nullptr;
+        record = &value;
+    }
+    return record;
+}
+
 }  // namespace
 
 Result<Json> formDataFromBody(std::string_view body, std::optional<EntityType> entityType)
@@ -94,6 +109,10 @@ Result<Json> formDataFromBody(std::string_view body, std::optional<EntityType> e
         record = record.value("d", Json());
     else if (entityType == EntityType::serviceNow && record.contains("result"))
         record = record["result"];
+    else if (entityType == EntityType::quickBooks) {
+        if (const Json* wrapped = quickBooksRecord(record))
+            record = Json(*wrapped);
+    }
     if (!record.is_object())
         return Error{"The reply holds no JSON record"};
     return record;

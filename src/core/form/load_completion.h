@@ -22,8 +22,9 @@ namespace plexar {
 
 // The record of a reply body: a JSON object, or the first element of an array. Then, by
 // type: the object under "d" for the SAP kinds; for ServiceNow the object under "result"
-// when there is one, else the record itself; the record for every other type. Fails
-// when the body is no JSON, or nothing of it is an object.
+// when there is one, else the record itself; for QuickBooks the object under the entity's
+// name when that and "time" are all the reply holds, else the record itself; the record
+// for every other type. Fails when the body is no JSON, or nothing of it is an object.
 Result<Json> formDataFromBody(std::string_view body, std::optional<EntityType> entityType);
 
 // Completes the repository's document with the reply's header map and its record.

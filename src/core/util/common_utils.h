@@ -108,11 +108,13 @@ public:
     // "ebs/"), the prefix as it is (SAP cloud), else "".
     static std::string getPathPreFix(const EntityDefinition* definition,
                                      const AppInstance* appInstance = nullptr);
-    // The entity URL; for Salesforce and QuickBooks "sobjects/<path>" becomes "query".
+    // The entity URL; for Salesforce "sobjects/<path>" becomes "query", QuickBooks
+    // searches at "<module>/company/<realm>/query".
     static std::optional<std::string> getEntitySearchUrl(const AppInstance* instance,
                                                          const EntityDefinition* definition,
                                                          std::optional<std::string> entityPath = std::nullopt);
-    // The search URL with, for Salesforce and QuickBooks, the query that selects every row.
+    // The search URL with, for Salesforce and QuickBooks, the query that selects the
+    // first 200 rows of the path's entity.
     static std::optional<std::string> getLovSearchUrl(const AppInstance* instance,
                                                       const EntityDefinition* definition,
                                                       const std::string& path);
@@ -144,7 +146,7 @@ public:
     // --- REST replies and entity tests (common_utils_rest_data.cpp) ---
 
     // {"items": rows}: the rows found where the back-end type puts them ("d"."results",
-    // "value", "result", "records", "QueryResponse"."Item", "items"), else the reply
+    // "value", "result", "records", the list in "QueryResponse", "items"), else the reply
     // itself; a single map becomes a list of one.
     static Json getDataFromRestResult(const Json& reply, std::optional<EntityType> type);
     // Whether replies of the type hold rows that getDataFromRestResult unwraps.

@@ -29,11 +29,16 @@ const Json& sapRows(const Json& reply)
     return reply;
 }
 
-// The value under "Item" of a QuickBooks query response; a query that found nothing has none.
+// The rows of a QuickBooks query response: its one list, named after the queried entity
+// ("Customer", "Invoice", "Item" ...) beside "startPosition" and "maxResults"; a query
+// that found nothing has none.
 Json quickBooksRows(const Json& response)
 {
-    const Json* items = member(response, "Item");
-    return items ? *items : Json::array();
+    if (response.is_object())
+        for (const Json& value : response)
+            if (value.is_array())
+                return value;
+    return Json::array();
 }
 
 // Where the type's replies keep their rows; the reply itself when it keeps them nowhere known.

@@ -94,12 +94,6 @@ std::optional<std::string> moduleFormUrl(EntityType type, const UrlParts& parts,
     }
 }
 
-bool searchesThroughQuery(const EntityDefinition* definition)
-{
-    return definition && (definition->entityType == EntityType::salesForce ||
-                          definition->entityType == EntityType::quickBooks);
-}
-
 }  // namespace
 
 Uri CommonUtils::getUrl(std::string_view text)
@@ -162,8 +156,11 @@ std::optional<std::string> CommonUtils::getEntitySearchUrl(const AppInstance* in
                                                            const EntityDefinition* definition,
                                                            std::optional<std::string> entityPath)
 {
+    // QuickBooks answers queries at "<module>/company/<realm>/query" only.
+    if (definition && definition->entityType == EntityType::quickBooks)
+        return getFullEntityUrl(instance, definition, {.entityPath = "query"});
     std::optional<std::string> url = getFullEntityUrl(instance, definition, {.entityPath = entityPath});
-    if (url && searchesThroughQuery(definition))
+    if (url && definition && definition->entityType == EntityType::salesForce)
         replaceAll(*url, "sobjects/" + std::string(withoutLeadingSlashes(entityPathFor(definition, entityPath).value_or(""))),
                    "query");
     return url;
@@ -176,10 +173,13 @@ std::optional<std::string> CommonUtils::getLovSearchUrl(const AppInstance* insta
     std::optional<std::string> url = getEntitySearchUrl(instance, definition, path);
     if (!url || !definition)
         return url;
+    // One page of the 200 rows every list of values reads: Salesforce refuses a
+    // FIELDS(ALL) query without a LIMIT of at most 200, and QuickBooks reads its query
+    // from "query" (it ignores "q").
     if (definition->entityType == EntityType::salesForce)
-        *url += "?q=SELECT+FIELDS(ALL)+from+" + path;
+        *url += "?q=SELECT+FIELDS(ALL)+from+" + path + "+LIMIT+" + std::string(kPageRowLimit);
     else if (definition->entityType == EntityType::quickBooks)
-        *url += "?q=SELECT+*+from+" + path;
+        *url += "?query=SELECT+*+from+" + path + "+MAXRESULTS+" + std::string(kPageRowLimit);
     return url;
 }
 

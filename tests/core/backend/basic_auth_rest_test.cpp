@@ -67,6 +67,7 @@ protected:
 
 // The plain path of an instance whose authorization type is JWT: Basic credentials on
 // every verb but the GET of QuickBooks and Salesforce, which follows the authorization type.
+// QuickBooks asks for JSON on every verb.
 struct PlainCase {
     EntityType type;
     std::string verb;
@@ -79,7 +80,7 @@ TEST_F(BasicAuthRestTest, PlainPathHeadersByDialectAndVerb)
 {
     const std::string& jwt = test::kJwtBearer;
     const PlainCase cases[] = {
-        {QB, "GET", false, jwt, true},       {SF, "GET", false, jwt, true},       {SN, "GET", true, kBasic, false},
+        {QB, "GET", true, jwt, true},        {SF, "GET", false, jwt, true},       {SN, "GET", true, kBasic, false},
         {QB, "POST", true, kBasic, true},    {SF, "POST", true, kBasic, true},    {SN, "POST", true, kBasic, true},
         {QB, "PUT", true, kBasic, true},     {SF, "PUT", true, kBasic, true},     {SN, "PUT", true, kBasic, true},
         {QB, "PATCH", true, kBasic, true},   {SF, "PATCH", true, kBasic, true},   {SN, "PATCH", true, kBasic, true},
@@ -108,6 +109,7 @@ TEST_F(BasicAuthRestTest, PlainPathHeadersByDialectAndVerb)
     }
 }
 
+// Only QuickBooks, whose service answers XML unless asked otherwise, asks for JSON.
 TEST_F(BasicAuthRestTest, OAuthPathCarriesTheBearerTokenOnEveryVerb)
 {
     giveOAuthClient(1);
@@ -120,7 +122,7 @@ TEST_F(BasicAuthRestTest, OAuthPathCarriesTheBearerTokenOnEveryVerb)
             EXPECT_EQ(seen.method, verb.verb);
             EXPECT_EQ(seen.header("authorization"), kOAuth);
             EXPECT_EQ(seen.header("content-type"), "application/json");
-            EXPECT_NE(seen.header("accept"), "application/json");
+            EXPECT_EQ(seen.header("accept") == "application/json", type == QB);
             EXPECT_EQ(seen.body, verb.body);
         }
     }

@@ -85,6 +85,8 @@ TEST(RestResults, RowsAreFoundWhereEachBackEndPutsThem)
         {"service_now", ET::serviceNow, {{"result", rows}}, rows},
         {"service_now_without_result", ET::serviceNow, row, rows},
         {"quickbooks", ET::quickBooks, {{"QueryResponse", {{"Item", rows}}}}, rows},
+        {"quickbooks_named_after_the_entity", ET::quickBooks,
+         {{"QueryResponse", {{"startPosition", 1}, {"Customer", rows}, {"maxResults", 1}}}, {"time", "t"}}, rows},
         {"quickbooks_nothing_found", ET::quickBooks, {{"QueryResponse", Json::object()}}, Json::array()},
         {"salesforce", ET::salesForce, {{"records", rows}, {"done", true}}, rows},
         {"dynamics", ET::msDynamicsBusiness, {{"value", rows}}, rows},

@@ -176,10 +176,10 @@ TEST_F(BackEndUrls, SearchAndListOfValuesUrls)
 
     EXPECT_EQ(C::getEntitySearchUrl(&instance, &salesForce, "Account"), host + "services/data/v58.0/query");
     EXPECT_EQ(C::getLovSearchUrl(&instance, &salesForce, "Account"),
-              host + "services/data/v58.0/query?q=SELECT+FIELDS(ALL)+from+Account");
-    EXPECT_EQ(C::getEntitySearchUrl(&instance, &quickBooks, "Item"), host + "v3/company/9341/Item");
-    EXPECT_EQ(C::getLovSearchUrl(&instance, &quickBooks, "Item"),
-              host + "v3/company/9341/Item?q=SELECT+*+from+Item");
+              host + "services/data/v58.0/query?q=SELECT+FIELDS(ALL)+from+Account+LIMIT+200");
+    EXPECT_EQ(C::getEntitySearchUrl(&instance, &quickBooks, "Item"), host + "v3/company/9341/query");
+    EXPECT_EQ(C::getLovSearchUrl(&instance, &quickBooks, "item"),
+              host + "v3/company/9341/query?query=SELECT+*+from+item+MAXRESULTS+200");
     EXPECT_EQ(C::getLovSearchUrl(&instance, &oracle, "suppliers"),
               host + "fscmRestApi/resources/11.13.18.05/suppliers");
     EXPECT_EQ(C::getLovSearchUrl(nullptr, &salesForce, "Account"), std::nullopt);

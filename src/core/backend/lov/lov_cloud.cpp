@@ -139,6 +139,10 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
     if (!appInstance)
         return std::nullopt;
     const std::optional<EntityType> type = appInstance->type;
+    // Their collections answer with a description of the entity, not its rows: the rows
+    // come from a query.
+    if (entityDefinition && (type == EntityType::salesForce || type == EntityType::quickBooks))
+        return CommonUtils::getLovSearchUrl(&*appInstance, entityDefinition.get(), entityPathOfLov);
     std::optional<std::string> module;
     if (entityDefinition && entityDefinition->entityModule)
         module = entityDefinition->entityModule;

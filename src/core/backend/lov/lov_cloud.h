@@ -7,7 +7,7 @@
 //   without an instance code under "<entity path>-<field>";
 // - a fixed list is kept under the bare field name, where form fields look lists up.
 // Back-end lists are fetched 200 rows at a time, ordered by the code member on the
-// Oracle kinds.
+// Oracle kinds; Salesforce and QuickBooks lists are a query of the list's entity.
 #include <memory>
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "util/common_utils.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -64,6 +65,11 @@ Json lovRowsOfAnswer(const Json& answer, std::optional<EntityType> type)
     case EntityType::msDynamics:
     case EntityType::msDynamicsBusiness:
         return listUnder(answer, "value");
+    case EntityType::salesForce:
+        return listUnder(answer, "records");
+    case EntityType::quickBooks:
+        return answer.contains("QueryResponse") ? CommonUtils::getDataFromRestResult(answer, type)["items"]
+                                                : Json::array();
     default:
         return Json::array();
     }

@@ -12,7 +12,8 @@ namespace plexar {
 
 // The rows of an answer: "items" for no type and the Oracle kinds; "d"."results", else
 // "value", for the SAP kinds; "result" for ServiceNow; "value" for the Dynamics kinds;
-// none for any other type or an answer that is not a map.
+// "records" for Salesforce; the list in "QueryResponse" for QuickBooks; none for any
+// other type or an answer that is not a map.
 Json lovRowsOfAnswer(const Json& answer, std::optional<EntityType> type);
 
 // Code -> display text for every row that holds the code member `dbFieldName`, in row

@@ -51,17 +51,43 @@ INSTANTIATE_TEST_SUITE_P(Rows, LovUrls, ::testing::ValuesIn(kUrlCases),
 
 using LovCloudFetch = test::LovFixture;
 
-TEST_F(LovCloudFetch, SalesforceHasNoLimitAndNoRowRule)
+// Their collections describe the entity: the list is a query of it, read from the
+// rows of the query's answer.
+TEST_F(LovCloudFetch, SalesforceAndQuickBooksQueryTheListsEntity)
 {
-    LovCloud cloud = cloudOf(instance(EntityType::salesForce, AuthorizationType::basic));
-    reply(200, R"({"records":[{"TermName":"N30"}]})");
+    struct Case {
+        EntityType type;
+        const char* module;
+        const char* path;
+        const char* query;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {EntityType::salesForce, "services/data/v59.0", "/services/data/v59.0/query",
+         "q=SELECT+FIELDS(ALL)+from+paymentTermsLOV+LIMIT+200",
+         R"({"totalSize":1,"done":true,"records":[{"TermName":"N30","Description":"Net 30"}]})"},
+        {EntityType::quickBooks, "v3", "/v3/company/42/query",
+         "query=SELECT+*+from+paymentTermsLOV+MAXRESULTS+200",
+         R"({"QueryResponse":{"Term":[{"TermName":"N30","Description":"Net 30"}],"startPosition":1},"time":"t"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toText(c.type));
+        GlobalStates::caches.lovMapValues.clear();
+        AppInstance of = instance(c.type, AuthorizationType::basic);
+        of.oauthResponseParameters = {{"realmId", "42"}};
+        LovCloud cloud = cloudOf(of);
+        cloud.entityDefinition = std::make_shared<EntityDefinition>(
+            EntityDefinition::noParams({.entityModule = c.module, .entityType = c.type}));
+        reply(200, c.reply);
 
-    auto found = findTerms(cloud);
+        auto found = findTerms(cloud);
 
-    ASSERT_TRUE(found) << found.error();
-    EXPECT_EQ(*found, LovValues(Json::object()));
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0].query, "");
+        ASSERT_TRUE(found) << found.error();
+        EXPECT_EQ(*found, LovValues(Json{{"N30", "N30 : Net 30"}}));
+        const auto seen = server.requests().back();
+        EXPECT_EQ(seen.path, c.path);
+        EXPECT_EQ(seen.query, c.query);
+    }
 }
 
 TEST_F(LovCloudFetch, CachedListsAnswerWithoutRequest)

@@ -1,0 +1,239 @@
+// Salesforce end to end: the bundled application against a service with the REST API's
+// path layout (the API version in the path, SOQL queries at "query", sObject records at
+// "sobjects/<object>/<id>"), a bearer token, and its reply shapes ("records" with
+// "attributes"; 201 with the new id; 204 for updates and deletes). The service refuses a
+// FIELDS(ALL) query without a LIMIT of at most 200, as the real one does.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <regex>
+
+#include "backend/rest_service.h"
+#include "e2e/bundled_application.h"
+#include "e2e/service_records.h"
+#include "e2e/service_server.h"
+#include "form/form_header_service.h"
+#include "form/record_delete.h"
+#include "util/common_utils.h"
+#include "util/url_join.h"
+#include "util/value_text.h"
+
+namespace plexar::test {
+namespace {
+
+constexpr auto kType = EntityType::salesForce;
+const std::string kApi = "/services/data/v59.0";
+const std::string kToken = "00Dxx0000001gEREAY!AQ4AQFhyPbzr";
+
+// One record of each bundled object, with the fields the REST API names.
+const Json kRecords = Json::parse(R"({
+  "Account": [{"Id": "001Dn00000ABCDeIAH", "Name": "Edge Communications", "AccountNumber": "CD451796",
+               "Type": "Customer - Direct", "Industry": "Electronics", "Phone": "(512) 757-6000"}],
+  "Contact": [{"Id": "003Dn00000ABCDeIAH", "FirstName": "Rose", "LastName": "Gonzalez",
+               "Email": "rose@edge.com", "Phone": "(512) 757-6000", "AccountId": "001Dn00000ABCDeIAH"}],
+  "Opportunity": [{"Id": "006Dn00000ABCDeIAH", "Name": "Edge Emergency Generator", "StageName": "Closed Won",
+                   "Amount": 75000, "CloseDate": "2024-03-02", "AccountId": "001Dn00000ABCDeIAH"}],
+  "Case": [{"Id": "500Dn00000ABCDeIAH", "CaseNumber": "00001001", "Subject": "Generator fails to start",
+            "Status": "New", "Priority": "High", "Origin": "Phone"}],
+  "Product2": [{"Id": "01tDn00000ABCDeIAH", "Name": "GenWatt Diesel 1000kW", "ProductCode": "GC1060",
+                "Family": "Generators", "IsActive": true}],
+  "Order": [{"Id": "801Dn00000ABCDeIAH", "OrderNumber": "00000100", "AccountId": "001Dn00000ABCDeIAH",
+             "EffectiveDate": "2024-03-01", "Status": "Draft", "TotalAmount": 0}]
+})");
+
+FakeReply salesforceError(int status, const std::string& code, const std::string& message)
+{
+    return ServiceServer::json(status, Json::array({{{"message", message}, {"errorCode", code}}}));
+}
+
+FakeReply notFoundError()
+{
+    return salesforceError(404, "NOT_FOUND", "The requested resource does not exist");
+}
+
+class SalesforceService {
+public:
+    SalesforceService()
+    {
+        for (const auto& [object, rows] : kRecords.items())
+            for (const Json& row : rows)
+                add(object, row);
+        server.requireCredentials(
+            [](const RecordedRequest& request) { return request.header("Authorization") == "Bearer " + kToken; });
+        server.on("GET", kApi + "/query", [this](const RecordedRequest& request, const std::smatch&) {
+            return query(ServiceServer::queryValue(request, "q").value_or(""));
+        });
+        const std::string record = kApi + "/sobjects/(\\w+)/(\\w+)";
+        server.on("GET", record, [this](const RecordedRequest&, const std::smatch& path) {
+            const auto found = records.find(path[1], path[2]);
+            return found ? ServiceServer::json(200, *found) : notFoundError();
+        });
+        server.on("PATCH", record, [this](const RecordedRequest& request, const std::smatch& path) {
+            const auto changed =
+                records.change(path[1], path[2], [&](Json& row) { row.update(Json::parse(request.body)); });
+            return changed ? FakeReply{204, "", ""} : notFoundError();
+        });
+        server.on("DELETE", record, [this](const RecordedRequest&, const std::smatch& path) {
+            return records.remove(path[1], path[2]) ? FakeReply{204, "", ""} : notFoundError();
+        });
+        server.on("POST", kApi + "/sobjects/(\\w+)", [this](const RecordedRequest& request, const std::smatch& path) {
+            Json row = Json::parse(request.body);
+            row["Id"] = "NEW" + std::to_string(++_created);
+            add(path[1], row);
+            return ServiceServer::json(201, {{"id", row["Id"]}, {"success", true}, {"errors", Json::array()}});
+        });
+    }
+
+    ServiceRecords records;
+
+private:
+    void add(const std::string& object, Json row)
+    {
+        const std::string url = kApi + "/sobjects/" + object + "/" + row["Id"].get<std::string>();
+        row["attributes"] = {{"type", object}, {"url", url}};
+        records.add(object, std::move(row));
+    }
+
+    // SELECT <fields> FROM <object> [LIMIT n]: every row of the object, up to the limit.
+    FakeReply query(const std::string& soql) const
+    {
+        static const std::regex grammar(R"(SELECT\s+(.+?)\s+FROM\s+(\w+)(?:\s+LIMIT\s+(\d+))?\s*)",
+                                        std::regex::icase);
+        std::smatch clause;
+        if (!std::regex_match(soql, clause, grammar))
+            return salesforceError(400, "MALFORMED_QUERY", "unexpected token in " + soql);
+        const bool allFields = std::regex_search(clause[1].str(), std::regex(R"(FIELDS\(ALL\))", std::regex::icase));
+        const int limit = clause[3].matched ? std::stoi(clause[3]) : -1;
+        if (allFields && (limit < 0 || limit > 200))
+            return salesforceError(400, "MALFORMED_QUERY",
+                                   "The SOQL FIELDS function must have a LIMIT of at most 200");
+        if (!records.hasCollection(clause[2]))
+            return salesforceError(400, "INVALID_TYPE", "sObject type '" + clause[2].str() + "' is not supported.");
+        Json rows = records.all(clause[2]);
+        if (limit >= 0 && rows.size() > std::size_t(limit))
+            rows.erase(rows.begin() + limit, rows.end());
+        return ServiceServer::json(200, {{"totalSize", rows.size()}, {"done", true}, {"records", rows}});
+    }
+
+    std::atomic<int> _created = 0;
+
+public:
+    ServiceServer server;  // last: it stops before the records its routes read go
+};
+
+class SalesforceEndToEnd : public ::testing::Test {
+protected:
+    SalesforceEndToEnd()
+    {
+        instance = application.logInWithToken(
+            {.name = "Salesforce Production", .code = "SF", .type = "salesForce", .hostName = service.server.baseUrl()},
+            kToken);
+    }
+    void TearDown() override { EXPECT_EQ(service.server.unserved(), std::vector<std::string>{}); }
+
+    std::optional<HttpResponse> get(const std::string& url)
+    {
+        auto answer = RestService::init(instance)->get(url);
+        EXPECT_TRUE(answer) << answer.error();
+        return answer ? *answer : std::nullopt;
+    }
+
+    // The address of a record of the definition's object: its entity URL and the id.
+    std::string recordLink(const EntityDefinition& definition, const Json& row) const
+    {
+        const std::string entityUrl = CommonUtils::getFullEntityUrl(&instance, &definition).value_or("");
+        return joinUrl({entityUrl, row["Id"].get<std::string>()});
+    }
+
+    std::string lastQuery() const
+    {
+        return ServiceServer::queryValue(service.server.requests().back(), "q").value_or("");
+    }
+
+    SalesforceService service;
+    BundledApplication application{"SALESFORCE"};
+    AppInstance instance;
+};
+
+TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
+{
+    const auto opened = application.openedMenuPaths();
+    ASSERT_EQ(opened.size(), kRecords.size());
+    for (const auto& [path, definition] : opened) {
+        SCOPED_TRACE(path.pathCode.value_or(""));
+        const std::string object = definition->entityPath.value_or("");
+        const Json expected = service.records.all(object);
+        ASSERT_FALSE(expected.empty()) << object;
+
+        // The first page: every field of the object, 200 rows at most.
+        const auto pageUrl = CommonUtils::getLovSearchUrl(&instance, definition.get(), object);
+        ASSERT_TRUE(pageUrl);
+        const auto page = get(CommonUtils::getPathWithQueryLimit(*pageUrl, kType));
+        ASSERT_TRUE(page);
+        ASSERT_EQ(page->statusCode, 200) << page->body;
+        EXPECT_EQ(service.server.requests().back().path, kApi + "/query");
+        EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 200");
+        const Json rows = CommonUtils::getDataFromRestResult(Json::parse(page->body), kType)["items"];
+        ASSERT_EQ(rows, expected);
+
+        // One record, at the address its row names.
+        const std::string link = recordLink(*definition, rows[0]);
+        EXPECT_EQ(link, joinUrl({instance.hostName.value_or(""), rows[0]["attributes"]["url"].get<std::string>()}));
+        FormHeaderService recordForm = openedRecord(instance, link, definition);
+        const FormHeaderPtr record = recordForm.getFormHeaderData();
+        ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
+        EXPECT_EQ(*record->formData, rows[0]);
+        EXPECT_EQ(service.server.requests().back().path, rows[0]["attributes"]["url"]);
+
+        // A list of values of the object: its ids, each shown by the path's first field after the id.
+        const std::string label = definition->formFields->at(1).name;
+        const auto values = listOfValues(instance, definition, object, "Id", label);
+        ASSERT_TRUE(values) << values.error();
+        EXPECT_EQ(*values, LovValues(Json{{rows[0]["Id"].get<std::string>(), textForm(rows[0][label])}}));
+        EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 200");
+    }
+}
+
+TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
+{
+    int writable = 0;
+    for (const auto& [path, definition] : application.openedMenuPaths()) {
+        SCOPED_TRACE(path.pathCode.value_or(""));
+        if (path.allowPost != 1)
+            continue;
+        ++writable;
+        const std::string object = definition->entityPath.value_or("");
+        const std::string label = definition->formFields->at(1).name;
+        auto client = RestService::init(instance);
+
+        const auto created = client->post(*CommonUtils::getFullEntityUrl(&instance, definition.get()),
+                                          Json{{label, "Created by Plexar"}});
+        ASSERT_TRUE(created && *created);
+        ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
+        const Json reply = Json::parse((*created)->body);
+        EXPECT_EQ(reply["success"], true);
+        EXPECT_EQ(service.records.all(object).back()["Id"], reply["id"]);
+        EXPECT_EQ(service.records.all(object).back()[label], "Created by Plexar");
+
+        const Json existing = service.records.all(object).front();
+        const std::string link = recordLink(*definition, existing);
+        ASSERT_EQ(path.allowPatch, 1);
+        const auto updated = client->patch(link, Json{{label, "Changed"}});
+        ASSERT_TRUE(updated && *updated);
+        EXPECT_EQ((*updated)->statusCode, 204) << (*updated)->body;
+        EXPECT_EQ(service.records.all(object).front()[label], "Changed");
+
+        ASSERT_EQ(path.allowDelete, 1);
+        FormHeaderService recordForm = openedRecord(instance, link, definition);
+        const auto deleted = RecordDelete::deleteFormHeaderData(recordForm);
+        ASSERT_TRUE(deleted) << deleted.error();
+        const RecordedRequest sent = service.server.requests().back();
+        EXPECT_EQ(sent.method + " " + sent.path, "DELETE " + kApi + "/sobjects/" + object + "/" +
+                                                     existing["Id"].get<std::string>());
+        EXPECT_EQ(service.records.all(object).size(), 1u);  // the record created above
+    }
+    EXPECT_EQ(writable, 4);
+}
+
+}  // namespace
+}  // namespace plexar::test
