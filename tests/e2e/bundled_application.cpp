@@ -106,6 +106,8 @@ std::vector<MenuPath> BundledApplication::childMenus(const MenuPath& parent) con
         children.push_back(std::move(path));
     }
     return children;
+}
+
 Json BundledApplication::firstPageRows(const AppInstance& instance, const EntityDefinition& definition)
 {
     const auto url = CommonUtils::getEntitySearchUrl(&instance, &definition, std::nullopt);
@@ -187,6 +189,8 @@ Json BundledApplication::childData(const AppInstance& instance, FormHeader& reco
     RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
     RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
     return RestCloud(parent, &tab, key, instance).getAndSetCloudEntityDataAsMap();
+}
+
 std::vector<BundledApplication::OpenedPath> BundledApplication::openedMenuPaths() const
 {
     std::vector<OpenedPath> opened;

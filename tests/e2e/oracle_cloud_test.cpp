@@ -7,13 +7,13 @@
 #include <mutex>
 
 #include "backend/lov/lov_cloud.h"
-#include "backend/rest_cloud.h"
 #include "backend/rest_service.h"
 #include "e2e/bundled_application.h"
 #include "e2e/oracle_collection.h"
 #include "e2e/service_server.h"
 #include "form/form_header_service.h"
 #include "form/record_delete.h"
+#include "form/rest_cloud.h"
 #include "navigation/menu_tap.h"
 #include "util/base64.h"
 #include "util/value_text.h"

@@ -6,12 +6,12 @@
 #include <mutex>
 
 #include "backend/lov/lov_cloud.h"
-#include "backend/rest_cloud.h"
 #include "backend/rest_service.h"
 #include "e2e/bundled_application.h"
 #include "e2e/oracle_collection.h"
 #include "e2e/service_server.h"
 #include "form/form_header_service.h"
+#include "form/rest_cloud.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
