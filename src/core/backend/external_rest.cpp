@@ -2,7 +2,6 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "backend/rest_dialects.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -18,11 +17,6 @@ const HeaderMap kPlainText{{"Content-Type", "text/plain; charset=utf-8"}};
 ExternalRest::ExternalRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
     : RestService(std::move(instance), std::move(transport))
 {
-}
-
-std::unique_ptr<RestService> makeExternalRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-{
-    return std::make_unique<ExternalRest>(std::move(instance), std::move(transport));
 }
 
 RestAnswer ExternalRest::get(const std::optional<std::string>& url)

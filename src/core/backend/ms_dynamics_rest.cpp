@@ -2,7 +2,6 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "backend/rest_dialects.h"
 #include "state/global_states.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
@@ -14,11 +13,6 @@ namespace plexar {
 MsDynamicsRest::MsDynamicsRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
     : RestService(std::move(instance), std::move(transport))
 {
-}
-
-std::unique_ptr<RestService> makeMsDynamicsRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-{
-    return std::make_unique<MsDynamicsRest>(std::move(instance), std::move(transport));
 }
 
 Result<std::optional<Json>> MsDynamicsRest::fetchEntityDetails(std::optional<std::string_view> module,

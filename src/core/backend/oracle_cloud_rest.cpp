@@ -2,7 +2,6 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "backend/rest_dialects.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -18,11 +17,6 @@ constexpr std::string_view kAdfItemType = "application/vnd.oracle.adf.resourceit
 OracleCloudRest::OracleCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
     : RestService(std::move(instance), std::move(transport))
 {
-}
-
-std::unique_ptr<RestService> makeOracleCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-{
-    return std::make_unique<OracleCloudRest>(std::move(instance), std::move(transport));
 }
 
 Result<std::optional<Json>> OracleCloudRest::fetchEntityDetails(std::optional<std::string_view> module,

@@ -3,7 +3,6 @@
 #include "backend/file_details.h"
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "backend/rest_dialects.h"
 #include "util/json_text.h"
 #include "util/log.h"
 
@@ -30,12 +29,6 @@ RestAnswer answeredOrMadeUp(Result<HttpResponse> sent)
 OracleCloudSimilarRest::OracleCloudSimilarRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
     : RestService(std::move(instance), std::move(transport))
 {
-}
-
-std::unique_ptr<RestService> makeOracleCloudSimilarRest(AppInstance instance,
-                                                        std::shared_ptr<HttpTransport> transport)
-{
-    return std::make_unique<OracleCloudSimilarRest>(std::move(instance), std::move(transport));
 }
 
 Result<std::optional<Json>> OracleCloudSimilarRest::fetchEntityDetails(std::optional<std::string_view> module,

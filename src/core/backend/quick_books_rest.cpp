@@ -1,7 +1,5 @@
 #include "backend/quick_books_rest.h"
 
-#include "backend/rest_dialects.h"
-
 namespace plexar {
 
 QuickBooksRest::QuickBooksRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
@@ -12,11 +10,6 @@ QuickBooksRest::QuickBooksRest(AppInstance instance, std::shared_ptr<HttpTranspo
                      .getFollowsAuthorization = true,
                      .asksForJson = true})
 {
-}
-
-std::unique_ptr<RestService> makeQuickBooksRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-{
-    return std::make_unique<QuickBooksRest>(std::move(instance), std::move(transport));
 }
 
 }  // namespace plexar

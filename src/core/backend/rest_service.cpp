@@ -2,11 +2,18 @@
 
 #include <exception>
 
+#include "backend/external_rest.h"
 #include "backend/file_details.h"
 #include "backend/log_redaction.h"
+#include "backend/ms_dynamics_rest.h"
 #include "backend/oauth2_client.h"
+#include "backend/oracle_cloud_rest.h"
+#include "backend/oracle_cloud_similar_rest.h"
+#include "backend/quick_books_rest.h"
 #include "backend/request_origin.h"
-#include "backend/rest_dialects.h"
+#include "backend/sales_force_rest.h"
+#include "backend/sap_cloud_rest.h"
+#include "backend/service_now_rest.h"
 #include "platform/core_services.h"
 #include "state/global_states.h"
 #include "util/base64.h"
@@ -39,6 +46,12 @@ std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>& clientCache
         madeIn = coreServicesGeneration();
     }
     return cache;
+}
+
+template <class Dialect>
+std::unique_ptr<RestService> made(AppInstance& instance, std::shared_ptr<HttpTransport>& transport)
+{
+    return std::make_unique<Dialect>(std::move(instance), std::move(transport));
 }
 
 bool isOAuthKind(std::optional<AuthorizationType> type)
@@ -80,15 +93,15 @@ std::shared_ptr<RestService> RestService::init(const AppInstance& instance)
 std::unique_ptr<RestService> RestService::create(AppInstance instance, std::shared_ptr<HttpTransport> transport)
 {
     switch (instance.type.value_or(EntityType::oracleCloud)) {
-    case EntityType::sapHanaCloud: return makeSapCloudRest(std::move(instance), std::move(transport));
-    case EntityType::oracleCloudSimilar: return makeOracleCloudSimilarRest(std::move(instance), std::move(transport));
-    case EntityType::serviceNow: return makeServiceNowRest(std::move(instance), std::move(transport));
-    case EntityType::salesForce: return makeSalesForceRest(std::move(instance), std::move(transport));
-    case EntityType::quickBooks: return makeQuickBooksRest(std::move(instance), std::move(transport));
+    case EntityType::sapHanaCloud: return made<SapCloudRest>(instance, transport);
+    case EntityType::oracleCloudSimilar: return made<OracleCloudSimilarRest>(instance, transport);
+    case EntityType::serviceNow: return made<ServiceNowRest>(instance, transport);
+    case EntityType::salesForce: return made<SalesForceRest>(instance, transport);
+    case EntityType::quickBooks: return made<QuickBooksRest>(instance, transport);
     case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness: return makeMsDynamicsRest(std::move(instance), std::move(transport));
-    case EntityType::externalREST: return makeExternalRest(std::move(instance), std::move(transport));
-    default: return makeOracleCloudRest(std::move(instance), std::move(transport));
+    case EntityType::msDynamicsBusiness: return made<MsDynamicsRest>(instance, transport);
+    case EntityType::externalREST: return made<ExternalRest>(instance, transport);
+    default: return made<OracleCloudRest>(instance, transport);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "backend/rest_dialects.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
 
@@ -72,11 +71,6 @@ std::string cookieHeader(const std::vector<std::string>& setCookies)
 SapCloudRest::SapCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
     : RestService(std::move(instance), std::move(transport))
 {
-}
-
-std::unique_ptr<RestService> makeSapCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-{
-    return std::make_unique<SapCloudRest>(std::move(instance), std::move(transport));
 }
 
 RestAnswer SapCloudRest::get(const std::optional<std::string>& url)

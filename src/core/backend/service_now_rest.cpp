@@ -1,7 +1,5 @@
 #include "backend/service_now_rest.h"
 
-#include "backend/rest_dialects.h"
-
 namespace plexar {
 
 ServiceNowRest::ServiceNowRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
@@ -11,11 +9,6 @@ ServiceNowRest::ServiceNowRest(AppInstance instance, std::shared_ptr<HttpTranspo
                      .oauthWhateverAuthorization = false,
                      .getFollowsAuthorization = false})
 {
-}
-
-std::unique_ptr<RestService> makeServiceNowRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-{
-    return std::make_unique<ServiceNowRest>(std::move(instance), std::move(transport));
 }
 
 }  // namespace plexar
