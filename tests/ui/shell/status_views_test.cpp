@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/common/text_styles.h"
-#include "ui/shell/plain_status_views.h"
+#include "ui/shell/loading_views.h"
 #include "ui/screenshot.h"
 
 namespace plexar {
