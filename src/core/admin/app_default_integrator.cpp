@@ -1,5 +1,7 @@
 #include "admin/app_default_integrator.h"
 
+#include <exception>
+
 #include "admin/icon_name_map.h"
 #include "definition/local_menu_paths.h"
 #include "state/global_states.h"
@@ -38,7 +40,16 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
     return copy;
 }
 
-std::vector<AppDefaultEntry> AppDefaultIntegrator::getAllNavigation()
+Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation()
+{
+    try {
+        return entries();
+    } catch (const std::exception& error) {
+        return Error{error.what()};
+    }
+}
+
+std::vector<AppDefaultEntry> AppDefaultIntegrator::entries()
 {
     auto menuPath = LocalMenuPaths::getAppDefaultMenuPath();
     if (!menuPath || !menuPath->entityDefinition)

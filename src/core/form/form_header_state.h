@@ -1,9 +1,12 @@
 #pragma once
-// What an open form publishes: one state per step of the handling of an event.
+// What an open form publishes: one state per step of the handling of an event. A state
+// that carries the document carries a snapshot of it, taken when the state is made (on
+// the core worker): subscribers on other threads read it while the worker goes on.
 #include <optional>
 #include <string>
 
 #include "form/form_header.h"
+#include "form/form_header_snapshot.h"
 #include "util/enum_traits.h"
 
 namespace plexar {
@@ -15,12 +18,18 @@ struct FormHeaderState {
     static FormHeaderState initial() { return of(FormHeaderStateKind::initial); }
     static FormHeaderState actionInProgress() { return of(FormHeaderStateKind::actionInProgress); }
     static FormHeaderState loading() { return of(FormHeaderStateKind::loading); }
-    static FormHeaderState loaded(FormHeaderPtr document) { return of(FormHeaderStateKind::loaded, std::move(document)); }
-    static FormHeaderState refreshed(FormHeaderPtr document)
+    static FormHeaderState loaded(const FormHeaderPtr& document)
     {
-        return of(FormHeaderStateKind::refreshed, std::move(document));
+        return of(FormHeaderStateKind::loaded, snapshotOf(document));
     }
-    static FormHeaderState updated(FormHeaderPtr document) { return of(FormHeaderStateKind::updated, std::move(document)); }
+    static FormHeaderState refreshed(const FormHeaderPtr& document)
+    {
+        return of(FormHeaderStateKind::refreshed, snapshotOf(document));
+    }
+    static FormHeaderState updated(const FormHeaderPtr& document)
+    {
+        return of(FormHeaderStateKind::updated, snapshotOf(document));
+    }
     static FormHeaderState printed(std::string text) { return of(FormHeaderStateKind::printed, nullptr, std::move(text)); }
     static FormHeaderState exported(std::string text) { return of(FormHeaderStateKind::exported, nullptr, std::move(text)); }
     static FormHeaderState entityDefinitionUpdated(bool isUpdated)
@@ -36,12 +45,12 @@ struct FormHeaderState {
     bool operator==(const FormHeaderState& other) const;
 
     FormHeaderStateKind kind = FormHeaderStateKind::initial;
-    FormHeaderPtr formHeader;            // loaded, refreshed, updated
+    FormHeaderSnapshot formHeader;       // loaded, refreshed, updated
     std::optional<std::string> message;  // printed, exported, error
     std::optional<bool> isUpdated;       // entity definition updated
 
 private:
-    static FormHeaderState of(FormHeaderStateKind kind, FormHeaderPtr document = nullptr,
+    static FormHeaderState of(FormHeaderStateKind kind, FormHeaderSnapshot document = nullptr,
                               std::optional<std::string> message = std::nullopt,
                               std::optional<bool> isUpdated = std::nullopt)
     {

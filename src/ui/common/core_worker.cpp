@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include "ui/common/error_handler.h"
+
 namespace plexar {
 
 namespace {
@@ -74,7 +76,7 @@ void CoreWorker::runJobs()
         _jobs.pop_front();
         _running = true;
         lock.unlock();
-        job();
+        ErrorHandler::guard(job);  // an escaped exception is reported; the next job runs
         job = nullptr;  // release what the job holds before reporting idle
         lock.lock();
         _running = false;

@@ -1,7 +1,9 @@
 #pragma once
 // The one background thread on which every core call runs. Core objects are
 // single-threaded, so jobs run one at a time, in the order they were posted, and the
-// window never waits for disk or network: results come back as queued calls.
+// window never waits for disk or network: results come back as queued calls. An
+// exception that escapes a job goes to the error handler (on this thread); the job's
+// result is then never delivered, and the next job runs.
 #include <QObject>
 #include <condition_variable>
 #include <deque>

@@ -1,8 +1,10 @@
 #pragma once
 // Catches what nothing else caught: exceptions escaping event delivery (queued calls and
-// worker results included), Qt's critical and fatal messages, std::terminate, and screens
-// that fail to build. Every such error goes to one process-wide error callback, which by
-// default writes it to the core log; a failed screen is replaced by an error screen.
+// worker results included) or a job of the core worker, Qt's critical and fatal
+// messages, std::terminate, and screens that fail to build. Every such error goes to one
+// process-wide error callback, which by default writes it to the core log; a failed
+// screen is replaced by an error screen. This is the program's one guard against escaped
+// exceptions: screens hold no try/catch of their own.
 #include <functional>
 #include <optional>
 #include <string>

@@ -56,15 +56,10 @@ QorErrorWidgetWithAppBar* QorErrorWidgetWithAppBar::showWidget(const ErrorDetail
 
 QString QorErrorWidgetWithAppBar::messageFor(const ErrorDetails& details)
 {
-    try {
-        QString message = kUnknownError + QStringLiteral("\n\n")
-                          + QString::fromStdString(details.exception);
-        for (const QString& line : QString::fromStdString(details.stack).split(QLatin1Char('\n')))
-            message += line + QLatin1Char('\n');
-        return message;
-    } catch (...) {
-        return QStringLiteral("Error");
-    }
+    QString message = kUnknownError + QStringLiteral("\n\n") + QString::fromStdString(details.exception);
+    for (const QString& line : QString::fromStdString(details.stack).split(QLatin1Char('\n')))
+        message += line + QLatin1Char('\n');
+    return message;
 }
 
 QString QorErrorWidgetWithAppBar::errorMessage(const QString& path)

@@ -1,17 +1,11 @@
 #pragma once
-// The colour scheme the screens draw with: the user interface's copy of the selected
-// scheme setting, and its theme applied to the whole application.
-#include <string_view>
-
+// The colour scheme the screens draw with: the one the screens' copy of the settings
+// names (ScreenSettings), whose theme that copy also applies to the application.
 #include "core/state/color_schemes.h"
 
 namespace plexar {
 
-// "DarkBlue" until applyColorScheme chooses another.
+// "DarkBlue" until a copy of the settings names another of the schemes.
 const ColorScheme& selectedColorScheme();
-
-// Selects the scheme of that exact name ("DarkBlue" for any other name) and applies its
-// theme's style, palette, font and style sheet to the running application.
-void applyColorScheme(std::string_view schemeName);
 
 }  // namespace plexar

@@ -14,19 +14,6 @@
 #include "ui/shell/loading_views.h"
 
 namespace plexar {
-namespace {
-
-// Runs on the core worker; an entry that cannot be built fails the whole list.
-Result<std::vector<AppDefaultEntry>> readEntries()
-{
-    try {
-        return AppDefaultIntegrator::getAllNavigation();
-    } catch (const std::exception& error) {
-        return Error{error.what()};
-    }
-}
-
-}  // namespace
 
 AppDefaultListScreen::AppDefaultListScreen(CoreWorker& worker, QWidget* parent)
     : QWidget(parent), _worker(worker), _body(new QStackedLayout)
@@ -46,7 +33,8 @@ void AppDefaultListScreen::showEvent(QShowEvent* event)
     _requested = true;
     showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<Result<std::vector<AppDefaultEntry>>>(
-        readEntries, this, [this](Result<std::vector<AppDefaultEntry>> entries) { showEntries(std::move(entries)); });
+        AppDefaultIntegrator::getAllNavigation, this,
+        [this](Result<std::vector<AppDefaultEntry>> entries) { showEntries(std::move(entries)); });
 }
 
 void AppDefaultListScreen::showEntries(Result<std::vector<AppDefaultEntry>> entries)

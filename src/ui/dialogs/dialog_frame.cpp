@@ -5,8 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/state/color_schemes.h"
-#include "core/state/global_states.h"
+#include "ui/common/selected_color_scheme.h"
 
 namespace plexar {
 namespace {
@@ -59,7 +58,7 @@ QPushButton* DialogFrame::colouredButton(const QString& text, Argb background, Q
 
 Argb DialogFrame::headerBackground()
 {
-    return colorSchemeNamed(GlobalStates::settings.selectedColorSchemeName).headerBg;
+    return selectedColorScheme().headerBg;
 }
 
 QPushButton* DialogCloseButton::create(QDialog& dialog)

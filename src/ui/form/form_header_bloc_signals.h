@@ -1,7 +1,9 @@
 #pragma once
 // The Qt face of one open form's state machine: screens add events here and hear
 // every state as a signal on their own thread, while the machine itself, with its
-// reads, saves and hooks, runs on the core worker.
+// reads, saves and hooks, runs on the core worker. A state carries a snapshot of the
+// document, never the worker's own: screens read the snapshot and ask for changes by
+// events.
 #include <QObject>
 #include <memory>
 

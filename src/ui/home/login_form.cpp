@@ -92,16 +92,12 @@ LoginOutcome failedLogin(const std::string& error)
 // JavaScript engine, so that it exists before the first form opens.
 LoginOutcome runLogin(std::int64_t id, const LoginCredentials& credentials)
 {
-    try {
-        const auto instance = InstanceLogin::loadedInstance(id);
-        if (!instance)
-            return failedLogin("the selected instance is no longer loaded");
-        LoginOutcome outcome = InstanceLogin::login(*instance, credentials);
-        JsClient();
-        return outcome;
-    } catch (const std::exception& error) {
-        return failedLogin(error.what());
-    }
+    const auto instance = InstanceLogin::loadedInstance(id);
+    if (!instance)
+        return failedLogin("the selected instance is no longer loaded");
+    LoginOutcome outcome = InstanceLogin::login(*instance, credentials);
+    JsClient();
+    return outcome;
 }
 
 }  // namespace

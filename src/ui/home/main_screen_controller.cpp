@@ -4,6 +4,7 @@
 
 #include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
 #include "ui/home/home_page.h"
@@ -17,8 +18,11 @@ MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
     : QWidget(parent), _worker(worker), _stack(new QStackedLayout(this))
 {
     _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), selectedColorScheme()));
-    worker.call<Result<bool>>([] { return runStartUpTasks(GlobalStates::prefs); }, this,
-                              [this](Result<bool> tasks) { show(startUpScreenFor(tasks)); });
+    // The tasks copy the preferences into the settings: the screens get the new copy
+    // before the first of them is built.
+    worker.call<Result<bool>>([] { return runStartUpTasks(GlobalStates::prefs); }, this, [this](Result<bool> tasks) {
+        sendSettings(_worker, this, [this, screen = startUpScreenFor(tasks)] { show(screen); });
+    });
 }
 
 QWidget* MainScreenController::current() const

@@ -44,13 +44,8 @@ bool isInstalled(const QorvaneApplication& application)
 // outcome is the notices of the action, or what made it fail.
 std::optional<std::string> installOrUninstall(std::int64_t applicationId, bool install)
 {
-    Result<std::string> done = Error{""};
-    try {
-        done = install ? QorvaneApplicationService::installApplication(applicationId)
-                       : QorvaneApplicationService::uninstallApplication(applicationId);
-    } catch (const std::exception& error) {
-        done = Error{error.what()};
-    }
+    const Result<std::string> done = install ? QorvaneApplicationService::installApplication(applicationId)
+                                             : QorvaneApplicationService::uninstallApplication(applicationId);
     GlobalStates::setAppAndInstances(true);
     return done ? *done : done.error();
 }

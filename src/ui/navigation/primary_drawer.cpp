@@ -9,11 +9,11 @@
 #include "core/definition/local_menu_paths.h"
 #include "core/navigation/menu_tap.h"
 #include "core/navigation/navigation_layout.h"
-#include "core/state/global_states.h"
 #include "core/util/form_screen_utils.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -163,7 +163,7 @@ void PrimaryDrawer::openLocalSearch(const std::string& code)
 
 void PrimaryDrawer::showAbout()
 {
-    const QString version = QString::fromStdString(GlobalStates::settings.plexarVersion);
+    const QString version = QString::fromStdString(ScreenSettings::shared().settings().plexarVersion);
     QMessageBox::about(this, QStringLiteral("About Plexar"), aboutText(version, QString::fromLatin1(kWebAddress)));
 }
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "core/state/global_states.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/menu_tap_action.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -43,14 +43,14 @@ PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementField
                                                  _device, this));
         return;
     }
-    // Settings are read once at start-up and never change afterwards.
+    const GlobalSettings& settings = ScreenSettings::shared().settings();
     layout->addWidget(new RoundedBox(
         {.icon = _fields.icon.isEmpty() ? QStringLiteral("error_outline_sharp") : _fields.icon,
          .name = _fields.name.value_or(QString()),
          .onTap = [this] { onBoxTap(); },
          .index = _fields.boxIndex,
-         .useMultiColorTheme = GlobalStates::settings.useMultiColorTheme,
-         .showBackGroundImage = GlobalStates::settings.showBackGroundImage},
+         .useMultiColorTheme = settings.useMultiColorTheme,
+         .showBackGroundImage = settings.showBackGroundImage},
         _device, this));
 }
 

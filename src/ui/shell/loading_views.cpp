@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kStroke = 20;
 constexpr int kRandomColorCount = 20;
+constexpr int kMessageGap = 32;
 
 // A spinner whose arc is the colour at 60 % opacity on a white track.
 ProgressRing* spinnerOnWhite(double strokeWidth, Argb color)
@@ -23,15 +24,77 @@ ProgressRing* spinnerOnWhite(double strokeWidth, Argb color)
     return new ProgressRing(withOpacity(color, 0.6), qRound(strokeWidth), QColor(Qt::white));
 }
 
-QWidget* stacked(QWidget* owner, QWidget* child)
+// The app bar of a waiting screen on `fill`, twice the default font size high.
+ScreenFrame* loadingFrame(const QString& title, Argb fill, const QColor& titleColor, const DeviceDetails& device,
+                          QWidget* body)
+{
+    return new ScreenFrame(title, BoxFill{std::nullopt, 1, fill}, 2 * device.defaultFontSize, titleColor, body);
+}
+
+void fillWith(QWidget* owner, QWidget* child)
 {
     auto* layout = new QVBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(child);
-    return child;
 }
 
 }  // namespace
+
+SpinnerPage::SpinnerPage(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+}
+
+FullPageCard* SpinnerPage::card() const
+{
+    return qobject_cast<FullPageCard*>(widget());
+}
+
+void SpinnerPage::showBare(ProgressRing* spinner, const std::optional<QString>& message,
+                           const QMargins& messageMargins, int gapBelow)
+{
+    _spinner = spinner;
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->addStretch(1);
+    if (message) {
+        _message = new QLabel(*message);
+        _message->setAlignment(Qt::AlignCenter);
+        _message->setWordWrap(true);
+        _message->setContentsMargins(messageMargins);
+        column->addWidget(_message);
+        column->addSpacing(kMessageGap);
+    }
+    column->addWidget(_spinner, 0, Qt::AlignHCenter);
+    column->addSpacing(gapBelow);
+    column->addStretch(1);
+    setWidget(page);
+}
+
+void SpinnerPage::showOnCard(ProgressRing* spinner, const QColor& cardColor, const DeviceDetails& device)
+{
+    _spinner = spinner;
+    setWidget(new FullPageCard({.iconColor = cardColor, .topChild = spinner}, device));
+}
+
+ShowCircularProgressIndicator::ShowCircularProgressIndicator(const std::optional<QString>& message,
+                                                             const DeviceDetails& device, const ColorScheme& scheme,
+                                                             QWidget* parent)
+    : SpinnerPage(parent)
+{
+    if (message)
+        showBare(new ProgressRing(toQColor(scheme.icon), kStroke), message, {32, 16, 32, 16}, kMessageGap);
+    else
+        showOnCard(spinnerOnWhite(kStroke, scheme.headerBg), toQColor(scheme.icon), device);
+}
+
+plain::ShowCircularProgressIndicator::ShowCircularProgressIndicator(const std::optional<QString>& message,
+                                                                    QWidget* parent)
+    : SpinnerPage(parent)
+{
+    showBare(new ProgressRing(palette().color(QPalette::Highlight), kStroke), message, {}, 0);
+}
 
 CircularProgressIndicatorWithScaffold::CircularProgressIndicatorWithScaffold(const DeviceDetails& device,
                                                                              const ColorScheme& scheme,
@@ -41,72 +104,36 @@ CircularProgressIndicatorWithScaffold::CircularProgressIndicatorWithScaffold(con
     auto* body = new QWidget;
     auto* centre = new QVBoxLayout(body);
     centre->addWidget(_spinner, 0, Qt::AlignCenter);
-    _frame = new ScreenFrame(QStringLiteral("Loading..."), BoxFill{std::nullopt, 1, scheme.headerBg},
-                             2 * device.defaultFontSize, toQColor(scheme.headerText), body);
-    stacked(this, _frame);
+    _frame = loadingFrame(QStringLiteral("Loading..."), scheme.headerBg, toQColor(scheme.headerText), device, body);
+    fillWith(this, _frame);
 }
 
-ShowCircularProgressIndicator::ShowCircularProgressIndicator(const std::optional<QString>& message,
-                                                             const DeviceDetails& device, const ColorScheme& scheme,
-                                                             QWidget* parent)
-    : QScrollArea(parent)
+RandomColourSpinnerCard::RandomColourSpinnerCard(const QString& message, double spinnerStroke,
+                                                 const std::optional<QString>& title, const DeviceDetails& device,
+                                                 QWidget* parent)
+    : QWidget(parent), _colorIndex(QRandomGenerator::global()->bounded(kRandomColorCount))
 {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    if (!message) {
-        _spinner = spinnerOnWhite(kStroke, scheme.headerBg);
-        FullPageCardFields fields;
-        fields.iconColor = toQColor(scheme.icon);
-        fields.topChild = _spinner;
-        _card = new FullPageCard(std::move(fields), device);
-        setWidget(_card);
-        return;
-    }
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->addStretch(1);
-    _message = new QLabel(*message);
-    _message->setAlignment(Qt::AlignCenter);
-    _message->setWordWrap(true);
-    _message->setContentsMargins(32, 16, 32, 16);
-    column->addWidget(_message);
-    column->addSpacing(32);
-    _spinner = new ProgressRing(toQColor(scheme.icon), kStroke);
-    column->addWidget(_spinner, 0, Qt::AlignHCenter);
-    column->addSpacing(32);
-    column->addStretch(1);
-    setWidget(page);
+    const Argb color = FormScreenUtils::getBackGroundColor(_colorIndex);
+    _card = new FullPageCard({.message = message,
+                              .iconColor = toQColor(color),
+                              .colorIndex = _colorIndex,
+                              .topChild = spinnerOnWhite(spinnerStroke, color)},
+                             device);
+    if (title)
+        _frame = loadingFrame(*title, color, QColor(Qt::white), device, _card);
+    fillWith(this, _frame ? static_cast<QWidget*>(_frame) : _card);
 }
 
 ShowCircularProgressIndicatorFullPageCard::ShowCircularProgressIndicatorFullPageCard(const DeviceDetails& device,
                                                                                      QWidget* parent)
-    : QWidget(parent), _colorIndex(QRandomGenerator::global()->bounded(kRandomColorCount))
-{
-    const Argb color = FormScreenUtils::getBackGroundColor(_colorIndex);
-    FullPageCardFields fields;
-    fields.message = QStringLiteral("Preparing the application");
-    fields.iconColor = toQColor(color);
-    fields.colorIndex = _colorIndex;
-    fields.topChild = spinnerOnWhite(kStroke, color);
-    _card = new FullPageCard(std::move(fields), device);
-    stacked(this, _card);
-}
+    : RandomColourSpinnerCard(QStringLiteral("Preparing the application"), kStroke, std::nullopt, device, parent)
+{}
 
 ShowCircularProgressIndicatorWithScaffold::ShowCircularProgressIndicatorWithScaffold(const QString& title,
                                                                                      const DeviceDetails& device,
                                                                                      QWidget* parent)
-    : QWidget(parent), _colorIndex(QRandomGenerator::global()->bounded(kRandomColorCount))
-{
-    const Argb color = FormScreenUtils::getBackGroundColor(_colorIndex);
-    FullPageCardFields fields;
-    fields.message = QStringLiteral("Analyzing history and preparing new data sets...");
-    fields.iconColor = toQColor(color);
-    fields.colorIndex = _colorIndex;
-    fields.topChild = spinnerOnWhite(ScreenMetrics::of(device).units(8), color);
-    _card = new FullPageCard(std::move(fields), device);
-    _frame = new ScreenFrame(title, BoxFill{std::nullopt, 1, color}, 2 * device.defaultFontSize, QColor(Qt::white),
-                             _card);
-    stacked(this, _frame);
-}
+    : RandomColourSpinnerCard(QStringLiteral("Analyzing history and preparing new data sets..."),
+                              ScreenMetrics::of(device).units(8), title, device, parent)
+{}
 
 }  // namespace plexar

@@ -5,14 +5,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include <string>
-
-#include "core/platform/preference_store.h"
-#include "core/state/color_schemes.h"
+#include "core/startup/start_up_preferences.h"
 #include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/screen_settings.h"
 #include "ui/home/home_page.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/navigation/primary_drawer.h"
@@ -21,12 +18,12 @@ namespace plexar {
 
 namespace {
 
-// Runs on the core worker: the scheme the theme is made from.
-std::string storedSchemeName()
+// Runs on the core worker: the settings, the colour scheme among them, copied from the
+// preferences again.
+void rereadSettings()
 {
-    if (!GlobalStates::prefs)
-        return std::string(kDefaultColorSchemeName);
-    return GlobalStates::prefs->getString("SelectedColorSchemeName").value_or(std::string(kDefaultColorSchemeName));
+    if (GlobalStates::prefs)
+        getSetPreferences(*GlobalStates::prefs);
 }
 
 // Dims the window beside the drawer; a click on it closes both.
@@ -98,12 +95,12 @@ void MainWindow::showDrawer(QWidget* context)
 
 void MainWindow::restart()
 {
-    _worker.call<std::string>(storedSchemeName, this, [this](std::string name) { buildRoot(name); });
+    _worker.post(rereadSettings);
+    sendSettings(_worker, this, [this] { buildRoot(); });  // the scheme's theme applied first
 }
 
-void MainWindow::buildRoot(const std::string& schemeName)
+void MainWindow::buildRoot()
 {
-    applyColorScheme(schemeName);
     auto* fresh = new ScreenNavigator(this);
     fresh->push([this] { return new MainScreenController(_worker); });
     setCentralWidget(fresh);  // deletes the previous root with every screen in it

@@ -1,8 +1,9 @@
 #pragma once
 // The program's top-level window. Everything in it sits below a restartable root: a
-// restart drops every open screen, reads the colour scheme setting again, applies it and
-// runs the start-up tasks anew, while the process-wide state (sessions, tokens, caches)
-// stays. The first screen is chosen by MainScreenController.
+// restart drops every open screen, reads the settings from the preferences again, applies
+// the colour scheme they name and runs the start-up tasks anew, while the process-wide
+// state (sessions, tokens, caches) stays. The first screen is chosen by
+// MainScreenController.
 #include <QMainWindow>
 
 namespace plexar {
@@ -33,7 +34,7 @@ signals:
     void restarted();
 
 private:
-    void buildRoot(const std::string& schemeName);
+    void buildRoot();
 
     CoreWorker& _worker;
     ScreenNavigator* _navigator = nullptr;

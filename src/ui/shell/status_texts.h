@@ -3,11 +3,11 @@
 
 namespace plexar::status_texts {
 
-inline constexpr const char* kUnknown = "Unknown Status";
-inline constexpr const char* kError = "An Error Occurred. Have you logged into the instance?. If yes, retry the action";
-inline constexpr const char* kAccessDenied =
+inline constexpr char kUnknown[] = "Unknown Status";
+inline constexpr char kError[] = "An Error Occurred. Have you logged into the instance?. If yes, retry the action";
+inline constexpr char kAccessDenied[] =
     "Access Denied: You don't have access to the requested entity. Contact your admin for access.";
-inline constexpr const char* kPendingHeader =
+inline constexpr char kPendingHeader[] =
     "Pending unsaved changes on basic tab.\nSave header/basic tab data to view line details.";
 
 }  // namespace plexar::status_texts

@@ -4,8 +4,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "ui/shell/status_texts.h"
-
 namespace plexar {
 namespace {
 
@@ -13,31 +11,17 @@ constexpr int kFadeWidth = 32;
 
 }  // namespace
 
-StatusText::StatusText(const QString& text, int sideMargin, QWidget* parent) : QLabel(text, parent)
+StatusText::StatusText(const QString& text, StatusLook look, int sideMargin, QWidget* parent) : QLabel(text, parent)
 {
-    TextStyles::shared().headerTextWhite.applyTo(*this);
+    if (look == StatusLook::styled)
+        TextStyles::shared().headerTextWhite.applyTo(*this);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     setContentsMargins(sideMargin, 0, sideMargin, 0);
 }
 
-ShowUnKnownStatus::ShowUnKnownStatus(QWidget* parent)
-    : StatusText(QString::fromUtf8(status_texts::kUnknown), 0, parent)
-{}
-
-ShowErrorStatus::ShowErrorStatus(QWidget* parent)
-    : StatusText(QString::fromUtf8(status_texts::kError), 0, parent)
-{}
-
-ShowAccessDeniedStatus::ShowAccessDeniedStatus(QWidget* parent)
-    : StatusText(QString::fromUtf8(status_texts::kAccessDenied), 0, parent)
-{}
-
-ShowHeaderStatus::ShowHeaderStatus(QWidget* parent)
-    : StatusText(QString::fromUtf8(status_texts::kPendingHeader), 0, parent)
-{}
-
-ShowLargeMessage::ShowLargeMessage(const QString& message, QWidget* parent) : StatusText(message, 32, parent)
+ShowLargeMessage::ShowLargeMessage(const QString& message, QWidget* parent)
+    : StatusText(message, StatusLook::styled, 32, parent)
 {}
 
 ShowText::ShowText(const QString& text, std::optional<DeviceTextStyle> style, std::optional<QColor> color,

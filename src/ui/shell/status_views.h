@@ -1,46 +1,46 @@
 #pragma once
-// Styled status views: one centred text in the shared white header style, and the plain text
-// line that fades out where it does not fit.
+// The status texts that screens show when a wait ends badly or yields nothing, in two
+// looks: styled (the white header style) for most screens, and plain (the toolkit's
+// default style) for the screens that draw on the toolkit's defaults. The plain views
+// carry the names of their styled twins in namespace `plain`; a screen uses one set or
+// the other. Also the large message and the one-line text that fades out.
 #include <QColor>
 #include <QLabel>
 #include <optional>
 
 #include "ui/common/text_styles.h"
+#include "ui/shell/status_texts.h"
 
 namespace plexar {
 
-// A centred text in the white header style, with side margins.
+enum class StatusLook { styled, plain };
+
+// A centred, wrapped text in the look, with side margins.
 class StatusText : public QLabel {
     Q_OBJECT
 public:
-    explicit StatusText(const QString& text, int sideMargin = 0, QWidget* parent = nullptr);
+    StatusText(const QString& text, StatusLook look, int sideMargin = 0, QWidget* parent = nullptr);
 };
 
-class ShowUnKnownStatus final : public StatusText {
-    Q_OBJECT
+// A status text of fixed words.
+template <const char* Words, StatusLook Look>
+class FixedStatusText final : public StatusText {
 public:
-    explicit ShowUnKnownStatus(QWidget* parent = nullptr);
+    explicit FixedStatusText(QWidget* parent = nullptr) : StatusText(QString::fromUtf8(Words), Look, 0, parent) {}
 };
 
-class ShowErrorStatus final : public StatusText {
-    Q_OBJECT
-public:
-    explicit ShowErrorStatus(QWidget* parent = nullptr);
-};
-
-class ShowAccessDeniedStatus final : public StatusText {
-    Q_OBJECT
-public:
-    explicit ShowAccessDeniedStatus(QWidget* parent = nullptr);
-};
-
+using ShowUnKnownStatus = FixedStatusText<status_texts::kUnknown, StatusLook::styled>;
+using ShowErrorStatus = FixedStatusText<status_texts::kError, StatusLook::styled>;
+using ShowAccessDeniedStatus = FixedStatusText<status_texts::kAccessDenied, StatusLook::styled>;
 // Unsaved header changes keep the lines of a form hidden.
-class ShowHeaderStatus final : public StatusText {
-    Q_OBJECT
-public:
-    explicit ShowHeaderStatus(QWidget* parent = nullptr);
-};
+using ShowHeaderStatus = FixedStatusText<status_texts::kPendingHeader, StatusLook::styled>;
 
+namespace plain {
+using ShowUnKnownStatus = FixedStatusText<status_texts::kUnknown, StatusLook::plain>;
+using ShowErrorStatus = FixedStatusText<status_texts::kError, StatusLook::plain>;
+}  // namespace plain
+
+// A message in the styled look, with a margin of 32 on either side.
 class ShowLargeMessage final : public StatusText {
     Q_OBJECT
 public:

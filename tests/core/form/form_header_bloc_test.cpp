@@ -64,7 +64,10 @@ TEST_F(FormHeaderBlocTest, LoadRunsHooksAroundTheRead)
         states.clear();
         bloc->add(event);
         EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::loaded}));
-        EXPECT_EQ(states.back().formHeader, bloc->formHeaderService().formHeader);
+        const FormHeaderPtr& live = bloc->formHeaderService().formHeader;
+        EXPECT_NE(states.back().formHeader, live);  // a snapshot of it
+        EXPECT_EQ(states.back().formHeader->entityPath, live->entityPath);
+        EXPECT_EQ(states.back().formHeader->formData, live->formData);
         const auto expected = event == FormHeaderEvent::fetch
                                   ? test::CallLog{"beforeGet", "fetchOracleCloud", "afterGet"}
                                   : test::CallLog{"beforeGet", "afterGet"};  // served from the cache
@@ -76,7 +79,7 @@ TEST_F(FormHeaderBlocTest, CopyLoadsANewRecord)
 {
     bloc->add(FormHeaderEvent::copy);
     EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::loaded}));
-    EXPECT_NE(states.back().formHeader, document);
+    EXPECT_NE(bloc->formHeaderService().formHeader, document);
     EXPECT_EQ(states.back().formHeader->formViewMode, FormViewMode::create);
 }
 
@@ -127,7 +130,8 @@ TEST_F(FormHeaderBlocTest, RefreshRepublishesTheDocumentWithoutLoading)
 {
     bloc->add(FormHeaderEvent::refresh);
     EXPECT_EQ(kinds(), (std::vector<K>{K::loading, K::refreshed}));
-    EXPECT_EQ(states.back().formHeader, document);
+    EXPECT_EQ(states.back().formHeader->entityPath, document->entityPath);
+    EXPECT_EQ(states.back().formHeader->status, FormHeaderStatus::refreshed);
     EXPECT_EQ(document->status, FormHeaderStatus::refreshed);
     EXPECT_TRUE(log->empty());
 }

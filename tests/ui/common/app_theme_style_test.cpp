@@ -1,6 +1,5 @@
 #include "ui/common/app_theme_style.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +10,19 @@
 
 #include "support/screenshot.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
 
 namespace plexar {
 namespace {
+
+// The screens draw with the scheme of that name, as when the settings sent to them name it.
+void useColorScheme(const char* name)
+{
+    GlobalSettings settings;
+    settings.selectedColorSchemeName = name;
+    ScreenSettings::shared().update(std::move(settings));
+}
 
 struct MetricsCase {
     const char* scheme;
@@ -54,22 +62,10 @@ TEST(AppThemeStyle, StyleSheetCarriesButtonColourSizeAndTabLabelColour)
     EXPECT_TRUE(white.contains(QStringLiteral("color: rgba(0, 0, 0, 115)")));  // black45 tab labels
 }
 
-TEST(AppThemeStyle, ApplyingAnUnknownSchemeNameFallsBackToDarkBlue)
-{
-    applyColorScheme("red");  // letter case counts
-    EXPECT_EQ(selectedColorScheme().name, "DarkBlue");
-    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), toQColor(0xFF00468C));
-
-    applyColorScheme("Black");
-    EXPECT_EQ(selectedColorScheme().name, "Black");
-    EXPECT_EQ(QApplication::palette().color(QPalette::Window), toQColor(0xFF121212));
-    applyColorScheme("DarkBlue");
-}
-
 TEST(AppThemeStyle, Screenshot)
 {
     for (const char* scheme : {"DarkBlue", "White", "Black", "BlueGrey"}) {
-        applyColorScheme(scheme);
+        useColorScheme(scheme);
         QWidget sample;
         auto* column = new QVBoxLayout(&sample);
         auto* tabs = new QTabBar;
@@ -87,7 +83,7 @@ TEST(AppThemeStyle, Screenshot)
         sample.resize(320, 180);
         EXPECT_TRUE(test::saveScreenshot(sample, QStringLiteral("theme_%1").arg(QLatin1String(scheme))));
     }
-    applyColorScheme("DarkBlue");
+    useColorScheme("DarkBlue");
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "ui/common/error_handler.h"
 
 namespace plexar {
 namespace {
@@ -103,6 +106,29 @@ TEST(CoreWorker, DropsTheResultOfAReceiverDestroyedBeforeDelivery)
         EXPECT_TRUE(worked);
         EXPECT_FALSE(delivered);
     }
+}
+
+TEST(CoreWorker, AJobThatThrowsIsReportedAndTheNextJobRuns)
+{
+    std::vector<std::string> reports;
+    ErrorCallback previous =
+        ErrorHandler::setErrorCallback([&](const ErrorDetails& details) { reports.push_back(details.exception); });
+    bool delivered = false;
+    bool nextRan = false;
+    {
+        CoreWorker worker;
+        QObject receiver;
+        worker.call<int>([]() -> int { throw std::runtime_error("disk gone"); }, &receiver,
+                         [&](int) { delivered = true; });
+        worker.post([&] { nextRan = true; });
+        worker.drain();
+        QCoreApplication::processEvents();
+    }
+    ErrorHandler::setErrorCallback(std::move(previous));
+
+    EXPECT_EQ(reports, std::vector<std::string>{"disk gone"});
+    EXPECT_FALSE(delivered);
+    EXPECT_TRUE(nextRan);
 }
 
 TEST(CoreWorker, DestructionWaitsForTheRunningJob)

@@ -21,15 +21,11 @@ std::shared_ptr<FormHeaderBloc> blocOn(FormHeaderPtr document)
 TEST(FormHeaderBlocSignals, StatesArriveOnTheScreenThreadInOrder)
 {
     CoreWorker worker;
-    auto document = FormHeader::path("rec/1");
-    FormHeaderBlocSignals formSignals(worker, blocOn(document));
+    FormHeaderBlocSignals formSignals(worker, blocOn(FormHeader::path("rec/1")));
     std::vector<FormHeaderStateKind> kinds;
     QObject::connect(&formSignals, &FormHeaderBlocSignals::stateChanged, [&](const FormHeaderState& state) {
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
         kinds.push_back(state.kind);
-        if (state.kind == FormHeaderStateKind::refreshed) {
-            EXPECT_EQ(state.formHeader, document);
-        }
     });
 
     formSignals.add(FormHeaderEvent::refresh);
@@ -37,6 +33,37 @@ TEST(FormHeaderBlocSignals, StatesArriveOnTheScreenThreadInOrder)
     QCoreApplication::processEvents();
 
     EXPECT_EQ(kinds, (std::vector{FormHeaderStateKind::loading, FormHeaderStateKind::refreshed}));
+}
+
+TEST(FormHeaderBlocSignals, TheScreenKeepsWhatWasPublishedWhileTheWorkerChangesTheDocument)
+{
+    CoreWorker worker;
+    auto document = FormHeader::withData(Json{{"A", 1}});
+    document->childForms->emplace("contacts", FormHeader::withData(Json{{"C", 1}}));
+    FormHeaderBlocSignals formSignals(worker, blocOn(document));
+    FormHeaderSnapshot shown;
+    QObject::connect(&formSignals, &FormHeaderBlocSignals::stateChanged, [&](const FormHeaderState& state) {
+        if (state.formHeader)
+            shown = state.formHeader;
+    });
+    formSignals.add(FormHeaderEvent::refresh);
+    worker.drain();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shown);
+
+    // The worker goes on with its document, as the handling of the next event would.
+    worker.post([document] {
+        (*document->formData)["A"] = 2;
+        (*document->changedData)["A"] = 2;
+        document->childForms->at("contacts")->formData = Json{{"C", 2}};
+        document->formLines->push_back(FormHeader::noParams());
+    });
+    worker.drain();
+
+    EXPECT_EQ(shown->formData, (Json{{"A", 1}}));
+    EXPECT_TRUE(shown->changedData->empty());
+    EXPECT_EQ(shown->childForms->at("contacts")->formData, (Json{{"C", 1}}));
+    EXPECT_TRUE(shown->formLines->empty());
 }
 
 TEST(FormHeaderBlocSignals, StatesForAClosedFormAreDropped)

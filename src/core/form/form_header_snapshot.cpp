@@ -1,0 +1,119 @@
+#include "form/form_header_snapshot.h"
+
+#include <map>
+#include <typeindex>
+#include <utility>
+
+namespace plexar {
+namespace {
+
+// Copies the shared parts of one document, each source object once: a second holder of
+// the same object gets the same copy, so the copy keeps the document's own sharing.
+class DeepCopy {
+public:
+    FormHeaderPtr document(const FormHeaderPtr& source)
+    {
+        return remembered(source, [&](FormHeaderPtr& copy) {
+            if (const FormHeaderPtr parent = source->parentFormCopy.lock())
+                copy->parentFormCopy = copyMadeOf(parent);  // empty when outside the copy
+            copy->entityDefinition = definition(source->entityDefinition);
+            copy->changedData = plain(source->changedData);
+            copy->changedDataForSingleForm = plain(source->changedDataForSingleForm);
+            copy->formEntityActions = plain(source->formEntityActions);
+            copy->formFields = plain(source->formFields);
+            copy->formValidationConditions = plain(source->formValidationConditions);
+            copy->menuPath = menuPath(source->menuPath);
+            copy->childForms = remembered(source->childForms, [&](std::shared_ptr<ChildFormMap>& forms) {
+                for (auto& [tab, child] : *forms)
+                    child = document(child);
+            });
+            copy->formLines = remembered(source->formLines, [&](std::shared_ptr<FormHeaderList>& lines) {
+                for (FormHeaderPtr& line : *lines)
+                    line = document(line);
+            });
+        });
+    }
+
+private:
+    std::shared_ptr<EntityDefinition> definition(const std::shared_ptr<EntityDefinition>& source)
+    {
+        return remembered(source, [&](std::shared_ptr<EntityDefinition>& copy) {
+            copy->formFields = plain(source->formFields);
+            copy->elementNames = plain(source->elementNames);
+            copy->boolElements = plain(source->boolElements);
+            copy->selectElements = plain(source->selectElements);
+            copy->elementValues = plain(source->elementValues);
+            copy->primaryKeyFields = plain(source->primaryKeyFields);
+            copy->links = plain(source->links);
+            copy->lovValues = plain(source->lovValues);
+        });
+    }
+
+    std::shared_ptr<MenuPath> menuPath(const std::shared_ptr<MenuPath>& source)
+    {
+        return remembered(source, [&](std::shared_ptr<MenuPath>& copy) { copyParts(*copy); });
+    }
+
+    // The parts of a menu path that its value copy still shares with the source.
+    void copyParts(MenuPath& path)
+    {
+        path.entityDefinition = definition(path.entityDefinition);
+        for (auto* menus : {&path.childMenus, &path.allChildMenus}) {
+            *menus = remembered(*menus, [&](std::shared_ptr<std::vector<MenuPath>>& copy) {
+                for (MenuPath& child : *copy)
+                    copyParts(child);
+            });
+        }
+    }
+
+    // Objects whose value copy holds nothing shared.
+    template <class T>
+    std::shared_ptr<T> plain(const std::shared_ptr<T>& source)
+    {
+        return remembered(source, [](std::shared_ptr<T>&) {});
+    }
+
+    // The copy already made of `source`, else a value copy that `completeCopy` gives
+    // copies of its shared parts. The copy is remembered before its parts are copied, so
+    // parts that lead back to it (a child form's parent) find it.
+    template <class T, class CompleteCopy>
+    std::shared_ptr<T> remembered(const std::shared_ptr<T>& source, CompleteCopy&& completeCopy)
+    {
+        if (!source)
+            return nullptr;
+        if (auto made = copyMadeOf(source))
+            return made;
+        auto copy = std::make_shared<T>(*source);
+        _copies.emplace(keyOf(source.get()), copy);
+        completeCopy(copy);
+        return copy;
+    }
+
+    template <class T>
+    std::shared_ptr<T> copyMadeOf(const std::shared_ptr<T>& source) const
+    {
+        const auto found = _copies.find(keyOf(source.get()));
+        return found == _copies.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+    }
+
+    template <class T>
+    static std::pair<std::type_index, const void*> keyOf(const T* source)
+    {
+        return {std::type_index(typeid(T)), source};
+    }
+
+    std::map<std::pair<std::type_index, const void*>, std::shared_ptr<void>> _copies;
+};
+
+}  // namespace
+
+FormHeaderSnapshot snapshotOf(const FormHeaderPtr& document)
+{
+    if (!document)
+        return nullptr;
+    FormHeaderPtr copy = DeepCopy().document(document);
+    copy->parentFormCopy.reset();
+    return copy;
+}
+
+}  // namespace plexar

@@ -1,0 +1,45 @@
+#pragma once
+// The screens' copy of the user's settings. GlobalStates::settings belongs to the core
+// worker, which changes it; screens never read it there. After work that may change the
+// settings, sendSettings carries a copy taken on the worker to the screen thread, where
+// this object keeps the last one. It is the one source of the colour scheme the screens
+// draw with (selectedColorScheme): a copy that names another scheme applies that scheme's
+// theme to the whole application.
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/state/global_states.h"
+
+namespace plexar {
+
+class CoreWorker;
+
+class ScreenSettings final : public QObject {
+    Q_OBJECT
+public:
+    // The process's one copy; use it on the screen thread only.
+    static ScreenSettings& shared();
+
+    // The start values of the settings until the first copy arrives.
+    const GlobalSettings& settings() const { return _settings; }
+
+    // Keeps `settings`; applies the theme of its scheme when that theme is not the one
+    // applied last (the first copy always applies it); then emits changed.
+    void update(GlobalSettings settings);
+
+signals:
+    void changed();
+
+private:
+    GlobalSettings _settings;
+    std::optional<std::string> _appliedScheme;
+};
+
+// Takes a copy of the worker's settings once the jobs posted before have run, and on the
+// thread of `receiver` hands it to ScreenSettings and then calls `then`. Nothing arrives
+// when `receiver` is gone by then.
+void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> then = {});
+
+}  // namespace plexar
