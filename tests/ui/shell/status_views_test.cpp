@@ -6,7 +6,6 @@
 #include "support/screenshot.h"
 #include "ui/common/text_styles.h"
 #include "ui/shell/loading_views.h"
-#include "ui/shell/plain_status_views.h"
 
 namespace plexar {
 namespace {
