@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "admin/qorvane_application_service.h"
-#include "backend/lov/lov_cloud.h"
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
-#include "form/rest_cloud.h"
 #include "navigation/menu_tap.h"
-#include "shell/home_screen_service.h"
 #include "startup/instance_login.h"
 
 namespace plexar::test {
@@ -32,6 +29,20 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
     return *loaded;
+}
+
+// The definition a tap leads to; a test failure naming the path when it leads nowhere.
+std::shared_ptr<EntityDefinition> definitionOf(const MenuTapOutcome& outcome, const MenuPath& path)
+{
+    if (const auto* search = std::get_if<menu_tap::OpenSearch>(&outcome))
+        return search->definition;
+    if (const auto* form = std::get_if<menu_tap::OpenRecordForm>(&outcome))
+        return form->definition;
+    if (const auto* denied = std::get_if<menu_tap::Denied>(&outcome))
+        ADD_FAILURE() << path.pathCode.value_or("") << " denied: " << denied->message;
+    else
+        ADD_FAILURE() << path.pathCode.value_or("") << " opens nothing";
+    return nullptr;
 }
 
 }  // namespace
@@ -95,100 +106,13 @@ MenuPath BundledApplication::menuPath(const std::string& pathCode) const
     return MenuPath{};
 }
 
-std::vector<MenuPath> BundledApplication::childMenus(const MenuPath& parent) const
+std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
 {
-    std::vector<MenuPath> children;
-    for (MenuPath& path : menuPaths()) {
-        if (!parent.pathCode || path.parentPathCode != parent.pathCode)
-            continue;
-        if (auto fields = LocalDataRepository::getMenuFields(path.id); fields && path.entityDefinition)
-            path.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
-        children.push_back(std::move(path));
-    }
-    return children;
-}
-
-Json BundledApplication::firstPageRows(const AppInstance& instance, const EntityDefinition& definition)
-{
-    const auto url = CommonUtils::getEntitySearchUrl(&instance, &definition, std::nullopt);
-    const auto answer = RestService::init(instance)->get(
-        CommonUtils::getPathWithQueryLimit(url.value_or(""), definition.entityType));
-    if (!answer || !*answer || (*answer)->statusCode != 200) {
-        ADD_FAILURE() << "No first page at " << url.value_or("no URL");
-        return Json::array();
-    }
-    const Json reply = Json::parse((*answer)->body, nullptr, false);
-    return CommonUtils::getDataFromRestResult(reply, definition.entityType).value("items", Json::array());
-}
-
-std::shared_ptr<MenuPath> BundledApplication::withChildMenus(const MenuPath& path) const
-{
-    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
-    for (MenuPath& child : *children)
-        child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
-            LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
-    auto withChildren = std::make_shared<MenuPath>(path);
-    withChildren->childMenus = std::move(children);
-    return withChildren;
-}
-
-std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path) const
-{
-    const MenuTapOutcome outcome = resolveMenuTap({.uriPath = path.pathUrl,
-                                                   .module = path.moduleApi,
-                                                   .entityType = path.type.value_or(EntityType::local),
-                                                   .menuPath = std::make_shared<MenuPath>(path)});
-    if (const auto* search = std::get_if<menu_tap::OpenSearch>(&outcome))
-        return search->definition;
-    if (const auto* form = std::get_if<menu_tap::OpenRecordForm>(&outcome))
-        return form->definition;
-    if (const auto* denied = std::get_if<menu_tap::Denied>(&outcome))
-        ADD_FAILURE() << path.pathCode.value_or("") << " denied: " << denied->message;
-    else
-        ADD_FAILURE() << path.pathCode.value_or("") << " opens nothing";
-    return nullptr;
-}
-
-std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const std::string& pathCode) const
-{
-    return openMenuPath(menuPath(pathCode));
-}
-
-Json BundledApplication::firstPage(const AppInstance& instance, const EntityDefinition& definition)
-{
-    const auto url = CommonUtils::getEntitySearchUrl(&instance, &definition);
-    const RestAnswer answer = RestService::init(instance)->get(
-        CommonUtils::getPathWithQueryLimit(url.value_or(""), definition.entityType));
-    if (!answer || !*answer)
-        return Json::array();
-    const Json body = Json::parse((*answer)->body, nullptr, false);
-    return CommonUtils::getDataFromRestResult(body, definition.entityType).value("items", Json::array());
-}
-
-FormHeaderService BundledApplication::openRecord(const AppInstance& instance, const MenuPath& path,
-                                                 std::shared_ptr<EntityDefinition> definition, std::string address)
-{
-    FormHeaderService form({.appInstance = instance, .entityDefinition = std::move(definition),
-                            .entityPath = std::move(address)});
-    form.event = FormHeaderEvent::get;
-    form.formHeaderRepository->event = FormHeaderEvent::get;
-    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
-    for (MenuPath& child : *children)
-        if (child.entityDefinition)
-            child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
-                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
-    form.formHeader->menuPath = std::make_shared<MenuPath>(path);
-    form.formHeader->menuPath->childMenus = std::move(children);
-    form.getFormHeaderData();
-    return form;
-}
-
-Json BundledApplication::childData(const AppInstance& instance, FormHeader& record, const std::string& key)
-{
-    FormHeader& child = *record.childForms->at(key);
-    RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
-    RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
-    return RestCloud(parent, &tab, key, instance).getAndSetCloudEntityDataAsMap();
+    return definitionOf(resolveMenuTap({.uriPath = path.pathUrl,
+                                        .module = path.moduleApi,
+                                        .entityType = path.type.value_or(EntityType::local),
+                                        .menuPath = std::make_shared<MenuPath>(path)}),
+                        path);
 }
 
 std::vector<BundledApplication::OpenedPath> BundledApplication::openedMenuPaths() const
@@ -200,24 +124,15 @@ std::vector<BundledApplication::OpenedPath> BundledApplication::openedMenuPaths(
     return opened;
 }
 
-Result<LovValues> listOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
-                               const std::string& entityPath, const std::string& codeMember,
-                               const std::string& labelMember)
+std::vector<std::string> BundledApplication::discoverElements(const MenuPath& path)
 {
-    LovCloud cloud;
-    cloud.appInstance = instance;
-    cloud.entityDefinition = std::move(definition);
-    return cloud.getLovValueFromPathCode(codeMember, entityPath, labelMember, codeMember, instance.instanceCode);
-}
-
-FormHeaderService openedRecord(const AppInstance& instance, const std::string& link,
-                               std::shared_ptr<EntityDefinition> definition)
-{
-    FormHeaderService opened(
-        {.appInstance = instance, .entityDefinition = std::move(definition), .entityPath = link, .isCloud = true});
-    opened.event = FormHeaderEvent::get;
-    opened.formHeaderRepository->event = FormHeaderEvent::get;
-    return opened;
+    const auto definition = definitionOf(
+        resolveMenuTap(
+            {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = path.type.value_or(EntityType::local)}),
+        path);
+    if (!definition || !definition->elementNames)
+        return {};
+    return *definition->elementNames;
 }
 
 }  // namespace plexar::test

@@ -2,18 +2,16 @@
 // The road of a new user, up to the first request: a fresh home with the initial
 // database, one bundled application installed from its configuration files, an instance
 // of it pointing at an in-process service, a login, and the application's menu paths
-// opened as the module menus open them.
+// opened as the module menus open them. What the program then does with an opened menu
+// path is in program_roads.h.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "backend/lov/lov_cache.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
-#include "form/form_header_service.h"
 #include "support/instance_fixture.h"
-#include "util/result.h"
 
 namespace plexar::test {
 
@@ -33,56 +31,27 @@ public:
 
     // The application's menu paths, in id order.
     std::vector<MenuPath> menuPaths() const;
+    // The bundled menu path of that code; a missing one fails the test.
     MenuPath menuPath(const std::string& pathCode) const;
-    // The menu paths that name `parent` as theirs, each with its form fields in its
-    // definition, as a search attaches them before it opens a record of `parent`.
-    std::vector<MenuPath> childMenus(const MenuPath& parent) const;
-    // The menu path as a search screen hands it to a record it opens: with its child
-    // menu paths, each holding its form fields.
-    std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path) const;
-    // The rows of the first page of the definition's collection, read as a search reads
-    // them: its search URL limited to one page, sent by the instance's client, the reply
-    // unwrapped. None, and a test failure, without a 200 answer.
-    static Json firstPageRows(const AppInstance& instance, const EntityDefinition& definition);
 
     // The definition a tap on the menu path resolves to (form fields loaded, elements
-    // discovered from the back-end where the type discovers them); fails the test when
-    // the tap leads nowhere.
-    std::shared_ptr<EntityDefinition> openMenuPath(const MenuPath& path) const;
-    // The same for the bundled menu path of that code.
-    std::shared_ptr<EntityDefinition> openMenuPath(const std::string& pathCode) const;
-
-    // The rows of the first page of the menu path's search, as the program builds its
-    // URL (search URL, page limit), sends it and unwraps the answer; none when nothing
-    // came back.
-    static Json firstPage(const AppInstance& instance, const EntityDefinition& definition);
-    // The form of the record at `address`, read the way an open form reads it, with the
-    // menu path's child menu paths and their fields as the search screen hands them over.
-    static FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
-                                        std::shared_ptr<EntityDefinition> definition, std::string address);
-    // The data of the record's child tab under `key`, loaded as the form loads a tab.
-    static Json childData(const AppInstance& instance, FormHeader& record, const std::string& key);
-    // Every menu path with the definition it opens to; a path that opens nothing fails
-    // the test and is left out.
+    // discovered from the back-end where the type discovers them); none, and a test
+    // failure, when the tap leads nowhere.
+    static std::shared_ptr<EntityDefinition> openMenuPath(const MenuPath& path);
     struct OpenedPath {
         MenuPath path;
         std::shared_ptr<EntityDefinition> definition;
     };
+    // Every menu path with the definition it opens to; a path that opens nothing fails
+    // the test and is left out.
     std::vector<OpenedPath> openedMenuPaths() const;
+    // The element names the back-end gives for the menu path's entity, as a tap on a menu
+    // element that has no stored fields learns them (one record read); none, and a test
+    // failure, when the tap leads nowhere.
+    static std::vector<std::string> discoverElements(const MenuPath& path);
 
 private:
     std::string _applicationCode;
 };
-
-// The list of values of the entity path's records, each code member's value shown by the
-// label member, as a form field's list reads it (LovCloud, kept by the instance's code).
-Result<LovValues> listOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
-                               const std::string& entityPath, const std::string& codeMember,
-                               const std::string& labelMember);
-
-// The form service of the record at `link`, as opening a search row makes it (event
-// get); its getFormHeaderData reads the record through the type's road.
-FormHeaderService openedRecord(const AppInstance& instance, const std::string& link,
-                               std::shared_ptr<EntityDefinition> definition);
 
 }  // namespace plexar::test

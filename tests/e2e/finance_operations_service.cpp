@@ -132,29 +132,18 @@ bool sharesFields(const Json& row, const Json& other, const std::vector<std::str
     return true;
 }
 
-// The rows from $skip on, at most $top of them.
-Json page(const std::vector<Json>& rows, const std::map<std::string, std::string>& query)
+// The rows of the page the request asks for.
+Json page(const RecordedRequest& request, const std::vector<Json>& rows)
 {
-    const auto number = [&](const char* name, std::size_t fallback) {
-        const auto found = query.find(name);
-        return found == query.end() ? fallback : static_cast<std::size_t>(std::stoul(found->second));
-    };
-    const std::size_t skip = number("$skip", 0);
-    const std::size_t top = number("$top", rows.size());
-    Json value = Json::array();
-    for (std::size_t at = skip; at < rows.size() && value.size() < top; ++at)
-        value.push_back(rows[at]);
-    return value;
+    const auto [first, end] = requestedPage(request, rows.size());
+    return Json(std::vector<Json>(rows.begin() + std::ptrdiff_t(first), rows.begin() + std::ptrdiff_t(end)));
 }
 
 }  // namespace
 
-FinanceOperationsService::FinanceOperationsService(ServiceServer& server, std::string token)
-    : _baseUrl(server.baseUrl())
+FinanceOperationsService::FinanceOperationsService(std::string token)
 {
-    server.requireCredentials([bearer = "Bearer " + token](const RecordedRequest& request) {
-        return request.header("Authorization") == bearer;
-    });
+    server.requireAuthorization("Bearer " + token);
     const std::string set = "^/data/" + alternation(entityKeys());
     server.on("GET", set + "$", [this](const RecordedRequest& request, const std::smatch& match) {
         return collection(request, match[1]);
@@ -207,15 +196,15 @@ std::string FinanceOperationsService::nextEtag()
 FakeReply FinanceOperationsService::collection(const RecordedRequest& request, const std::string& entitySet)
 {
     std::lock_guard lock(_mutex);
-    const auto query = ServiceServer::queryOf(request);
+    const auto query = queryParameters(request);
     const bool crossCompany = query.contains("cross-company") && query.at("cross-company") == "true";
     const std::string filter = query.contains("$filter") ? query.at("$filter") : "";
     std::vector<Json> selected;
     for (const Json& row : rowsOf(entitySet))
         if ((crossCompany || row.value("dataAreaId", "") == kDefaultCompany) && meetsFilter(row, filter))
             selected.push_back(row);
-    return ServiceServer::json(200, {{"@odata.context", _baseUrl + "/data/$metadata#" + entitySet},
-                                     {"value", page(selected, query)}});
+    return ServiceServer::json(200, {{"@odata.context", server.baseUrl() + "/data/$metadata#" + entitySet},
+                                     {"value", page(request, selected)}});
 }
 
 FakeReply FinanceOperationsService::record(const std::string& entitySet, const std::string& keyText)
@@ -227,7 +216,7 @@ FakeReply FinanceOperationsService::record(const std::string& entitySet, const s
         return odataError(error.empty() ? 404 : 400, error.empty() ? "Resource not found for the segment '" +
                                                                          entitySet + "'."
                                                                    : error);
-    Json body = {{"@odata.context", _baseUrl + "/data/$metadata#" + entitySet + "/$entity"}};
+    Json body = {{"@odata.context", server.baseUrl() + "/data/$metadata#" + entitySet + "/$entity"}};
     body.update(*found);
     return ServiceServer::json(200, body);
 }
@@ -249,8 +238,8 @@ FakeReply FinanceOperationsService::navigation(const RecordedRequest& request, c
         if (sharesFields(row, *parent, leadsTo.sharedFields))
             selected.push_back(row);
     return ServiceServer::json(
-        200, {{"@odata.context", _baseUrl + "/data/$metadata#" + leadsTo.entitySet},
-              {"value", page(selected, ServiceServer::queryOf(request))}});
+        200, {{"@odata.context", server.baseUrl() + "/data/$metadata#" + leadsTo.entitySet},
+              {"value", page(request, selected)}});
 }
 
 FakeReply FinanceOperationsService::create(const RecordedRequest& request, const std::string& entitySet)
@@ -269,7 +258,7 @@ FakeReply FinanceOperationsService::create(const RecordedRequest& request, const
     for (const std::string& key : entityKeys().at(entitySet))
         if (!row.contains(key))
             return odataError(400, "The key field " + key + " has no value");
-    Json body = {{"@odata.context", _baseUrl + "/data/$metadata#" + entitySet + "/$entity"}};
+    Json body = {{"@odata.context", server.baseUrl() + "/data/$metadata#" + entitySet + "/$entity"}};
     body.update(store(entitySet, row));
     return ServiceServer::json(201, body);
 }

@@ -20,7 +20,7 @@ class FinanceOperationsService {
 public:
     static constexpr const char* kDefaultCompany = "usmf";
 
-    FinanceOperationsService(ServiceServer& server, std::string token);
+    explicit FinanceOperationsService(std::string token);
 
     // Adds a row to the entity set; it gets its first etag.
     void add(const std::string& entitySet, Json row);
@@ -44,11 +44,13 @@ private:
     Json* find(const std::string& entitySet, const std::string& keyText, std::string& error);
     std::string nextEtag();
 
-    std::string _baseUrl;
     mutable std::mutex _mutex;
     std::map<std::string, std::vector<Json>> _sets;
     int _etagCounter = 0;
     int _orderCounter = 0;
+
+public:
+    ServiceServer server;  // last: it stops before the rows its routes read go
 };
 
 }  // namespace plexar::test

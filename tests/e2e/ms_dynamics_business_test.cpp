@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "backend/lov/lov_cloud.h"
 #include "backend/rest_service.h"
-#include "e2e/bundled_application.h"
+#include "e2e/end_to_end_test.h"
+#include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
 #include "util/common_utils.h"
@@ -64,8 +64,7 @@ public:
         add("purchaseOrderLines", {{"documentId", order}, {"lineType", "Item"}, {"lineObjectNumber", "1900-S"},
                                    {"quantity", 2}});
 
-        server.requireCredentials(
-            [](const RecordedRequest& request) { return request.header("authorization") == "Bearer " + kToken; });
+        server.requireAuthorization("Bearer " + kToken);
         const std::string company = kRoot + "/companies\\(" + kGuid + "\\)";
         server.on("GET", kRoot + "/companies", [this](const RecordedRequest& r, const std::smatch&) {
             return collection(r, _companies);
@@ -152,7 +151,7 @@ private:
 
     static FakeReply collection(const RecordedRequest& request, const std::vector<Row>& rows)
     {
-        const auto [first, end] = odataPage(request, rows.size());
+        const auto [first, end] = requestedPage(request, rows.size());
         Json value = Json::array();
         for (std::size_t i = first; i < end; ++i)
             value.push_back(withEtag(rows[i]));
@@ -207,27 +206,20 @@ private:
     std::map<std::string, std::map<std::string, std::vector<Row>>> _records;  // company, entity
 };
 
-class BusinessCentralEndToEnd : public ::testing::Test {
+class BusinessCentralEndToEnd : public EndToEndTest<BusinessCentralService> {
 protected:
-    BusinessCentralEndToEnd()
+    BusinessCentralEndToEnd() : EndToEndTest("D365BC")
     {
         instance = application.logInWithToken({.name = "Business Central",
                                                .code = "BC",
                                                .type = "msDynamicsBusiness",
-                                               .hostName = service.server.baseUrl() + kRoot,
+                                               .hostName = server.baseUrl() + kRoot,
                                                .applicationCode = "D365BC"},
                                               kToken);
         // The company the user chose in the settings.
         GlobalStates::settings.d365bcCompanyId = kCompanyId;
         GlobalStates::settings.d365bcCompanyName = kCompanyName;
     }
-    void TearDown() override { EXPECT_EQ(service.server.unserved(), std::vector<std::string>{}); }
-
-    RecordedRequest lastRequest() const { return service.server.requests().back(); }
-
-    BundledApplication application{"D365BC"};
-    BusinessCentralService service;
-    AppInstance instance;
 };
 
 // The first writable field of the form.
@@ -251,35 +243,34 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
         const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
         ASSERT_TRUE(definition);
 
-        const Json rows = BundledApplication::firstPage(instance, *definition);
+        const Json rows = readFirstPage(instance, *definition);
         ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(lastRequest().path, kRoot + "/" + entity);
-        EXPECT_EQ(queryParameters(lastRequest())["$top"], "200");
-        EXPECT_EQ(queryParameters(lastRequest())["company"],
+        EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
+        EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "200");
+        EXPECT_EQ(queryParameters(server.lastRequest())["company"],
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
 
         const std::string id = rows[0]["id"];
         const std::optional<std::string> link = CommonUtils::getLinkForDynamics(*definition, rows[0]);
         ASSERT_TRUE(link);
-        FormHeaderService form = BundledApplication::openRecord(instance, path, definition, *link);
+        FormHeaderService form = openRecord(instance, path, definition, *link);
         const FormHeaderPtr record = form.formHeader;
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ((*record->formData)["id"], id);
         const std::string recordPath =
             kRoot + (entity == "companies" ? "/companies(" + id + ")"
                                            : "/companies(" + kCompanyId + ")/" + entity + "(" + id + ")");
-        EXPECT_EQ(lastRequest().path, recordPath);
-        EXPECT_EQ(lastRequest().query, "");
+        EXPECT_EQ(server.lastRequest().path, recordPath);
+        EXPECT_EQ(server.lastRequest().query, "");
 
         // The lines of a purchase order are its one child tab, read under the record.
         const bool withLines = entity == "purchaseOrders";
         ASSERT_EQ(record->childForms->size(), withLines ? 1u : 0u);
         if (withLines) {
-            const Json lines =
-                BundledApplication::childData(instance, *record, "BC_PURCHASE_ORDER_LINES").value("items", Json());
+            const Json lines = readChildTab(instance, *record, "BC_PURCHASE_ORDER_LINES");
             ASSERT_EQ(lines.size(), 2u) << lines.dump();
             EXPECT_EQ(lines[1]["lineObjectNumber"], "1900-S");
-            EXPECT_EQ(lastRequest().path, recordPath + "/purchaseOrderLines");
+            EXPECT_EQ(server.lastRequest().path, recordPath + "/purchaseOrderLines");
         }
         if (path.allowPost == 1) {
             Json created = {{writableField(*definition), (*record->formData)[writableField(*definition)]}};
@@ -287,7 +278,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
             const RestAnswer answer = RestService::init(instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
-            EXPECT_EQ(lastRequest().path, kRoot + "/" + entity);
+            EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
             EXPECT_EQ(service.count(entity), rows.size() + 1);
         }
         if (path.allowPatch == 1) {
@@ -295,15 +286,15 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
                 RestService::init(instance)->patch(*record->fullEntityPath, {{writableField(*definition), "changed"}});
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 200) << (*answer)->body;
-            EXPECT_EQ(lastRequest().header("if-match"), (*record->formData)["@odata.etag"].get<std::string>());
+            EXPECT_EQ(server.lastRequest().header("if-match"), (*record->formData)["@odata.etag"].get<std::string>());
             EXPECT_EQ(service.find(kCompanyId, entity, id)->data[writableField(*definition)], "changed");
         }
         if (path.allowDelete == 1) {
             const Result<std::string> deleted = RecordDelete::deleteForExternalEntities(form);
             ASSERT_TRUE(deleted) << deleted.error();
-            EXPECT_EQ(lastRequest().method, "DELETE");
-            EXPECT_EQ(lastRequest().path, recordPath);
-            EXPECT_TRUE(lastRequest().header("if-match"));
+            EXPECT_EQ(server.lastRequest().method, "DELETE");
+            EXPECT_EQ(server.lastRequest().path, recordPath);
+            EXPECT_TRUE(server.lastRequest().header("if-match"));
             EXPECT_EQ(service.find(kCompanyId, entity, id), nullptr);
         }
     }
@@ -311,16 +302,15 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
 
 TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
 {
-    LovCloud lov;
-    lov.appInstance = instance;
-    lov.entityDefinition = application.openMenuPath(application.menuPath("BC_PURCHASE_ORDERS"));
     const auto vendors =
-        lov.getLovValueFromPathCode("number", "vendors", "displayName", "vendorNumber", instance.instanceCode);
+        readListOfValues(instance, application.openMenuPath(application.menuPath("BC_PURCHASE_ORDERS")),
+                         {.formField = "vendorNumber", .entityPath = "vendors", .codeMember = "number",
+                          .labelMember = "displayName"});
     ASSERT_TRUE(vendors && *vendors);
     EXPECT_EQ(**vendors, (Json{{"20000", "First Up Consultants"}, {"30000", "Graphic Design Institute"}}));
-    EXPECT_EQ(lastRequest().path, kRoot + "/vendors");
-    EXPECT_EQ(queryParameters(lastRequest())["company"], "'" + kCompanyName + "'");
-    EXPECT_EQ(lastRequest().header("authorization"), "Bearer " + kToken);
+    EXPECT_EQ(server.lastRequest().path, kRoot + "/vendors");
+    EXPECT_EQ(queryParameters(server.lastRequest())["company"], "'" + kCompanyName + "'");
+    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + kToken);
 }
 
 }  // namespace

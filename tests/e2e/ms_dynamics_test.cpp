@@ -4,14 +4,11 @@
 // order opens with its lines tab; a list of values; create, update and delete.
 #include <gtest/gtest.h>
 
-#include "backend/lov/lov_cloud.h"
 #include "backend/rest_service.h"
-#include "e2e/bundled_application.h"
+#include "e2e/end_to_end_test.h"
 #include "e2e/finance_operations_service.h"
 #include "e2e/program_roads.h"
-#include "form/form_header_service.h"
 #include "form/record_delete.h"
-#include "form/rest_cloud.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
 
@@ -20,9 +17,9 @@ namespace {
 
 constexpr const char* kToken = "fo-access-token";
 
-class FinanceAndOperations : public ::testing::Test {
+class FinanceAndOperations : public EndToEndTest<FinanceOperationsService> {
 protected:
-    FinanceAndOperations()
+    FinanceAndOperations() : EndToEndTest("D365", kToken)
     {
         const std::pair<const char*, Json> rows[] = {
             {"PurchaseOrderHeadersV2",
@@ -72,12 +69,6 @@ protected:
              .hostName = server.baseUrl()},
             kToken);
     }
-    ~FinanceAndOperations() override { EXPECT_EQ(server.unserved(), std::vector<std::string>{}); }
-
-    ServiceServer server;
-    FinanceOperationsService service{server, kToken};
-    BundledApplication application{"D365"};
-    AppInstance instance;
 };
 
 // The row of `rows` whose field holds the value.
@@ -100,28 +91,25 @@ Json withoutAnnotations(Json row)
 
 TEST_F(FinanceAndOperations, EveryMenuPathReadsItsFirstPageAndOpensARecordByItsCompanyKey)
 {
-    const std::vector<MenuPath> paths = application.menuPaths();
-    ASSERT_EQ(paths.size(), 6u);
-    for (const MenuPath& path : paths) {
+    const auto opened = application.openedMenuPaths();
+    ASSERT_EQ(opened.size(), 6u);
+    for (const auto& [path, definition] : opened) {
         SCOPED_TRACE(path.pathCode.value_or(""));
-        const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
-        ASSERT_TRUE(definition);
         const std::string entitySet = definition->entityPath.value_or("");
 
-        const PageRead page = readFirstPage(instance, *definition);
-        EXPECT_EQ(server.lastRequest(), "GET /data/" + entitySet + "?$top=200");
-        EXPECT_EQ(server.requests().back().header("Authorization"), std::string("Bearer ") + kToken);
-        ASSERT_EQ(page.status, 200);
-        ASSERT_FALSE(page.items.empty());
-        for (const Json& row : page.items)
+        const Json rows = readFirstPage(instance, *definition);
+        EXPECT_EQ(server.received().back(), "GET /data/" + entitySet + "?$top=200");
+        EXPECT_EQ(server.lastRequest().header("Authorization"), std::string("Bearer ") + kToken);
+        ASSERT_FALSE(rows.empty());
+        for (const Json& row : rows)
             EXPECT_EQ(row["dataAreaId"], "usmf") << "only the default company without cross-company";
 
-        const Json& first = page.items.front();
+        const Json& first = rows.front();
         const std::optional<std::string> link = CommonUtils::getLinkForDynamics(*definition, first);
         ASSERT_TRUE(link);
-        const FormHeaderPtr record = openRecord(instance, definition, *link);
-        EXPECT_EQ(server.requests().back().path.rfind("/data/" + entitySet + "(dataAreaId='usmf',", 0), 0u)
-            << server.lastRequest();
+        const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
+        EXPECT_EQ(server.lastRequest().path.rfind("/data/" + entitySet + "(dataAreaId='usmf',", 0), 0u)
+            << server.received().back();
         EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ(withoutAnnotations(record->formData.value_or(Json())), withoutAnnotations(first));
     }
@@ -129,22 +117,23 @@ TEST_F(FinanceAndOperations, EveryMenuPathReadsItsFirstPageAndOpensARecordByItsC
 
 TEST_F(FinanceAndOperations, ASecondCompanysRecordIsFoundAcrossCompaniesAndOpensThroughItsKey)
 {
-    const auto definition = application.openMenuPath("D365_RELEASED_PRODUCTS");
+    const MenuPath products = application.menuPath("D365_RELEASED_PRODUCTS");
+    const auto definition = application.openMenuPath(products);
     ASSERT_TRUE(definition);
     const std::string filter = "$filter=" + percentEncode("ItemNumber eq 'D0001'");
-    EXPECT_EQ(readFirstPage(instance, *definition, filter).items.size(), 1u) << "the default company only";
+    EXPECT_EQ(readFirstPage(instance, *definition, filter).size(), 1u) << "the default company only";
     const std::string secondRow =
         filter + "&cross-company=true&" + CommonUtils::getQueryOffset(EntityType::msDynamics) + "=1";
-    const PageRead page = readFirstPage(instance, *definition, secondRow);
-    EXPECT_EQ(server.lastRequest(), "GET /data/ReleasedProductsV2?" + secondRow + "&$top=200");
-    ASSERT_EQ(page.items.size(), 1u);
-    const Json& german = page.items[0];
+    const Json rows = readFirstPage(instance, *definition, secondRow);
+    EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?" + secondRow + "&$top=200");
+    ASSERT_EQ(rows.size(), 1u);
+    const Json& german = rows[0];
     EXPECT_EQ(german["dataAreaId"], "demf");
 
     const auto link = CommonUtils::getLinkForDynamics(*definition, german);
     ASSERT_TRUE(link);
-    const FormHeaderPtr record = openRecord(instance, definition, *link);
-    EXPECT_EQ(server.lastRequest(), "GET /data/ReleasedProductsV2(dataAreaId='demf',ItemNumber='D0001')");
+    const FormHeaderPtr record = openRecord(instance, products, definition, *link).formHeader;
+    EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2(dataAreaId='demf',ItemNumber='D0001')");
     ASSERT_EQ(record->status, FormHeaderStatus::loaded);
     EXPECT_EQ((*record->formData)["ProductSearchName"], "Lautsprecher");  // not the usmf item of the same number
 }
@@ -154,33 +143,29 @@ TEST_F(FinanceAndOperations, AnOrderOpensWithItsLinesTabReadThroughTheNavigation
     const MenuPath orders = application.menuPath("D365_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(orders);
     ASSERT_TRUE(definition);
-    auto menuPath = std::make_shared<MenuPath>(orders);
-    menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(application.childMenus(orders));
-    ASSERT_EQ(menuPath->childMenus->size(), 1u);
 
-    const FormHeaderPtr order = openRecord(
-        instance, definition, "PurchaseOrderHeadersV2(dataAreaId='demf',PurchaseOrderNumber='00000101')", {}, menuPath);
+    const FormHeaderPtr order =
+        openRecord(instance, orders, definition,
+                   "PurchaseOrderHeadersV2(dataAreaId='demf',PurchaseOrderNumber='00000101')")
+            .formHeader;
+    ASSERT_EQ(order->menuPath->childMenus->size(), 1u);
     ASSERT_EQ(order->status, FormHeaderStatus::loaded) << order->statusMessage.value_or("");
     ASSERT_TRUE(order->childForms && order->childForms->count("D365_PURCHASE_ORDER_LINES") == 1);
-    FormHeader& lines = *order->childForms->at("D365_PURCHASE_ORDER_LINES");
 
-    RestCloudDocument parent{*order, order->entityPath, order->fullEntityPath};
-    RestCloudDocument child{lines, lines.entityPath, lines.fullEntityPath};
-    const Json data = RestCloud(parent, &child, "D365_PURCHASE_ORDER_LINES", instance).getAndSetCloudEntityDataAsMap();
-    EXPECT_EQ(server.lastRequest(), "GET /data/PurchaseOrderHeadersV2(dataAreaId='demf',PurchaseOrderNumber='00000101')"
-                                    "/PurchaseOrderLinesV2?$top=1000");
-    ASSERT_EQ(data.value("items", Json()).size(), 1u);
-    EXPECT_EQ(data["items"][0]["PurchasePrice"], 99);  // the demf line, not the usmf ones of the same order number
+    const Json lines = readChildTab(instance, *order, "D365_PURCHASE_ORDER_LINES");
+    EXPECT_EQ(server.received().back(),
+              "GET /data/PurchaseOrderHeadersV2(dataAreaId='demf',PurchaseOrderNumber='00000101')"
+              "/PurchaseOrderLinesV2?$top=1000");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["PurchasePrice"], 99);  // the demf line, not the usmf ones of the same order number
 }
 
 TEST_F(FinanceAndOperations, AListOfValuesComesFromItsEntitySetOfTheDefaultCompany)
 {
-    LovCloud cloud;
-    cloud.appInstance = instance;
-    cloud.entityDefinition = application.openMenuPath("D365_CUSTOMERS");
-    const auto values = cloud.getLovValueFromPathCode("CustomerGroupId", "CustomerGroups", "Description",
-                                                      "CustomerGroupId", instance.instanceCode);
-    EXPECT_EQ(server.lastRequest(), "GET /data/CustomerGroups?$top=200");
+    const auto values = readListOfValues(instance, application.openMenuPath(application.menuPath("D365_CUSTOMERS")),
+                                         {.formField = "CustomerGroupId", .entityPath = "CustomerGroups",
+                                          .codeMember = "CustomerGroupId", .labelMember = "Description"});
+    EXPECT_EQ(server.received().back(), "GET /data/CustomerGroups?$top=200");
     ASSERT_TRUE(values && *values);
     EXPECT_EQ(**values, Json({{"10", "Wholesale"}, {"30", "Retail"}}));
 }
@@ -198,37 +183,37 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     const auto created = client.post(*CommonUtils::getFullEntityUrl(&instance, orderDefinition.get()),
                                      {{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-101"},
                                       {"PurchaseOrderName", "Desks"}, {"CurrencyCode", ""}});
-    EXPECT_EQ(server.lastRequest(), "POST /data/PurchaseOrderHeadersV2");
+    EXPECT_EQ(server.received().back(), "POST /data/PurchaseOrderHeadersV2");
     ASSERT_TRUE(created && *created);
     ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
     const Json newOrder = Json::parse((*created)->body);
     EXPECT_FALSE(newOrder.contains("CurrencyCode")) << "empty values are not posted";
 
     const FormHeaderPtr order =
-        openRecord(instance, orderDefinition, *CommonUtils::getLinkForDynamics(*orderDefinition, newOrder));
+        openRecord(instance, orders, orderDefinition, *CommonUtils::getLinkForDynamics(*orderDefinition, newOrder))
+            .formHeader;
     ASSERT_EQ(order->status, FormHeaderStatus::loaded);
     const auto changed = client.patch(*order->fullEntityPath, {{"PurchaseOrderName", "Standing desks"}});
     ASSERT_TRUE(changed && *changed);
     EXPECT_EQ((*changed)->statusCode, 204) << (*changed)->body;
     const std::string orderNumber = newOrder["PurchaseOrderNumber"];
-    EXPECT_EQ(server.lastRequest(),
+    EXPECT_EQ(server.received().back(),
               "PATCH /data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='" + orderNumber + "')");
-    EXPECT_EQ(server.requests().back().header("If-Match"), newOrder["@odata.etag"].get<std::string>());
+    EXPECT_EQ(server.lastRequest().header("If-Match"), newOrder["@odata.etag"].get<std::string>());
     EXPECT_EQ(rowWith(service.rows("PurchaseOrderHeadersV2"), "PurchaseOrderNumber", orderNumber)["PurchaseOrderName"],
               "Standing desks");
 
     const auto lineDefinition = application.openMenuPath(lines);
     const Json line = {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 2}};
-    const FormHeaderPtr lineRecord =
-        openRecord(instance, lineDefinition, *CommonUtils::getLinkForDynamics(*lineDefinition, line));
+    FormHeaderService lineForm =
+        openRecord(instance, lines, lineDefinition, *CommonUtils::getLinkForDynamics(*lineDefinition, line));
+    const FormHeaderPtr lineRecord = lineForm.formHeader;
     ASSERT_EQ(lineRecord->status, FormHeaderStatus::loaded);
-    FormHeaderService deleting({.appInstance = instance});
-    deleting.setFormHeader(lineRecord);
-    const auto deleted = RecordDelete::deleteFromSearchResultScreen(deleting);
+    const auto deleted = RecordDelete::deleteFromSearchResultScreen(lineForm);
     EXPECT_TRUE(deleted) << (deleted ? "" : deleted.error());
-    EXPECT_EQ(server.lastRequest(),
+    EXPECT_EQ(server.received().back(),
               "DELETE /data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)");
-    EXPECT_EQ(server.requests().back().header("If-Match"), (*lineRecord->formData)["@odata.etag"].get<std::string>());
+    EXPECT_EQ(server.lastRequest().header("If-Match"), (*lineRecord->formData)["@odata.etag"].get<std::string>());
     EXPECT_EQ(service.rows("PurchaseOrderLinesV2").size(), 2u);
 }
 

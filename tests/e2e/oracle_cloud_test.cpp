@@ -6,16 +6,14 @@
 
 #include <mutex>
 
-#include "backend/lov/lov_cloud.h"
 #include "backend/rest_service.h"
-#include "e2e/bundled_application.h"
+#include "e2e/end_to_end_test.h"
 #include "e2e/oracle_collection.h"
+#include "e2e/program_roads.h"
 #include "e2e/service_server.h"
-#include "form/form_header_service.h"
 #include "form/record_delete.h"
-#include "form/rest_cloud.h"
-#include "navigation/menu_tap.h"
 #include "util/base64.h"
+#include "util/common_utils.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
@@ -94,7 +92,7 @@ public:
         server.on("PATCH", resource + "/(\\d+)",
                   [this](const auto& r, const auto& m) { return update(r, m[1], m[2]); });
         server.on("DELETE", resource + "/(\\d+)", [this](const auto&, const auto& m) { return remove(m[1], m[2]); });
-        server.requireCredentials([](const RecordedRequest& r) { return r.header("Authorization") == kBasicLogin; });
+        server.requireAuthorization(kBasicLogin);
         _childLinkHost = server.baseUrl();
     }
 
@@ -135,7 +133,7 @@ private:
     FakeReply page(const RecordedRequest& request, const Json& rows, const std::string& href,
                    const std::function<Json(Json)>& linked) const
     {
-        const auto parameters = queryParameters(request.query);
+        const auto parameters = queryParameters(request);
         const auto read = readCollection(rows, parameters);
         if (!read)
             return badRequest(read.error());
@@ -296,51 +294,27 @@ Json newRecord(const EntityDefinition& definition)
     return record;
 }
 
-class OracleCloudEndToEnd : public ::testing::Test {
+class OracleCloudEndToEnd : public EndToEndTest<OracleCloudService> {
 protected:
-    void SetUp() override
+    OracleCloudEndToEnd() : EndToEndTest("ORACLE")
     {
         instance = application.logIn({.name = "Fusion Test", .code = "FUSION", .type = "oracleCloud",
-                                      .authorizationType = "basic", .hostName = service.server.baseUrl(),
+                                      .authorizationType = "basic", .hostName = server.baseUrl(),
                                       .baseApi = "11.13.18.05"},
                                      "casey.brown", "Welcome1");
     }
-    void TearDown() override { EXPECT_EQ(service.server.unserved(), std::vector<std::string>{}); }
 
     Json purchaseOrderRows()
     {
-        return application.firstPageRows(instance,
-                                         *application.openMenuPath(application.menuPath("ORA_PURCHASE_ORDERS")));
+        return readFirstPage(instance, *application.openMenuPath(application.menuPath("ORA_PURCHASE_ORDERS")));
     }
 
-    // The purchase order of a search result row, opened at the row's link as the form
-    // opens it.
+    // The purchase order of a search result row, opened at the row's link.
     FormHeaderPtr openPurchaseOrder(const Json& row)
     {
         const MenuPath path = application.menuPath("ORA_PURCHASE_ORDERS");
-        FormHeaderService form({.appInstance = instance, .entityDefinition = application.openMenuPath(path),
-                                .entityPath = selfHref(row)});
-        form.event = FormHeaderEvent::get;
-        form.formHeaderRepository->event = FormHeaderEvent::get;
-        form.formHeader->menuPath = application.withChildMenus(path);
-        return form.getFormHeaderData();
+        return openRecord(instance, path, application.openMenuPath(path), selfHref(row)).formHeader;
     }
-
-    // The rows of the lines tab of an open purchase order, loaded as the tab view loads
-    // them (the tab named by the record's entity path and the tab's name).
-    Json linesOf(FormHeader& order)
-    {
-        FormHeader& lines = *order.childForms->at("ORA_PURCHASE_ORDER_LINES");
-        RestCloudDocument parent{order, order.entityPath, order.fullEntityPath};
-        RestCloudDocument tab{lines, lines.entityPath, lines.fullEntityPath};
-        return RestCloud(parent, &tab, "purchaseOrders-lines", instance)
-            .getAndSetCloudEntityDataAsMap()
-            .value("items", Json::array());
-    }
-
-    BundledApplication application{"ORACLE"};
-    OracleCloudService service;
-    AppInstance instance;
 };
 
 TEST_F(OracleCloudEndToEnd, EveryMenuPathIsDiscoveredAndReadsItsFirstPage)
@@ -354,28 +328,26 @@ TEST_F(OracleCloudEndToEnd, EveryMenuPathIsDiscoveredAndReadsItsFirstPage)
         const Json stored = service.items(resource);
 
         // A menu element without stored fields learns them from one record.
-        const MenuTapOutcome tapped = resolveMenuTap(
-            {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = EntityType::oracleCloud});
-        const auto* discovered = std::get_if<menu_tap::OpenSearch>(&tapped);
-        ASSERT_TRUE(discovered);
         std::vector<std::string> names;
         for (const auto& [name, value] : stored[0].items())
             names.push_back(name);
         names.push_back("links");
-        EXPECT_EQ(*discovered->definition->elementNames, names);
+        EXPECT_EQ(application.discoverElements(path), names);
 
-        const Json rows = application.firstPageRows(instance, *application.openMenuPath(path));
+        const auto definition = application.openMenuPath(path);
+        ASSERT_TRUE(definition);
+        const Json rows = readFirstPage(instance, *definition);
         ASSERT_EQ(rows.size(), stored.size());
         const std::string key = kResources[resource]["key"];
         EXPECT_EQ(rows[0][key], stored[0][key]);
         EXPECT_EQ(selfHref(rows[0]),
-                  service.server.baseUrl() + kRoot + "/" + resource + "/" + textForm(stored[0][key]));
+                  server.baseUrl() + kRoot + "/" + resource + "/" + textForm(stored[0][key]));
 
         expected.push_back("GET " + kRoot + "/" + resource + "?limit=1");
         expected.push_back("GET " + kRoot + "/" + resource + "?limit=200");
     }
-    EXPECT_EQ(service.server.received(), expected);
-    for (const RecordedRequest& request : service.server.requests())
+    EXPECT_EQ(server.received(), expected);
+    for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.header("Authorization"), kBasicLogin);
 }
 
@@ -392,10 +364,10 @@ TEST_F(OracleCloudEndToEnd, PurchaseOrderOpensAtItsLinkWithItsLinesTab)
     EXPECT_EQ(order->childForms->at("ORA_PURCHASE_ORDER_LINES")->fullEntityPath,
               selfHref(rows[1]) + "/child/lines");
 
-    const Json lines = linesOf(*order);
+    const Json lines = readChildTab(instance, *order, "ORA_PURCHASE_ORDER_LINES");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["Description"], "Consulting");
-    EXPECT_EQ(service.server.received(),
+    EXPECT_EQ(server.received(),
               (std::vector<std::string>{"GET " + kRoot + "/purchaseOrders?limit=200",
                                         "GET " + kRoot + "/purchaseOrders/300101",
                                         "GET " + kRoot + "/purchaseOrders/300101/child/lines"}));
@@ -405,15 +377,15 @@ TEST_F(OracleCloudEndToEnd, PurchaseOrderOpensAtItsLinkWithItsLinesTab)
 // as 127.0.0.1: the lines are read on the instance's host, with its login.
 TEST_F(OracleCloudEndToEnd, ChildLinkNamingTheServiceOtherwiseIsReadOnTheInstanceHost)
 {
-    const std::string base = service.server.baseUrl();
+    const std::string base = server.baseUrl();
     service.nameItselfInChildLinks("http://localhost" + base.substr(base.rfind(':')));
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
     ASSERT_EQ(order->status, FormHeaderStatus::loaded);
 
-    const Json lines = linesOf(*order);
+    const Json lines = readChildTab(instance, *order, "ORA_PURCHASE_ORDER_LINES");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["Item"], "AS54888");
-    const RecordedRequest linesRead = service.server.requests().back();
+    const RecordedRequest linesRead = server.lastRequest();
     EXPECT_EQ(linesRead.path, kRoot + "/purchaseOrders/300100/child/lines");
     EXPECT_EQ(linesRead.header("Host"), base.substr(std::string("http://").size()));
     EXPECT_EQ(linesRead.header("Authorization"), kBasicLogin);
@@ -421,18 +393,16 @@ TEST_F(OracleCloudEndToEnd, ChildLinkNamingTheServiceOtherwiseIsReadOnTheInstanc
 
 TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)
 {
-    LovCloud lov;
-    lov.appInstance = instance;
-    lov.entityDefinition = application.openMenuPath(application.menuPath("ORA_PURCHASE_ORDERS"));
-
-    const auto values = lov.getLovValueFromPathCode("Supplier", "suppliers", "Supplier|SupplierNumber", "Supplier",
-                                                    instance.instanceCode);
+    const auto values = readListOfValues(
+        instance, application.openMenuPath(application.menuPath("ORA_PURCHASE_ORDERS")),
+        {.formField = "Supplier", .entityPath = "suppliers", .codeMember = "Supplier",
+         .labelMember = "Supplier|SupplierNumber"});
 
     ASSERT_TRUE(values) << values.error();
     ASSERT_TRUE(*values);
     EXPECT_EQ(**values, Json::parse(R"({"Lee Supplies": "Lee Supplies : 1252",
                                         "Staffing Services": "Staffing Services : 1300"})"));
-    EXPECT_EQ(service.server.received(),
+    EXPECT_EQ(server.received(),
               std::vector<std::string>{"GET " + kRoot + "/suppliers?limit=200&orderBy=Supplier"});
 }
 
@@ -445,6 +415,7 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
         const std::string resource = path.pathUrl.value_or("");
         SCOPED_TRACE(resource);
         const auto definition = application.openMenuPath(path);
+        ASSERT_TRUE(definition);
         const auto client = RestService::init(instance);
         const std::string collection = CommonUtils::getFullEntityUrl(&instance, definition.get()).value_or("");
 
@@ -464,17 +435,19 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
             expected.push_back("PATCH " + kRoot + "/" + resource + "/" + key);
         }
         if (path.allowDelete == 1) {
-            FormHeaderService form({.appInstance = instance, .entityDefinition = definition, .entityPath = href});
+            FormHeaderService form = openRecord(instance, path, definition, href);
+            ASSERT_EQ(form.formHeader->status, FormHeaderStatus::loaded);
             const auto deleted = RecordDelete::deleteFormHeaderData(form);
             EXPECT_TRUE(deleted) << deleted.error();
             EXPECT_FALSE(holdsKey(service.items(resource), kResources[resource]["key"], key));
+            expected.push_back("GET " + kRoot + "/" + resource + "/" + key);
             expected.push_back("DELETE " + kRoot + "/" + resource + "/" + key);
         }
     }
-    EXPECT_EQ(service.server.received(), expected);
-    for (const RecordedRequest& request : service.server.requests()) {
+    EXPECT_EQ(server.received(), expected);
+    for (const RecordedRequest& request : server.requests()) {
         EXPECT_EQ(request.header("Authorization"), kBasicLogin);
-        if (request.method != "DELETE") {
+        if (request.method == "POST" || request.method == "PATCH") {
             EXPECT_EQ(request.header("Content-Type"), kItemType);
         }
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "util/percent_encoding.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -98,19 +97,6 @@ Result<std::size_t> count(const std::map<std::string, std::string>& parameters, 
 }
 
 }  // namespace
-
-std::map<std::string, std::string> queryParameters(std::string_view query)
-{
-    std::map<std::string, std::string> parameters;
-    for (const std::string& pair : splitText(query, "&")) {
-        if (pair.empty())
-            continue;
-        const auto equals = pair.find('=');
-        const std::string name = percentDecode(pair.substr(0, equals));
-        parameters[name] = equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1));
-    }
-    return parameters;
-}
 
 Result<CollectionPage> readCollection(const Json& rows, const std::map<std::string, std::string>& parameters)
 {

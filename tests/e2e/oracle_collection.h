@@ -8,15 +8,11 @@
 #include <cstddef>
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar::test {
-
-// The parameters of a raw query text, names and values percent-decoded.
-std::map<std::string, std::string> queryParameters(std::string_view query);
 
 struct CollectionPage {
     Json items;  // the rows of the page

@@ -5,13 +5,12 @@
 
 #include <mutex>
 
-#include "backend/lov/lov_cloud.h"
 #include "backend/rest_service.h"
-#include "e2e/bundled_application.h"
+#include "e2e/end_to_end_test.h"
 #include "e2e/oracle_collection.h"
+#include "e2e/program_roads.h"
 #include "e2e/service_server.h"
-#include "form/form_header_service.h"
-#include "form/rest_cloud.h"
+#include "util/common_utils.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
@@ -94,7 +93,7 @@ private:
     FakeReply collection(const RecordedRequest& request, const std::string& operation) const
     {
         std::lock_guard lock(_mutex);
-        const auto page = readCollection(_operations.at(operation).at("items"), queryParameters(request.query));
+        const auto page = readCollection(_operations.at(operation).at("items"), queryParameters(request));
         if (!page)
             return ServiceServer::json(400, {{"error", page.error()}});
         return ServiceServer::json(200, {{"items", page->items}});
@@ -143,20 +142,15 @@ std::string operationOf(const MenuPath& path)
     return url.substr(0, url.find("/?") == std::string::npos ? url.size() - 1 : url.find("/?"));
 }
 
-class OracleEbsEndToEnd : public ::testing::Test {
+class OracleEbsEndToEnd : public EndToEndTest<EbsService> {
 protected:
-    void SetUp() override
+    OracleEbsEndToEnd() : EndToEndTest("EBS")
     {
         instance = application.logIn({.name = "EBS Test", .code = "EBS1", .type = "oracleCloudSimilar",
-                                      .authorizationType = "JWT", .hostName = service.server.baseUrl(),
-                                      .loginUrl = service.server.baseUrl() + kRoot + "/login"},
+                                      .authorizationType = "JWT", .hostName = server.baseUrl(),
+                                      .loginUrl = server.baseUrl() + kRoot + "/login"},
                                      "OPERATIONS", "welcome");
     }
-    void TearDown() override { EXPECT_EQ(service.server.unserved(), std::vector<std::string>{}); }
-
-    BundledApplication application{"EBS"};
-    EbsService service;
-    AppInstance instance;
 };
 
 TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
@@ -170,13 +164,15 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
         const Json stored = service.items(operation);
 
         // The role check of the login's answer lets it open.
-        const Json rows = application.firstPageRows(instance, *application.openMenuPath(path));
+        const auto definition = application.openMenuPath(path);
+        ASSERT_TRUE(definition);
+        const Json rows = readFirstPage(instance, *definition);
 
         EXPECT_EQ(rows, stored);
         expected.push_back("GET " + kRoot + "/" + operation + "/?limit=200");
     }
-    EXPECT_EQ(service.server.received(), expected);
-    for (const RecordedRequest& request : service.server.requests())
+    EXPECT_EQ(server.received(), expected);
+    for (const RecordedRequest& request : server.requests())
         if (request.method == "GET") {
             EXPECT_EQ(request.header("Authorization"), kBearer);
         }
@@ -186,27 +182,19 @@ TEST_F(OracleEbsEndToEnd, PurchaseOrderOpensByItsKeyWithItsLinesTab)
 {
     const MenuPath headers = application.menuPath("EBS_PO_HEADERS");
     const Json order = service.items("po_headers/get_po_headers")[0];
-    FormHeaderService form({.appInstance = instance});
-    form.event = FormHeaderEvent::get;
-    form.setFormHeader(FormHeader::withEntity(std::nullopt, application.openMenuPath(headers)));
-    form.formHeaderRepository->event = FormHeaderEvent::get;
-    form.formHeader->formData = order;  // the row picked in the search result
-    form.formHeader->menuPath = application.withChildMenus(headers);
 
-    const FormHeaderPtr record = form.getFormHeaderData();
+    // Opened from the row picked in the search result: the operation finds it by its key.
+    const FormHeaderPtr record =
+        openRecord(instance, headers, application.openMenuPath(headers), std::nullopt, order).formHeader;
 
     ASSERT_EQ(record->status, FormHeaderStatus::loaded);
     EXPECT_EQ(*record->formData, order);
     ASSERT_EQ(record->childForms->count("EBS_PO_LINES"), 1u);
-    FormHeader& linesTab = *record->childForms->at("EBS_PO_LINES");
-    RestCloudDocument parent{*record, record->entityPath, record->fullEntityPath};
-    RestCloudDocument child{linesTab, linesTab.entityPath, linesTab.fullEntityPath};
-    const Json lines =
-        RestCloud(parent, &child, linesTab.entityPath.value_or(""), instance).getAndSetCloudEntityDataAsMap();
+    const Json lines = readChildTab(instance, *record, "EBS_PO_LINES");
 
-    ASSERT_EQ(lines.value("items", Json::array()).size(), 1u);
-    EXPECT_EQ(lines["items"][0]["item_description"], "Router");
-    EXPECT_EQ(service.server.received(),
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["item_description"], "Router");
+    EXPECT_EQ(server.received(),
               (std::vector<std::string>{"POST " + kRoot + "/login",
                                         "GET " + kRoot + "/po_headers/get_po_headers/(po_header_id=5,)",
                                         "GET " + kRoot + "/po_headers/get_po_lines/?q=po_header_id=5"}));
@@ -214,18 +202,15 @@ TEST_F(OracleEbsEndToEnd, PurchaseOrderOpensByItsKeyWithItsLinesTab)
 
 TEST_F(OracleEbsEndToEnd, PurchaseOrderListOfValuesIsReadInCodeOrder)
 {
-    LovCloud lov;
-    lov.appInstance = instance;
-    lov.entityDefinition = application.openMenuPath(application.menuPath("EBS_RECEIPTS"));
-
-    const auto values = lov.getLovValueFromPathCode("segment1", "po_headers/get_po_headers/", "segment1|vendor_name",
-                                                    "po_number", instance.instanceCode);
+    const auto values = readListOfValues(instance, application.openMenuPath(application.menuPath("EBS_RECEIPTS")),
+                                         {.formField = "po_number", .entityPath = "po_headers/get_po_headers/",
+                                          .codeMember = "segment1", .labelMember = "segment1|vendor_name"});
 
     ASSERT_TRUE(values) << values.error();
     ASSERT_TRUE(*values);
     EXPECT_EQ(**values, Json::parse(R"({"6020": "6020 : Office Supplies, Inc.",
                                         "6021": "6021 : Advanced Network Devices"})"));
-    EXPECT_EQ(service.server.received().back(),
+    EXPECT_EQ(server.received().back(),
               "GET " + kRoot + "/po_headers/get_po_headers/?limit=200&orderBy=segment1");
 }
 
@@ -238,6 +223,7 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
         const std::string operation = operationOf(path);
         SCOPED_TRACE(operation);
         const auto definition = application.openMenuPath(path);
+        ASSERT_TRUE(definition);
         Json record = Json::object();
         for (const MenuFormField& field : *definition->formFields)
             if (field.isRequired == true)
@@ -251,10 +237,10 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
         const Json stored = service.items(operation).back();
         for (const auto& [name, value] : record.items())
             EXPECT_EQ(stored[name], value) << name;
-        EXPECT_EQ(service.server.requests().back().header("Authorization"), kBearer);
+        EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
         expected.push_back("POST " + kRoot + "/" + operation + "/");
     }
-    EXPECT_EQ(service.server.received(), expected);
+    EXPECT_EQ(server.received(), expected);
 }
 
 }  // namespace

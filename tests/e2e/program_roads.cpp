@@ -2,41 +2,83 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/lov/lov_cloud.h"
 #include "backend/rest_service.h"
-#include "form/form_header_service.h"
+#include "form/rest_cloud.h"
+#include "store/local_data_repository.h"
 #include "util/common_utils.h"
 
 namespace plexar::test {
+namespace {
 
-PageRead readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query)
+// The menu path as a search screen hands it to a record it opens: with its child menu
+// paths, each holding its form fields.
+std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path)
 {
-    std::string url = CommonUtils::getEntitySearchUrl(&instance, &definition).value_or("");
-    if (!query.empty())
-        url += (url.find('?') == std::string::npos ? "?" : "&") + std::string(query);
-    const std::optional<EntityType> type = instance.type;
-    const RestAnswer answer = RestService::init(instance)->get(CommonUtils::getPathWithQueryLimit(url, type));
-    PageRead page;
-    if (!answer || !*answer) {
-        ADD_FAILURE() << "No answer from " << url << (answer ? "" : ": " + answer.error());
-        return page;
-    }
-    page.status = (*answer)->statusCode;
-    const Json body = Json::parse((*answer)->body, nullptr, false);
-    page.items = CommonUtils::getDataFromRestResult(body, type).value("items", Json::array());
-    return page;
+    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
+    for (MenuPath& child : *children)
+        if (child.entityDefinition)
+            child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
+                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+    auto withChildren = std::make_shared<MenuPath>(path);
+    withChildren->childMenus = std::move(children);
+    return withChildren;
 }
 
-FormHeaderPtr openRecord(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
-                         std::string entityPath, Json formData, std::shared_ptr<MenuPath> menuPath)
+}  // namespace
+
+Json readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query)
 {
-    FormHeaderService service({.appInstance = instance,
-                               .entityDefinition = std::move(definition),
-                               .entityPath = std::move(entityPath)});
-    service.event = FormHeaderEvent::get;
-    service.formHeaderRepository->event = FormHeaderEvent::get;
-    service.formHeader->formData = std::move(formData);
-    service.formHeader->menuPath = std::move(menuPath);
-    return service.getFormHeaderData();
+    std::string url =
+        CommonUtils::getLovSearchUrl(&instance, &definition, definition.entityPath.value_or("")).value_or("");
+    if (!query.empty())
+        url += (url.find('?') == std::string::npos ? "?" : "&") + std::string(query);
+    const RestAnswer answer =
+        RestService::init(instance)->get(CommonUtils::getPathWithQueryLimit(url, definition.entityType));
+    if (!answer || !*answer || (*answer)->statusCode != 200) {
+        ADD_FAILURE() << "No first page at " << url << ": "
+                      << (!answer ? answer.error() : *answer ? (*answer)->body : "no answer");
+        return Json::array();
+    }
+    const Json reply = Json::parse((*answer)->body, nullptr, false);
+    return CommonUtils::getDataFromRestResult(reply, definition.entityType).value("items", Json::array());
+}
+
+FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
+                             std::shared_ptr<EntityDefinition> definition, std::optional<std::string> link,
+                             std::optional<Json> row)
+{
+    FormHeaderService form({.appInstance = instance});
+    form.event = FormHeaderEvent::get;
+    form.formHeaderRepository->event = FormHeaderEvent::get;
+    form.setFormHeader(FormHeader::withEntity(std::move(link), std::move(definition)));
+    if (row)
+        form.formHeader->formData = std::move(*row);
+    form.formHeader->menuPath = withChildMenus(path);
+    form.getFormHeaderData();
+    return form;
+}
+
+Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode)
+{
+    if (!record.childForms || record.childForms->count(pathCode) == 0) {
+        ADD_FAILURE() << "The record has no child tab " << pathCode;
+        return Json::array();
+    }
+    FormHeader& child = *record.childForms->at(pathCode);
+    RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
+    RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
+    return RestCloud(parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap().value("items", Json::array());
+}
+
+Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
+                                   const ListOfValuesField& field)
+{
+    LovCloud cloud;
+    cloud.appInstance = instance;
+    cloud.entityDefinition = std::move(definition);
+    return cloud.getLovValueFromPathCode(field.codeMember, field.entityPath, field.labelMember, field.formField,
+                                         instance.instanceCode);
 }
 
 }  // namespace plexar::test

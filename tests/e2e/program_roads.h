@@ -1,35 +1,56 @@
 #pragma once
 // The program's own roads that an end-to-end test of a bundled application drives once
-// it has opened a menu path: the first page of the menu path's rows, as a search asks
-// for it, and one record opened as a form opens it.
+// it has opened a menu path (bundled_application.h), as the screens will drive them: the
+// first page of the menu path's rows as a search asks for it, one record opened as a
+// search row opens it, a child tab of the record loaded as the tab view loads it, and a
+// form field's list of values.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "backend/lov/lov_cache.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
-#include "form/form_header.h"
+#include "form/form_header_service.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar::test {
 
-struct PageRead {
-    int status = 0;
-    Json items = Json::array();  // the rows, unwrapped as the type's replies are
+// The rows of the first page of the definition's collection: its search URL with the
+// first page's query (Salesforce and QuickBooks) or page limit (the others), `query`
+// ("name=value&...", already encoded) put before the limit, sent by the instance's REST
+// client and unwrapped as the type's replies are. None, and a test failure, without a
+// 200 answer.
+Json readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query = "");
+
+// The form service of a record opened from a search row of the menu path: its document
+// at `link` (the record link the program built; none where the type finds the record by
+// the row's keys), `row` as the data the search row hands over, the menu path with its
+// child menu paths (the program's child-menu query, each with its form fields), loaded
+// by the type's road (getFormHeaderData). The record is the service's formHeader.
+FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
+                             std::shared_ptr<EntityDefinition> definition, std::optional<std::string> link,
+                             std::optional<Json> row = std::nullopt);
+
+// The rows of the open record's child tab of the child menu path `pathCode`, loaded as
+// the tab view loads a tab.
+Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode);
+
+// A form field whose list of values comes from the records at `entityPath`: each
+// `codeMember` value shown by `labelMember` (members joined by "|" are shown together).
+struct ListOfValuesField {
+    std::string formField;
+    std::string entityPath;
+    std::string codeMember;
+    std::string labelMember;
 };
 
-// GET of the search URL, with `query` ("name=value&...", already encoded) and the page
-// size added, through the instance's REST client. A failed exchange fails the test.
-PageRead readFirstPage(const AppInstance& instance, const EntityDefinition& definition,
-                       std::string_view query = "");
-
-// The record at `entityPath` (the record link the program built), read through the
-// form service for the definition's type; `formData` is what the search row gave the
-// document, `menuPath` the menu path it was opened from (with its child menus).
-FormHeaderPtr openRecord(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
-                         std::string entityPath, Json formData = Json::object(),
-                         std::shared_ptr<MenuPath> menuPath = nullptr);
+// The field's list of values in a form of `definition`, read as the field's list reads
+// it (LovCloud, kept under the instance's code).
+Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
+                                   const ListOfValuesField& field);
 
 }  // namespace plexar::test

@@ -6,12 +6,12 @@
 // asks for JSON.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 #include <regex>
 
 #include "backend/rest_service.h"
-#include "e2e/bundled_application.h"
+#include "e2e/end_to_end_test.h"
+#include "e2e/program_roads.h"
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
 #include "util/common_utils.h"
@@ -22,7 +22,6 @@
 namespace plexar::test {
 namespace {
 
-constexpr auto kType = EntityType::quickBooks;
 const std::string kRealm = "9341452";
 const std::string kCompany = "/v3/company/" + kRealm;
 const std::string kToken = "eyJlbmMiOiJBMTI4Q0JDLUhTMjU2IiwiYWxnIjoiZGlyIn0..qb";
@@ -66,13 +65,9 @@ class QuickBooksService {
 public:
     QuickBooksService()
     {
-        for (const auto& [entity, rows] : kRecords.items())
-            for (const Json& row : rows)
-                records.add(entity, row);
-        server.requireCredentials(
-            [](const RecordedRequest& request) { return request.header("Authorization") == "Bearer " + kToken; });
+        server.requireAuthorization("Bearer " + kToken);
         server.on("GET", kCompany + "/query", [this](const RecordedRequest& request, const std::smatch&) {
-            return answer(request, query(ServiceServer::queryValue(request, "query").value_or("")));
+            return answer(request, query(queryParameters(request)["query"]));
         });
         server.on("GET", kCompany + "/(\\w+)/(\\d+)", [this](const RecordedRequest& request, const std::smatch& path) {
             const auto entity = kEntities.find(path[1]);
@@ -90,7 +85,8 @@ public:
         });
     }
 
-    ServiceRecords records;
+    ServiceRecords records{kRecords};
+    ServiceServer server;  // after the records: it stops before they go
 
 private:
     // JSON when the request asks for it, else the XML the service answers by default.
@@ -138,7 +134,7 @@ private:
     Json write(const std::string& entity, Json body)
     {
         if (!body.contains("Id")) {
-            body["Id"] = std::to_string(1000 + ++_created);
+            body["Id"] = std::to_string(1000 + records.nextSerial());
             body["SyncToken"] = "0";
             records.add(entity, body);
             return {{entity, body}, {"time", kTime}};
@@ -162,38 +158,29 @@ private:
             return fault("5010", "Stale Object Error");
         return {{entity, *changed}, {"time", kTime}};
     }
-
-    std::atomic<int> _created = 0;
-
-public:
-    ServiceServer server;  // last: it stops before the records its routes read go
 };
 
-class QuickBooksEndToEnd : public ::testing::Test {
+class QuickBooksEndToEnd : public EndToEndTest<QuickBooksService> {
 protected:
-    QuickBooksEndToEnd()
+    QuickBooksEndToEnd() : EndToEndTest("QUICKBOOKS")
     {
         instance = application.logInWithToken(
-            {.name = "QuickBooks Online", .code = "QBO", .type = "quickBooks", .hostName = service.server.baseUrl()},
+            {.name = "QuickBooks Online", .code = "QBO", .type = "quickBooks", .hostName = server.baseUrl()},
             kToken, {{"realmId", kRealm}});
     }
     void TearDown() override
     {
-        EXPECT_EQ(service.server.unserved(), std::vector<std::string>{});
-        for (const RecordedRequest& request : service.server.requests())
+        EndToEndTest::TearDown();
+        for (const RecordedRequest& request : server.requests())
             EXPECT_EQ(request.header("Accept"), "application/json") << request.method << " " << request.path;
     }
+
+    std::string lastQuery() const { return queryParameters(server.lastRequest())["query"]; }
 
     std::string entityOf(const EntityDefinition& definition) const
     {
         return kEntities.at(definition.entityPath.value_or(""));
     }
-
-    RecordedRequest lastRequest() const { return service.server.requests().back(); }
-
-    QuickBooksService service;
-    BundledApplication application{"QUICKBOOKS"};
-    AppInstance instance;
 };
 
 TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
@@ -206,23 +193,17 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
         const std::string entity = entityOf(*definition);
 
         // The first page: every column of the entity, 200 rows at most.
-        const auto pageUrl = CommonUtils::getLovSearchUrl(&instance, definition.get(), resource);
-        ASSERT_TRUE(pageUrl);
-        const auto page = RestService::init(instance)->get(CommonUtils::getPathWithQueryLimit(*pageUrl, kType));
-        ASSERT_TRUE(page && *page);
-        ASSERT_EQ((*page)->statusCode, 200) << (*page)->body;
-        EXPECT_EQ(lastRequest().path, kCompany + "/query");
-        EXPECT_EQ(ServiceServer::queryValue(lastRequest(), "query"), "SELECT * from " + resource + " MAXRESULTS 200");
-        const Json rows = CommonUtils::getDataFromRestResult(Json::parse((*page)->body), kType)["items"];
+        const Json rows = readFirstPage(instance, *definition);
+        EXPECT_EQ(server.lastRequest().path, kCompany + "/query");
+        EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 200");
         ASSERT_EQ(rows, service.records.all(entity));
 
         // One record, read at the entity's path and unwrapped from under its name; its
         // lines become a child tab.
         const std::string id = rows[0]["Id"];
         const std::string link = joinUrl({CommonUtils::getFullEntityUrl(&instance, definition.get()).value_or(""), id});
-        FormHeaderService recordForm = openedRecord(instance, link, definition);
-        const FormHeaderPtr record = recordForm.getFormHeaderData();
-        EXPECT_EQ(lastRequest().path, kCompany + "/" + resource + "/" + id);
+        const FormHeaderPtr record = openRecord(instance, path, definition, link).formHeader;
+        EXPECT_EQ(server.lastRequest().path, kCompany + "/" + resource + "/" + id);
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ(*record->formData, rows[0]);
         if (rows[0].contains("Line")) {
@@ -232,10 +213,12 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 
         // A list of values of the entity: its ids, each shown by the path's first field after the id.
         const std::string label = definition->formFields->at(1).name;
-        const auto values = listOfValues(instance, definition, resource, "Id", label);
+        const auto values = readListOfValues(
+            instance, definition,
+            {.formField = "Id", .entityPath = resource, .codeMember = "Id", .labelMember = label});
         ASSERT_TRUE(values) << values.error();
         EXPECT_EQ(*values, LovValues(Json{{id, textForm(rows[0][label])}}));
-        EXPECT_EQ(ServiceServer::queryValue(lastRequest(), "query"), "SELECT * from " + resource + " MAXRESULTS 200");
+        EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 200");
     }
 }
 
@@ -257,7 +240,7 @@ TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
         const auto created = client->post(url, Json{{label, "Created by Plexar"}});
         ASSERT_TRUE(created && *created);
         ASSERT_EQ((*created)->statusCode, 200) << (*created)->body;
-        EXPECT_EQ(lastRequest().path, kCompany + "/" + definition->entityPath.value_or(""));
+        EXPECT_EQ(server.lastRequest().path, kCompany + "/" + definition->entityPath.value_or(""));
         const Json made = Json::parse((*created)->body)[entity];
         EXPECT_EQ(made[label], "Created by Plexar");
         EXPECT_EQ(service.records.all(entity).back()["Id"], made["Id"]);

@@ -5,14 +5,13 @@
 // FIELDS(ALL) query without a LIMIT of at most 200, as the real one does.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <regex>
 
 #include "backend/rest_service.h"
-#include "e2e/bundled_application.h"
+#include "e2e/end_to_end_test.h"
+#include "e2e/program_roads.h"
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
-#include "form/form_header_service.h"
 #include "form/record_delete.h"
 #include "util/common_utils.h"
 #include "util/url_join.h"
@@ -21,7 +20,6 @@
 namespace plexar::test {
 namespace {
 
-constexpr auto kType = EntityType::salesForce;
 const std::string kApi = "/services/data/v59.0";
 const std::string kToken = "00Dxx0000001gEREAY!AQ4AQFhyPbzr";
 
@@ -58,10 +56,9 @@ public:
         for (const auto& [object, rows] : kRecords.items())
             for (const Json& row : rows)
                 add(object, row);
-        server.requireCredentials(
-            [](const RecordedRequest& request) { return request.header("Authorization") == "Bearer " + kToken; });
+        server.requireAuthorization("Bearer " + kToken);
         server.on("GET", kApi + "/query", [this](const RecordedRequest& request, const std::smatch&) {
-            return query(ServiceServer::queryValue(request, "q").value_or(""));
+            return query(queryParameters(request)["q"]);
         });
         const std::string record = kApi + "/sobjects/(\\w+)/(\\w+)";
         server.on("GET", record, [this](const RecordedRequest&, const std::smatch& path) {
@@ -78,13 +75,14 @@ public:
         });
         server.on("POST", kApi + "/sobjects/(\\w+)", [this](const RecordedRequest& request, const std::smatch& path) {
             Json row = Json::parse(request.body);
-            row["Id"] = "NEW" + std::to_string(++_created);
+            row["Id"] = "NEW" + std::to_string(records.nextSerial());
             add(path[1], row);
             return ServiceServer::json(201, {{"id", row["Id"]}, {"success", true}, {"errors", Json::array()}});
         });
     }
 
     ServiceRecords records;
+    ServiceServer server;  // after the records: it stops before they go
 
 private:
     void add(const std::string& object, Json row)
@@ -114,28 +112,15 @@ private:
             rows.erase(rows.begin() + limit, rows.end());
         return ServiceServer::json(200, {{"totalSize", rows.size()}, {"done", true}, {"records", rows}});
     }
-
-    std::atomic<int> _created = 0;
-
-public:
-    ServiceServer server;  // last: it stops before the records its routes read go
 };
 
-class SalesforceEndToEnd : public ::testing::Test {
+class SalesforceEndToEnd : public EndToEndTest<SalesforceService> {
 protected:
-    SalesforceEndToEnd()
+    SalesforceEndToEnd() : EndToEndTest("SALESFORCE")
     {
         instance = application.logInWithToken(
-            {.name = "Salesforce Production", .code = "SF", .type = "salesForce", .hostName = service.server.baseUrl()},
+            {.name = "Salesforce Production", .code = "SF", .type = "salesForce", .hostName = server.baseUrl()},
             kToken);
-    }
-    void TearDown() override { EXPECT_EQ(service.server.unserved(), std::vector<std::string>{}); }
-
-    std::optional<HttpResponse> get(const std::string& url)
-    {
-        auto answer = RestService::init(instance)->get(url);
-        EXPECT_TRUE(answer) << answer.error();
-        return answer ? *answer : std::nullopt;
     }
 
     // The address of a record of the definition's object: its entity URL and the id.
@@ -145,14 +130,7 @@ protected:
         return joinUrl({entityUrl, row["Id"].get<std::string>()});
     }
 
-    std::string lastQuery() const
-    {
-        return ServiceServer::queryValue(service.server.requests().back(), "q").value_or("");
-    }
-
-    SalesforceService service;
-    BundledApplication application{"SALESFORCE"};
-    AppInstance instance;
+    std::string lastQuery() const { return queryParameters(server.lastRequest())["q"]; }
 };
 
 TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
@@ -166,28 +144,23 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
         ASSERT_FALSE(expected.empty()) << object;
 
         // The first page: every field of the object, 200 rows at most.
-        const auto pageUrl = CommonUtils::getLovSearchUrl(&instance, definition.get(), object);
-        ASSERT_TRUE(pageUrl);
-        const auto page = get(CommonUtils::getPathWithQueryLimit(*pageUrl, kType));
-        ASSERT_TRUE(page);
-        ASSERT_EQ(page->statusCode, 200) << page->body;
-        EXPECT_EQ(service.server.requests().back().path, kApi + "/query");
+        const Json rows = readFirstPage(instance, *definition);
+        EXPECT_EQ(server.lastRequest().path, kApi + "/query");
         EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 200");
-        const Json rows = CommonUtils::getDataFromRestResult(Json::parse(page->body), kType)["items"];
         ASSERT_EQ(rows, expected);
 
         // One record, at the address its row names.
         const std::string link = recordLink(*definition, rows[0]);
         EXPECT_EQ(link, joinUrl({instance.hostName.value_or(""), rows[0]["attributes"]["url"].get<std::string>()}));
-        FormHeaderService recordForm = openedRecord(instance, link, definition);
-        const FormHeaderPtr record = recordForm.getFormHeaderData();
+        const FormHeaderPtr record = openRecord(instance, path, definition, link).formHeader;
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ(*record->formData, rows[0]);
-        EXPECT_EQ(service.server.requests().back().path, rows[0]["attributes"]["url"]);
+        EXPECT_EQ(server.lastRequest().path, rows[0]["attributes"]["url"]);
 
         // A list of values of the object: its ids, each shown by the path's first field after the id.
         const std::string label = definition->formFields->at(1).name;
-        const auto values = listOfValues(instance, definition, object, "Id", label);
+        const auto values = readListOfValues(
+            instance, definition, {.formField = "Id", .entityPath = object, .codeMember = "Id", .labelMember = label});
         ASSERT_TRUE(values) << values.error();
         EXPECT_EQ(*values, LovValues(Json{{rows[0]["Id"].get<std::string>(), textForm(rows[0][label])}}));
         EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 200");
@@ -224,10 +197,11 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
         EXPECT_EQ(service.records.all(object).front()[label], "Changed");
 
         ASSERT_EQ(path.allowDelete, 1);
-        FormHeaderService recordForm = openedRecord(instance, link, definition);
+        FormHeaderService recordForm = openRecord(instance, path, definition, link);
+        ASSERT_EQ(recordForm.formHeader->status, FormHeaderStatus::loaded);
         const auto deleted = RecordDelete::deleteFormHeaderData(recordForm);
         ASSERT_TRUE(deleted) << deleted.error();
-        const RecordedRequest sent = service.server.requests().back();
+        const RecordedRequest sent = server.lastRequest();
         EXPECT_EQ(sent.method + " " + sent.path, "DELETE " + kApi + "/sobjects/" + object + "/" +
                                                      existing["Id"].get<std::string>());
         EXPECT_EQ(service.records.all(object).size(), 1u);  // the record created above

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <regex>
 
-#include "backend/lov/lov_cloud.h"
 #include "backend/rest_service.h"
-#include "definition/entity_definition_service.h"
-#include "e2e/bundled_application.h"
+#include "e2e/end_to_end_test.h"
+#include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
@@ -221,7 +220,7 @@ private:
 
     FakeReply page(const RecordedRequest& request, const std::string& name, const std::vector<const Row*>& rows)
     {
-        const auto [first, end] = odataPage(request, rows.size());
+        const auto [first, end] = requestedPage(request, rows.size());
         Json results = Json::array();
         for (std::size_t i = first; i < end; ++i)
             results.push_back(entity(request, name, *rows[i]));
@@ -275,26 +274,20 @@ private:
     std::map<std::string, EntitySet> _sets;
 };
 
-class SapHanaCloudEndToEnd : public ::testing::Test {
+class SapHanaCloudEndToEnd : public EndToEndTest<SapService> {
 protected:
-    SapHanaCloudEndToEnd()
+    SapHanaCloudEndToEnd() : EndToEndTest("SAP")
     {
         instance = application.logIn({.name = "S/4HANA Cloud",
                                       .code = "S4",
                                       .type = "sapHanaCloud",
                                       .authorizationType = "basic",
-                                      .hostName = service.server.baseUrl(),
+                                      .hostName = server.baseUrl(),
                                       .applicationCode = "SAP"},
                                      kUser, kPassword);
     }
-    void TearDown() override { EXPECT_EQ(service.server.unserved(), std::vector<std::string>{}); }
 
-    RecordedRequest lastRequest() const { return service.server.requests().back(); }
     std::string pathOf(const std::string& entityPath) const { return std::string(kRoot) + entityPath; }
-
-    BundledApplication application{"SAP"};
-    SapService service;
-    AppInstance instance;
 };
 
 TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllowed)
@@ -310,25 +303,24 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
         const std::string key = definition->formFields->front().name;
 
         // Element discovery, as a menu path without bundled fields does it.
-        EntityDefinitionService discovery(path.pathUrl, path.moduleApi, EntityType::sapHanaCloud, nullptr);
-        const auto discovered = discovery.getEntityDefinition();
-        ASSERT_TRUE(discovered && *discovered);
-        const auto& elements = *(*discovered)->elementNames;
+        const std::vector<std::string> elements = application.discoverElements(path);
         EXPECT_NE(std::find(elements.begin(), elements.end(), key), elements.end());
-        EXPECT_EQ(lastRequest().path, pathOf(entityPath));
-        EXPECT_EQ(queryParameters(lastRequest())["$top"], "1");
+        EXPECT_EQ(server.lastRequest().path, pathOf(entityPath));
+        EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "1");
 
-        const Json rows = BundledApplication::firstPage(instance, *definition);
+        const Json rows = readFirstPage(instance, *definition);
         ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(lastRequest().path, pathOf(entityPath));
-        EXPECT_EQ(queryParameters(lastRequest())["$top"], "200");
-        EXPECT_EQ(lastRequest().header("authorization"), basic);
+        const RecordedRequest pageRead = server.lastRequest();
+        EXPECT_EQ(pageRead.path, pathOf(entityPath));
+        EXPECT_EQ(queryParameters(pageRead)["$top"], "200");
+        EXPECT_EQ(pageRead.header("authorization"), basic);
 
         const std::string address = rows[0]["__metadata"]["uri"];
-        const FormHeaderPtr record = BundledApplication::openRecord(instance, path, definition, address).formHeader;
+        const FormHeaderPtr record = openRecord(instance, path, definition, address).formHeader;
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ((*record->formData)[key], rows[0][key]);
-        EXPECT_EQ("http://" + lastRequest().header("host").value_or("") + lastRequest().path, address);
+        const RecordedRequest recordRead = server.lastRequest();
+        EXPECT_EQ("http://" + recordRead.header("host").value_or("") + recordRead.path, address);
 
         if (path.allowPost == 1) {
             // A new record, made of the form's fields but the keys, goes to the entity
@@ -341,7 +333,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
             const RestAnswer answer = RestService::init(instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
-            EXPECT_EQ(lastRequest().path, pathOf(entityPath));
+            EXPECT_EQ(server.lastRequest().path, pathOf(entityPath));
             EXPECT_EQ(service.set(entityPath).rows.size(), size_t(rows.size() + 1));
         }
         if (path.allowPatch == 1) {
@@ -350,7 +342,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
             const RestAnswer answer = RestService::init(instance)->patch(address, change);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 204) << (*answer)->body;
-            EXPECT_EQ(lastRequest().method, "PATCH");
+            EXPECT_EQ(server.lastRequest().method, "PATCH");
             const std::string predicate = address.substr(address.find('('));
             EXPECT_EQ(service.find(entityPath, predicate)->data[definition->formFields->back().name], "changed");
         }
@@ -361,11 +353,11 @@ TEST_F(SapHanaCloudEndToEnd, AWriteCarriesTheFetchedTokenAndOnlyTheNameValuePair
 {
     const std::string order = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder('4500000001')");
     const RestAnswer answer =
-        RestService::init(instance)->patch(service.server.baseUrl() + order, {{"d", {{"Supplier", "17300002"}}}});
+        RestService::init(instance)->patch(server.baseUrl() + order, {{"d", {{"Supplier", "17300002"}}}});
     ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
     EXPECT_EQ((*answer)->statusCode, 204) << (*answer)->body;
 
-    const std::vector<RecordedRequest> seen = service.server.requests();
+    const std::vector<RecordedRequest> seen = server.requests();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].method, "GET");
     EXPECT_EQ(seen[0].header("x-csrf-token"), "fetch");
@@ -388,7 +380,7 @@ class SapPurchaseOrderItems : public SapHanaCloudEndToEnd, public ::testing::Wit
 
 TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSuppliersFillTheList)
 {
-    const std::string host = "127.0.0.1:" + service.server.baseUrl().substr(service.server.baseUrl().rfind(':') + 1);
+    const std::string host = "127.0.0.1:" + server.baseUrl().substr(server.baseUrl().rfind(':') + 1);
     if (GetParam().linksNameAnotherHost)
         service.linkHost = "localhost" + host.substr(host.find(':'));
     const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
@@ -396,29 +388,29 @@ TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSupp
     ASSERT_TRUE(definition);
     const auto url = CommonUtils::getFullEntityUrl(&instance, definition.get());
     const FormHeaderPtr record =
-        BundledApplication::openRecord(instance, orders, definition, url.value_or("") + "('4500000001')").formHeader;
+        openRecord(instance, orders, definition, url.value_or("") + "('4500000001')").formHeader;
     ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
     ASSERT_EQ(record->childForms->count("PurchaseOrderItem"), 1u);
 
-    const Json items = BundledApplication::childData(instance, *record, "PurchaseOrderItem").value("items", Json());
+    const Json items = readChildTab(instance, *record, "PurchaseOrderItem");
     ASSERT_EQ(items.size(), 2u) << items.dump();
     EXPECT_EQ(items[1]["Material"], "TG12");
-    EXPECT_EQ(lastRequest().path, pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder('4500000001')"
-                                         "/to_PurchaseOrderItem"));
-    EXPECT_EQ(lastRequest().header("host"), host);
-    EXPECT_EQ(lastRequest().header("authorization"), "Basic " + encodeBase64(kUser + ":" + kPassword));
+    const RecordedRequest itemsRead = server.lastRequest();
+    EXPECT_EQ(itemsRead.path,
+              pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder('4500000001')/to_PurchaseOrderItem"));
+    EXPECT_EQ(itemsRead.header("host"), host);
+    EXPECT_EQ(itemsRead.header("authorization"), "Basic " + encodeBase64(kUser + ":" + kPassword));
 
-    LovCloud lov;
-    lov.appInstance = instance;
-    lov.entityDefinition = definition;
-    const auto suppliers = lov.getLovValueFromPathCode(
-        "Supplier", "API_BUSINESS_PARTNER/A_Supplier?$filter=Country eq 'US'", "SupplierName", "Supplier",
-        instance.instanceCode);
+    const auto suppliers = readListOfValues(instance, definition,
+                                            {.formField = "Supplier",
+                                             .entityPath = "API_BUSINESS_PARTNER/A_Supplier?$filter=Country eq 'US'",
+                                             .codeMember = "Supplier", .labelMember = "SupplierName"});
     ASSERT_TRUE(suppliers && *suppliers);
     EXPECT_EQ(**suppliers, (Json{{"17300001", "Domestic US Supplier 1"}, {"17300002", "Domestic US Supplier 2"}}));
-    EXPECT_EQ(lastRequest().path, pathOf("API_BUSINESS_PARTNER/A_Supplier"));
-    EXPECT_EQ(queryParameters(lastRequest())["$top"], "200");
-    EXPECT_EQ(queryParameters(lastRequest())["$filter"], "Country eq 'US'");
+    const RecordedRequest listRead = server.lastRequest();
+    EXPECT_EQ(listRead.path, pathOf("API_BUSINESS_PARTNER/A_Supplier"));
+    EXPECT_EQ(queryParameters(listRead)["$top"], "200");
+    EXPECT_EQ(queryParameters(listRead)["$filter"], "Country eq 'US'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SapPurchaseOrderItems,

@@ -69,12 +69,6 @@ std::vector<Json> selected(std::vector<Json> records, const std::string& encoded
     return records;
 }
 
-std::size_t numberIn(const std::map<std::string, std::string>& query, const char* name, std::size_t fallback)
-{
-    const auto found = query.find(name);
-    return found == query.end() ? fallback : static_cast<std::size_t>(std::stoul(found->second));
-}
-
 std::string numberPrefix(const std::string& table)
 {
     static const std::map<std::string, std::string> prefixes = {
@@ -86,12 +80,9 @@ std::string numberPrefix(const std::string& table)
 
 }  // namespace
 
-ServiceNowService::ServiceNowService(ServiceServer& server, const std::string& userName, const std::string& password)
-    : _baseUrl(server.baseUrl())
+ServiceNowService::ServiceNowService(const std::string& userName, const std::string& password)
 {
-    const std::string basic = "Basic " + encodeBase64(userName + ":" + password);
-    server.requireCredentials(
-        [basic](const RecordedRequest& request) { return request.header("Authorization") == basic; });
+    server.requireAuthorization("Basic " + encodeBase64(userName + ":" + password));
     const std::string table = kTablePath;
     server.on("GET", table + "$", [this](const RecordedRequest& request, const std::smatch& match) {
         return list(request, match[1]);
@@ -123,7 +114,7 @@ std::vector<Json> ServiceNowService::records(const std::string& table) const
 
 Json ServiceNowService::reference(const std::string& table, const std::string& sysId) const
 {
-    return {{"link", _baseUrl + "/api/now/table/" + table + "/" + sysId}, {"value", sysId}};
+    return {{"link", server.baseUrl() + "/api/now/table/" + table + "/" + sysId}, {"value", sysId}};
 }
 
 std::string ServiceNowService::store(const std::string& table, Json record)
@@ -180,13 +171,12 @@ FakeReply ServiceNowService::list(const RecordedRequest& request, const std::str
     std::lock_guard lock(_mutex);
     if (!_tables.contains(table))
         return failure(400, "Invalid table " + table, "");
-    const auto query = ServiceServer::queryOf(request);
+    const auto query = queryParameters(request);
     const std::vector<Json> found =
         selected(_tables[table], query.contains("sysparm_query") ? query.at("sysparm_query") : "");
-    const std::size_t offset = numberIn(query, "sysparm_offset", 0);
-    const std::size_t limit = numberIn(query, "sysparm_limit", 10000);
+    const auto [first, end] = requestedPage(request, found.size(), {"sysparm_offset", "sysparm_limit"});
     Json result = Json::array();
-    for (std::size_t at = offset; at < found.size() && result.size() < limit; ++at)
+    for (std::size_t at = first; at < end; ++at)
         result.push_back(shown(found[at], query));
     return ServiceServer::json(200, {{"result", result}}, {{"X-Total-Count", std::to_string(found.size())}});
 }
@@ -197,7 +187,7 @@ FakeReply ServiceNowService::read(const RecordedRequest& request, const std::str
     const Json* record = find(table, sysId);
     if (!record)
         return noRecord();
-    return ServiceServer::json(200, {{"result", shown(*record, ServiceServer::queryOf(request))}});
+    return ServiceServer::json(200, {{"result", shown(*record, queryParameters(request))}});
 }
 
 FakeReply ServiceNowService::create(const RecordedRequest& request, const std::string& table)
@@ -208,7 +198,7 @@ FakeReply ServiceNowService::create(const RecordedRequest& request, const std::s
         return failure(400, "Exception while reading request", "The payload is not valid JSON.");
     const std::string sysId = store(table, body);
     return ServiceServer::json(201, {{"result", *find(table, sysId)}},
-                               {{"Location", _baseUrl + "/api/now/table/" + table + "/" + sysId}});
+                               {{"Location", server.baseUrl() + "/api/now/table/" + table + "/" + sysId}});
 }
 
 FakeReply ServiceNowService::change(const RecordedRequest& request, const std::string& table, const std::string& sysId)

@@ -18,7 +18,7 @@ namespace plexar::test {
 
 class ServiceNowService {
 public:
-    ServiceNowService(ServiceServer& server, const std::string& userName, const std::string& password);
+    ServiceNowService(const std::string& userName, const std::string& password);
 
     // Adds a record to the table with the next sys_id, unless it brings its own; gives
     // its sys_id.
@@ -41,10 +41,12 @@ private:
     Json shown(Json record, const std::map<std::string, std::string>& query) const;
     std::string displayValue(const Json& reference) const;
 
-    std::string _baseUrl;
     mutable std::mutex _mutex;
     std::map<std::string, std::vector<Json>> _tables;
     int _created = 0;
+
+public:
+    ServiceServer server;  // last: it stops before the records its routes read go
 };
 
 }  // namespace plexar::test

@@ -3,12 +3,10 @@
 // query with paging; a list of values of a referenced table; create, update and delete.
 #include <gtest/gtest.h>
 
-#include "backend/lov/lov_cloud.h"
 #include "backend/rest_service.h"
-#include "e2e/bundled_application.h"
+#include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_now_service.h"
-#include "form/form_header_service.h"
 #include "form/record_delete.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
@@ -20,9 +18,9 @@ namespace {
 constexpr const char* kUser = "integration.user";
 constexpr const char* kPassword = "Secr3t:pw";
 
-class ServiceNow : public ::testing::Test {
+class ServiceNow : public EndToEndTest<ServiceNowService> {
 protected:
-    ServiceNow()
+    ServiceNow() : EndToEndTest("SERVICENOW", kUser, kPassword)
     {
         abelId = service.add("sys_user", {{"name", "Abel Tuter"}, {"user_name", "abel.tuter"},
                                            {"email", "abel.tuter@example.com"}, {"active", "true"}});
@@ -62,12 +60,6 @@ protected:
                                       .userName = kUser, .password = kPassword},
                                      kUser, kPassword);
     }
-    ~ServiceNow() override { EXPECT_EQ(server.unserved(), std::vector<std::string>{}); }
-
-    ServiceServer server;
-    ServiceNowService service{server, kUser, kPassword};
-    BundledApplication application{"SERVICENOW"};
-    AppInstance instance;
     std::string abelId;
     std::string bethId;
 };
@@ -82,26 +74,23 @@ std::vector<std::string> valuesOf(const Json& rows, const std::string& field)
 
 TEST_F(ServiceNow, EveryMenuPathReadsItsFirstPageAndOpensARecordBySysId)
 {
-    const std::vector<MenuPath> paths = application.menuPaths();
-    ASSERT_EQ(paths.size(), 6u);
-    for (const MenuPath& path : paths) {
+    const auto opened = application.openedMenuPaths();
+    ASSERT_EQ(opened.size(), 6u);
+    for (const auto& [path, definition] : opened) {
         SCOPED_TRACE(path.pathCode.value_or(""));
-        const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
-        ASSERT_TRUE(definition);
         const std::string table = definition->entityPath.value_or("");
 
-        const PageRead page = readFirstPage(instance, *definition);
-        EXPECT_EQ(server.lastRequest(), "GET /api/now/table/" + table + "?sysparm_limit=200");
-        EXPECT_EQ(server.requests().back().header("Authorization"),
+        const Json rows = readFirstPage(instance, *definition);
+        EXPECT_EQ(server.received().back(), "GET /api/now/table/" + table + "?sysparm_limit=200");
+        EXPECT_EQ(server.lastRequest().header("Authorization"),
                   "Basic " + encodeBase64(std::string(kUser) + ":" + kPassword));
-        ASSERT_EQ(page.status, 200);
-        ASSERT_EQ(page.items, Json(service.records(table)));
+        ASSERT_EQ(rows, Json(service.records(table)));
 
-        const Json& first = page.items.front();
+        const Json& first = rows.front();
         const std::optional<std::string> link = CommonUtils::getLinkForServiceNow(*definition, first);
         ASSERT_EQ(link, first["sys_id"]);
-        const FormHeaderPtr record = openRecord(instance, definition, *link, first);
-        EXPECT_EQ(server.lastRequest(), "GET /api/now/table/" + table + "/" + *link);
+        const FormHeaderPtr record = openRecord(instance, path, definition, *link, first).formHeader;
+        EXPECT_EQ(server.received().back(), "GET /api/now/table/" + table + "/" + *link);
         EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ(record->formData, first);
     }
@@ -109,28 +98,28 @@ TEST_F(ServiceNow, EveryMenuPathReadsItsFirstPageAndOpensARecordBySysId)
 
 TEST_F(ServiceNow, AnEncodedQueryPagesThroughTheMatchingRecordsWithDisplayValues)
 {
-    const auto definition = application.openMenuPath("SN_INCIDENTS");
+    const auto definition = application.openMenuPath(application.menuPath("SN_INCIDENTS"));
     ASSERT_TRUE(definition);
     const std::string query = "sysparm_query=" + percentEncode("active=true^priority=1^ORDERBYDESCopened_at");
-    const PageRead first = readFirstPage(instance, *definition, query + "&sysparm_display_value=true");
-    EXPECT_EQ(valuesOf(first.items, "short_description"),
+    const Json first = readFirstPage(instance, *definition, query + "&sysparm_display_value=true");
+    EXPECT_EQ(valuesOf(first, "short_description"),
               (std::vector<std::string>{"VPN drops every hour", "Unable to connect to email"}));
-    EXPECT_EQ(valuesOf(first.items, "caller_id"), (std::vector<std::string>{"Abel Tuter", "Abel Tuter"}));
+    EXPECT_EQ(valuesOf(first, "caller_id"), (std::vector<std::string>{"Abel Tuter", "Abel Tuter"}));
 
     const std::string nextPage = query + "&" + CommonUtils::getQueryOffset(EntityType::serviceNow) + "=1";
-    const PageRead second = readFirstPage(instance, *definition, nextPage);
-    EXPECT_EQ(server.lastRequest(), "GET /api/now/table/incident?" + query + "&sysparm_offset=1&sysparm_limit=200");
-    ASSERT_EQ(second.items.size(), 1u);
-    EXPECT_EQ(second.items[0]["caller_id"], service.reference("sys_user", abelId));
+    const Json second = readFirstPage(instance, *definition, nextPage);
+    EXPECT_EQ(server.received().back(),
+              "GET /api/now/table/incident?" + query + "&sysparm_offset=1&sysparm_limit=200");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["caller_id"], service.reference("sys_user", abelId));
 }
 
 TEST_F(ServiceNow, AListOfValuesComesFromTheReferencedTable)
 {
-    LovCloud cloud;
-    cloud.appInstance = instance;
-    cloud.entityDefinition = application.openMenuPath("SN_INCIDENTS");
-    const auto values = cloud.getLovValueFromPathCode("sys_id", "sys_user", "name", "caller_id", instance.instanceCode);
-    EXPECT_EQ(server.lastRequest(), "GET /api/now/table/sys_user?sysparm_limit=200");
+    const auto values = readListOfValues(
+        instance, application.openMenuPath(application.menuPath("SN_INCIDENTS")),
+        {.formField = "caller_id", .entityPath = "sys_user", .codeMember = "sys_id", .labelMember = "name"});
+    EXPECT_EQ(server.received().back(), "GET /api/now/table/sys_user?sysparm_limit=200");
     ASSERT_TRUE(values && *values);
     EXPECT_EQ(**values, Json({{abelId, "Abel Tuter"}, {bethId, "Beth Anglin"}}));
 }
@@ -147,28 +136,27 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     const auto created = client.post(*CommonUtils::getFullEntityUrl(&instance, definition.get()),
                                      {{"short_description", "Badge reader broken"}, {"caller_id", bethId},
                                       {"priority", "2"}, {"assignment_group", nullptr}});
-    EXPECT_EQ(server.lastRequest(), "POST /api/now/table/incident");
-    EXPECT_EQ(server.requests().back().header("Content-Type"), "application/json");
+    EXPECT_EQ(server.received().back(), "POST /api/now/table/incident");
+    EXPECT_EQ(server.lastRequest().header("Content-Type"), "application/json");
     ASSERT_TRUE(created && *created);
     ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
     const Json incident = Json::parse((*created)->body)["result"];
     EXPECT_FALSE(incident.contains("assignment_group")) << "empty values are not posted";
     const std::string sysId = incident["sys_id"];
 
-    const FormHeaderPtr record =
-        openRecord(instance, definition, *CommonUtils::getLinkForServiceNow(*definition, incident), incident);
+    const std::string link = *CommonUtils::getLinkForServiceNow(*definition, incident);
+    FormHeaderService form = openRecord(instance, incidents, definition, link, incident);
+    const FormHeaderPtr record = form.formHeader;
     ASSERT_EQ(record->status, FormHeaderStatus::loaded);
     const auto changed = client.patch(*record->fullEntityPath, {{"state", "2"}});
-    EXPECT_EQ(server.lastRequest(), "PATCH /api/now/table/incident/" + sysId);
+    EXPECT_EQ(server.received().back(), "PATCH /api/now/table/incident/" + sysId);
     ASSERT_TRUE(changed && *changed);
     EXPECT_EQ(Json::parse((*changed)->body)["result"]["state"], "2");
     EXPECT_EQ(service.records("incident").back()["state"], "2");
 
-    FormHeaderService deleting({.appInstance = instance});
-    deleting.setFormHeader(record);
-    const auto deleted = RecordDelete::deleteFromSearchResultScreen(deleting);
+    const auto deleted = RecordDelete::deleteFromSearchResultScreen(form);
     EXPECT_TRUE(deleted) << (deleted ? "" : deleted.error());
-    EXPECT_EQ(server.lastRequest(), "DELETE /api/now/table/incident/" + sysId);
+    EXPECT_EQ(server.received().back(), "DELETE /api/now/table/incident/" + sysId);
     EXPECT_EQ(service.records("incident").size(), 4u);
 }
 

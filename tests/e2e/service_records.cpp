@@ -19,6 +19,13 @@ auto recordIn(Collections& collections, const std::string& collection, const std
 
 }  // namespace
 
+ServiceRecords::ServiceRecords(const Json& collections, std::string idMember) : _idMember(std::move(idMember))
+{
+    for (const auto& [collection, records] : collections.items())
+        for (const Json& record : records)
+            _collections[collection].push_back(record);
+}
+
 void ServiceRecords::add(const std::string& collection, Json record)
 {
     std::lock_guard lock(_mutex);
@@ -54,6 +61,12 @@ std::optional<Json> ServiceRecords::change(const std::string& collection, const 
         return std::nullopt;
     change(*found);
     return *found;
+}
+
+int ServiceRecords::nextSerial()
+{
+    std::lock_guard lock(_mutex);
+    return ++_serial;
 }
 
 bool ServiceRecords::remove(const std::string& collection, const std::string& id)

@@ -14,7 +14,8 @@ namespace plexar::test {
 
 class ServiceRecords {
 public:
-    explicit ServiceRecords(std::string idMember = "Id") : _idMember(std::move(idMember)) {}
+    // Keeps the records of `collections` ({"<collection>": [<record>, ...], ...}).
+    explicit ServiceRecords(const Json& collections = Json::object(), std::string idMember = "Id");
 
     void add(const std::string& collection, Json record);
     bool hasCollection(const std::string& collection) const;
@@ -25,11 +26,14 @@ public:
     std::optional<Json> change(const std::string& collection, const std::string& id,
                                const std::function<void(Json&)>& change);
     bool remove(const std::string& collection, const std::string& id);
+    // 1 at the first call, then 2, 3 ...: a number for each record the service makes.
+    int nextSerial();
 
 private:
     std::string _idMember;
     mutable std::mutex _mutex;
     std::map<std::string, std::vector<Json>> _collections;
+    int _serial = 0;
 };
 
 }  // namespace plexar::test

@@ -6,6 +6,20 @@
 #include "util/text_basics.h"
 
 namespace plexar::test {
+namespace {
+
+std::string requestLine(const RecordedRequest& request)
+{
+    return request.method + " " + request.path + (request.query.empty() ? "" : "?" + request.query);
+}
+
+std::string formDecoded(std::string text)
+{
+    std::replace(text.begin(), text.end(), '+', ' ');
+    return percentDecode(text);
+}
+
+}  // namespace
 
 ServiceServer::ServiceServer()
 {
@@ -24,40 +38,31 @@ void ServiceServer::requireCredentials(CredentialCheck check)
     _credentials = std::move(check);
 }
 
+void ServiceServer::requireAuthorization(std::string authorization)
+{
+    requireCredentials([authorization = std::move(authorization)](const RecordedRequest& request) {
+        return request.header("Authorization") == authorization;
+    });
+}
+
+RecordedRequest ServiceServer::lastRequest() const
+{
+    const std::vector<RecordedRequest> all = requests();
+    return all.empty() ? RecordedRequest{} : all.back();
+}
+
 std::vector<std::string> ServiceServer::received() const
 {
-    std::vector<std::string> seen;
+    std::vector<std::string> lines;
     for (const RecordedRequest& request : requests())
-        seen.push_back(request.method + " " + request.path + (request.query.empty() ? "" : "?" + request.query));
-    return seen;
+        lines.push_back(requestLine(request));
+    return lines;
 }
 
 std::vector<std::string> ServiceServer::unserved() const
 {
     std::lock_guard lock(_mutex);
     return _unserved;
-}
-
-std::string ServiceServer::lastRequest() const
-{
-    const std::vector<RecordedRequest> received = requests();
-    if (received.empty())
-        return "";
-    const RecordedRequest& last = received.back();
-    return last.method + " " + last.path + (last.query.empty() ? "" : "?" + last.query);
-}
-
-std::map<std::string, std::string> ServiceServer::queryOf(const RecordedRequest& request)
-{
-    std::map<std::string, std::string> parameters;
-    if (request.query.empty())
-        return parameters;
-    for (const std::string& pair : splitText(request.query, "&")) {
-        const std::size_t equals = pair.find('=');
-        parameters[percentDecode(pair.substr(0, equals))] =
-            equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1));
-    }
-    return parameters;
 }
 
 FakeReply ServiceServer::json(int status, const Json& body, HttpHeaders headers)
@@ -68,22 +73,6 @@ FakeReply ServiceServer::json(int status, const Json& body, HttpHeaders headers)
 FakeReply ServiceServer::notFound()
 {
     return json(404, {{"error", "Resource not found"}});
-}
-
-std::optional<std::string> ServiceServer::queryValue(const RecordedRequest& request, std::string_view name)
-{
-    std::string_view rest = request.query;
-    while (!rest.empty()) {
-        const std::string_view pair = rest.substr(0, rest.find('&'));
-        rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
-        const std::size_t equals = pair.find('=');
-        if (pair.substr(0, equals) != name)
-            continue;
-        std::string value(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
-        std::replace(value.begin(), value.end(), '+', ' ');
-        return percentDecode(value);
-    }
-    return std::nullopt;
 }
 
 FakeReply ServiceServer::answer(const RecordedRequest& request)
@@ -104,29 +93,33 @@ FakeReply ServiceServer::answer(const RecordedRequest& request)
         return entry.route(request, match);
     }
     std::lock_guard lock(_mutex);
-    _unserved.push_back(request.method + " " + request.path + (request.query.empty() ? "" : "?" + request.query));
+    _unserved.push_back(requestLine(request));
     return notFound();
 }
 
 std::map<std::string, std::string> queryParameters(const RecordedRequest& request)
 {
     std::map<std::string, std::string> parameters;
-    if (request.query.empty())
-        return parameters;
     for (const std::string& pair : splitText(request.query, "&")) {
-        const auto equals = pair.find('=');
-        const std::string name = pair.substr(0, equals);
-        parameters[percentDecode(name)] = equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1));
+        if (pair.empty())
+            continue;
+        const std::size_t equals = pair.find('=');
+        parameters[formDecoded(pair.substr(0, equals))] =
+            equals == std::string::npos ? "" : formDecoded(pair.substr(equals + 1));
     }
     return parameters;
 }
 
-std::pair<std::size_t, std::size_t> odataPage(const RecordedRequest& request, std::size_t count)
+std::pair<std::size_t, std::size_t> requestedPage(const RecordedRequest& request, std::size_t count,
+                                                  PagingParameters names)
 {
-    std::map<std::string, std::string> query = queryParameters(request);
-    const std::size_t first = std::min<std::size_t>(query["$skip"].empty() ? 0 : std::stoul(query["$skip"]), count);
-    const std::size_t top = query["$top"].empty() ? count : std::stoul(query["$top"]);
-    return {first, std::min(count, first + top)};
+    const std::map<std::string, std::string> query = queryParameters(request);
+    const auto number = [&](std::string_view name, std::size_t absent) {
+        const auto found = query.find(std::string(name));
+        return found == query.end() || found->second.empty() ? absent : std::size_t(std::stoul(found->second));
+    };
+    const std::size_t first = std::min(number(names.offset, 0), count);
+    return {first, std::min(count, first + std::min(number(names.limit, count), count))};
 }
 
 }  // namespace plexar::test

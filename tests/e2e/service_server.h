@@ -5,13 +5,14 @@
 // service answers an address it does not know, and is listed in `unserved()` so a test
 // can show which URL the program got wrong. A request without the expected credentials
 // is answered 401.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/fake_http_server.h"
@@ -28,26 +29,26 @@ public:
     ServiceServer();
 
     void on(std::string method, std::string pathPattern, Route route);
+    // Answers 401 to a request the check refuses.
     void requireCredentials(CredentialCheck check);
+    // Answers 401 to a request whose Authorization header is not `authorization` (a
+    // bearer token, Basic credentials).
+    void requireAuthorization(std::string authorization);
 
     // "http://127.0.0.1:<port>"
     std::string baseUrl() const { return _server.baseUrl(); }
+    // Every request received, in order, with its headers and body.
     std::vector<RecordedRequest> requests() const { return _server.requests(); }
-    // "<method> <path>?<query>" of the last request received; empty before the first.
-    std::string lastRequest() const;
-    // "<method> <path>?<query>" of every request, in order ("?" only with a query).
+    // The last request received; an empty one before the first.
+    RecordedRequest lastRequest() const;
+    // The request line ("<method> <path>?<query>", "?" only with a query) of every
+    // request received, in order.
     std::vector<std::string> received() const;
-    // "<method> <path>?<query>" of every request answered 404 for want of a route.
+    // The request lines of the requests answered 404 for want of a route.
     std::vector<std::string> unserved() const;
-
-    // The request's query parameters, names and values percent-decoded.
-    static std::map<std::string, std::string> queryOf(const RecordedRequest& request);
 
     static FakeReply json(int status, const Json& body, HttpHeaders headers = {});
     static FakeReply notFound();
-    // The decoded value of a query parameter ("+" a blank, "%XX" its byte), as the
-    // service reads it; none when the request lacks the parameter.
-    static std::optional<std::string> queryValue(const RecordedRequest& request, std::string_view name);
 
 private:
     FakeReply answer(const RecordedRequest& request);
@@ -64,12 +65,21 @@ private:
     std::vector<std::string> _unserved;
 };
 
-// The request's query as decoded name=value pairs ("%24top=1" gives "$top" = "1"); a
-// name that comes again keeps its last value.
+// The request's query parameters as the services read them: names and values
+// percent-decoded, "+" a blank ("%24top=1" gives "$top" = "1"); a name that comes again
+// keeps its last value.
 std::map<std::string, std::string> queryParameters(const RecordedRequest& request);
 
-// The rows [first, end) of a collection of `count` rows that an OData request's $skip
-// and $top ask for.
-std::pair<std::size_t, std::size_t> odataPage(const RecordedRequest& request, std::size_t count);
+// The names of a service's paging parameters: OData's by default.
+struct PagingParameters {
+    std::string_view offset = "$skip";
+    std::string_view limit = "$top";
+};
+
+// The rows [first, end) of a collection of `count` rows that the request's paging
+// parameters ask for: from the offset (the first row without one), at most the limit
+// (every row without one).
+std::pair<std::size_t, std::size_t> requestedPage(const RecordedRequest& request, std::size_t count,
+                                                  PagingParameters names = {});
 
 }  // namespace plexar::test
