@@ -1,6 +1,7 @@
 #include "form/form_header_bloc.h"
 
 #include <exception>
+#include <optional>
 
 #include "state/global_states.h"
 #include "util/form_screen_utils.h"
@@ -22,6 +23,12 @@ std::string failureText()
 bool isDenied(const FormHeaderPtr& document)
 {
     return document && document->status == FormHeaderStatus::accessDenied;
+}
+
+// The state of a finished print, share or export: its text, or the error.
+FormHeaderState outputState(const Result<std::string>& text, FormHeaderState (*finished)(std::string))
+{
+    return text ? finished(*text) : FormHeaderState::error(text.error());
 }
 
 }  // namespace
@@ -97,7 +104,7 @@ void FormHeaderBloc::handle(FormHeaderEvent event)
             publish(completeOutput(event));
             return;
         case create:
-            publish(_service->createFormHeaderData());
+            publish(completeCreate());
             return;
         case get:
         case read:
@@ -116,31 +123,47 @@ void FormHeaderBloc::handle(FormHeaderEvent event)
 FormHeaderState FormHeaderBloc::completeFetchAndGet()
 {
     FormHeaderService& service = *_service;
-    service.formHeader = service.javaScriptValidation(service.formHeader, JsCallPoint::beforeGet);
+    const Result<FormHeaderPtr> checked = service.javaScriptValidation(service.formHeader, JsCallPoint::beforeGet);
+    if (!checked)
+        return FormHeaderState::error(checked.error());
+    service.formHeader = *checked;
     if (isDenied(service.formHeader))
         return FormHeaderState::accessDenied();
-    FormHeaderPtr loaded = service.getFormHeaderData();
-    FormHeaderPtr result = service.javaScriptValidation(loaded, JsCallPoint::afterGet);
+    const Result<FormHeaderPtr> loaded = service.getFormHeaderData();
+    if (!loaded)
+        return FormHeaderState::error(loaded.error());
+    const Result<FormHeaderPtr> result = service.javaScriptValidation(*loaded, JsCallPoint::afterGet);
+    if (!result)
+        return FormHeaderState::error(result.error());
     if (isDenied(service.formHeader))
         return FormHeaderState::accessDenied();
-    return FormHeaderState::loaded(result);
+    return FormHeaderState::loaded(*result);
 }
 
 FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
 {
     FormHeaderService& service = *_service;
     const auto isNew = [&] { return service.formHeader && service.formHeader->formViewMode == FormViewMode::create; };
-    service.formHeader =
-        service.javaScriptValidation(service.formHeader, isNew() ? JsCallPoint::beforePost : JsCallPoint::beforePatch);
-    if (isDenied(service.formHeader))
-        return FormHeaderState::updated(service.formHeader);
-    service.formHeader =
-        service.javaScriptValidation(service.formHeader, isNew() ? JsCallPoint::afterPost : JsCallPoint::afterPatch);
-    if (isDenied(service.formHeader))
-        return FormHeaderState::updated(service.formHeader);
-    FormHeaderPtr saved = service.saveFormHeaderData();
+    // Both hooks run before the save; a failing or denying hook ends it.
+    const auto runHook = [&](JsCallPoint forNew, JsCallPoint forChange) -> std::optional<FormHeaderState> {
+        const Result<FormHeaderPtr> checked =
+            service.javaScriptValidation(service.formHeader, isNew() ? forNew : forChange);
+        if (!checked)
+            return FormHeaderState::error(checked.error());
+        service.formHeader = *checked;
+        if (isDenied(service.formHeader))
+            return FormHeaderState::updated(service.formHeader);
+        return std::nullopt;
+    };
+    if (auto stopped = runHook(JsCallPoint::beforePost, JsCallPoint::beforePatch))
+        return *stopped;
+    if (auto stopped = runHook(JsCallPoint::afterPost, JsCallPoint::afterPatch))
+        return *stopped;
+    const Result<FormHeaderPtr> saved = service.saveFormHeaderData();
     GlobalStates::page.showProgress = false;
-    return FormHeaderState::updated(saved);
+    if (!saved)
+        return FormHeaderState::error(saved.error());
+    return FormHeaderState::updated(*saved);
 }
 
 FormHeaderState FormHeaderBloc::completeEntityDefinitionUpdate()
@@ -151,15 +174,23 @@ FormHeaderState FormHeaderBloc::completeEntityDefinitionUpdate()
     return FormHeaderState::entityDefinitionUpdated(*updated);
 }
 
+FormHeaderState FormHeaderBloc::completeCreate()
+{
+    Result<FormHeaderState> prepared = _service->createFormHeaderData();
+    if (!prepared)
+        return FormHeaderState::error(prepared.error());
+    return *std::move(prepared);
+}
+
 FormHeaderState FormHeaderBloc::completeOutput(FormHeaderEvent event)
 {
     switch (event) {
     case FormHeaderEvent::print:
-        return FormHeaderState::printed(_service->printFormHeaderData());
+        return outputState(_service->printFormHeaderData(), FormHeaderState::printed);
     case FormHeaderEvent::share:
-        return FormHeaderState::printed(_service->shareFormHeaderData());
+        return outputState(_service->shareFormHeaderData(), FormHeaderState::printed);
     default:
-        return FormHeaderState::exported(_service->exportFormHeaderData());
+        return outputState(_service->exportFormHeaderData(), FormHeaderState::exported);
     }
 }
 

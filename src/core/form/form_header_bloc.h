@@ -40,6 +40,7 @@ private:
     FormHeaderState completeFetchAndGet();
     FormHeaderState completeSaveAndUpdate();
     FormHeaderState completeEntityDefinitionUpdate();
+    FormHeaderState completeCreate();
     FormHeaderState completeOutput(FormHeaderEvent event);
 
     std::shared_ptr<FormHeaderService> _service;

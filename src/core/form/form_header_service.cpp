@@ -180,7 +180,12 @@ void FormHeaderService::setFormHeader(FormHeaderPtr document)
     formHeaderRepository->formHeader = std::move(document);
 }
 
-FormHeaderPtr FormHeaderService::getFormHeaderData()
+Result<FormHeaderPtr> FormHeaderService::getFormHeaderData()
+{
+    return resultOf([this] { return loadDocument(); });
+}
+
+FormHeaderPtr FormHeaderService::loadDocument()
 {
     if (!formHeader)
         throw std::runtime_error("The form has no document to load");
@@ -268,7 +273,12 @@ void FormHeaderService::applyViewMode()
     }
 }
 
-FormHeaderPtr FormHeaderService::saveFormHeaderData()
+Result<FormHeaderPtr> FormHeaderService::saveFormHeaderData()
+{
+    return resultOf([this] { return saveDocument(); });
+}
+
+FormHeaderPtr FormHeaderService::saveDocument()
 {
     if (!formHeader)
         throw std::runtime_error("The form has no document to save");
@@ -288,34 +298,36 @@ Result<bool> FormHeaderService::updateEntityDefinition()
     return formHeaderRepository->updateEntityDefinition();
 }
 
-FormHeaderState FormHeaderService::createFormHeaderData()
+Result<FormHeaderState> FormHeaderService::createFormHeaderData()
 {
-    if (!formHeader)
-        throw std::runtime_error("The form has no document to prepare");
-    formHeader = javaScriptValidation(formHeader, JsCallPoint::beforeGet);
-    if (formHeader->status == FormHeaderStatus::accessDenied)
-        return FormHeaderState::accessDenied();
-    if (auto prepared = formHeaderRepository->prepareNewRecord())
-        setFormHeader(std::move(prepared));
-    return FormHeaderState::loaded(formHeader);
+    return resultOf([this] {
+        if (!formHeader)
+            throw std::runtime_error("The form has no document to prepare");
+        formHeader = JavaScriptValidation::run(formHeader, JsCallPoint::beforeGet);
+        if (formHeader->status == FormHeaderStatus::accessDenied)
+            return FormHeaderState::accessDenied();
+        if (auto prepared = formHeaderRepository->prepareNewRecord())
+            setFormHeader(std::move(prepared));
+        return FormHeaderState::loaded(formHeader);
+    });
 }
 
-FormHeaderPtr FormHeaderService::javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint)
+Result<FormHeaderPtr> FormHeaderService::javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint)
 {
-    return JavaScriptValidation::run(std::move(document), callPoint);
+    return resultOf([&] { return JavaScriptValidation::run(std::move(document), callPoint); });
 }
 
-std::string FormHeaderService::printFormHeaderData()
+Result<std::string> FormHeaderService::printFormHeaderData()
 {
     return formOutputActions().printFormHeaderData(*this);
 }
 
-std::string FormHeaderService::shareFormHeaderData()
+Result<std::string> FormHeaderService::shareFormHeaderData()
 {
     return formOutputActions().shareFormHeaderData(*this);
 }
 
-std::string FormHeaderService::exportFormHeaderData()
+Result<std::string> FormHeaderService::exportFormHeaderData()
 {
     return formOutputActions().exportFormHeaderData(*this);
 }

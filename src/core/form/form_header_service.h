@@ -31,23 +31,25 @@ public:
     // Points the service and the repository at a document the caller brings.
     void setFormHeader(FormHeaderPtr document);
 
+    // Each operation returns what it made, or why it failed.
+
     // Loads the document for the current event and returns the service's document.
     // A copy or copy-to-new event works on a copy of the loaded document.
-    FormHeaderPtr getFormHeaderData();
+    Result<FormHeaderPtr> getFormHeaderData();
     // Saves a local or back-end document; other documents are returned unchanged.
-    FormHeaderPtr saveFormHeaderData();
+    Result<FormHeaderPtr> saveFormHeaderData();
     // Rebuilds the form fields of the document's menu path from the loaded record.
     Result<bool> updateEntityDefinition();
     // Prepares the document as a new record: loaded, or access denied by the
     // "beforeGet" hook.
-    FormHeaderState createFormHeaderData();
+    Result<FormHeaderState> createFormHeaderData();
     // Runs the hook of the call point on the document; returns the same document.
-    FormHeaderPtr javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint);
+    Result<FormHeaderPtr> javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint);
 
-    // Through the installed output actions; throw when there are none.
-    std::string printFormHeaderData();
-    std::string shareFormHeaderData();
-    std::string exportFormHeaderData();
+    // Through the output actions of the core services: the text shown to the user.
+    Result<std::string> printFormHeaderData();
+    Result<std::string> shareFormHeaderData();
+    Result<std::string> exportFormHeaderData();
 
     std::string toString() const;  // diagnostics only
 
@@ -58,6 +60,8 @@ public:
     std::optional<AppInstance> appInstance;
 
 private:
+    FormHeaderPtr loadDocument();
+    FormHeaderPtr saveDocument();
     FormHeaderPtr readLocal();
     FormHeaderPtr readOrServeFromCache();
     void applyViewMode();

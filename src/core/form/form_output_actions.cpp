@@ -1,32 +1,22 @@
 #include "form/form_output_actions.h"
 
-#include <stdexcept>
-
 #include "platform/core_services.h"
 
 namespace plexar {
-namespace {
 
-[[noreturn]] void notAvailable(std::string_view action)
+Result<std::string> UnavailableFormOutputActions::printFormHeaderData(FormHeaderService&)
 {
-    throw std::runtime_error(std::string(action) + " is not available");
+    return Error{"Printing is not available"};
 }
 
-}  // namespace
-
-std::string UnavailableFormOutputActions::printFormHeaderData(FormHeaderService&)
+Result<std::string> UnavailableFormOutputActions::shareFormHeaderData(FormHeaderService&)
 {
-    notAvailable("Printing");
+    return Error{"Sharing is not available"};
 }
 
-std::string UnavailableFormOutputActions::shareFormHeaderData(FormHeaderService&)
+Result<std::string> UnavailableFormOutputActions::exportFormHeaderData(FormHeaderService&)
 {
-    notAvailable("Sharing");
-}
-
-std::string UnavailableFormOutputActions::exportFormHeaderData(FormHeaderService&)
-{
-    notAvailable("Export");
+    return Error{"Export is not available"};
 }
 
 FormOutputActions& formOutputActions()

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "util/result.h"
+
 namespace plexar {
 
 class FormHeaderService;
@@ -12,19 +14,19 @@ class FormHeaderService;
 class FormOutputActions {
 public:
     virtual ~FormOutputActions() = default;
-    // Each returns the text shown to the user; a failure throws.
-    virtual std::string printFormHeaderData(FormHeaderService& service) = 0;
-    virtual std::string shareFormHeaderData(FormHeaderService& service) = 0;
-    virtual std::string exportFormHeaderData(FormHeaderService& service) = 0;
+    // Each returns the text shown to the user, or why it failed.
+    virtual Result<std::string> printFormHeaderData(FormHeaderService& service) = 0;
+    virtual Result<std::string> shareFormHeaderData(FormHeaderService& service) = 0;
+    virtual Result<std::string> exportFormHeaderData(FormHeaderService& service) = 0;
 };
 
 // Each action fails with "Printing is not available", "Sharing is not available" or
 // "Export is not available".
 class UnavailableFormOutputActions final : public FormOutputActions {
 public:
-    std::string printFormHeaderData(FormHeaderService& service) override;
-    std::string shareFormHeaderData(FormHeaderService& service) override;
-    std::string exportFormHeaderData(FormHeaderService& service) override;
+    Result<std::string> printFormHeaderData(FormHeaderService& service) override;
+    Result<std::string> shareFormHeaderData(FormHeaderService& service) override;
+    Result<std::string> exportFormHeaderData(FormHeaderService& service) override;
 };
 
 // That of the core services.

@@ -12,7 +12,7 @@
 namespace plexar {
 namespace {
 
-Result<std::string> hookDenied(const FormHeader& document)
+Error hookDenied(const FormHeader& document)
 {
     return Error{"Custom validation failed.\n " + document.statusMessage.value_or("")};
 }
@@ -71,13 +71,20 @@ void dropFromDocumentCache(const FormHeader& document)
 
 Result<std::string> RecordDelete::deleteFromSearchResultScreen(FormHeaderService& service)
 {
-    service.formHeader = service.javaScriptValidation(service.formHeader, JsCallPoint::beforeDelete);
-    if (service.formHeader->status == FormHeaderStatus::accessDenied)
-        return hookDenied(*service.formHeader);
+    const auto runHook = [&service](JsCallPoint callPoint) -> Result<> {
+        Result<FormHeaderPtr> checked = service.javaScriptValidation(service.formHeader, callPoint);
+        if (!checked)
+            return Error{checked.error()};
+        service.formHeader = *std::move(checked);
+        if (service.formHeader->status == FormHeaderStatus::accessDenied)
+            return hookDenied(*service.formHeader);
+        return {};
+    };
+    if (auto ready = runHook(JsCallPoint::beforeDelete); !ready)
+        return Error{ready.error()};
     Result<std::string> outcome = deleteFormHeaderData(service);
-    service.formHeader = service.javaScriptValidation(service.formHeader, JsCallPoint::afterDelete);
-    if (service.formHeader->status == FormHeaderStatus::accessDenied)
-        return hookDenied(*service.formHeader);
+    if (auto after = runHook(JsCallPoint::afterDelete); !after)
+        return Error{after.error()};
     return outcome;
 }
 

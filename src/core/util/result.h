@@ -2,7 +2,9 @@
 // A value or the text of what went wrong. Operations that can fail for reasons
 // outside the program (disk, network, bad input) return this instead of throwing.
 #include <concepts>
+#include <exception>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -35,5 +37,17 @@ public:
 private:
     std::variant<T, Error> _value;
 };
+
+// What `work` gives, or the text of the exception it throws: where a layer that uses
+// exceptions inside hands a Result to its callers.
+template <class Work>
+Result<std::invoke_result_t<Work>> resultOf(Work&& work)
+{
+    try {
+        return std::forward<Work>(work)();
+    } catch (const std::exception& failure) {
+        return Error{failure.what()};
+    }
+}
 
 }  // namespace plexar

@@ -176,9 +176,9 @@ TEST_F(FormHeaderBlocTest, OutputActionsReportTheirText)
     EXPECT_EQ(states.back().message, "Printing is not available");
 
     struct Output : FormOutputActions {
-        std::string printFormHeaderData(FormHeaderService&) override { return "printed"; }
-        std::string shareFormHeaderData(FormHeaderService&) override { return "shared"; }
-        std::string exportFormHeaderData(FormHeaderService&) override { return "exported"; }
+        Result<std::string> printFormHeaderData(FormHeaderService&) override { return std::string("printed"); }
+        Result<std::string> shareFormHeaderData(FormHeaderService&) override { return std::string("shared"); }
+        Result<std::string> exportFormHeaderData(FormHeaderService&) override { return std::string("exported"); }
     };
     const test::ScopedServices services([](CoreServices& core) { core.outputActions = std::make_shared<Output>(); });
     const std::vector<std::tuple<FormHeaderEvent, K, std::string>> cases = {

@@ -23,7 +23,7 @@ protected:
         auto document = FormHeader::withEntity(path, type ? definitionOf(*type) : nullptr);
         auto service = makeService(document);
         service->event = event;
-        return {service, service->getFormHeaderData()};
+        return {service, *service->getFormHeaderData()};
     }
     std::size_t reads() const
     {
@@ -93,7 +93,7 @@ TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
     repository->onRead = [](FormHeader& read) { read.status = FormHeaderStatus::loadingFailed; };
     service->event = FormHeaderEvent::get;
 
-    EXPECT_EQ(service->getFormHeaderData(), document);
+    EXPECT_EQ(*service->getFormHeaderData(), document);
     EXPECT_EQ(reads(), 1u);
     EXPECT_FALSE(GlobalStates::caches.formHeaderMap.contains("rec/1"));
 }
@@ -107,7 +107,7 @@ TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
     auto service = makeService(document);
     service->event = FormHeaderEvent::read;
 
-    EXPECT_EQ(service->getFormHeaderData(), document);
+    EXPECT_EQ(*service->getFormHeaderData(), document);
     EXPECT_EQ(reads(), 0u);
     EXPECT_EQ(document->formViewMode, FormViewMode::noFormReadOnly);
 }
@@ -123,7 +123,7 @@ TEST_F(FormHeaderServiceTest, LocalRecordsAreReadEveryTimeAndNeverCached)
     auto service = makeService(document);
     repository->onRead = [](FormHeader&) { throw std::runtime_error("disk"); };
     service->event = FormHeaderEvent::fetch;
-    EXPECT_EQ(service->getFormHeaderData(), document);  // logged, load goes on
+    EXPECT_EQ(*service->getFormHeaderData(), document);  // logged, load goes on
 }
 
 TEST_F(FormHeaderServiceTest, CopyWorksOnACopyOfTheCachedDocument)
@@ -170,7 +170,7 @@ TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)
     for (const auto& c : cases) {
         log->clear();
         auto document = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
-        EXPECT_EQ(makeService(document)->saveFormHeaderData(), document);
+        EXPECT_EQ(*makeService(document)->saveFormHeaderData(), document);
         EXPECT_EQ(*log, c.calls);
     }
 }
