@@ -55,7 +55,8 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
     if (row)
         form.formHeader->formData = std::move(*row);
     form.formHeader->menuPath = withChildMenus(path);
-    form.getFormHeaderData();
+    if (const auto loaded = form.getFormHeaderData(); !loaded)
+        ADD_FAILURE() << "The record did not open: " << loaded.error();
     return form;
 }
 
