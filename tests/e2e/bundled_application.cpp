@@ -11,15 +11,6 @@
 namespace plexar::test {
 namespace {
 
-class TokenClient final : public OAuth2Client {
-public:
-    explicit TokenClient(std::string token) : _token(std::move(token)) {}
-    std::optional<std::string> accessToken() override { return _token; }
-
-private:
-    std::string _token;
-};
-
 AppInstance storedInstance(TestInstance instance, const std::string& applicationCode)
 {
     instance.applicationCode = applicationCode;
@@ -82,7 +73,7 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
     AppInstance stored = storedInstance(std::move(instance), _applicationCode);
     stored.token = accessToken;
     stored.oauthResponseParameters = loginValues;
-    GlobalStates::logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<TokenClient>(accessToken);
+    GlobalStates::logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
     InstanceLogin::recordSession(stored, {});
     return stored;
 }

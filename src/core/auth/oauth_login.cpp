@@ -4,6 +4,7 @@
 
 #include "auth/after_login.h"
 #include "auth/pkce.h"
+#include "backend/oauth2_client.h"
 #include "state/global_states.h"
 #include "util/base64.h"
 #include "util/string_extension.h"
@@ -29,16 +30,6 @@ bool completes(const QueryParams& answer, const OAuthRedirect& redirect)
     const auto state = answer.find("state");
     return state != answer.end() && state->second == redirect.state;
 }
-
-// A client that only hands out a fixed token: the local variant's answer has no refresh.
-class FixedTokenClient final : public OAuth2Client {
-public:
-    explicit FixedTokenClient(std::string token) : _token(std::move(token)) {}
-    std::optional<std::string> accessToken() override { return _token; }
-
-private:
-    std::string _token;
-};
 
 }  // namespace
 

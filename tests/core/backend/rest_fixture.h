@@ -17,15 +17,6 @@ namespace plexar::test {
 inline const std::string kOracleBasic = "Basic YW5uOnB3";
 inline const std::string kJwtBearer = "Bearer jwt-1";
 
-class FixedTokenClient final : public OAuth2Client {
-public:
-    explicit FixedTokenClient(std::optional<std::string> token) : _token(std::move(token)) {}
-    std::optional<std::string> accessToken() override { return _token; }
-
-private:
-    std::optional<std::string> _token;
-};
-
 class RestFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -13,11 +13,6 @@ namespace {
 using test::FakeReply;
 using test::RecordedRequest;
 
-class NoTokenClient final : public OAuth2Client {
-public:
-    std::optional<std::string> accessToken() override { return std::nullopt; }
-};
-
 class InstanceLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -148,7 +143,7 @@ TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllows
 {
     const AppInstance oracle = instance(1, EntityType::oracleCloud);
     ASSERT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);
-    GlobalStates::logins.oAuthValues[1] = std::make_shared<NoTokenClient>();
+    GlobalStates::logins.oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
     GlobalStates::logins.jwsToken["I1"] = "jwt-7";
     ASSERT_FALSE(GlobalStates::getLoginMapData(EntityType::oracleCloud).empty());
 
