@@ -1,5 +1,5 @@
-// Saving 10,000 form-field rows through the form-field repository, against a bare
-// prepared-statement loop writing the same columns, each in one transaction.
+// Saving 10,000 form fields through the form-field repository, against a bare
+// prepared-statement loop writing the same rows and columns, each in one transaction.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -46,7 +46,7 @@ void BM_SaveFieldsThroughRepository(benchmark::State& state)
     for (auto _ : state) {
         auto transaction = Transaction::begin(DbConnection::shared());
         for (const auto& field : fields)
-            benchmark::DoNotOptimize(repository.save(field, true));
+            benchmark::DoNotOptimize(repository.saveRecord(field, true));
         state.PauseTiming();
         (void)transaction->commit();
         (void)DbConnection::shared().execute("DELETE FROM menu_form_field");

@@ -1,5 +1,7 @@
-// Builds and first-paints 10,000 rows x 20 columns offscreen, through the data table
-// and through a bare QTableView over a plain model of the same data.
+// Builds and first-paints 10,000 rows x 20 columns offscreen: through the data table
+// over the rows a screen keeps, against a bare QTableView over the table's own model of
+// the same rows (what the table adds to a plain view), and against a bare QTableView
+// over a plain model that copies the cell texts (what a view over copied data costs).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,11 +13,15 @@
 #include <vector>
 
 #include "ui/table/qorvane_table.h"
+#include "ui/table/table_column.h"
+#include "ui/table/table_rows_model.h"
 
 namespace {
 
 constexpr int kRows = 10000;
 constexpr int kColumns = 20;
+
+using SharedRows = std::shared_ptr<const std::vector<plexar::Json>>;
 
 std::vector<plexar::Json> makeRows()
 {
@@ -58,7 +64,7 @@ private:
 template <class Build>
 void buildAndPaint(benchmark::State& state, Build build)
 {
-    const auto rows = makeRows();
+    const SharedRows rows = std::make_shared<const std::vector<plexar::Json>>(makeRows());
     for (auto _ : state) {
         auto widget = build(rows);
         widget->resize(1280, 800);
@@ -69,17 +75,28 @@ void buildAndPaint(benchmark::State& state, Build build)
 
 void BM_QorvaneTableBuildAndFirstPaint(benchmark::State& state)
 {
-    buildAndPaint(state, [](const std::vector<plexar::Json>& rows) {
+    buildAndPaint(state, [](const SharedRows& rows) {
         return std::make_unique<plexar::QorvaneTable>(std::nullopt, nullptr, rows,
                                                       plexar::QorvaneTableType::searchResult);
     });
 }
 BENCHMARK(BM_QorvaneTableBuildAndFirstPaint)->Unit(benchmark::kMillisecond);
 
+void BM_BareTableViewOverTheSameModel(benchmark::State& state)
+{
+    buildAndPaint(state, [](const SharedRows& rows) {
+        auto view = std::make_unique<QTableView>();
+        auto* model = new plexar::TableRowsModel(rows, plexar::tableColumns(rows->front(), {}), view.get());
+        view->setModel(model);
+        return view;
+    });
+}
+BENCHMARK(BM_BareTableViewOverTheSameModel)->Unit(benchmark::kMillisecond);
+
 void BM_BareTableViewBuildAndFirstPaint(benchmark::State& state)
 {
-    buildAndPaint(state, [](const std::vector<plexar::Json>& rows) {
-        auto model = std::make_unique<PlainModel>(rows);
+    buildAndPaint(state, [](const SharedRows& rows) {
+        auto model = std::make_unique<PlainModel>(*rows);
         auto view = std::make_unique<QTableView>();
         view->setModel(model.get());
         model.release()->setParent(view.get());

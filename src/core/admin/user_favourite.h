@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct UserFavourite : GenericEntity {
+struct UserFavourite : SavedTableRecord<UserFavourite> {
     static constexpr std::string_view kClassName = "UserFavourite";
     static constexpr std::string_view kTableName = "user_favourite";
 
@@ -21,14 +21,11 @@ struct UserFavourite : GenericEntity {
     std::optional<std::int64_t> pathId;       // id of the menu path it opens
     std::optional<std::string> icon;
 
-    // Empty, with the table name set.
-    UserFavourite();
-
     // The repository's order: id, link_name, description, path_id, icon.
-    static const std::vector<std::string>& columnNames();
-    static UserFavourite fromMap(const Json& map);
+    static const RecordLayout<UserFavourite> kLayout;
+
     // id (-1 when missing), link_name, icon, path_id, description: an order of its own.
-    Json toMapFromEntity() const;
+    RowValues toRowValues() const;
 
     bool operator==(const UserFavourite&) const = default;
 };

@@ -18,6 +18,7 @@
 #include "state/global_states.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
+#include "util/content_types.h"
 #include "util/json_text.h"
 #include "util/log.h"
 #include "util/string_extension.h"
@@ -27,14 +28,6 @@
 namespace plexar {
 
 namespace {
-
-constexpr std::string_view kJson = "application/json";
-constexpr std::string_view kOracleAction = "application/vnd.oracle.adf.action+json";
-
-std::string contentTypeFor(std::optional<HrefLinkType> linkType)
-{
-    return std::string(linkType == HrefLinkType::action ? kOracleAction : kJson);
-}
 
 // The clients made from the installed services; emptied when the services change.
 std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>& clientCache()
@@ -140,7 +133,7 @@ RestAnswer RestService::delete_(const std::string&)
 
 HeaderMap RestService::getHeaderForOAuth(OAuth2Client& client)
 {
-    HeaderMap headers{{"Content-Type", std::string(kJson)}};
+    HeaderMap headers{{"Content-Type", std::string(kJsonContentType)}};
     if (const auto token = client.accessToken(); StringExtension::isNotNull(token))
         headers["authorization"] = "Bearer " + *token;
     return headers;

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct DashboardTab : GenericEntity {
+struct DashboardTab : TableRecord<DashboardTab> {
     static constexpr std::string_view kClassName = "DashboardTab";
     static constexpr std::string_view kTableName = "dashboard_tab";
 
@@ -25,12 +25,8 @@ struct DashboardTab : GenericEntity {
     std::optional<std::string> icon;
     std::optional<std::string> tabContent;   // JSON text of the matching list
 
-    // Empty, with the table name set.
-    DashboardTab();
-
     // The repository's order: icon comes before tab_content, unlike the table.
-    static const std::vector<std::string>& columnNames();
-    static DashboardTab fromMap(const Json& map);
+    static const RecordLayout<DashboardTab> kLayout;
 
     bool operator==(const DashboardTab&) const = default;
 };

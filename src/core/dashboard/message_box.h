@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct MessageBox : GenericEntity {
+struct MessageBox : SavedTableRecord<MessageBox> {
     static constexpr std::string_view kClassName = "MessageBox";
     static constexpr std::string_view kTableName = "message_box";
 
@@ -41,13 +41,7 @@ struct MessageBox : GenericEntity {
     std::optional<std::int64_t> showInAllDashboards;
     std::optional<std::int64_t> showInAllNavigators;
 
-    // Empty, with the table name, column list, check-box and required columns set.
-    MessageBox();
-
-    static const std::vector<std::string>& columnNames();
-    static MessageBox fromMap(const Json& map);
-    // Every column in table order; a missing id is written as -1 (a new row).
-    Json toMapFromEntity() const;
+    static const RecordLayout<MessageBox> kLayout;  // its columns and table metadata
 
     bool operator==(const MessageBox&) const = default;
 };

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct TabHeader : GenericEntity {
+struct TabHeader : SavedTableRecord<TabHeader> {
     static constexpr std::string_view kClassName = "TabHeader";
     static constexpr std::string_view kTableName = "tab_header";
 
@@ -26,13 +26,7 @@ struct TabHeader : GenericEntity {
     std::optional<std::string> instanceCode;
     std::optional<std::string> applicationCode;
 
-    // Empty, with the column list and the required columns set.
-    TabHeader();
-
-    static const std::vector<std::string>& columnNames();
-    static TabHeader fromMap(const Json& map);
-    // Every column in table order; a missing id is written as -1 (a new row).
-    Json toMapFromEntity() const;
+    static const RecordLayout<TabHeader> kLayout;  // its columns and table metadata
 
     bool operator==(const TabHeader&) const = default;
 };

@@ -1,51 +1,33 @@
 #include "dashboard/tab_line.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using R = TabLine;
-
-constexpr std::array<RecordField<R>, 15> kFields = {{
-    {"id", &R::id},
-    {"tab_header_id", &R::tabHeaderId},
-    {"sequence", &R::sequence},
-    {"description", &R::description},
-    {"icon", &R::icon},
-    {"line_code", &R::lineCode},
-    {"line_type", &R::lineType},
-    {"display_region", &R::displayRegion},
-    {"chart_code", &R::chartCode},
-    {"message_code", &R::messageCode},
-    {"group_code", &R::groupCode},
-    {"report_code", &R::reportCode},
-    {"query_code", &R::queryCode},
-    {"instance_code", &R::instanceCode},
-    {"application_code", &R::applicationCode},
-}};
+constexpr RecordField<TabLine> kFields[] = {
+    {"id", &TabLine::id},
+    {"tab_header_id", &TabLine::tabHeaderId},
+    {"sequence", &TabLine::sequence},
+    {"description", &TabLine::description},
+    {"icon", &TabLine::icon},
+    {"line_code", &TabLine::lineCode},
+    {"line_type", &TabLine::lineType},
+    {"display_region", &TabLine::displayRegion},
+    {"chart_code", &TabLine::chartCode},
+    {"message_code", &TabLine::messageCode},
+    {"group_code", &TabLine::groupCode},
+    {"report_code", &TabLine::reportCode},
+    {"query_code", &TabLine::queryCode},
+    {"instance_code", &TabLine::instanceCode},
+    {"application_code", &TabLine::applicationCode},
+};
+constexpr std::string_view kRequiredColumns[] = {"id", "tab_header_id", "sequence", "line_code"};
 
 }  // namespace
 
-TabLine::TabLine()
-{
-    entityColumnNames = columnNames();
-    requiredColumnNames = {"id", "tab_header_id", "sequence", "line_code"};
-}
-
-const std::vector<std::string>& TabLine::columnNames()
-{
-    static const std::vector<std::string> names = recordColumnNames<R>(kFields);
-    return names;
-}
-
-TabLine TabLine::fromMap(const Json& map)
-{
-    TabLine record;
-    readRecordFields<R>(record, map, kFields);
-    return record;
-}
+const RecordLayout<TabLine> TabLine::kLayout{
+    kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+template struct TableRecord<TabLine>;
 
 }  // namespace plexar

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct TabLine : GenericEntity {
+struct TabLine : TableRecord<TabLine> {
     static constexpr std::string_view kClassName = "TabLine";
     static constexpr std::string_view kTableName = "tab_line";
 
@@ -32,11 +32,7 @@ struct TabLine : GenericEntity {
     std::optional<std::string> instanceCode;
     std::optional<std::string> applicationCode;
 
-    // Empty, with the column list and the required columns set.
-    TabLine();
-
-    static const std::vector<std::string>& columnNames();
-    static TabLine fromMap(const Json& map);
+    static const RecordLayout<TabLine> kLayout;  // its columns and table metadata
 
     bool operator==(const TabLine&) const = default;
 };

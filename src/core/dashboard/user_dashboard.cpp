@@ -1,49 +1,35 @@
 #include "dashboard/user_dashboard.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using R = UserDashboard;
-
-constexpr std::array<RecordField<R>, 19> kFields = {{
-    {"id", &R::id},
-    {"dashboard_name", &R::dashboardName},
-    {"description", &R::description},
-    {"sequence", &R::sequence},
-    {"icon", &R::icon},
-    {"application_code", &R::applicationCode},
-    {"instance_code", &R::instanceCode},
-    {"show_name_flag", &R::showNameFlag},
-    {"show_description_flag", &R::showDescriptionFlag},
-    {"show_search_flag", &R::showSearchFlag},
-    {"show_default_after_login", &R::showDefaultAfterLogin},
-    {"tab1", &R::tab1},
-    {"tab2", &R::tab2},
-    {"tab3", &R::tab3},
-    {"tab4", &R::tab4},
-    {"tab5", &R::tab5},
-    {"tab6", &R::tab6},
-    {"tab7", &R::tab7},
-    {"tab8", &R::tab8},
-}};
+constexpr RecordField<UserDashboard> kFields[] = {
+    {"id", &UserDashboard::id},
+    {"dashboard_name", &UserDashboard::dashboardName},
+    {"description", &UserDashboard::description},
+    {"sequence", &UserDashboard::sequence},
+    {"icon", &UserDashboard::icon},
+    {"application_code", &UserDashboard::applicationCode},
+    {"instance_code", &UserDashboard::instanceCode},
+    {"show_name_flag", &UserDashboard::showNameFlag},
+    {"show_description_flag", &UserDashboard::showDescriptionFlag},
+    {"show_search_flag", &UserDashboard::showSearchFlag},
+    {"show_default_after_login", &UserDashboard::showDefaultAfterLogin},
+    {"tab1", &UserDashboard::tab1},
+    {"tab2", &UserDashboard::tab2},
+    {"tab3", &UserDashboard::tab3},
+    {"tab4", &UserDashboard::tab4},
+    {"tab5", &UserDashboard::tab5},
+    {"tab6", &UserDashboard::tab6},
+    {"tab7", &UserDashboard::tab7},
+    {"tab8", &UserDashboard::tab8},
+};
 
 }  // namespace
 
-const std::vector<std::string>& UserDashboard::columnNames()
-{
-    static const std::vector<std::string> names = recordColumnNames<R>(kFields);
-    return names;
-}
-
-UserDashboard UserDashboard::fromMap(const Json& map)
-{
-    UserDashboard record;
-    readRecordFields<R>(record, map, kFields);
-    return record;
-}
+const RecordLayout<UserDashboard> UserDashboard::kLayout{kFields, TableDescription::none};
+template struct TableRecord<UserDashboard>;
 
 }  // namespace plexar

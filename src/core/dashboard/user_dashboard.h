@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct UserDashboard : GenericEntity {
+struct UserDashboard : TableRecord<UserDashboard> {
     static constexpr std::string_view kClassName = "UserDashboard";
     static constexpr std::string_view kTableName = "user_dashboard";
 
@@ -36,8 +36,7 @@ struct UserDashboard : GenericEntity {
     std::optional<std::string> tab7;
     std::optional<std::string> tab8;
 
-    static const std::vector<std::string>& columnNames();
-    static UserDashboard fromMap(const Json& map);
+    static const RecordLayout<UserDashboard> kLayout;  // its columns and table metadata
 
     bool operator==(const UserDashboard&) const = default;
 };

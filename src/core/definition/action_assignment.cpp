@@ -1,49 +1,24 @@
 #include "definition/action_assignment.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
-#include "definition/record_text.h"
-#include "definition/table_metadata.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using Field = RecordField<ActionAssignment>;
-
-constexpr std::array<Field, 6> kFields = {{
+constexpr RecordField<ActionAssignment> kFields[] = {
     {"id", &ActionAssignment::id},
     {"action_header_id", &ActionAssignment::actionHeaderId},
     {"menu_path_code", &ActionAssignment::menuPathCode},
     {"menu_path_id", &ActionAssignment::menuPathId},
     {"description", &ActionAssignment::description},
     {"icon", &ActionAssignment::icon},
-}};
+};
+constexpr std::string_view kRequiredColumns[] = {"id", "action_header_id", "menu_path_code"};
 
 }  // namespace
 
-ActionAssignment::ActionAssignment()
-{
-    setTableMetadata(*this, kTableName, columnNames());
-    requiredColumnNames = {"id", "action_header_id", "menu_path_code"};
-}
-
-const std::vector<std::string>& ActionAssignment::columnNames()
-{
-    static const auto names = recordColumnNames<ActionAssignment>(kFields);
-    return names;
-}
-
-ActionAssignment ActionAssignment::fromMap(const Json& map)
-{
-    ActionAssignment record;
-    readRecordFields<ActionAssignment>(record, map, kFields);
-    return record;
-}
-
-std::string ActionAssignment::toString() const
-{
-    return recordText(kClassName, writeRecordFields<ActionAssignment>(*this, kFields), *this);
-}
+const RecordLayout<ActionAssignment> ActionAssignment::kLayout{
+    kFields, TableDescription::fullTable, {}, {}, kRequiredColumns};
+template struct TableRecord<ActionAssignment>;
 
 }  // namespace plexar

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ActionAssignment : GenericEntity {
+struct ActionAssignment : TableRecord<ActionAssignment> {
     static constexpr std::string_view kClassName = "ActionAssignment";
     static constexpr std::string_view kTableName = "action_assignment";
 
@@ -23,14 +23,7 @@ struct ActionAssignment : GenericEntity {
     std::optional<std::string> description;
     std::optional<std::string> icon;
 
-    // Every field empty, the table metadata set.
-    ActionAssignment();
-
-    static const std::vector<std::string>& columnNames();
-    static ActionAssignment fromMap(const Json& map);
-
-    // "ActionAssignment{id: 1, actionHeaderId: 7, ..., requiredColumnNames: [...]}".
-    std::string toString() const;
+    static const RecordLayout<ActionAssignment> kLayout;  // its columns and table metadata
 
     bool operator==(const ActionAssignment&) const = default;
 };

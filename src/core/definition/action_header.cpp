@@ -1,15 +1,11 @@
 #include "definition/action_header.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using Field = RecordField<ActionHeader>;
-
-constexpr std::array<Field, 10> kFields = {{
+constexpr RecordField<ActionHeader> kFields[] = {
     {"id", &ActionHeader::id},
     {"action_name", &ActionHeader::actionName},
     {"action_code", &ActionHeader::actionCode},
@@ -20,21 +16,11 @@ constexpr std::array<Field, 10> kFields = {{
     {"description", &ActionHeader::description},
     {"local_var_name", &ActionHeader::localVarName},
     {"icon", &ActionHeader::icon},
-}};
+};
 
 }  // namespace
 
-const std::vector<std::string>& ActionHeader::columnNames()
-{
-    static const auto names = recordColumnNames<ActionHeader>(kFields);
-    return names;
-}
-
-ActionHeader ActionHeader::fromMap(const Json& map)
-{
-    ActionHeader record;
-    readRecordFields<ActionHeader>(record, map, kFields);
-    return record;
-}
+const RecordLayout<ActionHeader> ActionHeader::kLayout{kFields, TableDescription::none};
+template struct TableRecord<ActionHeader>;
 
 }  // namespace plexar

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ActionHeader : GenericEntity {
+struct ActionHeader : TableRecord<ActionHeader> {
     static constexpr std::string_view kClassName = "ActionHeader";
     static constexpr std::string_view kTableName = "action_header";
 
@@ -30,8 +30,7 @@ struct ActionHeader : GenericEntity {
 
     // The repository's column list: description comes before local_var_name here,
     // the other way round in the CREATE TABLE text.
-    static const std::vector<std::string>& columnNames();
-    static ActionHeader fromMap(const Json& map);
+    static const RecordLayout<ActionHeader> kLayout;
 
     bool operator==(const ActionHeader&) const = default;
 };

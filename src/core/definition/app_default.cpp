@@ -1,16 +1,11 @@
 #include "definition/app_default.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
-#include "definition/table_metadata.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using Field = RecordField<AppDefault>;
-
-constexpr std::array<Field, 11> kFields = {{
+constexpr RecordField<AppDefault> kFields[] = {
     {"id", &AppDefault::id},
     {"application_code", &AppDefault::applicationCode},
     {"field_name", &AppDefault::fieldName},
@@ -22,33 +17,15 @@ constexpr std::array<Field, 11> kFields = {{
     {"description", &AppDefault::description},
     {"rest_field_name", &AppDefault::restFieldName},
     {"rest_field_label", &AppDefault::restFieldLabel},
-}};
+};
+constexpr std::string_view kCheckBoxColumns[] = {"is_required", "show_after_login"};
+constexpr std::string_view kRequiredColumns[] = {"id", "application_code", "field_name"};
 
 }  // namespace
 
-AppDefault::AppDefault()
-{
-    setTableMetadata(*this, kTableName, columnNames());
-    checkBoxColumnNames = {"is_required", "show_after_login"};
-    requiredColumnNames = {"id", "application_code", "field_name"};
-}
-
-const std::vector<std::string>& AppDefault::columnNames()
-{
-    static const auto names = recordColumnNames<AppDefault>(kFields);
-    return names;
-}
-
-AppDefault AppDefault::fromMap(const Json& map)
-{
-    AppDefault record;
-    readRecordFields<AppDefault>(record, map, kFields);
-    return record;
-}
-
-Json AppDefault::toMapFromEntity() const
-{
-    return writeRecordRow<AppDefault>(*this, kFields);
-}
+const RecordLayout<AppDefault> AppDefault::kLayout{
+    kFields, TableDescription::fullTable, kCheckBoxColumns, {}, kRequiredColumns};
+template struct TableRecord<AppDefault>;
+template struct SavedTableRecord<AppDefault>;
 
 }  // namespace plexar

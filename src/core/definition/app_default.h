@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct AppDefault : GenericEntity {
+struct AppDefault : SavedTableRecord<AppDefault> {
     static constexpr std::string_view kClassName = "AppDefault";
     static constexpr std::string_view kTableName = "app_default";
 
@@ -29,14 +29,7 @@ struct AppDefault : GenericEntity {
     std::optional<std::string> restFieldName;
     std::optional<std::string> restFieldLabel;
 
-    // Every field empty, the table metadata set.
-    AppDefault();
-
-    static const std::vector<std::string>& columnNames();
-    static AppDefault fromMap(const Json& map);
-
-    // The row in column order; an empty id is written as -1 (a new row to the save).
-    Json toMapFromEntity() const;
+    static const RecordLayout<AppDefault> kLayout;  // its columns and table metadata
 
     bool operator==(const AppDefault&) const = default;
 };

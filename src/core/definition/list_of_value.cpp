@@ -1,17 +1,11 @@
 #include "definition/list_of_value.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
-#include "definition/record_text.h"
-#include "definition/table_metadata.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using Field = RecordField<ListOfValue>;
-
-constexpr std::array<Field, 11> kFields = {{
+constexpr RecordField<ListOfValue> kFields[] = {
     {"id", &ListOfValue::id},
     {"form_field_name", &ListOfValue::formFieldName},
     {"form_field_label", &ListOfValue::formFieldLabel},
@@ -23,34 +17,15 @@ constexpr std::array<Field, 11> kFields = {{
     {"entity_path", &ListOfValue::entityPath},
     {"json_values", &ListOfValue::jsonValues},
     {"fetched_at_login", &ListOfValue::fetchedAtLogin},
-}};
+};
+constexpr std::string_view kCheckBoxColumns[] = {"fetched_at_login"};
+constexpr std::string_view kReadOnlyColumns[] = {"id"};
+constexpr std::string_view kRequiredColumns[] = {"id", "form_field_name", "lov_type"};
 
 }  // namespace
 
-ListOfValue::ListOfValue()
-{
-    setTableMetadata(*this, kTableName, columnNames());
-    checkBoxColumnNames = {"fetched_at_login"};
-    readOnlyColumnNames = {"id"};
-    requiredColumnNames = {"id", "form_field_name", "lov_type"};
-}
-
-const std::vector<std::string>& ListOfValue::columnNames()
-{
-    static const auto names = recordColumnNames<ListOfValue>(kFields);
-    return names;
-}
-
-ListOfValue ListOfValue::fromMap(const Json& map)
-{
-    ListOfValue record;
-    readRecordFields<ListOfValue>(record, map, kFields);
-    return record;
-}
-
-std::string ListOfValue::toString() const
-{
-    return recordText(kClassName, writeRecordFields<ListOfValue>(*this, kFields), *this);
-}
+const RecordLayout<ListOfValue> ListOfValue::kLayout{
+    kFields, TableDescription::fullTable, kCheckBoxColumns, kReadOnlyColumns, kRequiredColumns};
+template struct TableRecord<ListOfValue>;
 
 }  // namespace plexar

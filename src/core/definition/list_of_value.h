@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ListOfValue : GenericEntity {
+struct ListOfValue : TableRecord<ListOfValue> {
     static constexpr std::string_view kClassName = "ListOfValue";
     static constexpr std::string_view kTableName = "list_of_value";
 
@@ -29,14 +29,7 @@ struct ListOfValue : GenericEntity {
     std::optional<std::string> jsonValues;
     std::optional<std::int64_t> fetchedAtLogin;  // 0/1
 
-    // Every field empty, the table metadata set.
-    ListOfValue();
-
-    static const std::vector<std::string>& columnNames();
-    static ListOfValue fromMap(const Json& map);
-
-    // "ListOfValue{id: 1, formFieldName: ..., fetchedAtLogin: 1, entityColumnNames: [...], ...}".
-    std::string toString() const;
+    static const RecordLayout<ListOfValue> kLayout;  // its columns and table metadata
 
     bool operator==(const ListOfValue&) const = default;
 };

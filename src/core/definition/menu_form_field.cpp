@@ -1,7 +1,6 @@
 #include "definition/menu_form_field.h"
 
 #include <array>
-#include <map>
 #include <string_view>
 
 #include "definition/menu_form_field_integrator.h"
@@ -15,62 +14,92 @@
 namespace plexar {
 namespace {
 
-using Flag = std::optional<bool> MenuFormFieldAttributes::*;
+using F = MenuFormField;
 
-// Columns read and written as they are: ids by the numeric rule, texts unchanged.
-constexpr std::array<RecordField<MenuFormField>, 20> kPlainFields = {{
-    {"id", &MenuFormField::id},
-    {"menu_path_id", &MenuFormField::menuPathId},
-    {"parent_field_name", &MenuFormField::parentFieldName},
-    {"application_code", &MenuFormField::applicationCode},
-    {"label", &MenuFormField::label},
-    {"title", &MenuFormField::title},
-    {"field_group", &MenuFormField::fieldGroup},
-    {"description", &MenuFormField::description},
-    {"default_value", &MenuFormField::defaultValue},
-    {"field_formula", &MenuFormField::fieldFormula},
-    {"validation_formula", &MenuFormField::validationFormula},
-    {"java_script_function", &MenuFormField::javaScriptFunction},
-    {"button_path", &MenuFormField::buttonPath},
-    {"button_function_name", &MenuFormField::buttonFunctionName},
-    {"source_field_name", &MenuFormField::sourceFieldName},
-    {"select_path_code", &MenuFormField::selectPathCode},
-    {"select_path_code_field_name", &MenuFormField::selectPathCodeFieldName},
-    {"lov_href_path", &MenuFormField::lovHrefPath},
-    {"select_path_code_field_label", &MenuFormField::selectPathCodeFieldLabel},
-    {"db_column_name", &MenuFormField::dbColumnName},
-}};
+// A map kept as its JSON text; none when it is missing or empty.
+std::optional<RowValue> selectMapText(const std::optional<Json>& map)
+{
+    if (!map || map->empty())
+        return std::nullopt;
+    return jsonText(*map);
+}
 
-constexpr std::array<std::pair<std::string_view, Flag>, 16> kFlags = {{
-    {"is_readonly", &MenuFormFieldAttributes::isReadonly},
-    {"is_hidden", &MenuFormFieldAttributes::isHidden},
-    {"is_primary_key", &MenuFormFieldAttributes::isPrimaryKey},
-    {"is_intransient", &MenuFormFieldAttributes::isIntransient},
-    {"is_foreign_key", &MenuFormFieldAttributes::isForeignKey},
-    {"is_readonly_after_insert", &MenuFormFieldAttributes::isReadonlyAfterInsert},
-    {"is_printable", &MenuFormFieldAttributes::isPrintable},
-    {"is_disabled", &MenuFormFieldAttributes::isDisabled},
-    {"is_not_selectable", &MenuFormFieldAttributes::isNotSelectable},
-    {"is_unique_key", &MenuFormFieldAttributes::isUniqueKey},
-    {"is_required", &MenuFormFieldAttributes::isRequired},
-    {"is_not_posted", &MenuFormFieldAttributes::isNotPosted},
-    {"is_posted_on_patch", &MenuFormFieldAttributes::isPostedOnPatch},
-    {"is_not_copied", &MenuFormFieldAttributes::isNotCopied},
-    {"is_confirmation_required", &MenuFormFieldAttributes::isConfirmationRequired},
-    {"is_required_in_search", &MenuFormFieldAttributes::isRequiredInSearch},
-}};
+// What the maps hold for an attached button action, which itself cannot be stored.
+constexpr std::string_view kAttachedAction = "function";
 
-// The row map's keys in order. The select maps are left out when empty.
-constexpr std::array<std::string_view, 43> kRowColumns = {
-    "id", "input_type", "select_list", "select_other_field_mappings", "menu_path_id", "name",
-    "parent_field_name", "application_code", "label", "title", "field_group", "description",
-    "default_value", "max_length", "is_readonly", "is_hidden", "is_primary_key", "is_intransient",
-    "is_foreign_key", "field_formula", "is_readonly_after_insert", "is_printable", "is_disabled",
-    "validation_formula", "java_script_function", "is_not_selectable", "is_unique_key",
-    "is_required", "is_not_posted", "is_posted_on_patch", "is_not_copied",
-    "is_confirmation_required", "is_required_in_search", "button_path", "button_function",
-    "button_function_name", "db_column_name", "source_field_name", "select_path_code",
-    "select_path_code_field_name", "lov_href_path", "select_path_code_field_label", "sequence"};
+std::optional<RowValue> nameValue(const MenuFormField& field)
+{
+    return std::string_view(field.name);
+}
+
+std::optional<RowValue> inputTypeText(const MenuFormField& field)
+{
+    return MenuFormFieldIntegrator::getInputTypeAsString(field.inputType);
+}
+
+std::optional<RowValue> selectListText(const MenuFormField& field)
+{
+    return selectMapText(field.selectList);
+}
+
+std::optional<RowValue> selectMappingsText(const MenuFormField& field)
+{
+    return selectMapText(field.selectOtherFieldMappings);
+}
+
+std::optional<RowValue> buttonFunctionMark(const MenuFormField& field)
+{
+    return field.buttonFunction ? RowValue(kAttachedAction) : RowValue(nullptr);
+}
+
+// The columns of the row map, in its order. Ids are read by the numeric rule, texts
+// unchanged and flags by CommonUtils::isTrue; the written columns are read by hand.
+// The select maps are left out of the row when empty.
+constexpr RecordField<F> kColumns[] = {
+    {"id", &F::id},
+    {"input_type", &inputTypeText},
+    {"select_list", &selectListText},
+    {"select_other_field_mappings", &selectMappingsText},
+    {"menu_path_id", &F::menuPathId},
+    {"name", &nameValue},
+    {"parent_field_name", &F::parentFieldName},
+    {"application_code", &F::applicationCode},
+    {"label", &F::label},
+    {"title", &F::title},
+    {"field_group", &F::fieldGroup},
+    {"description", &F::description},
+    {"default_value", &F::defaultValue},
+    {"max_length", &writtenAsIs<F, &F::maxLength>},
+    {"is_readonly", &F::isReadonly},
+    {"is_hidden", &F::isHidden},
+    {"is_primary_key", &F::isPrimaryKey},
+    {"is_intransient", &F::isIntransient},
+    {"is_foreign_key", &F::isForeignKey},
+    {"field_formula", &F::fieldFormula},
+    {"is_readonly_after_insert", &F::isReadonlyAfterInsert},
+    {"is_printable", &F::isPrintable},
+    {"is_disabled", &F::isDisabled},
+    {"validation_formula", &F::validationFormula},
+    {"java_script_function", &F::javaScriptFunction},
+    {"is_not_selectable", &F::isNotSelectable},
+    {"is_unique_key", &F::isUniqueKey},
+    {"is_required", &F::isRequired},
+    {"is_not_posted", &F::isNotPosted},
+    {"is_posted_on_patch", &F::isPostedOnPatch},
+    {"is_not_copied", &F::isNotCopied},
+    {"is_confirmation_required", &F::isConfirmationRequired},
+    {"is_required_in_search", &F::isRequiredInSearch},
+    {"button_path", &F::buttonPath},
+    {"button_function", &buttonFunctionMark},
+    {"button_function_name", &F::buttonFunctionName},
+    {"db_column_name", &F::dbColumnName},
+    {"source_field_name", &F::sourceFieldName},
+    {"select_path_code", &F::selectPathCode},
+    {"select_path_code_field_name", &F::selectPathCodeFieldName},
+    {"lov_href_path", &F::lovHrefPath},
+    {"select_path_code_field_label", &F::selectPathCodeFieldLabel},
+    {"sequence", &writtenAsIs<F, &F::sequence>},
+};
 
 // The columns of the form kept in a stored entity definition, in order, each written under
 // its camelCase name; "buttonFunction" follows them.
@@ -83,19 +112,6 @@ constexpr std::array<std::string_view, 38> kDefinitionColumns = {
     "is_posted_on_patch", "is_not_copied", "is_confirmation_required", "is_required_in_search",
     "source_field_name", "select_path_code", "select_path_code_field_name", "lov_href_path",
     "select_path_code_field_label", "button_path", "max_length", "sequence"};
-
-const std::map<std::string, Flag, std::less<>>& flagsByKey()
-{
-    static const auto flags = [] {
-        std::map<std::string, Flag, std::less<>> byKey;
-        for (const auto& [column, flag] : kFlags) {
-            byKey.emplace(column, flag);
-            byKey.emplace(*StringExtension::snakeToCamelCase(column), flag);
-        }
-        return byKey;
-    }();
-    return flags;
-}
 
 bool isKey(std::string_view key, std::string_view column, std::string_view camelCase)
 {
@@ -146,39 +162,6 @@ void readSelectMap(const Json& value, std::optional<Json>& field)
     field = decoded.is_object() ? std::move(decoded) : lenientMap(text);
 }
 
-Json selectMapText(const std::optional<Json>& map)
-{
-    return map && !map->empty() ? Json(jsonText(*map)) : Json();
-}
-
-// What the maps hold for an attached button action, which itself cannot be stored.
-constexpr const char* kAttachedAction = "function";
-
-template <class T>
-Json optionalJson(const std::optional<T>& value)
-{
-    return value ? Json(*value) : Json();
-}
-
-// Every column the two map forms write, under its column name; absent select maps are left out.
-Json columnValues(const MenuFormField& field)
-{
-    Json values = writeRecordFields<MenuFormField>(field, kPlainFields);
-    values["id"] = field.id.value_or(-1);
-    values["name"] = field.name;
-    values["input_type"] = MenuFormFieldIntegrator::getInputTypeAsString(field.inputType);
-    values["max_length"] = optionalJson(field.maxLength);
-    values["sequence"] = optionalJson(field.sequence);
-    values["button_function"] = field.buttonFunction ? Json(kAttachedAction) : Json();
-    for (const auto& [column, flag] : kFlags)
-        values[std::string(column)] = optionalJson(field.*flag);
-    if (Json text = selectMapText(field.selectList); !text.is_null())
-        values["select_list"] = text;
-    if (Json text = selectMapText(field.selectOtherFieldMappings); !text.is_null())
-        values["select_other_field_mappings"] = text;
-    return values;
-}
-
 }  // namespace
 
 MenuFormField::MenuFormField(std::string name, MenuFormFieldAttributes attributes)
@@ -208,10 +191,12 @@ const std::vector<std::string>& MenuFormField::columnNames()
 MenuFormField MenuFormField::fromMap(const Json& map)
 {
     MenuFormField record("");
-    for (const auto& [column, flag] : kFlags)
-        record.*flag = false;
+    for (const auto& column : kColumns) {
+        if (const auto* flag = std::get_if<RecordField<F>::Flag>(&column.member))
+            record.*(*flag) = false;
+    }
     record.isPrintable = true;
-    readRecordFields<MenuFormField>(record, map, kPlainFields);
+    readRecordFields<MenuFormField>(record, map, kColumns);
     if (map.is_object()) {
         for (const auto& [key, value] : map.items()) {
             if (key == "name")
@@ -226,8 +211,6 @@ MenuFormField MenuFormField::fromMap(const Json& map)
                 readSelectMap(value, record.selectList);
             else if (isKey(key, "select_other_field_mappings", "selectOtherFieldMappings"))
                 readSelectMap(value, record.selectOtherFieldMappings);
-            else if (const auto flag = flagsByKey().find(key); flag != flagsByKey().end())
-                record.*(flag->second) = CommonUtils::isTrue(value);
         }
     }
     record.textEditingController = record.defaultValue.value_or("");
@@ -244,24 +227,23 @@ MenuFormField MenuFormField::withCopy(const MenuFormField& other)
     return copy;
 }
 
+RowValues MenuFormField::toRowValues() const
+{
+    return newRecordRowValues<MenuFormField>(*this, kColumns);
+}
+
 Json MenuFormField::toMapFromEntity() const
 {
-    Json values = columnValues(*this);
-    Json row = Json::object();
-    for (std::string_view column : kRowColumns) {
-        if (const auto found = values.find(column); found != values.end())
-            appendNewEntry(row, std::string(column), std::move(*found));
-    }
-    return row;
+    return toRowMap(toRowValues());
 }
 
 Json MenuFormField::toMapForDb() const
 {
-    const Json values = columnValues(*this);
+    const RowValues values = toRowValues();
     Json map = Json::object();
     for (std::string_view column : kDefinitionColumns) {
-        if (const auto found = values.find(column); found != values.end())
-            map[*StringExtension::snakeToCamelCase(column)] = *found;
+        if (const RowValue* value = findRowValue(values, column))
+            map[*StringExtension::snakeToCamelCase(column)] = toJson(*value);
     }
     map["buttonFunction"] = buttonFunction ? kAttachedAction : "null";
     return map;
@@ -275,7 +257,7 @@ std::string MenuFormField::toStringForDbInArray() const
 std::string MenuFormField::toString() const
 {
     Json columns = toMapFromEntity();
-    columns["control_field"] = optionalJson(controlField);
+    columns["control_field"] = controlField ? Json(*controlField) : Json();
     return recordText(kClassName, columns, *this);
 }
 

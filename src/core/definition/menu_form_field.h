@@ -16,6 +16,7 @@
 #include "definition/generic_entity.h"
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/row_values.h"
 
 namespace plexar {
 
@@ -110,6 +111,7 @@ public:
 
     // The row of menu_form_field ("id" -1 when never stored). No "control_field" key,
     // so a save keeps the stored dependency rule.
+    RowValues toRowValues() const;
     Json toMapFromEntity() const;
     // The camelCase form kept inside a stored entity definition.
     Json toMapForDb() const;

@@ -10,22 +10,16 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct MenuFormFieldV : GenericEntity {
+struct MenuFormFieldV : TableRecord<MenuFormFieldV> {
     static constexpr std::string_view kClassName = "MenuFormFieldV";
     static constexpr std::string_view kTableName = "menu_form_field_v";
 
-    MenuFormFieldV();
-
-    static const std::vector<std::string>& columnNames();
-
-    // From a row or a JSON map; ids and flags by the numeric rule, camelCase key first.
-    static MenuFormFieldV fromMap(const Json& map);
-    std::string toString() const;
+    static const RecordLayout<MenuFormFieldV> kLayout;  // its columns and table metadata
 
     bool operator==(const MenuFormFieldV&) const = default;
 

@@ -1,8 +1,6 @@
 #include "definition/menu_path.h"
 
-#include <array>
 #include <stdexcept>
-#include <variant>
 
 #include "definition/json_values.h"
 #include "definition/parse_to_string.h"
@@ -15,18 +13,29 @@
 namespace plexar {
 namespace {
 
-using TextMember = std::optional<std::string> MenuPath::*;
-using IntegerMember = std::optional<std::int64_t> MenuPath::*;
-// type, entity_definition and post_path_codes: converted by hand.
-struct SpecialColumn {};
+using Column = RecordField<MenuPath>;
 
-struct Column {
-    std::string_view name;
-    std::variant<TextMember, IntegerMember, SpecialColumn> member;
-};
+std::optional<RowValue> typeText(const MenuPath& path)
+{
+    return ParseToString::toValue(path.type);
+}
 
-// The columns in the order of the row map.
-constexpr std::array<Column, 44> kRowColumns = {{
+// Asked for only once the path is known to have a definition.
+std::optional<RowValue> definitionText(const MenuPath& path)
+{
+    return path.entityDefinition->entityForDb();
+}
+
+std::optional<RowValue> postPathCodesText(const MenuPath& path)
+{
+    if (!path.postPathCodes)
+        return std::string_view("null");
+    return jsonText(*path.postPathCodes);
+}
+
+// The columns in the order of the row map. type, entity_definition and post_path_codes
+// are read by hand.
+constexpr Column kRowColumns[] = {
     {"id", &MenuPath::id},
     {"label", &MenuPath::label},
     {"description", &MenuPath::description},
@@ -47,8 +56,8 @@ constexpr std::array<Column, 44> kRowColumns = {{
     {"result_display", &MenuPath::resultDisplay},
     {"path_type", &MenuPath::pathType},
     {"post_url", &MenuPath::postUrl},
-    {"type", SpecialColumn{}},
-    {"entity_definition", SpecialColumn{}},
+    {"type", &typeText},
+    {"entity_definition", &definitionText},
     {"navigation_group", &MenuPath::navigationGroup},
     {"allow_delete", &MenuPath::allowDelete},
     {"allow_get", &MenuPath::allowGet},
@@ -61,7 +70,7 @@ constexpr std::array<Column, 44> kRowColumns = {{
     {"print_template_code", &MenuPath::printTemplateCode},
     {"single_entity_for_post", &MenuPath::singleEntityForPost},
     {"as_child_show_in_main", &MenuPath::asChildShowInMain},
-    {"post_path_codes", SpecialColumn{}},
+    {"post_path_codes", &postPathCodesText},
     {"before_get", &MenuPath::beforeGet},
     {"after_get", &MenuPath::afterGet},
     {"before_patch", &MenuPath::beforePatch},
@@ -71,7 +80,7 @@ constexpr std::array<Column, 44> kRowColumns = {{
     {"before_delete", &MenuPath::beforeDelete},
     {"after_delete", &MenuPath::afterDelete},
     {"sequence", &MenuPath::sequence},
-}};
+};
 
 constexpr std::int64_t kDefaultSequence = 9999;
 
@@ -168,10 +177,10 @@ MenuPath MenuPath::fromMap(const Json& map)
 {
     MenuPath path;
     for (const Column& column : kRowColumns) {
-        if (const auto* text = std::get_if<TextMember>(&column.member))
-            path.*(*text) = textOrNull(lookUp(map, column.name), column.name);
-        else if (const auto* integer = std::get_if<IntegerMember>(&column.member))
-            path.*(*integer) = integerFrom(map, column.name);
+        if (const auto* text = std::get_if<Column::Text>(&column.member))
+            path.*(*text) = textOrNull(lookUp(map, column.column), column.column);
+        else if (const auto* integer = std::get_if<Column::Integer>(&column.member))
+            path.*(*integer) = integerFrom(map, column.column);
     }
     path.type = EntityDefinition::getEntityTypeFromString(textOrNull(lookUp(map, "type"), "type"));
     path.postPathCodes = postPathCodesFrom(lookUp(map, "post_path_codes"));
@@ -190,26 +199,16 @@ MenuPath MenuPath::withCopy(const MenuPath& other)
     return copy;
 }
 
-Json MenuPath::toMapFromEntity() const
+RowValues MenuPath::toRowValues() const
 {
     if (!entityDefinition)
         throw std::logic_error("menu path " + pathCode.value_or("null") + " has no entity definition");
-    Json row = Json::object();
-    for (const Column& column : kRowColumns) {
-        const std::string key(column.name);
-        if (const auto* text = std::get_if<TextMember>(&column.member))
-            row[key] = orNull(this->*(*text));
-        else if (const auto* integer = std::get_if<IntegerMember>(&column.member))
-            row[key] = orNull(this->*(*integer));
-        else if (key == "type")
-            row[key] = ParseToString::toValue(type);
-        else if (key == "entity_definition")
-            row[key] = entityDefinition->entityForDb();
-        else
-            row[key] = postPathCodes ? jsonText(*postPathCodes) : "null";
-    }
-    row["id"] = id.value_or(-1);
-    return row;
+    return newRecordRowValues<MenuPath>(*this, kRowColumns);
+}
+
+Json MenuPath::toMapFromEntity() const
+{
+    return toRowMap(toRowValues());
 }
 
 std::string MenuPath::toString() const

@@ -15,6 +15,7 @@
 #include "definition/menu_form_field.h"
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/row_values.h"
 
 namespace plexar {
 
@@ -41,6 +42,7 @@ public:
 
     // The row of menu_path: all 44 columns, "id" -1 when never stored. Throws
     // std::logic_error for a path without a definition.
+    RowValues toRowValues() const;
     Json toMapFromEntity() const;
     std::string toString() const;
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct Module : GenericEntity {
+struct Module : TableRecord<Module> {
     static constexpr std::string_view kClassName = "Module";
     static constexpr std::string_view kTableName = "module";
 
@@ -24,11 +24,7 @@ struct Module : GenericEntity {
     std::optional<std::string> description;
     std::optional<std::string> icon;
 
-    // Every field empty, the table metadata set.
-    Module();
-
-    static const std::vector<std::string>& columnNames();
-    static Module fromMap(const Json& map);
+    static const RecordLayout<Module> kLayout;  // its columns and table metadata
 
     bool operator==(const Module&) const = default;
 };

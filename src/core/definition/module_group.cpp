@@ -1,16 +1,11 @@
 #include "definition/module_group.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
-#include "definition/table_metadata.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using Field = RecordField<ModuleGroup>;
-
-constexpr std::array<Field, 7> kFields = {{
+constexpr RecordField<ModuleGroup> kFields[] = {
     {"id", &ModuleGroup::id},
     {"group_name", &ModuleGroup::groupName},
     {"group_code", &ModuleGroup::groupCode},
@@ -18,27 +13,14 @@ constexpr std::array<Field, 7> kFields = {{
     {"type", &ModuleGroup::type},
     {"description", &ModuleGroup::description},
     {"icon", &ModuleGroup::icon},
-}};
+};
+constexpr std::string_view kRequiredColumns[] = {
+    "id", "group_name", "group_code", "module_group_type", "type"};
 
 }  // namespace
 
-ModuleGroup::ModuleGroup()
-{
-    setTableMetadata(*this, kTableName, columnNames());
-    requiredColumnNames = {"id", "group_name", "group_code", "module_group_type", "type"};
-}
-
-const std::vector<std::string>& ModuleGroup::columnNames()
-{
-    static const auto names = recordColumnNames<ModuleGroup>(kFields);
-    return names;
-}
-
-ModuleGroup ModuleGroup::fromMap(const Json& map)
-{
-    ModuleGroup record;
-    readRecordFields<ModuleGroup>(record, map, kFields);
-    return record;
-}
+const RecordLayout<ModuleGroup> ModuleGroup::kLayout{
+    kFields, TableDescription::fullTable, {}, {}, kRequiredColumns};
+template struct TableRecord<ModuleGroup>;
 
 }  // namespace plexar

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ModuleGroup : GenericEntity {
+struct ModuleGroup : TableRecord<ModuleGroup> {
     static constexpr std::string_view kClassName = "ModuleGroup";
     static constexpr std::string_view kTableName = "module_group";
 
@@ -24,11 +24,7 @@ struct ModuleGroup : GenericEntity {
     std::optional<std::string> description;
     std::optional<std::string> icon;
 
-    // Every field empty, the table metadata set.
-    ModuleGroup();
-
-    static const std::vector<std::string>& columnNames();
-    static ModuleGroup fromMap(const Json& map);
+    static const RecordLayout<ModuleGroup> kLayout;  // its columns and table metadata
 
     bool operator==(const ModuleGroup&) const = default;
 };

@@ -1,41 +1,22 @@
 #include "definition/module_group_assignment.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
-#include "definition/table_metadata.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using Field = RecordField<ModuleGroupAssignment>;
-
-constexpr std::array<Field, 4> kFields = {{
+constexpr RecordField<ModuleGroupAssignment> kFields[] = {
     {"id", &ModuleGroupAssignment::id},
     {"module_group_id", &ModuleGroupAssignment::moduleGroupId},
     {"module_code", &ModuleGroupAssignment::moduleCode},
     {"group_code", &ModuleGroupAssignment::groupCode},
-}};
+};
+constexpr std::string_view kRequiredColumns[] = {"id", "module_group_id", "module_code"};
 
 }  // namespace
 
-ModuleGroupAssignment::ModuleGroupAssignment()
-{
-    setTableMetadata(*this, kTableName, columnNames());
-    requiredColumnNames = {"id", "module_group_id", "module_code"};
-}
-
-const std::vector<std::string>& ModuleGroupAssignment::columnNames()
-{
-    static const auto names = recordColumnNames<ModuleGroupAssignment>(kFields);
-    return names;
-}
-
-ModuleGroupAssignment ModuleGroupAssignment::fromMap(const Json& map)
-{
-    ModuleGroupAssignment record;
-    readRecordFields<ModuleGroupAssignment>(record, map, kFields);
-    return record;
-}
+const RecordLayout<ModuleGroupAssignment> ModuleGroupAssignment::kLayout{
+    kFields, TableDescription::fullTable, {}, {}, kRequiredColumns};
+template struct TableRecord<ModuleGroupAssignment>;
 
 }  // namespace plexar

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ModuleGroupAssignment : GenericEntity {
+struct ModuleGroupAssignment : TableRecord<ModuleGroupAssignment> {
     static constexpr std::string_view kClassName = "ModuleGroupAssignment";
     static constexpr std::string_view kTableName = "module_group_assignment";
 
@@ -20,11 +20,7 @@ struct ModuleGroupAssignment : GenericEntity {
     std::optional<std::string> moduleCode;
     std::optional<std::string> groupCode;
 
-    // Every field empty, the table metadata set.
-    ModuleGroupAssignment();
-
-    static const std::vector<std::string>& columnNames();
-    static ModuleGroupAssignment fromMap(const Json& map);
+    static const RecordLayout<ModuleGroupAssignment> kLayout;  // its columns and table metadata
 
     bool operator==(const ModuleGroupAssignment&) const = default;
 };

@@ -4,8 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "definition/record_fields.h"
-#include "definition/table_metadata.h"
+#include "definition/record_layout.h"
 #include "util/common_utils.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
@@ -15,16 +14,14 @@
 namespace plexar {
 namespace {
 
-using Field = RecordField<NavigationGroup>;
-
-constexpr std::array<Field, 6> kFields = {{
+constexpr RecordField<NavigationGroup> kFields[] = {
     {"id", &NavigationGroup::id},
     {"group_name", &NavigationGroup::groupName},
     {"group_code", &NavigationGroup::groupCode},
     {"description", &NavigationGroup::description},
     {"sequence", &NavigationGroup::sequence},
     {"icon", &NavigationGroup::icon},
-}};
+};
 
 constexpr std::array<std::pair<const char*, std::optional<std::string> NavigationGroup::*>, 4> kRowTextColumns = {{
     {"group_name", &NavigationGroup::groupName},
@@ -57,23 +54,8 @@ Result<std::int64_t> storedSequence(const Json& value)
 
 }  // namespace
 
-NavigationGroup::NavigationGroup()
-{
-    setTableMetadata(*this, kTableName, columnNames());
-}
-
-const std::vector<std::string>& NavigationGroup::columnNames()
-{
-    static const auto names = recordColumnNames<NavigationGroup>(kFields);
-    return names;
-}
-
-NavigationGroup NavigationGroup::fromMap(const Json& map)
-{
-    NavigationGroup record;
-    readRecordFields<NavigationGroup>(record, map, kFields);
-    return record;
-}
+const RecordLayout<NavigationGroup> NavigationGroup::kLayout{kFields, TableDescription::fullTable};
+template struct TableRecord<NavigationGroup>;
 
 Result<NavigationGroup> NavigationGroup::fromRepositoryRow(const Json& row)
 {
@@ -102,7 +84,7 @@ Result<NavigationGroup> NavigationGroup::fromRepositoryRow(const Json& row)
 // Like the textual form of the other records, but without the table metadata.
 std::string NavigationGroup::toString() const
 {
-    const Json columns = writeRecordFields<NavigationGroup>(*this, kFields);
+    const Json columns = writeRecordFields<NavigationGroup>(*this, kLayout.fields);
     std::string fields;
     for (const auto& [column, value] : columns.items()) {
         fields += (fields.empty() ? "" : ", ") + StringExtension::snakeToCamelCase(column).value_or(column)

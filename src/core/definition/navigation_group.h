@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
 
-struct NavigationGroup : GenericEntity {
+struct NavigationGroup : TableRecord<NavigationGroup> {
     static constexpr std::string_view kClassName = "NavigationGroup";
     static constexpr std::string_view kTableName = "navigation_group";
     // The sequence of a stored group that has none.
@@ -26,14 +26,10 @@ struct NavigationGroup : GenericEntity {
     std::optional<std::int64_t> sequence;
     std::optional<std::string> icon;
 
-    // Every field empty, the table metadata set.
-    NavigationGroup();
-
     // The repository's column list: sequence comes after description here, before it
     // in the CREATE TABLE text.
-    static const std::vector<std::string>& columnNames();
-    // The loose conversion every record offers: JSON maps and rows, camelCase or column keys.
-    static NavigationGroup fromMap(const Json& map);
+    static const RecordLayout<NavigationGroup> kLayout;
+
     // The strict conversion of a stored row, used for everything read from the table:
     // column keys only; "id" must be an integer or null and the text columns text or
     // null (else a type error); a missing or non-numeric sequence becomes

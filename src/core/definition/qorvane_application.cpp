@@ -1,18 +1,13 @@
 #include "definition/qorvane_application.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 #include "definition/record_text.h"
-#include "definition/table_metadata.h"
 
 namespace plexar {
 namespace {
 
-using Field = RecordField<QorvaneApplication>;
-
 // In the key order of the saved row, which is not the column order.
-constexpr std::array<Field, 17> kRowFields = {{
+constexpr RecordField<QorvaneApplication> kRowFields[] = {
     {"id", &QorvaneApplication::id},
     {"name", &QorvaneApplication::name},
     {"code", &QorvaneApplication::code},
@@ -30,17 +25,17 @@ constexpr std::array<Field, 17> kRowFields = {{
     {"image_path", &QorvaneApplication::imagePath},
     {"icon", &QorvaneApplication::icon},
     {"search_result_key", &QorvaneApplication::searchResultKey},
-}};
+};
+constexpr std::string_view kCheckBoxColumns[] = {"is_installed"};
+constexpr std::string_view kReadOnlyColumns[] = {"id", "action_history"};
+constexpr std::string_view kRequiredColumns[] = {"name", "type", "application_type"};
 
 }  // namespace
 
-QorvaneApplication::QorvaneApplication()
-{
-    setTableMetadata(*this, kTableName, columnNames());
-    checkBoxColumnNames = {"is_installed"};
-    readOnlyColumnNames = {"id", "action_history"};
-    requiredColumnNames = {"name", "type", "application_type"};
-}
+const RecordLayout<QorvaneApplication> QorvaneApplication::kLayout{
+    kRowFields, TableDescription::fullTable, kCheckBoxColumns, kReadOnlyColumns, kRequiredColumns};
+template struct TableRecord<QorvaneApplication>;
+template struct SavedTableRecord<QorvaneApplication>;
 
 const std::vector<std::string>& QorvaneApplication::columnNames()
 {
@@ -53,15 +48,14 @@ const std::vector<std::string>& QorvaneApplication::columnNames()
 
 QorvaneApplication QorvaneApplication::fromMap(const Json& map)
 {
-    QorvaneApplication record;
-    readRecordFields<QorvaneApplication>(record, map, kRowFields);
+    QorvaneApplication record = TableRecord::fromMap(map);
     record.id = record.id.value_or(0);
     return record;
 }
 
-Json QorvaneApplication::toMapFromEntity() const
+RowValues QorvaneApplication::toRowValues() const
 {
-    return writeRecordFields<QorvaneApplication>(*this, kRowFields);
+    return recordRowValues<QorvaneApplication>(*this, kRowFields);
 }
 
 std::string QorvaneApplication::toString() const

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct QorvaneApplication : GenericEntity {
+struct QorvaneApplication : SavedTableRecord<QorvaneApplication> {
     static constexpr std::string_view kClassName = "QorvaneApplication";
     static constexpr std::string_view kTableName = "qorvane_application";
 
@@ -36,8 +36,7 @@ struct QorvaneApplication : GenericEntity {
     std::optional<std::string> applicationType;  // "Internal" or "External"
     std::optional<std::string> searchResultKey;
 
-    // Id 0, every other field empty, the table metadata set.
-    QorvaneApplication();
+    static const RecordLayout<QorvaneApplication> kLayout;  // its columns and table metadata
 
     static const std::vector<std::string>& columnNames();
     // A missing or non-numeric id gives 0.
@@ -47,7 +46,7 @@ struct QorvaneApplication : GenericEntity {
     // order id, name, code, description, config_file_path, type, status, is_installed,
     // db_conn_name, db_type, application_type, base_path, action_history, version,
     // image_path, icon, search_result_key.
-    Json toMapFromEntity() const;
+    RowValues toRowValues() const;
     std::string toString() const;
 
     bool operator==(const QorvaneApplication&) const = default;

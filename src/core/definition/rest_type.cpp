@@ -1,13 +1,11 @@
 #include "definition/rest_type.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-constexpr std::array<RecordField<RestType>, 14> kFields = {{
+constexpr RecordField<RestType> kFields[] = {
     {"id", &RestType::id},
     {"rest_type_name", &RestType::restTypeName},
     {"rest_type_code", &RestType::restTypeCode},
@@ -22,27 +20,13 @@ constexpr std::array<RecordField<RestType>, 14> kFields = {{
     {"header_accept", &RestType::headerAccept},
     {"response_data_type", &RestType::responseDataType},
     {"post_data_type", &RestType::postDataType},
-}};
+};
+constexpr std::string_view kRequiredColumns[] = {"id", "rest_type_name", "rest_type_code", "update_type"};
 
 }  // namespace
 
-RestType::RestType()
-{
-    entityColumnNames = columnNames();
-    requiredColumnNames = {"id", "rest_type_name", "rest_type_code", "update_type"};
-}
-
-const std::vector<std::string>& RestType::columnNames()
-{
-    static const std::vector<std::string> names = recordColumnNames<RestType>(kFields);
-    return names;
-}
-
-RestType RestType::fromMap(const Json& map)
-{
-    RestType record;
-    readRecordFields<RestType>(record, map, kFields);
-    return record;
-}
+const RecordLayout<RestType> RestType::kLayout{
+    kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+template struct TableRecord<RestType>;
 
 }  // namespace plexar

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct RestType : GenericEntity {
+struct RestType : TableRecord<RestType> {
     static constexpr std::string_view kClassName = "RestType";
     static constexpr std::string_view kTableName = "rest_type";
 
@@ -30,11 +30,7 @@ struct RestType : GenericEntity {
     std::optional<std::string> responseDataType;
     std::optional<std::string> postDataType;
 
-    // Empty, with the column list and the required columns set.
-    RestType();
-
-    static const std::vector<std::string>& columnNames();
-    static RestType fromMap(const Json& map);
+    static const RecordLayout<RestType> kLayout;  // its columns and table metadata
 
     bool operator==(const RestType&) const = default;
 };

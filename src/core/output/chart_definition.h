@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ChartDefinition : GenericEntity {
+struct ChartDefinition : TableRecord<ChartDefinition> {
     static constexpr std::string_view kClassName = "ChartDefinition";
     static constexpr std::string_view kTableName = "chart_definition";
 
@@ -27,8 +27,7 @@ struct ChartDefinition : GenericEntity {
     std::optional<std::string> pathUrl;
 
     // The repository's order, which differs from the table's.
-    static const std::vector<std::string>& columnNames();
-    static ChartDefinition fromMap(const Json& map);
+    static const RecordLayout<ChartDefinition> kLayout;
 
     bool operator==(const ChartDefinition&) const = default;
 };

@@ -1,42 +1,24 @@
 #include "output/chart_field.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using R = ChartField;
-
-constexpr std::array<RecordField<R>, 6> kFields = {{
-    {"id", &R::id},
-    {"chart_definition_id", &R::chartDefinitionId},
-    {"field_name", &R::fieldName},
-    {"field_type", &R::fieldType},
-    {"description", &R::description},
-    {"icon", &R::icon},
-}};
+constexpr RecordField<ChartField> kFields[] = {
+    {"id", &ChartField::id},
+    {"chart_definition_id", &ChartField::chartDefinitionId},
+    {"field_name", &ChartField::fieldName},
+    {"field_type", &ChartField::fieldType},
+    {"description", &ChartField::description},
+    {"icon", &ChartField::icon},
+};
+constexpr std::string_view kRequiredColumns[] = {"id", "chart_definition_id", "field_name", "field_type"};
 
 }  // namespace
 
-ChartField::ChartField()
-{
-    entityColumnNames = columnNames();
-    requiredColumnNames = {"id", "chart_definition_id", "field_name", "field_type"};
-}
-
-const std::vector<std::string>& ChartField::columnNames()
-{
-    static const std::vector<std::string> names = recordColumnNames<R>(kFields);
-    return names;
-}
-
-ChartField ChartField::fromMap(const Json& map)
-{
-    ChartField record;
-    readRecordFields<R>(record, map, kFields);
-    return record;
-}
+const RecordLayout<ChartField> ChartField::kLayout{
+    kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+template struct TableRecord<ChartField>;
 
 }  // namespace plexar

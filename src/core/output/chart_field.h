@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ChartField : GenericEntity {
+struct ChartField : TableRecord<ChartField> {
     static constexpr std::string_view kClassName = "ChartField";
     static constexpr std::string_view kTableName = "chart_field";
 
@@ -23,11 +23,7 @@ struct ChartField : GenericEntity {
     std::optional<std::string> description;
     std::optional<std::string> icon;
 
-    // Empty, with the column list and the required columns set.
-    ChartField();
-
-    static const std::vector<std::string>& columnNames();
-    static ChartField fromMap(const Json& map);
+    static const RecordLayout<ChartField> kLayout;  // its columns and table metadata
 
     bool operator==(const ChartField&) const = default;
 };

@@ -1,8 +1,6 @@
 #include "output/chart_header.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 #include "util/common_utils.h"
 #include "util/value_text.h"
 
@@ -11,14 +9,17 @@ namespace {
 
 using R = ChartHeader;
 
-constexpr std::string_view kChartTypeColumn = "chart_type";
-constexpr std::size_t kChartTypePosition = 3;
+// chart_type is read by hand, and written as the type's name ("HorizontalBar" when none).
+std::optional<RowValue> chartTypeText(const ChartHeader& header)
+{
+    return CommonUtils::getChartTypeAsString(header.chartType);
+}
 
-// Every column but chart_type, which is read and written by hand.
-constexpr std::array<RecordField<R>, 21> kFields = {{
+constexpr RecordField<R> kFields[] = {
     {"id", &R::id},
     {"chart_name", &R::chartName},
     {"chart_code", &R::chartCode},
+    {"chart_type", &chartTypeText},
     {"chart_data", &R::chartData},
     {"default_query_code", &R::defaultQueryCode},
     {"path_url", &R::pathUrl},
@@ -37,51 +38,28 @@ constexpr std::array<RecordField<R>, 21> kFields = {{
     {"type", &R::type},
     {"show_in_all_dashboards", &R::showInAllDashboards},
     {"show_in_all_navigators", &R::showInAllNavigators},
-}};
+};
+constexpr std::string_view kCheckBoxColumns[] = {"show_in_dashboard", "show_in_all_dashboards", "show_in_all_navigators"};
+constexpr std::string_view kRequiredColumns[] = {"id", "chart_name", "chart_code", "chart_type"};
 
 }  // namespace
 
-ChartHeader::ChartHeader()
-{
-    entityTableName = std::string(kTableName);
-    entityColumnNames = columnNames();
-    checkBoxColumnNames = {"show_in_dashboard", "show_in_all_dashboards", "show_in_all_navigators"};
-    requiredColumnNames = {"id", "chart_name", "chart_code", "chart_type"};
-}
-
-const std::vector<std::string>& ChartHeader::columnNames()
-{
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> columns = recordColumnNames<R>(kFields);
-        columns.emplace(columns.begin() + kChartTypePosition, kChartTypeColumn);
-        return columns;
-    }();
-    return names;
-}
+const RecordLayout<R> ChartHeader::kLayout{
+    kFields, TableDescription::tableNameAndColumns, kCheckBoxColumns, {}, kRequiredColumns};
+template struct TableRecord<R>;
+template struct SavedTableRecord<R>;
 
 ChartHeader ChartHeader::fromMap(const Json& map)
 {
-    ChartHeader record;
-    readRecordFields<R>(record, map, kFields);
+    ChartHeader record = TableRecord::fromMap(map);
     if (!map.is_object())
         return record;
-    auto typeValue = map.find(kChartTypeColumn);
+    auto typeValue = map.find("chart_type");
     if (typeValue == map.end())
         typeValue = map.find("chartType");
     if (typeValue != map.end())
         record.chartType = CommonUtils::getChartTypeFromString(textForm(*typeValue));
     return record;
-}
-
-Json ChartHeader::toMapFromEntity() const
-{
-    const Json plain = writeRecordFields<R>(*this, kFields);
-    Json row = Json::object();
-    for (const std::string& column : columnNames())
-        row[column] = column == kChartTypeColumn ? Json(CommonUtils::getChartTypeAsString(chartType))
-                                                 : plain[column];
-    row["id"] = id.value_or(-1);
-    return row;
 }
 
 }  // namespace plexar

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/enums.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ChartHeader : GenericEntity {
+struct ChartHeader : SavedTableRecord<ChartHeader> {
     static constexpr std::string_view kClassName = "ChartHeader";
     static constexpr std::string_view kTableName = "chart_header";
 
@@ -40,17 +40,14 @@ struct ChartHeader : GenericEntity {
     std::optional<std::int64_t> showInAllDashboards;
     std::optional<std::int64_t> showInAllNavigators;
 
-    // Empty, with the table name, column list, check-box and required columns set.
-    ChartHeader();
+    // Its columns and table metadata. The row map writes a missing id as -1 (a new row)
+    // and a missing chart type as "HorizontalBar".
+    static const RecordLayout<ChartHeader> kLayout;
 
-    static const std::vector<std::string>& columnNames();
     // chart_type (or chartType when chart_type is absent) is read as a ChartType by its
     // bare or qualified name, HorizontalBar for any other value; without either key the
     // type stays empty.
     static ChartHeader fromMap(const Json& map);
-    // Every column in table order; a missing id is written as -1 (a new row) and a
-    // missing chart type as "HorizontalBar".
-    Json toMapFromEntity() const;
 
     bool operator==(const ChartHeader&) const = default;
 };

@@ -1,71 +1,48 @@
 #include "output/print_template.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
-#include "store/schema/table_schemas.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using R = PrintTemplate;
-
-constexpr std::array<RecordField<R>, 32> kFields = {{
-    {"id", &R::id},
-    {"template_name", &R::templateName},
-    {"template_code", &R::templateCode},
-    {"description", &R::description},
-    {"document_name", &R::documentName},
-    {"page_header_left", &R::pageHeaderLeft},
-    {"page_header_right", &R::pageHeaderRight},
-    {"page_footer_left", &R::pageFooterLeft},
-    {"page_footer_right", &R::pageFooterRight},
-    {"content_header_left", &R::contentHeaderLeft},
-    {"content_header_right", &R::contentHeaderRight},
-    {"content_body", &R::contentBody},
-    {"content_line", &R::contentLine},
-    {"content_bottom_left", &R::contentBottomLeft},
-    {"content_bottom_right", &R::contentBottomRight},
-    {"content_footer_left", &R::contentFooterLeft},
-    {"content_footer_right", &R::contentFooterRight},
-    {"body_path_code", &R::bodyPathCode},
-    {"content_path_code", &R::contentPathCode},
-    {"logo", &R::logo},
-    {"logo_size", &R::logoSize},
-    {"barcode_field", &R::barcodeField},
-    {"base_color", &R::baseColor},
-    {"accent_color", &R::accentColor},
-    {"header_text_color", &R::headerTextColor},
-    {"page_text_color", &R::pageTextColor},
-    {"content_text_color", &R::contentTextColor},
-    {"label_text_color", &R::labelTextColor},
-    {"header_text_size", &R::headerTextSize},
-    {"page_text_size", &R::pageTextSize},
-    {"content_text_size", &R::contentTextSize},
-    {"label_text_size", &R::labelTextSize},
-}};
+constexpr RecordField<PrintTemplate> kFields[] = {
+    {"id", &PrintTemplate::id},
+    {"template_name", &PrintTemplate::templateName},
+    {"template_code", &PrintTemplate::templateCode},
+    {"description", &PrintTemplate::description},
+    {"document_name", &PrintTemplate::documentName},
+    {"page_header_left", &PrintTemplate::pageHeaderLeft},
+    {"page_header_right", &PrintTemplate::pageHeaderRight},
+    {"page_footer_left", &PrintTemplate::pageFooterLeft},
+    {"page_footer_right", &PrintTemplate::pageFooterRight},
+    {"content_header_left", &PrintTemplate::contentHeaderLeft},
+    {"content_header_right", &PrintTemplate::contentHeaderRight},
+    {"content_body", &PrintTemplate::contentBody},
+    {"content_line", &PrintTemplate::contentLine},
+    {"content_bottom_left", &PrintTemplate::contentBottomLeft},
+    {"content_bottom_right", &PrintTemplate::contentBottomRight},
+    {"content_footer_left", &PrintTemplate::contentFooterLeft},
+    {"content_footer_right", &PrintTemplate::contentFooterRight},
+    {"body_path_code", &PrintTemplate::bodyPathCode},
+    {"content_path_code", &PrintTemplate::contentPathCode},
+    {"logo", &PrintTemplate::logo},
+    {"logo_size", &PrintTemplate::logoSize},
+    {"barcode_field", &PrintTemplate::barcodeField},
+    {"base_color", &PrintTemplate::baseColor},
+    {"accent_color", &PrintTemplate::accentColor},
+    {"header_text_color", &PrintTemplate::headerTextColor},
+    {"page_text_color", &PrintTemplate::pageTextColor},
+    {"content_text_color", &PrintTemplate::contentTextColor},
+    {"label_text_color", &PrintTemplate::labelTextColor},
+    {"header_text_size", &PrintTemplate::headerTextSize},
+    {"page_text_size", &PrintTemplate::pageTextSize},
+    {"content_text_size", &PrintTemplate::contentTextSize},
+    {"label_text_size", &PrintTemplate::labelTextSize},
+};
 
 }  // namespace
 
-PrintTemplate::PrintTemplate()
-{
-    entityTableName = std::string(kTableName);
-    entityColumnNames = columnNames();
-    createTableSql = std::string(plexar::createTableSql(kTableName).value_or(""));
-    primaryKeyName = "id";
-}
-
-const std::vector<std::string>& PrintTemplate::columnNames()
-{
-    static const std::vector<std::string> names = recordColumnNames<R>(kFields);
-    return names;
-}
-
-PrintTemplate PrintTemplate::fromMap(const Json& map)
-{
-    PrintTemplate record;
-    readRecordFields<R>(record, map, kFields);
-    return record;
-}
+const RecordLayout<PrintTemplate> PrintTemplate::kLayout{kFields, TableDescription::fullTable};
+template struct TableRecord<PrintTemplate>;
 
 }  // namespace plexar

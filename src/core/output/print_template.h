@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct PrintTemplate : GenericEntity {
+struct PrintTemplate : TableRecord<PrintTemplate> {
     static constexpr std::string_view kClassName = "PrintTemplate";
     static constexpr std::string_view kTableName = "print_template";
 
@@ -49,11 +49,7 @@ struct PrintTemplate : GenericEntity {
     std::optional<std::int64_t> contentTextSize;
     std::optional<std::int64_t> labelTextSize;
 
-    // Empty, with the table name, column list, CREATE TABLE text and primary key set.
-    PrintTemplate();
-
-    static const std::vector<std::string>& columnNames();
-    static PrintTemplate fromMap(const Json& map);
+    static const RecordLayout<PrintTemplate> kLayout;  // its columns and table metadata
 
     bool operator==(const PrintTemplate&) const = default;
 };

@@ -1,15 +1,13 @@
 #include "output/report_definition.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
 using R = ReportDefinition;
 
-constexpr std::array<RecordField<R>, 9> kFields = {{
+constexpr RecordField<R> kFields[] = {
     {"id", &R::id},
     {"report_name", &R::reportName},
     {"report_code", &R::reportCode},
@@ -19,26 +17,16 @@ constexpr std::array<RecordField<R>, 9> kFields = {{
     {"report_sources", &R::reportSources},
     {"report_fields", &R::reportFields},
     {"report_clauses", &R::reportClauses},
-}};
+};
 
 }  // namespace
 
-ReportDefinition::ReportDefinition()
-{
-    entityTableName = std::string(kTableName);
-    entityColumnNames = columnNames();
-}
-
-const std::vector<std::string>& ReportDefinition::columnNames()
-{
-    static const std::vector<std::string> names = recordColumnNames<R>(kFields);
-    return names;
-}
+const RecordLayout<R> ReportDefinition::kLayout{kFields, TableDescription::tableNameAndColumns};
+template struct TableRecord<R>;
 
 ReportDefinition ReportDefinition::fromMap(const Json& map)
 {
-    ReportDefinition record;
-    readRecordFields<R>(record, map, kFields);
+    ReportDefinition record = TableRecord::fromMap(map);
     if (!record.sequence)
         record.sequence = kDefaultSequence;
     return record;

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ReportDefinition : GenericEntity {
+struct ReportDefinition : TableRecord<ReportDefinition> {
     static constexpr std::string_view kClassName = "ReportDefinition";
     static constexpr std::string_view kTableName = "report_definition";
     static constexpr std::int64_t kDefaultSequence = 10;
@@ -26,11 +26,9 @@ struct ReportDefinition : GenericEntity {
     std::optional<std::string> reportFields;  // stored text of a ReportSelect
     std::optional<std::string> reportClauses;
 
-    // Empty but for the default sequence, with the table name and column list set.
-    ReportDefinition();
-
     // The repository's order, which differs from the table's.
-    static const std::vector<std::string>& columnNames();
+    static const RecordLayout<ReportDefinition> kLayout;
+
     // A missing or non-numeric sequence gives the default sequence.
     static ReportDefinition fromMap(const Json& map);
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ReportHeader : GenericEntity {
+struct ReportHeader : TableRecord<ReportHeader> {
     static constexpr std::string_view kClassName = "ReportHeader";
     static constexpr std::string_view kTableName = "report_header";
 
@@ -26,11 +26,7 @@ struct ReportHeader : GenericEntity {
     std::optional<std::string> moduleName;
     std::optional<std::string> applicationCode;
 
-    // Empty, with the table name, column list and required columns set.
-    ReportHeader();
-
-    static const std::vector<std::string>& columnNames();
-    static ReportHeader fromMap(const Json& map);
+    static const RecordLayout<ReportHeader> kLayout;  // its columns and table metadata
 
     bool operator==(const ReportHeader&) const = default;
 };

@@ -1,44 +1,26 @@
 #include "output/report_line.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using R = ReportLine;
-
-constexpr std::array<RecordField<R>, 6> kFields = {{
-    {"id", &R::id},
-    {"report_header_id", &R::reportHeaderId},
-    {"line_entity_type", &R::lineEntityType},
-    {"line_entity_code", &R::lineEntityCode},
-    {"description", &R::description},
-    {"icon", &R::icon},
-}};
+constexpr RecordField<ReportLine> kFields[] = {
+    {"id", &ReportLine::id},
+    {"report_header_id", &ReportLine::reportHeaderId},
+    {"line_entity_type", &ReportLine::lineEntityType},
+    {"line_entity_code", &ReportLine::lineEntityCode},
+    {"description", &ReportLine::description},
+    {"icon", &ReportLine::icon},
+};
+constexpr std::string_view kReadOnlyColumns[] = {"line_entity_code"};
+constexpr std::string_view kRequiredColumns[] = {
+    "id", "report_header_id", "line_entity_type", "line_entity_code"};
 
 }  // namespace
 
-ReportLine::ReportLine()
-{
-    entityTableName = std::string(kTableName);
-    entityColumnNames = columnNames();
-    readOnlyColumnNames = {"line_entity_code"};
-    requiredColumnNames = {"id", "report_header_id", "line_entity_type", "line_entity_code"};
-}
-
-const std::vector<std::string>& ReportLine::columnNames()
-{
-    static const std::vector<std::string> names = recordColumnNames<R>(kFields);
-    return names;
-}
-
-ReportLine ReportLine::fromMap(const Json& map)
-{
-    ReportLine record;
-    readRecordFields<R>(record, map, kFields);
-    return record;
-}
+const RecordLayout<ReportLine> ReportLine::kLayout{
+    kFields, TableDescription::tableNameAndColumns, {}, kReadOnlyColumns, kRequiredColumns};
+template struct TableRecord<ReportLine>;
 
 }  // namespace plexar

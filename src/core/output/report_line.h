@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct ReportLine : GenericEntity {
+struct ReportLine : TableRecord<ReportLine> {
     static constexpr std::string_view kClassName = "ReportLine";
     static constexpr std::string_view kTableName = "report_line";
 
@@ -22,11 +22,7 @@ struct ReportLine : GenericEntity {
     std::optional<std::string> description;
     std::optional<std::string> icon;
 
-    // Empty, with the table name, column list, required and read-only columns set.
-    ReportLine();
-
-    static const std::vector<std::string>& columnNames();
-    static ReportLine fromMap(const Json& map);
+    static const RecordLayout<ReportLine> kLayout;  // its columns and table metadata
 
     bool operator==(const ReportLine&) const = default;
 };

@@ -1,57 +1,34 @@
 #include "search/saved_search_result.h"
 
-#include <array>
-
-#include "definition/record_fields.h"
+#include "definition/record_layout.h"
 
 namespace plexar {
 namespace {
 
-using R = SavedSearchResult;
-
-constexpr std::array<RecordField<R>, 14> kFields = {{
-    {"id", &R::id},
-    {"saved_result_name", &R::savedResultName},
-    {"saved_result_code", &R::savedResultCode},
-    {"description", &R::description},
-    {"icon", &R::icon},
-    {"search_url", &R::searchUrl},
-    {"query_limit", &R::queryLimit},
-    {"query_offset", &R::queryOffset},
-    {"sequence", &R::sequence},
-    {"default_view_type", &R::defaultViewType},
-    {"menu_path_id", &R::menuPathId},
-    {"result_items", &R::resultItems},
-    {"app_instance_id", &R::appInstanceId},
-    {"show_in_notification", &R::showInNotification},
-}};
+constexpr RecordField<SavedSearchResult> kFields[] = {
+    {"id", &SavedSearchResult::id},
+    {"saved_result_name", &SavedSearchResult::savedResultName},
+    {"saved_result_code", &SavedSearchResult::savedResultCode},
+    {"description", &SavedSearchResult::description},
+    {"icon", &SavedSearchResult::icon},
+    {"search_url", &SavedSearchResult::searchUrl},
+    {"query_limit", &SavedSearchResult::queryLimit},
+    {"query_offset", &SavedSearchResult::queryOffset},
+    {"sequence", &SavedSearchResult::sequence},
+    {"default_view_type", &SavedSearchResult::defaultViewType},
+    {"menu_path_id", &SavedSearchResult::menuPathId},
+    {"result_items", &SavedSearchResult::resultItems},
+    {"app_instance_id", &SavedSearchResult::appInstanceId},
+    {"show_in_notification", &SavedSearchResult::showInNotification},
+};
+constexpr std::string_view kCheckBoxColumns[] = {"show_in_notification"};
+constexpr std::string_view kRequiredColumns[] = {"id", "saved_result_name", "saved_result_code"};
 
 }  // namespace
 
-SavedSearchResult::SavedSearchResult()
-{
-    entityTableName = std::string(kTableName);
-    entityColumnNames = columnNames();
-    checkBoxColumnNames = {"show_in_notification"};
-    requiredColumnNames = {"id", "saved_result_name", "saved_result_code"};
-}
-
-const std::vector<std::string>& SavedSearchResult::columnNames()
-{
-    static const std::vector<std::string> names = recordColumnNames<R>(kFields);
-    return names;
-}
-
-SavedSearchResult SavedSearchResult::fromMap(const Json& map)
-{
-    SavedSearchResult record;
-    readRecordFields<R>(record, map, kFields);
-    return record;
-}
-
-Json SavedSearchResult::toMapFromEntity() const
-{
-    return writeRecordRow<R>(*this, kFields);
-}
+const RecordLayout<SavedSearchResult> SavedSearchResult::kLayout{
+    kFields, TableDescription::tableNameAndColumns, kCheckBoxColumns, {}, kRequiredColumns};
+template struct TableRecord<SavedSearchResult>;
+template struct SavedTableRecord<SavedSearchResult>;
 
 }  // namespace plexar

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "definition/generic_entity.h"
+#include "definition/table_record.h"
 #include "util/json.h"
 
 namespace plexar {
 
-struct SavedSearchResult : GenericEntity {
+struct SavedSearchResult : SavedTableRecord<SavedSearchResult> {
     static constexpr std::string_view kClassName = "SavedSearchResult";
     static constexpr std::string_view kTableName = "saved_search_result";
 
@@ -30,15 +30,9 @@ struct SavedSearchResult : GenericEntity {
     std::optional<std::int64_t> appInstanceId;
     std::optional<std::int64_t> showInNotification;
 
-    // Empty, with the table name, column list, check-box and required columns set.
-    SavedSearchResult();
-
     // The repository's order, which differs from the table's (default_view_type comes
     // before menu_path_id).
-    static const std::vector<std::string>& columnNames();
-    static SavedSearchResult fromMap(const Json& map);
-    // Every column in column-list order; a missing id is written as -1 (a new row).
-    Json toMapFromEntity() const;
+    static const RecordLayout<SavedSearchResult> kLayout;
 
     bool operator==(const SavedSearchResult&) const = default;
 };

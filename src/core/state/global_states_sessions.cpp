@@ -1,20 +1,13 @@
 #include "state/global_states.h"
 
 #include "util/base64.h"
+#include "util/content_types.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
 namespace plexar {
 
 namespace {
-
-constexpr std::string_view kJson = "application/json";
-constexpr std::string_view kOracleAction = "application/vnd.oracle.adf.action+json";
-
-std::string contentTypeFor(std::optional<HrefLinkType> linkType)
-{
-    return std::string(linkType == HrefLinkType::action ? kOracleAction : kJson);
-}
 
 std::string basicAuthorization(std::string_view userName, std::string_view password)
 {
@@ -77,10 +70,10 @@ void GlobalStates::setLoginMapData(EntityType entityType)
     if (entityType == EntityType::oracleCloud) {
         if (const auto authorization = sessionAuthorization(session->second))
             (*headers)["authorization"] = *authorization;
-        (*headers)["Content-Type"] = kJson;
+        (*headers)["Content-Type"] = kJsonContentType;
         return;
     }
-    (*headers)["Accept"] = kJson;
+    (*headers)["Accept"] = kJsonContentType;
     putSapCredentials(*headers, session->second);
 }
 

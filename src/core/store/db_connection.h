@@ -18,8 +18,10 @@
 #include "platform/asset_reader.h"
 #include "platform/platform_dirs.h"
 #include "store/column_search.h"
+#include "store/row_statements.h"
 #include "util/json.h"
 #include "util/result.h"
+#include "util/row_values.h"
 
 struct sqlite3;
 
@@ -75,6 +77,9 @@ public:
     // Sets every column of `row` where column id = id; the number of rows
     // changed, nullopt when the statement fails or the database cannot be opened.
     std::optional<std::int64_t> updateObject(std::string_view tableName, Row& row, const Json& id);
+    // The same two for a row written straight from a record (flags bind as 1/0).
+    Result<std::optional<std::int64_t>> insertValues(std::string_view tableName, const RowValues& row);
+    std::optional<std::int64_t> updateValues(std::string_view tableName, const RowValues& row, const RowValue& id);
     // The number of rows deleted.
     Result<std::int64_t> deleteObject(std::string_view tableName, std::string_view primaryId,
                                       const Json& id);
@@ -104,8 +109,19 @@ private:
     void closeDatabase();
     Result<Json> query(sqlite3* db, std::string_view sql, const std::vector<Json>& args);
     Result<> run(sqlite3* db, std::string_view sql, const std::vector<Json>& args);
-    // Binds the row's values in order, then `last` unless it is null.
-    Result<> runWithRowValues(sqlite3* db, std::string_view sql, const Json& row, const Json& last);
+    // Runs `statement` on the open database; a database that cannot be opened fails the
+    // call before the statement is tried.
+    template <class Work>
+    auto withDatabase(Work&& statement);
+    // The same once the table and the named columns are known to exist.
+    template <class Work>
+    auto withNames(std::string_view tableName, const std::vector<std::string>& columns, Work&& statement);
+    // The rows of a query over one table; null when the table is unknown or the query fails.
+    Result<Rows> tableRowsOrNull(std::string_view operation, std::string_view tableName, const std::string& sql);
+    // Binds the row's values, then `whereId` when given, and runs `sql`. The names of a
+    // statement new to the cache are checked first; a cached one was checked when made.
+    Result<> writeRow(sqlite3* db, std::string_view tableName, const std::string& sql, const RowValues& row,
+                      const RowValue* whereId);
 
     PlatformDirs _dirs;
     std::shared_ptr<const AssetReader> _assets;
@@ -113,6 +129,7 @@ private:
     sqlite3* _database = nullptr;
     std::unique_ptr<SchemaCatalog> _schema;
     std::unique_ptr<StatementCache> _statements;
+    RowStatements _rowStatements;
     bool _loadDb = true;
     int _savepointDepth = 0;
 };

@@ -20,16 +20,37 @@ void convertBoolValuesToInt(Json& row)
     }
 }
 
-std::vector<std::string> columnsOf(const Json& row)
+std::vector<std::string> columnsOf(const RowValues& row)
 {
     std::vector<std::string> columns;
-    columns.reserve(row.size());
-    for (const auto& [column, value] : row.items())
-        columns.push_back(column);
+    columns.reserve(row.size() + 1);
+    for (const auto& [column, value] : row)
+        columns.emplace_back(column);
     return columns;
 }
 
 }  // namespace
+
+template <class Work>
+auto DbConnection::withDatabase(Work&& statement)
+{
+    using Answer = decltype(statement(static_cast<sqlite3*>(nullptr)));
+    auto db = database();
+    if (!db)
+        return Answer(Error{db.error()});
+    return statement(*db);
+}
+
+template <class Work>
+auto DbConnection::withNames(std::string_view tableName, const std::vector<std::string>& columns, Work&& statement)
+{
+    return withDatabase([&](sqlite3* db) {
+        using Answer = decltype(statement(db));
+        if (auto checked = _schema->requireColumns(db, tableName, columns); !checked)
+            return Answer(Error{checked.error()});
+        return statement(db);
+    });
+}
 
 Result<Json> DbConnection::query(sqlite3* db, std::string_view sql, const std::vector<Json>& args)
 {
@@ -39,16 +60,6 @@ Result<Json> DbConnection::query(sqlite3* db, std::string_view sql, const std::v
     if (auto bound = statement->bind(args); !bound)
         return Error{bound.error()};
     return statement->readAll();
-}
-
-Result<> DbConnection::runWithRowValues(sqlite3* db, std::string_view sql, const Json& row, const Json& last)
-{
-    auto statement = _statements->get(db, sql);
-    if (!statement)
-        return Error{statement.error()};
-    if (auto bound = statement->bindRow(row, last); !bound)
-        return bound;
-    return statement->run();
 }
 
 Result<> DbConnection::run(sqlite3* db, std::string_view sql, const std::vector<Json>& args)
@@ -61,182 +72,153 @@ Result<> DbConnection::run(sqlite3* db, std::string_view sql, const std::vector<
     return statement->run();
 }
 
+Result<> DbConnection::writeRow(sqlite3* db, std::string_view tableName, const std::string& sql,
+                                const RowValues& row, const RowValue* whereId)
+{
+    auto statement = _statements->find(db, sql);
+    if (!statement) {
+        std::vector<std::string> columns = columnsOf(row);
+        if (whereId)
+            columns.emplace_back("id");
+        if (auto checked = _schema->requireColumns(db, tableName, columns); !checked)
+            return checked;
+        auto prepared = _statements->get(db, sql);
+        if (!prepared)
+            return Error{prepared.error()};
+        statement.emplace(std::move(*prepared));
+    }
+    if (auto bound = statement->bindRow(row, whereId); !bound)
+        return bound;
+    return statement->run();
+}
+
+Result<DbConnection::Rows> DbConnection::tableRowsOrNull(std::string_view operation, std::string_view tableName,
+                                                         const std::string& sql)
+{
+    return withDatabase([&](sqlite3* db) -> Result<Rows> {
+        auto checked = _schema->requireTable(db, tableName);
+        auto rows = checked ? query(db, sql, {}) : Result<Json>(Error{checked.error()});
+        if (rows)
+            return rows;
+        qorPrint("Error in " + std::string(operation) + " " + rows.error() + " : DbConnection."
+                 + std::string(operation));
+        return Json(nullptr);
+    });
+}
+
 Result<DbConnection::Rows> DbConnection::fetchAllRows(std::string_view tableName)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-    auto checked = _schema->requireTable(*db, tableName);
-    auto rows = checked ? query(*db, "SELECT * FROM " + std::string(tableName), {})
-                        : Result<Json>(Error{checked.error()});
-    if (!rows) {
-        qorPrint("Error in fetchAllRows " + rows.error() + " : DbConnection.fetchAllRows");
-        return Json(nullptr);
-    }
-    return rows;
+    return tableRowsOrNull("fetchAllRows", tableName, "SELECT * FROM " + std::string(tableName));
 }
 
 Result<DbConnection::Rows> DbConnection::fetchOneRecord(std::string_view tableName)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-    auto checked = _schema->requireTable(*db, tableName);
-    auto rows = checked ? query(*db, "SELECT * FROM " + std::string(tableName) + " LIMIT 1", {})
-                        : Result<Json>(Error{checked.error()});
-    if (!rows) {
-        qorPrint("Error in fetchOneRecord " + rows.error() + " : DbConnection.fetchOneRecord");
-        return Json(nullptr);
-    }
-    return rows;
+    return tableRowsOrNull("fetchOneRecord", tableName, "SELECT * FROM " + std::string(tableName) + " LIMIT 1");
 }
 
 Result<DbConnection::Row> DbConnection::findById(std::string_view tableName,
                                                  std::string_view primaryId, const Json& id)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-    if (auto checked = _schema->requireColumn(*db, tableName, primaryId); !checked)
-        return Error{checked.error()};
-    auto rows = query(*db,
-                      "SELECT * FROM " + std::string(tableName) + " WHERE "
-                          + std::string(primaryId) + " = ? LIMIT 1",
-                      {id});
-    if (!rows)
-        return Error{rows.error()};
-    return rows->empty() ? Json::object() : (*rows)[0];
+    return withNames(tableName, {std::string(primaryId)}, [&](sqlite3* db) -> Result<Row> {
+        auto rows = query(db,
+                          "SELECT * FROM " + std::string(tableName) + " WHERE " + std::string(primaryId)
+                              + " = ? LIMIT 1",
+                          {id});
+        if (!rows)
+            return Error{rows.error()};
+        return rows->empty() ? Json::object() : (*rows)[0];
+    });
 }
 
 Result<std::optional<std::int64_t>> DbConnection::insertObject(std::string_view tableName, Row& row)
 {
     convertBoolValuesToInt(row);
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-
-    auto insert = [&]() -> Result<> {
-        std::string sql = "INSERT INTO " + std::string(tableName);
-        if (row.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
-            std::string placeholders;
-            placeholders.reserve(row.size() * 3);
-            char separator = '(';
-            for (const auto& [column, value] : row.items()) {
-                sql += separator;
-                sql += column;
-                placeholders += placeholders.empty() ? "?" : ", ?";
-                separator = ',';
-            }
-            sql += ") VALUES (" + placeholders + ")";
-        }
-        // A statement in the cache was built from names checked when it was first made.
-        if (!_statements->contains(sql)) {
-            if (auto checked = _schema->requireColumns(*db, tableName, columnsOf(row)); !checked)
-                return checked;
-        }
-        return runWithRowValues(*db, sql, row, {});
-    };
-    if (auto inserted = insert(); !inserted) {
-        qorLog("Error in insertObject " + inserted.error());
-        return std::optional<std::int64_t>{};
-    }
-    return std::optional<std::int64_t>{sqlite3_last_insert_rowid(*db)};
+    return insertValues(tableName, rowValuesOf(row));
 }
 
-std::optional<std::int64_t> DbConnection::updateObject(std::string_view tableName, Row& row,
-                                                       const Json& id)
+Result<std::optional<std::int64_t>> DbConnection::insertValues(std::string_view tableName, const RowValues& row)
+{
+    return withDatabase([&](sqlite3* db) -> Result<std::optional<std::int64_t>> {
+        if (auto inserted = writeRow(db, tableName, _rowStatements.insert(tableName, row), row, nullptr); !inserted) {
+            qorLog("Error in insertObject " + inserted.error());
+            return std::optional<std::int64_t>{};
+        }
+        return std::optional<std::int64_t>{sqlite3_last_insert_rowid(db)};
+    });
+}
+
+std::optional<std::int64_t> DbConnection::updateObject(std::string_view tableName, Row& row, const Json& id)
 {
     convertBoolValuesToInt(row);
-    auto db = database();
-    if (!db)
-        return std::nullopt;
+    return updateValues(tableName, rowValuesOf(row), rowValueOf(id));
+}
 
-    auto update = [&]() -> Result<> {
+std::optional<std::int64_t> DbConnection::updateValues(std::string_view tableName, const RowValues& row,
+                                                       const RowValue& id)
+{
+    auto changed = withDatabase([&](sqlite3* db) -> Result<std::int64_t> {
         if (row.empty())
             return Error{"nothing to update"};
-        std::string sql = "UPDATE " + std::string(tableName) + " SET ";
-        for (const auto& [column, value] : row.items()) {
-            sql += column;
-            sql += " = ?, ";
-        }
-        sql.resize(sql.size() - 2);
-        sql += " WHERE id = ?";
-        if (!_statements->contains(sql)) {
-            std::vector<std::string> columns = columnsOf(row);
-            columns.emplace_back("id");
-            if (auto checked = _schema->requireColumns(*db, tableName, columns); !checked)
-                return checked;
-        }
-        return runWithRowValues(*db, sql, row, id);
-    };
-    if (auto updated = update(); !updated) {
-        qorLog("In updateObject error " + updated.error());
+        if (auto updated = writeRow(db, tableName, _rowStatements.update(tableName, row), row, &id); !updated)
+            return Error{updated.error()};
+        return std::int64_t(sqlite3_changes64(db));
+    });
+    if (!changed) {
+        qorLog("In updateObject error " + changed.error());
         return std::nullopt;
     }
-    return sqlite3_changes64(*db);
+    return *changed;
 }
 
 Result<std::int64_t> DbConnection::deleteObject(std::string_view tableName,
                                                 std::string_view primaryId, const Json& id)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-    if (auto checked = _schema->requireColumn(*db, tableName, primaryId); !checked)
-        return Error{checked.error()};
-    auto deleted = run(*db,
-                       "DELETE FROM " + std::string(tableName) + " WHERE " + std::string(primaryId)
-                           + " = ?",
-                       {id});
-    if (!deleted)
-        return Error{deleted.error()};
-    return std::int64_t(sqlite3_changes64(*db));
+    return withNames(tableName, {std::string(primaryId)}, [&](sqlite3* db) -> Result<std::int64_t> {
+        auto deleted = run(db, "DELETE FROM " + std::string(tableName) + " WHERE " + std::string(primaryId) + " = ?",
+                           {id});
+        if (!deleted)
+            return Error{deleted.error()};
+        return std::int64_t(sqlite3_changes64(db));
+    });
 }
 
 Result<std::string> DbConnection::deleteAllRows(std::string_view tableName)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-    auto checked = _schema->requireTable(*db, tableName);
-    auto deleted = checked ? run(*db, "DELETE FROM  " + std::string(tableName) + " ", {}) : checked;
-    return deleted ? std::string("SUCCESS") : deleted.error();
+    return withDatabase([&](sqlite3* db) -> Result<std::string> {
+        auto checked = _schema->requireTable(db, tableName);
+        auto deleted = checked ? run(db, "DELETE FROM  " + std::string(tableName) + " ", {}) : checked;
+        return deleted ? std::string("SUCCESS") : deleted.error();
+    });
 }
 
 Result<> DbConnection::execute(std::string_view sql, const std::vector<Json>& args)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-    if (auto done = run(*db, std::string(sql), args); !done)
-        qorPrint("Error in execute " + done.error() + " : " + std::string(sql));
-    return {};
+    return withDatabase([&](sqlite3* db) -> Result<> {
+        if (auto done = run(db, std::string(sql), args); !done)
+            qorPrint("Error in execute " + done.error() + " : " + std::string(sql));
+        return {};
+    });
 }
 
 Result<DbConnection::Rows> DbConnection::runSQL(std::string_view sql, const std::vector<Json>& args)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-    auto rows = query(*db, std::string(sql), args);
-    if (!rows) {
+    return withDatabase([&](sqlite3* db) -> Result<Rows> {
+        auto rows = query(db, std::string(sql), args);
+        if (rows)
+            return rows;
         qorLog("runSQL " + rows.error() + " " + std::string(sql) + " ");
         return Json(nullptr);
-    }
-    return rows;
+    });
 }
 
 Result<DbConnection::Rows> DbConnection::findBySQL(std::string_view sql, const std::vector<Json>& args)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
-    auto rows = query(*db, std::string(sql), args);
-    if (rows)
-        qorLog("findBySQL querySQL " + std::string(sql));
-    return rows;
+    return withDatabase([&](sqlite3* db) -> Result<Rows> {
+        auto rows = query(db, std::string(sql), args);
+        if (rows)
+            qorLog("findBySQL querySQL " + std::string(sql));
+        return rows;
+    });
 }
 
 Result<DbConnection::Rows> DbConnection::findByColumnValues(const Json& values,
@@ -244,18 +226,13 @@ Result<DbConnection::Rows> DbConnection::findByColumnValues(const Json& values,
                                                             bool exactMatch,
                                                             const ColumnSearchOptions& options)
 {
-    auto db = database();
-    if (!db)
-        return Error{db.error()};
     auto built = buildColumnSearchQuery(values, tableName, exactMatch, options);
     if (!built)
         return Error{built.error()};
-    if (auto checked = _schema->requireTable(*db, tableName); !checked)
-        return Error{checked.error()};
-    if (auto checked = _schema->requireColumns(*db, tableName, built->columns); !checked)
-        return Error{checked.error()};
-    qorLog("_findByColumnValuesForEqualColumns querySQL : " + built->sql);
-    return query(*db, built->sql, built->args);
+    return withNames(tableName, built->columns, [&](sqlite3* db) {
+        qorLog("_findByColumnValuesForEqualColumns querySQL : " + built->sql);
+        return query(db, built->sql, built->args);
+    });
 }
 
 }  // namespace plexar

@@ -1,5 +1,6 @@
 #include "store/db_repository.h"
 
+#include <algorithm>
 
 #include "store/entity_registry.h"
 #include "store/instance_secret_rows.h"
@@ -83,19 +84,45 @@ Json DbRepository::saveEntity(Json row, bool isNewEntity)
     return updateExistingEntity(row, *table);
 }
 
-Json DbRepository::saveRow(Json row, bool isNewEntity, std::string_view fallbackTable)
+Result<DbRepository::SavedRow> DbRepository::saveValues(RowValues& row, bool isNewEntity,
+                                                        std::string_view fallbackTable)
 {
     const std::string table = _metadata.tableName.value_or(std::string(fallbackTable));
-    if (isNewEntity)
-        return createNewEntity(row, table);
-    const Json id = row.contains("id") ? row["id"] : Json();
-    if (id.is_null() || id == "")
-        return createNewEntity(row, table);
-    if (!id.is_number())
-        return errorMap("Invalid id for a save: " + textForm(id));
-    if (id.get<double>() > 0)
-        return updateExistingEntity(row, table);
-    return createNewEntity(row, table);
+    if (table == kInstanceTable)  // its secrets go to the secret store first: see saveEntity
+        return Error{"Instance rows are saved as maps, never as record values"};
+    const auto idEntry = std::find_if(row.begin(), row.end(), [](const RowEntry& e) { return e.column == "id"; });
+    const auto* id = idEntry == row.end() ? nullptr : std::get_if<std::int64_t>(&idEntry->value);
+    if (!isNewEntity && id && *id > 0) {
+        qorLog("In _updateExistingEntity 1 : " + table + " : DbRepository");
+        const auto changed = _dbConnection.updateValues(table, row, *id);
+        if (!changed)
+            return Error{"The row " + std::to_string(*id) + " of " + table + " could not be updated"};
+        if (*changed == 0)
+            return Error{"No row " + std::to_string(*id) + " in " + table + " to update"};
+        return SavedRow{*id, false};
+    }
+    if (idEntry != row.end())
+        row.erase(idEntry);
+    auto inserted = _dbConnection.insertValues(table, row);
+    if (!inserted) {
+        qorLog("saveEntity error " + inserted.error() + " : ");
+        return Error{inserted.error()};
+    }
+    if (!*inserted)
+        return Error{"The row could not be inserted into " + table};
+    return SavedRow{**inserted, true};
+}
+
+Json DbRepository::savedRowMap(const RowValues& row, const SavedRow& saved)
+{
+    Json map = toRowMap(row);
+    for (auto& [column, value] : map.get_ref<Json::object_t&>()) {
+        if (value.is_boolean())
+            value = value.get<bool>() ? 1 : 0;
+    }
+    if (saved.inserted)
+        appendNewEntry(map, "id", std::to_string(saved.id));
+    return map;
 }
 
 Json DbRepository::createNewEntity(Json& row, const std::string& table)

@@ -15,6 +15,7 @@
 #include "store/db_connection.h"
 #include "util/json.h"
 #include "util/result.h"
+#include "util/row_values.h"
 
 namespace plexar {
 
@@ -50,9 +51,17 @@ public:
     // otherwise updates the row with that id. The row comes back (flags as 1/0, a
     // new "id" as text), or {"error": text}.
     Json saveEntity(Json row, bool isNewEntity = false);
-    // The same for a record's row, which needs a positive id to be updated; the
-    // table falls back to `fallbackTable` (the record's own) when none is set.
-    Json saveRow(Json row, bool isNewEntity, std::string_view fallbackTable);
+    // The same for a record's row values, written as they are, which need a positive id
+    // to be updated; the table falls back to `fallbackTable` (the record's own) when none
+    // is set. An insert takes "id" out of the row. Gives the row's id and whether it was
+    // inserted.
+    struct SavedRow {
+        std::int64_t id;
+        bool inserted;
+    };
+    Result<SavedRow> saveValues(RowValues& row, bool isNewEntity, std::string_view fallbackTable);
+    // The row map a save gives back: the saved values, a new id appended as text.
+    static Json savedRowMap(const RowValues& row, const SavedRow& saved);
 
     // Saves a local form document: its data with the changed field values, or each
     // row of its "items" (with the changed values of the matching line) in one

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "util/json_text.h"
@@ -58,41 +59,42 @@ Statement Statement::borrow(sqlite3* db, sqlite3_stmt* statement)
 Result<> Statement::bind(const std::vector<Json>& values)
 {
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (auto bound = bindOne(int(i) + 1, values[i]); !bound)
+        if (auto bound = bindOne(int(i) + 1, rowValueOf(values[i])); !bound)
             return bound;
     return {};
 }
 
-Result<> Statement::bindRow(const Json& row, const Json& last)
+Result<> Statement::bindRow(const RowValues& row, const RowValue* last)
 {
     int index = 1;
-    for (const auto& [column, value] : row.items())
+    for (const auto& [column, value] : row)
         if (auto bound = bindOne(index++, value); !bound)
             return bound;
-    return last.is_null() ? Result<>() : bindOne(index, last);
+    return last ? bindOne(index, *last) : Result<>();
 }
 
-Result<> Statement::bindOne(int index, const Json& value)
+// A borrowed text stays where it is until the statement is reset, so SQLite may read it
+// in place; an owned one goes with the value and is copied.
+Result<> Statement::bindOne(int index, const RowValue& value)
 {
     sqlite3_stmt* s = handle();
-    int rc = SQLITE_OK;
-    if (value.is_null()) {
-        rc = sqlite3_bind_null(s, index);
-    } else if (value.is_boolean()) {
-        rc = sqlite3_bind_int(s, index, value.get<bool>() ? 1 : 0);
-    } else if (value.is_number_unsigned()) {
-        rc = sqlite3_bind_int64(s, index, sqlite3_int64(value.get<std::uint64_t>()));
-    } else if (value.is_number_integer()) {
-        rc = sqlite3_bind_int64(s, index, value.get<std::int64_t>());
-    } else if (value.is_number_float()) {
-        rc = sqlite3_bind_double(s, index, value.get<double>());
-    } else if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        rc = sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
-    } else {
-        const std::string text = jsonText(value);
-        rc = sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
-    }
+    const int rc = std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::nullptr_t>)
+                return sqlite3_bind_null(s, index);
+            else if constexpr (std::is_same_v<V, bool>)
+                return sqlite3_bind_int(s, index, v ? 1 : 0);
+            else if constexpr (std::is_same_v<V, std::int64_t>)
+                return sqlite3_bind_int64(s, index, v);
+            else if constexpr (std::is_same_v<V, double>)
+                return sqlite3_bind_double(s, index, v);
+            else if constexpr (std::is_same_v<V, std::string_view>)
+                return sqlite3_bind_text(s, index, v.data(), int(v.size()), SQLITE_STATIC);
+            else
+                return sqlite3_bind_text(s, index, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        },
+        value);
     return rc == SQLITE_OK ? Result<>() : lastError();
 }
 

@@ -10,6 +10,7 @@
 
 #include "util/json.h"
 #include "util/result.h"
+#include "util/row_values.h"
 
 namespace plexar {
 
@@ -42,8 +43,9 @@ public:
     // Binds the values to ?1, ?2, ... in order. Booleans bind as 1/0, objects and
     // arrays as their JSON text.
     Result<> bind(const std::vector<Json>& values);
-    // Binds the values of an object in its order, then `last` unless it is null.
-    Result<> bindRow(const Json& row, const Json& last);
+    // Binds a row's values in its order, then `last` when given. Borrowed texts are bound
+    // without a copy: the row must outlive this statement's use.
+    Result<> bindRow(const RowValues& row, const RowValue* last = nullptr);
 
     enum class Step { Row, Done, Failed };
     Step step();
@@ -62,7 +64,7 @@ private:
     Statement(sqlite3* db, sqlite3_stmt* statement, bool borrowed = false)
         : _db(db), _statement(statement, StatementDeleter{borrowed}) {}
     Error lastError() const;
-    Result<> bindOne(int index, const Json& value);
+    Result<> bindOne(int index, const RowValue& value);
 
     sqlite3* _db;
     std::unique_ptr<sqlite3_stmt, StatementDeleter> _statement;

@@ -4,8 +4,8 @@ namespace plexar {
 
 Result<Statement> StatementCache::get(sqlite3* db, std::string_view sql)
 {
-    if (const auto it = _statements.find(sql); it != _statements.end())
-        return Statement::borrow(db, it->second);
+    if (auto kept = find(db, sql))
+        return std::move(*kept);
     auto prepared = Statement::prepare(db, sql);
     if (!prepared)
         return prepared;
@@ -14,6 +14,14 @@ Result<Statement> StatementCache::get(sqlite3* db, std::string_view sql)
     sqlite3_stmt* statement = prepared->release();
     _statements.emplace(std::string(sql), statement);
     return Statement::borrow(db, statement);
+}
+
+std::optional<Statement> StatementCache::find(sqlite3* db, std::string_view sql)
+{
+    const auto it = _statements.find(sql);
+    if (it == _statements.end())
+        return std::nullopt;
+    return Statement::borrow(db, it->second);
 }
 
 void StatementCache::clear()

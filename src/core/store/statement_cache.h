@@ -2,6 +2,7 @@
 // Keeps the statements of the row operations prepared between calls, keyed by
 // their SQL text, so a save of many rows prepares its INSERT once. Bounded: when
 // full it starts over.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,7 +17,8 @@ public:
 
     // A borrowed statement for `sql` on `db`, prepared on first use.
     Result<Statement> get(sqlite3* db, std::string_view sql);
-    bool contains(std::string_view sql) const { return _statements.find(sql) != _statements.end(); }
+    // The borrowed statement for `sql` when one is kept; none otherwise.
+    std::optional<Statement> find(sqlite3* db, std::string_view sql);
     void clear();
 
 private:

@@ -17,10 +17,26 @@ public:
 
     virtual T fromMap(const Json& row) const { return recordFromRow<T>(row); }
 
-    // The record's row, inserted when new or without a positive id, else updated.
+    // Writes the record straight from its members (no row map is built): inserted when
+    // new or without a positive id, else updated. The id of its row.
+    Result<std::int64_t> saveRecord(const T& record, bool isNewEntity = false)
+    {
+        RowValues row = record.toRowValues();
+        auto saved = saveValues(row, isNewEntity, T::kTableName);
+        if (!saved)
+            return Error{saved.error()};
+        return saved->id;
+    }
+
+    // The same, giving back the saved row (flags as 1/0, a new "id" as text) or
+    // {"error": text}.
     Json save(const T& record, bool isNewEntity = false)
     {
-        return saveRow(record.toMapFromEntity(), isNewEntity, T::kTableName);
+        RowValues row = record.toRowValues();
+        auto saved = saveValues(row, isNewEntity, T::kTableName);
+        if (!saved)
+            return Json{{"error", saved.error()}};
+        return savedRowMap(row, *saved);
     }
 
     std::vector<T> getAllRecordsAsObjects()

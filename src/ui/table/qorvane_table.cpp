@@ -74,12 +74,13 @@ void copySelectedRows(const QTableView& view)
 }  // namespace
 
 QorvaneTable::QorvaneTable(std::optional<AppInstance> appInstance,
-                           std::shared_ptr<const EntityDefinition> entityDefinition, std::vector<Json> rows,
-                           QorvaneTableType type, QorvaneTableOptions options, QWidget* parent)
+                           std::shared_ptr<const EntityDefinition> entityDefinition,
+                           std::shared_ptr<const std::vector<Json>> rows, QorvaneTableType type,
+                           QorvaneTableOptions options, QWidget* parent)
     : QWidget(parent),
       _appInstance(std::move(appInstance)),
       _entityDefinition(std::move(entityDefinition)),
-      _rows(std::make_shared<const std::vector<Json>>(std::move(rows))),
+      _rows(rows ? std::move(rows) : std::make_shared<const std::vector<Json>>()),
       _type(type),
       _options(std::move(options)),
       _metrics{_options.device.defaultFontSize}
@@ -88,6 +89,14 @@ QorvaneTable::QorvaneTable(std::optional<AppInstance> appInstance,
     layout->setContentsMargins(0, 0, 0, 32);
     layout->setSpacing(0);
     buildGrid();
+}
+
+QorvaneTable::QorvaneTable(std::optional<AppInstance> appInstance,
+                           std::shared_ptr<const EntityDefinition> entityDefinition, std::vector<Json> rows,
+                           QorvaneTableType type, QorvaneTableOptions options, QWidget* parent)
+    : QorvaneTable(std::move(appInstance), std::move(entityDefinition),
+                   std::make_shared<const std::vector<Json>>(std::move(rows)), type, std::move(options), parent)
+{
 }
 
 QorvaneTable::~QorvaneTable() = default;

@@ -4,6 +4,9 @@
 // per row. Rows are maps from column key to value; the columns are the keys of the first
 // row. The data rows and the fixed column scroll up and down together and share one
 // selection; the header and filter row scroll sideways with the data.
+//
+// The table never copies its rows: a screen that keeps the rows it shows (the snapshot
+// a search gave it) shares them with the table.
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -42,6 +45,9 @@ struct QorvaneTableOptions {
 class QorvaneTable final : public QWidget {
     Q_OBJECT
 public:
+    QorvaneTable(std::optional<AppInstance> appInstance, std::shared_ptr<const EntityDefinition> entityDefinition,
+                 std::shared_ptr<const std::vector<Json>> rows, QorvaneTableType type,
+                 QorvaneTableOptions options = {}, QWidget* parent = nullptr);
     QorvaneTable(std::optional<AppInstance> appInstance, std::shared_ptr<const EntityDefinition> entityDefinition,
                  std::vector<Json> rows, QorvaneTableType type, QorvaneTableOptions options = {},
                  QWidget* parent = nullptr);

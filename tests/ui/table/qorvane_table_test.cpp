@@ -95,6 +95,19 @@ TEST_F(QorvaneTableTest, EmptyRowsShowNoGrid)
     EXPECT_EQ(table->fixedColumnView(), nullptr);
 }
 
+TEST_F(QorvaneTableTest, SharedRowsAreShownWhereTheyAreAndNoRowsShowNoGrid)
+{
+    const auto rows = std::make_shared<const std::vector<Json>>(sampleRows());
+    QorvaneTable shared(std::nullopt, definition, rows, QorvaneTableType::searchResult);
+    ASSERT_NE(shared.model(), nullptr);
+    EXPECT_EQ(&shared.model()->allRows(), rows.get());
+    EXPECT_EQ(column(shared, 1), (QStringList{"1", "2", "Reopened"}));
+
+    QorvaneTable none(std::nullopt, definition, std::shared_ptr<const std::vector<Json>>(),
+                      QorvaneTableType::searchResult);
+    EXPECT_EQ(none.model(), nullptr);
+}
+
 TEST_F(QorvaneTableTest, RowThatIsNotAMapShowsAnErrorInsteadOfTheGrid)
 {
     auto table = makeTable({}, {Json::parse(R"({"id": 1})"), Json::array({1, 2})});
