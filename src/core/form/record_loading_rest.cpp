@@ -32,14 +32,6 @@ const EntityDefinition& definitionOf(const FormHeader& document)
     return *document.entityDefinition;
 }
 
-std::string underHost(const AppInstance& instance, std::initializer_list<std::string_view> rest)
-{
-    std::string url = instance.hostName.value_or("");
-    for (std::string_view piece : rest)
-        url = joinUrl({url, piece});
-    return url;
-}
-
 }  // namespace
 
 FormHeaderPtr FormHeaderRepository::fetchD365EntityDetails(std::optional<AppInstance> instance)
@@ -48,8 +40,8 @@ FormHeaderPtr FormHeaderRepository::fetchD365EntityDetails(std::optional<AppInst
         return nullptr;
     const EntityDefinition& definition = definitionOf(*formHeader);
     const AppInstance chosen = chooseInstance(instance, definition.entityType);
-    formHeader->fullEntityPath =
-        underHost(chosen, {CommonUtils::getPathPreFix(&definition), formHeader->entityPath.value_or("")});
+    formHeader->fullEntityPath = joinUrl({chosen.hostName.value_or(""), CommonUtils::getPathPreFix(&definition),
+                                          formHeader->entityPath.value_or("")});
     return readRecord(*this, chosen, {formHeader->fullEntityPath, AcceptedStatus::exactlyOk, kDynamicsLogPrefix});
 }
 
@@ -66,8 +58,9 @@ FormHeaderPtr FormHeaderRepository::fetchServiceNowEntityDetails(std::optional<A
         if (!formHeader->formData || !formHeader->formData->is_object())
             throw std::runtime_error("A ServiceNow record without form data has no sys_id to read");
         const Json sysId = formHeader->formData->value("sys_id", Json());
-        formHeader->fullEntityPath = underHost(chosen, {CommonUtils::getPathPreFix(&definition), definition.entityPath.value_or(""),
-                                                       percentEncode(textForm(sysId))});
+        formHeader->fullEntityPath =
+            joinUrl({chosen.hostName.value_or(""), CommonUtils::getPathPreFix(&definition),
+                     definition.entityPath.value_or(""), percentEncode(textForm(sysId))});
     }
     return readRecord(*this, chosen, {formHeader->fullEntityPath, AcceptedStatus::exactlyOk, kDynamicsLogPrefix});
 }

@@ -160,9 +160,10 @@ std::optional<std::string> CommonUtils::getEntitySearchUrl(const AppInstance* in
     if (definition && definition->entityType == EntityType::quickBooks)
         return getFullEntityUrl(instance, definition, {.entityPath = "query"});
     std::optional<std::string> url = getFullEntityUrl(instance, definition, {.entityPath = entityPath});
-    if (url && definition && definition->entityType == EntityType::salesForce)
-        replaceAll(*url, "sobjects/" + std::string(withoutLeadingSlashes(entityPathFor(definition, entityPath).value_or(""))),
-                   "query");
+    if (url && definition && definition->entityType == EntityType::salesForce) {
+        const std::string objectPath = entityPathFor(definition, entityPath).value_or("");
+        replaceAll(*url, "sobjects/" + std::string(withoutLeadingSlashes(objectPath)), "query");
+    }
     return url;
 }
 
