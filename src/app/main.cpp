@@ -9,7 +9,7 @@
 #include "core/form/form_output_actions.h"
 #include "core/platform/asset_reader.h"
 #include "core/platform/core_services.h"
-#include "core/posting/transaction_poster.h"
+#include "core/posting/rest_transaction_poster.h"
 #include "core/state/global_states.h"
 #include "core/store/db_connection.h"
 #include "platform/asset_location.h"
@@ -35,8 +35,8 @@ plexar::CoreServices desktopServices()
     services.database = std::make_shared<DbConnection>(services.dirs, services.assets);
     services.transport = std::make_shared<CurlHttpTransport>();
     services.secrets = std::make_shared<KeychainSecretStore>();
-    // Posting and the print, share and export actions are not part of this build yet.
-    services.poster = std::make_shared<UnavailableTransactionPoster>();
+    services.poster = std::make_shared<RestTransactionPoster>();
+    // The print, share and export actions are not part of this build yet.
     services.outputActions = std::make_shared<UnavailableFormOutputActions>();
     services.javaScript = makeQtJsClient;
     services.urlLauncher = std::make_shared<QtUrlLauncher>();
