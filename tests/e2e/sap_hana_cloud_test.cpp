@@ -270,7 +270,7 @@ private:
             return ServiceServer::json(400, {{"error", {{"message", {{"value", "Malformed body"}}}}}});
         row->data.update(body.contains("d") ? body["d"] : body);
         ++row->version;
-        return FakeReply{204, "", "application/json"};
+        return FakeReply{204, "", "application/json", {{"ETag", etagOf(*row)}}};
     }
 
     std::map<std::string, EntitySet> _sets;
@@ -409,6 +409,12 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     EXPECT_EQ(server.lastRequest().header("if-match"), freshEtag);
     EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
     EXPECT_EQ(row.data["Supplier"], "17300002");
+
+    // The version the service answered with is the one the next change names.
+    *fresh->changedData = Json{{address, {{"Supplier", "17400001"}}}};
+    RestTransactionPoster().saveCloudEntityChangedData(instance, *fresh);
+    EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    EXPECT_EQ(row.data["Supplier"], "17400001");
 }
 
 struct ChildLinkCase {

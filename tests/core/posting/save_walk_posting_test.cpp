@@ -1,5 +1,6 @@
 // The form engine's save walk posting through the program's poster: a document whose
-// line the back-end refuses ends updateFailed with that line's message.
+// line the back-end refuses ends updateFailed with that line's message, and a refused
+// new record is created on the next save.
 #include "form/form_header_repository.h"
 #include "posting/rest_transaction_poster.h"
 #include "posting_fixture.h"
@@ -8,7 +9,15 @@
 namespace plexar::test {
 namespace {
 
-using SaveWalkPosting = PostingFixture;
+class SaveWalkPosting : public PostingFixture {
+protected:
+    void save(const FormHeaderPtr& document)
+    {
+        FormHeaderRepository(document, FormHeaderEvent::update, instance).saveCloudEntityDetails();
+    }
+
+    ScopedServices poster{[](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }};
+};
 
 // A document at `url` whose field `name` was edited to `value`.
 FormHeaderPtr edited(std::shared_ptr<EntityDefinition> definition, const std::string& url, const std::string& label,
@@ -25,7 +34,6 @@ FormHeaderPtr edited(std::shared_ptr<EntityDefinition> definition, const std::st
 
 TEST_F(SaveWalkPosting, ADocumentWhoseLineIsRefusedEndsFailedWithThatLinesMessage)
 {
-    ScopedServices poster([](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); });
     const FormHeaderPtr document = edited(definition, recordUrl("1001"), "Order 1001", "Description", "Desks");
     for (const char* number : {"1", "2"}) {
         const std::string label = std::string("Line ") + number;
@@ -36,8 +44,7 @@ TEST_F(SaveWalkPosting, ADocumentWhoseLineIsRefusedEndsFailedWithThatLinesMessag
     answer(FakeReply{400, "Quantity must be positive", "text/plain"});
     answer(FakeReply{204, "", "application/json"});
 
-    FormHeaderRepository repository(document, FormHeaderEvent::update, instance);
-    repository.saveCloudEntityDetails();
+    save(document);
 
     EXPECT_EQ(server.received().size(), 3u);
     EXPECT_EQ(document->status, FormHeaderStatus::updateFailed);
@@ -45,6 +52,23 @@ TEST_F(SaveWalkPosting, ADocumentWhoseLineIsRefusedEndsFailedWithThatLinesMessag
     EXPECT_NE(message.find("Line 1: Action Message : Bad Request : "), std::string::npos) << message;
     EXPECT_NE(message.find(" Quantity must be positive"), std::string::npos) << message;
     EXPECT_EQ(message.find("Line 2"), std::string::npos) << message;
+}
+
+TEST_F(SaveWalkPosting, ANewRecordTheBackEndRefusedIsCreatedOnTheNextSave)
+{
+    const FormHeaderPtr document = order(FormViewMode::create, {{"Description", "Desks"}});
+    answer(200, {{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Buyer is missing"}});
+    answer(201, {{"links", {{{"rel", "self"}, {"href", recordUrl("1001")}}}}});
+
+    save(document);
+    EXPECT_EQ(document->status, FormHeaderStatus::updateFailed);
+    save(document);
+
+    const std::string create = "POST " + std::string(kCollectionPath);
+    EXPECT_EQ(server.received(), (std::vector<std::string>{create, create}));
+    EXPECT_EQ(bodyOf(server.lastRequest()), (Json{{"Description", "Desks"}}));
+    EXPECT_EQ(document->status, FormHeaderStatus::updated);
+    EXPECT_EQ(document->entityPath, recordUrl("1001"));
 }
 
 }  // namespace
