@@ -19,28 +19,39 @@ PdfTextMeasurer::PdfTextMeasurer() : _device(std::make_unique<QPdfWriter>(&_sink
 
 PdfTextMeasurer::~PdfTextMeasurer() = default;
 
-const QFontMetricsF& PdfTextMeasurer::metrics(const TextStyle& style) const
+PdfTextMeasurer::StyleMetrics& PdfTextMeasurer::metrics(const TextStyle& style) const
 {
-    const auto key = std::make_tuple(style.size, style.bold, style.italic, style.face);
-    auto found = _metrics.find(key);
-    if (found == _metrics.end())
-        found = _metrics.emplace(key, QFontMetricsF(printFont(style), _device.get())).first;
-    return found->second;
+    for (const auto& known : _styles) {
+        if (known->style == style)
+            return *known;
+    }
+    _styles.push_back(std::make_unique<StyleMetrics>(StyleMetrics{style, QFontMetricsF(printFont(style), _device.get()), {}}));
+    return *_styles.back();
 }
 
 double PdfTextMeasurer::lineHeight(const TextStyle& style) const
 {
-    return metrics(style).height();
+    return metrics(style).metrics.height();
 }
 
 double PdfTextMeasurer::textWidth(std::string_view text, const TextStyle& style) const
 {
-    return metrics(style).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    StyleMetrics& measured = metrics(style);
+    double width = 0;
+    for (const char32_t character : QStringView(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toUcs4()) {
+        auto advance = measured.advances.find(character);
+        if (advance == measured.advances.end()) {
+            const QString single = QString::fromUcs4(&character, 1);
+            advance = measured.advances.emplace(character, measured.metrics.horizontalAdvance(single)).first;
+        }
+        width += advance->second;
+    }
+    return width;
 }
 
 double PdfTextMeasurer::ascent(const TextStyle& style) const
 {
-    return metrics(style).ascent();
+    return metrics(style).metrics.ascent();
 }
 
 }  // namespace plexar

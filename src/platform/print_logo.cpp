@@ -31,10 +31,22 @@ bool isUsableLogo(const QByteArray& svg)
     return !reader.hasError() && rootIsSvg && QSvgRenderer(svg).isValid();
 }
 
-void drawLogo(QPainter& painter, const PlacedLogo& logo)
+LogoDrawer::LogoDrawer() = default;
+LogoDrawer::~LogoDrawer() = default;
+
+QSvgRenderer& LogoDrawer::rendererFor(const std::optional<std::string>& svg)
 {
-    const QByteArray given = logo.svg ? QByteArray::fromStdString(*logo.svg) : QByteArray();
-    QSvgRenderer renderer(logo.svg && isUsableLogo(given) ? given : builtInLogo());
+    auto& renderer = _renderers[svg];
+    if (!renderer) {
+        const QByteArray given = svg ? QByteArray::fromStdString(*svg) : QByteArray();
+        renderer = std::make_unique<QSvgRenderer>(svg && isUsableLogo(given) ? given : builtInLogo());
+    }
+    return *renderer;
+}
+
+void LogoDrawer::draw(QPainter& painter, const PlacedLogo& logo)
+{
+    QSvgRenderer& renderer = rendererFor(logo.svg);
     QSizeF size = renderer.viewBoxF().size();
     if (size.isEmpty())
         size = renderer.defaultSize();
