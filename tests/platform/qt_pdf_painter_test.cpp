@@ -10,7 +10,6 @@
 #include "core/output/print_layout.h"
 #include "platform/pdf417_symbol.h"
 #include "platform/print_logo.h"
-#include "support/temp_dir.h"
 
 namespace plexar {
 namespace {
@@ -56,8 +55,10 @@ TEST(QtPdfPainterTest, PrintsReadableA4PagesWithPageNumbers)
     const auto bytes = painter.paint(document);
     ASSERT_TRUE(bytes) << bytes.error();
 
-    test::TempDir folder;
-    const QString file = QString::fromStdString((folder / "order.pdf").string());
+    // Kept beside the pictures of its pages, for a person to look at.
+    const QString pictures = QStringLiteral(PLEXAR_TEST_OUTPUT_DIR);
+    QDir().mkpath(pictures);
+    const QString file = pictures + QStringLiteral("/printed_order.pdf");
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes->data(), static_cast<qint64>(bytes->size()));
@@ -79,9 +80,6 @@ TEST(QtPdfPainterTest, PrintsReadableA4PagesWithPageNumbers)
           QStringLiteral("PO-42")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 
-    // A picture of the first and last pages for a person to look at.
-    const QString pictures = QStringLiteral(PLEXAR_TEST_OUTPUT_DIR);
-    QDir().mkpath(pictures);
     popplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), file,
                                                pictures + QStringLiteral("/printed_order")});
 }

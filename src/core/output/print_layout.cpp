@@ -7,6 +7,7 @@ namespace plexar {
 namespace {
 
 constexpr double kGap = 20;
+constexpr double kAboveFooter = 8;  // keeps the last body row off the page footer
 
 }  // namespace
 
@@ -30,7 +31,8 @@ PrintedDocument layoutPrint(const PrintJob& job, const TextMeasurer& measurer)
     const double footerTop = PrintedDocument::kPageHeight - kMargin - footerHeight;
     PrintedDocument document;
     document.title = job.title;
-    document.pages = flowBands(body, {kMargin, kMargin + header.height, kMargin + header.height + kGap, footerTop});
+    document.pages = flowBands(
+        body, {kMargin, kMargin + header.height, kMargin + header.height + kGap, footerTop - kAboveFooter});
     const int pageCount = static_cast<int>(document.pages.size());
     for (int page = 0; page < pageCount; ++page) {
         auto& items = document.pages[static_cast<std::size_t>(page)].items;

@@ -13,6 +13,8 @@ constexpr double kTitleHeight = 50;
 constexpr double kItemHeight = 24;
 constexpr double kItemWidth = 256;
 constexpr double kMinimumLogoSize = 49;
+// A taller logo would leave the pages no room for the body.
+constexpr double kMaximumLogoSize = 300;
 
 bool namesLogo(const std::optional<std::string>& side)
 {
@@ -43,7 +45,7 @@ PageHeaderContent pageHeaderContent(const PrintJob& job)
     if (printTemplate->headerTextSize && *printTemplate->headerTextSize > 0)
         content.titleSize = static_cast<double>(*printTemplate->headerTextSize);
     if (printTemplate->logoSize && *printTemplate->logoSize >= kMinimumLogoSize)
-        content.logoHeight = static_cast<double>(*printTemplate->logoSize);
+        content.logoHeight = std::min(static_cast<double>(*printTemplate->logoSize), kMaximumLogoSize);
     if (StringExtension::isNotNull(printTemplate->logo))
         content.logo = printTemplate->logo;
     const auto& left = printTemplate->pageHeaderLeft;

@@ -30,7 +30,8 @@ struct PageFooterContent {
 };
 
 // The logo on the left when the template's left header names "logo", else on the right;
-// the items from the side without the logo.
+// the items from the side without the logo. The logo is at most 300 points high and a
+// title size that is not positive counts as missing.
 PageHeaderContent pageHeaderContent(const PrintJob& job);
 PrintBand pageHeaderBand(const PageHeaderContent& content, double width, const TextMeasurer& measurer);
 

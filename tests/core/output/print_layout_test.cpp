@@ -105,12 +105,14 @@ TEST_F(PrintLayoutTest, HeaderSidesLogoSizeAndTitleSize)
         EXPECT_EQ(itemsOf<PlacedBox>(page).size(), sides.items.empty() ? 0u : 1u);
     }
 
-    for (const auto& [size, height] : std::vector<std::pair<std::int64_t, double>>{{48, 96}, {49, 49}, {120, 120}}) {
+    for (const auto& [size, height] : std::vector<std::pair<std::int64_t, double>>{{48, 96}, {49, 49}, {120, 120}, {100000, 300}}) {
         printTemplate.logoSize = size;
         EXPECT_DOUBLE_EQ(itemsOf<PlacedLogo>(layout().pages[0]).at(0).box.height, height);
     }
-    printTemplate.headerTextSize = 30;
-    EXPECT_DOUBLE_EQ(textOf(layout().pages[0], "Order 42")->style.size, 30);
+    for (const auto& [size, printed] : std::vector<std::pair<std::int64_t, double>>{{30, 30}, {0, 24}, {-5, 24}}) {
+        printTemplate.headerTextSize = size;
+        EXPECT_DOUBLE_EQ(textOf(layout().pages[0], "Order 42")->style.size, printed);
+    }
     printTemplate.logo = "<svg/>";
     EXPECT_EQ(itemsOf<PlacedLogo>(layout().pages[0]).at(0).svg, "<svg/>");
 }
