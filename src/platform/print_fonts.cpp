@@ -25,7 +25,8 @@ PdfTextMeasurer::StyleMetrics& PdfTextMeasurer::metrics(const TextStyle& style) 
         if (known->style == style)
             return *known;
     }
-    _styles.push_back(std::make_unique<StyleMetrics>(StyleMetrics{style, QFontMetricsF(printFont(style), _device.get()), {}}));
+    _styles.push_back(
+        std::make_unique<StyleMetrics>(StyleMetrics{style, QFontMetricsF(printFont(style), _device.get()), {}}));
     return *_styles.back();
 }
 
@@ -38,7 +39,8 @@ double PdfTextMeasurer::textWidth(std::string_view text, const TextStyle& style)
 {
     StyleMetrics& measured = metrics(style);
     double width = 0;
-    for (const char32_t character : QStringView(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toUcs4()) {
+    for (const char32_t character :
+         QStringView(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toUcs4()) {
         auto advance = measured.advances.find(character);
         if (advance == measured.advances.end()) {
             const QString single = QString::fromUcs4(&character, 1);

@@ -71,7 +71,8 @@ TEST(QtPdfPainterTest, PrintsReadableA4PagesWithPageNumbers)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Order 42")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 
-    const QString text = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    const QString text
+        = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     for (const QString& expected :
          {QStringLiteral("Order 42"), QStringLiteral("Supplier: Acme"), QStringLiteral("Label 5"),
           QStringLiteral("Value 4"), QStringLiteral("Item Number"), QStringLiteral("Größe 90 widget"),

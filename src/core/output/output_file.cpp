@@ -32,7 +32,8 @@ Result<std::filesystem::path> writeOutputFile(std::string_view documentName, std
 {
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(GlobalStates::now().time_since_epoch()).count();
-    const auto path = FileUtils::shared().getFileName(FilePurpose::Export, outputFileName(documentName, extension, millis));
+    const auto path =
+        FileUtils::shared().getFileName(FilePurpose::Export, outputFileName(documentName, extension, millis));
     if (!path)
         return Error{"No folder to write " + std::string(documentName) + std::string(extension) + " in"};
     if (auto written = writeFileAtomically(*path, bytes); !written)

@@ -22,9 +22,10 @@ PrintBand itemBox(const std::vector<std::string>& items, double boxWidth, const 
     double y = 8;
     for (const std::string& item : items) {
         const double height = FormScreenUtils::getPrintTextHeight(item);
-        placeTextCell(box.items,
-                      {{16, y, cellWidth, height}, TextStyle{.size = 12}, print_palette::textColorOn(print_palette::kAccent)},
-                      item, measurer);
+        placeTextCell(
+            box.items,
+            {{16, y, cellWidth, height}, TextStyle{.size = 12}, print_palette::textColorOn(print_palette::kAccent)},
+            item, measurer);
         y += height;
     }
     box.height = y + 8;
@@ -80,9 +81,10 @@ void appendContentFooter(std::vector<PrintBand>& bands, const PrintTemplate* pri
         row.items.push_back(PlacedRule{0, 0, 0, row.height, 1, print_palette::kDivider});
         const double cellWidth = std::min(kFooterCellWidth, (width - kDividerGap) / 2);
         for (std::size_t index = 0; index < texts.size(); ++index)
-            placeTextCell(row.items,
-                          {{kDividerGap + cellWidth * static_cast<double>(index), 0, cellWidth, row.height}, style, color},
-                          texts[index], measurer);
+            placeTextCell(
+                row.items,
+                {{kDividerGap + cellWidth * static_cast<double>(index), 0, cellWidth, row.height}, style, color},
+                texts[index], measurer);
     }
     bands.push_back(std::move(row));
 }

@@ -35,9 +35,13 @@ FooterPiece barcodeColumn(const std::vector<std::string>& texts, const TextMeasu
     for (const std::string& text : texts) {
         const double y = column.height;
         const double textWidth = measurer.textWidth(text, kFooterStyle);
-        column.items.push_back(PlacedBarcode{{0, y + (rowHeight - kBarcodeHeight) / 2, kBarcodeWidth, kBarcodeHeight}, text});
-        column.items.push_back(PlacedText{{kBarcodeWidth + kBarcodeGap, y + (rowHeight - lineHeight) / 2, textWidth, lineHeight},
-                                          text, kFooterStyle, textColor});
+        column.items.push_back(
+            PlacedBarcode{{0, y + (rowHeight - kBarcodeHeight) / 2, kBarcodeWidth, kBarcodeHeight}, text});
+        column.items.push_back(
+            PlacedText{{kBarcodeWidth + kBarcodeGap, y + (rowHeight - lineHeight) / 2, textWidth, lineHeight},
+                       text,
+                       kFooterStyle,
+                       textColor});
         column.width = std::max(column.width, kBarcodeWidth + kBarcodeGap + textWidth);
         column.height += rowHeight;
     }

@@ -40,7 +40,10 @@ public:
 class RecordingShareSheet final : public ShareSheet {
 public:
     bool canAttachFiles() const override { return attaches; }
-    void shareText(const std::string& text, const std::string& subject) override { shared.push_back({{}, text, subject}); }
+    void shareText(const std::string& text, const std::string& subject) override
+    {
+        shared.push_back({{}, text, subject});
+    }
     void shareFiles(const std::vector<std::filesystem::path>& files, const std::string& text,
                     const std::string& subject) override
     {
@@ -186,8 +189,9 @@ TEST(ShareText, NestedMapsAndListsFollowTheirOwnRules)
                        {"address", {{"city", "X"}}},
                        {"tags", {"t1", {{"k", "v"}}, {1, 2}}},
                        {"none", nullptr}};
-    EXPECT_EQ(mapToTextForPrint("Head", data),
-              "Head\nname :  A\nn :  4.0address : \n \ncity :  X\ntags :  t1tags : \n \nk :  vtags : \n [1,2]\nnone :  ");
+    EXPECT_EQ(
+        mapToTextForPrint("Head", data),
+        "Head\nname :  A\nn :  4.0address : \n \ncity :  X\ntags :  t1tags : \n \nk :  vtags : \n [1,2]\nnone :  ");
     EXPECT_EQ(mapToTextForPrint("Head", Json::object()), "Head");
 }
 

@@ -25,7 +25,8 @@ TEST(LineTable, LinesWithSevenFieldsOrMoreGiveSevenColumns)
     fields[4].textEditingController = std::nullopt;
     fields[0].label = std::nullopt;
     const auto document = printDocument(
-        "Order 42", {}, {printLine(fields, {{"f2", "from data"}, {"f3", nullptr}, {"f4", 12}}), printLine(numberedFields(7))});
+        "Order 42", {},
+        {printLine(fields, {{"f2", "from data"}, {"f3", nullptr}, {"f4", 12}}), printLine(numberedFields(7))});
     const LineTable table = lineTable(*document);
     EXPECT_EQ(table.titles,
               (std::vector<std::string>{"", "Label 2", "Label 3", "Label 4", "Label 5", "Label 6", "Label 7"}));

@@ -37,7 +37,8 @@ TEST(OutputFile, IsWrittenInTheExportFolderOrReportsWhyNot)
 {
     test::TempDir home;
     const test::ScopedServices services(home.path());
-    GlobalStates::setClock([] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1700000000123)); });
+    GlobalStates::setClock(
+        [] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1700000000123)); });
     const auto written = writeOutputFile("../x/y z", ".csv", "a,b");
     ASSERT_TRUE(written) << written.error();
     EXPECT_EQ(written->filename(), ".._x_y_z_1700000000123.csv");

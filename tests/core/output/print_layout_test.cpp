@@ -105,7 +105,8 @@ TEST_F(PrintLayoutTest, HeaderSidesLogoSizeAndTitleSize)
         EXPECT_EQ(itemsOf<PlacedBox>(page).size(), sides.items.empty() ? 0u : 1u);
     }
 
-    for (const auto& [size, height] : std::vector<std::pair<std::int64_t, double>>{{48, 96}, {49, 49}, {120, 120}, {100000, 300}}) {
+    for (const auto& [size, height] :
+         std::vector<std::pair<std::int64_t, double>>{{48, 96}, {49, 49}, {120, 120}, {100000, 300}}) {
         printTemplate.logoSize = size;
         EXPECT_DOUBLE_EQ(itemsOf<PlacedLogo>(layout().pages[0]).at(0).box.height, height);
     }
