@@ -1,0 +1,45 @@
+#pragma once
+// Runs a test in a given time zone (a POSIX TZ text, so no zone files are needed) and
+// puts the zone of the run back afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace plexar::test {
+
+class ZoneTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (const char* zone = std::getenv("TZ"))
+            _previous = zone;
+        ::setenv("TZ", GetParam(), 1);
+        ::tzset();
+    }
+    void TearDown() override
+    {
+        if (_previous)
+            ::setenv("TZ", _previous->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    bool isUtc() const { return std::string(GetParam()) == "UTC0"; }
+
+private:
+    std::optional<std::string> _previous;
+};
+
+// UTC, and central Europe (UTC+1, UTC+2 in summer).
+inline constexpr const char* kUtc = "UTC0";
+inline constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+inline std::string zoneName(const ::testing::TestParamInfo<const char*>& info)
+{
+    return std::string(info.param) == kUtc ? "Utc" : "CentralEurope";
+}
+
+}  // namespace plexar::test
