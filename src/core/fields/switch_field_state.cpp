@@ -25,7 +25,7 @@ std::optional<FieldEdit> SwitchFieldState::toggle(bool on)
     if (isReadOnly() || !definition)
         return std::nullopt;
     definition->isValueChanged = true;
-    definition->textEditingController = on ? "1" : "0";
+    definition->textEditingController.emplace(1, on ? '1' : '0');
     return FieldEdit{.kind = FieldEditKind::switched,
                      .fieldName = _description.eName.value_or(""),
                      .definition = definition,

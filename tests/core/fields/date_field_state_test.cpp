@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/fields/zone_fixture.h"
+#include "support/zone_fixture.h"
 
 namespace plexar {
 namespace {
