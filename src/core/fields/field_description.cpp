@@ -27,11 +27,4 @@ std::string FieldDescription::viewData() const
            ", buttonPath: " + textOf(buttonPath) + ", entityType: " + textOf(entityType) + "}";
 }
 
-std::optional<std::string> FieldDescription::controllerText() const
-{
-    if (entityFormField && entityFormField->textEditingController)
-        return entityFormField->textEditingController;
-    return controller;
-}
-
 }  // namespace plexar

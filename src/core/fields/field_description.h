@@ -52,8 +52,6 @@ struct FieldDescription {
     std::string viewData() const;
 
     bool isTableCell() const { return resultDisplayType == ResultDisplayType::TABLE; }
-    // The definition's text, else the caller's text; none when neither has one.
-    std::optional<std::string> controllerText() const;
 };
 
 }  // namespace plexar

@@ -74,7 +74,7 @@ FieldEditOutcome leaveText(const FieldEdit& edit, const FieldDocuments& document
 {
     FieldEditOutcome outcome;
     FormHeader* document = documents.formHeader.get();
-    if (edit.valueChanged && document && edit.definition) {
+    if (edit.valueChanged && !edit.readOnly && document && edit.definition) {
         markDefinitions(*document, definitionNameOf(edit), edit.text);
         // Rows kept under "items" are written by the save walk instead.
         const Json* data = dataMapOf(*document);
@@ -88,7 +88,7 @@ FieldEditOutcome leaveText(const FieldEdit& edit, const FieldDocuments& document
             .getValueFromFieldFormula(FormAction::onChange, documents.formHeader,
                                       documents.topLevelFormHeader);
     }
-    if (edit.fieldName == "Item" || edit.fieldName == "Product")
+    if (!edit.readOnly && (edit.fieldName == "Item" || edit.fieldName == "Product"))
         checkOrganization(edit, documents, outcome);
     return outcome;
 }
@@ -109,7 +109,7 @@ FieldEditOutcome applyFieldEdit(const FieldEdit& edit, const FieldDocuments& doc
     if (edit.kind == FieldEditKind::leftText)
         return leaveText(edit, documents);
     FormHeader* document = documents.formHeader.get();
-    if (!document)
+    if (!document || edit.readOnly)
         return {};
     markDefinitions(*document, definitionNameOf(edit), edit.text);
     if (edit.kind == FieldEditKind::picked)

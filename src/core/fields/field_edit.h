@@ -33,6 +33,9 @@ struct FieldEdit {
     std::optional<MenuFormField> definition;  // the field's definition as the control has it
     std::string text;
     bool valueChanged = false;              // the definition is marked changed
+    // The field cannot be edited: nothing is written into the documents (its formula
+    // still runs, and changes other fields as formulas do).
+    bool readOnly = false;
     std::optional<std::string> formName{};  // for the organisation check's reset
     std::optional<std::int64_t> rowIndex{};
 };

@@ -51,9 +51,6 @@ public:
     Pick pick(const std::string& value);
 
     bool offersViewAsText() const;
-    // Shows the field as a text input from now on.
-    void viewAsText() { _viewAsText = true; }
-    bool isViewAsText() const { return _viewAsText; }
     // The description of the text input that replaces the drop-down: the same field,
     // showing the current value, so that an edit there is recorded like any text.
     FieldDescription textFieldDescription() const;
@@ -68,7 +65,6 @@ private:
     bool isRequired() const { return _description.isRequired.value_or(false); }
 
     FieldDescription _description;
-    bool _viewAsText = false;
     Argb _labelColor = kBlack;
 };
 

@@ -113,6 +113,7 @@ FieldEdit TextFieldState::leave(const std::string& text) const
                      .definition = _definition,
                      .text = text,
                      .valueChanged = !_isReadOnly && _definition && _definition->isValueChanged,
+                     .readOnly = _isReadOnly,
                      .formName = _formName,
                      .rowIndex = _rowIndex};
 }

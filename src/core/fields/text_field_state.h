@@ -49,7 +49,6 @@ public:
 
     bool isReadOnly() const { return _isReadOnly; }
     bool isLocked() const { return _isLocked; }
-    bool isCompact() const { return _isCompact; }
     bool labelBeside() const { return _labelBeside; }
     // The camera action: only for editable, unlocked fields outside table cells.
     bool offersScanner() const { return !_isReadOnly && !_isCompact && !_isLocked; }

@@ -54,7 +54,6 @@ void SelectFormField::picked(int index)
 
 void SelectFormField::showAsText()
 {
-    _state.viewAsText();
     _text = new TextFieldWithScanner(_state.textFieldDescription(), _sink, this);
     _text->setObjectName(QStringLiteral("textView"));
     replaceBy(_text);

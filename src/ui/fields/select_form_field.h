@@ -28,7 +28,6 @@ public:
     QToolButton* viewAsTextButton() const { return _viewAsText; }
     // The text input once the field is viewed as text; none before.
     TextFieldWithScanner* textField() const { return _text; }
-    const SelectFieldState& state() const { return _state; }
 
 private:
     void fillChoices();

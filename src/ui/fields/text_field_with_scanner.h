@@ -33,7 +33,6 @@ public:
     QToolButton* scanButton() const { return _scan; }
     // The lines the text shows, 1 to 4.
     int shownLines() const { return _lines; }
-    const TextFieldState& state() const { return _state; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -143,6 +143,16 @@ TEST_F(FieldEditTest, AReadOnlyFieldNeverWritesToTheDocument)
     EXPECT_EQ(*document->formData, before);
     EXPECT_TRUE(document->changedData->empty());
     EXPECT_FALSE((*document->formFields)[1].isValueChanged);
+
+    // Nor is a read-only item emptied for want of an organisation.
+    auto top = FormHeader::withData(Json{{"Item", "AS100"}});
+    FieldDescription item{.entityFormField = MenuFormField("Item"), .eName = "Item", .eValue = Json("AS100"),
+                          .isReadOnly = true, .formName = "transactions"};
+    TextFieldState itemState(item);
+    itemState.update(item, false);
+    EXPECT_EQ(applyFieldEdit(itemState.leave("AS100"), {top, top}), FieldEditOutcome{});
+    EXPECT_EQ(*top->formData, (Json{{"Item", "AS100"}}));
+    EXPECT_TRUE(top->changedData->empty());
 }
 
 }  // namespace
