@@ -1,0 +1,52 @@
+#include "lookup/local_lookup_rows.h"
+
+#include <set>
+
+#include "store/local_data_repository.h"
+#include "util/log.h"
+#include "util/text_replace.h"
+
+namespace plexar {
+namespace {
+
+std::string quoted(const std::string& name)
+{
+    std::string text = name;
+    replaceAll(text, "\"", "\"\"");
+    return "\"" + text + "\"";
+}
+
+std::set<std::string> columnsOf(const std::string& table)
+{
+    std::set<std::string> columns;
+    const Json rows = LocalDataRepository::runSQL("SELECT name FROM pragma_table_info(?)", {table});
+    for (const Json& row : rows)
+        if (row.is_object() && row.contains("name") && row["name"].is_string())
+            columns.insert(row["name"].get<std::string>());
+    return columns;
+}
+
+}  // namespace
+
+Json localLookupRows(const std::string& table, const std::vector<SearchCriteria>& criteria, int limit)
+{
+    const std::set<std::string> columns = columnsOf(table);
+    if (columns.empty()) {
+        qorLog("Lookup on a table the local store does not have: " + table);
+        return Json::array();
+    }
+    std::string sql = "SELECT * FROM " + quoted(table);
+    std::vector<Json> args;
+    for (const SearchCriteria& criterion : criteria) {
+        if (!columns.contains(criterion.fieldName)) {
+            qorLog("Lookup on a column that " + table + " does not have: " + criterion.fieldName);
+            return Json::array();
+        }
+        sql += (args.empty() ? " WHERE " : " AND ") + quoted(criterion.fieldName) + " = ?";
+        args.emplace_back(criterion.fieldValue ? Json(*criterion.fieldValue) : Json());
+    }
+    sql += " LIMIT " + std::to_string(limit);
+    return LocalDataRepository::runSQL(sql, args);
+}
+
+}  // namespace plexar

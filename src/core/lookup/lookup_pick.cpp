@@ -1,0 +1,117 @@
+#include "lookup/lookup_pick.h"
+
+#include "fields/field_dispatch.h"
+#include "lookup/lookup_names.h"
+#include "lookup/picked_row_copy.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+std::optional<AppInstance> instanceFor(const FieldDescription& description, EntityType type)
+{
+    if (type == EntityType::local)
+        return std::nullopt;
+    if (description.appInstance)
+        return description.appInstance;
+    const auto& definition = description.entityFormField;
+    const auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    if (definition && definition->applicationCode && loaded) {
+        for (auto instance = loaded->rbegin(); instance != loaded->rend(); ++instance)
+            if (instance->applicationCode == definition->applicationCode)
+                return *instance;
+    }
+    return GlobalStates::getAppInstance(type);
+}
+
+bool isUnset(const Json& value)
+{
+    return value.is_null() || (value.is_string() && !StringExtension::isNotNull(value.get<std::string>()));
+}
+
+// The record's data takes what it lacks from its parent's.
+void completeFromParent(FormHeader& record)
+{
+    const auto parent = record.parentFormCopy.lock();
+    if (!parent || !parent->formData || !parent->formData->is_object())
+        return;
+    if (!record.formData || !record.formData->is_object())
+        record.formData = Json::object();
+    for (const auto& entry : parent->formData->items()) {
+        const auto own = record.formData->find(entry.key());
+        if (own == record.formData->end() || isUnset(*own))
+            (*record.formData)[entry.key()] = entry.value();
+    }
+}
+
+bool isCancel(const Json& value)
+{
+    return value.is_string() && value.get<std::string>() == kNoUserActionIsSelected;
+}
+
+}  // namespace
+
+LookupRequest lookupRequestFor(const FieldDescription& description, FormHeader* record)
+{
+    LookupRequest request;
+    request.entityType = description.entityType.value_or(EntityType::oracleCloud);
+    request.appInstance = instanceFor(description, request.entityType);
+    if (const auto& definition = description.entityFormField) {
+        for (const auto& name : {definition->selectPathCodeFieldLabel, definition->selectPathCodeFieldName})
+            if (name)
+                request.searchFields.emplace_back(*name, GlobalStates::getCapitalWords(*name).value_or(*name));
+    }
+    const std::optional<std::string> path = lovHrefPathOf(description);
+    if (record) {
+        completeFromParent(*record);
+        Json& data = record->formData ? *record->formData : record->formData.emplace(Json::object());
+        request.entityPath = CommonUtils::replacePathParamsWithValue(path, data);
+    } else {
+        request.entityPath = path;
+    }
+    return request;
+}
+
+std::optional<std::string> PickedValue::text() const
+{
+    if (value.is_object())
+        return std::nullopt;
+    return textForm(value);
+}
+
+std::optional<PickedValue> pickedValueOf(const Json& dialogResult, const std::optional<MenuFormField>& definition)
+{
+    if (dialogResult.is_null() || isCancel(dialogResult))
+        return std::nullopt;
+    PickedValue picked{dialogResult, dialogResult};
+    if (dialogResult.is_object() && definition && definition->selectPathCodeFieldName
+        && dialogResult.contains(*definition->selectPathCodeFieldName))
+        picked.value = dialogResult[*definition->selectPathCodeFieldName];
+    if (isCancel(picked.value))
+        return std::nullopt;
+    return picked;
+}
+
+FieldEditOutcome applyLookupPick(LookupPick pick, const FieldDocuments& documents)
+{
+    const auto& definition = pick.leave.definition;
+    if (documents.formHeader && definition && definition->selectPathCodeFieldLabel) {
+        copyPickedRow(*documents.formHeader, *definition, pick.picked.row,
+                      copyNamesOf(*definition->selectPathCodeFieldLabel, pick.picked.row));
+    }
+    if (const auto text = pick.picked.text()) {
+        pick.leave.text = *text;
+        pick.leave.valueChanged = !pick.leave.readOnly;
+        if (pick.leave.definition)
+            pick.leave.definition->textEditingController = *text;
+    }
+    FieldEditOutcome outcome = applyFieldEdit(pick.leave, documents);
+    if (!outcome.text)
+        outcome.text = pick.leave.text;
+    return outcome;
+}
+
+}  // namespace plexar

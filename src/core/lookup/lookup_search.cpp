@@ -1,0 +1,183 @@
+#include "lookup/lookup_search.h"
+
+#include "backend/rest_service.h"
+#include "lookup/local_lookup_rows.h"
+#include "lookup/lookup_display.h"
+#include "lookup/lookup_page_url.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/common_utils.h"
+#include "util/enum_traits.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+std::string labelOf(const MenuFormField& field)
+{
+    if (field.label && !field.label->empty() && !equalsIgnoringCase(*field.label, "null"))
+        return *field.label;
+    return GlobalStates::getCapitalWords(field.name).value_or(field.name);
+}
+
+Json jsonOf(const std::string& body)
+{
+    return Json::parse(body, nullptr, /*allow_exceptions*/ false);
+}
+
+}  // namespace
+
+LookupSearch::LookupSearch(LookupDialogInput input) : _input(std::move(input)), _entityType(_input.entityType) {}
+
+const FieldLabels& LookupSearch::fieldNames()
+{
+    if (_fieldsRead)
+        return _fieldNames;
+    _fieldsRead = true;
+    const auto& field = _input.menuFormField;
+    if (!field || !field->selectPathCode)
+        return _fieldNames;
+    Json values = {{"path_code", *field->selectPathCode}};
+    if (_entityType)
+        values["type"] = std::string(toValue(*_entityType));
+    const auto paths = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, "menu_path", {}, true);
+    if (paths.empty())
+        return _fieldNames;
+    _lovMenuPath = paths.front();
+    const auto fields = LocalDataRepository::getMenuFields(_lovMenuPath->id).value_or(std::vector<MenuFormField>{});
+    if (_lovMenuPath->entityDefinition)
+        _lovMenuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+    for (const MenuFormField& each : fields)
+        _fieldNames.emplace_back(each.name, labelOf(each));
+    return _fieldNames;
+}
+
+std::vector<SearchCriteria> LookupSearch::criteriaOf(const std::vector<LookupInput>& inputs,
+                                                     const std::optional<std::string>& entityPath)
+{
+    std::vector<SearchCriteria> criteria;
+    for (const LookupInput& input : inputs) {
+        if (!StringExtension::isNotNull(input.value))
+            continue;
+        criteria.push_back({input.fieldName, input.value,
+                            StringExtension::isNotNull(input.condition) ? input.condition : "="});
+    }
+    const std::size_t at = entityPath ? entityPath->rfind("?q=") : std::string::npos;
+    if (at == std::string::npos)
+        return criteria;
+    const std::string text = entityPath->substr(at + 3);
+    for (const std::string& piece : splitText(text, text.find('&') != std::string::npos ? "&" : ";")) {
+        const std::vector<std::string> parts = splitText(piece, "=");
+        if (StringExtension::isNotNull(piece) && parts.size() == 2)
+            criteria.push_back({parts[0], parts[1], "="});
+    }
+    return criteria;
+}
+
+// The menu path of the lookup entity, which gives the back-end URL, the result columns
+// and whether the rows are local.
+void LookupSearch::findLookupEntity()
+{
+    const auto& field = _input.menuFormField;
+    std::optional<std::string> path;
+    if (_input.entityPath && !_input.entityPath->starts_with("http"))
+        path = _input.entityPath;
+    else if (field && StringExtension::isNotNull(field->lovHrefPath))
+        path = field->lovHrefPath->substr(0, field->lovHrefPath->find('?'));
+    const Json pathValue = path ? Json(*path) : Json();
+    std::vector<MenuPath> found;
+    if (!_input.appInstance) {
+        if (field && field->applicationCode) {
+            found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+                "SELECT * FROM menu_path WHERE path_url = ? AND type = "
+                "(SELECT type FROM qorvane_application WHERE code = ? LIMIT 1)",
+                {pathValue, *field->applicationCode});
+        } else {
+            found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+                "SELECT * FROM menu_path WHERE path_url = ? AND type = 'local'", {pathValue});
+        }
+    } else {
+        const Json type = _input.appInstance->type ? Json(std::string(toValue(*_input.appInstance->type))) : Json();
+        if (field && StringExtension::isNotNull(field->selectPathCode)) {
+            found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+                "SELECT * FROM menu_path WHERE path_code = ? AND type = ?", {*field->selectPathCode, type});
+        } else {
+            found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+                "SELECT * FROM menu_path WHERE path_url = ? AND type = ?", {pathValue, type});
+        }
+    }
+    if (!found.empty()) {
+        _entityDefinition = found.front().entityDefinition;
+        _entityType = _entityDefinition && _entityDefinition->entityType ? _entityDefinition->entityType
+                                                                         : found.front().type;
+    } else if (!_entityType) {
+        _entityType = EntityType::local;
+    }
+}
+
+LookupPage LookupSearch::search(const std::vector<LookupInput>& inputs, int pageNo)
+{
+    fieldNames();
+    findLookupEntity();
+    _criteria = criteriaOf(inputs, _input.entityPath);
+    return page(pageNo);
+}
+
+LookupPage LookupSearch::page(int pageNo)
+{
+    LookupPage page;
+    page.rows = fetchRows(pageNo, page.url);
+    page.entityDefinition = _entityDefinition;
+    if (page.rows.is_array()) {
+        for (const Json& row : page.rows)
+            if (auto text = lookupRowText(row, _input.menuFormField))
+                page.entries.emplace_back(row, *text);
+    }
+    return page;
+}
+
+Json LookupSearch::fetchRows(int pageNo, std::string& url) const
+{
+    if (_entityType == EntityType::local)
+        return localRows();
+    return backEndRows(pageNo, url);
+}
+
+// Local rows always start at the first row.
+Json LookupSearch::localRows() const
+{
+    if (_lovMenuPath) {
+        const auto table = _lovMenuPath->restTableName ? _lovMenuPath->restTableName : _lovMenuPath->pathCode;
+        return table ? localLookupRows(*table, _criteria, kLocalMenuPathLimit) : Json::array();
+    }
+    if (!_input.entityPath)
+        return Json::array();
+    return localLookupRows(_input.entityPath->substr(0, _input.entityPath->find('?')), _criteria, kLocalTableLimit);
+}
+
+Json LookupSearch::backEndRows(int pageNo, std::string& url) const
+{
+    const std::optional<AppInstance> instance =
+        _input.appInstance ? _input.appInstance : GlobalStates::getAppInstance(_entityType);
+    if (!instance)
+        return Json::array({Json{{"error", kLoginToTheInstance}}});
+    std::optional<std::string> base;
+    if (_input.entityPath && _input.entityPath->starts_with("http"))
+        base = _input.entityPath;
+    else
+        base = CommonUtils::getEntitySearchUrl(&*instance, _entityDefinition.get());
+    if (!base)
+        return nullptr;
+    url = lookupPageUrl(_entityType, *base, _criteria, pageNo);
+    const auto answer = RestService::init(*instance)->get(url);
+    if (!answer || !*answer || (*answer)->statusCode != 200)
+        return nullptr;
+    const Json reply = jsonOf((*answer)->body);
+    if (reply.is_discarded())
+        return nullptr;
+    const Json data = CommonUtils::getDataFromRestResult(reply, _entityType);
+    return data.is_object() && data.contains("items") ? data["items"] : Json();
+}
+
+}  // namespace plexar

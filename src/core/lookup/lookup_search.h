@@ -1,0 +1,83 @@
+#pragma once
+// The search behind the list-of-values dialog: the lookup entity's fields, the criteria
+// of the inputs and of the lookup path, and the pages of rows, from the back-end in its
+// dialect or from a local table. Used from the core worker only; the dialog keeps one
+// for its life and hands it each search and page change.
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "definition/menu_form_field.h"
+#include "definition/menu_path.h"
+#include "store/search_criteria.h"
+#include "util/enums.h"
+#include "util/json.h"
+
+namespace plexar {
+
+inline constexpr std::string_view kLoginToTheInstance = "Login to the instance";
+
+struct LookupDialogInput {
+    std::optional<AppInstance> appInstance;
+    std::optional<MenuFormField> menuFormField;
+    std::optional<std::string> entityPath;
+    std::optional<EntityType> entityType;
+};
+
+// One search input as the user left it.
+struct LookupInput {
+    std::string fieldName;
+    std::string value;
+    std::string condition;
+};
+
+using FieldLabels = std::vector<std::pair<std::string, std::string>>;  // name -> label
+
+// One page of rows with each row's text; a row without text is offered by no entry.
+struct LookupPage {
+    Json rows = Json::array();  // null when the back-end gave no rows
+    std::vector<std::pair<Json, std::string>> entries;
+    std::shared_ptr<EntityDefinition> entityDefinition;  // of the lookup entity, when known
+    std::string url;  // what was fetched; empty for local rows
+};
+
+class LookupSearch {
+public:
+    static constexpr int kLocalMenuPathLimit = 50;
+    static constexpr int kLocalTableLimit = 20;
+
+    explicit LookupSearch(LookupDialogInput input);
+
+    // The fields of the lookup entity, read once from its menu path (the field's path code).
+    const FieldLabels& fieldNames();
+
+    // A new search with these inputs, fetched at `pageNo` (counted from 0).
+    LookupPage search(const std::vector<LookupInput>& inputs, int pageNo);
+    // The same search at another page.
+    LookupPage page(int pageNo);
+
+    // The criteria of the inputs that hold a value (condition "=" when none is chosen),
+    // then those of the path's "?q=" part.
+    static std::vector<SearchCriteria> criteriaOf(const std::vector<LookupInput>& inputs,
+                                                  const std::optional<std::string>& entityPath);
+
+private:
+    void findLookupEntity();
+    Json fetchRows(int pageNo, std::string& url) const;
+    Json localRows() const;
+    Json backEndRows(int pageNo, std::string& url) const;
+
+    LookupDialogInput _input;
+    std::optional<EntityType> _entityType;
+    std::shared_ptr<EntityDefinition> _entityDefinition;
+    std::optional<MenuPath> _lovMenuPath;
+    FieldLabels _fieldNames;
+    bool _fieldsRead = false;
+    std::vector<SearchCriteria> _criteria;
+};
+
+}  // namespace plexar

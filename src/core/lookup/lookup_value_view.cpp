@@ -1,0 +1,53 @@
+#include "lookup/lookup_value_view.h"
+
+#include "backend/rest_service.h"
+#include "fields/field_dispatch.h"
+#include "lookup/lookup_display.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/percent_encoding.h"
+
+namespace plexar {
+
+std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityType> type,
+                         const std::string& lovHrefPath, const std::string& codeField, const std::string& value)
+{
+    if (type == EntityType::salesForce)
+        return resolvedPath + "?q=SELECT+FIELDS(ALL)+from+" + lovHrefPath;
+    if (type == EntityType::quickBooks)
+        return resolvedPath + "?q=SELECT+*+from+" + lovHrefPath;
+    const std::string filter = codeField + "=" + percentEncode(value);
+    if (resolvedPath.find("?q=") == std::string::npos)
+        return resolvedPath + "?q=" + filter;
+    return resolvedPath + (resolvedPath.ends_with(";") || resolvedPath.ends_with("?q=") ? "" : ";") + filter;
+}
+
+std::optional<std::string> fetchLookupValueText(const FieldDescription& description, const std::string& value,
+                                                const OpenForms& openForms)
+{
+    const auto& definition = description.entityFormField;
+    const std::optional<std::string> lovHrefPath = lovHrefPathOf(description);
+    if (!definition || !definition->selectPathCodeFieldName || !lovHrefPath)
+        return std::nullopt;
+    const EntityType type = description.entityType.value_or(EntityType::oracleCloud);
+    const std::string path =
+        type == EntityType::local ? *lovHrefPath
+                                  : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
+    const auto instance = description.appInstance ? description.appInstance : GlobalStates::getAppInstance(type);
+    if (!instance)
+        return std::nullopt;
+    const auto answer = RestService::init(*instance)->get(
+        valueViewUrl(path, type, *lovHrefPath, *definition->selectPathCodeFieldName, value));
+    if (!answer || !*answer || (*answer)->statusCode != 200)
+        return std::nullopt;
+    const Json reply = Json::parse((*answer)->body, nullptr, /*allow_exceptions*/ false);
+    if (reply.is_discarded())
+        return std::nullopt;
+    const Json data = CommonUtils::getDataFromRestResult(reply, type);
+    if (!data.is_object() || !data.contains("items") || !data["items"].is_array() || data["items"].empty())
+        return std::nullopt;
+    return lookupDisplayText(data["items"].front(), *definition->selectPathCodeFieldName,
+                             definition->selectPathCodeFieldLabel);
+}
+
+}  // namespace plexar
