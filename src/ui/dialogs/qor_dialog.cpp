@@ -12,7 +12,7 @@
 #include "ui/dialogs/delete_dialog.h"
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/progress_pop_up.h"
-#include "ui/dialogs/rest_dialog.h"
+#include "ui/lookup/rest_dialog.h"
 
 namespace plexar {
 namespace {
@@ -125,14 +125,17 @@ QDialog* QorDialog::showProgressPopUp(QWidget* parent, std::optional<QString> me
     return dialog;
 }
 
-Json QorDialog::showRestMessage(std::optional<AppInstance> appInstance, QWidget* parent, MenuFormField menuFormField,
-                                std::optional<EntityType> entityType, const std::string& entityPath,
-                                std::vector<std::pair<Json, std::string>> rowMap,
-                                std::vector<std::pair<std::string, std::string>> fieldLabels, const QString& title)
+Json QorDialog::showRestMessage(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+                                std::optional<MenuFormField> menuFormField, std::optional<EntityType> entityType,
+                                std::optional<std::string> entityPath,
+                                std::vector<std::pair<std::string, std::string>> searchFieldMap, const QString& title)
 {
-    RestDialog dialog(title, QStringLiteral("Click on the value to select it"), std::move(rowMap),
-                      std::move(fieldLabels), entityPath, std::move(appInstance), std::move(menuFormField),
-                      entityType, parent);
+    RestDialog dialog(worker, title, QStringLiteral("Click on the value to select it"), std::move(searchFieldMap),
+                      {.appInstance = std::move(appInstance),
+                       .menuFormField = std::move(menuFormField),
+                       .entityPath = std::move(entityPath),
+                       .entityType = entityType},
+                      parent);
     dialog.exec();
     return dialog.pickedValue();
 }

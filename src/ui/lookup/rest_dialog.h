@@ -1,41 +1,92 @@
 #pragma once
-// The list-of-values picker, as far as the dialogs need it for now: it lists the ready
-// rows it is given and closes with the picked row, or with the text
-// "NoUserActionIsSelected" when it is closed without a choice. Searching the back-end
-// for rows comes with the field controls.
+// The list-of-values dialog: the user narrows the rows of a lookup entity with search
+// inputs (a condition and a value each), pages through them 20 at a time and picks one.
+// It never searches on its own: the first rows come with the first "Search". Every
+// search and page change runs on the core worker; the rows come back as a page.
+//
+// It closes with the picked row, or with the text "NoUserActionIsSelected" when the
+// user cancels or closes it otherwise.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "core/definition/app_instance.h"
-#include "core/definition/menu_form_field.h"
-#include "core/util/enums.h"
-#include "core/util/json.h"
+#include "core/lookup/lookup_search.h"
 #include "ui/dialogs/dialog_frame.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
 
 namespace plexar {
 
-inline constexpr const char* kNoUserActionIsSelected = "NoUserActionIsSelected";
+class CoreWorker;
 
 class RestDialog final : public DialogFrame {
     Q_OBJECT
 public:
-    RestDialog(const QString& title, const QString& message, std::vector<std::pair<Json, std::string>> rowMap,
-               std::vector<std::pair<std::string, std::string>> fieldLabels, std::string entityPath,
-               std::optional<AppInstance> appInstance, MenuFormField menuFormField,
-               std::optional<EntityType> entityType, QWidget* parent = nullptr);
+    static constexpr const char* kOtherFields = "Other Fields";
+    static constexpr int kShownSearchFields = 4;
+    static constexpr int kOtherFieldLabelLength = 30;
+    static constexpr double kNarrowWidth = 600;
+
+    // `searchFieldMap` (name -> label) gives the inputs shown until the lookup entity's
+    // own fields are known.
+    RestDialog(CoreWorker& worker, const QString& title, const QString& message, FieldLabels searchFieldMap,
+               LookupDialogInput input, QWidget* parent = nullptr);
 
     Json pickedValue() const { return _picked; }
+    int pageNo() const { return _pageNo; }
+    bool showsTable() const { return _showTable; }
 
 private:
-    std::vector<std::pair<Json, std::string>> _rowMap;
-    std::vector<std::pair<std::string, std::string>> _fieldLabels;
-    std::string _entityPath;
+    struct SearchInput {
+        std::string fieldName;
+        std::string value;
+        std::string condition;
+    };
+
+    void fieldNamesRead(FieldLabels fieldNames);
+    void buildSearchForm();
+    void addInputRow(SearchInput& input, const std::string& label, bool withCondition);
+    SearchInput& inputFor(const std::string& fieldName);
+    void addOtherFieldsChoice();
+    void search();
+    void turnPage(int step);
+    void fetch(std::function<LookupPage(LookupSearch&)> work);
+    void showPage(LookupPage page);
+    void showRows();
+    void updatePaging();
+    void pick(const Json& row);
+
+    CoreWorker& _worker;
     std::optional<AppInstance> _appInstance;
-    MenuFormField _menuFormField;
-    std::optional<EntityType> _entityType;
-    Json _picked = kNoUserActionIsSelected;
+    std::shared_ptr<LookupSearch> _search;  // touched on the worker only
+    FieldLabels _searchFieldMap;
+    FieldLabels _fieldNames;
+    FieldLabels _searchFields;
+    std::vector<SearchInput> _inputs;  // every input ever shown, in creation order
+    LookupPage _page;
+    bool _fetched = false;
+    int _pageNo = 0;
+    bool _showTable = true;
+    bool _busy = false;
+    Json _picked;
+
+    QToolButton* _searchToggle;
+    QWidget* _searchForm;
+    QVBoxLayout* _searchRows;
+    QPushButton* _searchButton;
+    QToolButton* _previous;
+    QToolButton* _next;
+    QLabel* _pageLabel;
+    QLabel* _status;
+    QVBoxLayout* _results;
 };
 
 }  // namespace plexar

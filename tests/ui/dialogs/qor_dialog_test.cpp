@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/screenshot.h"
+#include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
 
@@ -96,9 +97,10 @@ TEST(ShowListMessage, ShowsOneKeyAndValuePerEntryInMapOrder)
 
 TEST(ShowRestMessage, ClosedWithoutAChoiceGivesTheNoActionText)
 {
+    CoreWorker worker;
     whenDialogOpens([](QDialog& d) { d.close(); });
-    const Json picked = QorDialog::showRestMessage(std::nullopt, nullptr, MenuFormField("code"), std::nullopt, "items",
-                                                   {}, {}, "Pick");
+    const Json picked = QorDialog::showRestMessage(worker, std::nullopt, nullptr, MenuFormField("code"), std::nullopt,
+                                                   "items", {}, "Pick");
     EXPECT_EQ(picked, Json("NoUserActionIsSelected"));
 }
 
