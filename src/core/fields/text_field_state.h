@@ -50,6 +50,7 @@ public:
     bool isReadOnly() const { return _isReadOnly; }
     bool isLocked() const { return _isLocked; }
     bool labelBeside() const { return _labelBeside; }
+    bool isCompact() const { return _isCompact; }
     // The camera action: only for editable, unlocked fields outside table cells.
     bool offersScanner() const { return !_isReadOnly && !_isCompact && !_isLocked; }
     const std::string& label() const { return _label; }

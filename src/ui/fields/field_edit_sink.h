@@ -7,10 +7,9 @@
 #include <functional>
 
 #include "core/fields/field_edit.h"
+#include "ui/common/core_worker.h"
 
 namespace plexar {
-
-class CoreWorker;
 
 class FieldEditSink final {
 public:
@@ -22,6 +21,17 @@ public:
     // Applies the edit on the worker; `onOutcome`, when given, hears the outcome on the
     // thread of `receiver`, unless `receiver` is gone by then.
     void send(FieldEdit edit, QObject* receiver, OnOutcome onOutcome = {});
+
+    // Runs other work on the documents, on the worker; `onResult` hears its result as
+    // `send`'s caller hears an outcome.
+    template <class T>
+    void call(std::function<T(const FieldDocuments&)> work, QObject* receiver, std::function<void(T)> onResult)
+    {
+        _worker.call<T>([work = std::move(work), documents = _documents] { return work(documents); }, receiver,
+                        std::move(onResult));
+    }
+
+    CoreWorker& worker() const { return _worker; }
 
 private:
     CoreWorker& _worker;

@@ -11,6 +11,7 @@
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
+#include "ui/lookup/text_field_lookups.h"
 
 namespace plexar {
 
@@ -38,6 +39,10 @@ TextFieldWithScanner::TextFieldWithScanner(const FieldDescription& description, 
     _editor->installEventFilter(this);
     place(_layout, _editor);
     setLabel(_state.label(), _state.labelColor());
+    _lookups = new TextFieldLookups(
+        description, _sink, this, [this] { return _state.leave(text().toStdString()); },
+        [this](const FieldEditOutcome& outcome) { showOutcome(outcome); });
+    _lookups->addTo(*inputRow(), _state, 1.3 * defaultFontSize());
     if (_state.offersScanner()) {
         _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 1.3 * defaultFontSize(), this);
         inputRow()->addWidget(_scan, 0, Qt::AlignTop);
@@ -79,18 +84,22 @@ void TextFieldWithScanner::left()
 {
     if (!_sink)
         return;
-    _sink->send(_state.leave(text().toStdString()), this, [this](const FieldEditOutcome& outcome) {
-        if (outcome.text) {
-            const QSignalBlocker quiet(_editor);
-            _editor->setPlainText(QString::fromStdString(*outcome.text));
-            _state.typed(*outcome.text);
-            fitHeight();
-        }
-        if (outcome.message)
-            customSnackBar(this, QString::fromStdString(outcome.message->text), QColor::fromRgba(outcome.message->color));
-        if (outcome.error)
-            ErrorHandler::reportError(*outcome.error);
-    });
+    _sink->send(_state.leave(text().toStdString()), this,
+                [this](const FieldEditOutcome& outcome) { showOutcome(outcome); });
+}
+
+void TextFieldWithScanner::showOutcome(const FieldEditOutcome& outcome)
+{
+    if (outcome.text) {
+        const QSignalBlocker quiet(_editor);
+        _editor->setPlainText(QString::fromStdString(*outcome.text));
+        _state.typed(*outcome.text);
+        fitHeight();
+    }
+    if (outcome.message)
+        customSnackBar(this, QString::fromStdString(outcome.message->text), QColor::fromRgba(outcome.message->color));
+    if (outcome.error)
+        ErrorHandler::reportError(*outcome.error);
 }
 
 // Narrow screens give the field its height factor in font sizes; otherwise the field is

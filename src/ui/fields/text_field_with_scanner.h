@@ -1,8 +1,9 @@
 #pragma once
 // The control of every text-like field: a multi-line text that grows for long values,
 // its label, and a camera action that fills the field from a scanned code (on a desktop
-// it says scanning is for mobile devices). Leaving the field hands the text on, when the
-// user changed it, and runs the field's formula.
+// it says scanning is for mobile devices); a field with a list-of-values path also offers
+// its lookups (ui/lookup/text_field_lookups.h). Leaving the field hands the text on, when
+// the user changed it, and runs the field's formula.
 #include <QString>
 #include <memory>
 
@@ -15,6 +16,7 @@ class QToolButton;
 namespace plexar {
 
 class FieldEditSink;
+class TextFieldLookups;
 
 class TextFieldWithScanner final : public FormFieldControl {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     QString text() const;
     QPlainTextEdit* editor() const { return _editor; }
     QToolButton* scanButton() const { return _scan; }
+    TextFieldLookups* lookups() const { return _lookups; }
     // The lines the text shows, 1 to 4.
     int shownLines() const { return _lines; }
 
@@ -40,12 +43,14 @@ protected:
 private:
     void textEdited();
     void left();
+    void showOutcome(const FieldEditOutcome& outcome);
     void fitHeight();
 
     TextFieldState _state;
     std::shared_ptr<FieldEditSink> _sink;
     QPlainTextEdit* _editor;
     QToolButton* _scan = nullptr;
+    TextFieldLookups* _lookups;
     FieldLayout _layout;
     int _lines = 1;
 };
