@@ -17,7 +17,8 @@ namespace plexar {
 // The live documents a field's edits land in.
 struct FieldDocuments {
     FormHeaderPtr formHeader;          // the record the field belongs to
-    FormHeaderPtr topLevelFormHeader;  // the top of the form tree
+    FormHeaderPtr topLevelFormHeader;  // the top of the form tree; a search screen's search form
+    FormHeaderPtr criteriaFormHeader{};  // a search screen's conditions ("search_criteria")
 };
 
 enum class FieldEditKind {

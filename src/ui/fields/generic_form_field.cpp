@@ -9,6 +9,7 @@
 #include "ui/fields/select_form_field.h"
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
+#include "ui/lookup/search_form_field.h"
 
 namespace plexar {
 
@@ -43,6 +44,7 @@ FormFieldControl* GenericFormField::build(const FieldDescription& description, s
     case FieldControl::date:
         return new DateFormField(description, std::move(sink), now, this);
     case FieldControl::searchField:
+        return new SearchFormField(description, std::move(sink), this);
     case FieldControl::text:
         break;
     }

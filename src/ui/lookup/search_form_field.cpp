@@ -1,0 +1,138 @@
+#include "ui/lookup/search_form_field.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "core/fields/field_dispatch.h"
+#include "core/lookup/deferred_path.h"
+#include "core/lookup/lookup_pick.h"
+#include "core/lookup/search_conditions.h"
+#include "core/state/global_states.h"
+#include "core/util/value_text.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/fields/field_edit_sink.h"
+#include "ui/fields/text_field_with_scanner.h"
+
+namespace plexar {
+
+SearchFormField::SearchFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
+                                 QWidget* parent)
+    : FormFieldControl(parent),
+      _description(description),
+      _state(description),
+      _sink(std::move(sink)),
+      _place{description.eName.value_or(""), description.formName.value_or(""), description.rowIndex.value_or(0)},
+      _condition(new QComboBox(this)),
+      _editor(new QLineEdit(this))
+{
+    _description.lovHrefPath = lovHrefPathOf(description);
+    const FieldLayout layout = layoutFor(description.isTableCell(), parent);
+    _state.update(description, layout == FieldLayout::labelBeside);
+    _condition->setObjectName(QStringLiteral("condition"));
+    for (const SearchCondition& each : searchConditions())
+        _condition->addItem(QString::fromStdString(each.shown), QString::fromStdString(each.code));
+    _condition->setFixedWidth(int(5 * defaultFontSize()));
+    _editor->setObjectName(QStringLiteral("fieldText"));
+    _editor->setText(QString::fromStdString(_state.startText()));
+    _editor->setReadOnly(_state.isReadOnly());
+    _editor->setMaxLength(999999);
+    place(layout, _editor);
+    inputRow()->insertWidget(0, _condition);
+    inputRow()->insertSpacing(1, 16);
+    setLabel(_state.label(), _state.labelColor());
+    if (!_state.isReadOnly()) {
+        const double iconSize = 1.3 * defaultFontSize();
+        if (_description.lovHrefPath) {
+            _pickArrow = fieldActionButton(QStringLiteral("arrow_drop_down"), tr("List of values"), iconSize, this);
+            connect(_pickArrow, &QToolButton::clicked, this, &SearchFormField::pick);
+            inputRow()->addWidget(_pickArrow);
+        }
+        _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 0.9 * defaultFontSize(), this);
+        connect(_scan, &QToolButton::clicked, this, [this] {
+            QorDialog::showDialogMessage(this, QString::fromUtf8(TextFieldWithScanner::kScanMessage), nullptr,
+                                         QString::fromUtf8(TextFieldWithScanner::kScanTitle));
+        });
+        inputRow()->addSpacing(16);
+        inputRow()->addWidget(_scan);
+    }
+    connect(_editor, &QLineEdit::textEdited, this, &SearchFormField::typed);
+    if (!_sink)
+        return;
+    _sink->call<std::string>(
+        [place = _place](const FieldDocuments& documents) {
+            return recordedCondition(documents.criteriaFormHeader.get(), place);
+        },
+        this,
+        [this](std::string code) {
+            const QSignalBlocker quiet(_condition);
+            _condition->setCurrentIndex(std::max(0, _condition->findData(QString::fromStdString(code))));
+        });
+    connect(_condition, &QComboBox::currentIndexChanged, this, &SearchFormField::conditionChosen);
+}
+
+QString SearchFormField::text() const
+{
+    return _editor->text();
+}
+
+std::optional<std::string> SearchFormField::validate()
+{
+    const auto error = _state.validationError(text().toStdString());
+    showError(error);
+    return error;
+}
+
+void SearchFormField::typed(const QString& text)
+{
+    _state.typed(text.toStdString());
+    if (!_sink)
+        return;
+    _sink->call<bool>(
+        [place = _place, text = text.toStdString()](const FieldDocuments& documents) {
+            recordCriterionText(documents.topLevelFormHeader.get(), place, text);
+            return true;
+        },
+        this, [](bool) {});
+}
+
+void SearchFormField::conditionChosen()
+{
+    _sink->call<bool>(
+        [place = _place, code = _condition->currentData().toString().toStdString()](const FieldDocuments& documents) {
+            recordCondition(documents.criteriaFormHeader.get(), place, code);
+            return true;
+        },
+        this, [](bool) {});
+}
+
+// Only the text changes: the search form records nothing of a pick.
+void SearchFormField::pick()
+{
+    if (!_sink)
+        return;
+    _sink->call<LookupRequest>(
+        [description = _description](const FieldDocuments&) {
+            LookupRequest request = lookupRequestFor(description, nullptr);
+            if (request.entityPath)
+                request.entityPath = resolveDeferredPath(*request.entityPath, GlobalStates::caches.allActiveOpenForms,
+                                                         DeferredPathRules::searchCriterion);
+            return request;
+        },
+        this,
+        [this](LookupRequest request) {
+            const auto& definition = _description.entityFormField;
+            const Json result = QorDialog::showRestMessage(
+                _sink->worker(), request.appInstance, this, definition, request.entityType, request.entityPath,
+                request.searchFields, QString::fromStdString(_state.label()));
+            const auto picked = pickedValueOf(result, definition);
+            if (!picked)
+                return;
+            const std::string text = textForm(picked->value);
+            _editor->setText(QString::fromStdString(text));
+            _state.typed(text);
+        });
+}
+
+}  // namespace plexar

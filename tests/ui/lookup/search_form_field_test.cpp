@@ -1,0 +1,108 @@
+#include "ui/lookup/search_form_field.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/lookup/lookup_fixture.h"
+#include "support/screenshot.h"
+#include "ui/fields/field_fixture.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/table/qorvane_table.h"
+
+namespace plexar {
+namespace {
+
+// The third criterion (row 2) of the items' search screen, with its search and criteria forms.
+class SearchFormFieldTest : public test::FieldFixture {
+protected:
+    static FieldDescription itemNumber(MenuFormFieldAttributes attributes = {})
+    {
+        return {.entityFormField = MenuFormField("itemNumber", attributes),
+                .eName = "itemNumber",
+                .eLabel = "Item Number",
+                .formName = "items",
+                .rowIndex = 2,
+                .inputType = InputType::searchField};
+    }
+
+    test::LookupHome home;
+    FormHeaderPtr criteria = FormHeader::withData(Json::object());
+    std::shared_ptr<FieldEditSink> searchSink =
+        std::make_shared<FieldEditSink>(worker, FieldDocuments{document, document, criteria});
+};
+
+TEST_F(SearchFormFieldTest, AChosenConditionIsRecordedPerRowAndShownAgain)
+{
+    {
+        GenericFormField generic(itemNumber(), searchSink);
+        auto* field = generic.findChild<SearchFormField*>();
+        ASSERT_TRUE(field);
+        settle();
+        EXPECT_EQ(field->conditionSelector()->currentText(), "");
+        field->conditionSelector()->setCurrentIndex(field->conditionSelector()->findText("Starts"));
+        settle();
+    }
+    EXPECT_EQ((*criteria->changedData)["search_criteria"]["2"]["itemNumber"], "STARTS WITH");
+
+    SearchFormField again(itemNumber(), searchSink);
+    settle();
+    EXPECT_EQ(again.conditionSelector()->currentText(), "Starts");
+    again.resize(640, again.sizeHint().height());
+    test::saveScreenshot(again, "search_form_field");
+}
+
+TEST_F(SearchFormFieldTest, TypedTextGoesToTheSearchFormUnderItsFormAndRow)
+{
+    SearchFormField field(itemNumber(), searchSink);
+    QTest::keyClicks(field.editor(), "AS1");
+    settle();
+    EXPECT_EQ((*document->formData)["itemNumber"], "AS1");
+    EXPECT_EQ((*document->changedData)["items"]["2"]["itemNumber"], "AS1");
+    EXPECT_FALSE(criteria->changedData->contains("search_criteria"));
+}
+
+TEST_F(SearchFormFieldTest, ActionsFollowTheFlagsAndARequiredCriterionNamesItself)
+{
+    FieldDescription readOnly = itemNumber({.lovHrefPath = "units_lov"});
+    readOnly.isReadOnly = true;
+    const SearchFormField hidden(readOnly, searchSink);
+    EXPECT_FALSE(hidden.pickArrow());
+    EXPECT_FALSE(hidden.scanButton());
+    const SearchFormField withoutPath(itemNumber(), searchSink);
+    EXPECT_FALSE(withoutPath.pickArrow());
+    EXPECT_TRUE(withoutPath.scanButton());
+
+    FieldDescription required = itemNumber();
+    required.isRequired = true;
+    SearchFormField field(required, searchSink);
+    EXPECT_EQ(field.labelText(), "* Item Number ");
+    EXPECT_EQ(field.validate(), "* Item Number  is required ");
+}
+
+TEST_F(SearchFormFieldTest, APickFillsOnlyTheText)
+{
+    FieldDescription description =
+        itemNumber({.selectPathCode = test::kUnitsCode, .selectPathCodeFieldName = "label", .lovHrefPath = "units_lov"});
+    description.entityType = EntityType::local;
+    SearchFormField field(description, searchSink);
+    ASSERT_TRUE(field.pickArrow());
+    dialog_test::whenDialogOpens([this](QDialog& dialog) {
+        settle();
+        dialog.findChild<QLineEdit*>("value-path_code")->setText(QString::fromStdString(test::kUnitsCode));
+        dialog.findChild<QPushButton*>("search")->click();
+        settle();
+        auto* table = dialog.findChild<QorvaneTable*>("rows");
+        ASSERT_TRUE(table);
+        table->findChild<QToolButton*>("select")->click();
+    });
+    field.pickArrow()->click();
+    settle();
+    EXPECT_EQ(field.text(), "Units of measure");
+    EXPECT_EQ(*document->formData, Json::object());
+}
+
+}  // namespace
+}  // namespace plexar
