@@ -107,12 +107,16 @@ std::optional<Json> keyPairs(std::string_view text)
     return pairs;
 }
 
-// Whether the row meets every "Field eq literal" condition of the filter.
+// Whether the row meets every "Field eq literal" condition of the filter, each may be in
+// parentheses.
 bool meetsFilter(const Json& row, const std::string& filter)
 {
     if (filter.empty())
         return true;
-    for (const std::string& condition : splitText(filter, " and ")) {
+    for (std::string condition : splitText(filter, " and ")) {
+        condition = trimText(condition);
+        if (condition.starts_with('(') && condition.ends_with(')'))
+            condition = trimText(std::string_view(condition).substr(1, condition.size() - 2));
         const std::size_t at = condition.find(" eq ");
         if (at == std::string::npos)
             return false;

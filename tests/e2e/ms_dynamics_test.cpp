@@ -9,6 +9,7 @@
 #include "e2e/finance_operations_service.h"
 #include "e2e/program_roads.h"
 #include "form/record_delete.h"
+#include "lookup/lookup_search.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
 
@@ -215,6 +216,24 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
               "DELETE /data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)");
     EXPECT_EQ(server.lastRequest().header("If-Match"), (*lineRecord->formData)["@odata.etag"].get<std::string>());
     EXPECT_EQ(service.rows("PurchaseOrderLinesV2").size(), 2u);
+}
+
+TEST_F(FinanceAndOperations, TheListOfValuesDialogFiltersAndPagesTheLookupEntitySet)
+{
+    const MenuPath customers = application.menuPath("D365_CUSTOMERS");
+    const std::string set = customers.pathUrl.value_or("");
+    LookupSearch search({.appInstance = instance,
+                         .menuFormField = MenuFormField("CustomerAccount", {.selectPathCodeFieldName = "CustomerAccount"}),
+                         .entityPath = set,
+                         .entityType = EntityType::msDynamics});
+    const LookupPage first = search.search({{"dataAreaId", "usmf", ""}}, 0);
+    EXPECT_EQ(server.received().back(),
+              "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20'usmf'%20)&$top=20&$skip=0");
+    EXPECT_FALSE(first.entries.empty());
+
+    search.page(1);
+    EXPECT_EQ(server.received().back(),
+              "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20'usmf'%20)&$top=20&$skip=20");
 }
 
 }  // namespace

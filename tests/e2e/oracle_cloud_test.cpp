@@ -12,6 +12,7 @@
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
+#include "lookup/lookup_search.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
 #include "util/value_text.h"
@@ -451,6 +452,23 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
             EXPECT_EQ(request.header("Content-Type"), kItemType);
         }
     }
+}
+
+TEST_F(OracleCloudEndToEnd, TheListOfValuesDialogFiltersAndPagesTheLookupCollection)
+{
+    LookupSearch search({.appInstance = instance,
+                         .menuFormField = MenuFormField("Supplier", {.selectPathCodeFieldName = "Supplier",
+                                                                     .selectPathCodeFieldLabel = "SupplierNumber"}),
+                         .entityPath = "suppliers",
+                         .entityType = EntityType::oracleCloud});
+    const LookupPage first = search.search({{"Status", "ACTIVE", ""}}, 0);
+    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/suppliers?q=Status='ACTIVE'&limit=20&offset=0");
+    ASSERT_EQ(first.entries.size(), 2u);
+    EXPECT_EQ(first.entries[0].second, "1300");
+
+    const LookupPage second = search.page(1);
+    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/suppliers?q=Status='ACTIVE'&limit=20&offset=20");
+    EXPECT_TRUE(second.entries.empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "e2e/program_roads.h"
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
+#include "lookup/lookup_search.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
@@ -257,6 +258,25 @@ TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
         EXPECT_EQ(Json::parse((*updated)->body)[entity], changed);
     }
     EXPECT_EQ(writable, 4);
+}
+
+TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
+{
+    const auto opened = application.openedMenuPaths();
+    ASSERT_FALSE(opened.empty());
+    const auto& definition = opened.front().definition;
+    const std::string resource = definition->entityPath.value_or("");
+    LookupSearch search({.appInstance = instance,
+                         .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id"}),
+                         .entityPath = CommonUtils::getEntitySearchUrl(&instance, definition.get()).value_or("")
+                                       + "?query=SELECT+*+from+" + resource,
+                         .entityType = EntityType::quickBooks});
+    const LookupPage first = search.search({}, 0);
+    EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 20 STARTPOSITION 1");
+    EXPECT_EQ(first.entries.size(), service.records.all(entityOf(*definition)).size());
+
+    search.page(1);
+    EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 20 STARTPOSITION 21");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
+#include "lookup/lookup_search.h"
 #include "util/common_utils.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -92,10 +93,11 @@ private:
         records.add(object, std::move(row));
     }
 
-    // SELECT <fields> FROM <object> [LIMIT n]: every row of the object, up to the limit.
+    // SELECT <fields> FROM <object> [LIMIT n [OFFSET m]]: the rows of the object from the
+    // offset on, up to the limit.
     FakeReply query(const std::string& soql) const
     {
-        static const std::regex grammar(R"(SELECT\s+(.+?)\s+FROM\s+(\w+)(?:\s+LIMIT\s+(\d+))?\s*)",
+        static const std::regex grammar(R"(SELECT\s+(.+?)\s+FROM\s+(\w+)(?:\s+LIMIT\s+(\d+)(?:\s+OFFSET\s+(\d+))?)?\s*)",
                                         std::regex::icase);
         std::smatch clause;
         if (!std::regex_match(soql, clause, grammar))
@@ -108,6 +110,8 @@ private:
         if (!records.hasCollection(clause[2]))
             return salesforceError(400, "INVALID_TYPE", "sObject type '" + clause[2].str() + "' is not supported.");
         Json rows = records.all(clause[2]);
+        const std::size_t offset = clause[4].matched ? std::stoul(clause[4]) : 0;
+        rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(std::min(offset, rows.size())));
         if (limit >= 0 && rows.size() > std::size_t(limit))
             rows.erase(rows.begin() + limit, rows.end());
         return ServiceServer::json(200, {{"totalSize", rows.size()}, {"done", true}, {"records", rows}});
@@ -207,6 +211,28 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
         EXPECT_EQ(service.records.all(object).size(), 1u);  // the record created above
     }
     EXPECT_EQ(writable, 4);
+}
+
+TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
+{
+    const auto opened = application.openedMenuPaths();
+    ASSERT_FALSE(opened.empty());
+    const auto& definition = opened.front().definition;
+    const std::string object = definition->entityPath.value_or("");
+    const std::string label = definition->formFields->at(1).name;
+    LookupSearch search({.appInstance = instance,
+                         .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id",
+                                                               .selectPathCodeFieldLabel = label}),
+                         .entityPath = CommonUtils::getEntitySearchUrl(&instance, definition.get()).value_or("")
+                                       + "?q=SELECT+FIELDS(ALL)+from+" + object,
+                         .entityType = EntityType::salesForce});
+    const LookupPage first = search.search({{"Name", "typed", ""}}, 0);
+    EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 20 OFFSET 0");
+    EXPECT_EQ(first.entries.size(), service.records.all(object).size());
+
+    const LookupPage second = search.page(1);
+    EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 20 OFFSET 20");
+    EXPECT_TRUE(second.entries.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "e2e/program_roads.h"
 #include "e2e/service_now_service.h"
 #include "form/record_delete.h"
+#include "lookup/lookup_search.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
@@ -158,6 +159,25 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     EXPECT_TRUE(deleted) << (deleted ? "" : deleted.error());
     EXPECT_EQ(server.received().back(), "DELETE /api/now/table/incident/" + sysId);
     EXPECT_EQ(service.records("incident").size(), 4u);
+}
+
+TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    LookupSearch search({.appInstance = instance,
+                         .menuFormField = MenuFormField("incident", {.selectPathCodeFieldName = "priority",
+                                                                     .selectPathCodeFieldLabel = "state"}),
+                         .entityPath = incidents.pathUrl,
+                         .entityType = EntityType::serviceNow});
+    const LookupPage first = search.search({{"priority", "1", ""}}, 0);
+    EXPECT_EQ(server.received().back(),
+              "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=20&sysparm_offset=0");
+    ASSERT_EQ(first.entries.size(), 3u);
+    EXPECT_EQ(first.entries[0].second, "1");
+
+    search.page(2);
+    EXPECT_EQ(server.received().back(),
+              "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=20&sysparm_offset=40");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ std::string criterionTerm(std::optional<EntityType> type, const SearchCriteria& 
     if (type == EntityType::serviceNow)
         return criterion.fieldName + comparisonOf(criterion, false) + value + "^";
     if (isOData(type))
-        return "(%20" + criterion.fieldName + comparisonOf(criterion, true) + "'" + value + "'%20)and";
+        return "(%20" + criterion.fieldName + comparisonOf(criterion, true) + "'" + value + "'%20)";
     return criterion.fieldName + comparisonOf(criterion, false) + "'" + value + "'&";
 }
 
@@ -50,10 +50,11 @@ void appendParameters(std::string& url, const std::string& parameters)
 std::string lookupCriteriaText(std::optional<EntityType> type, const std::vector<SearchCriteria>& criteria)
 {
     std::string text;
-    for (const SearchCriteria& criterion : criteria)
+    for (const SearchCriteria& criterion : criteria) {
+        if (isOData(type) && !text.empty())
+            text += "%20and%20";
         text += criterionTerm(type, criterion);
-    if (isOData(type) && text.ends_with("and"))
-        text.resize(text.size() - 3);
+    }
     return text;
 }
 

@@ -48,6 +48,8 @@ TEST(LookupPageUrlTest, TypedValuesCannotEndTheirLiteral)
     const std::vector<SearchCriteria> criteria = {{"Code", "x'&limit=999", "="}};
     EXPECT_EQ(lookupCriteriaText(EntityType::oracleCloud, criteria), "Code='x%27%26limit%3D999'&");
     EXPECT_EQ(lookupCriteriaText(EntityType::sapHana, criteria), "(%20Code%20eq%20'x%27%26limit%3D999'%20)");
+    EXPECT_EQ(lookupCriteriaText(EntityType::msDynamics, {{"a", "1", "="}, {"b", "2", "!="}}),
+              "(%20a%20eq%20'1'%20)%20and%20(%20b%20ne%20'2'%20)");
 }
 
 }  // namespace
