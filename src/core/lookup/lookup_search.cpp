@@ -8,6 +8,7 @@
 #include "store/local_data_repository.h"
 #include "util/common_utils.h"
 #include "util/enum_traits.h"
+#include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -69,8 +70,9 @@ std::vector<SearchCriteria> LookupSearch::criteriaOf(const std::vector<LookupInp
     const std::string text = entityPath->substr(at + 3);
     for (const std::string& piece : splitText(text, text.find('&') != std::string::npos ? "&" : ";")) {
         const std::vector<std::string> parts = splitText(piece, "=");
+        // Values filled into the path arrive encoded: decoded here, the criteria text encodes them once.
         if (StringExtension::isNotNull(piece) && parts.size() == 2)
-            criteria.push_back({parts[0], parts[1], "="});
+            criteria.push_back({parts[0], percentDecode(parts[1]), "="});
     }
     return criteria;
 }

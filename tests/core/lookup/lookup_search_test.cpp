@@ -22,6 +22,8 @@ TEST(LookupCriteriaTest, InputsWithAValueThenThePathsCriteria)
     EXPECT_EQ(LookupSearch::criteriaOf({}, "Items?q=Code=A1;Type=X"),
               (std::vector<SearchCriteria>{{"Code", "A1", "="}, {"Type", "X", "="}}));
     EXPECT_TRUE(LookupSearch::criteriaOf({}, "Items").empty());
+    // A value filled into the path arrived encoded; it is encoded once more only as a criterion.
+    EXPECT_EQ(LookupSearch::criteriaOf({}, "Items?q=Org=M%201"), (std::vector<SearchCriteria>{{"Org", "M 1", "="}}));
 }
 
 TEST(LookupDisplayTest, RowsShowTheirLabelColumnsWhenTheyHoldTheCode)
