@@ -1,43 +1,14 @@
 #include "lookup/lookup_page_url.h"
 
+#include "lookup/lookup_criteria_text.h"
 #include "util/common_utils.h"
-#include "util/percent_encoding.h"
 
 namespace plexar {
 namespace {
 
-bool isOData(std::optional<EntityType> type)
-{
-    return type == EntityType::msDynamics || type == EntityType::msDynamicsBusiness || type == EntityType::sapHana
-        || type == EntityType::sapHanaCloud || type == EntityType::sapHanaCloudSimilar;
-}
-
 bool holdsQuery(const std::string& url)
 {
     return url.find('?') != std::string::npos;
-}
-
-// The comparison of a criterion in the dialect's own writing, blanks written as "%20";
-// other conditions compare for equality.
-std::string comparisonOf(const SearchCriteria& criterion, bool odata)
-{
-    static const std::vector<std::pair<std::string, std::string>> kOData = {
-        {"=", "%20eq%20"}, {"!=", "%20ne%20"}, {">", "%20gt%20"},
-        {">=", "%20ge%20"}, {"<", "%20lt%20"}, {"<=", "%20le%20"}};
-    for (const auto& [code, written] : kOData)
-        if (criterion.condition == code)
-            return odata ? written : (code == "!=" ? "<>" : code);
-    return odata ? "%20eq%20" : "=";
-}
-
-std::string criterionTerm(std::optional<EntityType> type, const SearchCriteria& criterion)
-{
-    const std::string value = percentEncode(criterion.fieldValue.value_or(""));
-    if (type == EntityType::serviceNow)
-        return criterion.fieldName + comparisonOf(criterion, false) + value + "^";
-    if (isOData(type))
-        return "(%20" + criterion.fieldName + comparisonOf(criterion, true) + "'" + value + "'%20)";
-    return criterion.fieldName + comparisonOf(criterion, false) + "'" + value + "'&";
 }
 
 void appendParameters(std::string& url, const std::string& parameters)
@@ -46,17 +17,6 @@ void appendParameters(std::string& url, const std::string& parameters)
 }
 
 }  // namespace
-
-std::string lookupCriteriaText(std::optional<EntityType> type, const std::vector<SearchCriteria>& criteria)
-{
-    std::string text;
-    for (const SearchCriteria& criterion : criteria) {
-        if (isOData(type) && !text.empty())
-            text += "%20and%20";
-        text += criterionTerm(type, criterion);
-    }
-    return text;
-}
 
 std::string lookupPageUrl(std::optional<EntityType> type, std::string url, const std::vector<SearchCriteria>& criteria,
                           int pageNo)
@@ -67,7 +27,7 @@ std::string lookupPageUrl(std::optional<EntityType> type, std::string url, const
     const std::string limit = CommonUtils::getQueryLimit(type);
     const std::string skip = CommonUtils::getQueryOffset(type);
     const bool withCriteria = !criteria.empty();
-    if (type == EntityType::serviceNow || isOData(type)) {
+    if (type == EntityType::serviceNow || isODataType(type)) {
         if (withCriteria)
             url += (type == EntityType::serviceNow ? "?sysparm_query=" : "?$filter=") + lookupCriteriaText(type, criteria);
         appendParameters(url, limit + "=" + size + "&" + skip + "=" + offsetText);

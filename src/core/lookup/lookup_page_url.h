@@ -17,7 +17,4 @@ inline constexpr int kLookupPageSize = 20;
 std::string lookupPageUrl(std::optional<EntityType> type, std::string baseUrl,
                           const std::vector<SearchCriteria>& criteria, int pageNo);
 
-// The criteria as the filter text of the type's query language; each value percent-encoded.
-std::string lookupCriteriaText(std::optional<EntityType> type, const std::vector<SearchCriteria>& criteria);
-
 }  // namespace plexar
