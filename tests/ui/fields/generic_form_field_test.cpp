@@ -9,6 +9,7 @@
 #include "ui/fields/select_form_field.h"
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
+#include "ui/lookup/search_form_field.h"
 
 namespace plexar {
 namespace {
@@ -28,6 +29,7 @@ TEST_F(GenericFormFieldTest, TheInputKindChoosesTheControlAndAHiddenFieldTakesNo
         {InputType::number, drawnBy<TextFieldWithScanner>},   {InputType::defferedSelect, drawnBy<TextFieldWithScanner>},
         {InputType::select, drawnBy<SelectFormField>},        {InputType::dateTime, drawnBy<DateFormField>},
         {InputType::checkBox, drawnBy<SwitchFormField>},      {InputType::button, drawnBy<ButtonFormField>},
+        {InputType::searchField, drawnBy<SearchFormField>},
     };
     for (const auto& [inputType, isDrawnRight] : cases) {
         GenericFormField field({.eName = "f", .inputType = inputType}, sink);
@@ -51,8 +53,9 @@ TEST_P(GenericFormFieldGallery, OneControlOfEachKind)
     addField(MenuFormField("locked", {.selectList = Json{{"A", "Active"}, {"I", "Inactive"}}}));
     addField(MenuFormField("due", {.textEditingController = "2024-03-05T09:05:00.000+00:00"}));
     addField(MenuFormField("active"));
+    addField(MenuFormField("supplier", {.lovHrefPath = "suppliers", .textEditingController = "1300"}));
     QWidget form;
-    form.resize(GetParam(), 700);
+    form.resize(GetParam(), 840);
     auto* column = new QVBoxLayout(&form);
     const std::vector<FieldDescription> fields = {
         {.entityFormField = fieldNamed("name"), .eName = "name", .eLabel = "Name", .isRequired = true},
@@ -64,6 +67,10 @@ TEST_P(GenericFormFieldGallery, OneControlOfEachKind)
         {.entityFormField = fieldNamed("due"), .eName = "due", .eLabel = "Due", .inputType = InputType::dateTime},
         {.entityFormField = fieldNamed("active"), .eName = "active", .eLabel = "Active", .eValue = Json("1"),
          .inputType = InputType::switchField},
+        {.entityFormField = fieldNamed("supplier"), .eName = "supplier", .eLabel = "Supplier",
+         .eValue = Json("1300"), .inputType = InputType::defferedSelect},
+        {.eName = "supplierNumber", .eLabel = "Supplier number", .rowIndex = 0, .inputType = InputType::searchField,
+         .lovHrefPath = "suppliers"},
         {.eName = "post", .eLabel = "Post", .inputType = InputType::button,
          .onPressed = [](const std::optional<Json>&) {}},
         {.eName = "details", .eLabel = "Open details", .inputType = InputType::button,

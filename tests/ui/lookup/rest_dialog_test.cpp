@@ -205,6 +205,18 @@ TEST_F(RestDialogBackEndTest, ANarrowWindowListsTheDisplayTextsAndAClickPicksThe
     EXPECT_EQ(dialog.pickedValue(), (Json{{"code", "C1"}, {"name", "Name 1"}}));
 }
 
+TEST_F(RestDialogBackEndTest, WithoutALoginTheDialogSaysSoAndSendsNothing)
+{
+    LookupDialogInput withoutInstance = input();
+    withoutInstance.appInstance.reset();
+    RestDialog dialog(worker, "Item", "Click on the value to select it", {{"code", "Code"}}, withoutInstance);
+    dialog.show();
+    settle();
+    click(dialog, "search");
+    EXPECT_EQ(child<QLabel>(dialog, "status")->text(), "Login to the instance");
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(RestDialogBackEndTest, CancelGivesTheNoActionText)
 {
     RestDialog dialog(worker, "Item", "Click on the value to select it", {}, input());
