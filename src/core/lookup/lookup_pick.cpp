@@ -103,8 +103,10 @@ FieldEditOutcome applyLookupPick(LookupPick pick, const FieldDocuments& document
                       copyNamesOf(*definition->selectPathCodeFieldLabel, pick.picked.row));
     }
     if (const auto text = pick.picked.text()) {
+        // A read-only lookup field is filled by its pick alone, so the pick is written.
         pick.leave.text = *text;
-        pick.leave.valueChanged = !pick.leave.readOnly;
+        pick.leave.readOnly = false;
+        pick.leave.valueChanged = true;
         if (pick.leave.definition)
             pick.leave.definition->textEditingController = *text;
     }

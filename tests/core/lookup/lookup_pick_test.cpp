@@ -128,6 +128,16 @@ TEST_F(LookupPickTest, APickWritesTheCodeThenRunsTheFormulaOnceOnTheNewValue)
     EXPECT_EQ(textOf(*document, "vvCalendarName"), "Fiscal");
 }
 
+TEST_F(LookupPickTest, AReadOnlyLookupFieldIsFilledByItsPick)
+{
+    auto document = record();
+    const MenuFormField calendar("calendar", {.selectPathCodeFieldName = "code", .textEditingController = "OLD"});
+    const FieldEdit leave{.fieldName = "calendar", .definition = calendar, .text = "OLD", .readOnly = true};
+    applyLookupPick({leave, *pickedValueOf(Json{{"code", "NEW"}}, calendar)}, {document, document});
+    EXPECT_EQ((*document->formData)["calendar"], "NEW");
+    EXPECT_TRUE(field(*document, "calendar").isValueChanged);
+}
+
 TEST_F(LookupPickTest, TheDialogResultGivesTheCodeTheRowOrNothing)
 {
     const MenuFormField coded("item", {.selectPathCodeFieldName = "code"});
