@@ -9,6 +9,7 @@
 #include "platform/core_services.h"
 #include "platform/preference_store.h"
 #include "shell/configuration_files.h"
+#include "shell/configuration_progress.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
@@ -294,15 +295,24 @@ Result<ConfigurationPlan> HomeScreenService::planInitialDataLoad(const QorvaneAp
 
 Result<std::string> HomeScreenService::applyPlan(const ConfigurationPlan& plan)
 {
-    return inOneTransaction(_db, [&]() -> Result<std::string> {
-        for (const ConfigurationFile& file : plan.files)
+    completePercentage().set(0.0);
+    auto applied = inOneTransaction(_db, [&]() -> Result<std::string> {
+        const double step = 100.0 / static_cast<double>(plan.files.size() + (plan.repairLocalMenus ? 1 : 0) + 1);
+        double done = 0.0;
+        for (const ConfigurationFile& file : plan.files) {
             if (auto loaded = ConfigurationFiles::loadTupleForm(_db, file.content); !loaded)
                 return Error{"configuration file " + file.source + ": " + loaded.error()};
-        if (plan.repairLocalMenus)
+            completePercentage().set(done += step);
+        }
+        if (plan.repairLocalMenus) {
             if (auto repaired = validateLocalMenus(); !repaired)
                 return Error{repaired.error()};
+            completePercentage().set(done += step);
+        }
         return joinText(plan.notices, "\n");
     });
+    completePercentage().set(applied ? 100.0 : 0.0);
+    return applied;
 }
 
 Result<std::string> HomeScreenService::completeInitialDataLoad(std::optional<ApplicationType> applicationType,

@@ -7,7 +7,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -22,14 +22,14 @@ constexpr int kIconSize = 24;
 AppBar::AppBar(const QString& title, QWidget* parent)
     : QFrame(parent), _back(new QToolButton(this)), _title(new QLabel(title, this))
 {
-    const ColorScheme& scheme = selectedColorScheme();
+    const ShellColors colors = shellColors();
     setFixedHeight(kHeight);
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, toQColor(scheme.headerBg));
+    background.setColor(QPalette::Window, toQColor(colors.headerBg));
     setPalette(background);
 
-    _back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), toQColor(scheme.headerText), kIconSize));
+    _back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), toQColor(colors.headerText), kIconSize));
     _back->setIconSize({kIconSize, kIconSize});
     _back->setAutoRaise(true);
     _back->setToolTip(tr("Back"));
@@ -40,7 +40,7 @@ AppBar::AppBar(const QString& title, QWidget* parent)
     });
 
     DeviceTextStyle headerStyle = TextStyles::shared().headerTextWithHeaderTextColor;
-    headerStyle.color = toQColor(scheme.headerText);
+    headerStyle.color = toQColor(colors.headerText);
     headerStyle.applyTo(*_title);
 
     auto* row = new QHBoxLayout(this);
