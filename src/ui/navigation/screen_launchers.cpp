@@ -18,8 +18,11 @@ ScreenLaunchers placeholderLaunchers()
 {
     return {
         .searchScreen = [](const SearchScreenRequest& request) -> QWidget* {
-            return new PlaceholderPage(text(request.entityDefinition->entityName),
-                                       QStringLiteral("Search of %1").arg(text(request.entityDefinition->entityPath)));
+            const EntityDefinition& definition = *request.entityDefinition;
+            const auto label = request.menuPath ? request.menuPath->label : std::nullopt;
+            return new PlaceholderPage(text(label ? label : definition.entityName ? definition.entityName
+                                                                                  : definition.entityPath),
+                                       QStringLiteral("Search of %1").arg(text(definition.entityPath)));
         },
         .formScreen = [](const FormOpenRequest& request, bool) -> QWidget* {
             return new PlaceholderPage(QString::fromStdString(request.dialogTitle()),
@@ -39,7 +42,7 @@ ScreenLaunchers placeholderLaunchers()
                 return new AppDefaultListScreen(worker);
             if (key == "qorvane_application")
                 return new ApplicationListScreen(worker);
-            return new PlaceholderPage(title, title);
+            return new PlaceholderPage(title, QString());
         },
     };
 }

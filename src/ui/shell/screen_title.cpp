@@ -147,12 +147,20 @@ void ScreenTitle::openAllDashboards()
 
 void ScreenTitle::showEvent(QShowEvent* event)
 {
-    const ScreenNavigator* navigator = ScreenNavigator::of(this);
-    const QWidget* screen = this;
+    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+        connect(navigator, &QStackedWidget::widgetRemoved, this, &ScreenTitle::showBackWhenBelowIsAPage,
+                Qt::UniqueConnection);
+    showBackWhenBelowIsAPage();
+    QWidget::showEvent(event);
+}
+
+void ScreenTitle::showBackWhenBelowIsAPage()
+{
+    ScreenNavigator* navigator = ScreenNavigator::of(this);
+    QWidget* screen = this;
     while (screen && screen->parentWidget() != navigator)
         screen = screen->parentWidget();
-    _back->setVisible(navigator && screen && navigator->indexOf(const_cast<QWidget*>(screen)) > 0);
-    QWidget::showEvent(event);
+    _back->setVisible(navigator && screen && navigator->indexOf(screen) > 0);
 }
 
 }  // namespace plexar

@@ -58,6 +58,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showBackWhenBelowIsAPage();
     void buildWide();
     void buildNarrow(const DeviceDetails& device);
     QToolButton* iconButton(const QString& icon, const QString& tooltip, const QColor& color);
