@@ -131,7 +131,7 @@ void PrimaryDrawer::open(const DrawerEntry& entry)
     } else if (entry.key == "app_instance" || entry.key == "menu_path") {
         openLocalSearch(entry.key);
     } else if (entry.key == "documentation") {
-        navigateToUserGuide(_worker, this);
+        navigateToUserGuide(_worker, _navigator.top());
     } else if (entry.key == "about_qorvane") {
         showAbout();
     } else {
