@@ -61,9 +61,16 @@ bool AppBar::backVisible() const
 
 void AppBar::showEvent(QShowEvent* event)
 {
-    const ScreenNavigator* navigator = ScreenNavigator::of(this);
-    _back->setVisible(navigator && navigator->depth() > 1);
+    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+        connect(navigator, &QStackedWidget::widgetRemoved, this, &AppBar::showBackWhenBelowIsAPage,
+                Qt::UniqueConnection);
+    showBackWhenBelowIsAPage();
     QFrame::showEvent(event);
+}
+
+void AppBar::showBackWhenBelowIsAPage()
+{
+    _back->setVisible(ScreenNavigator::hasScreenBelow(this));
 }
 
 }  // namespace plexar

@@ -1,6 +1,7 @@
 #pragma once
 // The title bar of a screen, in the selected scheme's header colours, with a back button
-// while the screen sits above another one in its navigator.
+// while the screen sits above another one in its navigator (also after the screens
+// below it are gone).
 #include <QFrame>
 
 class QLabel;
@@ -20,6 +21,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showBackWhenBelowIsAPage();
+
     QToolButton* _back;
     QLabel* _title;
 };

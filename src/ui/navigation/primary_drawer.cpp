@@ -106,7 +106,8 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
 
     auto* entryBox = new QWidget(content);
     entryBox->setAutoFillBackground(true);
-    entryBox->setStyleSheet(QStringLiteral("background: white;"));
+    entryBox->setObjectName(QStringLiteral("drawerEntries"));
+    entryBox->setStyleSheet(QStringLiteral("#drawerEntries { background: white; }"));
     auto* entryColumn = new QVBoxLayout(entryBox);
     entryColumn->setContentsMargins(0, 0, 0, 0);
     entryColumn->setSpacing(0);

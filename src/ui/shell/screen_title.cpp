@@ -156,11 +156,7 @@ void ScreenTitle::showEvent(QShowEvent* event)
 
 void ScreenTitle::showBackWhenBelowIsAPage()
 {
-    ScreenNavigator* navigator = ScreenNavigator::of(this);
-    QWidget* screen = this;
-    while (screen && screen->parentWidget() != navigator)
-        screen = screen->parentWidget();
-    _back->setVisible(navigator && screen && navigator->indexOf(screen) > 0);
+    _back->setVisible(ScreenNavigator::hasScreenBelow(this));
 }
 
 }  // namespace plexar
