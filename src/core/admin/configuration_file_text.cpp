@@ -2,15 +2,13 @@
 
 #include "shell/configuration_files.h"
 #include "util/base64.h"
-#include "util/gzip.h"
 #include "util/json_text.h"
-#include "util/text_replace.h"
 
 namespace plexar {
 
-Result<std::string> encodeConfigurationFile(const Json& object)
+Result<std::string> encodeConfigurationFile(const Json& object, GzipLevel level)
 {
-    auto compressed = gzipCompress(jsonText(object));
+    auto compressed = gzipCompress(jsonText(object), level);
     if (!compressed)
         return Error{compressed.error()};
     return encodeBase64(*compressed);
@@ -24,9 +22,25 @@ std::string sqlLiteral(const Json& value)
         return value.get<bool>() ? "1" : "0";
     if (value.is_number())
         return jsonText(value);
-    std::string text = value.is_string() ? value.get<std::string>() : jsonText(value);
-    replaceAll(text, "'", "''");
-    return "'" + text + "'";
+    std::string literal;
+    appendQuotedText(literal, value.is_string() ? value.get_ref<const std::string&>() : jsonText(value));
+    return literal;
+}
+
+void appendQuotedText(std::string& out, std::string_view text)
+{
+    out += '\'';
+    for (std::size_t at = 0;;) {
+        const std::size_t quote = text.find('\'', at);
+        if (quote == std::string_view::npos) {
+            out.append(text.substr(at));
+            break;
+        }
+        out.append(text.substr(at, quote + 1 - at));
+        out += '\'';
+        at = quote + 1;
+    }
+    out += '\'';
 }
 
 std::string configurationTuple(std::string_view member, const Json& row)
@@ -35,7 +49,7 @@ std::string configurationTuple(std::string_view member, const Json& row)
     bool first = true;
     for (std::string_view column : ConfigurationFiles::tupleColumns(member)) {
         const auto found = row.find(std::string(column));
-        text += first ? "" : ", ";
+        text += first ? "" : ",";
         text += sqlLiteral(found == row.end() ? Json(nullptr) : *found);
         first = false;
     }

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "util/gzip.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
 
-Result<std::string> encodeConfigurationFile(const Json& object);
+Result<std::string> encodeConfigurationFile(const Json& object, GzipLevel level = GzipLevel::Smallest);
+
+// Appends 'text' with its single quotes doubled.
+void appendQuotedText(std::string& out, std::string_view text);
 
 // NULL, a number as it stands (a flag as 1 or 0), or a quoted text; a list or an object
 // is quoted as its JSON text.

@@ -9,7 +9,7 @@ namespace plexar {
 Result<std::filesystem::path> writeExportFile(FileUtils& files, const Json& object,
                                               std::optional<std::string> fileName)
 {
-    auto text = encodeConfigurationFile(object);
+    auto text = encodeConfigurationFile(object, GzipLevel::Fastest);
     if (!text)
         return Error{text.error()};
     const auto path = files.getFileName(FilePurpose::ExportConfig, std::move(fileName));

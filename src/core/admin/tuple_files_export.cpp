@@ -1,14 +1,20 @@
 #include "admin/tuple_files_export.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
+#include <sqlite3.h>
+
 #include "admin/configuration_file_text.h"
-#include "admin/records_file_export.h"
+#include "shell/configuration_files.h"
+#include "store/db_connection.h"
+#include "store/sqlite_statement.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
-#include "util/value_text.h"
 
 namespace plexar::TupleFilesExport {
 namespace {
@@ -26,12 +32,6 @@ constexpr Kind kKinds[] = {{"MenuPath", "menu_path", "_", kMenuPathsPerFile},
 // An application's tuples, in row order.
 using Group = std::pair<std::string, std::vector<std::string>>;
 
-std::string applicationCode(const Json& row)
-{
-    const auto found = row.find("application_code");
-    return found == row.end() || !StringExtension::isNotNull(*found) ? std::string() : textForm(*found);
-}
-
 // The code becomes part of a file name in the export folder: it may not lead out of it,
 // name another folder or change the extension.
 Result<> checkFileNamePart(const std::string& code)
@@ -44,11 +44,65 @@ Result<> checkFileNamePart(const std::string& code)
     return Error{"the application code \"" + code + "\" cannot be part of a file name"};
 }
 
-Result<std::vector<Group>> groupedTuples(const Kind& kind, const Json& rows)
+Error unreadable(const Kind& kind, std::string_view why)
 {
+    return Error{"the table " + std::string(kind.table) + " cannot be read: " + std::string(why)};
+}
+
+std::string_view columnText(sqlite3_stmt* row, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string_view();
+}
+
+void appendInteger(std::string& out, std::int64_t value)
+{
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    out.append(digits, written.ptr);
+}
+
+// The tuple of the current row, written straight from its columns.
+std::string tupleOf(sqlite3_stmt* row, int columnCount)
+{
+    std::string tuple = "(";
+    tuple.reserve(512);
+    for (int column = 0; column < columnCount; ++column) {
+        if (column > 0)
+            tuple += ',';
+        switch (sqlite3_column_type(row, column)) {
+        case SQLITE_NULL: tuple += "NULL"; break;
+        case SQLITE_INTEGER: appendInteger(tuple, sqlite3_column_int64(row, column)); break;
+        case SQLITE_FLOAT: tuple += sqlLiteral(Json(sqlite3_column_double(row, column))); break;
+        default: appendQuotedText(tuple, columnText(row, column));
+        }
+    }
+    return tuple + ")";
+}
+
+// The tuples of every row, grouped by application code; rows read in stored order.
+Result<std::vector<Group>> groupedTuples(DbConnection& db, const Kind& kind)
+{
+    const auto columns = ConfigurationFiles::tupleColumns(kind.member);
+    const int codeColumn = static_cast<int>(std::ranges::find(columns, "application_code") - columns.begin());
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        sql += (i == 0 ? "" : ", ") + std::string(columns[i]);
+    sql += " FROM " + std::string(kind.table);
+    auto database = db.database();
+    if (!database)
+        return unreadable(kind, database.error());
+    auto statement = Statement::prepare(*database, sql);
+    if (!statement)
+        return unreadable(kind, statement.error());
+
     std::vector<Group> groups;
-    for (const Json& row : rows) {
-        std::string code = applicationCode(row);
+    for (auto step = statement->step(); step != Statement::Step::Done; step = statement->step()) {
+        if (step == Statement::Step::Failed)
+            return unreadable(kind, sqlite3_errmsg(*database));
+        sqlite3_stmt* row = statement->handle();
+        const std::string_view stored = columnText(row, codeColumn);
+        std::string code = StringExtension::isNotNull(stored) ? std::string(stored) : std::string();
         if (equalsIgnoringCase(code, "local"))
             continue;
         auto group = std::ranges::find(groups, code, &Group::first);
@@ -58,7 +112,7 @@ Result<std::vector<Group>> groupedTuples(const Kind& kind, const Json& rows)
             groups.emplace_back(std::move(code), std::vector<std::string>{});
             group = std::prev(groups.end());
         }
-        group->second.push_back(configurationTuple(kind.member, row));
+        group->second.push_back(tupleOf(row, static_cast<int>(columns.size())));
     }
     return groups;
 }
@@ -83,10 +137,7 @@ Result<std::vector<TupleFile>> tupleFiles(DbConnection& db)
 {
     std::vector<TupleFile> files;
     for (const Kind& kind : kKinds) {
-        auto rows = RecordsFileExport::tableRows(db, kind.table);
-        if (!rows)
-            return Error{rows.error()};
-        auto groups = groupedTuples(kind, *rows);
+        auto groups = groupedTuples(db, kind);
         if (!groups)
             return Error{groups.error()};
         appendFiles(kind, *groups, files);
