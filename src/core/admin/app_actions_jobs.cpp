@@ -1,5 +1,6 @@
 // The jobs of the administrator action state holder.
 #include <filesystem>
+#include <stdexcept>
 
 #include "admin/app_actions_cubit.h"
 #include "admin/configuration_server.h"
@@ -95,26 +96,27 @@ void AppActionsCubit::exportDataBase()
 
 Result<Json> AppActionsCubit::importedObject(std::string_view source, bool fromLocalPath)
 {
-    Result<std::string> text = Error{};
-    if (fromLocalPath) {
-        text = readFile(std::filesystem::path(std::string(trimText(source))));
-    } else {
-        if (!_services.transport)
-            return failure("no connection is available");
-        auto request = ConfigurationServer::importRequest(source, _services.setting(AdminJobServices::kConfigServerBaseUrlKey));
-        if (!request)
-            return failure(request.error());
-        auto fetched = ConfigurationServer::fetch(*_services.transport, *request);
-        if (!fetched)
-            return failure(fetched.error());
-        text = std::move(*fetched);
-    }
-    auto object = text ? ConfigurationFiles::decode(*text) : Result<Json>(Error{text.error()});
-    if (!object) {
+    // What was read but is no configuration file is reported twice: why, then what.
+    const auto mapped = [&](Result<Json> object) -> Result<Json> {
+        if (object)
+            return object;
         publishContentState(AppActionsStateKind::AppActionsUpdateError, failure(object.error()).text);
         return Error{std::string(kMappingFailure)};
+    };
+    if (fromLocalPath) {
+        auto text = readFile(std::filesystem::path(std::string(trimText(source))));
+        return mapped(text ? ConfigurationFiles::decode(*text) : Result<Json>(Error{text.error()}));
     }
-    return object;
+    if (!_services.transport)
+        return failure("no connection is available");
+    auto request =
+        ConfigurationServer::importRequest(source, _services.setting(AdminJobServices::kConfigServerBaseUrlKey));
+    if (!request)
+        return failure(request.error());
+    auto fetched = ConfigurationServer::fetch(*_services.transport, *request);
+    if (!fetched)
+        return failure(fetched.error());
+    return mapped(ConfigurationFiles::decode(*fetched));
 }
 
 void AppActionsCubit::importConfig(std::string_view source, bool fromLocalPath)
