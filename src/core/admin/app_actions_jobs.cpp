@@ -8,6 +8,7 @@
 #include "admin/local_server_launcher.h"
 #include "admin/records_file_export.h"
 #include "admin/tuple_files_export.h"
+#include "backend/log_redaction.h"
 #include "platform/preference_store.h"
 #include "shell/configuration_files.h"
 #include "util/file_io.h"
@@ -131,7 +132,7 @@ void AppActionsCubit::importConfig(std::string_view source, bool fromLocalPath)
             return failure(loaded.error());
         if (_services.preferences)
             _services.preferences->setBool(std::string(AdminJobServices::kPathSyncStatusKey), true);
-        return std::string(kImported) + std::string(source);
+        return std::string(kImported) + (fromLocalPath ? std::string(source) : redactedUrl(source));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "admin/configuration_server.h"
 
 #include "admin/admin_job_services.h"
+#include "backend/log_redaction.h"
 #include "util/address_policy.h"
 #include "util/common_utils.h"
 #include "util/content_types.h"
@@ -23,13 +24,13 @@ Result<std::string> requireBaseUrl(const std::optional<std::string>& baseUrl)
 Result<HttpResponse> exchange(HttpTransport& transport, HttpRequest request)
 {
     if (auto allowed = checkHttpsOrLoopback(request.url); !allowed)
-        return Error{request.url + ": " + allowed.error()};
+        return Error{redactedUrl(request.url) + ": " + allowed.error()};
     auto reply = transport.send(request);
     if (!reply)
         return Error{reply.error()};
     if (!reply->url.empty())
         if (auto redirected = checkHttpsOrLoopback(reply->url); !redirected)
-            return Error{"redirected to " + reply->url + ": " + redirected.error()};
+            return Error{"redirected to " + redactedUrl(reply->url) + ": " + redirected.error()};
     if (!reply->isSuccess())
         return Error{"HTTP " + std::to_string(reply->statusCode)};
     return reply;
@@ -52,7 +53,7 @@ Result<std::string> postMenuPaths(HttpTransport& transport, const std::optional<
     request.body = jsonText(Json{{"items", menuPaths}});
     if (auto sent = exchange(transport, request); !sent)
         return Error{sent.error()};
-    return request.url;
+    return redactedUrl(request.url);
 }
 
 Result<ImportRequest> importRequest(std::string_view source, const std::optional<std::string>& baseUrl)

@@ -18,7 +18,8 @@ namespace ConfigurationServer {
 
 inline constexpr std::string_view kMenuHeaderPath = "/rest/qvm-menu-header";
 
-// Posts {"items": menuPaths} as JSON; gives the address posted to.
+// Posts {"items": menuPaths} as JSON; gives the address posted to, without credentials.
+// Addresses in errors are without credentials too.
 Result<std::string> postMenuPaths(HttpTransport& transport, const std::optional<std::string>& baseUrl,
                                   const Json& menuPaths);
 

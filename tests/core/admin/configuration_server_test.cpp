@@ -67,21 +67,24 @@ TEST_F(ConfigurationServerTest, ImportFetchesTheFileTheSourceNames)
                                                                          const std::smatch&) {
         return FakeReply{200, recordsFileText(request.path), "text/plain"};
     });
+    const std::string withCredentials = "http://admin:pw@" + server.baseUrl().substr(7) + "/files/c.txt?token=t1";
     const struct {
         std::string source;
         std::string path;
         bool jsonContentType;
+        std::string shown;
     } cases[] = {
-        {"42", "/rest/qvm-menu-header/42", true},
-        {"12.5", "/rest/qvm-menu-header/12.5", true},
-        {"/configs/finance.txt", "/configs/finance.txt", true},
-        {server.baseUrl() + "/files/full.txt", "/files/full.txt", false},
+        {"42", "/rest/qvm-menu-header/42", true, "42"},
+        {"12.5", "/rest/qvm-menu-header/12.5", true, "12.5"},
+        {"/configs/finance.txt", "/configs/finance.txt", true, "/configs/finance.txt"},
+        {server.baseUrl() + "/files/full.txt", "/files/full.txt", false, server.baseUrl() + "/files/full.txt"},
+        {withCredentials, "/files/c.txt", false, "http://****@" + server.baseUrl().substr(7) + "/files/c.txt?token=****"},
     };
     for (const auto& c : cases) {
         prefs.remove("PathSyncStatus");
         cubit->importConfig(c.source);
 
-        EXPECT_EQ(published().back(), "AppActionsUpdated: \nDocuments are successfully  imported from " + c.source);
+        EXPECT_EQ(published().back(), "AppActionsUpdated: \nDocuments are successfully  imported from " + c.shown);
         const RecordedRequest request = server.lastRequest();
         EXPECT_EQ(request.path, c.path);
         EXPECT_EQ(request.header("Content-Type").has_value(), c.jsonContentType) << c.source;
