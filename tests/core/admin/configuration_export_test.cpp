@@ -94,6 +94,9 @@ TEST_F(ConfigurationExportTest, AFileExportThatCannotFinishSaysWhy)
 
 TEST_F(ConfigurationExportTest, TupleFilesAreCutPerApplicationAndKind)
 {
+    cubit->exportConfigLocalForPlexar();  // only the program's own "LOCAL" paths so far
+    EXPECT_EQ(published().back(), "AppActionsUpdated: \nPlexar Documents are successfully  exported to []");
+
     generate("menu_path", "path_url, module_name, module_api, application_code", "'/big/' || i, 'm', 'a', 'BIG'",
              static_cast<int>(TupleFilesExport::kMenuPathsPerFile) + 1);
     insert("menu_path", {{"path_url", "/lower"}, {"module_name", "m"}, {"module_api", "a"}, {"application_code", "local"}});
