@@ -6,17 +6,19 @@
 #include <QMessageBox>
 
 #include "core/backend/http_transport.h"
-#include "core/form/form_output_actions.h"
+#include "core/output/document_output_actions.h"
 #include "core/platform/asset_reader.h"
 #include "core/platform/core_services.h"
-#include "core/posting/transaction_poster.h"
+#include "core/posting/rest_transaction_poster.h"
 #include "core/state/global_states.h"
 #include "core/store/db_connection.h"
 #include "platform/asset_location.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/qt_js_engine.h"
+#include "platform/qt_pdf_painter.h"
 #include "platform/qt_platform_dirs.h"
 #include "platform/qt_preference_store.h"
+#include "platform/qt_share_sheet.h"
 #include "platform/url_launcher.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/error_handler.h"
@@ -35,9 +37,9 @@ plexar::CoreServices desktopServices()
     services.database = std::make_shared<DbConnection>(services.dirs, services.assets);
     services.transport = std::make_shared<CurlHttpTransport>();
     services.secrets = std::make_shared<KeychainSecretStore>();
-    // Posting and the print, share and export actions are not part of this build yet.
-    services.poster = std::make_shared<UnavailableTransactionPoster>();
-    services.outputActions = std::make_shared<UnavailableFormOutputActions>();
+    services.poster = std::make_shared<RestTransactionPoster>();
+    services.outputActions =
+        std::make_shared<DocumentOutputActions>(std::make_shared<QtPdfPainter>(), std::make_shared<QtShareSheet>());
     services.javaScript = makeQtJsClient;
     services.urlLauncher = std::make_shared<QtUrlLauncher>();
     return services;

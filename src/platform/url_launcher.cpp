@@ -1,28 +1,10 @@
 #include "platform/url_launcher.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <QUrl>
-#include <QtGui/QDesktopServices>
+
+#include "platform/desktop_open.h"
 
 namespace plexar {
-namespace {
-
-// The desktop services belong to the application's thread.
-bool openOnApplicationThread(const QUrl& url)
-{
-    auto* application = QCoreApplication::instance();
-    if (!application)
-        return false;
-    if (QThread::currentThread() == application->thread())
-        return QDesktopServices::openUrl(url);
-    bool opened = false;
-    QMetaObject::invokeMethod(
-        application, [&] { opened = QDesktopServices::openUrl(url); }, Qt::BlockingQueuedConnection);
-    return opened;
-}
-
-}  // namespace
 
 bool QtUrlLauncher::canLaunch(const std::string& url)
 {

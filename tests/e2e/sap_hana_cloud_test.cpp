@@ -10,6 +10,8 @@
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
+#include "posting/rest_transaction_poster.h"
+#include "state/global_states.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
@@ -268,7 +270,7 @@ private:
             return ServiceServer::json(400, {{"error", {{"message", {{"value", "Malformed body"}}}}}});
         row->data.update(body.contains("d") ? body["d"] : body);
         ++row->version;
-        return FakeReply{204, "", "application/json"};
+        return FakeReply{204, "", "application/json", {{"ETag", etagOf(*row)}}};
     }
 
     std::map<std::string, EntitySet> _sets;
@@ -369,6 +371,50 @@ TEST_F(SapHanaCloudEndToEnd, AWriteCarriesTheFetchedTokenAndOnlyTheNameValuePair
     EXPECT_EQ(seen[1].header("authorization"), std::nullopt);
     EXPECT_EQ(service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')")->data["Supplier"],
               "17300002");
+}
+
+TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasReadWith)
+{
+    const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
+    const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(orders);
+    ASSERT_TRUE(definition);
+    const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    const std::string address = server.baseUrl() + pathOf(set + "('4500000001')");
+    Row& row = *service.find(set, "('4500000001')");
+    // The record as a form reads it, with a change typed into it.
+    const auto readForChange = [&] {
+        GlobalStates::clearAllCaches();
+        const FormHeaderPtr record = openRecord(instance, orders, definition, address).formHeader;
+        *record->changedData = Json{{address, {{"Supplier", "17300002"}}}};
+        return record;
+    };
+
+    // Someone else changes the record after it was read: the change is refused.
+    const FormHeaderPtr stale = readForChange();
+    const std::string readEtag = etagOf(row);
+    ++row.version;
+    RestTransactionPoster().saveCloudEntityChangedData(instance, *stale);
+    const RecordedRequest refused = server.lastRequest();
+    EXPECT_EQ(refused.method, "PATCH");
+    EXPECT_EQ(refused.header("if-match"), readEtag);
+    EXPECT_EQ(refused.header("x-csrf-token"), kToken);
+    EXPECT_EQ(stale->status, FormHeaderStatus::updateFailed);
+    EXPECT_NE(stale->statusMessage.value_or("").find("Precondition failed"), std::string::npos);
+    EXPECT_EQ(row.data["Supplier"], "17300001");
+
+    // Read again, the same change goes through.
+    const FormHeaderPtr fresh = readForChange();
+    const std::string freshEtag = etagOf(row);
+    RestTransactionPoster().saveCloudEntityChangedData(instance, *fresh);
+    EXPECT_EQ(server.lastRequest().header("if-match"), freshEtag);
+    EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    EXPECT_EQ(row.data["Supplier"], "17300002");
+
+    // The version the service answered with is the one the next change names.
+    *fresh->changedData = Json{{address, {{"Supplier", "17400001"}}}};
+    RestTransactionPoster().saveCloudEntityChangedData(instance, *fresh);
+    EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    EXPECT_EQ(row.data["Supplier"], "17400001");
 }
 
 struct ChildLinkCase {

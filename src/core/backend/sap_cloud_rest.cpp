@@ -106,6 +106,17 @@ RestAnswer SapCloudRest::patch(const std::string& url, const Json& data)
     return writeBy("PATCH", "PATCH", url, data);
 }
 
+RestAnswer SapCloudRest::patchAsRead(const std::string& url, const Json& data,
+                                     const std::optional<std::string>& readEtag)
+{
+    return writeBy("PATCH", "PATCH", url, data, {.fromFetch = false, .etag = readEtag});
+}
+
+RestAnswer SapCloudRest::putAsRead(const std::string& url, const Json& data, const std::optional<std::string>& readEtag)
+{
+    return writeBy("PUT", "POST", url, cleanDataBeforePosting(data), {.fromFetch = false, .etag = readEtag});
+}
+
 Result<std::string> SapCloudRest::httpPost(const std::string& url, const Json& data)
 {
     auto written = write("POST", url, data);
@@ -123,18 +134,22 @@ Result<std::string> SapCloudRest::httpPatch(const std::string& url, const Json& 
 }
 
 RestAnswer SapCloudRest::writeBy(std::string_view oauthMethod, std::string_view plainMethod, const std::string& url,
-                                 const Json& data)
+                                 const Json& data, const SapIfMatch& ifMatch)
 {
     if (const auto client = getClient()) {
-        auto sent = sendWithOAuth(*client, oauthMethod, url, jsonBody(data));
+        HeaderMap headers = getHeaderForOAuth(*client);
+        if (!ifMatch.fromFetch && ifMatch.etag)
+            headers["if-match"] = *ifMatch.etag;
+        auto sent = send(oauthMethod, url, headers, jsonBody(data));
         if (sent)
             rememberResponse(*sent);
         return answered(std::move(sent));
     }
-    return answered(write(plainMethod, url, data));
+    return answered(write(plainMethod, url, data, ifMatch));
 }
 
-Result<HttpResponse> SapCloudRest::write(std::string_view method, const std::string& url, const Json& data)
+Result<HttpResponse> SapCloudRest::write(std::string_view method, const std::string& url, const Json& data,
+                                         const SapIfMatch& ifMatch)
 {
     const auto fetched = send("GET", url, fetchHeaders());
     if (!fetched)
@@ -155,8 +170,12 @@ Result<HttpResponse> SapCloudRest::write(std::string_view method, const std::str
     headers["x-csrf-token"] = token;
     headers["cookie"] = cookies;
     headers["content-type"] = "application/json";
-    if (const auto etags = fetched->headerValues("etag"); !etags.empty())
+    if (!ifMatch.fromFetch) {
+        if (ifMatch.etag)
+            headers["if-match"] = *ifMatch.etag;
+    } else if (const auto etags = fetched->headerValues("etag"); !etags.empty()) {
         headers["if-match"] = joinText(etags, ", ");
+    }
     return received(send(method, url, headers, jsonBody(data)));
 }
 

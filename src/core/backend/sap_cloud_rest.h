@@ -6,12 +6,21 @@
 // - a write first repeats that fetch against the URL it is about to change, then sends
 //   the change with the fetched token, the fetch's session cookies (their name=value
 //   pairs, without attributes) and the record's ETag ("if-match"), authenticated by
-//   those alone: no Authorization, no API key.
+//   those alone: no Authorization, no API key. patchAsRead and putAsRead name the ETag
+//   the record was read with instead of the one the fetch answers with, so the service
+//   refuses a change of a record someone else changed since.
 // Every answer is kept in serverResponse / responseHeaders, and a body that is not valid
 // UTF-8 fails the verb. delete, fetchEntityDetails and fileUpload are not offered.
 #include "backend/rest_service.h"
 
 namespace plexar {
+
+// The ETag a SAP write names in "if-match": the one its token fetch answers with, or the
+// one given (none: no "if-match").
+struct SapIfMatch {
+    bool fromFetch = true;
+    std::optional<std::string> etag = {};
+};
 
 class SapCloudRest final : public RestService {
 public:
@@ -24,6 +33,10 @@ public:
     RestAnswer post(const std::string& url, const Json& data, std::optional<HrefLinkType> linkType) override;
     RestAnswer put(const std::string& url, const Json& data) override;
     RestAnswer patch(const std::string& url, const Json& data) override;
+    // The change of a record read at version `readEtag` ("if-match": that ETag; none
+    // sends no "if-match"), on the OAuth path too.
+    RestAnswer patchAsRead(const std::string& url, const Json& data, const std::optional<std::string>& readEtag);
+    RestAnswer putAsRead(const std::string& url, const Json& data, const std::optional<std::string>& readEtag);
 
     // The plain-path writes (token fetch, then the change), with the data as given; the
     // body text of the answer.
@@ -32,10 +45,11 @@ public:
 
 private:
     // Fetch, then the change itself with `method`.
-    Result<HttpResponse> write(std::string_view method, const std::string& url, const Json& data);
+    Result<HttpResponse> write(std::string_view method, const std::string& url, const Json& data,
+                               const SapIfMatch& ifMatch = {});
     // The OAuth path when the instance has a client, else the plain write.
     RestAnswer writeBy(std::string_view oauthMethod, std::string_view plainMethod, const std::string& url,
-                       const Json& data);
+                       const Json& data, const SapIfMatch& ifMatch = {});
     // Keeps the answer, then passes it on unless its body is not UTF-8.
     Result<HttpResponse> received(Result<HttpResponse> sent);
     // The login headers of the instance's session with "x-csrf-token": "fetch".

@@ -1,7 +1,7 @@
 #pragma once
 // Print, share and export of an open form's document. The core only knows this
-// interface; the implementation is one of the core services. Until the output layer
-// exists the program installs UnavailableFormOutputActions.
+// interface; the implementation is one of the core services (the program installs
+// DocumentOutputActions, tests start on UnavailableFormOutputActions).
 #include <memory>
 #include <string>
 

@@ -1,9 +1,10 @@
 #pragma once
 // What the form engine asks of the posting layer: post one document's changedData to its
 // back-end, and rewrite a single-form map for the transaction entity paths that need a
-// shape of their own. The implementation is one of the core services; until the posting
-// layer exists the program installs UnavailableTransactionPoster, whose posts fail with
-// "Posting is not available" and whose maps pass unchanged. Used from the core worker only.
+// shape of their own. The implementation is one of the core services: the program installs
+// RestTransactionPoster (posting/rest_transaction_poster.h); UnavailableTransactionPoster,
+// whose posts fail with "Posting is not available" and whose maps pass unchanged, serves
+// where nothing may be posted. Used from the core worker only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,8 @@ public:
 
     // Posts `document.changedData` (keyed by its save path) as a new record when the
     // document is in create mode, else as a change; sets the document's status and
-    // statusMessage from the reply and returns the reply text.
+    // statusMessage from the replies. The returned text is empty: the outcome is in the
+    // document.
     virtual std::string saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
                                                    FormHeader& document) = 0;
     // The outgoing map rewritten for the transaction entity path; none for a path the

@@ -134,16 +134,15 @@ private:
     {
         ++_at;
         std::string value;
-        while (more()) {
-            const char c = _text[_at++];
-            if (c != '\'') {
-                value += c;
-            } else if (take('\'')) {
-                value += '\'';
-            } else {
+        for (std::size_t quote = _text.find('\'', _at); quote != std::string_view::npos;
+             quote = _text.find('\'', _at)) {
+            value.append(_text.substr(_at, quote - _at));
+            _at = quote + 1;
+            if (!take('\''))
                 return Json(std::move(value));
-            }
+            value += '\'';
         }
+        _at = _text.size();
         return fail("unterminated quoted text");
     }
 

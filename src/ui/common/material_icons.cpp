@@ -21,11 +21,15 @@ QHash<QString, char16_t> builtInCodePoints()
 {
     return {
         {QStringLiteral("arrow_back"), 0xe5c4},
+        {QStringLiteral("calendar_today"), 0xe935},
+        {QStringLiteral("camera_alt"), 0xe3b0},
         {QStringLiteral("close"), 0xe5cd},
         {QStringLiteral("error"), 0xe000},
         {QStringLiteral("home"), 0xe88a},
         {QStringLiteral("navigate_next"), 0xe409},
         {QStringLiteral("screen_search_desktop"), 0xef70},
+        {QStringLiteral("text_fields"), 0xe262},
+        {QStringLiteral("timer"), 0xe425},
     };
 }
 

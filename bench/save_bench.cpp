@@ -1,0 +1,132 @@
+// Saving a purchase order with 200 changed lines to an in-process back-end through the
+// form engine's save walk and the program's poster (one PATCH per line, each reply
+// examined), against a bare libcurl loop sending the same 200 PATCH requests with bodies
+// built beforehand. Both open a connection per request, as the client does.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <string>
+#include <vector>
+
+#include "form/form_header_repository.h"
+#include "platform/core_services.h"
+#include "posting/rest_transaction_poster.h"
+#include "state/global_states.h"
+#include "support/fake_http_server.h"
+#include "support/stand_in_services.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace plexar;
+
+constexpr int kLines = 200;
+constexpr const char* kOrderPath = "/fscmRestApi/resources/11.13.18.05/purchaseOrders/1001";
+
+std::string lineUrl(const std::string& baseUrl, int line)
+{
+    return baseUrl + kOrderPath + "/child/lines/" + std::to_string(line);
+}
+
+std::string quantityOf(int line)
+{
+    return std::to_string(line % 7 + 1);
+}
+
+struct Backend {
+    test::TempDir home;
+    test::FakeHttpServer server;
+    Backend()
+    {
+        CoreServices services = test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT);
+        services.poster = std::make_shared<RestTransactionPoster>();
+        (void)installCoreServices(std::move(services));
+        server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{204, "", "application/json"}; });
+    }
+    ~Backend() { uninstallCoreServices(); }
+};
+
+// The order with every line's quantity edited, as the form leaves it before the save.
+FormHeaderPtr orderWithChangedLines(const std::string& baseUrl)
+{
+    const auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+        {.entityPath = "purchaseOrders", .entityModule = "fscmRestApi", .entityType = EntityType::oracleCloud}));
+    auto order = FormHeader::withData(Json{{"OrderNumber", "1001"}}, definition);
+    order->entityPath = baseUrl + kOrderPath;
+    for (int i = 0; i < kLines; ++i) {
+        auto line = FormHeader::withData(Json{{"LineNumber", i + 1}, {"Quantity", "0"}}, definition);
+        line->entityPath = lineUrl(baseUrl, i);
+        MenuFormField quantity("Quantity", {.textEditingController = quantityOf(i)});
+        quantity.isValueChanged = true;
+        line->formFields->push_back(quantity);
+        order->formLines->push_back(line);
+    }
+    return order;
+}
+
+void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
+{
+    Backend backend;
+    GlobalStates::resetForTests();
+    AppInstance instance({.id = 1,
+                          .type = EntityType::oracleCloud,
+                          .instanceName = "bench",
+                          .instanceCode = "BENCH",
+                          .hostName = backend.server.baseUrl(),
+                          .authorizationType = AuthorizationType::basic});
+    instance.baseApi = "11.13.18.05";
+    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "pw", instance});
+    for (auto _ : state) {
+        state.PauseTiming();
+        FormHeaderRepository repository(orderWithChangedLines(backend.server.baseUrl()), FormHeaderEvent::update,
+                                        instance);
+        state.ResumeTiming();
+        const FormHeaderPtr saved = repository.saveCloudEntityDetails();
+        if (saved->formLines->back()->status != FormHeaderStatus::updated) {
+            state.SkipWithError("a line was not saved");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+    GlobalStates::resetForTests();
+}
+
+std::size_t discard(char*, std::size_t size, std::size_t count, void*)
+{
+    return size * count;
+}
+
+void BM_PatchLinesWithBareCurl(benchmark::State& state)
+{
+    Backend backend;
+    std::vector<std::pair<std::string, std::string>> requests;
+    for (int i = 0; i < kLines; ++i)
+        requests.emplace_back(lineUrl(backend.server.baseUrl(), i), Json{{"Quantity", quantityOf(i)}}.dump());
+    for (auto _ : state) {
+        for (const auto& [url, body] : requests) {
+            CURL* curl = curl_easy_init();
+            curl_slist* headers =
+                curl_slist_append(nullptr, "Content-Type: application/vnd.oracle.adf.resourceitem+json");
+            headers = curl_slist_append(headers, "authorization: Basic YW5uOnB3");
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PATCH");
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+            const CURLcode code = curl_easy_perform(curl);
+            curl_slist_free_all(headers);
+            curl_easy_cleanup(curl);
+            if (code != CURLE_OK) {
+                state.SkipWithError("no answer");
+                return;
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+BENCHMARK(BM_SaveChangedLinesThroughTheSaveWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatchLinesWithBareCurl)->Unit(benchmark::kMillisecond);
+
+}  // namespace

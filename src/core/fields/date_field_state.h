@@ -1,0 +1,61 @@
+#pragma once
+// The state of the date, date-time and time control. Its value is never typed: it comes
+// from the stored value, the definition's default or a picker. The pickers open at the
+// last date and time picked (at first, the moment the control was made). A date-time
+// needs the date first, then the time; the time is turned from local time into UTC.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "fields/date_texts.h"
+#include "fields/field_description.h"
+#include "fields/field_edit.h"
+#include "util/argb.h"
+
+namespace plexar {
+
+class DateFieldState {
+public:
+    static constexpr CivilDate kFirstDate{1901, 1, 1};
+    static constexpr CivilDate kLastDate{2101, 1, 1};
+
+    DateFieldState(FieldDescription description, std::chrono::system_clock::time_point createdAt);
+
+    // Takes a new description; the definition keeps what was picked in this control.
+    void update(FieldDescription description);
+
+    // Brings the value into the definition's text before the control is drawn: the
+    // default value when the field is marked changed and shows nothing yet, else the
+    // stored value. The edit hands the default on to the document's data; a read-only
+    // field shows the default but writes nothing.
+    std::optional<FieldEdit> setFieldValue();
+    std::string shownText() const;
+
+    // A date picked: its text, unless it is the date already picked. None for a
+    // read-only field.
+    std::optional<FieldEdit> pickDate(const CivilDate& date);
+    // A time picked: the time alone for a time field, else the date picked before with
+    // that time, both in UTC. None for a read-only field.
+    std::optional<FieldEdit> pickTime(const TimeOfDay& time);
+
+    bool offersDatePicker() const { return _description.inputType != InputType::time; }
+    bool offersTimePicker() const;
+    CivilDate selectedDate() const { return _selected.date; }
+    TimeOfDay selectedTime() const { return _selected.time; }
+
+    std::optional<std::string> validationError() const;
+    bool isReadOnly() const;
+    std::string label() const;
+    Argb labelColor() const { return _labelColor; }
+
+private:
+    bool isRequired() const { return _description.isRequired.value_or(false); }
+    FieldEdit pickedEdit(const std::string& text);
+
+    FieldDescription _description;
+    DateAndTime _selected;
+    std::optional<CivilDate> _pickedDate;
+    Argb _labelColor = kBlack;
+};
+
+}  // namespace plexar

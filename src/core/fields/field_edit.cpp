@@ -1,0 +1,124 @@
+#include "fields/field_edit.h"
+
+#include <stdexcept>
+
+#include "form/form_field_update.h"
+#include "formula/formula_field.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+constexpr auto kMessageDuration = std::chrono::seconds(3);
+
+// Every field of the document named like the edited definition shows the text and is
+// marked changed; change tracking collects it from there at the next save.
+void markDefinitions(FormHeader& document, const std::string& name, const std::string& text)
+{
+    if (!document.formFields)
+        return;
+    for (MenuFormField& field : *document.formFields) {
+        if (field.name == name) {
+            field.textEditingController = text;
+            field.isValueChanged = true;
+        }
+    }
+}
+
+Json* dataMapOf(FormHeader& document)
+{
+    return document.formData && document.formData->is_object() ? &*document.formData : nullptr;
+}
+
+void writeDataAndChanges(FormHeader& document, const std::string& key, const std::string& text)
+{
+    if (Json* data = dataMapOf(document))
+        (*data)[key] = text;
+    if (!document.changedData)
+        document.changedData = std::make_shared<Json>(Json::object());
+    if (document.changedData->is_object())
+        (*document.changedData)[key] = text;
+}
+
+std::string definitionNameOf(const FieldEdit& edit)
+{
+    return edit.definition ? edit.definition->name : edit.fieldName;
+}
+
+// A typed item or product needs an organisation chosen first; without one the field is
+// emptied in the control and in the top-level document.
+void checkOrganization(const FieldEdit& edit, const FieldDocuments& documents, FieldEditOutcome& outcome)
+{
+    if (!documents.topLevelFormHeader)
+        return;
+    AssignFormValidation validation;
+    validation.formHeader = documents.topLevelFormHeader;
+    validation.fieldName = edit.fieldName;
+    validation.fieldValue = edit.text;
+    validation.formName = edit.formName ? Json(*edit.formName) : Json();
+    validation.assignValidation();
+    if (validation.validationStatus == true)
+        return;
+    outcome.text = "";
+    outcome.message = SnackBarMessage{std::string(AssignFormValidation::kNoOrganization),
+                                      AssignFormValidation::kNoOrganizationColor, kMessageDuration};
+    try {
+        FormFieldUpdate::updateOnChangedData(edit.fieldName, "", edit.formName.value_or(""),
+                                             *documents.topLevelFormHeader, edit.rowIndex.value_or(0));
+    } catch (const std::invalid_argument& error) {
+        outcome.error = error.what();
+    }
+}
+
+FieldEditOutcome leaveText(const FieldEdit& edit, const FieldDocuments& documents)
+{
+    FieldEditOutcome outcome;
+    FormHeader* document = documents.formHeader.get();
+    if (edit.valueChanged && !edit.readOnly && document && edit.definition) {
+        markDefinitions(*document, definitionNameOf(edit), edit.text);
+        // Rows kept under "items" are written by the save walk instead.
+        const Json* data = dataMapOf(*document);
+        if (data && !data->contains("items"))
+            writeDataAndChanges(*document, edit.fieldName, edit.text);
+    }
+    if (edit.definition && StringExtension::isNotNull(edit.definition->fieldFormula)) {
+        FormulaField{.menuFormField = edit.definition,
+                     .formHeader = documents.formHeader,
+                     .topLevelFormHeader = documents.topLevelFormHeader}
+            .getValueFromFieldFormula(FormAction::onChange, documents.formHeader,
+                                      documents.topLevelFormHeader);
+    }
+    if (!edit.readOnly && (edit.fieldName == "Item" || edit.fieldName == "Product"))
+        checkOrganization(edit, documents, outcome);
+    return outcome;
+}
+
+}  // namespace
+
+bool FieldEditOutcome::operator==(const FieldEditOutcome& other) const
+{
+    const auto sameMessage = [](const auto& a, const auto& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->text == b->text && a->color == b->color && a->duration == b->duration));
+    };
+    return text == other.text && error == other.error && sameMessage(message, other.message);
+}
+
+FieldEditOutcome applyFieldEdit(const FieldEdit& edit, const FieldDocuments& documents)
+{
+    if (edit.kind == FieldEditKind::leftText)
+        return leaveText(edit, documents);
+    FormHeader* document = documents.formHeader.get();
+    if (!document || edit.readOnly)
+        return {};
+    markDefinitions(*document, definitionNameOf(edit), edit.text);
+    if (edit.kind == FieldEditKind::picked)
+        writeDataAndChanges(*document, edit.fieldName, edit.text);
+    else if (edit.kind == FieldEditKind::defaultShown) {
+        if (Json* data = dataMapOf(*document))
+            (*data)[definitionNameOf(edit)] = edit.text;
+    }
+    return {};
+}
+
+}  // namespace plexar

@@ -1,0 +1,53 @@
+#pragma once
+// An edit a field control made, as a value: the control keeps its own copy of the field
+// for showing it, and hands each edit to the live documents, which it never touches
+// itself. applyFieldEdit runs where the documents live (the core worker) and writes the
+// edit into the field's definition in the document, the document's data and its change
+// record, runs the field's formula and, for items and products, the organisation check.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "definition/menu_form_field.h"
+#include "form/form_header.h"
+#include "form/validation_rules.h"
+
+namespace plexar {
+
+// The live documents a field's edits land in.
+struct FieldDocuments {
+    FormHeaderPtr formHeader;          // the record the field belongs to
+    FormHeaderPtr topLevelFormHeader;  // the top of the form tree
+};
+
+enum class FieldEditKind {
+    leftText,      // the user left a text field; the text is written only when changed
+    picked,        // a value picked in a select, date or time field
+    switched,      // a switch turned on or off: the definition alone records it
+    defaultShown,  // a date field shows its default: the definition and the data take it
+};
+
+struct FieldEdit {
+    FieldEditKind kind = FieldEditKind::leftText;
+    std::string fieldName;                  // key of the value in the document's data
+    std::optional<MenuFormField> definition;  // the field's definition as the control has it
+    std::string text;
+    bool valueChanged = false;              // the definition is marked changed
+    // The field cannot be edited: nothing is written into the documents (its formula
+    // still runs, and changes other fields as formulas do).
+    bool readOnly = false;
+    std::optional<std::string> formName{};  // for the organisation check's reset
+    std::optional<std::int64_t> rowIndex{};
+};
+
+struct FieldEditOutcome {
+    std::optional<std::string> text;         // the field now shows this text
+    std::optional<SnackBarMessage> message;  // to show the user
+    std::optional<std::string> error;        // a failure for the error handler
+
+    bool operator==(const FieldEditOutcome&) const;
+};
+
+FieldEditOutcome applyFieldEdit(const FieldEdit& edit, const FieldDocuments& documents);
+
+}  // namespace plexar

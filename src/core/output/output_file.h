@@ -1,0 +1,22 @@
+#pragma once
+// Writes a print or an export into the export folder under the document's name, "_", the
+// milliseconds since the epoch and the extension. The name cannot leave the folder: blanks,
+// slashes, backslashes, the characters Windows forbids in names (: * ? " < > |) and
+// control characters become "_" before it is joined with the folder.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "util/result.h"
+
+namespace plexar {
+
+// "Order 42", ".pdf", 1700000000000 gives "Order_42_1700000000000.pdf".
+std::string outputFileName(std::string_view documentName, std::string_view extension, std::int64_t epochMillis);
+
+// The path written, or why nothing could be written.
+Result<std::filesystem::path> writeOutputFile(std::string_view documentName, std::string_view extension,
+                                              std::string_view bytes);
+
+}  // namespace plexar

@@ -1,0 +1,61 @@
+#include "output/print_file.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "formula/formula_field.h"
+#include "output/output_file.h"
+#include "output/print_selection.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+std::string localDate(std::chrono::system_clock::time_point time)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+}  // namespace
+
+PrintJob printJob(const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
+                  std::string printDate)
+{
+    PrintJob job;
+    job.printTemplate = selectPrintTemplate(templates, *document);
+    job.title = printTitle(job.printTemplate, documentName(*document));
+    job.printFields = printFields(job.printTemplate, *document);
+    job.lines = lineTable(*document, job.printTemplate ? job.printTemplate->contentLine : std::nullopt);
+    job.printDate = std::move(printDate);
+    // An item whose formula gives nothing prints as empty text.
+    job.printedText = [document](const std::string& item) {
+        return FormulaField{.formula = item}.getValueFromFieldFormula(FormAction::onPrint, document).value_or("");
+    };
+    return job;
+}
+
+PrintFile::PrintFile(FormHeaderPtr formHeader, PdfPainter& painter)
+    : _formHeader(std::move(formHeader)), _painter(painter)
+{}
+
+Result<std::string> PrintFile::print() const
+{
+    const std::vector<PrintTemplate> templates = GlobalStates::printTemplates();
+    const PrintJob job = printJob(_formHeader, templates, localDate(GlobalStates::now()));
+    return _painter.paint(layoutPrint(job, _painter.textMeasurer()));
+}
+
+Result<std::filesystem::path> PrintFile::pdf() const
+{
+    const auto bytes = print();
+    if (!bytes)
+        return Error{bytes.error()};
+    return writeOutputFile(documentName(*_formHeader), ".pdf", *bytes);
+}
+
+}  // namespace plexar

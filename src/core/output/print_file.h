@@ -1,0 +1,34 @@
+#pragma once
+// Prints a record to a PDF file: the print template of its menu path, the title and the
+// fields to print, the pages laid out and painted, the file written to the export folder
+// under the document's name. Runs on the core worker.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "form/form_header.h"
+#include "output/pdf_painter.h"
+#include "output/print_layout.h"
+#include "util/result.h"
+
+namespace plexar {
+
+// What is printed of the document; the job points into `templates`, which must outlive it.
+PrintJob printJob(const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
+                  std::string printDate);
+
+class PrintFile {
+public:
+    PrintFile(FormHeaderPtr formHeader, PdfPainter& painter);
+
+    // The bytes of the printed document, with the print templates of the process.
+    Result<std::string> print() const;
+    // The path of the written file, or why none was written.
+    Result<std::filesystem::path> pdf() const;
+
+private:
+    FormHeaderPtr _formHeader;
+    PdfPainter& _painter;
+};
+
+}  // namespace plexar

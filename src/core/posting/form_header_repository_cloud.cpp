@@ -1,0 +1,215 @@
+#include "posting/form_header_repository_cloud.h"
+
+#include "backend/log_redaction.h"
+#include "backend/rest_service.h"
+#include "backend/sap_cloud_rest.h"
+#include "posting/outgoing_data.h"
+#include "posting/record_version.h"
+#include "posting/reply_handling.h"
+#include "posting/report_sql_guard.h"
+#include "posting/rest_messages.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/log.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/text_replace.h"
+#include "util/url_join.h"
+
+namespace plexar {
+
+namespace {
+
+enum class Method { post, put, patch };
+
+struct Request {
+    Method method = Method::patch;
+    std::string url;
+    Json body;
+};
+
+// The map an entry sends: its changes, or its list of line changes under "items".
+std::optional<Json> entryMap(const Json& value)
+{
+    if (value.is_object())
+        return value;
+    if (value.is_array())
+        return Json{{"items", value}};
+    return std::nullopt;
+}
+
+bool updatesWithPut(const AppInstance* instance)
+{
+    return instance && instance->restType && instance->restType->updateType &&
+           toLowerText(*instance->restType->updateType) == "put";
+}
+
+bool isSetText(const std::optional<std::string>& text)
+{
+    return StringExtension::isNotNull(text);
+}
+
+RestAnswer sendRequest(const AppInstance* instance, const Request& request, const FormHeader& document)
+{
+    if (!instance)
+        return Error{"No back-end instance is logged in for this record"};
+    const auto client = RestService::init(*instance);
+    if (request.method == Method::post)
+        return client->post(request.url, request.body);
+    // SAP names the version of the record that was read, so a change made meanwhile by
+    // someone else is refused instead of overwritten.
+    if (auto* sap = dynamic_cast<SapCloudRest*>(client.get())) {
+        const auto version = readVersion(document);
+        return request.method == Method::put ? sap->putAsRead(request.url, request.body, version)
+                                             : sap->patchAsRead(request.url, request.body, version);
+    }
+    return request.method == Method::put ? client->put(request.url, request.body)
+                                         : client->patch(request.url, request.body);
+}
+
+// Where a change goes: the post URL of a view, the entity path when it is a URL, the
+// document's full entity path, else the collection URL.
+std::string updateUrl(const FormHeader& document, const AppInstance* instance, const std::string& entityPath)
+{
+    const EntityDefinition& definition = *document.entityDefinition;
+    if (definition.pathType == "VIEW" && isSetText(definition.postUrl) && isSetText(definition.entityPath)) {
+        std::string url = entityPath;
+        replaceAll(url, *definition.entityPath, *definition.postUrl);
+        return url;
+    }
+    if (entityPath.starts_with("http"))
+        return entityPath;
+    if (isSetText(document.fullEntityPath))
+        return *document.fullEntityPath;
+    return getFullUrl(instance, document);
+}
+
+// The request of one entry: the merged record to the collection for a new document,
+// the changes to the record for an existing one.
+Request requestFor(const FormHeader& document, const AppInstance* instance, Json entry, const std::string& entityPath)
+{
+    if (document.formViewMode == FormViewMode::create) {
+        Json body = mergeChangedAndFormData(entry, document);
+        updateQVConstants(body);
+        return {Method::post, getFullUrl(instance, document), withoutLinks(body)};
+    }
+    updateTopLevelQVConstants(entry);
+    if (updatesWithPut(instance)) {
+        updateChangedData(document, entry);
+        return {Method::put, updateUrl(document, instance, entityPath), std::move(entry)};
+    }
+    return {Method::patch, updateUrl(document, instance, entityPath), std::move(entry)};
+}
+
+}  // namespace
+
+FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(const std::optional<AppInstance>& appInstance,
+                                                     FormHeader& formHeader)
+    : _appInstance(appInstance), _formHeader(formHeader)
+{}
+
+std::string FormHeaderRepositoryCloud::saveCloudEntityChangedData()
+{
+    if (!_formHeader.entityDefinition)
+        return "";
+    if (_appInstance) {
+        saveRestData(&*_appInstance);
+    } else {
+        const auto sessionInstance = GlobalStates::getAppInstance(_formHeader.entityDefinition->entityType);
+        saveRestData(sessionInstance ? &*sessionInstance : nullptr);
+    }
+    return "";
+}
+
+void FormHeaderRepositoryCloud::saveRestData(const AppInstance* instance)
+{
+    const bool nothingChanged = !_formHeader.changedData || _formHeader.changedData->empty();
+    if (nothingChanged && _formHeader.formViewMode != FormViewMode::create)
+        return;
+    _saveDataUsingRest(instance, _formHeader.entityPath);
+}
+
+void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath)
+{
+    if (!_formHeader.changedData || !_formHeader.changedData->is_object())
+        return;
+    // The entries are read from a copy: a reply may change the document.
+    const Json changedData = *_formHeader.changedData;
+    std::vector<std::string> failures;
+    for (const auto& [savePath, value] : changedData.items()) {
+        if (!entityPath)
+            entityPath = savePath;
+        auto entry = entryMap(value);
+        if (!entry)
+            return refuse(failures, "The changes of " + savePath + " are not a record and were not sent");
+        const Request request = requestFor(_formHeader, instance, std::move(*entry), *entityPath);
+        if (auto refusal = refusedReportSql(request.body))
+            return refuse(failures, std::move(*refusal));
+
+        std::string message = "Action Message : ";
+        const RestAnswer answer = sendRequest(instance, request, _formHeader);
+        if (!answer) {
+            qorLog("FormHeaderRepositoryCloud: not sent to " + redactedUrl(request.url) + ": " + answer.error());
+            message += "Not sent: " + answer.error();
+            _formHeader.status = FormHeaderStatus::updateFailed;
+            _formHeader.statusMessage = message;
+            failures.push_back(std::move(message));
+            continue;
+        }
+        // No reply at all counts as an empty reply without a status.
+        const HttpResponse reply = answer->value_or(HttpResponse{});
+        const StatusMeaning meaning = RestMessages::findStatusMeaning(reply.statusCode);
+        message += meaning.title + " : " + meaning.explanation;
+        message += logBusinessErrorFromRestReturn(_formHeader, readReplyMap(reply.body), reply.statusCode,
+                                                  *entityPath, reply.body);
+        _formHeader.statusMessage = message;
+        if (_formHeader.status != FormHeaderStatus::updated) {
+            failures.push_back(std::move(message));
+        } else if (const auto etag = reply.header("etag")) {
+            keepVersion(_formHeader, *etag);
+        }
+    }
+    if (!failures.empty()) {
+        _formHeader.status = FormHeaderStatus::updateFailed;
+        _formHeader.statusMessage = joinText(failures, "\n");
+    }
+}
+
+void FormHeaderRepositoryCloud::refuse(std::vector<std::string>& failures, std::string reason)
+{
+    failures.push_back(std::move(reason));
+    _formHeader.status = FormHeaderStatus::validationFailedForSave;
+    _formHeader.statusMessage = joinText(failures, "\n");
+}
+
+std::string getFullUrl(const AppInstance* instance, const FormHeader& document)
+{
+    const EntityDefinition* definition = document.entityDefinition.get();
+    if (!definition)
+        return "";
+    const std::string entityPath = definition->entityPath.value_or("");
+    const std::string host = instance ? instance->hostName.value_or("") : "";
+    const auto entityUrl = [&] { return CommonUtils::getFullEntityUrl(instance, definition).value_or(""); };
+    const auto hostAndPath = [&](std::string_view path) {
+        return joinUrl({host, CommonUtils::getPathPreFix(definition, instance), path});
+    };
+    if (!definition->entityType)
+        return hostAndPath(entityPath);
+    switch (*definition->entityType) {
+    case EntityType::salesForce:
+    case EntityType::quickBooks:
+        return entityUrl();
+    case EntityType::oracleCloud:
+        if (document.entityPath && document.entityPath->starts_with("http"))
+            return *document.entityPath;
+        if (document.fullEntityPath && document.fullEntityPath->starts_with("http"))
+            return *document.fullEntityPath;
+        return entityUrl();
+    case EntityType::oracleCloudSimilar:
+        return hostAndPath(std::string_view(entityPath).substr(0, entityPath.find('(')));
+    default:
+        return hostAndPath(entityPath);
+    }
+}
+
+}  // namespace plexar

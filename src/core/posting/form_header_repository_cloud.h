@@ -1,0 +1,48 @@
+#pragma once
+// The generic REST save of one form document, whatever its back-end type: one request
+// per entry of its changed data (save path -> changes), in order, each awaited before the
+// next. A new document posts the record merged from its form data and changes to its
+// entity's collection URL; an existing one sends its changes with PATCH, or with PUT
+// (together with its other set form values) when the instance's REST type says "put".
+// Each reply is examined as posting/reply_handling.h says.
+//
+// The outcome is the document's status and statusMessage: updated when every request
+// succeeded; updateFailed when any failed (not sent, refused, or a business error), the
+// message then holding the text of every failed entry, so a later success never hides
+// an earlier failure; validationFailedForSave when an entry cannot be sent at all (its
+// changes are no record, or its report SQL is not a single SELECT), which ends the save.
+// Used from the core worker only.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+class FormHeaderRepositoryCloud {
+public:
+    // Both are used for this one save and must outlive it. Without an instance the save
+    // takes that of the active login session of the document's entity type.
+    FormHeaderRepositoryCloud(const std::optional<AppInstance>& appInstance, FormHeader& formHeader);
+
+    // Saves the document; a document without an entity definition sends nothing. Returns
+    // an empty text: the outcome is in the document.
+    std::string saveCloudEntityChangedData();
+
+private:
+    void saveRestData(const AppInstance* instance);
+    void _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
+    // Ends the save: the entry cannot go out.
+    void refuse(std::vector<std::string>& failures, std::string reason);
+
+    const std::optional<AppInstance>& _appInstance;
+    FormHeader& _formHeader;
+};
+
+// The collection URL of the document's entity on the instance ("" without a definition).
+std::string getFullUrl(const AppInstance* instance, const FormHeader& document);
+
+}  // namespace plexar

@@ -1,0 +1,169 @@
+#include "posting/outgoing_data.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::array<std::string_view, 4> kMarkerKeys = {"qvIsNewElement", "@odata.etag", "dataDefinition",
+                                                          "links"};
+
+bool isMarkerKey(const std::string& key)
+{
+    return std::ranges::find(kMarkerKeys, key) != kMarkerKeys.end();
+}
+
+bool isPlaceholder(const std::string& key, const Json& value)
+{
+    const std::string text = textForm(value);
+    return (key == "name" && text == "NewElement") || (key == "label" && text == "NewElementLabel");
+}
+
+bool isSet(const Json& value)
+{
+    return !value.is_null() && StringExtension::isNotNull(textForm(value));
+}
+
+void mergeFormValue(Json& result, const std::string& key, const Json& value)
+{
+    if (value.is_array()) {
+        for (const Json& line : value) {
+            if (!line.is_object())
+                continue;
+            for (const auto& [lineKey, lineValue] : line.items()) {
+                if (!lineValue.is_null())
+                    result[lineKey] = textForm(lineValue);
+            }
+        }
+    } else if (value.is_object()) {
+        for (const auto& [innerKey, innerValue] : value.items()) {
+            if (!result.contains(innerKey))
+                result[innerKey] = innerValue;
+        }
+    } else {
+        result[key] = textForm(value);
+    }
+}
+
+void mergeChange(Json& result, const std::string& key, const Json& value)
+{
+    if (!value.is_object()) {
+        result[key] = value;
+        return;
+    }
+    for (const auto& [innerKey, innerValue] : value.items()) {
+        if (!result.contains(innerKey))
+            result[innerKey] = textForm(innerValue);
+    }
+}
+
+void addDefaultValue(Json& result, const MenuFormField& field)
+{
+    if (field.isNotPosted.value_or(false) || !StringExtension::isNotNull(field.defaultValue))
+        return;
+    const auto current = result.find(field.name);
+    if (current == result.end() || !isSet(*current))
+        result[field.name] = *field.defaultValue;
+}
+
+void replaceTokenValues(Json& map)
+{
+    for (auto& [key, value] : map.items()) {
+        if (isDefaultValueToken(value)) {
+            const auto replaced = CommonUtils::getDefaultValueOverride(value.get<std::string>());
+            value = replaced ? Json(*replaced) : Json();
+        }
+    }
+}
+
+}  // namespace
+
+Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
+{
+    Json result = Json::object();
+    if (document.formData && document.formData->is_object()) {
+        for (const auto& [key, value] : document.formData->items()) {
+            if (isMarkerKey(key) || isPlaceholder(key, value) || !isSet(value))
+                continue;
+            mergeFormValue(result, key, value);
+        }
+    }
+    if (changes.is_object()) {
+        for (const auto& [key, value] : changes.items())
+            mergeChange(result, key, value);
+    }
+    if (document.formFields) {
+        for (const MenuFormField& field : *document.formFields)
+            addDefaultValue(result, field);
+    }
+    return result;
+}
+
+bool isDefaultValueToken(const Json& value)
+{
+    if (!value.is_string())
+        return false;
+    const auto& text = value.get_ref<const std::string&>();
+    return std::ranges::find(CommonUtils::kDefaultValueTokens, text) != CommonUtils::kDefaultValueTokens.end() ||
+           std::ranges::find(CommonUtils::kAlwaysDefaultValueTokens, text) !=
+               CommonUtils::kAlwaysDefaultValueTokens.end();
+}
+
+void updateQVConstants(Json& map)
+{
+    if (!map.is_object())
+        return;
+    for (auto& [key, value] : map.items()) {
+        if (!value.is_array())
+            continue;
+        for (Json& element : value) {
+            if (!element.is_object())
+                continue;
+            for (auto& [innerKey, innerValue] : element.items()) {
+                if (!innerValue.is_array())
+                    continue;
+                for (Json& line : innerValue) {
+                    if (line.is_object())
+                        replaceTokenValues(line);
+                }
+            }
+            replaceTokenValues(element);
+        }
+    }
+    replaceTokenValues(map);
+}
+
+void updateTopLevelQVConstants(Json& map)
+{
+    if (map.is_object())
+        replaceTokenValues(map);
+}
+
+void updateChangedData(const FormHeader& document, Json& map)
+{
+    if (!document.formData || !document.formData->is_object() || !map.is_object())
+        return;
+    for (const auto& [key, value] : document.formData->items()) {
+        if (!map.contains(key) && isSet(value))
+            map[key] = value;
+    }
+}
+
+Json withoutLinks(const Json& map)
+{
+    Json body = Json::object();
+    for (const auto& [key, value] : map.items()) {
+        if (toLowerText(key) != "links")
+            body[key] = value;
+    }
+    return body;
+}
+
+}  // namespace plexar

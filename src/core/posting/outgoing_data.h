@@ -1,0 +1,31 @@
+#pragma once
+// The shape of what a save sends: the body of a new record merged from the document's
+// form data, its changes and the default values of its form fields; the default-value
+// tokens ("QV_TIMESTAMP", ...) replaced by their values at the moment of sending; the
+// form values a PUT carries besides the changes. Plain maps in, plain maps out.
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// The body of a new record: the set form values (line values at the top level, as text),
+// then the changes (a change replaces a form value), then the default value of each form
+// field that is posted and has no usable value yet. Marker keys ("qvIsNewElement",
+// "@odata.etag", "dataDefinition", "links") and new-element placeholders are left out.
+Json mergeChangedAndFormData(const Json& changes, const FormHeader& document);
+
+// Whether the value is one of the default-value tokens (exact text).
+bool isDefaultValueToken(const Json& value);
+// Replaces the tokens among the map's values, in maps of its lists, and in maps of lists
+// held by those maps; deeper tokens stay.
+void updateQVConstants(Json& map);
+// Replaces the tokens among the map's own values only.
+void updateTopLevelQVConstants(Json& map);
+
+// Adds to the map every set form value of the document under a key the map lacks.
+void updateChangedData(const FormHeader& document, Json& map);
+
+// The map without its keys named "links" in any letter case.
+Json withoutLinks(const Json& map);
+
+}  // namespace plexar

@@ -1,0 +1,164 @@
+#include "posting/reply_handling.h"
+
+#include "state/global_states.h"
+#include "util/argb.h"
+#include "util/form_screen_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr Argb kDeepOrangeAccent = 0xFFFF6E40;
+constexpr std::string_view kFailureLine =
+    "\nTransaction failed because of wrong data. Check the logMessage for details.";
+
+bool isExaminedStatus(int statusCode)
+{
+    return statusCode == 200 || statusCode == 201 || statusCode == 204 || statusCode == 405;
+}
+
+bool isTrueFlag(const Json& value)
+{
+    return value == true || (value.is_string() && equalsIgnoringCase(value.get<std::string>(), "true"));
+}
+
+bool isBusinessError(const Json& replyMap, std::string_view replyText)
+{
+    if (replyText == kErrorWhenProcessingResource)
+        return true;
+    if (!replyMap.is_object())
+        return false;
+    const auto flag = replyMap.find("ErrorsExistFlag");
+    const auto returnStatus = replyMap.find("ReturnStatus");
+    return (flag != replyMap.end() && isTrueFlag(*flag)) ||
+           (returnStatus != replyMap.end() && equalsIgnoringCase(textForm(*returnStatus), "ERROR")) ||
+           replyMap.contains("error");
+}
+
+// The message of an OData error: {"message": {"value": text}} in version 2, {"message":
+// text} in version 4; none when it has neither.
+std::optional<std::string> odataErrorMessage(const Json& error)
+{
+    if (!error.is_object() || !error.contains("message") || error["message"].is_null())
+        return std::nullopt;
+    const Json& message = error["message"];
+    if (message.is_object())
+        return textForm(message.value("value", Json()));
+    return textForm(message);
+}
+
+// The back-end's own words for a business error, each on a line of its own.
+std::string errorExplanation(const Json& replyMap, std::string_view replyText)
+{
+    if (replyText == kErrorWhenProcessingResource)
+        return "\n" + std::string(replyText);
+    if (replyMap.contains("ErrorExplanation"))
+        return "\n" + textForm(replyMap["ErrorExplanation"]);
+    if (const auto message = odataErrorMessage(replyMap.value("error", Json())))
+        return "\n" + *message;
+    std::string text;
+    for (const auto& [key, value] : replyMap.items()) {
+        if (!value.is_array())
+            continue;
+        for (const Json& element : value) {
+            if (element.is_object() && element.contains("ErrorMessages") && !element["ErrorMessages"].is_null())
+                text += "\n" + textForm(element["ErrorMessages"]);
+        }
+    }
+    return text;
+}
+
+// " Success message From SAP - " and a line per value of the reply's "d" record.
+std::string successMessageForSap(const Json& replyMap)
+{
+    std::string text = " Success message From SAP - ";
+    const auto record = replyMap.find("d");
+    if (record == replyMap.end() || !record->is_object())
+        return text;
+    for (const auto& [key, value] : record->items()) {
+        if (key == "__metadata" || key.starts_with("_to"))
+            continue;
+        text += "\n" + key + " : " + textForm(value);
+    }
+    return text;
+}
+
+void applyLink(FormHeader& document, const Json& link)
+{
+    if (!link.is_object() || !link.contains("rel") || !link.contains("href"))
+        return;
+    const std::string rel = textForm(link["rel"]);
+    if (rel == "self") {
+        document.entityPath = textForm(link["href"]);
+        return;
+    }
+    if (rel != "child" || !document.childForms || !link.contains("name"))
+        return;
+    const auto child = document.childForms->find(textForm(link["name"]));
+    if (child != document.childForms->end() && child->second)
+        child->second->fullEntityPath = textForm(link["href"]);
+}
+
+// The record as the back-end answered it: values it computed, update mode, its own link.
+void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
+{
+    if (document.formFields) {
+        for (MenuFormField& field : *document.formFields) {
+            if (!replyMap.contains(field.name) || !field.textEditingController)
+                continue;
+            const std::string text = textForm(replyMap[field.name]);
+            field.textEditingController = text;
+            if (!document.formData || !document.formData->is_object())
+                document.formData = Json::object();
+            (*document.formData)[field.name] = text;
+        }
+    }
+    document.formViewMode = FormViewMode::update;
+    document.entityPath.reset();
+    const auto links = replyMap.find("links");
+    if (links == replyMap.end() || !links->is_array())
+        return;
+    for (const Json& link : *links)
+        applyLink(document, link);
+}
+
+}  // namespace
+
+Json readReplyMap(std::string_view replyText)
+{
+    if (replyText.empty() || replyText == kErrorWhenProcessingResource)
+        return Json::object();
+    Json decoded = Json::parse(replyText, nullptr, false);
+    if (decoded.is_object())
+        return decoded;
+    if (decoded.is_array() && !decoded.empty() && decoded[0].is_object())
+        return decoded[0];
+    return Json::object();
+}
+
+std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& replyMap, int statusCode,
+                                           const std::string& entityPath, const std::string& replyText)
+{
+    std::string text;
+    if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
+        text = std::string(kFailureLine) + errorExplanation(replyMap, replyText);
+        GlobalStates::logins.sessionLog[GlobalStates::getSessionLogKey(entityPath)] =
+            replyMap.empty() ? Json(replyText) : replyMap;
+        document.status = FormHeaderStatus::updateFailed;
+    } else if (isExaminedStatus(statusCode) && statusCode != 405) {
+        if (document.entityType() == EntityType::sapHanaCloud)
+            text = successMessageForSap(replyMap);
+        document.status = FormHeaderStatus::updated;
+        updateFormDataAfterPost(document, replyMap);
+    } else {
+        text = " " + replyText;
+        document.status = FormHeaderStatus::updateFailed;
+    }
+    document.statusMessage = text;
+    FormScreenUtils::updateFormMessage(text, kDeepOrangeAccent);
+    return text;
+}
+
+}  // namespace plexar

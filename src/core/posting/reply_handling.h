@@ -1,0 +1,35 @@
+#pragma once
+// What a save makes of the reply to one request: the reply map read from its text, the
+// business errors that back-ends report inside successful replies (kept in the session
+// log), the document's status and message, and, after a success, the document brought up
+// to date with the record the back-end answered (its own link, its child forms' links,
+// the values it computed, update mode for the next save).
+#include <string>
+#include <string_view>
+
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// The reply text a back-end sends when it could not process a record at all.
+inline constexpr std::string_view kErrorWhenProcessingResource = "Error when processing resource";
+
+// The reply map of a reply text: the JSON object it holds, or the first element of a
+// JSON array when that is an object; an empty map for anything else (no text, that
+// failure text, text that is no JSON).
+Json readReplyMap(std::string_view replyText);
+
+// Examines one reply and returns the text the caller appends to its response message.
+// 200, 201 and 204 are successes unless the reply shows a business error: "ErrorsExistFlag"
+// true (as a boolean, or "true" in any letter case), "ReturnStatus" "ERROR" in any letter
+// case, an "error" key, or the failure text above. A business error (also inside a 405)
+// appends the back-end's explanation, keeps the reply in the session log under
+// `entityPath` and marks the document updateFailed; every other status appends " " and the
+// reply text and marks it updateFailed. Only a success marks it updated and brings it up
+// to date from the reply: a failed create stays a create, so that it can be sent again.
+// The text is also the document's statusMessage and is shown in the form message bar.
+std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& replyMap, int statusCode,
+                                           const std::string& entityPath, const std::string& replyText);
+
+}  // namespace plexar

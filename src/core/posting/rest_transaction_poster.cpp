@@ -1,0 +1,19 @@
+#include "posting/rest_transaction_poster.h"
+
+#include "posting/form_header_repository_cloud.h"
+#include "posting/oracle_scm_overrides.h"
+
+namespace plexar {
+
+std::string RestTransactionPoster::saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
+                                                              FormHeader& document)
+{
+    return FormHeaderRepositoryCloud(appInstance, document).saveCloudEntityChangedData();
+}
+
+std::optional<Json> RestTransactionPoster::overrideDataMap(const Json& data, const std::string& entityPath)
+{
+    return OracleScmOverrides::overrideDataMap(data, entityPath);
+}
+
+}  // namespace plexar

@@ -1,0 +1,16 @@
+#pragma once
+// The poster of the program: every document with an entity definition goes through the
+// generic REST save (posting/form_header_repository_cloud.h), and single-form maps of the
+// transaction resources through their rewrites (posting/oracle_scm_overrides.h).
+#include "posting/transaction_poster.h"
+
+namespace plexar {
+
+class RestTransactionPoster final : public TransactionPoster {
+public:
+    std::string saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
+                                           FormHeader& document) override;
+    std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) override;
+};
+
+}  // namespace plexar

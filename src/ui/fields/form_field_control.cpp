@@ -1,0 +1,130 @@
+#include "ui/fields/form_field_control.h"
+
+#include <QColor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/fields/field_look.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/text_styles.h"
+#include "ui/common/window_device.h"
+
+namespace plexar {
+namespace {
+
+constexpr Argb kErrorColor = 0xFFD32F2F;  // red, shade 700
+
+QString colorText(Argb color)
+{
+    return QColor::fromRgba(color).name(QColor::HexArgb);
+}
+
+}  // namespace
+
+FormFieldControl::FormFieldControl(QWidget* parent)
+    : QWidget(parent), _defaultFontSize(windowDevice(parent).defaultFontSize)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+FieldLayout FormFieldControl::layoutFor(bool tableCell, const QWidget* parent)
+{
+    if (tableCell)
+        return FieldLayout::tableCell;
+    return windowDevice(parent).deviceWidth.value_or(0) > kWideLayoutWidth ? FieldLayout::labelBeside
+                                                                            : FieldLayout::labelAbove;
+}
+
+void FormFieldControl::place(FieldLayout layout, QWidget* input)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    // An input of fixed or limited width keeps its actions beside it and leaves the rest
+    // of the line empty.
+    const bool narrowInput = input->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed ||
+                             input->maximumWidth() < QWIDGETSIZE_MAX;
+    _inputRow = new QHBoxLayout;
+    _inputRow->setContentsMargins(0, 0, 0, 0);
+    _inputRow->addWidget(input, 1);
+    auto* line = new QHBoxLayout;
+    if (layout != FieldLayout::tableCell) {
+        _label = new QLabel(this);
+        _label->setObjectName(QStringLiteral("fieldLabel"));
+        TextStyles::shared().smallText.applyTo(*_label);
+        _label->setWordWrap(true);
+    }
+    if (layout == FieldLayout::labelBeside) {
+        _label->setFixedWidth(int(kLabelBoxWidth));
+        line->addWidget(_label);
+        line->addSpacing(8);
+    } else if (_label) {
+        column->addWidget(_label);
+    }
+    line->addLayout(_inputRow, narrowInput ? 0 : 1);
+    if (narrowInput)
+        line->addStretch(1);
+    column->addLayout(line);
+    _error = new QLabel(this);
+    _error->setObjectName(QStringLiteral("fieldError"));
+    _error->setStyleSheet(QStringLiteral("color: %1;").arg(colorText(kErrorColor)));
+    _error->hide();
+    column->addWidget(_error);
+    if (layout != FieldLayout::tableCell) {
+        auto* rule = new QFrame(this);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setStyleSheet(QStringLiteral("color: %1;").arg(colorText(kTextLabelColor)));
+        column->addWidget(rule);
+    }
+}
+
+void FormFieldControl::setLabel(const std::string& text, Argb color)
+{
+    if (!_label)
+        return;
+    _label->setText(QString::fromStdString(text));
+    _label->setStyleSheet(QStringLiteral("color: %1;").arg(colorText(color)));
+}
+
+void FormFieldControl::showError(const std::optional<std::string>& error)
+{
+    if (!_error)
+        return;
+    _error->setText(error ? QString::fromStdString(*error) : QString());
+    _error->setVisible(error.has_value());
+}
+
+void FormFieldControl::replaceBy(QWidget* other)
+{
+    for (auto* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->hide();
+    other->setParent(this);
+    layout()->addWidget(other);
+    other->show();
+}
+
+QString FormFieldControl::labelText() const
+{
+    return _label ? _label->text() : QString();
+}
+
+QString FormFieldControl::errorText() const
+{
+    return _error && !_error->isHidden() ? _error->text() : QString();
+}
+
+QToolButton* fieldActionButton(const QString& iconName, const QString& toolTip, double size, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(iconName);
+    button->setAutoRaise(true);
+    button->setIcon(MaterialIcons::icon(iconName, QColor::fromRgba(kTextLabelColor), int(size)));
+    button->setIconSize(QSize(int(size), int(size)));
+    button->setToolTip(toolTip);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+}  // namespace plexar

@@ -1,0 +1,59 @@
+#include "ui/fields/generic_form_field.h"
+
+#include <QVBoxLayout>
+
+#include "ui/common/error_handler.h"
+#include "ui/common/window_device.h"
+#include "ui/fields/button_form_field.h"
+#include "ui/fields/date_form_field.h"
+#include "ui/fields/select_form_field.h"
+#include "ui/fields/switch_form_field.h"
+#include "ui/fields/text_field_with_scanner.h"
+
+namespace plexar {
+
+GenericFormField::GenericFormField(FieldDescription description, std::shared_ptr<FieldEditSink> sink,
+                                   QWidget* parent, std::chrono::system_clock::time_point now)
+    : QWidget(parent), _control(fieldControlFor(description.inputType))
+{
+    setObjectName(QString::fromStdString(description.eName.value_or("")));
+    if (description.isHidden.value_or(false)) {
+        setFixedSize(0, 0);
+        return;
+    }
+    if (!description.fieldWidth)
+        description.fieldWidth = windowDevice(parent).maxWidthForField;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    QWidget* shown = ErrorHandler::buildScreen([&]() -> QWidget* { return build(description, sink, now); });
+    _field = qobject_cast<FormFieldControl*>(shown);
+    column->addWidget(shown);
+}
+
+FormFieldControl* GenericFormField::build(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
+                                          std::chrono::system_clock::time_point now)
+{
+    switch (_control) {
+    case FieldControl::button:
+        return new ButtonFormField(description, this);
+    case FieldControl::switchField:
+        return new SwitchFormField(description, std::move(sink), this);
+    case FieldControl::select:
+        return new SelectFormField(description, std::move(sink), this);
+    case FieldControl::date:
+        return new DateFormField(description, std::move(sink), now, this);
+    case FieldControl::searchField:
+    case FieldControl::text:
+        break;
+    }
+    FieldDescription text = description;
+    text.lovHrefPath = lovHrefPathOf(description);
+    return new TextFieldWithScanner(text, std::move(sink), this);
+}
+
+std::optional<std::string> GenericFormField::validate()
+{
+    return _field ? _field->validate() : std::nullopt;
+}
+
+}  // namespace plexar

@@ -1,0 +1,110 @@
+#include "ui/fields/text_field_with_scanner.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "core/fields/field_look.h"
+#include "ui/common/error_handler.h"
+#include "ui/common/snack_bar.h"
+#include "ui/common/window_device.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/fields/field_edit_sink.h"
+
+namespace plexar {
+
+TextFieldWithScanner::TextFieldWithScanner(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
+                                           QWidget* parent)
+    : FormFieldControl(parent),
+      _state(description),
+      _sink(std::move(sink)),
+      _editor(new QPlainTextEdit(this)),
+      _layout(layoutFor(description.isTableCell(), parent))
+{
+    _state.update(description, _layout == FieldLayout::labelBeside);
+    _editor->setObjectName(QStringLiteral("fieldText"));
+    _editor->setPlainText(QString::fromStdString(_state.startText()));
+    _editor->setReadOnly(_state.isReadOnly());
+    _editor->setTabChangesFocus(true);
+    _editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    _editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont font = _editor->font();
+    font.setPixelSize(int(defaultFontSize() * _state.fontFactor()));
+    _editor->setFont(font);
+    _editor->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { color: %1; background: white; border: 1px solid #cfd8dc; }")
+            .arg(QColor::fromRgba(_state.textColor()).name()));
+    _editor->installEventFilter(this);
+    place(_layout, _editor);
+    setLabel(_state.label(), _state.labelColor());
+    if (_state.offersScanner()) {
+        _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 1.3 * defaultFontSize(), this);
+        inputRow()->addWidget(_scan, 0, Qt::AlignTop);
+        inputRow()->addSpacing(int(defaultFontSize()));
+        connect(_scan, &QToolButton::clicked, this, [this] {
+            QorDialog::showDialogMessage(this, QString::fromUtf8(kScanMessage), nullptr, QString::fromUtf8(kScanTitle));
+        });
+    }
+    fitHeight();
+    connect(_editor, &QPlainTextEdit::textChanged, this, &TextFieldWithScanner::textEdited);
+}
+
+QString TextFieldWithScanner::text() const
+{
+    return _editor->toPlainText();
+}
+
+std::optional<std::string> TextFieldWithScanner::validate()
+{
+    const auto error = _state.validationError(text().toStdString());
+    showError(error);
+    return error;
+}
+
+bool TextFieldWithScanner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _editor && event->type() == QEvent::FocusOut)
+        left();
+    return FormFieldControl::eventFilter(watched, event);
+}
+
+void TextFieldWithScanner::textEdited()
+{
+    _state.typed(text().toStdString());
+    fitHeight();
+}
+
+void TextFieldWithScanner::left()
+{
+    if (!_sink)
+        return;
+    _sink->send(_state.leave(text().toStdString()), this, [this](const FieldEditOutcome& outcome) {
+        if (outcome.text) {
+            const QSignalBlocker quiet(_editor);
+            _editor->setPlainText(QString::fromStdString(*outcome.text));
+            _state.typed(*outcome.text);
+            fitHeight();
+        }
+        if (outcome.message)
+            customSnackBar(this, QString::fromStdString(outcome.message->text), QColor::fromRgba(outcome.message->color));
+        if (outcome.error)
+            ErrorHandler::reportError(*outcome.error);
+    });
+}
+
+// Narrow screens give the field its height factor in font sizes; otherwise the field is
+// one input high, or as high as the lines its text takes.
+void TextFieldWithScanner::fitHeight()
+{
+    _lines = _state.noteText(text().toStdString());
+    const QFontMetrics metrics(_editor->font());
+    const int frame = 2 * int(_editor->document()->documentMargin()) + 4;
+    const int linesHigh = _lines * metrics.lineSpacing() + frame;
+    if (_layout == FieldLayout::labelAbove)
+        _editor->setFixedHeight(std::max(linesHigh, int(defaultFontSize() * _state.heightFactor())));
+    else
+        _editor->setFixedHeight(std::max(linesHigh, int(defaultFontSize() * kInputFieldHeightFactor)));
+}
+
+}  // namespace plexar

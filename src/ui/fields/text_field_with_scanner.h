@@ -1,0 +1,53 @@
+#pragma once
+// The control of every text-like field: a multi-line text that grows for long values,
+// its label, and a camera action that fills the field from a scanned code (on a desktop
+// it says scanning is for mobile devices). Leaving the field hands the text on, when the
+// user changed it, and runs the field's formula.
+#include <QString>
+#include <memory>
+
+#include "core/fields/text_field_state.h"
+#include "ui/fields/form_field_control.h"
+
+class QPlainTextEdit;
+class QToolButton;
+
+namespace plexar {
+
+class FieldEditSink;
+
+class TextFieldWithScanner final : public FormFieldControl {
+    Q_OBJECT
+public:
+    static constexpr const char* kScanTitle = "Scanner not available";
+    static constexpr const char* kScanMessage = "Scan is available on mobile devices";
+
+    // `sink` may be none: the field then shows and checks its text and writes nothing.
+    TextFieldWithScanner(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
+                         QWidget* parent = nullptr);
+
+    std::optional<std::string> validate() override;
+
+    QString text() const;
+    QPlainTextEdit* editor() const { return _editor; }
+    QToolButton* scanButton() const { return _scan; }
+    // The lines the text shows, 1 to 4.
+    int shownLines() const { return _lines; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void textEdited();
+    void left();
+    void fitHeight();
+
+    TextFieldState _state;
+    std::shared_ptr<FieldEditSink> _sink;
+    QPlainTextEdit* _editor;
+    QToolButton* _scan = nullptr;
+    FieldLayout _layout;
+    int _lines = 1;
+};
+
+}  // namespace plexar

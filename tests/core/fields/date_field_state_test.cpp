@@ -1,0 +1,129 @@
+#include "fields/date_field_state.h"
+
+#include <gtest/gtest.h>
+
+#include "support/zone_fixture.h"
+
+namespace plexar {
+namespace {
+
+using test::ZoneTest;
+
+// A moment in the middle of a winter day, whatever the zone.
+const auto kCreated = std::chrono::sys_days{std::chrono::year{2024} / 1 / 10} + std::chrono::hours{12};
+
+FieldDescription dateField(InputType inputType, std::optional<Json> value = std::nullopt)
+{
+    return {.entityFormField = MenuFormField("due"), .eName = "due", .eValue = std::move(value), .inputType = inputType};
+}
+
+std::optional<std::string> textOf(const std::optional<FieldEdit>& edit)
+{
+    return edit ? std::optional(edit->text) : std::nullopt;
+}
+
+class DateFieldZones : public ZoneTest {};
+
+TEST_P(DateFieldZones, ADateIsStoredAsPickedAndTheSameDateOnlyOnce)
+{
+    DateFieldState state(dateField(InputType::date), kCreated);
+    EXPECT_EQ(textOf(state.pickDate({2024, 3, 5})), "2024-03-05");
+    EXPECT_EQ(state.shownText(), "2024-03-05");
+    EXPECT_EQ(state.pickDate({2024, 3, 5}), std::nullopt);
+    EXPECT_EQ(textOf(state.pickDate({2024, 3, 6})), "2024-03-06");
+}
+
+TEST_P(DateFieldZones, TodayCanBePickedOnAFieldWithoutValue)
+{
+    DateFieldState state(dateField(InputType::date), kCreated);
+    EXPECT_EQ(textOf(state.pickDate(state.selectedDate())), "2024-01-10");
+}
+
+TEST_P(DateFieldZones, ADateThenATimeGiveTheFullTextInUtc)
+{
+    DateFieldState state(dateField(InputType::dateTime), kCreated);
+    EXPECT_EQ(textOf(state.pickDate({2024, 3, 5})), "2024-03-05");
+    EXPECT_EQ(textOf(state.pickTime({9, 5})),
+              isUtc() ? "2024-03-05T09:05:00.000+00:00" : "2024-03-05T08:05:00.000+00:00");
+    // Summer time, and a local time just after midnight that is the day before in UTC.
+    state.pickDate({2024, 7, 1});
+    EXPECT_EQ(textOf(state.pickTime({0, 30})),
+              isUtc() ? "2024-07-01T00:30:00.000+00:00" : "2024-06-30T22:30:00.000+00:00");
+}
+
+TEST_P(DateFieldZones, ATimeAloneIsStoredInUtcEvenWhenItIsTheSame)
+{
+    DateFieldState state(dateField(InputType::time), kCreated);
+    EXPECT_FALSE(state.offersDatePicker());
+    EXPECT_TRUE(state.offersTimePicker());
+    EXPECT_EQ(textOf(state.pickTime({14, 30})), isUtc() ? "14:30:00.000+00:00" : "13:30:00.000+00:00");
+    EXPECT_TRUE(state.pickTime({14, 30}));
+}
+
+TEST_P(DateFieldZones, ThePickersOpenAtTheCreationMomentInLocalTime)
+{
+    DateFieldState state(dateField(InputType::dateTime), kCreated);
+    EXPECT_EQ(state.selectedDate(), (CivilDate{2024, 1, 10}));
+    EXPECT_EQ(state.selectedTime(), (TimeOfDay{isUtc() ? 12 : 13, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DateFieldZones, ::testing::Values(test::kUtc, test::kCentralEurope), test::zoneName);
+
+TEST(DateFieldState, AReadOnlyFieldNeverHandsOnAnEdit)
+{
+    auto locked = std::make_shared<FormHeader>();
+    locked->formReadOnly = true;
+    FieldDescription description = dateField(InputType::dateTime, Json("2023-01-01"));
+    description.formHeader = locked;
+    DateFieldState state(description, kCreated);
+    EXPECT_TRUE(state.isReadOnly());
+    EXPECT_EQ(state.pickDate({2024, 3, 5}), std::nullopt);
+    EXPECT_EQ(state.pickTime({9, 5}), std::nullopt);
+    state.setFieldValue();
+    EXPECT_EQ(state.shownText(), "2023-01-01");
+
+    description.isReadOnly = false;  // the field's own flag wins over the document's
+    EXPECT_FALSE(DateFieldState(description, kCreated).isReadOnly());
+}
+
+TEST(DateFieldState, AChangedFieldShowingNothingTakesItsDefault)
+{
+    FieldDescription description = dateField(InputType::date, Json("2023-01-01"));
+    description.entityFormField->defaultValue = "2020-02-02";
+    description.entityFormField->isValueChanged = true;
+    DateFieldState state(description, kCreated);
+    const auto edit = state.setFieldValue();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->kind, FieldEditKind::defaultShown);
+    EXPECT_EQ(state.shownText(), "2020-02-02");
+    EXPECT_EQ(state.setFieldValue(), std::nullopt);  // shown already
+
+    // A pick stays when the caller draws the field again.
+    state.pickDate({2024, 3, 5});
+    state.update(description);
+    state.setFieldValue();
+    EXPECT_EQ(state.shownText(), "2024-03-05");
+
+    description.isReadOnly = true;
+    DateFieldState readOnly(description, kCreated);
+    EXPECT_EQ(readOnly.setFieldValue(), std::nullopt);
+    EXPECT_EQ(readOnly.shownText(), "2020-02-02");
+}
+
+TEST(DateFieldState, LabelsAndTheRequiredCheck)
+{
+    FieldDescription description = dateField(InputType::date);
+    description.eName = "dueDate";
+    description.isRequired = true;
+    DateFieldState state(description, kCreated);
+    EXPECT_EQ(state.label(), "* Due Date ");
+    EXPECT_EQ(state.validationError(), "* Due Date  is required ");
+    state.pickDate({2024, 3, 5});
+    EXPECT_EQ(state.validationError(), std::nullopt);
+
+    description.resultDisplayType = ResultDisplayType::TABLE;
+    EXPECT_EQ(DateFieldState(description, kCreated).label(), "");
+}
+
+}  // namespace
+}  // namespace plexar

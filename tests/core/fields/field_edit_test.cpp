@@ -1,0 +1,159 @@
+#include "fields/field_edit.h"
+
+#include <gtest/gtest.h>
+
+#include "fields/select_field_state.h"
+#include "fields/text_field_state.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+class FieldEditTest : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalStates::resetForTests(); }
+    void TearDown() override { GlobalStates::resetForTests(); }
+
+    // A flat record with the fields qty, price and total, and the formula of qty.
+    static FormHeaderPtr order(Json data = Json{{"qty", "2"}, {"price", "4"}, {"total", "0"}})
+    {
+        auto document = FormHeader::withData(std::move(data));
+        document->formFields->push_back(MenuFormField("qty", {.fieldFormula = kFormula, .textEditingController = "2"}));
+        document->formFields->push_back(MenuFormField("price", {.textEditingController = "4"}));
+        document->formFields->push_back(MenuFormField("total", {.textEditingController = "0"}));
+        return document;
+    }
+
+    static FieldEdit leftQty(const FormHeader& document, std::string text, bool changed)
+    {
+        return {.kind = FieldEditKind::leftText,
+                .fieldName = "qty",
+                .definition = (*document.formFields)[0],
+                .text = std::move(text),
+                .valueChanged = changed};
+    }
+
+    static constexpr const char* kFormula = "total={{qty}}*{{price}}";
+};
+
+TEST_F(FieldEditTest, LeavingAChangedFieldWritesItThenRunsTheFormula)
+{
+    auto document = order();
+    EXPECT_EQ(applyFieldEdit(leftQty(*document, "3", true), {document, document}), FieldEditOutcome{});
+    EXPECT_EQ(*document->formData, Json::parse(R"({"qty": "3", "price": "4", "total": "12.0"})"));
+    EXPECT_EQ(*document->changedData, Json::parse(R"({"qty": "3", "total": "12.0"})"));
+    EXPECT_EQ((*document->formFields)[0].textEditingController, "3");
+    EXPECT_TRUE((*document->formFields)[0].isValueChanged);
+}
+
+TEST_F(FieldEditTest, LeavingAnUnchangedFieldStillRunsTheFormula)
+{
+    auto document = order();
+    applyFieldEdit(leftQty(*document, "2", false), {document, document});
+    EXPECT_EQ((*document->formData)["qty"], "2");
+    EXPECT_EQ((*document->formData)["total"], "8.0");
+    EXPECT_FALSE(document->changedData->contains("qty"));
+    EXPECT_FALSE((*document->formFields)[0].isValueChanged);
+}
+
+TEST_F(FieldEditTest, RowsUnderItemsAreLeftToTheSaveWalk)
+{
+    auto document = order(Json{{"items", Json::array({{{"qty", "2"}}})}});
+    FieldEdit edit = leftQty(*document, "5", true);
+    edit.definition->fieldFormula.reset();
+    applyFieldEdit(edit, {document, document});
+    EXPECT_EQ(*document->formData, Json::parse(R"({"items": [{"qty": "2"}]})"));
+    EXPECT_TRUE(document->changedData->empty());
+    EXPECT_EQ((*document->formFields)[0].textEditingController, "5");
+}
+
+TEST_F(FieldEditTest, AnItemWithoutOrganisationIsClearedEverywhere)
+{
+    auto top = FormHeader::withData(Json{{"Item", "AS100"}});
+    top->formFields->push_back(MenuFormField("Item"));
+    const FieldEdit edit{.kind = FieldEditKind::leftText,
+                         .fieldName = "Item",
+                         .definition = MenuFormField("Item"),
+                         .text = "AS100",
+                         .valueChanged = true,
+                         .formName = "transactions",
+                         .rowIndex = 1};
+    const FieldEditOutcome outcome = applyFieldEdit(edit, {top, top});
+    EXPECT_EQ(outcome.text, "");
+    ASSERT_TRUE(outcome.message);
+    EXPECT_EQ(outcome.message->text, "First select an organization");
+    EXPECT_EQ(outcome.message->color, 0xFFFF4081u);
+    EXPECT_EQ((*top->formData)["Item"], "");
+    EXPECT_EQ((*top->changedData)["transactions"], Json::parse(R"({"1": {"Item": ""}})"));
+
+    (*top->changedData)["transactions"] = Json{{"OrganizationCode", "M1"}};
+    EXPECT_EQ(applyFieldEdit(edit, {top, top}).text, std::nullopt);
+}
+
+TEST_F(FieldEditTest, AResetThatTheDocumentRefusesIsReportedAsAnError)
+{
+    auto top = FormHeader::withData(Json::array());
+    const FieldEdit edit{.fieldName = "Product", .definition = MenuFormField("Product"), .text = "P1"};
+    const FieldEditOutcome outcome = applyFieldEdit(edit, {nullptr, top});
+    EXPECT_EQ(outcome.text, "");
+    EXPECT_EQ(outcome.error, "Unable to update form data");
+}
+
+TEST_F(FieldEditTest, PicksSwitchesAndDefaultsReachWhatEachOneWrites)
+{
+    struct Case {
+        FieldEditKind kind;
+        Json data;
+        Json changes;
+    };
+    const std::vector<Case> cases = {
+        {FieldEditKind::picked, Json::parse(R"({"total": "9"})"), Json::parse(R"({"total": "9"})")},
+        {FieldEditKind::switched, Json::object(), Json::object()},
+        {FieldEditKind::defaultShown, Json::parse(R"({"total": "9"})"), Json::object()},
+    };
+    for (const auto& c : cases) {
+        auto document = FormHeader::withData(Json::object());
+        document->formFields->push_back(MenuFormField("total"));
+        applyFieldEdit({.kind = c.kind, .fieldName = "total", .definition = MenuFormField("total"), .text = "9"},
+                       {document, nullptr});
+        EXPECT_EQ(*document->formData, c.data);
+        EXPECT_EQ(*document->changedData, c.changes);
+        EXPECT_EQ((*document->formFields)[0].textEditingController, "9");
+        EXPECT_TRUE((*document->formFields)[0].isValueChanged);
+    }
+}
+
+TEST_F(FieldEditTest, AReadOnlyFieldNeverWritesToTheDocument)
+{
+    auto document = order();
+    const Json before = *document->formData;
+    FieldDescription text{.entityFormField = MenuFormField("price"), .eName = "price", .isReadOnly = true};
+    TextFieldState textState(text);
+    textState.update(text, false);
+    textState.typed("99");
+    applyFieldEdit(textState.leave("99"), {document, document});
+
+    SelectFieldState select({.entityFormField = MenuFormField("price"),
+                             .eName = "price",
+                             .eValue = Json("4"),
+                             .isReadOnly = true,
+                             .selectList = Json{{"4", "four"}, {"5", "five"}}});
+    EXPECT_FALSE(select.pick("5").edit);
+
+    EXPECT_EQ(*document->formData, before);
+    EXPECT_TRUE(document->changedData->empty());
+    EXPECT_FALSE((*document->formFields)[1].isValueChanged);
+
+    // Nor is a read-only item emptied for want of an organisation.
+    auto top = FormHeader::withData(Json{{"Item", "AS100"}});
+    FieldDescription item{.entityFormField = MenuFormField("Item"), .eName = "Item", .eValue = Json("AS100"),
+                          .isReadOnly = true, .formName = "transactions"};
+    TextFieldState itemState(item);
+    itemState.update(item, false);
+    EXPECT_EQ(applyFieldEdit(itemState.leave("AS100"), {top, top}), FieldEditOutcome{});
+    EXPECT_EQ(*top->formData, (Json{{"Item", "AS100"}}));
+    EXPECT_TRUE(top->changedData->empty());
+}
+
+}  // namespace
+}  // namespace plexar

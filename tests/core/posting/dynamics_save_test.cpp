@@ -1,0 +1,54 @@
+// Saving from a form of the bundled Dynamics 365 Finance and Operations application to a
+// service with the real OData layout: a new purchase order is created from its form, and
+// the form shows the outcome.
+#include "e2e/end_to_end_test.h"
+#include "e2e/finance_operations_service.h"
+#include "form/form_header_service.h"
+#include "posting/rest_transaction_poster.h"
+
+namespace plexar::test {
+namespace {
+
+constexpr const char* kToken = "fo-access-token";
+
+class DynamicsSave : public EndToEndTest<FinanceOperationsService> {
+protected:
+    DynamicsSave() : EndToEndTest("D365", kToken)
+    {
+        application.services.change(
+            [](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); });
+        instance = application.logInWithToken({.name = "Contoso FO", .code = "FO", .type = "msDynamics",
+                                               .authorizationType = "OAuth2", .hostName = server.baseUrl()},
+                                              kToken);
+    }
+};
+
+TEST_F(DynamicsSave, ANewPurchaseOrderIsCreatedFromItsFormAndTheFormShowsTheOutcome)
+{
+    const auto definition = application.openMenuPath(application.menuPath("D365_PURCHASE_ORDERS"));
+    ASSERT_TRUE(definition);
+    FormHeaderService form({.appInstance = instance});
+    form.setFormHeader(FormHeader::withEntity(std::nullopt, definition));
+    FormHeader& order = *form.formHeader;
+    order.formViewMode = FormViewMode::create;
+    order.formData = Json{{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-101"},
+                          {"PurchaseOrderName", "Desks"}, {"CurrencyCode", ""}};
+
+    const auto saved = form.saveFormHeaderData();
+
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_EQ(server.received(), std::vector<std::string>{"POST /data/PurchaseOrderHeadersV2"});
+    EXPECT_EQ(Json::parse(server.lastRequest().body),
+              (Json{{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-101"}, {"PurchaseOrderName", "Desks"}}));
+    EXPECT_EQ(order.status, FormHeaderStatus::updated);
+    EXPECT_EQ(order.statusMessage,
+              "Action Message : Created : The request has been fulfilled and resulted in a new resource being "
+              "created. ");
+    EXPECT_EQ(order.formViewMode, FormViewMode::update);
+    const std::vector<Json> orders = service.rows("PurchaseOrderHeadersV2");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]["PurchaseOrderName"], "Desks");
+}
+
+}  // namespace
+}  // namespace plexar::test

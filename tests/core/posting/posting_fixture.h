@@ -1,0 +1,83 @@
+#pragma once
+// An Oracle Cloud back-end played in the test's process, answering every save with the
+// reply the test scripts, and purchase order documents to save to it through the
+// program's poster.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "e2e/service_server.h"
+#include "form/form_header.h"
+#include "posting/form_header_repository_cloud.h"
+#include "state/global_states.h"
+#include "util/form_screen_utils.h"
+
+namespace plexar::test {
+
+// The path of the purchase orders on the back-end.
+inline constexpr const char* kCollectionPath = "/fscmRestApi/resources/11.13.18.05/purchaseOrders";
+
+class PostingFixture : public ::testing::Test {
+protected:
+    PostingFixture()
+    {
+        GlobalStates::resetForTests();
+        GlobalStates::setClock([] { return kNow; });
+        FormScreenUtils::formMessage().set("");
+        instance.baseApi = "11.13.18.05";
+        GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
+        for (const char* method : {"POST", "PATCH", "PUT"}) {
+            server.on(method, "/.*", [this](const RecordedRequest&, const std::smatch&) {
+                if (replies.empty())
+                    return FakeReply{204, "", "application/json"};
+                FakeReply next = replies.front();
+                replies.pop_front();
+                return next;
+            });
+        }
+    }
+    ~PostingFixture() override { GlobalStates::resetForTests(); }
+
+    // The next replies of the back-end, in order; 204 without a body when none is left.
+    void answer(FakeReply reply) { replies.push_back(std::move(reply)); }
+    void answer(int status, const Json& body) { answer(ServiceServer::json(status, body)); }
+
+    std::string collectionUrl() const { return server.baseUrl() + kCollectionPath; }
+    std::string recordUrl(const std::string& number) const { return collectionUrl() + "/" + number; }
+
+    // A purchase order document with one form field, "OrderNumber", holding `formData`.
+    FormHeaderPtr order(FormViewMode mode, Json formData = Json::object())
+    {
+        auto document = FormHeader::withData(std::move(formData), definition);
+        document->formViewMode = mode;
+        document->formFields->push_back(MenuFormField("OrderNumber", {.textEditingController = ""}));
+        return document;
+    }
+
+    void save(FormHeader& document)
+    {
+        const std::optional<AppInstance> chosen = instance;
+        EXPECT_EQ(FormHeaderRepositoryCloud(chosen, document).saveCloudEntityChangedData(), "");
+    }
+
+    Json bodyOf(const RecordedRequest& request) const { return Json::parse(request.body, nullptr, false); }
+
+    static inline const std::chrono::system_clock::time_point kNow =
+        std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{9};
+
+    std::deque<FakeReply> replies;
+    ServiceServer server;
+    AppInstance instance{{.id = 34,
+                          .type = EntityType::oracleCloud,
+                          .instanceName = "Vision",
+                          .instanceCode = "VIS",
+                          .hostName = server.baseUrl(),
+                          .authorizationType = AuthorizationType::basic}};
+    std::shared_ptr<EntityDefinition> definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+        {.entityPath = "purchaseOrders", .entityModule = "fscmRestApi", .entityType = EntityType::oracleCloud}));
+};
+
+}  // namespace plexar::test

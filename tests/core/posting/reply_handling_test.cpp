@@ -1,0 +1,168 @@
+// What a save makes of its replies: the status, the message, the session log and the
+// document brought up to date, for the replies back-ends really send.
+#include "posting/reply_handling.h"
+#include "posting/rest_messages.h"
+#include "posting_fixture.h"
+#include "support/fake_http_server.h"
+
+namespace plexar::test {
+namespace {
+
+const std::string kFailureLine = "\nTransaction failed because of wrong data. Check the logMessage for details.";
+
+struct ReplyCase {
+    const char* name;
+    FakeReply reply;
+    FormHeaderStatus outcome;
+    std::string examination;  // what follows the status meaning in the message
+    std::size_t sessionLogEntries;
+};
+
+FakeReply jsonReply(int status, const Json& body)
+{
+    return ServiceServer::json(status, body);
+}
+
+FakeReply textReply(int status, std::string body)
+{
+    return FakeReply{status, std::move(body), "text/plain"};
+}
+
+const ReplyCase kReplyCases[] = {
+    {"created_with_an_empty_body", textReply(201, ""), FormHeaderStatus::updated, "", 0},
+    {"return_status_error_with_its_explanation",
+     jsonReply(200, {{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Supplier 1001 is on hold"}}),
+     FormHeaderStatus::updateFailed, kFailureLine + "\nSupplier 1001 is on hold", 1},
+    {"return_status_error_in_any_letter_case", jsonReply(200, {{"ReturnStatus", "Error"}}),
+     FormHeaderStatus::updateFailed, kFailureLine, 1},
+    {"errors_exist_flag_as_a_boolean_with_line_messages",
+     jsonReply(200, {{"ErrorsExistFlag", true}, {"lines", {{{"ErrorMessages", "Line 1: no quantity"}}, {{"id", 2}}}}}),
+     FormHeaderStatus::updateFailed, kFailureLine + "\nLine 1: no quantity", 1},
+    {"errors_exist_flag_as_text_in_any_letter_case", jsonReply(200, {{"ErrorsExistFlag", "TRUE"}}),
+     FormHeaderStatus::updateFailed, kFailureLine, 1},
+    {"success_markers_are_no_error", jsonReply(200, {{"ReturnStatus", "SUCCESS"}, {"ErrorsExistFlag", "false"}}),
+     FormHeaderStatus::updated, "", 0},
+    {"odata_error_inside_a_success",
+     jsonReply(200, {{"error", {{"code", "SY/530"}, {"message", {{"lang", "en"}, {"value", "Supplier is blocked"}}}}}}),
+     FormHeaderStatus::updateFailed, kFailureLine + "\nSupplier is blocked", 1},
+    {"odata_error_of_version_4_in_a_405", jsonReply(405, {{"error", {{"message", "PATCH is not allowed here"}}}}),
+     FormHeaderStatus::updateFailed, kFailureLine + "\nPATCH is not allowed here", 1},
+    {"a_405_without_error_keys", textReply(405, ""), FormHeaderStatus::updateFailed, " ", 0},
+    {"bad_request_with_a_text_body", textReply(400, "Quantity must be positive"), FormHeaderStatus::updateFailed,
+     " Quantity must be positive", 0},
+    {"a_redirect_that_leads_nowhere", textReply(302, ""), FormHeaderStatus::updateFailed, " ", 0},
+    {"error_when_processing_resource", textReply(200, "Error when processing resource"),
+     FormHeaderStatus::updateFailed, kFailureLine + "\nError when processing resource", 1},
+    {"a_json_array_is_read_by_its_first_record",
+     jsonReply(200, Json::array({{{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Duplicate order"}},
+                                 {{"ReturnStatus", "SUCCESS"}}})),
+     FormHeaderStatus::updateFailed, kFailureLine + "\nDuplicate order", 1},
+};
+
+class ReplyHandling : public PostingFixture, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(ReplyHandling, SetsStatusMessageSessionLogAndModeOfANewRecord)
+{
+    const ReplyCase& c = GetParam();
+    answer(c.reply);
+    const FormHeaderPtr document = order(FormViewMode::create);
+    (*document->changedData)[collectionUrl()] = Json{{"Description", "Desks"}};
+
+    save(*document);
+
+    const StatusMeaning meaning = RestMessages::findStatusMeaning(c.reply.status);
+    EXPECT_EQ(document->status, c.outcome);
+    EXPECT_EQ(document->statusMessage,
+              "Action Message : " + meaning.title + " : " + meaning.explanation + c.examination);
+    EXPECT_EQ(FormScreenUtils::formMessage().value(), c.examination);
+    EXPECT_EQ(GlobalStates::logins.sessionLog.size(), c.sessionLogEntries);
+    // Only a record the back-end took leaves create mode; a failed one is created again.
+    EXPECT_EQ(document->formViewMode,
+              c.outcome == FormHeaderStatus::updated ? FormViewMode::update : FormViewMode::create);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ReplyHandling, ::testing::ValuesIn(kReplyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RestMessages, ExplainsKnownStatusesAndCallsTheRestUnknown)
+{
+    EXPECT_EQ(RestMessages::findStatusMeaning(201),
+              (StatusMeaning{"Created",
+                             "The request has been fulfilled and resulted in a new resource being created. "}));
+    EXPECT_EQ(RestMessages::findStatusMeaning(409).title, "Conflict");
+    for (const int status : {0, 302, 412, 503})
+        EXPECT_EQ(RestMessages::findStatusMeaning(status),
+                  (StatusMeaning{"Unknown Error", "An unknown error has occurred. Contact the admin"}));
+}
+
+using ReplyLifecycle = PostingFixture;
+
+TEST_F(ReplyLifecycle, AFailedCreateIsPostedAgainAndTheCreatedRecordIsThenChangedAtItsOwnLink)
+{
+    const FormHeaderPtr document = order(FormViewMode::create);
+    auto lines = FormHeader::path("lines");
+    (*document->childForms)["lines"] = lines;
+    (*document->changedData)[collectionUrl()] = Json{{"Description", "Desks"}};
+
+    answer(200, {{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Buyer is missing"}});
+    save(*document);
+    ASSERT_EQ(document->status, FormHeaderStatus::updateFailed);
+    const auto [key, logged] = *GlobalStates::logins.sessionLog.items().begin();
+    EXPECT_EQ(key.rfind("Transaction-" + collectionUrl() + "-at-", 0), 0u) << key;
+    EXPECT_EQ(logged["ErrorExplanation"], "Buyer is missing");
+
+    answer(201, {{"OrderNumber", 1001},
+                 {"links",
+                  {{{"rel", "self"}, {"href", recordUrl("1001")}},
+                   {{"rel", "child"}, {"name", "lines"}, {"href", recordUrl("1001") + "/child/lines"}},
+                   {{"rel", "child"}, {"name", "attachments"}, {"href", recordUrl("1001") + "/child/attachments"}},
+                   {{"rel", "canonical"}, {"href", "https://elsewhere.example/1001"}}}}});
+    save(*document);
+    ASSERT_EQ(document->status, FormHeaderStatus::updated) << document->statusMessage.value_or("");
+    EXPECT_EQ(document->formViewMode, FormViewMode::update);
+    EXPECT_EQ(document->entityPath, recordUrl("1001"));
+    EXPECT_EQ(lines->fullEntityPath, recordUrl("1001") + "/child/lines");
+    EXPECT_EQ(document->childForms->size(), 1u);
+    EXPECT_EQ(document->formFields->front().textEditingController, "1001");
+    EXPECT_EQ((*document->formData)["OrderNumber"], "1001");
+
+    *document->changedData = Json{{collectionUrl(), {{"Description", "Standing desks"}}}};
+    save(*document);
+    EXPECT_EQ(server.received(), (std::vector<std::string>{"POST " + std::string(kCollectionPath),
+                                                            "POST " + std::string(kCollectionPath),
+                                                            "PATCH " + std::string(kCollectionPath) + "/1001"}));
+    EXPECT_EQ(bodyOf(server.lastRequest()), (Json{{"Description", "Standing desks"}}));
+    EXPECT_EQ(document->status, FormHeaderStatus::updated);
+}
+
+TEST_F(ReplyLifecycle, ARequestThatCannotBeSentFailsTheSave)
+{
+    instance.hostName = "http://127.0.0.1:" + std::to_string(closedPort());
+    const FormHeaderPtr document = order(FormViewMode::create);
+    (*document->changedData)["purchaseOrders"] = Json{{"Description", "Desks"}};
+
+    save(*document);
+
+    EXPECT_EQ(document->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(document->statusMessage.value_or("").rfind("Action Message : Not sent: ", 0), 0u)
+        << document->statusMessage.value_or("");
+    EXPECT_EQ(document->formViewMode, FormViewMode::create);
+}
+
+TEST_F(ReplyLifecycle, ASapRecordShowsTheValuesTheServiceAnswered)
+{
+    definition->entityType = EntityType::sapHanaCloud;
+    const FormHeaderPtr document = order(FormViewMode::update);
+    const Json reply = {{"d",
+                         {{"__metadata", {{"uri", "x"}}},
+                          {"PurchaseOrder", "4500000001"},
+                          {"_toItems", {{"__deferred", {}}}},
+                          {"Supplier", "17300002"}}}};
+
+    EXPECT_EQ(logBusinessErrorFromRestReturn(*document, reply, 200, "A_PurchaseOrder", reply.dump()),
+              " Success message From SAP - \nPurchaseOrder : 4500000001\nSupplier : 17300002");
+    EXPECT_EQ(document->status, FormHeaderStatus::updated);
+}
+
+}  // namespace
+}  // namespace plexar::test

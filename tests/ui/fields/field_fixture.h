@@ -1,0 +1,65 @@
+#pragma once
+// A form document on a core worker, with the edit sink its field controls write through.
+// settle() lets every edit reach the document and its outcome come back to the screen.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <memory>
+
+#include "core/state/global_states.h"
+#include "ui/common/core_worker.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/fields/field_edit_sink.h"
+
+namespace plexar::test {
+
+struct DialogSeen {
+    QString title;
+    QStringList texts;
+};
+
+// Answers the next dialog with the button labelled `button`; what it showed is kept.
+inline std::shared_ptr<DialogSeen> answerNextDialog(const QString& button)
+{
+    auto seen = std::make_shared<DialogSeen>();
+    dialog_test::whenDialogOpens([seen, button](QDialog& dialog) {
+        *seen = {dialog.windowTitle(), dialog_test::labelTexts(dialog)};
+        dialog_test::buttonLabelled(dialog, button)->click();
+    });
+    return seen;
+}
+
+class FieldFixture : public ::testing::Test {
+protected:
+    FieldFixture() { GlobalStates::resetForTests(); }
+    ~FieldFixture() override { GlobalStates::resetForTests(); }
+
+    // A field definition of the document, as the form builder hands it to a control.
+    MenuFormField& addField(MenuFormField field)
+    {
+        document->formFields->push_back(std::move(field));
+        return document->formFields->back();
+    }
+
+    void settle()
+    {
+        worker.drain();
+        QCoreApplication::processEvents();
+    }
+
+    const MenuFormField& fieldNamed(const std::string& name) const
+    {
+        for (const MenuFormField& field : *document->formFields) {
+            if (field.name == name)
+                return field;
+        }
+        throw std::out_of_range(name);
+    }
+
+    FormHeaderPtr document = FormHeader::withData(Json::object());
+    CoreWorker worker;
+    std::shared_ptr<FieldEditSink> sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{document, document});
+};
+
+}  // namespace plexar::test

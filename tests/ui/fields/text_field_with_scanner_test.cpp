@@ -1,0 +1,114 @@
+#include "ui/fields/text_field_with_scanner.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "ui/common/snack_bar.h"
+#include "ui/fields/field_fixture.h"
+
+namespace plexar {
+namespace {
+
+class TextFieldWithScannerTest : public test::FieldFixture {
+protected:
+    static void leave(TextFieldWithScanner& field)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(field.editor(), &out);
+    }
+
+    static void typeInto(TextFieldWithScanner& field, const QString& text)
+    {
+        field.editor()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(field.editor(), text);
+    }
+};
+
+TEST_F(TextFieldWithScannerTest, TypedTextReachesTheDocumentWhenTheUserLeavesAndTheFormulaRuns)
+{
+    *document->formData = Json{{"qty", "2"}, {"price", "4"}};
+    addField(MenuFormField("qty", {.fieldFormula = "total={{qty}}*{{price}}", .textEditingController = "2"}));
+    addField(MenuFormField("total", {.textEditingController = "0"}));
+    addField(MenuFormField("price", {.textEditingController = "4"}));
+    TextFieldWithScanner field({.entityFormField = fieldNamed("qty"), .eName = "qty", .eValue = Json("2")}, sink);
+    typeInto(field, "5");
+    settle();
+    EXPECT_EQ((*document->formData)["qty"], "2");  // nothing is written while typing
+
+    leave(field);
+    settle();
+    EXPECT_EQ((*document->formData)["qty"], "25");
+    EXPECT_EQ((*document->changedData)["qty"], "25");
+    EXPECT_EQ(fieldNamed("qty").textEditingController, "25");
+    EXPECT_EQ((*document->formData)["total"], "100.0");
+}
+
+TEST_F(TextFieldWithScannerTest, AnItemWithoutOrganisationIsClearedWithANotice)
+{
+    addField(MenuFormField("Item"));
+    QWidget window;
+    auto* field = new TextFieldWithScanner(
+        {.entityFormField = fieldNamed("Item"), .eName = "Item", .formName = "transactions", .rowIndex = 0}, sink,
+        &window);
+    typeInto(*field, "AS100");
+    leave(*field);
+    settle();
+    EXPECT_EQ(field->text(), "");
+    auto* notice = window.findChild<SnackBar*>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), "First select an organization");
+    EXPECT_EQ((*document->changedData)["transactions"]["0"]["Item"], "");
+}
+
+TEST_F(TextFieldWithScannerTest, TheScanButtonSaysScanningIsForMobileDevices)
+{
+    TextFieldWithScanner field({.eName = "barcode"}, sink);
+    ASSERT_TRUE(field.scanButton());
+    const auto seen = test::answerNextDialog("Ok");
+    field.scanButton()->click();
+    EXPECT_EQ(seen->title, "Scanner not available");
+    EXPECT_TRUE(seen->texts.contains("Scan is available on mobile devices"));
+}
+
+TEST_F(TextFieldWithScannerTest, LongTextsTakeMoreLinesAndNullShowsEmpty)
+{
+    TextFieldWithScanner field({.entityFormField = MenuFormField("note"), .eName = "note", .eValue = Json("null")}, sink);
+    EXPECT_EQ(field.text(), "");
+    const int oneLine = field.editor()->height();
+    typeInto(field, QString(41, 'a'));
+    EXPECT_EQ(field.shownLines(), 2);
+    EXPECT_GT(field.editor()->height(), oneLine);
+    typeInto(field, QString(400, 'b'));
+    EXPECT_EQ(field.shownLines(), 4);
+}
+
+TEST_F(TextFieldWithScannerTest, ARequiredFieldLeftEmptyShowsItsErrorText)
+{
+    TextFieldWithScanner field({.eName = "name", .eLabel = "Name", .isRequired = true}, sink);
+    EXPECT_EQ(field.labelText(), "* Name ");
+    EXPECT_EQ(field.validate(), "* Name  is required ");
+    EXPECT_EQ(field.errorText(), "* Name  is required ");
+    typeInto(field, "x");
+    EXPECT_EQ(field.validate(), std::nullopt);
+    EXPECT_EQ(field.errorText(), "");
+}
+
+TEST_F(TextFieldWithScannerTest, AReadOnlyFieldOffersNoScannerAndWritesNothing)
+{
+    *document->formData = Json{{"code", "A1"}};
+    addField(MenuFormField("code", {.textEditingController = "A1"}));
+    TextFieldWithScanner field({.entityFormField = fieldNamed("code"), .eName = "code", .isReadOnly = true}, sink);
+    EXPECT_FALSE(field.scanButton());
+    EXPECT_TRUE(field.editor()->isReadOnly());
+    typeInto(field, "zz");
+    leave(field);
+    settle();
+    EXPECT_EQ(*document->formData, (Json{{"code", "A1"}}));
+    EXPECT_TRUE(document->changedData->empty());
+}
+
+}  // namespace
+}  // namespace plexar
