@@ -50,7 +50,7 @@ protected:
     }
     void installThenUninstall(ApplicationListScreen& catalogue, const std::string& code)
     {
-        for (const QString action : {QStringLiteral("Install"), QStringLiteral("Uninstall")}) {
+        for (const QString& action : {QStringLiteral("Install"), QStringLiteral("Uninstall")}) {
             const auto& all = catalogue.applications();
             const auto row = std::size_t(
                 std::find_if(all.begin(), all.end(), [&](const auto& a) { return a.code == code; }) - all.begin());
