@@ -3,6 +3,9 @@
 
 #include "form_model/line_documents.h"
 
+#include "form/change_tracking.h"
+#include "util/json_text.h"
+
 namespace plexar {
 namespace {
 
@@ -102,6 +105,11 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
     plain.erase(1);
     LineDocuments::buildFormsForMultipleLines(nullptr, tab, plain, nullptr);
     EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "");
+
+    // And a save of that line posts nothing of the removed row.
+    FormHeader& kept = *(*tab.formLines)[1];
+    ChangeTracking(nullptr, nullptr).updateChangedDataFromFields(kept);
+    EXPECT_EQ(jsonText(*kept.changedData).find("removed row's"), std::string::npos) << jsonText(*kept.changedData);
 }
 
 TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
