@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "definition/app_instance.h"
 #include "util/argb.h"
 #include "util/enums.h"
 
@@ -29,6 +30,9 @@ public:
                                  bool loading = false) = 0;
     virtual void showSnackBar(const std::string& message, Argb color) = 0;
     virtual void closeTopPage() = 0;
+    // The delete dialog of a back-end record: asks, sends the DELETE of `link` through the
+    // instance's client on "Yes" and shows the answer (a failure without an instance).
+    virtual void showDelete(const std::optional<AppInstance>& appInstance, const std::string& link) = 0;
     // Keeps the open form in the dock of pinned forms.
     virtual void pinToDock() = 0;
 };

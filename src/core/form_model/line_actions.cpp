@@ -8,6 +8,7 @@
 namespace plexar {
 namespace {
 
+constexpr const char* kCompletedSuccessfully = "Action is successfully competed";
 constexpr const char* kCompletedWithoutMessage = "Action completed but no message received from server";
 
 std::optional<std::string> hrefOf(const Json& link)
@@ -56,6 +57,15 @@ std::optional<std::string> LineActions::recordLinkOf(const Json& row, const Form
     return href ? href : lineDocument.entityPath;
 }
 
+void LineActions::updateEntity(FormNavigator& navigator, const FormHeader& lineDocument)
+{
+    const Result<bool> updated = MenuPathIntegrator::updateEntityDefinition(lineDocument);
+    if (!updated)
+        navigator.showBottomSheet(updated.error(), kFailureDeepOrange);
+    else if (*updated)
+        navigator.showBottomSheet(kCompletedSuccessfully);
+}
+
 UserAction LineActions::completeFormActionOnEntity(FormAction action, FormNavigator& navigator,
                                                    const FormHeader& lineDocument, const Json& row,
                                                    const AppInstance* appInstance)
@@ -69,11 +79,7 @@ UserAction LineActions::completeFormActionOnEntity(FormAction action, FormNaviga
         return answer;
     }
     if (isUpdate) {
-        const Result<bool> updated = MenuPathIntegrator::updateEntityDefinition(lineDocument);
-        if (updated && *updated)
-            navigator.showBottomSheet("Action is successfully competed");
-        else if (!updated)
-            navigator.showBottomSheet(updated.error(), kFailureDeepOrange);
+        updateEntity(navigator, lineDocument);
         return answer;
     }
     const auto href = recordLinkOf(row, lineDocument);

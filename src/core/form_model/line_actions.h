@@ -24,6 +24,10 @@ public:
                                                  const FormHeader& lineDocument, const Json& row,
                                                  const AppInstance* appInstance);
 
+    // Rebuilds the entity definition of the line's path and tells the outcome: the success
+    // notice, or why it failed.
+    static void updateEntity(FormNavigator& navigator, const FormHeader& lineDocument);
+
     // The address of the row's record: its only link, else its last "self" link, else
     // the line document's entity path.
     static std::optional<std::string> recordLinkOf(const Json& row, const FormHeader& lineDocument);

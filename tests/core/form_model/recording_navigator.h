@@ -40,6 +40,10 @@ public:
         snackColors.push_back(color);
     }
     void closeTopPage() override { log.push_back("close"); }
+    void showDelete(const std::optional<AppInstance>& appInstance, const std::string& link) override
+    {
+        log.push_back("delete " + link + (appInstance ? " on " + appInstance->instanceCode.value_or("?") : ""));
+    }
     void pinToDock() override { log.push_back("pin"); }
 
     std::deque<UserAction> answers;
