@@ -16,11 +16,11 @@ std::optional<DerivedDefault> derivedDefaultOf(const MenuFormField& field)
 {
     if (!field.defaultValue || field.defaultValue->find("{{") == std::string::npos)
         return std::nullopt;
-    const auto pieces = splitText(*field.defaultValue, "{{");
-    std::string source = pieces.back();
+    const auto segments = splitText(*field.defaultValue, "{{");
+    std::string source = segments.back();
     for (auto at = source.find("}}"); at != std::string::npos; at = source.find("}}"))
         source.erase(at, 2);
-    const auto count = parseWholeNumber(trimText(pieces.front()));
+    const auto count = parseWholeNumber(trimText(segments.front()));
     if (!count || *count < 1)
         return std::nullopt;
     return DerivedDefault{std::string(trimText(source)), static_cast<std::size_t>(*count)};

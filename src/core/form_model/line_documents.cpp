@@ -1,6 +1,7 @@
 #include "form_model/line_documents.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "state/global_states.h"
 #include "util/common_utils.h"
@@ -42,20 +43,35 @@ std::optional<std::string> lineIdentity(const FormHeader& line)
     return line.formData ? LineDocuments::rowIdentity(*line.formData) : std::nullopt;
 }
 
-FormHeaderPtr previousLineOf(const FormHeaderList& previous, std::size_t rowCount, std::size_t index,
-                             const Json& row)
-{
-    const auto identity = LineDocuments::rowIdentity(row);
-    if (identity) {
-        for (const auto& line : previous)
-            if (line && lineIdentity(*line) == identity)
-                return line;
+// The previous lines of a tab, found by the record they were built from.
+class PreviousLines {
+public:
+    explicit PreviousLines(FormHeaderList lines) : _lines(std::move(lines))
+    {
+        for (const auto& line : _lines) {
+            _identities.push_back(line ? lineIdentity(*line) : std::nullopt);
+            if (_identities.back())
+                _byIdentity.emplace(*_identities.back(), line);
+        }
     }
-    if (previous.size() != rowCount || index >= previous.size() || !previous[index])
-        return nullptr;
-    const auto positional = lineIdentity(*previous[index]);
-    return identity && positional && positional != identity ? nullptr : previous[index];
-}
+
+    FormHeaderPtr of(std::size_t rowCount, std::size_t index, const Json& row) const
+    {
+        const auto identity = LineDocuments::rowIdentity(row);
+        if (identity)
+            if (auto found = _byIdentity.find(*identity); found != _byIdentity.end())
+                return found->second;
+        if (_lines.size() != rowCount || index >= _lines.size())
+            return nullptr;
+        const auto& positional = _identities[index];
+        return identity && positional && positional != identity ? nullptr : _lines[index];
+    }
+
+private:
+    FormHeaderList _lines;
+    std::vector<std::optional<std::string>> _identities;
+    std::unordered_map<std::string, FormHeaderPtr> _byIdentity;  // the first line of each record
+};
 
 // An empty row value takes what the previous line of the row shows.
 Json valueFromPreviousLine(const FormHeader* previous, const std::string& key)
@@ -77,17 +93,36 @@ Json valueFromPreviousLine(const FormHeader* previous, const std::string& key)
     return nullptr;
 }
 
-MenuFormField fieldForKey(const EntityDefinition& definition, const std::string& key)
-{
-    const MenuFormField* defined = nullptr;
-    if (definition.formFields)
-        for (const MenuFormField& field : *definition.formFields)
-            if (field.name == key)
-                defined = &field;
-    if (defined)
-        return MenuFormField::withCopy(*defined);
-    return MenuFormField(key, {.label = GlobalStates::getCapitalWords(key)});
-}
+// The field of a row key: a copy of the last defined field of that name, else a new one
+// labelled after the key. Made once per key and build, then copied for each row.
+class FieldsForKeys {
+public:
+    explicit FieldsForKeys(const EntityDefinition& definition) : _definition(definition) {}
+
+    MenuFormField operator()(const std::string& key)
+    {
+        auto found = _made.find(key);
+        if (found == _made.end())
+            found = _made.emplace(key, make(key)).first;
+        return found->second;
+    }
+
+private:
+    MenuFormField make(const std::string& key) const
+    {
+        const MenuFormField* defined = nullptr;
+        if (_definition.formFields)
+            for (const MenuFormField& field : *_definition.formFields)
+                if (field.name == key)
+                    defined = &field;
+        if (defined)
+            return MenuFormField::withCopy(*defined);
+        return MenuFormField(key, {.label = GlobalStates::getCapitalWords(key)});
+    }
+
+    const EntityDefinition& _definition;
+    std::unordered_map<std::string, MenuFormField> _made;
+};
 
 bool isMarkedReadOnly(const Json& dataDefinition, const std::string& name)
 {
@@ -133,7 +168,8 @@ std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, s
     return result;
 }
 
-FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& row, const FormHeader* previous)
+FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& row, const FormHeader* previous,
+                         FieldsForKeys& fieldForKey)
 {
     auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tab.entityDefinition));
     definition->entityName = tab.entityDefinition->entityName;
@@ -146,12 +182,13 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& ro
 
     auto line = FormHeader::withEntity(rowPath.path, definition);
     line->formFields = definition->formFields;  // one list: the line's fields are the definition's
+    line->formFields->reserve(row.size());
 
     const Json dataDefinition = row.value("dataDefinition", Json::object());
     Json texts = Json::object();
     for (auto& [key, value] : row.items()) {
         Json shown = StringExtension::isNotNull(value) ? value : valueFromPreviousLine(previous, key);
-        MenuFormField field = fieldForKey(*tab.entityDefinition, key);
+        MenuFormField field = fieldForKey(key);
         if (StringExtension::isNotNull(shown)) {
             field.textEditingController = textForm(shown);
             field.isValueChanged = true;
@@ -191,11 +228,12 @@ std::optional<std::string> LineDocuments::rowIdentity(const Json& row)
 void LineDocuments::buildFormsForMultipleLines(const AppInstance* appInstance, FormHeader& formHeader, Json& rows,
                                                const FormHeader* parentFormHeader)
 {
-    const FormHeaderList previous = formHeader.formLines ? *formHeader.formLines : FormHeaderList{};
+    const PreviousLines previous(formHeader.formLines ? *formHeader.formLines : FormHeaderList{});
     formHeader.formLines = std::make_shared<FormHeaderList>();
     if (!formHeader.entityDefinition || !rows.is_array())
         return;
     const bool fixedPath = formHeader.entityPath == kCycleCountLines;
+    FieldsForKeys fieldForKey(*formHeader.entityDefinition);
     const bool parentIsNew = parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create;
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -212,8 +250,8 @@ void LineDocuments::buildFormsForMultipleLines(const AppInstance* appInstance, F
         if (auto dynamics = dynamicsPath(appInstance, formHeader, row))
             rowPath.path = dynamics;
 
-        const FormHeaderPtr previousLine = previousLineOf(previous, rows.size(), i, row);
-        auto line = lineForRow(formHeader, rowPath, row, previousLine.get());
+        const FormHeaderPtr previousLine = previous.of(rows.size(), i, row);
+        auto line = lineForRow(formHeader, rowPath, row, previousLine.get(), fieldForKey);
         if (formHeader.childForms && !formHeader.childForms->empty())
             line->childForms = childFormsForRow(*formHeader.childForms, i, row);
         formHeader.formLines->push_back(std::move(line));
