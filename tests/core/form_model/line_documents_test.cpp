@@ -124,6 +124,21 @@ TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
     const auto& thirdChild = (*(*tab.formLines)[2]->childForms)["orders-lines-detail"];
     EXPECT_EQ(thirdChild->formData->at("items").size(), 2u);  // shorter list copied unchanged
     EXPECT_EQ(child->formData->at("items").size(), 2u);       // the tab's own child untouched
+
+    // A new parent record hands its changed values to the rows.
+    auto parentCopy = FormHeader::noParams();
+    parentCopy->formFields->push_back(MenuFormField("order_id", {.textEditingController = "O-7"}));
+    parentCopy->formFields->back().isValueChanged = true;
+    parentCopy->formFields->push_back(MenuFormField("untouched", {.textEditingController = "no"}));
+    child->parentFormCopy = parentCopy;
+    FormHeader parent;
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, &parent);
+    EXPECT_FALSE(rows[0].contains("order_id"));  // the parent is no new record
+    parent.formViewMode = FormViewMode::create;
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, &parent);
+    EXPECT_EQ(rows[0]["order_id"], "O-7");
+    EXPECT_FALSE(rows[0].contains("untouched"));
+    EXPECT_EQ((*tab.formLines)[2]->formData->at("order_id"), "O-7");
 }
 
 TEST(LineDocumentsTest, FieldRecordsAndAMapMakeOneLine)
