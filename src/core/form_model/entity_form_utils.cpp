@@ -136,7 +136,8 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
         } else if (auto defined = indexOfName(definitionFields, key)) {
             field = copyOf((*definitionFields)[*defined]);
         } else {
-            field = std::make_shared<MenuFormField>(key, MenuFormFieldAttributes{.label = GlobalStates::getCapitalWords(key)});
+            field = std::make_shared<MenuFormField>(
+                key, MenuFormFieldAttributes{.label = GlobalStates::getCapitalWords(key)});
             if (isNewRowMarker(key, value))
                 field->isReadonly = true;
         }

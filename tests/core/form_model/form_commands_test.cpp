@@ -140,7 +140,8 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
     EXPECT_EQ(count("module"), 0);
-    EXPECT_EQ(FormScreenUtils::formMessage().value(), " Action is successfully completed. Message from server :\n true");
+    EXPECT_EQ(FormScreenUtils::formMessage().value(),
+              " Action is successfully completed. Message from server :\n true");
     EXPECT_EQ(GlobalStates::page.formMessageBackgroundColor, kSuccessGreen);
     EXPECT_EQ(navigator.sheets.back().message, "Delete action is in progress");
     EXPECT_EQ(navigator.log.back(), "close");

@@ -24,8 +24,9 @@ protected:
     // A tab of order lines with one row that carries an error.
     void makeTab(std::vector<MenuFormField> lineFields)
     {
-        tab = FormHeader::withEntity("ZZORD(1)-lines", std::make_shared<EntityDefinition>(EntityDefinition::noParams(
-                                                           {.entityPath = "ZZORD(1)", .entityType = EntityType::oracleCloud})));
+        auto tabDefinition = std::make_shared<EntityDefinition>(
+            EntityDefinition::noParams({.entityPath = "ZZORD(1)", .entityType = EntityType::oracleCloud}));
+        tab = FormHeader::withEntity("ZZORD(1)-lines", tabDefinition);
         tab->formData = Json{{"items", Json::array({row, {{"error", "bad"}}})}, {"error", "bad"}};
         line = FormHeader::withEntity("lines/1", std::make_shared<EntityDefinition>(EntityDefinition::noParams(
                                                      {.formFields = std::make_shared<std::vector<MenuFormField>>(

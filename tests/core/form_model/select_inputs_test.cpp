@@ -71,8 +71,9 @@ TEST_F(SelectInputsTest, DeferredListAddressPrefersTheRecordsLovLink)
     EXPECT_EQ(SelectInputs::checkDeferredSelectInput(nullptr, data, definitionOf(EntityType::local), field),
               "uoms?q={{org}}");
     const MenuFormField nullPath("uom", {.lovHrefPath = "NULL"});
-    EXPECT_EQ(SelectInputs::checkDeferredSelectInput(nullptr, Json::object(), definitionOf(EntityType::local), nullPath),
-              std::nullopt);
+    EXPECT_EQ(
+        SelectInputs::checkDeferredSelectInput(nullptr, Json::object(), definitionOf(EntityType::local), nullPath),
+        std::nullopt);
 }
 
 TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)

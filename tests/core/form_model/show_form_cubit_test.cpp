@@ -63,7 +63,8 @@ TEST(ShowFormCubitTest, ActionsTabRowHoldsOneLinkPerAction)
     document->formEntityActions->push_back({.actionHeader = header});
     const Json rows = TabRows::getAndSetItems(document.get(), {.name = "actions"});
     EXPECT_EQ(rows, Json::array({{{"links",
-                                   Json::array({{{"href", "/close"}, {"name", "Close"}, {"kind", "k"}, {"rel", "action"},
+                                   Json::array({{{"href", "/close"}, {"name", "Close"}, {"kind", "k"},
+                                                 {"rel", "action"},
                                                  {"actionType", "GET"}, {"actionMethod", "MANUAL"}},
                                                 {{"href", "/approve"}, {"name", "Approve"}, {"rel", "action"},
                                                  {"actionType", "POST"}, {"actionMethod", "AUTO"}}})}}}));
