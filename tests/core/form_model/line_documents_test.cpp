@@ -52,6 +52,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     EXPECT_EQ((*first.formFields)[0].label, "Quantity");  // a copy of the defined field
     EXPECT_EQ((*first.formFields)[1].label.value_or("").rfind("Links", 0), 0u);
     EXPECT_TRUE(first.formData->at("links").is_array());  // the links text is not written back
+    EXPECT_TRUE((*tab.formLines)[1]->formData->at("dataDefinition").is_object());
     EXPECT_EQ(first.formViewMode, FormViewMode::update);
 
     const FormHeader& second = *(*tab.formLines)[1];
