@@ -24,7 +24,6 @@ class FolderBrowser {
 public:
     explicit FolderBrowser(std::string openingFolder);
 
-    const std::string& openingFolder() const { return _openingFolder; }
     const std::string& current() const { return _current; }
     const std::vector<std::string>& choices() const { return _choices; }
     const std::vector<std::string>& history() const { return _history; }

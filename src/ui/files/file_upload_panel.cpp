@@ -30,8 +30,8 @@ FileUploadPanel::FileUploadPanel(CoreWorker& worker, UploadCallback callback, QW
         if (auto* navigator = ScreenNavigator::of(this))
             navigator->pop();
     });
-    auto* column = new QHBoxLayout(this);
-    column->addWidget(new NoticeCard(QString::fromUtf8(kNoFolder), {back}, this));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(new NoticeCard(QString::fromUtf8(kNoFolder), {back}, this));
 }
 
 void FileUploadPanel::buildRow(const std::string& initialFolder)

@@ -69,12 +69,12 @@ QWidget* FilesInFolder::buildListing()
     column->addWidget(lastFolder, 0, Qt::AlignLeft);
     column->addSpacing(kGapAboveEntries);
 
-    _list = new QListView(page);
-    _list->setModel(_entries);
-    _list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    _list->setUniformItemSizes(true);
-    connect(_list, &QListView::clicked, this, [this](const QModelIndex& index) { activate(index.row()); });
-    column->addWidget(_list, 1);
+    auto* list = new QListView(page);
+    list->setModel(_entries);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setUniformItemSizes(true);
+    connect(list, &QListView::clicked, this, [this](const QModelIndex& index) { activate(index.row()); });
+    column->addWidget(list, 1);
     return page;
 }
 

@@ -10,7 +10,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QStackedLayout;
 
@@ -29,7 +28,6 @@ public:
     const FolderBrowser& browser() const { return _browser; }
     QComboBox* folderChoices() const { return _choices; }
     QLineEdit* currentFolderField() const { return _currentFolder; }
-    QListView* entryList() const { return _list; }
     FolderEntriesModel* entries() const { return _entries; }
     // The empty page is shown: the folder holds nothing or cannot be listed.
     bool showsEmptyPage() const;
@@ -51,7 +49,6 @@ private:
     QStackedLayout* _pages = nullptr;
     QComboBox* _choices = nullptr;
     QLineEdit* _currentFolder = nullptr;
-    QListView* _list = nullptr;
     QWidget* _emptyPage = nullptr;
 };
 

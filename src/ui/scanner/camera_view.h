@@ -24,7 +24,6 @@ public:
                QWidget* parent = nullptr);
     ~CameraView() override;
 
-    std::size_t cameraIndex() const { return _cameraIndex; }
     // The chosen camera started; otherwise the view stays black.
     bool isStarted() const { return _started; }
     // Repaints only when the overlay's size or barcodes changed.
