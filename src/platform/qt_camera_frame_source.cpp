@@ -2,8 +2,10 @@
 
 #include <QCamera>
 #include <QCameraDevice>
+#include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QVideoFrame>
+#include <QVideoSink>
 
 namespace plexar {
 namespace {
@@ -36,10 +38,11 @@ std::optional<QCameraFormat> lowResolution(const QCameraDevice& device)
 
 }  // namespace
 
-QtCameraFrameSource::QtCameraFrameSource(QObject* parent) : FrameSource(parent)
+QtCameraFrameSource::QtCameraFrameSource(QObject* parent)
+    : FrameSource(parent), _session(std::make_unique<QMediaCaptureSession>()), _sink(std::make_unique<QVideoSink>())
 {
-    _session.setVideoSink(&_sink);
-    connect(&_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+    _session->setVideoSink(_sink.get());
+    connect(_sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
         const QImage image = frame.toImage();
         if (!image.isNull())
             emit frameArrived(image);
@@ -70,7 +73,7 @@ bool QtCameraFrameSource::start(std::size_t index)
     _camera = std::make_unique<QCamera>(device);
     if (const auto format = lowResolution(device))
         _camera->setCameraFormat(*format);
-    _session.setCamera(_camera.get());
+    _session->setCamera(_camera.get());
     _camera->start();
     return _camera->error() == QCamera::NoError;
 }
@@ -80,7 +83,7 @@ void QtCameraFrameSource::stop()
     if (!_camera)
         return;
     _camera->stop();
-    _session.setCamera(nullptr);
+    _session->setCamera(nullptr);
     _camera.reset();
 }
 

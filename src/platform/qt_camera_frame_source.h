@@ -1,13 +1,13 @@
 #pragma once
 // The computer's cameras through Qt Multimedia: a started camera sends its frames through
 // a video sink, each as an image.
-#include <QMediaCaptureSession>
-#include <QVideoSink>
 #include <memory>
 
 #include "platform/frame_source.h"
 
 class QCamera;
+class QMediaCaptureSession;
+class QVideoSink;
 
 namespace plexar {
 
@@ -22,8 +22,8 @@ public:
     void stop() override;
 
 private:
-    QMediaCaptureSession _session;
-    QVideoSink _sink;
+    std::unique_ptr<QMediaCaptureSession> _session;
+    std::unique_ptr<QVideoSink> _sink;
     std::unique_ptr<QCamera> _camera;
 };
 
