@@ -40,8 +40,8 @@ QWidget* titleBar(QDialog& dialog)
 
 }  // namespace
 
-FileBrowserDialog::FileBrowserDialog(const QString& openingFolder, QWidget* parent)
-    : DialogFrame(parent), _browser(new FilesInFolder(openingFolder, this))
+FileBrowserDialog::FileBrowserDialog(CoreWorker& worker, const QString& openingFolder, QWidget* parent)
+    : DialogFrame(parent), _browser(new FilesInFolder(worker, openingFolder, this))
 {
     setWindowTitle(QString::fromUtf8(kTitle));
     resize(kDialogSize);
@@ -53,9 +53,9 @@ FileBrowserDialog::FileBrowserDialog(const QString& openingFolder, QWidget* pare
     });
 }
 
-std::optional<FileDetails> FileBrowserDialog::browse(QWidget* parent, const QString& folder)
+std::optional<FileDetails> FileBrowserDialog::browse(CoreWorker& worker, QWidget* parent, const QString& folder)
 {
-    FileBrowserDialog dialog(folder, parent);
+    FileBrowserDialog dialog(worker, folder, parent);
     dialog.exec();
     return dialog.chosen();
 }

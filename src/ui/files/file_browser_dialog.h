@@ -8,6 +8,7 @@
 
 namespace plexar {
 
+class CoreWorker;
 class FilesInFolder;
 
 class FileBrowserDialog final : public DialogFrame {
@@ -15,13 +16,13 @@ class FileBrowserDialog final : public DialogFrame {
 public:
     static constexpr const char* kTitle = "Select File";
 
-    FileBrowserDialog(const QString& openingFolder, QWidget* parent = nullptr);
+    FileBrowserDialog(CoreWorker& worker, const QString& openingFolder, QWidget* parent = nullptr);
 
     FilesInFolder* browser() const { return _browser; }
     const std::optional<FileDetails>& chosen() const { return _chosen; }
 
     // Opens the browser at `folder` and gives the chosen file, none when it was closed.
-    static std::optional<FileDetails> browse(QWidget* parent, const QString& folder);
+    static std::optional<FileDetails> browse(CoreWorker& worker, QWidget* parent, const QString& folder);
 
 private:
     FilesInFolder* _browser;

@@ -77,7 +77,7 @@ void FileUploadPanel::browse()
     const QString typed = _path->text();
     const QString folder =
         QFileInfo(typed).isDir() ? typed : QString::fromStdString(_state->initialFolder());
-    _state->browsed(FileBrowserDialog::browse(this, folder));
+    _state->browsed(FileBrowserDialog::browse(_worker, this, folder));
     showPath();
 }
 

@@ -10,8 +10,10 @@
 
 #include "core/util/log.h"
 #include "platform/qt_folder_listing.h"
+#include "ui/common/core_worker.h"
 #include "ui/files/folder_entries_model.h"
 #include "ui/files/notice_card.h"
+#include "ui/shell/loading_views.h"
 
 namespace plexar {
 namespace {
@@ -21,13 +23,15 @@ constexpr int kGapAboveEntries = 8;
 
 }  // namespace
 
-FilesInFolder::FilesInFolder(const QString& openingFolder, QWidget* parent)
-    : QWidget(parent), _browser(openingFolder.toStdString()), _entries(new FolderEntriesModel(this))
+FilesInFolder::FilesInFolder(CoreWorker& worker, const QString& openingFolder, QWidget* parent)
+    : QWidget(parent), _worker(worker), _browser(openingFolder.toStdString()), _entries(new FolderEntriesModel(this))
 {
     _pages = new QStackedLayout(this);
     _pages->addWidget(buildListing());
     _emptyPage = buildEmptyPage();
     _pages->addWidget(_emptyPage);
+    _loadingPage = new plain::ShowCircularProgressIndicator(std::nullopt, this);
+    _pages->addWidget(_loadingPage);
     refresh();
 }
 
@@ -113,18 +117,26 @@ void FilesInFolder::activate(int row)
 
 void FilesInFolder::refresh()
 {
-    const QString current = QString::fromStdString(_browser.current());
-    auto listing = listFolder(QString::fromStdString(listingPathOf(_browser.current())));
-    if (!listing)
-        qorLog(listing.error());
-    _entries->setEntries(listing ? std::move(*listing) : std::vector<FileDetails>{});
-
+    const std::string folder = _browser.current();
     _browser.addChoicesOfCurrent();
     _choices->clear();
     for (const std::string& choice : _browser.choices())
         _choices->addItem(QString::fromStdString(choice));
     _choices->setCurrentIndex(-1);
-    _currentFolder->setText(current);
+    _currentFolder->setText(QString::fromStdString(folder));
+    _pages->setCurrentWidget(_loadingPage);
+    _worker.call<Result<std::vector<FileDetails>>>(
+        [path = QString::fromStdString(listingPathOf(folder))] { return listFolder(path); }, this,
+        [this, folder](Result<std::vector<FileDetails>> listing) { showListing(folder, std::move(listing)); });
+}
+
+void FilesInFolder::showListing(const std::string& folder, Result<std::vector<FileDetails>> listing)
+{
+    if (folder != _browser.current())
+        return;  // the user moved on; that folder's listing is on its way
+    if (!listing)
+        qorLog(listing.error());
+    _entries->setEntries(listing ? std::move(*listing) : std::vector<FileDetails>{});
     _pages->setCurrentWidget(_entries->rowCount() == 0 ? _emptyPage : _pages->widget(0));
 }
 

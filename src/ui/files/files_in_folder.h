@@ -3,10 +3,12 @@
 // drop-down of the folders above, by typing a path and by "Last Folder"; "Home Folder"
 // on the empty page goes back to where it opened. Tapping a file chooses it. A link is
 // listed with where it goes, and opening it shows that place as the current folder.
+// Folders are listed on the core worker, with a spinner meanwhile.
 #include <QWidget>
 
 #include "core/files/file_details.h"
 #include "core/files/folder_browser.h"
+#include "core/util/result.h"
 
 class QComboBox;
 class QLineEdit;
@@ -15,6 +17,7 @@ class QStackedLayout;
 
 namespace plexar {
 
+class CoreWorker;
 class FolderEntriesModel;
 class NoticeCard;
 
@@ -23,7 +26,7 @@ class FilesInFolder final : public QWidget {
 public:
     static constexpr int kCurrentFolderWidth = 400;
 
-    explicit FilesInFolder(const QString& openingFolder, QWidget* parent = nullptr);
+    FilesInFolder(CoreWorker& worker, const QString& openingFolder, QWidget* parent = nullptr);
 
     const FolderBrowser& browser() const { return _browser; }
     QComboBox* folderChoices() const { return _choices; }
@@ -41,15 +44,18 @@ signals:
 private:
     QWidget* buildListing();
     QWidget* buildEmptyPage();
-    // Lists the current folder again and shows the listing or the empty page.
+    // Lists the current folder again and then shows the listing or the empty page.
     void refresh();
+    void showListing(const std::string& folder, Result<std::vector<FileDetails>> listing);
 
+    CoreWorker& _worker;
     FolderBrowser _browser;
     FolderEntriesModel* _entries;
     QStackedLayout* _pages = nullptr;
     QComboBox* _choices = nullptr;
     QLineEdit* _currentFolder = nullptr;
     QWidget* _emptyPage = nullptr;
+    QWidget* _loadingPage = nullptr;
 };
 
 }  // namespace plexar

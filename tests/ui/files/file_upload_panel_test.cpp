@@ -28,9 +28,11 @@ protected:
     }
 
     // Answers the next file browser: taps the entry of that path, or closes it with the cross.
-    static void answerBrowser(const std::optional<std::filesystem::path>& pick)
+    void answerBrowser(const std::optional<std::filesystem::path>& pick)
     {
-        dialog_test::whenDialogOpens([pick](QDialog& dialog) {
+        dialog_test::whenDialogOpens([this, pick](QDialog& dialog) {
+            worker.drain();  // the folder's listing
+            QCoreApplication::processEvents();
             auto& browser = *static_cast<FileBrowserDialog&>(dialog).browser();
             if (!pick) {
                 dialog.findChild<QToolButton*>("closeBrowser")->click();

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "support/temp_dir.h"
 #include "ui/files/file_browser_dialog.h"
 #include "ui/files/folder_entries_model.h"
+#include "ui/common/core_worker.h"
 #include "util/file_io.h"
 
 namespace plexar {
@@ -42,24 +44,43 @@ protected:
 
     QString path(const std::filesystem::path& p) const { return QString::fromStdString(p.string()); }
 
+    // Lets the folder being listed reach the browser.
+    void settle()
+    {
+        worker.drain();
+        QCoreApplication::processEvents();
+    }
+
+    // A browser at `folder`, listed.
+    std::unique_ptr<FilesInFolder> browserAt(const std::filesystem::path& folder)
+    {
+        auto browser = std::make_unique<FilesInFolder>(worker, path(folder));
+        settle();
+        return browser;
+    }
+
     test::TempDir root;
     std::filesystem::path home = root / "home";
     std::filesystem::path elsewhere = root / "elsewhere";
+    CoreWorker worker;
 };
 
 TEST_F(FilesInFolderTest, FoldersOpenByTapAndLastFolderWalksBack)
 {
-    FilesInFolder browser(path(home));
+    auto shown = browserAt(home);
+    FilesInFolder& browser = *shown;
     QAbstractItemModelTester tester(browser.entries(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(browser.entries()->rowCount(), 4);
     EXPECT_EQ(browser.currentFolderField()->text(), path(home));
     EXPECT_EQ(browser.folderChoices()->count(), 0);  // no backslashes: no choices
 
     browser.activate(rowLabelled(browser, path(home / "reports")));
+    settle();
     EXPECT_EQ(browser.currentFolderField()->text(), path(home / "reports"));
     EXPECT_EQ(browser.entries()->rowCount(), 1);
 
     browser.findChild<QPushButton*>("lastFolder")->click();
+    settle();
     EXPECT_EQ(browser.browser().current(), home.string());
     browser.findChild<QPushButton*>("lastFolder")->click();  // at the opening folder it stays
     EXPECT_EQ(browser.browser().current(), home.string());
@@ -67,20 +88,24 @@ TEST_F(FilesInFolderTest, FoldersOpenByTapAndLastFolderWalksBack)
 
 TEST_F(FilesInFolderTest, ALinkShowsWhereItGoesAndOpensThere)
 {
-    FilesInFolder browser(path(home));
+    auto shown = browserAt(home);
+    FilesInFolder& browser = *shown;
     const QString label = path(home / "outside") + QString::fromUtf8(" \u2192 ") + path(elsewhere / "private");
     const int row = rowLabelled(browser, label);
     ASSERT_GE(row, 0);
     browser.activate(row);
+    settle();
     EXPECT_EQ(browser.currentFolderField()->text(), path(elsewhere / "private"));
 }
 
 TEST_F(FilesInFolderTest, AnEmptyFolderOffersLastAndHomeFolder)
 {
-    FilesInFolder browser(path(home));
+    auto shown = browserAt(home);
+    FilesInFolder& browser = *shown;
     QLineEdit* typed = browser.currentFolderField();
     typed->setText(path(home / "empty"));
     QTest::keyClick(typed, Qt::Key_Return);
+    settle();
     EXPECT_TRUE(browser.showsEmptyPage());
     browser.resize(600, 400);
     test::saveScreenshot(browser, QStringLiteral("files_in_folder_empty"));
@@ -89,20 +114,24 @@ TEST_F(FilesInFolderTest, AnEmptyFolderOffersLastAndHomeFolder)
     auto* homeButton = browser.findChild<QPushButton*>("homeFolder");
     ASSERT_TRUE(last && homeButton);
     last->click();  // the folder left when typing
+    settle();
     EXPECT_EQ(browser.browser().current(), home.string());
     EXPECT_FALSE(browser.showsEmptyPage());
 
     typed->setText(path(root / "missing"));
     QTest::keyClick(typed, Qt::Key_Return);
+    settle();
     EXPECT_TRUE(browser.showsEmptyPage());  // cannot be listed
     homeButton->click();
+    settle();
     EXPECT_EQ(browser.browser().current(), home.string());
 }
 
 TEST_F(FilesInFolderTest, TheDialogGivesTheTappedFileOrNothingWhenClosed)
 {
-    FileBrowserDialog dialog(path(home));
+    FileBrowserDialog dialog(worker, path(home));
     dialog.resize(640, 560);
+    settle();
     test::saveScreenshot(dialog, QStringLiteral("file_browser_dialog"));
     dialog.browser()->activate(rowLabelled(*dialog.browser(), path(home / "orders.csv")));
     ASSERT_TRUE(dialog.chosen());
