@@ -1,7 +1,7 @@
 #pragma once
 // The control of every text-like field: a multi-line text that grows for long values,
-// its label, and a camera action that fills the field from a scanned code (on a desktop
-// it says scanning is for mobile devices). Leaving the field hands the text on, when the
+// its label, and a camera action that fills the field from a scanned code (without a
+// camera it says so). Leaving the field hands the text on, when the
 // user changed it, and runs the field's formula.
 #include <QString>
 #include <memory>
@@ -20,7 +20,7 @@ class TextFieldWithScanner final : public FormFieldControl {
     Q_OBJECT
 public:
     static constexpr const char* kScanTitle = "Scanner not available";
-    static constexpr const char* kScanMessage = "Scan is available on mobile devices";
+    static constexpr const char* kScanMessage = "No camera was found on this computer.";
 
     // `sink` may be none: the field then shows and checks its text and writes nothing.
     TextFieldWithScanner(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
@@ -40,6 +40,7 @@ protected:
 private:
     void textEdited();
     void left();
+    void scan();
     void fitHeight();
 
     TextFieldState _state;

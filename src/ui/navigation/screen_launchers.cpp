@@ -3,6 +3,7 @@
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/placeholder_page.h"
+#include "ui/scanner/barcode_scan.h"
 
 namespace plexar {
 namespace {
@@ -31,9 +32,7 @@ ScreenLaunchers placeholderLaunchers()
         .chartScreen = [](const std::string& chartName) -> QWidget* {
             return new PlaceholderPage(QString::fromStdString(chartName), QStringLiteral("Sample chart"));
         },
-        .barcodeScan = []() -> QWidget* {
-            return new PlaceholderPage(QStringLiteral("Scan"), QStringLiteral("Barcode scanner"));
-        },
+        .barcodeScan = []() -> QWidget* { return BarcodeScan::asPage(); },
         .moduleDashboard = [](const ModuleDashboardRequest& request) -> QWidget* {
             return new PlaceholderPage(text(request.module), QStringLiteral("Module dashboard"));
         },
