@@ -35,7 +35,9 @@ AppBar::AppBar(const QString& title, QWidget* parent)
     _back->setToolTip(tr("Back"));
     _back->hide();
     connect(_back, &QToolButton::clicked, this, [this] {
-        if (auto* navigator = ScreenNavigator::of(this))
+        if (_backAction)
+            _backAction();
+        else if (auto* navigator = ScreenNavigator::of(this))
             navigator->pop();
     });
 
@@ -59,10 +61,21 @@ bool AppBar::backVisible() const
     return !_back->isHidden();
 }
 
+void AppBar::addAction(QWidget* action)
+{
+    layout()->addWidget(action);
+}
+
+void AppBar::setBackAction(std::function<void()> back)
+{
+    _backAction = std::move(back);
+    _back->show();
+}
+
 void AppBar::showEvent(QShowEvent* event)
 {
     const ScreenNavigator* navigator = ScreenNavigator::of(this);
-    _back->setVisible(navigator && navigator->depth() > 1);
+    _back->setVisible(_backAction || (navigator && navigator->depth() > 1));
     QFrame::showEvent(event);
 }
 

@@ -2,6 +2,7 @@
 // The title bar of a screen, in the selected scheme's header colours, with a back button
 // while the screen sits above another one in its navigator.
 #include <QFrame>
+#include <functional>
 
 class QLabel;
 class QToolButton;
@@ -15,6 +16,12 @@ public:
 
     QString title() const;
     bool backVisible() const;
+    QToolButton* backButton() const { return _back; }
+
+    // Adds a widget (an icon button, a progress mark) at the end of the bar.
+    void addAction(QWidget* action);
+    // The back button is always shown and runs `back` instead of leaving the screen.
+    void setBackAction(std::function<void()> back);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -22,6 +29,7 @@ protected:
 private:
     QToolButton* _back;
     QLabel* _title;
+    std::function<void()> _backAction;
 };
 
 }  // namespace plexar
