@@ -7,6 +7,11 @@
 #include "ui/navigation/flow_layout.h"
 
 namespace plexar {
+namespace {
+
+constexpr int kMinimumFieldWidth = 280;
+
+}  // namespace
 
 FieldDescription fieldDescriptionOf(const MenuFormField& field)
 {
@@ -41,8 +46,10 @@ QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& control
     title->setStyleSheet(QStringLiteral("color: #616161; border: none;"));
     layout->addWidget(title);
     auto* flow = new FlowLayout;
-    for (GenericFormField* control : controls)
+    for (GenericFormField* control : controls) {
+        control->setMinimumWidth(kMinimumFieldWidth);
         flow->addWidget(control);
+    }
     layout->addLayout(flow);
     return box;
 }
