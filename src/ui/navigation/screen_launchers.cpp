@@ -1,8 +1,10 @@
 #include "ui/navigation/screen_launchers.h"
 
 #include "ui/defaults/app_default_list_screen.h"
+#include "ui/favourites/user_favourite_screen.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/placeholder_page.h"
+#include "ui/settings/app_config_screen.h"
 
 namespace plexar {
 namespace {
@@ -39,6 +41,10 @@ ScreenLaunchers placeholderLaunchers()
                 return new AppDefaultListScreen(worker);
             if (key == "qorvane_application")
                 return new ApplicationListScreen(worker);
+            if (key == "app_config")
+                return AppConfigScreen::forProcess(worker);
+            if (key == "user_favourite")
+                return new UserFavouriteScreen(worker);
             return new PlaceholderPage(title, title);
         },
     };

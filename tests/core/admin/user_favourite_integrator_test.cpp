@@ -38,6 +38,16 @@ TEST_F(UserFavouriteIntegratorTest, ADashboardListsOnlyTheFavouritesOfItsModuleA
     EXPECT_EQ(labels({"scm", std::nullopt}).size(), 5u);
 }
 
+TEST_F(UserFavouriteIntegratorTest, AFavouriteOpensItsMenuPathWhileThePathExists)
+{
+    const auto orders = insert("menu_path", {{"path_url", "/orders"}, {"module_name", "scm"}, {"module_api", "a"}});
+    const auto target = UserFavouriteIntegrator::targetOf(UserFavourite::fromMap({{"path_id", orders}}));
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->menuPath->pathUrl, "/orders");
+    EXPECT_FALSE(UserFavouriteIntegrator::targetOf(UserFavourite::fromMap({{"path_id", orders + 1}})));
+    EXPECT_FALSE(UserFavouriteIntegrator::targetOf(UserFavourite::fromMap(Json::object())));
+}
+
 TEST_F(UserFavouriteIntegratorTest, AnEmptyOrMissingTableListsNothing)
 {
     EXPECT_TRUE(UserFavouriteIntegrator({}, {}).getAllListWidgets().empty());
@@ -56,6 +66,7 @@ TEST(UserFavouriteEntry, ShowsANameADescriptionOrNoLabelAndADefaultIcon)
         {{{"link_name", "Orders"}, {"description", "Open orders"}, {"icon", "shopping_cart"}}, "Orders", "shopping_cart"},
         {{{"description", "Open orders"}}, "Open orders", "data_usage"},
         {Json::object(), "No Label", "data_usage"},
+        {{{"link_name", " "}, {"description", ""}}, "No Label", "data_usage"},
     };
     for (const auto& c : cases) {
         const UserFavourite favourite = UserFavourite::fromMap(c.row);
