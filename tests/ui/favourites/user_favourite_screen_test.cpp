@@ -11,6 +11,7 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/navigation_fragment.h"
 #include "ui/navigation/navigation_list_tile.h"
+#include "ui/navigation/screen_launchers.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {
@@ -30,7 +31,11 @@ protected:
         }
         return *qobject_cast<UserFavouriteScreen*>(screen);
     }
-    void TearDown() override { worker.reset(); }
+    void TearDown() override
+    {
+        worker.reset();
+        screenLaunchers() = placeholderLaunchers();
+    }
     std::int64_t path(const char* module, const char* application)
     {
         return insert("menu_path", {{"path_url", std::string("/") + module}, {"module_name", module},
@@ -77,6 +82,26 @@ TEST_F(UserFavouriteScreenTest, FavouritesShowTheirLabelsAsAListOnANarrowWindow)
     UserFavouriteScreen& wide = open(1000);
     EXPECT_EQ(wide.fragment()->look(), MenuElementType::box);
     test::saveScreenshot(navigator, "favourites_boxes");
+}
+
+TEST_F(UserFavouriteScreenTest, TappingAFavouriteOpensTheSearchOfItsMenuPath)
+{
+    std::vector<std::string> opened;
+    screenLaunchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
+        opened.push_back(request.menuPath ? request.menuPath->pathUrl.value_or("") : "");
+        return new QWidget;
+    };
+    const Json catalogue = rows("SELECT id FROM menu_path WHERE path_url = 'qorvane_application'");
+    ASSERT_EQ(catalogue.size(), 1u);
+    insert("user_favourite", {{"link_name", "Applications"}, {"path_id", catalogue[0]["id"]}});
+
+    UserFavouriteScreen& screen = open(500);
+    QTest::mouseClick(screen.findChildren<NavigationListTile*>().front(), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        worker->drain();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"qorvane_application"});
 }
 
 TEST_F(UserFavouriteScreenTest, InsideAModuleDashboardOnlyThatModulesFavouritesShowWithoutTitleBar)
