@@ -20,6 +20,8 @@ struct AdminJobServices {
     static constexpr std::string_view kConfigServerBaseUrlKey = "ConfigServerBaseUrl";
     static constexpr std::string_view kDbExportFolderKey = "DbExportFolder";
     static constexpr std::string_view kPathSyncStatusKey = "PathSyncStatus";
+    static constexpr std::string_view kConfigImportUrlKey = "ConfigImport";
+    static constexpr std::string_view kConfigImportLocalKey = "ConfigImportLocal";
 
     DbConnection* database = nullptr;
     std::shared_ptr<HttpTransport> transport;

@@ -59,6 +59,12 @@ public:
     // configuration as synchronised once it is loaded.
     void importConfig(std::string_view source, bool fromLocalPath = false);
     void startLocalServer();
+    // importConfig from the source the settings name: the "Config Import URL", or with
+    // `fromLocalPath` the "Config Import Local Path".
+    void importConfigFromSettings(bool fromLocalPath);
+    // A job whose work this version cannot do yet: Updating with the title, then
+    // UpdateError saying that `what` is not available yet.
+    void reportUnavailable(std::string_view title, std::string_view what);
 
     // The paths the last file export wrote, in order.
     const std::vector<std::string>& fileNamesExported() const { return _fileNamesExported; }

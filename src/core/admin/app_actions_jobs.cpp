@@ -124,7 +124,8 @@ void AppActionsCubit::importConfig(std::string_view source, bool fromLocalPath)
 {
     runJob("Import Configuration", [&]() -> Result<std::string> {
         if (trimText(source).empty())
-            return failure("no source was given");
+            return failure(fromLocalPath ? "no source was given: set \"Config Import Local Path\" in the settings"
+                                         : "no source was given: set \"Config Import URL\" in the settings");
         auto object = importedObject(source, fromLocalPath);
         if (!object)
             return Error{object.error()};
@@ -144,6 +145,19 @@ void AppActionsCubit::startLocalServer()
         if (auto started = _services.localServer->start(); !started)
             return failure(started.error());
         return std::string("\nThe local server is started");
+    });
+}
+
+void AppActionsCubit::importConfigFromSettings(bool fromLocalPath)
+{
+    const auto key = fromLocalPath ? AdminJobServices::kConfigImportLocalKey : AdminJobServices::kConfigImportUrlKey;
+    importConfig(_services.setting(key).value_or(""), fromLocalPath);
+}
+
+void AppActionsCubit::reportUnavailable(std::string_view title, std::string_view what)
+{
+    runJob(title, [&]() -> Result<std::string> {
+        return failure(std::string(what) + " is not available in this version yet");
     });
 }
 

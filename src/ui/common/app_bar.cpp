@@ -35,7 +35,9 @@ AppBar::AppBar(const QString& title, QWidget* parent)
     _back->setToolTip(tr("Back"));
     _back->hide();
     connect(_back, &QToolButton::clicked, this, [this] {
-        if (auto* navigator = ScreenNavigator::of(this))
+        if (_backAction)
+            _backAction();
+        else if (auto* navigator = ScreenNavigator::of(this))
             navigator->pop();
     });
 
@@ -59,6 +61,17 @@ bool AppBar::backVisible() const
     return !_back->isHidden();
 }
 
+void AppBar::addAction(QWidget* action)
+{
+    layout()->addWidget(action);
+}
+
+void AppBar::setBackAction(std::function<void()> back)
+{
+    _backAction = std::move(back);
+    _back->show();
+}
+
 void AppBar::showEvent(QShowEvent* event)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(this))
@@ -70,7 +83,7 @@ void AppBar::showEvent(QShowEvent* event)
 
 void AppBar::showBackWhenBelowIsAPage()
 {
-    _back->setVisible(ScreenNavigator::hasScreenBelow(this));
+    _back->setVisible(_backAction || ScreenNavigator::hasScreenBelow(this));
 }
 
 }  // namespace plexar

@@ -1,9 +1,11 @@
 #include "ui/navigation/screen_launchers.h"
 
 #include "ui/defaults/app_default_list_screen.h"
+#include "ui/favourites/user_favourite_screen.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/placeholder_page.h"
 #include "ui/scanner/barcode_scan.h"
+#include "ui/settings/app_config_screen.h"
 
 namespace plexar {
 namespace {
@@ -41,6 +43,10 @@ ScreenLaunchers placeholderLaunchers()
                 return new AppDefaultListScreen(worker);
             if (key == "qorvane_application")
                 return new ApplicationListScreen(worker);
+            if (key == "app_config")
+                return AppConfigScreen::forProcess(worker);
+            if (key == "user_favourite")
+                return new UserFavouriteScreen(worker);
             return new PlaceholderPage(title, QString());
         },
     };

@@ -73,11 +73,36 @@ TEST_F(ConfigurationRoundTripTest, RecordsFileImportsIntoAFreshDatabaseAsTheSame
         if (table == "app_instance")
             EXPECT_EQ(rowsWithout(*target, sql, {"id", "password", "login_key", "secret"}),
                       rowsWithout(db, sql, {"id", "password", "login_key", "secret"}));
-        else
-            EXPECT_EQ(rowsWithout(*target, sql, {"id"}), rowsWithout(db, sql, {"id"})) << table;
+        else  // links to menu paths take the new ids of the imported paths (next test)
+            EXPECT_EQ(rowsWithout(*target, sql, {"id", "path_id", "menu_path_id"}),
+                      rowsWithout(db, sql, {"id", "path_id", "menu_path_id"}))
+                << table;
     }
     EXPECT_EQ((*target->findBySQL("SELECT password, secret FROM app_instance"))[0],
               (Json{{"password", nullptr}, {"secret", nullptr}}));
+}
+
+TEST_F(ConfigurationRoundTripTest, ImportedFavouritesAndSavedResultsStillPointAtTheirMenuPaths)
+{
+    addAwkwardConfiguration();
+    const Json pathId = (*db.findBySQL("SELECT id FROM menu_path WHERE path_url = '/plain'"))[0]["id"];
+    insert("saved_search_result", {{"menu_path_id", pathId}, {"saved_result_name", "Plain"}, {"saved_result_code", "PLAIN"}});
+    cubit->exportConfigLocal();
+    ASSERT_EQ(cubit->fileNamesExported().size(), 1u) << published().back();
+    // The target already holds menu paths, so the imported ones get other ids.
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(target->execute("INSERT INTO menu_path (path_url, module_name, module_api) VALUES ('/x', 'x', 'x')"));
+
+    newCubit(*target)->importConfig(cubit->fileNamesExported()[0], true);
+
+    ASSERT_EQ(published().back().rfind("AppActionsUpdated", 0), 0u) << published().back();
+    const std::string favourites = "SELECT f.link_name, p.path_url FROM user_favourite f "
+                                   "JOIN menu_path p ON p.id = f.path_id ORDER BY f.rowid";
+    EXPECT_EQ(*target->findBySQL(favourites), *db.findBySQL(favourites));
+    const std::string savedResults = "SELECT s.saved_result_code, p.path_url FROM saved_search_result s "
+                                     "JOIN menu_path p ON p.id = s.menu_path_id ORDER BY s.rowid";
+    EXPECT_EQ(*target->findBySQL(savedResults), *db.findBySQL(savedResults));
+    EXPECT_EQ(target->findBySQL(savedResults)->size(), 1u);
 }
 
 TEST_F(ConfigurationRoundTripTest, TupleFilesInstallIntoAFreshDatabaseAsTheSameRows)
