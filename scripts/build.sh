@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds the project into ./build (after installing what it needs).
+# With target names as arguments only those targets and what they need are built
+# (scripts/run.sh builds the program alone); without, everything: tests and benchmarks too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${PLEXAR_BUILD_TYPE:-RelWithDebInfo}"
-cmake --build build --parallel "$(nproc)"
+targets=()
+for target in "$@"; do
+  targets+=(--target "$target")
+done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

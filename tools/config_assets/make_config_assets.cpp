@@ -14,41 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "shell/configuration_files.h"
-#include "util/base64.h"
+#include "admin/configuration_file_text.h"
 #include "util/file_io.h"
-#include "util/gzip.h"
 #include "util/json.h"
-#include "util/text_replace.h"
 
 namespace {
 
 using plexar::Json;
-
-// One SQL literal: NULL, a whole number, or a quoted text with '' for '.
-std::string literal(const Json& value)
-{
-    if (value.is_null())
-        return "NULL";
-    if (value.is_number_integer())
-        return std::to_string(value.get<std::int64_t>());
-    std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-    plexar::replaceAll(text, "'", "''");
-    return "'" + text + "'";
-}
-
-// The tuple of `row` in the column order of the member; absent columns are NULL.
-std::string tuple(std::string_view member, const Json& row)
-{
-    std::string text = "(";
-    bool first = true;
-    for (std::string_view column : plexar::ConfigurationFiles::tupleColumns(member)) {
-        const auto found = row.find(std::string(column));
-        text += (first ? "" : ", ") + literal(found == row.end() ? Json(nullptr) : *found);
-        first = false;
-    }
-    return text + ")";
-}
 
 int flag(const Json& list, std::string_view name)
 {
@@ -134,14 +106,14 @@ Json fieldRow(const Json& system, std::int64_t pathId, const Json& field, int se
 
 bool writeAsset(const std::filesystem::path& root, const std::string& name, const Json& object)
 {
-    auto packed = plexar::gzipCompress(object.dump());
-    if (!packed) {
-        std::cerr << name << ": " << packed.error() << '\n';
+    auto text = plexar::encodeConfigurationFile(object);
+    if (!text) {
+        std::cerr << name << ": " << text.error() << '\n';
         return false;
     }
     const auto path = root / name;
     std::filesystem::create_directories(path.parent_path());
-    auto written = plexar::writeFileAtomically(path, plexar::encodeBase64(*packed));
+    auto written = plexar::writeFileAtomically(path, *text);
     if (!written)
         std::cerr << name << ": " << written.error() << '\n';
     return bool(written);
@@ -164,10 +136,10 @@ bool writeSystem(const std::filesystem::path& root, const Json& system)
         const std::int64_t id = firstId + static_cast<std::int64_t>(i);
         const auto& pathFile = pathFiles[i * pathFiles.size() / documents.size()];
         const auto& fieldFile = fieldFiles[i * fieldFiles.size() / documents.size()];
-        tuples[pathFile].push_back(tuple("MenuPath", pathRow(system, document, id, 10 * int(i + 1))));
+        tuples[pathFile].push_back(plexar::configurationTuple("MenuPath", pathRow(system, document, id, 10 * int(i + 1))));
         const auto& fields = document.at("fields");
         for (std::size_t f = 0; f < fields.size(); ++f)
-            tuples[fieldFile].push_back(tuple("MenuFormField", fieldRow(system, id, fields[f], 10 * int(f + 1))));
+            tuples[fieldFile].push_back(plexar::configurationTuple("MenuFormField", fieldRow(system, id, fields[f], 10 * int(f + 1))));
     }
 
     bool ok = true;

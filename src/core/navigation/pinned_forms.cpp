@@ -11,11 +11,21 @@ void PinnedForms::pin(const std::string& windowKey, PinnedForm form)
         found->second = std::move(form);
     else
         _entries.emplace_back(windowKey, std::move(form));
+    countWindows();
 }
 
 bool PinnedForms::remove(const std::string& windowKey)
 {
-    return std::erase_if(_entries, [&](const auto& e) { return e.first == windowKey; }) > 0;
+    const bool removed = std::erase_if(_entries, [&](const auto& e) { return e.first == windowKey; }) > 0;
+    if (removed)
+        countWindows();
+    return removed;
+}
+
+void PinnedForms::clear()
+{
+    _entries.clear();
+    countWindows();
 }
 
 }  // namespace plexar

@@ -134,16 +134,15 @@ private:
     {
         ++_at;
         std::string value;
-        while (more()) {
-            const char c = _text[_at++];
-            if (c != '\'') {
-                value += c;
-            } else if (take('\'')) {
-                value += '\'';
-            } else {
+        for (std::size_t quote = _text.find('\'', _at); quote != std::string_view::npos;
+             quote = _text.find('\'', _at)) {
+            value.append(_text.substr(_at, quote - _at));
+            _at = quote + 1;
+            if (!take('\''))
                 return Json(std::move(value));
-            }
+            value += '\'';
         }
+        _at = _text.size();
         return fail("unterminated quoted text");
     }
 
@@ -256,6 +255,17 @@ std::optional<std::int64_t> idOf(const Json& value)
 
 using IdMap = std::map<std::int64_t, std::int64_t>;
 
+// The column of an imported record that holds the id of a menu path: imported paths get
+// new ids, so these are relinked from the old id to the new one.
+std::optional<std::string> menuPathColumnOf(std::string_view className)
+{
+    if (className == kMenuFormField || className == "SavedSearchResult")
+        return "menu_path_id";
+    if (className == "UserFavourite")
+        return "path_id";
+    return std::nullopt;
+}
+
 // One imported row as a new record: chart definitions get their defaults, instance
 // secrets go to the secret store instead of the table.
 Result<std::int64_t> insertRecord(DbConnection& connection, std::string_view className, const RegistryEntry& entry,
@@ -293,9 +303,9 @@ Result<> importRecords(DbConnection& connection, std::string_view className, con
             return Error{where + " is not an object"};
         Json row = items[i];
         row.erase("id");
-        if (className == kMenuFormField && row.contains("menu_path_id")) {
-            if (const auto pathId = idOf(row["menu_path_id"]); pathId && newPathIds.contains(*pathId))
-                row["menu_path_id"] = newPathIds.at(*pathId);
+        if (const auto column = menuPathColumnOf(className); column && row.contains(*column)) {
+            if (const auto pathId = idOf(row[*column]); pathId && newPathIds.contains(*pathId))
+                row[*column] = newPathIds.at(*pathId);
         }
         auto inserted = insertRecord(connection, className, *entry, std::move(row));
         if (!inserted)

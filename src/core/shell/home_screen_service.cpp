@@ -9,14 +9,15 @@
 #include "platform/core_services.h"
 #include "platform/preference_store.h"
 #include "shell/configuration_files.h"
+#include "shell/configuration_progress.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
+#include "util/address_policy.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
-#include "util/uri.h"
 
 namespace plexar {
 namespace {
@@ -49,27 +50,6 @@ constexpr StandardFile kSalesForceFiles[] = {{"assets/init/plexar_SalesForce_1.t
 constexpr StandardFile kServiceNowFiles[] = {
     {"assets/init/plexar_ServiceNow_1.txt"}, {"assets/init/plexar_ServiceNow_2.txt"},
     {"assets/init/mff/plexar_ServiceNow_mff_1.txt"}, {"assets/init/mff/plexar_ServiceNow_mff_2.txt"}};
-
-bool isLoopbackHost(std::string_view host)
-{
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.starts_with("127.");
-}
-
-Result<> checkAddress(std::string_view address)
-{
-    Uri uri;
-    try {
-        uri = parseUri(address);
-    } catch (const UriParseError& e) {
-        return Error{std::string("not a valid address: ") + e.what()};
-    }
-    const std::string scheme = toLowerText(uri.scheme);
-    if (scheme == "https" && !uri.host.empty())
-        return {};
-    if (scheme == "http" && isLoopbackHost(toLowerText(uri.host)))
-        return {};
-    return Error{"only https addresses are accepted"};
-}
 
 std::string trimmed(std::string_view text)
 {
@@ -143,7 +123,7 @@ Result<ConfigurationFile> HomeScreenService::downloadFile(std::string_view addre
     const auto fail = [&](const std::string& why) {
         return Error{std::string(kServerFailure) + std::string(address) + ": " + why};
     };
-    if (auto allowed = checkAddress(address); !allowed)
+    if (auto allowed = checkHttpsOrLoopback(address); !allowed)
         return fail(allowed.error());
     if (!_sources.transport)
         return fail("no connection is available");
@@ -154,7 +134,7 @@ Result<ConfigurationFile> HomeScreenService::downloadFile(std::string_view addre
         return fail(reply.error());
     if (!reply->isSuccess())
         return fail("the server answered with status " + std::to_string(reply->statusCode));
-    if (auto redirected = checkAddress(reply->url); !reply->url.empty() && !redirected)
+    if (auto redirected = checkHttpsOrLoopback(reply->url); !reply->url.empty() && !redirected)
         return fail("redirected to " + reply->url + ": " + redirected.error());
     const std::string_view body = trimText(reply->body);
     if (body.starts_with('<'))
@@ -294,15 +274,24 @@ Result<ConfigurationPlan> HomeScreenService::planInitialDataLoad(const QorvaneAp
 
 Result<std::string> HomeScreenService::applyPlan(const ConfigurationPlan& plan)
 {
-    return inOneTransaction(_db, [&]() -> Result<std::string> {
-        for (const ConfigurationFile& file : plan.files)
+    completePercentage().set(0.0);
+    auto applied = inOneTransaction(_db, [&]() -> Result<std::string> {
+        const double step = 100.0 / static_cast<double>(plan.files.size() + (plan.repairLocalMenus ? 1 : 0) + 1);
+        double done = 0.0;
+        for (const ConfigurationFile& file : plan.files) {
             if (auto loaded = ConfigurationFiles::loadTupleForm(_db, file.content); !loaded)
                 return Error{"configuration file " + file.source + ": " + loaded.error()};
-        if (plan.repairLocalMenus)
+            completePercentage().set(done += step);
+        }
+        if (plan.repairLocalMenus) {
             if (auto repaired = validateLocalMenus(); !repaired)
                 return Error{repaired.error()};
+            completePercentage().set(done += step);
+        }
         return joinText(plan.notices, "\n");
     });
+    completePercentage().set(applied ? 100.0 : 0.0);
+    return applied;
 }
 
 Result<std::string> HomeScreenService::completeInitialDataLoad(std::optional<ApplicationType> applicationType,

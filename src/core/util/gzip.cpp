@@ -76,10 +76,11 @@ std::size_t InflateLimit::bytesFor(std::size_t compressedSize) const
     return std::min(maxBytes, compressedSize * maxRatio);
 }
 
-Result<std::string> gzipCompress(std::string_view bytes)
+Result<std::string> gzipCompress(std::string_view bytes, GzipLevel level)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindowBits, 8,
+    const int zlibLevel = level == GzipLevel::Smallest ? Z_BEST_COMPRESSION : Z_BEST_SPEED;
+    if (deflateInit2(&stream, zlibLevel, Z_DEFLATED, kGzipWindowBits, 8,
                      Z_DEFAULT_STRATEGY) != Z_OK)
         return Error{"gzip: cannot initialise the compressor"};
     std::string out;

@@ -19,7 +19,11 @@ struct InflateLimit {
     std::size_t bytesFor(std::size_t compressedSize) const;
 };
 
-Result<std::string> gzipCompress(std::string_view bytes);
+// Smallest for what ships with the program; Fastest where the program writes large files
+// while the user waits (configuration exports).
+enum class GzipLevel { Smallest, Fastest };
+
+Result<std::string> gzipCompress(std::string_view bytes, GzipLevel level = GzipLevel::Smallest);
 // Fails on anything that is not one complete GZIP stream, and stops as soon as the
 // inflated bytes pass the limit, so memory stays bounded whatever the input.
 Result<std::string> gzipDecompress(std::string_view bytes, InflateLimit limit = {});

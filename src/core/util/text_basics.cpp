@@ -59,21 +59,44 @@ std::string withSmallFirstLetter(std::string_view text)
     return toLowerText(text.substr(0, 1)).append(text.substr(1));
 }
 
+namespace {
+
+// UTF-8 forms of U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000 and
+// U+FEFF. Each starts with a lead byte and goes on with continuation bytes only, so one found
+// at the end of a text is a whole character of it.
+constexpr std::array<std::string_view, 19> kUnicodeSpaces{
+    "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87",
+    "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9",
+    "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80", "\xEF\xBB\xBF"};
+
+bool isAsciiWhiteSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The number of bytes of the white-space character that ends `text`; 0 if none.
+std::size_t trailingWhiteSpaceLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if (isAsciiWhiteSpace(text.back()))
+        return 1;
+    for (std::string_view space : kUnicodeSpaces) {
+        if (text.ends_with(space))
+            return space.size();
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::size_t whiteSpaceLength(std::string_view text, std::size_t position)
 {
-    // UTF-8 forms of U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F,
-    // U+3000 and U+FEFF.
-    static constexpr std::array<std::string_view, 19> kUnicodeSpaces{
-        "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
-        "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87",
-        "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9",
-        "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80", "\xEF\xBB\xBF"};
-
     if (position >= text.size())
         return 0;
     const std::string_view rest = text.substr(position);
-    const char first = rest.front();
-    if (first == ' ' || (first >= '\t' && first <= '\r'))
+    if (isAsciiWhiteSpace(rest.front()))
         return 1;
     for (std::string_view space : kUnicodeSpaces) {
         if (rest.starts_with(space))
@@ -87,14 +110,10 @@ std::string_view trimText(std::string_view text)
     std::size_t start = 0;
     while (const std::size_t length = whiteSpaceLength(text, start))
         start += length;
-    std::size_t end = start;
-    for (std::size_t at = start; at < text.size();) {
-        const std::size_t length = whiteSpaceLength(text, at);
-        at += length > 0 ? length : 1;
-        if (length == 0)
-            end = at;
-    }
-    return text.substr(start, end - start);
+    text.remove_prefix(start);
+    while (const std::size_t length = trailingWhiteSpaceLength(text))
+        text.remove_suffix(length);
+    return text;
 }
 
 }  // namespace plexar

@@ -7,7 +7,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -22,25 +22,27 @@ constexpr int kIconSize = 24;
 AppBar::AppBar(const QString& title, QWidget* parent)
     : QFrame(parent), _back(new QToolButton(this)), _title(new QLabel(title, this))
 {
-    const ColorScheme& scheme = selectedColorScheme();
+    const ShellColors colors = shellColors();
     setFixedHeight(kHeight);
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, toQColor(scheme.headerBg));
+    background.setColor(QPalette::Window, toQColor(colors.headerBg));
     setPalette(background);
 
-    _back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), toQColor(scheme.headerText), kIconSize));
+    _back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), toQColor(colors.headerText), kIconSize));
     _back->setIconSize({kIconSize, kIconSize});
     _back->setAutoRaise(true);
     _back->setToolTip(tr("Back"));
     _back->hide();
     connect(_back, &QToolButton::clicked, this, [this] {
-        if (auto* navigator = ScreenNavigator::of(this))
+        if (_backAction)
+            _backAction();
+        else if (auto* navigator = ScreenNavigator::of(this))
             navigator->pop();
     });
 
     DeviceTextStyle headerStyle = TextStyles::shared().headerTextWithHeaderTextColor;
-    headerStyle.color = toQColor(scheme.headerText);
+    headerStyle.color = toQColor(colors.headerText);
     headerStyle.applyTo(*_title);
 
     auto* row = new QHBoxLayout(this);
@@ -59,11 +61,29 @@ bool AppBar::backVisible() const
     return !_back->isHidden();
 }
 
+void AppBar::addAction(QWidget* action)
+{
+    layout()->addWidget(action);
+}
+
+void AppBar::setBackAction(std::function<void()> back)
+{
+    _backAction = std::move(back);
+    _back->show();
+}
+
 void AppBar::showEvent(QShowEvent* event)
 {
-    const ScreenNavigator* navigator = ScreenNavigator::of(this);
-    _back->setVisible(navigator && navigator->depth() > 1);
+    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+        connect(navigator, &QStackedWidget::widgetRemoved, this, &AppBar::showBackWhenBelowIsAPage,
+                Qt::UniqueConnection);
+    showBackWhenBelowIsAPage();
     QFrame::showEvent(event);
+}
+
+void AppBar::showBackWhenBelowIsAPage()
+{
+    _back->setVisible(_backAction || ScreenNavigator::hasScreenBelow(this));
 }
 
 }  // namespace plexar

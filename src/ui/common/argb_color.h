@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include "core/shell/readable_colors.h"
 #include "core/util/argb.h"
 
 namespace plexar {
@@ -20,12 +21,11 @@ inline QColor withOpacity(Argb argb, double opacity)
     return color;
 }
 
-// Black or white, whichever reads better on `background`.
+// Black or white, whichever has the higher contrast on `background`.
 inline QColor textColorOn(const QColor& background)
 {
-    const double luminance =
-        0.299 * background.redF() + 0.587 * background.greenF() + 0.114 * background.blueF();
-    return luminance > 0.6 ? QColor(Qt::black) : QColor(Qt::white);
+    const Argb behind = background.rgba();
+    return contrastRatio(behind, kBlack) > contrastRatio(behind, kWhite) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 // The colour in style sheet notation, alpha included.

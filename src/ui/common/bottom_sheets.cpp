@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/argb_color.h"
+#include "ui/common/escape_closes.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/overlay_anchor.h"
 #include "ui/common/selected_color_scheme.h"
@@ -46,6 +47,7 @@ MessageSheet* showBottomSheet(QWidget* context, const QString& text, const Botto
     auto* sheet = new MessageSheet(color, options.showLoading, text, options.hideCloseButton, scheme, window);
     QObject::connect(sheet, &MessageSheet::closeRequested, sheet, &QObject::deleteLater);
     new OverlayAnchor(sheet, OverlayAnchor::Area::Bottom);
+    closeOnEscape(sheet);
     sheet->show();
     return sheet;
 }
@@ -59,6 +61,7 @@ MessageSheet* showCustomModalBottomSheet(QWidget* context, const QString& text,
     sheet->setAttribute(Qt::WA_NoMousePropagation);  // clicks on the sheet leave it open
     QObject::connect(sheet, &MessageSheet::closeRequested, shade, &QObject::deleteLater);
     new OverlayAnchor(sheet, OverlayAnchor::Area::Bottom);
+    closeOnEscape(shade);
     shade->show();
     sheet->show();
     return sheet;

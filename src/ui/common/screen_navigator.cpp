@@ -16,6 +16,15 @@ ScreenNavigator* ScreenNavigator::of(const QWidget* widget)
     return nullptr;
 }
 
+bool ScreenNavigator::hasScreenBelow(const QWidget* widget)
+{
+    const ScreenNavigator* navigator = of(widget);
+    const QWidget* screen = widget;
+    while (navigator && screen->parentWidget() != navigator)
+        screen = screen->parentWidget();
+    return navigator && navigator->indexOf(screen) > 0;
+}
+
 QWidget* ScreenNavigator::push(const ScreenBuilder& build)
 {
     QWidget* screen = ErrorHandler::buildScreen(build);

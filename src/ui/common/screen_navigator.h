@@ -16,6 +16,8 @@ public:
 
     // The navigator that holds `widget` (or one of its parents), or null.
     static ScreenNavigator* of(const QWidget* widget);
+    // Whether the screen that holds `widget` has a screen below it to go back to.
+    static bool hasScreenBelow(const QWidget* widget);
 
     // Shows the built screen on top of the others and gives it.
     QWidget* push(const ScreenBuilder& build);

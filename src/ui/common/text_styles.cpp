@@ -2,6 +2,7 @@
 
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/common/app_theme_style.h"
 #include "ui/common/argb_color.h"
@@ -88,6 +89,15 @@ void TextStyles::setPlainStyles(double fontSize)
     fieldTextWhite = style(kWhite, kField, fontSize, QFont::Normal);
     smallText = style(kBlack, kSmall, fontSize, QFont::Normal);
     smallTextItalic = italic(style(kBlack, kSmall, fontSize, QFont::Normal));
+}
+
+QFont scaledFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
 }
 
 }  // namespace plexar

@@ -27,6 +27,10 @@ struct DeviceTextStyle {
     bool operator==(const DeviceTextStyle&) const = default;
 };
 
+// `font` `factor` times as large, in pixels when its size is set in pixels (as the theme
+// font's is), in points otherwise.
+QFont scaledFont(QFont font, double factor);
+
 class TextStyles final {
 public:
     // The first values, made from the normal font size of that moment.

@@ -1,23 +1,22 @@
 #include "ui/dashboard/default_dashboard_erp.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/argb_color.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
+#include "ui/dashboard/dashboard_tile_action.h"
+#include "ui/dashboard/tile_button.h"
+#include "ui/navigation/flow_layout.h"
 #include "ui/shell/screen_title.h"
-#include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
 
 namespace {
 
-constexpr int kTileWidth = 104;
-constexpr int kTileHeight = 84;
-constexpr int kColumns = 8;  // fits the window's starting width
+constexpr int kTileSpacing = 10;
 
 bool isSapDashboard(const DashboardRoute& route)
 {
@@ -36,21 +35,6 @@ QString titleFor(const DashboardRoute& route)
     return QString::fromStdString(route.instance.instanceName.value_or("Dashboard"));
 }
 
-QToolButton* tileButton(const DashboardTile& tile, const QColor& iconColor)
-{
-    auto* button = new QToolButton;
-    button->setObjectName(QStringLiteral("dashboardTile"));
-    button->setText(QString::fromStdString(tile.label));
-    button->setToolTip(QString::fromStdString(tile.code));
-    button->setIcon(styleVariantIcon(QString::fromStdString(tile.icon), iconColor, 32));
-    button->setIconSize(QSize(32, 32));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(kTileWidth, kTileHeight);
-    button->setStyleSheet(QStringLiteral("QToolButton#dashboardTile { background: white; border: 1px solid #e0e0e0;"
-                                         " border-radius: 8px; color: #333; }"));
-    return button;
-}
-
 }  // namespace
 
 std::vector<const std::vector<DashboardTile>*> DefaultDashboardErp::tileSetsFor(const DashboardRoute& route)
@@ -61,24 +45,25 @@ std::vector<const std::vector<DashboardTile>*> DefaultDashboardErp::tileSetsFor(
 }
 
 DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute route, QWidget* parent)
-    : QWidget(parent), _route(std::move(route)), _title(nullptr)
+    : QWidget(parent), _worker(worker), _route(std::move(route)), _title(nullptr)
 {
-    const ColorScheme& scheme = selectedColorScheme();
+    const ShellColors colors = shellColors();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("dashboardBar"));
-    bar->setStyleSheet(QStringLiteral("#dashboardBar { background: %1; }").arg(QColor::fromRgba(scheme.headerBg).name()));
+    bar->setStyleSheet(QStringLiteral("#dashboardBar { background: %1; }").arg(toQColor(colors.headerBg).name()));
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(8, 4, 8, 4);
-    const DeviceDetails device = windowDevice(parent);
-    _title = new ScreenTitle(worker, titleFor(_route), _route.instance, device);
+    _title = new ScreenTitle(worker, titleFor(_route), _route.instance, windowDevice(parent),
+                             {.onCurrentDashboard = true});
     barLayout->addWidget(_title);
     layout->addWidget(bar);
 
     auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("dashboardBody"));
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(24, 16, 24, 24);
     bodyLayout->setSpacing(20);
@@ -88,6 +73,7 @@ DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute rout
         bodyLayout->addWidget(tileSection(headings[qsizetype(index)], *sets[index]));
     bodyLayout->addStretch();
     auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("dashboardScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -95,21 +81,33 @@ DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute rout
     layout->addWidget(scroll, 1);
 }
 
+QList<TileButton*> DefaultDashboardErp::tiles() const
+{
+    return findChildren<TileButton*>();
+}
+
 QWidget* DefaultDashboardErp::tileSection(const QString& heading, const std::vector<DashboardTile>& tiles)
 {
-    const QColor iconColor = QColor::fromRgba(selectedColorScheme().icon);
     auto* section = new QWidget;
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* title = new QLabel(heading);
-    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600; color: #424242;"));
+    title->setObjectName(QStringLiteral("dashboardHeading"));
+    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600; color: %1;")
+                             .arg(toQColor(shellColors().pageText).name()));
     layout->addWidget(title);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(10);
-    for (std::size_t index = 0; index < tiles.size(); ++index)
-        grid->addWidget(tileButton(tiles[index], iconColor), int(index) / kColumns, int(index) % kColumns);
-    grid->setColumnStretch(kColumns, 1);
-    layout->addLayout(grid);
+    auto* grid = new QWidget;
+    auto* flow = new FlowLayout(grid);
+    flow->setSpacing(kTileSpacing);
+    for (const DashboardTile& tile : tiles) {
+        auto* button = new TileButton(QString::fromStdString(tile.icon), QString::fromStdString(tile.label), grid);
+        button->setToolTip(QString::fromStdString(tile.code));
+        connect(button, &TileButton::clicked, this, [this, &tile, button] {
+            openDashboardTile(_worker, tile, _route, button);
+        });
+        flow->addWidget(button);
+    }
+    layout->addWidget(grid);
     return section;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The dashboard a login lands on: the instance's title bar over its tile sets (the local
-// configuration tiles and the module tiles of its kind of back-end).
+// configuration tiles and the module tiles of its kind of back-end). The tiles flow in
+// rows as wide as the window, so every tile stays in reach at any width.
 #include <QWidget>
 
 #include "core/startup/dashboard_navigation.h"
@@ -10,6 +11,7 @@ namespace plexar {
 
 class CoreWorker;
 class ScreenTitle;
+class TileButton;
 
 class DefaultDashboardErp final : public QWidget {
     Q_OBJECT
@@ -18,6 +20,8 @@ public:
 
     const DashboardRoute& route() const { return _route; }
     ScreenTitle* screenTitle() const { return _title; }
+    // The tiles in the order they show.
+    QList<TileButton*> tiles() const;
 
     // The sets a route shows: the SAP sets for SAP dashboards, else the Oracle ones.
     static std::vector<const std::vector<DashboardTile>*> tileSetsFor(const DashboardRoute& route);
@@ -25,6 +29,7 @@ public:
 private:
     QWidget* tileSection(const QString& heading, const std::vector<DashboardTile>& tiles);
 
+    CoreWorker& _worker;
     DashboardRoute _route;
     ScreenTitle* _title;
 };

@@ -1,5 +1,6 @@
 #include "ui/defaults/app_default_list_screen.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -55,6 +56,12 @@ void AppDefaultListScreen::showEntries(Result<std::vector<AppDefaultEntry>> entr
                                                 .onTap = [this, &entry] { open(entry); },
                                                 .uriPath = entry.entityPath},
                                                device));
+    }
+    if (_entries.empty()) {
+        auto* none = new QLabel(tr("No application defaults are configured yet."));
+        none->setObjectName(QStringLiteral("noEntries"));
+        none->setAlignment(Qt::AlignCenter);
+        rows->addWidget(none);
     }
     rows->addStretch();
     auto* scroll = new QScrollArea;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/text_styles.h"
 
 namespace plexar {
 namespace {
@@ -38,9 +39,8 @@ QLabel* DialogFrame::addTitle(const QString& text)
 {
     auto* title = new QLabel(text);
     title->setObjectName(QStringLiteral("title"));
-    QFont font = title->font();
+    QFont font = scaledFont(title->font(), 1.3);
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
     title->setFont(font);
     _body->addWidget(title);
     setWindowTitle(text);

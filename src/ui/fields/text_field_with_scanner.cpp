@@ -6,12 +6,14 @@
 #include <QToolButton>
 
 #include "core/fields/field_look.h"
+#include "platform/frame_source.h"
 #include "ui/common/error_handler.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/lookup/text_field_lookups.h"
+#include "ui/scanner/barcode_scan.h"
 
 namespace plexar {
 
@@ -47,9 +49,7 @@ TextFieldWithScanner::TextFieldWithScanner(const FieldDescription& description, 
         _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 1.3 * defaultFontSize(), this);
         inputRow()->addWidget(_scan, 0, Qt::AlignTop);
         inputRow()->addSpacing(int(defaultFontSize()));
-        connect(_scan, &QToolButton::clicked, this, [this] {
-            QorDialog::showDialogMessage(this, QString::fromUtf8(kScanMessage), nullptr, QString::fromUtf8(kScanTitle));
-        });
+        connect(_scan, &QToolButton::clicked, this, &TextFieldWithScanner::scan);
     }
     fitHeight();
     connect(_editor, &QPlainTextEdit::textChanged, this, &TextFieldWithScanner::textEdited);
@@ -78,6 +78,19 @@ void TextFieldWithScanner::textEdited()
 {
     _state.typed(text().toStdString());
     fitHeight();
+}
+
+void TextFieldWithScanner::scan()
+{
+    if (!cameraAvailable()) {
+        QorDialog::showDialogMessage(this, QString::fromUtf8(kScanMessage), nullptr, QString::fromUtf8(kScanTitle));
+        return;
+    }
+    const auto scanned = BarcodeScan::scanInDialog(this);
+    if (!scanned || scanned->isEmpty() || _state.isReadOnly())
+        return;
+    _editor->setPlainText(*scanned);  // marks the definition changed, as typing does
+    left();                           // the focus never came back: hand the text on now
 }
 
 void TextFieldWithScanner::left()

@@ -1,9 +1,9 @@
 #pragma once
 // The control of every text-like field: a multi-line text that grows for long values,
-// its label, and a camera action that fills the field from a scanned code (on a desktop
-// it says scanning is for mobile devices); a field with a list-of-values path also offers
-// its lookups (ui/lookup/text_field_lookups.h). Leaving the field hands the text on, when
-// the user changed it, and runs the field's formula.
+// its label, and a camera action that fills the field from a scanned code (without a
+// camera it says so); a field with a list-of-values path also offers its lookups
+// (ui/lookup/text_field_lookups.h). Leaving the field hands the text on, when the user
+// changed it, and runs the field's formula.
 #include <QString>
 #include <memory>
 
@@ -22,7 +22,7 @@ class TextFieldWithScanner final : public FormFieldControl {
     Q_OBJECT
 public:
     static constexpr const char* kScanTitle = "Scanner not available";
-    static constexpr const char* kScanMessage = "Scan is available on mobile devices";
+    static constexpr const char* kScanMessage = "No camera was found on this computer.";
 
     // `sink` may be none: the field then shows and checks its text and writes nothing.
     TextFieldWithScanner(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
@@ -44,6 +44,7 @@ private:
     void textEdited();
     void left();
     void showOutcome(const FieldEditOutcome& outcome);
+    void scan();
     void fitHeight();
 
     TextFieldState _state;

@@ -21,6 +21,7 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
 #include "ui/dashboard/dashboard_opener.h"
 #include "ui/home/auth_login.h"
@@ -64,7 +65,8 @@ QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     auto* caption = new QLabel(label);
-    caption->setStyleSheet(QStringLiteral("color: #555;"));
+    caption->setObjectName(QStringLiteral("fieldCaption"));
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().pageCaption).name()));
     layout->addWidget(caption);
     field->setMinimumHeight(36);
     layout->addWidget(field);
@@ -120,7 +122,7 @@ bool LoginForm::isLoading() const
 QWidget* LoginForm::buildForm()
 {
     const ColorScheme& scheme = selectedColorScheme();
-    const QColor iconColor = toQColor(scheme.icon);
+    const QColor iconColor = toQColor(shellColors().pageIcon);
     const int screenWidth = window() ? window()->width() : 1024;
 
     auto* form = new QWidget;
@@ -163,7 +165,8 @@ QWidget* LoginForm::buildForm()
     instanceLayout->addWidget(_instanceBox, 1);
     instanceLayout->addWidget(refreshButton);
     auto* instanceCaption = new QLabel(tr("Instance Name"));
-    instanceCaption->setStyleSheet(QStringLiteral("color: #555;"));
+    instanceCaption->setObjectName(QStringLiteral("fieldCaption"));
+    instanceCaption->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().pageCaption).name()));
     layout->addWidget(instanceCaption);
     layout->addWidget(instanceRow);
 

@@ -6,11 +6,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/admin/qorvane_application_service.h"
 #include "core/state/global_states.h"
+#include "core/store/db_connection.h"
+#include "core/util/text_basics.h"
 #include "core/util/string_extension.h"
+#include "ui/admin/app_actions_screen.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
@@ -19,9 +23,12 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
+#include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/home/home_page.h"
 #include "ui/install/configuration_tips.h"
+#include "ui/navigation/menu_tap_action.h"
+#include "ui/navigation/screen_launchers.h"
 
 namespace plexar {
 
@@ -29,10 +36,15 @@ namespace {
 
 constexpr QRgb kGreen = 0xFF4CAF50;
 constexpr QRgb kBlueGrey = 0xFF607D8B;
+constexpr QRgb kRedAccent = 0xFFFF5252;
+constexpr QRgb kFaintBlack = 0x61000000;  // black at 38 %
 
+const QString kViewOnly = QStringLiteral("ViewOnly");
+
+// The local configuration comes with the program: it is only viewed.
 bool isBuiltIn(const QorvaneApplication& application)
 {
-    return application.type == "local" || application.type == "EntityType.local";
+    return toLowerText(application.code.value_or("")) == "local";
 }
 
 bool isInstalled(const QorvaneApplication& application)
@@ -58,7 +70,18 @@ ApplicationListScreen::ApplicationListScreen(CoreWorker& worker, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppBar(tr("Applications")));
+    auto* bar = new AppBar(tr("Applications"));
+    bar->setBackAction([this] { back(); });
+    auto* search = new QToolButton;
+    search->setObjectName(QStringLiteral("searchApplications"));
+    search->setIcon(MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(selectedColorScheme().headerText), 24));
+    search->setAutoRaise(true);
+    connect(search, &QToolButton::clicked, this, [this] {
+        menuOnTapAction(_worker, {this, windowDevice(this).deviceWidth.value_or(0)},
+                        {.uriPath = std::string(QorvaneApplication::kTableName), .entityType = EntityType::local});
+    });
+    bar->addAction(search);
+    layout->addWidget(bar);
 
     auto* body = new QWidget;
     auto* bodyLayout = new QVBoxLayout(body);
@@ -72,10 +95,7 @@ ApplicationListScreen::ApplicationListScreen(CoreWorker& worker, QWidget* parent
     _home->setObjectName(QStringLiteral("instanceLogin"));
     _home->setIcon(MaterialIcons::icon(QStringLiteral("login"), QColor::fromRgba(selectedColorScheme().button), 20));
     _home->hide();
-    connect(_home, &QPushButton::clicked, this, [this] {
-        if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-            navigator->push([this] { return new HomePage(_worker); });
-    });
+    connect(_home, &QPushButton::clicked, this, &ApplicationListScreen::openHomePage);
     top->addWidget(_home);
     bodyLayout->addLayout(top);
     _rows->setSpacing(10);
@@ -96,6 +116,28 @@ QPushButton* ApplicationListScreen::actionButton(const QString& code) const
         if (buttonCode == code)
             return button;
     return nullptr;
+}
+
+QPushButton* ApplicationListScreen::tile(const QString& text) const
+{
+    for (QPushButton* tile : _tiles)
+        if (tile->text() == text)
+            return tile;
+    return nullptr;
+}
+
+void ApplicationListScreen::back()
+{
+    if (_hasInstances)
+        openHomePage();
+    else
+        QorDialog::showDialogMessage(this, tr(kNoInstanceText), nullptr, tr(kNoInstanceTitle));
+}
+
+void ApplicationListScreen::openHomePage()
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+        navigator->push([this] { return new HomePage(_worker); });
 }
 
 QString ApplicationListScreen::completionText(const std::optional<std::string>& outcome)
@@ -122,11 +164,63 @@ void ApplicationListScreen::show(Catalogue catalogue)
 {
     clearLayout(*_rows);
     _buttons.clear();
+    _tiles.clear();
     _applications = std::move(catalogue.applications);
-    for (std::size_t row = 0; row < _applications.size(); ++row)
-        _rows->addWidget(applicationRow(row));
+    _hasInstances = catalogue.hasInstances;
     _home->setVisible(catalogue.hasInstances);
+    const bool everyRowHasCode = std::ranges::all_of(
+        _applications, [](const QorvaneApplication& application) { return application.code.has_value(); });
+    if (_applications.empty() || !everyRowHasCode) {
+        auto* none = new QLabel(tr(kNoApplications));
+        none->setAlignment(Qt::AlignCenter);
+        none->setContentsMargins(32, 32, 32, 32);
+        _rows->addWidget(none);
+    }
+    if (everyRowHasCode) {
+        for (std::size_t row = 0; row < _applications.size(); ++row)
+            _rows->addWidget(applicationRow(row));
+        addTiles();
+    }
     emit applicationsShown();
+}
+
+void ApplicationListScreen::addTiles()
+{
+    const std::pair<QString, std::function<void()>> tiles[] = {
+        {tr("Reinitialize Application"), [this] { reinitializeDatabase(); }},
+        {tr("App Actions"),
+         [this] {
+             if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                 navigator->push([this] { return AppActionsScreen::forProcess(_worker); });
+         }},
+        {tr("How to create custom application"),
+         [this] {
+             if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                 navigator->push([this] {
+                     return screenLaunchers().drawerScreen(_worker, "documentation", tr("Documentation"));
+                 });
+         }},
+    };
+    for (const auto& [text, action] : tiles) {
+        auto* tile = new QPushButton(text);
+        tile->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none;"
+                                           " border-radius: 4px; padding: 10px; }")
+                                .arg(QColor::fromRgba(selectedColorScheme().button).name()));
+        tile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        connect(tile, &QPushButton::clicked, this, action);
+        _rows->addWidget(tile);
+        _tiles.append(tile);
+    }
+}
+
+void ApplicationListScreen::reinitializeDatabase()
+{
+    _worker.call<Result<>>([] { return DbConnection::shared().reInitializeDb(); }, this, [this](Result<> done) {
+        if (done)
+            reload();
+        else
+            showBottomSheet(this, QString::fromStdString(done.error()), {.color = QColor::fromRgba(kRedAccent)});
+    });
 }
 
 QWidget* ApplicationListScreen::applicationRow(std::size_t row)
@@ -157,18 +251,21 @@ QWidget* ApplicationListScreen::applicationRow(std::size_t row)
     texts->addWidget(description);
     layout->addLayout(texts, 1);
 
-    if (isBuiltIn(application))
-        return card;
-    auto* state = new QLabel(isInstalled(application) ? tr("Installed") : tr("Not installed"));
-    state->setStyleSheet(isInstalled(application) ? QStringLiteral("color: #2e7d32; border: none;")
-                                                  : QStringLiteral("color: #757575; border: none;"));
-    layout->addWidget(state);
-    const QString action = isInstalled(application) ? QStringLiteral("Uninstall") : QStringLiteral("Install");
+    const QString action = isBuiltIn(application)     ? kViewOnly
+                           : isInstalled(application) ? QStringLiteral("Uninstall")
+                                                      : QStringLiteral("Install");
+    const QRgb color = action == kViewOnly ? kFaintBlack : action == QStringLiteral("Install") ? kGreen : kRedAccent;
+    if (!isBuiltIn(application)) {
+        auto* state = new QLabel(isInstalled(application) ? tr("Installed") : tr("Not installed"));
+        state->setStyleSheet(isInstalled(application) ? QStringLiteral("color: #2e7d32; border: none;")
+                                                      : QStringLiteral("color: #757575; border: none;"));
+        layout->addWidget(state);
+    }
     auto* button = new QPushButton(action);
-    button->setMinimumWidth(100);
+    button->setFixedWidth(120);
     button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none;"
                                          " border-radius: 6px; padding: 6px 14px; }")
-                              .arg(QColor::fromRgba(scheme.button).name()));
+                              .arg(QColor::fromRgba(color).name(QColor::HexArgb)));
     connect(button, &QPushButton::clicked, this, [this, row, action] { runAction(row, action); });
     layout->addWidget(button);
     _buttons.append({QString::fromStdString(application.code.value_or("")), button});
@@ -177,7 +274,7 @@ QWidget* ApplicationListScreen::applicationRow(std::size_t row)
 
 void ApplicationListScreen::runAction(std::size_t row, const QString& action)
 {
-    if (row >= _applications.size())
+    if (row >= _applications.size() || action == kViewOnly)
         return;
     const QorvaneApplication application = _applications[row];
     const QString name = QString::fromStdString(application.name.value_or(""));
@@ -185,6 +282,8 @@ void ApplicationListScreen::runAction(std::size_t row, const QString& action)
                                  QStringLiteral("Do you really want to ") + action + QLatin1Char(' ') + name)
         != UserAction::Yes) {
         customSnackBar(this, action + QStringLiteral(" action is cancelled"), QColor::fromRgba(kBlueGrey));
+        if (action == QStringLiteral("Install"))
+            openHomePage();
         return;
     }
     QPointer<QDialog> tips = showConfigurationTips(this);
@@ -193,12 +292,14 @@ void ApplicationListScreen::runAction(std::size_t row, const QString& action)
             return installOrUninstall(id, install);
         },
         this,
-        [this, tips](std::optional<std::string> outcome) {
+        [this, tips, action](std::optional<std::string> outcome) {
             if (tips)
                 tips->close();
             const QString completion = completionText(outcome);
             showBottomSheet(this, completion, BottomSheetOptions{.color = QColor::fromRgba(kGreen)});
             reload();
+            if (action == QStringLiteral("Install"))
+                openHomePage();
             emit actionFinished(completion);
         });
 }

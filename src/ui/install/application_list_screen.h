@@ -1,8 +1,12 @@
 #pragma once
 // The application catalogue ("Applications"): every application with its install state
-// and an Install or Uninstall button. An action asks for confirmation, then runs on the
-// core worker while a sheet of configuration tips turns; its outcome shows in a green
-// sheet. When instances can be logged in to, "Instance Login" opens the home page.
+// and an Install or Uninstall button (the local configuration is ViewOnly), then the
+// tiles that re-initialise the database, open the administrator actions and the user
+// guide. An action asks for confirmation, then runs on the core worker while a sheet of
+// configuration tips turns; its outcome shows in a green sheet, and an install (even a
+// cancelled one) leads on to the home page. When instances can be logged in to,
+// "Instance Login" and the back arrow open the home page; without one the back arrow
+// says to install an application first.
 #include <QWidget>
 
 #include <vector>
@@ -23,9 +27,17 @@ public:
 
     const std::vector<QorvaneApplication>& applications() const { return _applications; }
     QPushButton* homeButton() const { return _home; }
-    // The button of the application of that code ("Install" or "Uninstall"); none for
-    // the built-in local configuration.
+    static constexpr const char* kNoApplications = "No applications found ";
+    static constexpr const char* kNoInstanceTitle = "No installed application found!";
+    static constexpr const char* kNoInstanceText =
+        "First, install an application.\nClick on the install button on an application that you want to use.";
+
+    // The button of the application of that code: "Install", "Uninstall" or "ViewOnly".
     QPushButton* actionButton(const QString& code) const;
+    // One of the fixed tiles below the rows, by its text.
+    QPushButton* tile(const QString& text) const;
+    // Leaves for the home page when an instance can be logged in to; else says why not.
+    void back();
 
     // "Install" or "Uninstall" of the application at that row, after confirmation.
     void runAction(std::size_t row, const QString& action);
@@ -45,12 +57,17 @@ private:
     void reload();
     void show(Catalogue catalogue);
     QWidget* applicationRow(std::size_t row);
+    void addTiles();
+    void openHomePage();
+    void reinitializeDatabase();
 
     CoreWorker& _worker;
     std::vector<QorvaneApplication> _applications;
     QVBoxLayout* _rows;
     QPushButton* _home;
     QList<QPair<QString, QPushButton*>> _buttons;
+    QList<QPushButton*> _tiles;
+    bool _hasInstances = false;
 };
 
 }  // namespace plexar

@@ -1,9 +1,12 @@
 #include "ui/install/configuration_tips.h"
 
 #include <QDialog>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "core/shell/configuration_progress.h"
 #include "core/util/device_details.h"
+#include "ui/common/follow_value.h"
 #include "ui/common/progress_ring.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/shell/animated_message.h"
@@ -23,6 +26,13 @@ QDialog* showConfigurationTips(QWidget* context)
     layout->setContentsMargins(24, 24, 24, 24);
     const DeviceDetails device = DeviceDetails::forWindow(window->width(), window->height());
     layout->addWidget(new ProgressRing(QColor::fromRgba(selectedColorScheme().icon)), 0, Qt::AlignHCenter);
+    auto* progress = new QProgressBar;
+    progress->setObjectName(QStringLiteral("configurationProgress"));
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    followOnScreen<double>(completePercentage(), progress,
+                           [progress](double percent) { progress->setValue(qRound(percent)); });
+    layout->addWidget(progress);
     layout->addWidget(new AnimatedMessage(configurationLoadMessages(), 160, device), 1);
     tips->open();
     return tips;

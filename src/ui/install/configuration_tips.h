@@ -1,5 +1,6 @@
 #pragma once
-// The tips that take turns over the window while an application's configuration loads.
+// The tips that take turns over the window while an application's configuration loads,
+// over a bar of how far the load has come.
 class QDialog;
 class QWidget;
 

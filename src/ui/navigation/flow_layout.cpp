@@ -51,12 +51,12 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
         const QSize size = item->sizeHint();
         if (x > area.x() && x + size.width() > area.right() + 1) {
             x = area.x();
-            y += rowHeight;
+            y += rowHeight + _spacing;
             rowHeight = 0;
         }
         if (apply)
             item->setGeometry(QRect(QPoint(x, y), size));
-        x += size.width();
+        x += size.width() + _spacing;
         rowHeight = std::max(rowHeight, size.height());
     }
     return y + rowHeight - rect.y() + contentsMargins().bottom();

@@ -20,12 +20,16 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
     void setGeometry(const QRect& rect) override;
+    // The gap between items, across and down; 0 unless set.
+    int spacing() const override { return _spacing; }
+    void setSpacing(int spacing) override { _spacing = spacing; }
 
 private:
     // Places the items in `rect` when `apply`; gives the height they need.
     int arrange(const QRect& rect, bool apply) const;
 
     QList<QLayoutItem*> _items;
+    int _spacing = 0;
 };
 
 }  // namespace plexar

@@ -1,6 +1,7 @@
 #pragma once
-// A menu entry drawn as a row: icon, title (and a small subtitle when given), and a
-// trailing part or an arrow; a click on the row runs its tap action.
+// A menu entry drawn as a row on a card: icon, title (and a small subtitle when given),
+// and a trailing part or an arrow; a click on the row, or Enter or Space while it has
+// focus, runs its tap action. It takes focus with Tab and shows it.
 #include <QFrame>
 #include <functional>
 #include <optional>
@@ -30,6 +31,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString _title;

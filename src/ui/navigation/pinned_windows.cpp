@@ -22,7 +22,7 @@ void PinnedWindows::remove(const std::string& windowKey)
 
 void PinnedWindows::clear()
 {
-    _forms = {};
+    _forms.clear();
     emit changed();
 }
 

@@ -13,6 +13,8 @@ public:
     static PinnedWindows& shared();
 
     const PinnedForms& forms() const { return _forms; }
+    // The number of pinned forms, for screens that follow it.
+    ObservableValue<std::int64_t>& noOfWindows() { return _forms.noOfWindows(); }
     void pin(const std::string& windowKey, PinnedForm form);
     void remove(const std::string& windowKey);
     // Unpins every form; for tests.

@@ -13,10 +13,17 @@ PlaceholderPage::PlaceholderPage(const QString& title, const QString& detail, QW
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppBar(title, this));
-    auto* text = new QLabel(detail, this);
-    text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    layout->addWidget(text, 1);
+    const QString notYet = title + QStringLiteral(" is not available yet.");
+    _text = new QLabel(detail.isEmpty() ? notYet : detail + QStringLiteral("\n\n") + notYet, this);
+    _text->setObjectName(QStringLiteral("placeholderText"));
+    _text->setAlignment(Qt::AlignCenter);
+    _text->setWordWrap(true);
+    layout->addWidget(_text, 1);
+}
+
+QString PlaceholderPage::text() const
+{
+    return _text->text();
 }
 
 }  // namespace plexar

@@ -1,7 +1,9 @@
 #pragma once
-// A plain page that stands where a screen of another part of the program will open: an
-// app bar with the screen's title over a short line saying what it shows.
+// The one page that stands where a screen not built yet will open: an app bar with the
+// screen's title over a short line saying what it shows and that it is not available yet.
 #include <QWidget>
+
+class QLabel;
 
 namespace plexar {
 
@@ -12,10 +14,13 @@ public:
 
     QString title() const { return _title; }
     QString detail() const { return _detail; }
+    // The text the page shows.
+    QString text() const;
 
 private:
     QString _title;
     QString _detail;
+    QLabel* _text;
 };
 
 }  // namespace plexar

@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/definition/local_menu_paths.h"
-#include "core/navigation/menu_tap.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/util/form_screen_utils.h"
 #include "ui/common/argb_color.h"
@@ -15,19 +15,17 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/screen_launchers.h"
+#include "ui/navigation/shell_navigation.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/shell/status_views.h"
 #include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
-namespace {
-
-constexpr auto kWebAddress = "https://www.qorvane.example";
-
-}  // namespace
 
 const std::vector<DrawerEntry>& PrimaryDrawer::entries()
 {
@@ -61,7 +59,7 @@ QString PrimaryDrawer::aboutText(const QString& version, const QString& webAddre
                "Dynamics 365 for Finance and Operations, ServiceNow, etc. You can also use the Plexar with any "
                "other ERP, PLM, Quality, MES business system that provides REST/ODATA APIs similar to any seeded "
                "applications.\nVersion : ")
-           + version + webAddress + QStringLiteral(".");
+           + version + QLatin1Char('\n') + webAddress + QStringLiteral(".");
 }
 
 PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, const DeviceDetails& device,
@@ -96,7 +94,7 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 0, 0, 0);
     auto* headerIcon = new QLabel(header);
-    const QColor headerText = toQColor(scheme.headerText);
+    const QColor headerText = toQColor(shellColors().headerText);
     headerIcon->setPixmap(styleVariantIcon("location_history", headerText, 24).pixmap(24, 24));
     headerRow->addWidget(headerIcon);
     auto* headerTitle = new ShowText(QStringLiteral("User Menu"), std::nullopt, headerText, header);
@@ -108,7 +106,8 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
 
     auto* entryBox = new QWidget(content);
     entryBox->setAutoFillBackground(true);
-    entryBox->setStyleSheet(QStringLiteral("background: white;"));
+    entryBox->setObjectName(QStringLiteral("drawerEntries"));
+    entryBox->setStyleSheet(QStringLiteral("#drawerEntries { background: white; }"));
     auto* entryColumn = new QVBoxLayout(entryBox);
     entryColumn->setContentsMargins(0, 0, 0, 0);
     entryColumn->setSpacing(0);
@@ -132,6 +131,8 @@ void PrimaryDrawer::open(const DrawerEntry& entry)
             _openHomePage();
     } else if (entry.key == "app_instance" || entry.key == "menu_path") {
         openLocalSearch(entry.key);
+    } else if (entry.key == "documentation") {
+        navigateToUserGuide(_worker, _navigator.top());
     } else if (entry.key == "about_qorvane") {
         showAbout();
     } else {
@@ -141,30 +142,25 @@ void PrimaryDrawer::open(const DrawerEntry& entry)
 
 void PrimaryDrawer::openLocalSearch(const std::string& code)
 {
-    ScreenNavigator* navigator = &_navigator;
-    using Found = std::pair<std::shared_ptr<MenuPath>, MenuTapOutcome>;
-    _worker.call<Found>(
+    const QPointer<QWidget> where(this);
+    _worker.call<std::optional<SearchScreenTarget>>(
         [code] {
             auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath()
                                                : LocalMenuPaths::getMenuPathMenuPath();
-            auto shared = path ? std::make_shared<MenuPath>(std::move(*path)) : nullptr;
-            auto outcome = resolveMenuTap({.uriPath = code, .entityType = EntityType::local, .menuPath = shared});
-            return Found{shared, std::move(outcome)};
+            return searchScreenTarget(code, path ? std::make_shared<MenuPath>(std::move(*path)) : nullptr);
         },
-        this,
-        [navigator](Found found) {
-            auto* search = std::get_if<menu_tap::OpenSearch>(&found.second);
-            if (!search)
-                return;
-            const SearchScreenRequest request{false, search->definition, found.first, std::nullopt};
-            navigator->push([&] { return screenLaunchers().searchScreen(request); });
+        &_navigator,
+        [navigator = &_navigator, where, code](std::optional<SearchScreenTarget> target) {
+            if (!openSearchTarget(navigator->top(), target) && where)
+                showBottomSheet(where, QStringLiteral("No menu path is configured for ") + QString::fromStdString(code));
         });
 }
 
 void PrimaryDrawer::showAbout()
 {
     const QString version = QString::fromStdString(ScreenSettings::shared().settings().plexarVersion);
-    QMessageBox::about(this, QStringLiteral("About Plexar"), aboutText(version, QString::fromLatin1(kWebAddress)));
+    QMessageBox::about(this, QStringLiteral("About Plexar"),
+                       aboutText(version, QString::fromLatin1(kMakerWebAddress.data(), qsizetype(kMakerWebAddress.size()))));
 }
 
 }  // namespace plexar

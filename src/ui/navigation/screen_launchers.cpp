@@ -1,8 +1,11 @@
 #include "ui/navigation/screen_launchers.h"
 
 #include "ui/defaults/app_default_list_screen.h"
+#include "ui/favourites/user_favourite_screen.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/placeholder_page.h"
+#include "ui/scanner/barcode_scan.h"
+#include "ui/settings/app_config_screen.h"
 
 namespace plexar {
 namespace {
@@ -18,8 +21,11 @@ ScreenLaunchers placeholderLaunchers()
 {
     return {
         .searchScreen = [](const SearchScreenRequest& request) -> QWidget* {
-            return new PlaceholderPage(text(request.entityDefinition->entityName),
-                                       QStringLiteral("Search of %1").arg(text(request.entityDefinition->entityPath)));
+            const EntityDefinition& definition = *request.entityDefinition;
+            const auto label = request.menuPath ? request.menuPath->label : std::nullopt;
+            return new PlaceholderPage(text(label ? label : definition.entityName ? definition.entityName
+                                                                                  : definition.entityPath),
+                                       QStringLiteral("Search of %1").arg(text(definition.entityPath)));
         },
         .formScreen = [](const FormOpenRequest& request, bool) -> QWidget* {
             return new PlaceholderPage(QString::fromStdString(request.dialogTitle()),
@@ -28,9 +34,7 @@ ScreenLaunchers placeholderLaunchers()
         .chartScreen = [](const std::string& chartName) -> QWidget* {
             return new PlaceholderPage(QString::fromStdString(chartName), QStringLiteral("Sample chart"));
         },
-        .barcodeScan = []() -> QWidget* {
-            return new PlaceholderPage(QStringLiteral("Scan"), QStringLiteral("Barcode scanner"));
-        },
+        .barcodeScan = []() -> QWidget* { return BarcodeScan::asPage(); },
         .moduleDashboard = [](const ModuleDashboardRequest& request) -> QWidget* {
             return new PlaceholderPage(text(request.module), QStringLiteral("Module dashboard"));
         },
@@ -39,7 +43,11 @@ ScreenLaunchers placeholderLaunchers()
                 return new AppDefaultListScreen(worker);
             if (key == "qorvane_application")
                 return new ApplicationListScreen(worker);
-            return new PlaceholderPage(title, title);
+            if (key == "app_config")
+                return AppConfigScreen::forProcess(worker);
+            if (key == "user_favourite")
+                return new UserFavouriteScreen(worker);
+            return new PlaceholderPage(title, QString());
         },
     };
 }

@@ -2,7 +2,8 @@
 // The screens that navigation opens but other parts of the program build: the search
 // screen of an entity, the record form, the sample charts, the barcode scanner, a
 // module's dashboard and the screens behind the drawer's entries. Each is made by a
-// replaceable function; until its part is built, a placeholder page stands in.
+// replaceable function; until its part is built, the one placeholder page stands in,
+// naming the screen and saying it is not available yet.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -41,7 +42,9 @@ struct ScreenLaunchers {
     std::function<QWidget*(const std::string& chartName)> chartScreen{};
     std::function<QWidget*()> barcodeScan{};
     std::function<QWidget*(const ModuleDashboardRequest&)> moduleDashboard{};
-    // The screen behind a drawer entry, by the entry's key and title.
+    // A screen of the local configuration, by its key and title: the screens behind the
+    // drawer's entries, the dashboard tiles of settings, actions, queries and dashboards,
+    // and the list of all dashboards of the screen titles.
     std::function<QWidget*(CoreWorker& worker, const std::string& key, const QString& title)> drawerScreen{};
 };
 

@@ -14,7 +14,7 @@
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
-#include "ui/navigation/navigate_form_link.h"
+#include "ui/navigation/shell_navigation.h"
 #include "ui/navigation/pinned_windows.h"
 #include "ui/shell/style_variant_icon.h"
 
@@ -101,13 +101,7 @@ void WindowListBarDown::reopen(const std::string& windowKey)
     for (const auto& [key, form] : PinnedWindows::shared().forms().entries()) {
         if (key != windowKey)
             continue;
-        FormLink link{.pathUrl = form.entityPath,
-                      .entityDefinition = form.entityDefinition,
-                      .formData = form.formData,
-                      .menuPath = form.menuPath,
-                      .appInstance = form.appInstance,
-                      .openInScreenFlag = _reopenFlag};
-        NavigateFormLink(_worker, this, std::move(link)).navigate();
+        navigateToEntityForm(_worker, this, form, _reopenFlag);
         return;
     }
 }

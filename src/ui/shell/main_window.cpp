@@ -12,6 +12,8 @@
 #include "ui/common/screen_settings.h"
 #include "ui/home/home_page.h"
 #include "ui/home/main_screen_controller.h"
+#include "ui/common/escape_closes.h"
+#include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
 
 namespace plexar {
@@ -89,8 +91,11 @@ void MainWindow::showDrawer(QWidget* context)
     connect(window->_navigator, &QStackedWidget::currentChanged, shade, close);
     window->_drawerShade = shade;
     connect(shade, &QObject::destroyed, window, [window] { window->_drawerShade = nullptr; });
+    closeOnEscape(shade);
     shade->show();
     shade->raise();
+    if (auto* first = drawer->findChild<NavigationListTile*>())
+        first->setFocus(Qt::PopupFocusReason);
 }
 
 void MainWindow::restart()

@@ -8,27 +8,30 @@
 
 #include "core/state/global_states.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/common/selected_color_scheme.h"
+#include "ui/common/argb_color.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 #include "ui/dashboard/dashboard_opener.h"
+#include "ui/navigation/screen_launchers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
 
 ScreenTitle::ScreenTitle(CoreWorker& worker, const QString& title, std::optional<AppInstance> appInstance,
-                         const DeviceDetails& device, QWidget* parent)
+                         const DeviceDetails& device, ScreenTitleOptions options, QWidget* parent)
     : QWidget(parent),
       _worker(worker),
       _instance(appInstance ? std::move(*appInstance) : GlobalStates::defaultLocalInstance()),
+      _options(options),
       _wide(device.deviceWidth.value_or(0) >= kWideFrom)
 {
     _title = new QLabel(title);
     _title->setObjectName(QStringLiteral("screenTitle"));
     TextStyles::shared().headerText.applyTo(*_title);
-    _title->setStyleSheet(QStringLiteral("color: %1;").arg(QColor::fromRgba(selectedColorScheme().headerText).name()));
+    _title->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().headerText).name()));
     if (_wide)
-        buildWide(device);
+        buildWide();
     else
         buildNarrow(device);
 }
@@ -39,60 +42,66 @@ QToolButton* ScreenTitle::iconButton(const QString& icon, const QString& tooltip
     button->setIcon(styleVariantIcon(icon, color, 24));
     button->setIconSize(QSize(24, 24));
     button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 4px; }"
-                                         "QToolButton:hover { background: rgba(255, 255, 255, 40); }"));
+                                         "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
+                                         "QToolButton:focus { border: 2px solid %1; border-radius: 4px; }")
+                              .arg(color.name()));
     return button;
 }
 
-void ScreenTitle::buildWide(const DeviceDetails&)
+void ScreenTitle::buildWide()
 {
-    const QColor color = QColor::fromRgba(selectedColorScheme().headerText);
+    const QColor color = toQColor(shellColors().headerText);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     _back = iconButton(QStringLiteral("arrow_back"), tr("Back"), color);
-    _dashboard = iconButton(QStringLiteral("dashboard_outlined"), tr("Current Dashboard"), color);
-    _restart = iconButton(QStringLiteral("restart_alt_outlined"), tr("Restart"), color);
     row->addWidget(_back);
-    row->addWidget(_dashboard);
+    if (!_options.onCurrentDashboard) {
+        _dashboard = iconButton(QStringLiteral("dashboard_outlined"), tr("Current Dashboard"), color);
+        row->addWidget(_dashboard);
+        connect(_dashboard, &QToolButton::clicked, this, &ScreenTitle::goToDashboard);
+    }
+    _restart = iconButton(QStringLiteral("restart_alt_outlined"), tr("Restart"), color);
+    _allDashboards = iconButton(QStringLiteral("dashboard_customize"), tr("All Dashboards"), color);
     row->addWidget(_restart);
-    QToolButton* allDashboards = iconButton(QStringLiteral("dashboard_customize"), tr("All Dashboards"), color);
-    allDashboards->setEnabled(false);  // the list of all dashboards comes with the dashboards' screens
-    row->addWidget(allDashboards);
+    row->addWidget(_allDashboards);
     _title->setAlignment(Qt::AlignCenter);
     _title->setWordWrap(true);
     row->addWidget(_title, 1);
     connect(_back, &QToolButton::clicked, this, &ScreenTitle::goBack);
-    connect(_dashboard, &QToolButton::clicked, this, &ScreenTitle::goToDashboard);
     connect(_restart, &QToolButton::clicked, this, &ScreenTitle::restartApplication);
+    connect(_allDashboards, &QToolButton::clicked, this, &ScreenTitle::openAllDashboards);
 }
 
 void ScreenTitle::buildNarrow(const DeviceDetails& device)
 {
+    const ShellColors colors = shellColors();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    _back = iconButton(QStringLiteral("arrow_back"), tr("Back"), palette().color(QPalette::ButtonText));
-    auto* more = iconButton(QStringLiteral("more_vert"), tr("Menu"), QColor::fromRgba(selectedColorScheme().headerText));
+    _back = iconButton(QStringLiteral("arrow_back"), tr("Back"), toQColor(colors.headerText));
+    auto* more = iconButton(QStringLiteral("more_vert"), tr("Menu"), toQColor(colors.headerText));
     more->setPopupMode(QToolButton::InstantPopup);
     _menu = new QMenu(more);
-    const QColor entryColor = QColor::fromRgba(selectedColorScheme().headerBg);
+    const QColor entryColor = toQColor(readableOn(kWhite, colors.headerBg, kIconContrast));
     const QStringList icons = {QStringLiteral("dashboard_outlined"), QStringLiteral("restart_alt_outlined"),
                                QStringLiteral("dashboard_customize")};
     const QList<void (ScreenTitle::*)()> actions = {&ScreenTitle::goToDashboard, &ScreenTitle::restartApplication,
-                                                    nullptr};
+                                                    &ScreenTitle::openAllDashboards};
     const auto entries = popupMenuEntries();
     for (qsizetype index = 0; index < entries.size(); ++index) {
+        if (index == 0 && _options.onCurrentDashboard)
+            continue;
         auto* button = iconButton(icons[index], entries[index].second, entryColor);
         button->setFixedHeight(48);
         auto* entry = new QWidgetAction(_menu);
         entry->setDefaultWidget(button);
         entry->setData(int(entries[index].first));
         _menu->addAction(entry);
-        if (actions[index])
-            connect(button, &QToolButton::clicked, this, actions[index]);
-        else
-            button->setEnabled(false);  // the list of all dashboards comes with the dashboards' screens
         connect(button, &QToolButton::clicked, _menu, &QMenu::close);
+        connect(button, &QToolButton::clicked, this, actions[index]);
     }
     more->setMenu(_menu);
     _title->setWordWrap(false);
@@ -126,6 +135,28 @@ void ScreenTitle::goToDashboard()
 void ScreenTitle::restartApplication()
 {
     MainWindow::restartApp(this);
+}
+
+void ScreenTitle::openAllDashboards()
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+        navigator->push([this] {
+            return screenLaunchers().drawerScreen(_worker, "dashboard_list", QStringLiteral("All Dashboards"));
+        });
+}
+
+void ScreenTitle::showEvent(QShowEvent* event)
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+        connect(navigator, &QStackedWidget::widgetRemoved, this, &ScreenTitle::showBackWhenBelowIsAPage,
+                Qt::UniqueConnection);
+    showBackWhenBelowIsAPage();
+    QWidget::showEvent(event);
+}
+
+void ScreenTitle::showBackWhenBelowIsAPage()
+{
+    _back->setVisible(ScreenNavigator::hasScreenBelow(this));
 }
 
 }  // namespace plexar

@@ -3,7 +3,8 @@
 // current dashboard, a restart of the whole application and the list of all dashboards.
 // Above a width of 600 they are icon buttons in a row before the title; at 600 and below,
 // back stays a button, the others sit in a popup menu and the title takes at most 30 %
-// of the width, cut with an ellipsis.
+// of the width, cut with an ellipsis. Back shows only while the screen sits above another
+// one; on the dashboard itself the current-dashboard action is left out.
 #include <QWidget>
 
 #include <optional>
@@ -20,6 +21,10 @@ namespace plexar {
 
 class CoreWorker;
 
+struct ScreenTitleOptions {
+    bool onCurrentDashboard = false;  // the title of the instance's dashboard
+};
+
 class ScreenTitle final : public QWidget {
     Q_OBJECT
 public:
@@ -27,14 +32,16 @@ public:
 
     // Without an instance the dashboard action opens the local instance's dashboard.
     ScreenTitle(CoreWorker& worker, const QString& title, std::optional<AppInstance> appInstance,
-                const DeviceDetails& device, QWidget* parent = nullptr);
+                const DeviceDetails& device, ScreenTitleOptions options = {}, QWidget* parent = nullptr);
 
     bool isWide() const { return _wide; }
     QLabel* titleLabel() const { return _title; }
     QToolButton* backButton() const { return _back; }
-    // The wide layout's action buttons; none in the narrow one.
+    // The wide layout's action buttons; none in the narrow one (no dashboard button on
+    // the dashboard itself).
     QToolButton* dashboardButton() const { return _dashboard; }
     QToolButton* restartButton() const { return _restart; }
+    QToolButton* allDashboardsButton() const { return _allDashboards; }
     // The narrow layout's menu; none in the wide one.
     QMenu* menu() const { return _menu; }
     const AppInstance& instance() const { return _instance; }
@@ -45,19 +52,26 @@ public:
     void goBack();
     void goToDashboard();
     void restartApplication();
+    void openAllDashboards();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void buildWide(const DeviceDetails& device);
+    void showBackWhenBelowIsAPage();
+    void buildWide();
     void buildNarrow(const DeviceDetails& device);
     QToolButton* iconButton(const QString& icon, const QString& tooltip, const QColor& color);
 
     CoreWorker& _worker;
     AppInstance _instance;
+    ScreenTitleOptions _options;
     bool _wide;
     QLabel* _title = nullptr;
     QToolButton* _back = nullptr;
     QToolButton* _dashboard = nullptr;
     QToolButton* _restart = nullptr;
+    QToolButton* _allDashboards = nullptr;
     QMenu* _menu = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "ui/common/text_styles.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/table/filter_header.h"
 #include "ui/table/row_filter.h"
@@ -32,9 +33,8 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
         painter->save();
         painter->setPen(QColor(0xFF9E9E9E));
-        QFont font = option.font;
+        QFont font = scaledFont(option.font, 1.4);
         font.setBold(true);
-        font.setPointSizeF(font.pointSizeF() * 1.4);
         painter->setFont(font);
         painter->drawText(option.rect, Qt::AlignCenter, QStringLiteral("\u22EE"));
         painter->restore();

@@ -5,6 +5,7 @@
 #include "backend/rest_service.h"
 #include "platform/asset_reader.h"
 #include "platform/platform_dirs.h"
+#include "shell/configuration_progress.h"
 #include "store/db_connection.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
@@ -152,6 +153,25 @@ TEST_F(HomeScreenServiceTest, RepairsObjectsStoredAsQuotedTextInLocalMenus)
     EXPECT_EQ(Json::parse(rows[0]["entity_definition"].get<std::string>())["entity"], Json({{"a", "b"}}));
     EXPECT_EQ(rows[1]["entity_definition"], plain);
     EXPECT_EQ(rows[2]["entity_definition"], quoted) << "only local menus are repaired";
+}
+
+TEST_F(HomeScreenServiceTest, CompletePercentageRisesWithEachFileAndEndsAtTheOutcome)
+{
+    std::vector<double> seen;
+    const auto listener = completePercentage().addListener([&](double percent) { seen.push_back(percent); });
+    const auto file = [](int id) { return ConfigurationFile{"f", {{"MenuPath", {pathTuple(id, "local")}}}}; };
+
+    ConfigurationPlan plan;
+    plan.files = {file(9801), file(9802), file(9803)};
+    ASSERT_TRUE(service().applyPlan(plan));
+    EXPECT_EQ(seen, (std::vector<double>{0, 25, 50, 75, 100}));
+
+    seen.clear();
+    plan.files = {file(9811), ConfigurationFile{"broken", {{"MenuPath", {"(9812"}}}}};
+    EXPECT_FALSE(service().applyPlan(plan));
+    EXPECT_EQ(seen, (std::vector<double>{0, 100.0 / 3, 0})) << "a failed load is no progress";
+    EXPECT_EQ(count("id = 9811"), 0);
+    completePercentage().removeListener(listener);
 }
 
 }  // namespace

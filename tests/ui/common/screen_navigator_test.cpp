@@ -83,6 +83,17 @@ TEST(ScreenNavigator, TheFirstScreenHasNoBackButton)
     navigator.show();
     EXPECT_FALSE(home->findChild<AppBar*>()->backVisible());
     EXPECT_EQ(ScreenNavigator::of(&navigator), nullptr);
+
+    navigator.push([] { return new QWidget; });
+    navigator.pop();  // the first screen shows again while the one above is still on its way out
+    EXPECT_FALSE(home->findChild<AppBar*>()->backVisible()) << "a back button there would do nothing";
+
+    QWidget* alone = navigator.replaceAll([] {
+        auto* screen = new QWidget;
+        (new QVBoxLayout(screen))->addWidget(new AppBar(QStringLiteral("Alone")));
+        return screen;
+    });
+    EXPECT_FALSE(alone->findChild<AppBar*>()->backVisible()) << "the screens below are gone";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/defaults/app_default_list_screen.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 #include "support/screenshot.h"
@@ -85,6 +86,7 @@ TEST_F(AppDefaultListScreenTest, NoDefaultRowsShowNoEntry)
     AppDefaultListScreen& screen = openFromDrawer();
     EXPECT_TRUE(titles(screen).isEmpty());
     EXPECT_FALSE(screen.findChild<FullPageCard*>());
+    ASSERT_TRUE(screen.findChild<QLabel*>("noEntries")) << "an empty list says so instead of a blank page";
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "support/still_frame_source.h"
 #include "ui/common/snack_bar.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/scanner/barcode_scanner_view.h"
 #include "ui/fields/field_fixture.h"
 
 namespace plexar {
@@ -63,14 +66,44 @@ TEST_F(TextFieldWithScannerTest, AnItemWithoutOrganisationIsClearedWithANotice)
     EXPECT_EQ((*document->changedData)["transactions"]["0"]["Item"], "");
 }
 
-TEST_F(TextFieldWithScannerTest, TheScanButtonSaysScanningIsForMobileDevices)
+TEST_F(TextFieldWithScannerTest, WithoutACameraTheScanButtonSaysSo)
 {
+    test::ScopedFrameSource noCamera({});
     TextFieldWithScanner field({.eName = "barcode"}, sink);
     ASSERT_TRUE(field.scanButton());
     const auto seen = test::answerNextDialog("Ok");
     field.scanButton()->click();
     EXPECT_EQ(seen->title, "Scanner not available");
-    EXPECT_TRUE(seen->texts.contains("Scan is available on mobile devices"));
+    EXPECT_TRUE(seen->texts.contains("No camera was found on this computer."));
+}
+
+TEST_F(TextFieldWithScannerTest, AScannedValueFillsTheFieldAndReachesTheDocument)
+{
+    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
+    addField(MenuFormField("lot", {.textEditingController = ""}));
+    TextFieldWithScanner field({.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink);
+    const auto scanWith = [&camera](std::optional<std::string> code) {
+        dialog_test::whenDialogOpens([&camera, code](QDialog& dialog) {
+            auto* view = dialog.findChild<BarcodeScannerView*>();
+            if (code) {
+                camera.last->show(test::stillBarcodes({*code}));
+                view->finishRecognition();
+            }
+            view->button("Select")->click();
+        });
+    };
+    scanWith(std::nullopt);  // selected with nothing scanned: the field is left alone
+    field.scanButton()->click();
+    settle();
+    EXPECT_EQ(field.text(), "");
+    EXPECT_TRUE(document->changedData->empty());
+
+    scanWith("LOT-2291");
+    field.scanButton()->click();
+    settle();
+    EXPECT_EQ(field.text(), "LOT-2291");
+    EXPECT_EQ((*document->formData)["lot"], "LOT-2291");
+    EXPECT_EQ((*document->changedData)["lot"], "LOT-2291");
 }
 
 TEST_F(TextFieldWithScannerTest, LongTextsTakeMoreLinesAndNullShowsEmpty)

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 
 #include "support/screenshot.h"
+#include "ui/admin/app_actions_screen.h"
+#include "ui/home/home_page.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/home_fixture.h"
@@ -27,6 +29,13 @@ protected:
         return std::size_t(std::find_if(all.begin(), all.end(), [&](const auto& a) { return a.code == code; })
                            - all.begin());
     }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            worker->drain();
+            QCoreApplication::processEvents();
+        }
+    }
     static void answer(const QString& button)
     {
         dialog_test::whenDialogOpens([button](QDialog& dialog) { dialog_test::buttonLabelled(dialog, button)->click(); });
@@ -39,7 +48,7 @@ TEST_F(ApplicationListScreenTest, ANewcomerInstallsAnApplicationFromTheCatalogue
     ASSERT_TRUE(screen.actionButton("ORACLE"));
     EXPECT_EQ(screen.actionButton("ORACLE")->text(), "Install");
     EXPECT_FALSE(screen.homeButton()->isVisible());
-    QCoreApplication::processEvents();  // rows added to a shown screen appear on the next turn
+    settle();  // rows added to a shown screen appear on the next turns
     test::saveScreenshot(*window, "application_catalogue");
 
     QSignalSpy finished(&screen, &ApplicationListScreen::actionFinished);
@@ -63,6 +72,57 @@ TEST_F(ApplicationListScreenTest, AnsweringNoCancelsAndChangesNothing)
     ASSERT_FALSE(bars.empty());
     EXPECT_EQ(bars.back()->text(), "Install action is cancelled");
     EXPECT_EQ(screen.actionButton("SAP")->text(), "Install");
+    // A cancelled install still leads on to the home page.
+    EXPECT_TRUE(qobject_cast<HomePage*>(window->navigator().currentWidget()));
+}
+
+TEST_F(ApplicationListScreenTest, TheLocalConfigurationIsViewOnlyAndTheTilesFollowTheRows)
+{
+    ApplicationListScreen& screen = catalogue();
+    QPushButton* local = screen.actionButton("local");
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->text(), "ViewOnly");
+    local->click();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    for (const char* tile : {"Reinitialize Application", "App Actions", "How to create custom application"})
+        EXPECT_TRUE(screen.tile(tile)) << tile;
+
+    screen.tile("App Actions")->click();
+    EXPECT_TRUE(qobject_cast<AppActionsScreen*>(window->navigator().currentWidget()));
+}
+
+TEST_F(ApplicationListScreenTest, AnEmptyCatalogueSaysSoAndReinitialisingBringsTheCatalogueBack)
+{
+    catalogue();
+    ASSERT_TRUE(DbConnection::shared().execute("DELETE FROM qorvane_application"));
+    auto& empty = *qobject_cast<ApplicationListScreen*>(
+        window->navigator().push([&] { return new ApplicationListScreen(*worker); }));
+    settle();
+    EXPECT_TRUE(empty.applications().empty());
+    EXPECT_TRUE(dialog_test::labelTexts(empty).contains(ApplicationListScreen::kNoApplications));
+    ASSERT_TRUE(empty.tile("Reinitialize Application"));
+    test::saveScreenshot(*window, "application_catalogue_empty");
+
+    empty.tile("Reinitialize Application")->click();  // asks nothing
+    settle();
+    EXPECT_FALSE(empty.applications().empty());
+    EXPECT_EQ(empty.actionButton("ORACLE")->text(), "Install");
+}
+
+TEST_F(ApplicationListScreenTest, TheBackArrowWithoutInstancesSaysToInstallFirst)
+{
+    ApplicationListScreen& screen = catalogue();
+    const int depth = window->navigator().depth();
+    QStringList shown;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        shown = dialog_test::labelTexts(dialog);
+        shown << dialog.windowTitle();
+        dialog.reject();
+    });
+    screen.back();
+    EXPECT_TRUE(shown.join("|").contains(ApplicationListScreen::kNoInstanceTitle)) << shown.join("|").toStdString();
+    EXPECT_TRUE(shown.join("|").contains("First, install an application.")) << shown.join("|").toStdString();
+    EXPECT_EQ(window->navigator().depth(), depth);
 }
 
 TEST(ApplicationListCompletionTest, OutcomeGoesOnItsOwnLine)

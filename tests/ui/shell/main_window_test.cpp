@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,6 +10,8 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/home/main_screen_controller.h"
+#include "ui/navigation/navigation_list_tile.h"
+#include "ui/navigation/primary_drawer.h"
 
 namespace plexar {
 namespace {
@@ -33,6 +36,32 @@ TEST(MainWindowTest, ARestartDropsEveryOpenPageAndDecidesAgain)
     EXPECT_EQ(window.navigator().depth(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller() && controller()->outcome(); }, 10000));
     EXPECT_EQ(controller()->outcome(), StartUpScreen::applicationCatalogue);
+    worker.drain();
+}
+
+TEST(MainWindowTest, TheDrawerTakesFocusOnItsFirstEntryAndEscCloses)
+{
+    test::InstanceHome home;
+    CoreWorker worker;
+    MainWindow window(worker);
+    window.show();
+    for (int round = 0; round < 3; ++round) {
+        worker.drain();
+        QApplication::processEvents();
+    }
+    QApplication::setActiveWindow(&window);
+
+    MainWindow::showDrawer(window.navigator().top());
+    auto* drawer = window.findChild<PrimaryDrawer*>();
+    ASSERT_TRUE(drawer);
+    auto* first = drawer->findChild<NavigationListTile*>();
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), drawer->findChildren<NavigationListTile*>().at(1));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.findChild<PrimaryDrawer*>());
     worker.drain();
 }
 

@@ -2,11 +2,15 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 
 #include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/navigation/placeholder_page.h"
 
 namespace plexar {
 namespace {
@@ -40,6 +44,26 @@ TEST(ScreenTitleTest, WideFrom601NarrowUpTo600)
     EXPECT_EQ(entries[0], qMakePair(FormAction::navigateToDashboard, QString("Dashboard")));
     EXPECT_EQ(entries[1], qMakePair(FormAction::reStart, QString("Restart")));
     EXPECT_EQ(entries[2], qMakePair(FormAction::navigateToDashboard, QString("All Dashboards")));
+}
+
+TEST(ScreenTitleTest, TheNarrowMenusAllDashboardsOpensThePlaceholderAndTheDashboardLeavesItselfOut)
+{
+    CoreWorker worker;
+    ScreenNavigator navigator;
+    navigator.push([] { return new QWidget; });
+    auto* title = static_cast<ScreenTitle*>(navigator.push(
+        [&] { return new ScreenTitle(worker, "Lines", std::nullopt, DeviceDetails::forWindow(500, 800)); }));
+    const auto entries = title->menu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    auto* allDashboards = static_cast<QToolButton*>(qobject_cast<QWidgetAction*>(entries[2])->defaultWidget());
+    EXPECT_TRUE(allDashboards->isEnabled());
+    QTest::mouseClick(allDashboards, Qt::LeftButton);
+    ASSERT_EQ(navigator.depth(), 3);
+    EXPECT_EQ(qobject_cast<PlaceholderPage*>(navigator.top())->title(), "All Dashboards");
+
+    ScreenTitle onDashboard(worker, "Oracle", std::nullopt, DeviceDetails::forWindow(500, 800),
+                            {.onCurrentDashboard = true});
+    EXPECT_EQ(onDashboard.menu()->actions().size(), 2);
 }
 
 }  // namespace

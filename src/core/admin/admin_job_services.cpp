@@ -1,0 +1,29 @@
+#include "admin/admin_job_services.h"
+
+#include "backend/rest_service.h"
+#include "platform/preference_store.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+#include "util/file_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+
+AdminJobServices AdminJobServices::ofProcess(std::shared_ptr<LocalServerLauncher> localServer)
+{
+    return AdminJobServices{&DbConnection::shared(), RestService::defaultTransport(), &FileUtils::shared(),
+                            GlobalStates::prefs, std::move(localServer)};
+}
+
+std::optional<std::string> AdminJobServices::setting(std::string_view key) const
+{
+    if (!preferences)
+        return std::nullopt;
+    const auto value = preferences->getString(std::string(key));
+    if (!value || !StringExtension::isNotNull(std::string(trimText(*value))))
+        return std::nullopt;
+    return std::string(trimText(*value));
+}
+
+}  // namespace plexar

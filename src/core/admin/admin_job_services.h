@@ -1,0 +1,40 @@
+#pragma once
+// What the administrator jobs work with: the database, the HTTP transport, the export
+// folders, the settings and the local server launcher. None is owned; the program's own
+// set lives for the whole run.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plexar {
+
+class DbConnection;
+class FileUtils;
+class HttpTransport;
+class LocalServerLauncher;
+class PreferenceStore;
+
+struct AdminJobServices {
+    // Settings without a default value, and the mark of an imported configuration.
+    static constexpr std::string_view kConfigServerBaseUrlKey = "ConfigServerBaseUrl";
+    static constexpr std::string_view kDbExportFolderKey = "DbExportFolder";
+    static constexpr std::string_view kPathSyncStatusKey = "PathSyncStatus";
+    static constexpr std::string_view kConfigImportUrlKey = "ConfigImport";
+    static constexpr std::string_view kConfigImportLocalKey = "ConfigImportLocal";
+
+    DbConnection* database = nullptr;
+    std::shared_ptr<HttpTransport> transport;
+    FileUtils* files = nullptr;
+    PreferenceStore* preferences = nullptr;
+    std::shared_ptr<LocalServerLauncher> localServer;
+
+    // The shared database, the back-end clients' transport, the shared export folders and
+    // the program's settings, with the given launcher.
+    static AdminJobServices ofProcess(std::shared_ptr<LocalServerLauncher> localServer);
+
+    // The trimmed value of a setting; none when it is absent, empty or "null".
+    std::optional<std::string> setting(std::string_view key) const;
+};
+
+}  // namespace plexar

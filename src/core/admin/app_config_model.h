@@ -1,0 +1,38 @@
+#pragma once
+// The user settings the settings screen edits: 22 keys of the preference store, each a
+// field named by its key, in screen order, and the button that opens the administrator
+// actions. Nothing here has a default value: a key not in the store shows no value.
+#include <string_view>
+
+#include "admin/admin_form_fields.h"
+
+namespace plexar {
+
+class PreferenceStore;
+
+struct AppConfigModel {
+    static constexpr std::string_view kAppActions = "App Actions";
+
+    // The 22 settings.
+    static FormFields settings();
+    // The settings and the "App Actions" button.
+    static FormFields getAllFormFields();
+    // The box of a key; every key not listed, the button among them, goes to Actions.
+    static SubListContainerName subListContainerName(std::string_view key);
+};
+
+// The settings as stored: the fields with each stored text as their value and control
+// text, and the form data key -> stored text (null for a key not in the store).
+struct StoredSettings {
+    FormFields fields;
+    Json formData = Json::object();
+};
+
+StoredSettings readSettings(const PreferenceStore& store, FormFields fields);
+
+// Writes the changed values: an empty text or null removes its key when the store holds
+// it; a boolean is stored as "true"/"false", a number or a list as its JSON text, a text
+// as it is.
+void saveSettings(PreferenceStore& store, const Json& changedValues);
+
+}  // namespace plexar

@@ -1,0 +1,51 @@
+#include "admin/user_favourite_integrator.h"
+
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+
+UserFavouriteIntegrator::UserFavouriteIntegrator(std::optional<std::string> moduleName,
+                                                 std::optional<std::string> applicationCode)
+    : _moduleName(std::move(moduleName)), _applicationCode(std::move(applicationCode))
+{
+}
+
+std::vector<UserFavourite> UserFavouriteIntegrator::getAllListWidgets() const
+{
+    if (!_moduleName || !_applicationCode)
+        return LocalDataRepository::getAllRecordsAsObjects<UserFavourite>();
+    return LocalDataRepository::getRecordsAsObjectsFromSQL<UserFavourite>(
+        "SELECT f.* FROM user_favourite f JOIN menu_path p ON p.id = f.path_id"
+        " WHERE p.module_name = ? AND p.application_code = ?",
+        {*_moduleName, *_applicationCode});
+}
+
+std::string UserFavouriteIntegrator::label(const UserFavourite& favourite)
+{
+    // The table keeps a name in every row, so a favourite without one has an empty name.
+    for (const auto& text : {favourite.linkName, favourite.description})
+        if (text && !trimText(*text).empty())
+            return *text;
+    return "No Label";
+}
+
+std::string UserFavouriteIntegrator::iconName(const UserFavourite& favourite)
+{
+    return favourite.icon.value_or("data_usage");
+}
+
+std::optional<FavouriteTarget> UserFavouriteIntegrator::targetOf(const UserFavourite& favourite)
+{
+    if (!favourite.pathId)
+        return std::nullopt;
+    auto paths = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuPath>("SELECT * FROM menu_path WHERE id = ?",
+                                                                          {*favourite.pathId});
+    if (paths.empty())
+        return std::nullopt;
+    auto path = std::make_shared<MenuPath>(std::move(paths.front()));
+    return FavouriteTarget{path, GlobalStates::getAppInstance(path->type)};
+}
+
+}  // namespace plexar

@@ -1,0 +1,33 @@
+#pragma once
+// The folder the file browser opens in, from the platform's folders: the first known of
+// temporary, downloads, application support and documents. Folders, once found, are kept
+// for the life of the process (of the installed services, in tests). Used from the screen
+// thread only.
+#include <filesystem>
+#include <optional>
+
+#include "platform/platform_dirs.h"
+
+namespace plexar {
+
+class DeviceDirectory {
+public:
+    explicit DeviceDirectory(PlatformDirs dirs);
+
+    // The process-wide instance over the installed services' folders.
+    static DeviceDirectory& instance();
+
+    // Looks up downloads, temporary, documents and application support, each while not
+    // yet found; a failed lookup is logged and ends the lookups. None when no folder is
+    // known.
+    std::optional<std::filesystem::path> getInitialFileDirectory();
+
+private:
+    PlatformDirs _platform;
+    std::optional<std::filesystem::path> _temporary;
+    std::optional<std::filesystem::path> _downloads;
+    std::optional<std::filesystem::path> _applicationSupport;
+    std::optional<std::filesystem::path> _documents;
+};
+
+}  // namespace plexar

@@ -1,0 +1,139 @@
+#include "form_model/child_line_menu.h"
+
+#include "definition/menu_path_repository.h"
+#include "form_model/line_actions.h"
+#include "form_model/line_permissions.h"
+#include "form_model/new_line_values.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+bool isOnlyError(const Json& item)
+{
+    return item.is_object() && item.size() == 1 && item.contains("error");
+}
+
+// The collection's entry in a record's child forms follows the new row.
+void markCollectionNew(const FormHeaderPtr& record, const FormHeader& child)
+{
+    if (!record || !record->childForms || !child.entityPath)
+        return;
+    auto found = record->childForms->find(*child.entityPath);
+    if (found == record->childForms->end() || !found->second)
+        return;
+    FormHeader& entry = *found->second;
+    entry.formViewMode = FormViewMode::create;
+    if (entry.formLines && entry.formLines->size() == 1 && (*entry.formLines)[0]) {
+        (*entry.formLines)[0]->formData = child.formData;
+        (*entry.formLines)[0]->formViewMode = FormViewMode::create;
+    }
+}
+
+}  // namespace
+
+std::vector<ChildLineMenuEntry> ActionForFormLines::getPopupMenuEntries() const
+{
+    const bool canCreate = checkCreateNewEnabled(*_params.childFormHeader);
+    std::vector<ChildLineMenuEntry> entries = {
+        {"Add New Line", FormAction::add, canCreate},
+        {"Copy Line", FormAction::duplicate, canCreate},
+        {"Delete", FormAction::delete_, checkDeleteEnabled(*_params.childFormHeader, _params.menuPath)},
+        {"Update Entity", FormAction::updateEntity, canCreate},
+    };
+    const auto& record = _params.formHeader;
+    if (record && record->entityDefinition && record->entityDefinition->postUrl)
+        entries.push_back({"Post", FormAction::navigateToPost, false});
+    return entries;
+}
+
+Json ActionForFormLines::getForeignKeyValue(const std::string& name) const
+{
+    const FormHeaderPtr copy = _params.childFormHeader->parentFormCopy.lock();
+    const bool copyHasData = copy && copy->formData && copy->formData->is_object() && !copy->formData->empty();
+    return foreignKeyValueForAll(name, copyHasData ? copy.get() : _params.parentFormHeader.get());
+}
+
+Json ActionForFormLines::updateNewLineValues(FormAction action) const
+{
+    const auto& definition = _params.childFormHeader->entityDefinition;
+    if (!definition || !definition->formFields)
+        return Json::object();
+    return newLineValues(*definition->formFields, _params.formData, action,
+                         [this](const MenuFormField& field) { return getForeignKeyValue(field.name); },
+                         _params.childFormHeader);
+}
+
+void ActionForFormLines::addRow(FormAction action)
+{
+    FormHeader& child = *_params.childFormHeader;
+    child.formViewMode = FormViewMode::create;
+    Json row = updateNewLineValues(action);
+    child.qvNewElementId = addNewRowMarkers(row);
+    if (!child.formData || !child.formData->is_object())
+        return;
+    Json& data = *child.formData;
+    if (data.contains("items") && data["items"].is_array())
+        data["items"].push_back(std::move(row));
+    if (action != FormAction::add)
+        return;
+    data.erase("error");
+    if (data.contains("items") && data["items"].is_array()) {
+        Json& items = data["items"];
+        for (std::size_t i = items.size(); i-- > 0;)
+            if (isOnlyError(items[i])) {
+                items.erase(i);
+                break;
+            }
+    }
+    markCollectionNew(_params.formHeader, child);
+    markCollectionNew(_params.parentFormHeader, child);
+}
+
+void ActionForFormLines::popupMenuOnSelect(FormAction action, FormNavigator& navigator, ShowFormCubit& cubit)
+{
+    cubit.emitShowFormLoading();
+    switch (action) {
+    case FormAction::add:
+    case FormAction::duplicate:
+        addRow(action);
+        cubit.emitShowFormLoaded(cubit.getFormWidget());
+        break;
+    case FormAction::delete_:
+        GlobalStates::page.isNewForm = true;
+        if ((_params.menuPath && _params.menuPath->allowDelete == 1) ||
+            _params.formTabTitle.name == "entity_definition")
+            completeFormActionOnEntity(action, navigator);
+        break;
+    case FormAction::updateEntity:
+        if (_params.childFormHeader->entityDefinition)
+            completeFormActionOnEntity(action, navigator);
+        break;
+    default:
+        break;
+    }
+}
+
+void ActionForFormLines::completeFormActionOnEntity(FormAction action, FormNavigator& navigator)
+{
+    const FormHeader& child = *_params.childFormHeader;
+    if (action == FormAction::updateEntity) {
+        LineActions::updateEntity(navigator, child);
+        return;
+    }
+    if (_params.formTabTitle.name == "entity_definition") {
+        const Result<bool> deleted = MenuPathRepository().deleteFieldsFromEntityDefinition(_params.formData);
+        if (!deleted)
+            navigator.showBottomSheet(deleted.error(), kFailureDeepOrange);
+        else if (*deleted)
+            navigator.showBottomSheet("Action is successfully competed");
+        return;
+    }
+    const auto link = LineActions::recordLinkOf(_params.formData, child);
+    if (!link)
+        return;
+    const auto instance = _params.appInstance ? _params.appInstance : GlobalStates::getAppInstance(child.entityType());
+    navigator.showDelete(instance, *link);
+}
+
+}  // namespace plexar

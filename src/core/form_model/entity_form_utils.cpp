@@ -1,0 +1,151 @@
+#include "form_model/entity_form_utils.h"
+
+#include <algorithm>
+#include <set>
+
+#include "state/global_states.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+// The field at `index` of a shared list, keeping the list alive.
+SectionField fieldIn(const SharedList<MenuFormField>& list, std::size_t index)
+{
+    return SectionField(list, &(*list)[index]);
+}
+
+SectionField copyOf(const MenuFormField& field)
+{
+    return std::make_shared<MenuFormField>(MenuFormField::withCopy(field));
+}
+
+std::optional<std::size_t> indexOfName(const SharedList<MenuFormField>& list, const std::string& name)
+{
+    if (!list)
+        return std::nullopt;
+    auto found = std::find_if(list->begin(), list->end(), [&](const MenuFormField& f) { return f.name == name; });
+    if (found == list->end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - list->begin());
+}
+
+// The data key a defined field is found under: its name, else its camel-case form.
+std::optional<std::string> matchedKey(const MenuFormField& field, const Json& data)
+{
+    if (data.contains(field.name))
+        return field.name;
+    if (!StringExtension::isNotNull(field.name))
+        return std::nullopt;
+    auto camel = StringExtension::snakeToCamelCase(field.name);
+    if (camel && data.contains(*camel))
+        return camel;
+    return std::nullopt;
+}
+
+std::string sectionOfKey(const std::string& key)
+{
+    const std::string lower = toLowerText(key);
+    if (lower == "links")
+        return EntityFormUtils::kLinksSection;
+    if (lower == "attachments")
+        return EntityFormUtils::kAttachmentsSection;
+    return EntityFormUtils::kReferenceSection;
+}
+
+// The markers of a row added on the screen are shown but never edited.
+bool isNewRowMarker(const std::string& key, const Json& value)
+{
+    if (key == "qvIsNewElement" || key == "qvNewElementId")
+        return true;
+    return value.is_string() && (value == "NewElementLabel" || value == "NewElement");
+}
+
+}  // namespace
+
+void EntityFormUtils::reset()
+{
+    fieldGroupNames.clear();
+    mappedFormFields.clear();
+    section(kDefaultSection);
+}
+
+std::vector<SectionField>& EntityFormUtils::section(const std::string& name)
+{
+    auto found = mappedFormFields.find(name);
+    if (found != mappedFormFields.end())
+        return found->second;
+    fieldGroupNames.push_back(name);
+    return mappedFormFields[name];
+}
+
+void EntityFormUtils::createMappedEntityFormFields(EntityDefinition& entityDefinition)
+{
+    reset();
+    const auto& fields = entityDefinition.formFields;
+    if (!fields)
+        return;
+    for (std::size_t i = 0; i < fields->size(); ++i) {
+        MenuFormField& field = (*fields)[i];
+        if (!StringExtension::isNotNull(field.fieldGroup))
+            field.fieldGroup = kDefaultSection;
+        section(*field.fieldGroup).push_back(fieldIn(fields, i));
+    }
+}
+
+void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, const Json& data)
+{
+    reset();
+    const Json entries = data.is_object() ? data : Json::object();
+    std::set<std::string> placed;
+    const auto& ownFields = formHeader.formFields;
+    const auto& definition = formHeader.entityDefinition;
+    const SharedList<MenuFormField> definitionFields = definition ? definition->formFields : nullptr;
+
+    const bool useDefinition =
+        !ownFields || !definitionFields || ownFields->size() < definitionFields->size();
+    if (useDefinition && definitionFields) {
+        for (const MenuFormField& field : *definitionFields) {
+            auto key = matchedKey(field, entries);
+            if (!key || !field.fieldGroup)
+                continue;
+            placed.insert(*key);
+            section(*field.fieldGroup).push_back(copyOf(field));
+        }
+    } else if (!useDefinition) {
+        for (std::size_t i = 0; i < ownFields->size(); ++i) {
+            const MenuFormField& field = (*ownFields)[i];
+            if (!entries.contains(field.name) || !field.fieldGroup)
+                continue;
+            placed.insert(field.name);
+            section(*field.fieldGroup).push_back(fieldIn(ownFields, i));
+        }
+    }
+
+    mappedFormFields[kAttachmentsSection].clear();
+    if (std::find(fieldGroupNames.begin(), fieldGroupNames.end(), kAttachmentsSection) == fieldGroupNames.end())
+        fieldGroupNames.push_back(kAttachmentsSection);
+
+    for (const auto& [key, value] : entries.items()) {
+        if (placed.contains(key))
+            continue;
+        SectionField field;
+        if (auto own = indexOfName(ownFields, key)) {
+            field = fieldIn(ownFields, *own);
+        } else if (auto defined = indexOfName(definitionFields, key)) {
+            field = copyOf((*definitionFields)[*defined]);
+        } else {
+            field = std::make_shared<MenuFormField>(
+                key, MenuFormFieldAttributes{.label = GlobalStates::getCapitalWords(key)});
+            if (isNewRowMarker(key, value))
+                field->isReadonly = true;
+        }
+        const std::string name = sectionOfKey(key);
+        field->fieldGroup = name;
+        placed.insert(key);
+        section(name).push_back(std::move(field));
+    }
+}
+
+}  // namespace plexar

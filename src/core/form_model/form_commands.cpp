@@ -1,0 +1,106 @@
+#include "form_model/form_commands.h"
+
+#include "form/record_delete.h"
+#include "form_model/derived_defaults.h"
+#include "form_model/required_fields.h"
+#include "state/global_states.h"
+#include "util/form_screen_utils.h"
+
+namespace plexar {
+
+FormCommands::FormCommands(FormHeaderBloc& bloc, FormNavigator& navigator, FormHeaderPtr screenDocument,
+                           bool isCloud)
+    : _bloc(bloc), _navigator(navigator), _screenDocument(std::move(screenDocument)), _isCloud(isCloud)
+{
+}
+
+void FormCommands::saveForm()
+{
+    if (_screenDocument)
+        validateFormHeader(*_screenDocument);
+    _missingFields.clear();
+    const FormHeaderPtr& document = _bloc.formHeaderService().formHeader;
+    if (!document)
+        return;
+    _missingFields = RequiredFields::validateForMandatoryFields(*document);
+    if (_missingFields.empty()) {
+        saveTheForm();
+        return;
+    }
+    const UserAction answer = _navigator.confirmAction(
+        "Missing Required Fields", RequiredFields::missingFieldsMessage(_missingFields), "Save", "Cancel");
+    if (answer == UserAction::Yes)
+        saveTheForm();
+}
+
+void FormCommands::saveTheForm()
+{
+    FormHeaderService& service = _bloc.formHeaderService();
+    const FormHeaderPtr& document = service.formHeader;
+    if (!document || !document->entityDefinition)
+        return;
+    const auto type = document->entityType();
+    if (type != EntityType::local) {
+        if (!_isCloud && !isRestEntityType(type))
+            return;
+        const auto mode = _screenDocument ? _screenDocument->formViewMode : document->formViewMode;
+        document->formViewMode = mode;
+        if (service.formHeaderRepository && service.formHeaderRepository->formHeader)
+            service.formHeaderRepository->formHeader->formViewMode = mode;
+    } else if (GlobalStates::page.isNewForm) {
+        document->changedData = std::make_shared<Json>(document->formData.value_or(Json::object()));
+    }
+    _bloc.add(FormHeaderEvent::update);
+}
+
+void FormCommands::completeFormFunction(FormAction action)
+{
+    switch (action) {
+    case FormAction::save:
+        saveForm();
+        break;
+    case FormAction::pinToDock:
+        _navigator.pinToDock();
+        break;
+    case FormAction::duplicateHeader:
+    case FormAction::addHeader:
+        if (const auto& document = _bloc.formHeaderService().formHeader)
+            document->enableSingleFormSubmission();
+        _bloc.add(action == FormAction::addHeader ? FormHeaderEvent::copyToNew : FormHeaderEvent::copy);
+        break;
+    case FormAction::print:
+        _bloc.add(FormHeaderEvent::print);
+        break;
+    case FormAction::share:
+        _bloc.add(FormHeaderEvent::share);
+        break;
+    case FormAction::export_:
+        _bloc.add(FormHeaderEvent::export_);
+        break;
+    case FormAction::delete_:
+        deleteRecord();
+        break;
+    default:
+        break;
+    }
+}
+
+// A refused or failed delete is reported as a failure; only a deletion that happened
+// gets the success sentence.
+void FormCommands::deleteRecord()
+{
+    if (_navigator.confirmAction("Confirm Action", "Do you really want to delete the record") != UserAction::Yes) {
+        _navigator.showSnackBar("Delete action is cancelled", kCancelledBlueGrey);
+        return;
+    }
+    _navigator.showBottomSheet("Delete action is in progress", kProgressDeepPurple, true);
+    const Result<std::string> outcome = RecordDelete::deleteFromSearchResultScreen(_bloc.formHeaderService());
+    _navigator.closeTopPage();
+    if (outcome)
+        FormScreenUtils::updateFormMessage(" Action is successfully completed. Message from server :\n " + *outcome,
+                                           kSuccessGreen);
+    else
+        FormScreenUtils::updateFormMessage(outcome.error(), kFailureDeepOrange);
+}
+
+}  // namespace plexar

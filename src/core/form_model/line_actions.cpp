@@ -1,0 +1,100 @@
+#include "form_model/line_actions.h"
+
+#include "backend/rest_service.h"
+#include "definition/menu_path_integrator.h"
+#include "form/local_records_repository.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr const char* kCompletedSuccessfully = "Action is successfully competed";
+constexpr const char* kCompletedWithoutMessage = "Action completed but no message received from server";
+
+std::optional<std::string> hrefOf(const Json& link)
+{
+    if (!link.is_object() || !link.contains("href") || link["href"].is_null())
+        return std::nullopt;
+    return textForm(link["href"]);
+}
+
+// The outcome of the deletion: the server's message (empty when none), or why it failed.
+Result<std::string> deleteRecord(const FormHeader& lineDocument, const std::string& href,
+                                 const AppInstance* appInstance)
+{
+    if (lineDocument.entityType() == EntityType::local) {
+        if (FormHeaderRepositoryLocal::deleteLocalEntity(lineDocument) != true)
+            return Error{"The record could not be deleted."};
+        return std::string();
+    }
+    if (!appInstance)
+        return Error{"The record could not be deleted: its back-end instance is not known."};
+    const RestAnswer answer = RestService::init(*appInstance)->delete_(href);
+    if (!answer)
+        return Error{"The record could not be deleted.\n" + answer.error()};
+    if (!*answer)
+        return Error{"The record could not be deleted: no answer from the server."};
+    const HttpResponse& response = **answer;
+    if (!response.isSuccess())
+        return Error{"The record could not be deleted (status " + std::to_string(response.statusCode) +
+                     ").\nMessage from server : " + response.body};
+    return response.body;
+}
+
+}  // namespace
+
+std::optional<std::string> LineActions::recordLinkOf(const Json& row, const FormHeader& lineDocument)
+{
+    std::optional<std::string> href;
+    const Json links = row.is_object() ? row.value("links", Json()) : Json();
+    if (links.is_array() && links.size() == 1) {
+        href = hrefOf(links[0]);
+    } else if (links.is_array()) {
+        for (const Json& link : links)
+            if (link.is_object() && link.value("rel", Json()) == "self")
+                href = hrefOf(link);
+    }
+    return href ? href : lineDocument.entityPath;
+}
+
+void LineActions::updateEntity(FormNavigator& navigator, const FormHeader& lineDocument)
+{
+    const Result<bool> updated = MenuPathIntegrator::updateEntityDefinition(lineDocument);
+    if (!updated)
+        navigator.showBottomSheet(updated.error(), kFailureDeepOrange);
+    else if (*updated)
+        navigator.showBottomSheet(kCompletedSuccessfully);
+}
+
+UserAction LineActions::completeFormActionOnEntity(FormAction action, FormNavigator& navigator,
+                                                   const FormHeader& lineDocument, const Json& row,
+                                                   const AppInstance* appInstance)
+{
+    const bool isUpdate = action == FormAction::updateEntity;
+    const UserAction answer = navigator.confirmAction(
+        "Confirm Action", isUpdate ? "Do you really want update the entity details"
+                                   : "Do you really want delete the entity details");
+    if (answer != UserAction::Yes) {
+        navigator.showBottomSheet(toText(action) + " action is cancelled");
+        return answer;
+    }
+    if (isUpdate) {
+        updateEntity(navigator, lineDocument);
+        return answer;
+    }
+    const auto href = recordLinkOf(row, lineDocument);
+    if (!href)
+        return answer;
+    navigator.showBottomSheet("Action in progress", std::nullopt, true);
+    const Result<std::string> outcome = deleteRecord(lineDocument, *href, appInstance);
+    navigator.closeTopPage();
+    if (!outcome)
+        navigator.showBottomSheet(outcome.error(), kFailureDeepOrange);
+    else if (outcome->empty())
+        navigator.showBottomSheet(kCompletedWithoutMessage);
+    else
+        navigator.showBottomSheet("Message from server : " + *outcome);
+    return answer;
+}
+
+}  // namespace plexar

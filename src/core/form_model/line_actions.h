@@ -1,0 +1,36 @@
+#pragma once
+// The row-menu actions that act on stored data at once: deleting the row's record (its
+// local table row, or one DELETE on its back-end address) and rebuilding the entity
+// definition of the row's path. Both are confirmed first; outcomes go to bottom sheets.
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "form_model/form_navigator.h"
+#include "util/enums.h"
+#include "util/json.h"
+
+namespace plexar {
+
+class LineActions final {
+public:
+    LineActions() = delete;
+
+    // `action` is delete_ or updateEntity. Returns the user's answer to the confirmation.
+    // A delete reports a failure (a local delete that did not happen, a non-2xx answer,
+    // a failed exchange) as such; the completion notice follows only a success.
+    static UserAction completeFormActionOnEntity(FormAction action, FormNavigator& navigator,
+                                                 const FormHeader& lineDocument, const Json& row,
+                                                 const AppInstance* appInstance);
+
+    // Rebuilds the entity definition of the line's path and tells the outcome: the success
+    // notice, or why it failed.
+    static void updateEntity(FormNavigator& navigator, const FormHeader& lineDocument);
+
+    // The address of the row's record: its only link, else its last "self" link, else
+    // the line document's entity path.
+    static std::optional<std::string> recordLinkOf(const Json& row, const FormHeader& lineDocument);
+};
+
+}  // namespace plexar

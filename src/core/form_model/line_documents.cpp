@@ -1,0 +1,296 @@
+#include "form_model/line_documents.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kCycleCountLines = "cycleCountTransactions-countLines";
+
+struct RowPath {
+    std::optional<std::string> path;
+    std::optional<std::string> name;
+};
+
+// The last "self" link of the row names its record.
+RowPath selfLinkOf(const Json& row)
+{
+    RowPath result;
+    if (!row.is_object() || !row.contains("links") || !row["links"].is_array())
+        return result;
+    for (const Json& link : row["links"]) {
+        if (!link.is_object() || link.value("rel", Json()) != "self")
+            continue;
+        const Json& name = link.value("name", Json());
+        const Json& href = link.value("href", Json());
+        result.name = name.is_null() ? std::nullopt : std::optional(textForm(name));
+        result.path = href.is_null() ? std::nullopt : std::optional(textForm(href));
+    }
+    return result;
+}
+
+std::optional<std::string> lineIdentity(const FormHeader& line)
+{
+    if (StringExtension::isNotNull(line.fullEntityPath))
+        return line.fullEntityPath;
+    return line.formData ? LineDocuments::rowIdentity(*line.formData) : std::nullopt;
+}
+
+// The previous lines of a tab, found by the record they were built from.
+class PreviousLines {
+public:
+    explicit PreviousLines(FormHeaderList lines) : _lines(std::move(lines))
+    {
+        for (const auto& line : _lines) {
+            _identities.push_back(line ? lineIdentity(*line) : std::nullopt);
+            if (_identities.back())
+                _byIdentity.emplace(*_identities.back(), line);
+        }
+    }
+
+    FormHeaderPtr of(std::size_t rowCount, std::size_t index, const Json& row) const
+    {
+        const auto identity = LineDocuments::rowIdentity(row);
+        if (identity)
+            if (auto found = _byIdentity.find(*identity); found != _byIdentity.end())
+                return found->second;
+        if (_lines.size() != rowCount || index >= _lines.size())
+            return nullptr;
+        const auto& positional = _identities[index];
+        return identity && positional && positional != identity ? nullptr : _lines[index];
+    }
+
+private:
+    FormHeaderList _lines;
+    std::vector<std::optional<std::string>> _identities;
+    std::unordered_map<std::string, FormHeaderPtr> _byIdentity;  // the first line of each record
+};
+
+// An empty row value takes what the previous line of the row shows.
+Json valueFromPreviousLine(const FormHeader* previous, const std::string& key)
+{
+    if (!previous)
+        return nullptr;
+    std::optional<std::string> typed;
+    if (previous->formFields)
+        for (const MenuFormField& field : *previous->formFields)
+            if (field.name == key && StringExtension::isNotNull(field.textEditingController))
+                typed = field.textEditingController;
+    if (typed)
+        return *typed;
+    if (previous->formData && previous->formData->is_object() && previous->formData->contains(key)) {
+        const Json& value = (*previous->formData)[key];
+        if (StringExtension::isNotNull(value))
+            return value;
+    }
+    return nullptr;
+}
+
+// The field of a row key: a copy of the last defined field of that name, else a new one
+// labelled after the key. Made once per key and build, then copied for each row.
+class FieldsForKeys {
+public:
+    explicit FieldsForKeys(const EntityDefinition& definition) : _definition(definition) {}
+
+    MenuFormField operator()(const std::string& key)
+    {
+        auto found = _made.find(key);
+        if (found == _made.end())
+            found = _made.emplace(key, make(key)).first;
+        return found->second;
+    }
+
+private:
+    MenuFormField make(const std::string& key) const
+    {
+        const MenuFormField* defined = nullptr;
+        if (_definition.formFields)
+            for (const MenuFormField& field : *_definition.formFields)
+                if (field.name == key)
+                    defined = &field;
+        if (defined)
+            return MenuFormField::withCopy(*defined);
+        return MenuFormField(key, {.label = GlobalStates::getCapitalWords(key)});
+    }
+
+    const EntityDefinition& _definition;
+    std::unordered_map<std::string, MenuFormField> _made;
+};
+
+bool isMarkedReadOnly(const Json& dataDefinition, const std::string& name)
+{
+    if (!dataDefinition.is_object() || !dataDefinition.contains(name) || !dataDefinition[name].is_object())
+        return false;
+    const Json& entry = dataDefinition[name];
+    if (!entry.contains("readonly"))
+        return false;
+    const std::string text = textForm(entry["readonly"]);
+    return text == "true" || text == "1";
+}
+
+std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHeader& formHeader, const Json& row)
+{
+    const auto type = formHeader.entityType();
+    if (!appInstance || (type != EntityType::msDynamics && type != EntityType::msDynamicsBusiness))
+        return std::nullopt;
+    auto link = CommonUtils::getLinkForDynamics(*formHeader.entityDefinition, row);
+    if (!link)
+        return std::nullopt;
+    return appInstance->hostName.value_or("") + (type == EntityType::msDynamics ? "/data/" : "/") + *link;
+}
+
+// The tab's child forms cut down to the item of this row.
+std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, std::size_t index, const Json& row)
+{
+    auto result = std::make_shared<ChildFormMap>();
+    for (const auto& [key, child] : childForms) {
+        if (!child)
+            continue;
+        auto copy = FormHeader::withCopy(*child);
+        if (copy->formData && copy->formData->contains("items") && (*copy->formData)["items"].is_array() &&
+            (*copy->formData)["items"].size() > index) {
+            const Json& item = (*copy->formData)["items"][index];
+            Json kept = Json::object();
+            if (item.is_object())
+                for (const auto& [name, value] : item.items())
+                    kept[name] = row.contains(name) ? value : Json();
+            (*copy->formData)["items"] = Json::array({kept});
+        }
+        (*result)[key] = copy;
+    }
+    return result;
+}
+
+FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& row, const FormHeader* previous,
+                         FieldsForKeys& fieldForKey)
+{
+    auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tab.entityDefinition));
+    definition->entityName = tab.entityDefinition->entityName;
+    if (rowPath.path)
+        definition->entityPath = rowPath.path;
+    if (rowPath.name)
+        definition->entityName = rowPath.name;
+    definition->elementNames = std::make_shared<std::vector<std::string>>();
+    definition->formFields = std::make_shared<std::vector<MenuFormField>>();
+
+    auto line = FormHeader::withEntity(rowPath.path, definition);
+    line->formFields = definition->formFields;  // one list: the line's fields are the definition's
+    line->formFields->reserve(row.size());
+
+    const Json dataDefinition = row.value("dataDefinition", Json::object());
+    Json texts = Json::object();
+    for (auto& [key, value] : row.items()) {
+        Json shown = StringExtension::isNotNull(value) ? value : valueFromPreviousLine(previous, key);
+        MenuFormField field = fieldForKey(key);
+        if (StringExtension::isNotNull(shown)) {
+            field.textEditingController = textForm(shown);
+            field.isValueChanged = true;
+        }
+        if (isMarkedReadOnly(dataDefinition, field.name)) {
+            field.isDisabled = true;
+            field.isReadonly = true;
+        }
+        texts[field.name] = field.textEditingController.value_or("");
+        line->formFields->push_back(std::move(field));
+    }
+
+    Json data = Json::object();
+    for (const auto& [key, value] : row.items())
+        data[key] = value;
+    // Typed texts overlay the row's plain values; lists and maps keep their structure.
+    for (const auto& [name, text] : texts.items())
+        if (toLowerText(name) != "links" && StringExtension::isNotNull(text) && !data[name].is_structured())
+            data[name] = text;
+    line->formData = std::move(data);
+    line->changedData = std::make_shared<Json>(Json::object());
+    if (row.value("qvIsNewElement", Json()) == true)
+        line->formViewMode = FormViewMode::create;
+    return line;
+}
+
+}  // namespace
+
+std::optional<std::string> LineDocuments::rowIdentity(const Json& row)
+{
+    if (auto self = selfLinkOf(row).path; StringExtension::isNotNull(self))
+        return self;
+    if (row.is_object() && row.contains("qvNewElementId") && StringExtension::isNotNull(row["qvNewElementId"]))
+        return textForm(row["qvNewElementId"]);
+    return std::nullopt;
+}
+
+void LineDocuments::buildFormsForMultipleLines(const AppInstance* appInstance, FormHeader& formHeader, Json& rows,
+                                               const FormHeader* parentFormHeader)
+{
+    const PreviousLines previous(formHeader.formLines ? *formHeader.formLines : FormHeaderList{});
+    formHeader.formLines = std::make_shared<FormHeaderList>();
+    if (!formHeader.entityDefinition || !rows.is_array())
+        return;
+    const bool fixedPath = formHeader.entityPath == kCycleCountLines;
+    FieldsForKeys fieldForKey(*formHeader.entityDefinition);
+    const bool parentIsNew = parentFormHeader && parentFormHeader->formViewMode == FormViewMode::create;
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Json& row = rows[i];
+        if (!row.is_object())
+            continue;
+        if (parentIsNew && formHeader.childForms)
+            for (const auto& [key, child] : *formHeader.childForms)
+                if (child)
+                    updateDataUsingExistingParent(child->parentFormCopy.lock().get(), row);
+
+        RowPath rowPath = fixedPath ? RowPath{std::string(kCycleCountLines), std::string(kCycleCountLines)}
+                                    : selfLinkOf(row);
+        if (auto dynamics = dynamicsPath(appInstance, formHeader, row))
+            rowPath.path = dynamics;
+
+        const FormHeaderPtr previousLine = previous.of(rows.size(), i, row);
+        auto line = lineForRow(formHeader, rowPath, row, previousLine.get(), fieldForKey);
+        if (formHeader.childForms && !formHeader.childForms->empty())
+            line->childForms = childFormsForRow(*formHeader.childForms, i, row);
+        formHeader.formLines->push_back(std::move(line));
+    }
+}
+
+void LineDocuments::buildFormsForMultipleFormFields(const std::vector<FieldOrData>& list, FormHeader& formHeader)
+{
+    formHeader.formLines = std::make_shared<FormHeaderList>();
+    std::shared_ptr<EntityDefinition> definition;
+    if (!formHeader.entityDefinition) {
+        definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+            {.entityPath = "local_fake_entity", .entityType = EntityType::Others, .entityName = "local_fake_entity"}));
+    } else {
+        const EntityDefinition& own = *formHeader.entityDefinition;
+        definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+            {.entityModule = own.entityModule, .entityType = own.entityType, .entityName = own.entityName,
+             .entityHierarchyType = EntityHierarchyType::child}));
+        definition->entityPath = own.entityPath;
+    }
+    auto line = FormHeader::withEntity(definition->entityPath, definition);
+    definition->elementNames = std::make_shared<std::vector<std::string>>();
+    for (const FieldOrData& element : list) {
+        if (const auto* field = std::get_if<MenuFormField>(&element))
+            line->formFields->push_back(*field);
+        else if (const auto& data = std::get<Json>(element); !data.is_null())
+            line->formData = data;
+    }
+    formHeader.formLines->push_back(std::move(line));
+}
+
+void LineDocuments::updateDataUsingExistingParent(const FormHeader* parentCopy, Json& row)
+{
+    if (!parentCopy || !parentCopy->formFields)
+        return;
+    for (const MenuFormField& field : *parentCopy->formFields)
+        if (field.isValueChanged && field.textEditingController)
+            row[field.name] = *field.textEditingController;
+}
+
+}  // namespace plexar

@@ -1,0 +1,44 @@
+#pragma once
+// The line documents of a tab whose data is a list of rows: one document per row, with
+// its own copy of the tab's definition, one field per row key, its own form data and cut
+// down copies of the tab's child forms. Rebuilding keeps what the user typed: a row value
+// that is empty takes the text of the same row's previous line document.
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "definition/menu_form_field.h"
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+class LineDocuments final {
+public:
+    LineDocuments() = delete;
+
+    // Rebuilds `formHeader.formLines` from `rows` (a list of row maps; null entries give no
+    // line). Needs the tab document's entity definition: without one no line is built.
+    // When the parent document is new, values changed in it are written into the rows.
+    //
+    // The previous line of a row is the one built from the same record: the same "self"
+    // link, full entity path or new-row id. Only when the number of rows did not change
+    // does a row without such a match fall back to the line at its position.
+    static void buildFormsForMultipleLines(const AppInstance* appInstance, FormHeader& formHeader, Json& rows,
+                                           const FormHeader* parentFormHeader);
+
+    // One line document holding the given fields (the same objects) and the last map
+    // as its form data.
+    using FieldOrData = std::variant<MenuFormField, Json>;
+    static void buildFormsForMultipleFormFields(const std::vector<FieldOrData>& list, FormHeader& formHeader);
+
+    // Every changed field of the parent copy writes its text into the row.
+    static void updateDataUsingExistingParent(const FormHeader* parentCopy, Json& row);
+
+    // The record a row stands for: the "href" of its last "self" link, else its new-row id.
+    static std::optional<std::string> rowIdentity(const Json& row);
+};
+
+}  // namespace plexar

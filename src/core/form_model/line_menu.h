@@ -1,0 +1,50 @@
+#pragma once
+// The row menus of a line list: add a row, duplicate it, delete it or rebuild the entity
+// definition from it. Adding and duplicating happen on the screen only: the new row is
+// marked new, gets foreign keys from the owning record and child links of its menu path,
+// joins the tab's "items" and is posted when the record is saved. Every choice ends by
+// redrawing the tab.
+#include <functional>
+#include <optional>
+
+#include "definition/app_instance.h"
+#include "definition/menu_path.h"
+#include "form/form_header.h"
+#include "form_model/form_navigator.h"
+#include "util/enums.h"
+#include "util/json.h"
+
+namespace plexar {
+
+struct LineMenuSelection {
+    const AppInstance* appInstance = nullptr;
+    FormHeaderPtr tabDocument;       // owner of "items"
+    FormHeaderPtr lineDocument;      // the row's line document
+    FormTabTitle formTabTitle;
+    const MenuPath* menuPath = nullptr;
+    FormHeaderPtr parentDocument;    // the record owning the tab: foreign-key values
+    FormAction action = FormAction::add;
+    std::optional<Json> row;         // the values of the row the menu belongs to
+};
+
+class LineMenu final {
+public:
+    LineMenu() = delete;
+
+    // Runs the choice, then `redraw` (the tab view model's rebuild and publish).
+    static void popupMenuOnSelectForLines(const LineMenuSelection& selection, FormNavigator& navigator,
+                                          const std::function<void()>& redraw);
+
+    // The new row of an add or duplicate, before it joins the tab (exposed for the
+    // embedded child collections, which add rows the same way).
+    static Json newRow(const LineMenuSelection& selection);
+
+    // One child link per child menu path of the tab's entity ("href", "kind", "name", "rel").
+    static Json childLinks(const EntityDefinition& tabDefinition);
+
+    // The owning record's value for a foreign-key field: under its name, then its parent
+    // field name, then (whatever it is) its source field name.
+    static Json foreignKeyValue(const MenuFormField& field, const FormHeader* document);
+};
+
+}  // namespace plexar

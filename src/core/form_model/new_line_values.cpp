@@ -1,0 +1,79 @@
+#include "form_model/new_line_values.h"
+
+#include "formula/formula_field.h"
+#include "state/global_states.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+Json foreignKeyOrEmpty(const MenuFormField& field, const ForeignKeyLookup& foreignKey)
+{
+    Json value = foreignKey ? foreignKey(field) : Json();
+    return value.is_null() ? Json("") : value;
+}
+
+Json valueOf(const MenuFormField& field, const Json& row, FormAction action, const ForeignKeyLookup& foreignKey,
+             const FormHeaderPtr& formulaDocument)
+{
+    const bool isForeignKey = field.isForeignKey == true;
+    if (!row.is_object() || !row.contains(field.name))
+        return isForeignKey ? foreignKeyOrEmpty(field, foreignKey) : Json("");
+    if (field.isNotCopied == true || (action != FormAction::duplicate && !isForeignKey))
+        return "";
+    if (StringExtension::isNotNull(field.fieldFormula)) {
+        auto result = FormulaField{.menuFormField = field, .formHeader = formulaDocument}.getValueFromFieldFormula(
+            FormAction::onDuplicate);
+        return result ? Json(*result) : Json();
+    }
+    const Json& value = row[field.name];
+    if (isForeignKey && !StringExtension::isNotNull(value))
+        return foreignKeyOrEmpty(field, foreignKey);
+    return value;
+}
+
+}  // namespace
+
+Json newLineValues(const std::vector<MenuFormField>& fields, const Json& row, FormAction action,
+                   const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument)
+{
+    Json values = Json::object();
+    for (const MenuFormField& field : fields)
+        values[field.name] = valueOf(field, row, action, foreignKey, formulaDocument);
+    return values;
+}
+
+Json foreignKeyValueForAll(const std::string& name, const FormHeader* document)
+{
+    if (!document)
+        return nullptr;
+    std::optional<std::string> typed;
+    if (document->formFields)
+        for (const MenuFormField& field : *document->formFields)
+            if (field.name == name && StringExtension::isNotNull(field.textEditingController))
+                typed = field.textEditingController;
+    if (typed)
+        return *typed;
+    const Json* formData = document->formData ? &*document->formData : nullptr;
+    for (const Json* map : {static_cast<const Json*>(document->changedData.get()), formData})
+        if (map && map->is_object() && map->contains(name) && StringExtension::isNotNull((*map)[name]))
+            return (*map)[name];
+    if (document->formData && document->formData->is_object() && document->formData->contains("items")) {
+        const Json& items = (*document->formData)["items"];
+        if (items.is_array() && !items.empty() && items[0].is_object())
+            return items[0].value(name, Json());
+    }
+    return nullptr;
+}
+
+std::string addNewRowMarkers(Json& row)
+{
+    const std::string id = std::to_string(GlobalStates::getNextUniqueId());
+    row["name"] = "NewElement";
+    row["label"] = "NewElementLabel";
+    row["qvNewElementId"] = id;
+    row["qvIsNewElement"] = true;
+    return id;
+}
+
+}  // namespace plexar

@@ -1,0 +1,33 @@
+#pragma once
+// The values of a row added or copied on the screen: one value per defined field of the
+// row's entity. Adding leaves plain fields empty and fills foreign keys; copying takes the
+// row's values, except fields marked not copied (empty) and fields with a formula (its
+// copy result). A foreign key without a value of its own is looked up in the owning record.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "definition/menu_form_field.h"
+#include "form/form_header.h"
+#include "util/enums.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// The owning record's value for a foreign-key field; null when it has none.
+using ForeignKeyLookup = std::function<Json(const MenuFormField&)>;
+
+// `formulaDocument` is the document the copy formulas read.
+Json newLineValues(const std::vector<MenuFormField>& fields, const Json& row, FormAction action,
+                   const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument);
+
+// The document's value under the name: the text of the last field of that name whose
+// control holds a usable text, else its changed data, else its form data (usable texts
+// only), else the value in the first of its "items" (whatever it is). Null without one.
+Json foreignKeyValueForAll(const std::string& name, const FormHeader* document);
+
+// The row's new-row markers: "name", "label", "qvNewElementId" (a fresh id) and
+// "qvIsNewElement". Returns the id.
+std::string addNewRowMarkers(Json& row);
+
+}  // namespace plexar

@@ -1,0 +1,59 @@
+#include "form_model/required_fields.h"
+
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+void testFields(const FormHeader& document, std::vector<std::string>& missing)
+{
+    if (!document.formFields)
+        return;
+    const Json data = document.formData.value_or(Json::object());
+    for (const MenuFormField& field : *document.formFields)
+        if (!RequiredFields::checkRequired(field, data))
+            missing.push_back(field.name);
+}
+
+void testLines(const FormHeader& document, std::vector<std::string>& missing)
+{
+    if (!document.formLines)
+        return;
+    for (const auto& line : *document.formLines)
+        if (line && line->formFields && !line->formFields->empty())
+            testFields(*line, missing);
+}
+
+}  // namespace
+
+bool RequiredFields::checkRequired(const MenuFormField& field, const Json& data)
+{
+    if (field.isRequired != true || field.isNotPosted == true)
+        return true;
+    if (StringExtension::isNotNull(field.textEditingController))
+        return true;
+    return data.is_object() && data.contains(field.name) && StringExtension::isNotNull(data[field.name]);
+}
+
+std::vector<std::string> RequiredFields::validateForMandatoryFields(const FormHeader& formHeader)
+{
+    std::vector<std::string> missing;
+    testFields(formHeader, missing);
+    testLines(formHeader, missing);
+    if (formHeader.childForms)
+        for (const auto& [key, child] : *formHeader.childForms) {
+            if (!child)
+                continue;
+            testFields(*child, missing);
+            testLines(*child, missing);
+        }
+    return missing;
+}
+
+std::string RequiredFields::missingFieldsMessage(const std::vector<std::string>& missing)
+{
+    return "Below fields are missing : \n[" + joinText(missing, ", ") + "]\n\nDo you want to proceed with the save ?";
+}
+
+}  // namespace plexar

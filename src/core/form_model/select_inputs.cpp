@@ -1,0 +1,136 @@
+#include "form_model/select_inputs.h"
+
+#include <algorithm>
+
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+std::optional<Json> cached(const std::string& key)
+{
+    const auto& cache = GlobalStates::caches.lovMapValues;
+    auto found = cache.find(key);
+    if (found == cache.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool isListedLovField(const std::string& name)
+{
+    const auto& names = GlobalStates::caches.lovFieldNames;
+    return names && std::find(names->begin(), names->end(), name) != names->end();
+}
+
+// The options cached under the bare name of a listed field: none while not loaded; an
+// empty map when the name is no list-of-values field at all.
+std::optional<Json> listedOrEmpty(const std::string& name)
+{
+    if (isListedLovField(name))
+        return cached(name);
+    return Json::object();
+}
+
+bool isOracleKind(std::optional<EntityType> type)
+{
+    return type == EntityType::oracleCloud || type == EntityType::oracleEBS || type == EntityType::oracleCloudSimilar;
+}
+
+template <std::size_t N>
+bool isOneOf(const std::array<std::string_view, N>& tokens, std::string_view text)
+{
+    return std::find(tokens.begin(), tokens.end(), text) != tokens.end();
+}
+
+}  // namespace
+
+std::optional<Json> SelectInputs::checkIfSelectInput(const std::string& fieldName, const AppInstance* appInstance,
+                                                     const EntityDefinition* entityDefinition,
+                                                     const MenuFormField* field)
+{
+    if (field && field->selectList)
+        return field->selectList;
+    if (field && StringExtension::isNotNull(field->selectPathCode)) {
+        const std::string& code = *field->selectPathCode;
+        std::string key = code + "-" + fieldName;
+        if (entityDefinition && appInstance && appInstance->instanceCode)
+            key = *appInstance->instanceCode + "-" + key;
+        if (auto options = cached(key))
+            return options;
+        return listedOrEmpty(std::string(trimText(code)));
+    }
+    if (!entityDefinition || !validateSelectField(fieldName, *entityDefinition))
+        return Json::object();
+    const std::string typeName =
+        entityDefinition->entityType ? std::string(toValue(*entityDefinition->entityType)) : "null";
+    if (auto options = cached(typeName + "-" + fieldName))
+        return options;
+    return listedOrEmpty(std::string(trimText(fieldName)));
+}
+
+bool SelectInputs::validateSelectField(const std::string& fieldName, const EntityDefinition& entityDefinition)
+{
+    const std::string_view name = trimText(fieldName);
+    const auto& lists = GlobalStates::caches.lovList;
+    return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
+        return list.formFieldName == name &&
+               EntityDefinition::getEntityTypeFromString(list.type) == entityDefinition.entityType;
+    });
+}
+
+std::optional<std::string> SelectInputs::checkDeferredSelectInput(const AppInstance* appInstance, const Json& data,
+                                                                  const EntityDefinition& entityDefinition,
+                                                                  const MenuFormField& field)
+{
+    std::optional<std::string> url;
+    if (isOracleKind(entityDefinition.entityType) && data.is_object() && data.contains("links") &&
+        data["links"].is_array()) {
+        for (const Json& link : data["links"])
+            if (link.is_object() && link.value("rel", Json()) == "lov" &&
+                link.value("name", Json()) == field.name + "Lov" && link.contains("href"))
+                url = textForm(link["href"]);
+    }
+    if (url || !field.lovHrefPath)
+        return url;
+    const std::string lower = toLowerText(*field.lovHrefPath);
+    if (lower.empty() || lower == "null")
+        return std::nullopt;
+    if (entityDefinition.entityType == EntityType::local)
+        return field.lovHrefPath;
+    return CommonUtils::getLovSearchUrl(appInstance, &entityDefinition, *field.lovHrefPath);
+}
+
+std::optional<std::string> SelectInputs::updateDefaultValueOverride(FormHeader& formHeader, MenuFormField& field,
+                                                                    std::optional<std::string> currentValue,
+                                                                    const AppInstance* appInstance)
+{
+    if (!StringExtension::isNotNull(field.defaultValue))
+        return currentValue;
+    const std::string& defaultValue = *field.defaultValue;
+    if (defaultValue.find("{{") != std::string::npos && defaultValue.find("}}") != std::string::npos)
+        return currentValue;
+    const std::string token(trimText(defaultValue));
+    if (token == "QV_SELECTED_ACTION") {
+        const auto& definition = formHeader.entityDefinition;
+        if (!definition || !definition->selectedAction)
+            return currentValue;  // nothing to show instead of the token itself
+        currentValue = definition->selectedAction;
+        field.textEditingController = currentValue;
+        field.isValueChanged = true;
+    } else if (isOneOf(CommonUtils::kDefaultValueTokens, token) ||
+               isOneOf(CommonUtils::kAlwaysDefaultValueTokens, token)) {
+        field.defaultValue = CommonUtils::getDefaultValueOverride(token, appInstance, field.name);
+    } else {
+        return currentValue;
+    }
+    if (StringExtension::isNotNull(currentValue))
+        return currentValue;
+    field.isValueChanged = true;
+    return field.defaultValue;
+}
+
+}  // namespace plexar

@@ -1,0 +1,75 @@
+#include "navigation/screen_helpers.h"
+
+#include <vector>
+
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+
+namespace plexar {
+namespace {
+
+bool isSapType(std::optional<EntityType> type)
+{
+    return type == EntityType::sapHana || type == EntityType::sapHanaCloud || type == EntityType::sapHanaCloudSimilar;
+}
+
+// The last "/"-separated segment, less the first "A " in it.
+std::string sapTitleSource(const std::string& source)
+{
+    std::string segment = source.substr(source.rfind('/') + 1);
+    if (const auto article = segment.find("A "); article != std::string::npos)
+        segment.erase(article, 2);
+    return segment;
+}
+
+std::optional<MenuPath> firstMenuPath(std::string_view sql, const Json& key)
+{
+    auto found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(sql, {key});
+    if (found.empty() || !found.front().entityDefinition)
+        return std::nullopt;
+    return std::move(found.front());
+}
+
+}  // namespace
+
+std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
+{
+    std::optional<std::string> source = entityDefinition.entityName ? entityDefinition.entityName
+                                                                     : entityDefinition.entityPath;
+    if (source && isSapType(entityDefinition.entityType) && source->find('/') != std::string::npos)
+        source = sapTitleSource(*source);
+    return GlobalStates::getCapitalWords(source);
+}
+
+void setDocTitle(const EntityDefinition& entityDefinition)
+{
+    GlobalStates::page.docTitle = docTitleOf(entityDefinition);
+}
+
+std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
+{
+    if (!menuPath || !menuPath->entityDefinition) {
+        auto found = firstMenuPath("SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
+        if (!found)
+            return std::nullopt;
+        menuPath = std::make_shared<MenuPath>(std::move(*found));
+    }
+    if (auto fields = LocalDataRepository::getMenuFields(menuPath->id))
+        menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    return SearchScreenTarget{menuPath, menuPath->entityDefinition};
+}
+
+std::optional<SearchScreenTarget> searchScreenTargetFromPathId(std::int64_t id)
+{
+    auto found = firstMenuPath("SELECT * FROM menu_path WHERE id = ? LIMIT 1", Json(id));
+    if (!found)
+        return std::nullopt;
+    auto menuPath = std::make_shared<MenuPath>(std::move(*found));
+    std::optional<AppInstance> instance;
+    for (const AppInstance& loaded : GlobalStates::logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+        if (menuPath->applicationCode && loaded.applicationCode == menuPath->applicationCode)
+            instance = loaded;
+    return SearchScreenTarget{menuPath, menuPath->entityDefinition, std::move(instance)};
+}
+
+}  // namespace plexar

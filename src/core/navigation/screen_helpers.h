@@ -1,0 +1,42 @@
+#pragma once
+// What the screen helpers decide before a screen opens, on the core worker: the title of
+// the document or search being opened, and the menu path (with its definition) that a
+// search screen opens for. The screens then open what these give; nothing found means
+// nothing opens.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "definition/menu_path.h"
+
+namespace plexar {
+
+// The product documentation that "User Guide" opens, and the maker's web address.
+inline constexpr std::string_view kUserGuideAddress = "https://docs.qorvane.example/plexar/";
+inline constexpr std::string_view kMakerWebAddress = "https://www.qorvane.example";
+
+struct SearchScreenTarget {
+    std::shared_ptr<MenuPath> menuPath;
+    std::shared_ptr<EntityDefinition> entityDefinition;  // never null
+    std::optional<AppInstance> appInstance{};
+};
+
+// The title of an entity: its name, else its path, in capital words. For the SAP types a
+// name or path with "/" keeps only its last segment, less its first "A ".
+std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition);
+// Sets GlobalStates::page.docTitle to docTitleOf.
+void setDocTitle(const EntityDefinition& entityDefinition);
+
+// The given menu path when it has a definition, else the first menu path of that code;
+// its definition gets the path's form fields. None when no such path exists.
+std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode,
+                                                     std::shared_ptr<MenuPath> menuPath = {});
+// The menu path of that id, with the last loaded instance of its application (form
+// fields not loaded). None when no such path exists.
+std::optional<SearchScreenTarget> searchScreenTargetFromPathId(std::int64_t id);
+
+}  // namespace plexar

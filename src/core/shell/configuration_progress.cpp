@@ -1,0 +1,11 @@
+#include "shell/configuration_progress.h"
+
+namespace plexar {
+
+ObservableValue<double>& completePercentage()
+{
+    static ObservableValue<double> percentage(0.0);
+    return percentage;
+}
+
+}  // namespace plexar

@@ -1,0 +1,40 @@
+#pragma once
+// Contrast of colours as the web content accessibility guidelines measure it, and the
+// colours the shell draws with under a colour scheme: the scheme's own colour wherever it
+// reads well enough, else black or white, whichever reads better. Text needs 4.5:1
+// against its background, icons 3:1.
+#include "state/app_themes.h"
+#include "state/color_schemes.h"
+#include "util/argb.h"
+
+namespace plexar {
+
+inline constexpr double kTextContrast = 4.5;
+inline constexpr double kIconContrast = 3.0;
+
+// 0 for black to 1 for white; the alpha of the colour is ignored.
+double relativeLuminance(Argb colour);
+// From 1 (the same luminance) to 21 (black on white), in either order.
+double contrastRatio(Argb first, Argb second);
+// `preferred` when it reaches `minimum` against `background`, else black or white.
+Argb readableOn(Argb background, Argb preferred, double minimum);
+
+// The roles of the shell's screens under one scheme and its theme.
+struct ShellColors {
+    Argb page;           // the window behind screens
+    Argb pageText;       // headings and labels on the page
+    Argb pageCaption;    // captions of fields on the page
+    Argb pageIcon;       // icons on the page
+    Argb card;           // tiles, drawer entries, cards
+    Argb cardText;
+    Argb cardIcon;
+    Argb headerBg;       // title bars and the drawer header
+    Argb headerText;     // text and icons on headerBg
+    Argb focus;          // the outline of the focused tile or entry
+
+    bool operator==(const ShellColors&) const = default;
+};
+
+ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme);
+
+}  // namespace plexar

@@ -1,0 +1,15 @@
+#pragma once
+// Which addresses the program fetches files from or sends configuration to: https
+// anywhere, plain http only to this machine (a local test or configuration server).
+#include <string_view>
+
+#include "util/result.h"
+
+namespace plexar {
+
+bool isLoopbackHost(std::string_view host);
+
+// Fails with "not a valid address: ..." or "only https addresses are accepted".
+Result<> checkHttpsOrLoopback(std::string_view address);
+
+}  // namespace plexar

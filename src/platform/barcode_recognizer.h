@@ -1,0 +1,13 @@
+#pragma once
+// Finds the barcodes of one camera frame: every symbol ZXing reads, with its decoded text
+// and the box around its corners in image coordinates. Safe to call from any thread.
+#include <QImage>
+#include <vector>
+
+#include "core/scanner/barcode_scanner_state.h"
+
+namespace plexar {
+
+std::vector<RecognisedBarcode> recogniseBarcodes(const QImage& frame);
+
+}  // namespace plexar

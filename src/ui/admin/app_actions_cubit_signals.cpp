@@ -1,0 +1,38 @@
+#include "ui/admin/app_actions_cubit_signals.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "ui/common/core_worker.h"
+
+namespace plexar {
+
+AppActionsCubitSignals::AppActionsCubitSignals(CoreWorker& worker, std::shared_ptr<AppActionsCubit> cubit,
+                                               QObject* parent)
+    : QObject(parent), _worker(worker), _cubit(std::move(cubit))
+{
+    // Each state is carried to this object's thread, and dropped there if this object
+    // is gone by then.
+    QPointer<AppActionsCubitSignals> self(this);
+    _subscription = _cubit->subscribe([self](const AppActionsState& state) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, state] {
+                if (self)
+                    emit self->stateChanged(state);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+AppActionsCubitSignals::~AppActionsCubitSignals()
+{
+    _worker.post([cubit = _cubit, id = _subscription] { cubit->unsubscribe(id); });
+}
+
+void AppActionsCubitSignals::run(std::function<void(AppActionsCubit&)> job)
+{
+    _worker.post([cubit = _cubit, job = std::move(job)] { job(*cubit); });
+}
+
+}  // namespace plexar

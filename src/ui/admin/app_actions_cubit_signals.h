@@ -1,0 +1,34 @@
+#pragma once
+// The Qt face of the administrator actions' state holder: the holder runs its jobs on the
+// core worker, and every state it publishes arrives here as a signal on this object's
+// thread. Screens start jobs through run(), never on the holder directly.
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "core/admin/app_actions_cubit.h"
+
+namespace plexar {
+
+class CoreWorker;
+
+class AppActionsCubitSignals final : public QObject {
+    Q_OBJECT
+public:
+    // `cubit` must not be in use yet: this subscribes to it before handing it to the worker.
+    AppActionsCubitSignals(CoreWorker& worker, std::shared_ptr<AppActionsCubit> cubit, QObject* parent = nullptr);
+    ~AppActionsCubitSignals() override;
+
+    // Queues `job` on the worker with the holder.
+    void run(std::function<void(AppActionsCubit&)> job);
+
+signals:
+    void stateChanged(const plexar::AppActionsState& state);
+
+private:
+    CoreWorker& _worker;
+    std::shared_ptr<AppActionsCubit> _cubit;
+    int _subscription = 0;
+};
+
+}  // namespace plexar

@@ -1,0 +1,205 @@
+#include "ui/admin/app_actions_screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/admin/field_attribute_actions.h"
+#include "core/admin/screen_boxes.h"
+#include "platform/process_local_server_launcher.h"
+#include "ui/admin/app_actions_cubit_signals.h"
+#include "ui/admin/field_boxes.h"
+#include "ui/admin/field_text.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/clear_layout.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/progress_indicators.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/common/snack_bar.h"
+#include "ui/fields/button_form_field.h"
+#include "ui/fields/form_field_control.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/shell/loading_views.h"
+#include "ui/shell/status_views.h"
+
+namespace plexar {
+namespace {
+
+constexpr QRgb kGreen = 0xFF4CAF50;
+constexpr QRgb kLightGreen = 0xFF8BC34A;
+constexpr QRgb kRedAccent = 0xFFFF5252;
+
+enum Page { kLoading, kContent, kError };
+
+}  // namespace
+
+AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services,
+                                   std::optional<std::string> actionName,
+                                   AppActionsService::ApplicationSource applications, QWidget* parent)
+    : QWidget(parent),
+      _worker(worker),
+      _services(services),
+      _applications(applications),
+      _signals(new AppActionsCubitSignals(
+          worker,
+          std::make_shared<AppActionsCubit>(std::make_shared<AppActionsService>(applications), Json::object(),
+                                            std::move(services), std::move(actionName)),
+          this)),
+      _body(new QStackedWidget),
+      _boxes(new QVBoxLayout),
+      _save(new QToolButton),
+      _progress(showProgressIndicator(true, selectedColorScheme()))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new AppBar(tr("Actions"));
+    const QColor headerText = QColor::fromRgba(selectedColorScheme().headerText);
+    _save->setIcon(MaterialIcons::icon(QStringLiteral("save"), headerText, 24));
+    _save->setAutoRaise(true);
+    _save->setToolTip(tr("Save Document"));
+    // This screen has no values of its own to store.
+    connect(_save, &QToolButton::clicked, this, [this] {
+        customSnackBar(this, tr("Form is successfully saved"), QColor::fromRgba(kLightGreen));
+    });
+    bar->addAction(_save);
+    _progress->setFixedSize(24, 24);
+    _progress->hide();
+    bar->addAction(_progress);
+    layout->addWidget(bar);
+
+    _body->insertWidget(kLoading, new plain::ShowCircularProgressIndicator);
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(10, 10, 10, 10);
+    _boxes->setSpacing(10);
+    contentLayout->addLayout(_boxes);
+    contentLayout->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    _body->insertWidget(kContent, scroll);
+    _body->insertWidget(kError, new ShowErrorStatus);
+    layout->addWidget(_body, 1);
+
+    connect(_signals, &AppActionsCubitSignals::stateChanged, this, &AppActionsScreen::show);
+    _signals->run([](AppActionsCubit& cubit) { cubit.getAllData(); });
+}
+
+AppActionsScreen* AppActionsScreen::forProcess(CoreWorker& worker, std::optional<std::string> actionName)
+{
+    return new AppActionsScreen(
+        worker, AdminJobServices::ofProcess(std::make_shared<ProcessLocalServerLauncher>()), std::move(actionName));
+}
+
+GenericFormField* AppActionsScreen::entry(const QString& label) const
+{
+    for (GenericFormField* field : _controls) {
+        auto* button = qobject_cast<ButtonFormField*>(field->fieldControl());
+        const QString shown = button ? button->button()->text()
+                                     : field->fieldControl() ? field->fieldControl()->labelText() : QString();
+        if (shown.trimmed() == label.trimmed())
+            return field;
+    }
+    return nullptr;
+}
+
+void AppActionsScreen::show(const AppActionsState& state)
+{
+    _kind = state.kind;
+    switch (state.kind) {
+    case AppActionsStateKind::AppActionsInitial:
+        _body->setCurrentIndex(kLoading);
+        break;
+    case AppActionsStateKind::AppActionsError:
+        _body->setCurrentIndex(kError);
+        break;
+    default:
+        showContent(state.screenParts);
+        _body->setCurrentIndex(kContent);
+    }
+    const bool running = state.isJobRunning();
+    _save->setVisible(!running);
+    _progress->setVisible(running);
+    for (GenericFormField* field : _controls)
+        if (field->control() == FieldControl::button)
+            field->setEnabled(!running);
+    showSheet(state);
+    emit stateShown(state.kind);
+}
+
+void AppActionsScreen::showContent(const ScreenPartsSnapshot& parts)
+{
+    if (parts == _shownParts)
+        return;
+    _shownParts = parts;
+    clearLayout(*_boxes);
+    _controls.clear();
+    if (!parts || parts->empty()) {
+        auto* none = new QLabel(tr("No Elements Found"));
+        none->setAlignment(Qt::AlignCenter);
+        _boxes->addWidget(none);
+        return;
+    }
+    for (const ActionBox& box : *parts) {
+        QList<GenericFormField*> controls;
+        for (const MenuFormField& field : box.fields)
+            controls.append(control(field));
+        _boxes->addWidget(fieldBox(QString::fromStdString(boxHeading(box.name)), controls));
+    }
+}
+
+GenericFormField* AppActionsScreen::control(const MenuFormField& field)
+{
+    FieldDescription description = fieldDescriptionOf(field);
+    if (field.inputType == InputType::button) {
+        description.buttonType = AppActionsService::buttonTypeOf(field);
+        description.onPressed = [this, field](const std::optional<Json>&) { pressed(field); };
+    }
+    auto* made = new GenericFormField(std::move(description), nullptr);
+    if (field.dbColumnName) {
+        // A parameter of a field-attribute action: its text is kept for the next form.
+        onFieldEdited(*made, this, [this, made, key = *field.dbColumnName] {
+            _worker.post([key, text = fieldText(*made).value_or("")] { ActionParameters::setText(key, text); });
+        });
+    }
+    _controls.append(made);
+    return made;
+}
+
+void AppActionsScreen::pressed(const MenuFormField& entry)
+{
+    if (entry.buttonFunctionName == AppActionsService::kOpenActionForm) {
+        if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+            navigator->push([&] { return new AppActionsScreen(_worker, _services, entry.buttonPath, _applications); });
+        return;
+    }
+    _signals->run([entry](AppActionsCubit& cubit) { AppActionsService::startAction(cubit, entry); });
+}
+
+void AppActionsScreen::showSheet(const AppActionsState& state)
+{
+    const QString message = QString::fromStdString(state.message);
+    switch (state.kind) {
+    case AppActionsStateKind::AppActionsUpdating:
+        showBottomSheet(this, message + QString::fromUtf8(kProgressTail), {.hideCloseButton = true});
+        break;
+    case AppActionsStateKind::AppActionsUpdated:
+        showBottomSheet(this, QString::fromUtf8(kSucceeded) + message, {.color = QColor::fromRgba(kGreen)});
+        break;
+    case AppActionsStateKind::AppActionsUpdateError:
+        showBottomSheet(this, QString::fromUtf8(kFailed) + message, {.color = QColor::fromRgba(kRedAccent)});
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,29 @@
+#pragma once
+// One tile of a dashboard: an icon over a label on a card with rounded corners. It takes
+// focus with Tab, acts on a click, Enter or Space, and shows a ring while it has focus.
+#include <QAbstractButton>
+
+namespace plexar {
+
+class TileButton final : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 104;
+    static constexpr int kHeight = 84;
+
+    TileButton(const QString& icon, const QString& label, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override { return {kWidth, kHeight}; }
+    // Where the icon and the label are drawn.
+    QRect iconRect() const;
+    QRect labelRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString _iconName;
+};
+
+}  // namespace plexar

@@ -1,0 +1,127 @@
+#include "ui/favourites/user_favourite_screen.h"
+
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/admin/user_favourite_integrator.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/clear_layout.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/common/window_device.h"
+#include "ui/navigation/menu_tap_action.h"
+#include "ui/navigation/navigation_fragment.h"
+#include "ui/navigation/navigation_list_tile.h"
+#include "ui/navigation/primary_navigation_element.h"
+#include "ui/shell/full_page_card.h"
+#include "ui/shell/loading_views.h"
+
+namespace plexar {
+namespace {
+
+constexpr double kBoxesFromWidth = 900;
+
+}  // namespace
+
+UserFavouriteScreen::UserFavouriteScreen(CoreWorker& worker, std::optional<std::string> moduleName, bool isEmbedded,
+                                         std::optional<std::string> applicationCode, QWidget* parent)
+    : QWidget(parent), _worker(worker), _body(new QStackedLayout)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (!isEmbedded) {
+        auto* bar = new AppBar(tr("Favourites"));
+        auto* search = new QToolButton;
+        search->setObjectName(QStringLiteral("searchFavourites"));
+        search->setIcon(MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(selectedColorScheme().headerText), 24));
+        search->setAutoRaise(true);
+        connect(search, &QToolButton::clicked, this, &UserFavouriteScreen::openSearch);
+        bar->addAction(search);
+        layout->addWidget(bar);
+    }
+    layout->addLayout(_body, 1);
+    showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
+    _worker.call<std::vector<UserFavourite>>(
+        [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))] {
+            return integrator.getAllListWidgets();
+        },
+        this, [this](std::vector<UserFavourite> favourites) { show(std::move(favourites)); });
+}
+
+void UserFavouriteScreen::show(std::vector<UserFavourite> favourites)
+{
+    _favourites = std::move(favourites);
+    const DeviceDetails device = windowDevice(this);
+    if (_favourites.empty()) {
+        showInBody(new FullPageCard({.message = tr(kNoFavourites), .icon = QStringLiteral("error_outline")}, device));
+    } else {
+        const MenuElementType look =
+            device.deviceWidth.value_or(0) >= kBoxesFromWidth ? MenuElementType::box : MenuElementType::list;
+        _fragment = new NavigationFragment({.elementType = look,
+                                            .elements = elements(look),
+                                            .rebuildElements = [this](MenuElementType next) { return elements(next); },
+                                            .width = device.deviceWidth},
+                                           device);
+        showInBody(_fragment);
+    }
+    emit favouritesShown();
+}
+
+std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
+{
+    const DeviceDetails device = windowDevice(this);
+    std::vector<QWidget*> made;
+    for (std::size_t i = 0; i < _favourites.size(); ++i) {
+        const UserFavourite& favourite = _favourites[i];
+        const QString icon = QString::fromStdString(UserFavouriteIntegrator::iconName(favourite));
+        const QString name = QString::fromStdString(UserFavouriteIntegrator::label(favourite));
+        auto tap = [this, favourite] { open(favourite); };
+        // A menu row opens the entity of its path (here the favourites table), so the
+        // list look is made of plain rows that open the favourite's own menu path.
+        if (look == MenuElementType::list)
+            made.push_back(new NavigationListTile({.title = name, .icon = icon, .onTap = tap}, device));
+        else
+            made.push_back(new PrimaryNavigationElement({.icon = icon,
+                                                         .name = name,
+                                                         .uriPath = std::string(UserFavourite::kTableName),
+                                                         .index = int(i + 1),
+                                                         .elementType = look,
+                                                         .entityType = EntityType::local,
+                                                         .onTap = tap},
+                                                        _worker, device));
+    }
+    return made;
+}
+
+void UserFavouriteScreen::open(const UserFavourite& favourite)
+{
+    _worker.call<std::optional<FavouriteTarget>>(
+        [favourite] { return UserFavouriteIntegrator::targetOf(favourite); }, this,
+        [this](std::optional<FavouriteTarget> target) {
+            if (!target)
+                return;
+            const MenuPath& path = *target->menuPath;
+            menuOnTapAction(_worker, {this, windowDevice(this).deviceWidth.value_or(0), false, target->appInstance},
+                            {.uriPath = path.pathUrl,
+                             .module = path.moduleName,
+                             .entityType = path.type.value_or(EntityType::local),
+                             .menuPath = target->menuPath});
+        });
+}
+
+void UserFavouriteScreen::openSearch()
+{
+    menuOnTapAction(_worker, {this, windowDevice(this).deviceWidth.value_or(0)},
+                    {.uriPath = std::string(UserFavourite::kTableName), .entityType = EntityType::local});
+}
+
+void UserFavouriteScreen::showInBody(QWidget* content)
+{
+    clearLayout(*_body);
+    _body->addWidget(content);
+}
+
+}  // namespace plexar

@@ -1,0 +1,85 @@
+#include "ui/navigation/shell_navigation.h"
+
+#include "ui/common/core_worker.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/home/home_page.h"
+#include "ui/navigation/navigate_form_link.h"
+#include "ui/navigation/screen_launchers.h"
+#include "ui/shell/open_in_browser_page.h"
+
+namespace plexar {
+namespace {
+
+using Target = std::optional<SearchScreenTarget>;
+
+void openWhenFound(CoreWorker& worker, QWidget* context, std::function<Target()> find, OpenedCallback done)
+{
+    worker.call<Target>(std::move(find), context, [context, done = std::move(done)](Target target) {
+        const bool opened = openSearchTarget(context, target);
+        if (done)
+            done(opened);
+    });
+}
+
+}  // namespace
+
+bool openSearchTarget(QWidget* context, const std::optional<SearchScreenTarget>& target)
+{
+    ScreenNavigator* navigator = ScreenNavigator::of(context);
+    if (!target || !navigator)
+        return false;
+    const SearchScreenRequest request{false, target->entityDefinition, target->menuPath, target->appInstance};
+    navigator->push([&] { return screenLaunchers().searchScreen(request); });
+    return true;
+}
+
+void navigateToSearchScreen(CoreWorker& worker, QWidget* context, const std::string& pathCode,
+                            std::shared_ptr<MenuPath> menuPath, OpenedCallback done)
+{
+    openWhenFound(
+        worker, context, [pathCode, menuPath] { return searchScreenTarget(pathCode, menuPath); }, std::move(done));
+}
+
+void navigateToSearchScreenFromPathId(CoreWorker& worker, QWidget* context, std::int64_t id, OpenedCallback done)
+{
+    openWhenFound(worker, context, [id] { return searchScreenTargetFromPathId(id); }, std::move(done));
+}
+
+void navigateToEntityForm(CoreWorker& worker, QWidget* context, const PinnedForm& form, bool reopenFlag)
+{
+    FormLink link{.pathUrl = form.entityPath,
+                  .entityDefinition = form.entityDefinition,
+                  .formData = form.formData,
+                  .menuPath = form.menuPath,
+                  .appInstance = form.appInstance,
+                  .openInScreenFlag = reopenFlag};
+    NavigateFormLink(worker, context, std::move(link)).navigate();
+}
+
+void navigateToHomePage(CoreWorker& worker, QWidget* context)
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::of(context))
+        navigator->push([&worker] { return new HomePage(worker); });
+}
+
+void navigateToUserGuide(CoreWorker& worker, QWidget* context)
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::of(context))
+        navigator->push([&worker] {
+            return new OpenInBrowserPage(worker, QString::fromLatin1(kUserGuideAddress.data(),
+                                                                     qsizetype(kUserGuideAddress.size())),
+                                         QStringLiteral("User Guide"));
+        });
+}
+
+void navigateToDefaultOracleDashboard(CoreWorker& worker, QWidget* context, const AppInstance& instance)
+{
+    ScreenNavigator* navigator = ScreenNavigator::of(context);
+    if (!navigator)
+        return;
+    const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::replaceAll, instance, std::nullopt};
+    navigator->replaceAll([&] { return new DefaultDashboardErp(worker, route); });
+}
+
+}  // namespace plexar

@@ -1,0 +1,156 @@
+#include "ui/settings/app_config_screen.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/admin/screen_boxes.h"
+#include "core/state/global_states.h"
+#include "ui/admin/app_actions_screen.h"
+#include "ui/admin/field_boxes.h"
+#include "ui/admin/field_text.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/clear_layout.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/common/snack_bar.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/shell/loading_views.h"
+#include "ui/shell/status_views.h"
+
+namespace plexar {
+namespace {
+
+constexpr QRgb kLightGreen = 0xFF8BC34A;
+constexpr double kFieldWidth = 450;
+
+enum Page { kLoading, kContent, kError };
+
+}  // namespace
+
+AppConfigScreen::AppConfigScreen(CoreWorker& worker, PreferenceStore* store, ScreenBuilder appActions,
+                                 QWidget* parent)
+    : QWidget(parent),
+      _worker(worker),
+      _store(store),
+      _appActions(std::move(appActions)),
+      _body(new QStackedWidget),
+      _boxes(new QVBoxLayout),
+      _save(new QToolButton)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new AppBar(tr("Settings"));
+    _save->setIcon(MaterialIcons::icon(QStringLiteral("save"), QColor::fromRgba(selectedColorScheme().headerText), 24));
+    _save->setAutoRaise(true);
+    _save->setToolTip(tr("Save Document"));
+    connect(_save, &QToolButton::clicked, this, &AppConfigScreen::save);
+    bar->addAction(_save);
+    layout->addWidget(bar);
+
+    _body->insertWidget(kLoading, new plain::ShowCircularProgressIndicator(tr("Fetching All Config Details")));
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(10, 10, 10, 10);
+    _boxes->setSpacing(10);
+    contentLayout->addLayout(_boxes);
+    contentLayout->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    _body->insertWidget(kContent, scroll);
+    _body->insertWidget(kError, new ShowErrorStatus);
+    layout->addWidget(_body, 1);
+
+    _worker.call<std::optional<StoredSettings>>(
+        [store]() -> std::optional<StoredSettings> {
+            if (!store)
+                return std::nullopt;
+            return readSettings(*store, AppConfigModel::getAllFormFields());
+        },
+        this, [this](std::optional<StoredSettings> settings) { show(std::move(settings)); });
+}
+
+AppConfigScreen* AppConfigScreen::forProcess(CoreWorker& worker)
+{
+    return new AppConfigScreen(worker, GlobalStates::prefs, [&worker] { return AppActionsScreen::forProcess(worker); });
+}
+
+GenericFormField* AppConfigScreen::field(const QString& key) const
+{
+    for (GenericFormField* control : _controls)
+        if (control->objectName() == key)
+            return control;
+    return nullptr;
+}
+
+void AppConfigScreen::show(std::optional<StoredSettings> settings)
+{
+    if (!settings) {
+        _body->setCurrentIndex(kError);
+        return;
+    }
+    clearLayout(*_boxes);
+    const ScreenParts boxes = groupIntoBoxes(
+        settings->fields, [](const MenuFormField& field) { return AppConfigModel::subListContainerName(field.name); });
+    if (boxes.empty()) {
+        auto* none = new QLabel(tr("No Elements Found"));
+        none->setAlignment(Qt::AlignCenter);
+        _boxes->addWidget(none);
+    }
+    for (const ActionBox& box : boxes) {
+        QList<GenericFormField*> controls;
+        for (const MenuFormField& field : box.fields)
+            controls.append(control(field));
+        _boxes->addWidget(fieldBox(QString::fromStdString(boxHeading(box.name)), controls));
+    }
+    _body->setCurrentIndex(kContent);
+    emit loaded();
+}
+
+GenericFormField* AppConfigScreen::control(const MenuFormField& field)
+{
+    FieldDescription description = fieldDescriptionOf(field);
+    description.fieldWidth = kFieldWidth;
+    if (field.inputType == InputType::button) {
+        description.onPressed = [this](const std::optional<Json>&) {
+            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                navigator->push(_appActions);
+        };
+    }
+    auto* made = new GenericFormField(std::move(description), nullptr);
+    onFieldEdited(*made, this, [this, key = QString::fromStdString(field.name)] { _changed.insert(key); });
+    _controls.append(made);
+    return made;
+}
+
+void AppConfigScreen::save()
+{
+    Json changedValues = Json::object();
+    for (const QString& key : _changed)
+        if (GenericFormField* control = field(key)) {
+            const auto text = fieldText(*control);
+            changedValues[key.toStdString()] = text ? Json(*text) : Json(nullptr);
+        }
+    _worker.call<bool>(
+        [store = _store, changedValues] {
+            if (!store)
+                return false;
+            saveSettings(*store, changedValues);
+            return true;
+        },
+        this, [this](bool done) {
+            if (!done)
+                return;
+            customSnackBar(this, tr("Form is successfully saved"), QColor::fromRgba(kLightGreen));
+            emit saved();
+        });
+}
+
+}  // namespace plexar

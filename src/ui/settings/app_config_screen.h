@@ -1,0 +1,56 @@
+#pragma once
+// The settings screen ("Settings"): the user settings of the preference store in titled
+// boxes and a button that opens the administrator actions. The save icon writes every
+// field changed since the screen opened, as its current text; an emptied field removes
+// its key. The program reads the settings again at its next start.
+#include <QSet>
+#include <QWidget>
+#include <functional>
+
+#include "core/admin/app_config_model.h"
+
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace plexar {
+
+class CoreWorker;
+class GenericFormField;
+class PreferenceStore;
+
+class AppConfigScreen final : public QWidget {
+    Q_OBJECT
+public:
+    using ScreenBuilder = std::function<QWidget*()>;
+
+    // `store` is used on the worker only; `appActions` builds the administrator actions.
+    AppConfigScreen(CoreWorker& worker, PreferenceStore* store, ScreenBuilder appActions, QWidget* parent = nullptr);
+    // Over the program's own settings.
+    static AppConfigScreen* forProcess(CoreWorker& worker);
+
+    GenericFormField* field(const QString& key) const;
+    QToolButton* saveButton() const { return _save; }
+    // The keys changed since the screen opened.
+    const QSet<QString>& changedKeys() const { return _changed; }
+
+signals:
+    void loaded();
+    void saved();
+
+private:
+    void show(std::optional<StoredSettings> settings);
+    GenericFormField* control(const MenuFormField& field);
+    void save();
+
+    CoreWorker& _worker;
+    PreferenceStore* _store;
+    ScreenBuilder _appActions;
+    QStackedWidget* _body;
+    QVBoxLayout* _boxes;
+    QToolButton* _save;
+    QList<GenericFormField*> _controls;
+    QSet<QString> _changed;
+};
+
+}  // namespace plexar

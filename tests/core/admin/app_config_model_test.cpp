@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "admin/app_config_model.h"
+#include "admin/screen_boxes.h"
+#include "platform/preference_store.h"
+
+namespace plexar {
+namespace {
+
+TEST(AppConfigModel, SettingsComeInTheirBoxesInScreenOrder)
+{
+    const FormFields fields = AppConfigModel::getAllFormFields();
+    ASSERT_EQ(fields.size(), 23u);
+    EXPECT_EQ(fields.front().name, "ApplicationName");
+    EXPECT_EQ(fields[21].name, "ConfigImportLocal");
+    EXPECT_EQ(fields.back().name, "App Actions");
+    EXPECT_EQ(fields.back().inputType, InputType::button);
+
+    const ScreenParts boxes = groupIntoBoxes(
+        fields, [](const MenuFormField& field) { return AppConfigModel::subListContainerName(field.name); });
+    std::vector<std::string> headings;
+    std::vector<std::size_t> sizes;
+    for (const ActionBox& box : boxes) {
+        headings.push_back(boxHeading(box.name));
+        sizes.push_back(box.fields.size());
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Display", "Settings", "Interface", "Dynamics 365", "Actions"}));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{8, 6, 6, 2, 1}));
+    // The Interface box keeps list order around the Dynamics 365 fields.
+    EXPECT_EQ(boxes[2].fields[2].name, "JavaScriptUrl");
+}
+
+TEST(AppConfigModel, FieldsCarryTheirLabelsChoicesAndLookups)
+{
+    const FormFields fields = AppConfigModel::settings();
+    EXPECT_EQ(fields[1].label, "Color Scheme");
+    EXPECT_EQ((*fields[1].selectList)["Black"], "Dark");
+    EXPECT_EQ(fields[1].selectList->size(), 10u);
+    EXPECT_EQ(*fields[2].selectList, (Json{{"TABLE", "Table"}, {"LIST", "List"}, {"TILE", "Tile"}}));
+    EXPECT_FALSE(fields[0].label);  // the control labels it by its key
+    for (const MenuFormField& field : fields)
+        EXPECT_EQ(field.isReadonly.value_or(false), field.name == "InstalledApplicationCount") << field.name;
+    EXPECT_EQ(fields[16].selectPathCodeFieldName, "name");
+    EXPECT_EQ(fields[17].selectPathCodeFieldName, "id");
+    EXPECT_EQ(fields[17].applicationCode, "MsDynamicsBusiness");
+}
+
+TEST(AppConfigModel, ReadsStoredTextsAndLeavesMissingKeysEmpty)
+{
+    InMemoryPreferenceStore store;
+    store.setBool("PathSyncStatus", true);
+    store.setString("SearchResultLimit", "50");
+    const StoredSettings stored = readSettings(store, AppConfigModel::getAllFormFields());
+    EXPECT_EQ(stored.formData["PathSyncStatus"], "true");
+    EXPECT_EQ(stored.formData["SearchResultLimit"], "50");
+    EXPECT_TRUE(stored.formData["ApplicationName"].is_null());
+    EXPECT_EQ(stored.formData.size(), 23u);
+    EXPECT_EQ(stored.fields[4].textEditingController, "50");
+    EXPECT_FALSE(stored.fields[0].defaultValue);
+}
+
+TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
+{
+    InMemoryPreferenceStore store;
+    store.setString("JavaScriptUrl", "https://hooks.example/js");
+    store.setString("ApplicationName", "Mine");
+    saveSettings(store, {{"SearchResultLimit", "25"}, {"JavaScriptUrl", ""}, {"DefaultEmployeeName", nullptr},
+                         {"ShowBackGroundImage", "1"}, {"DefaultEmployeeId", 7}, {"UseMultiColorTheme", false}});
+    EXPECT_EQ(store.getString("SearchResultLimit"), "25");
+    EXPECT_FALSE(store.contains("JavaScriptUrl"));
+    EXPECT_FALSE(store.contains("DefaultEmployeeName"));
+    EXPECT_EQ(store.getString("ShowBackGroundImage"), "1");
+    EXPECT_EQ(store.getString("DefaultEmployeeId"), "7");
+    EXPECT_EQ(store.getString("UseMultiColorTheme"), "false");
+    EXPECT_EQ(store.getString("ApplicationName"), "Mine");
+}
+
+}  // namespace
+}  // namespace plexar

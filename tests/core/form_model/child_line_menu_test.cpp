@@ -1,0 +1,100 @@
+// The row menu of an embedded child collection.
+#include "form_model/child_line_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "recording_navigator.h"
+#include "state/global_states.h"
+
+namespace plexar::test {
+namespace {
+
+class ChildLineMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::resetForTests();
+        collection = FormHeader::withEntity(
+            "orders-lines", std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+                                {.entityType = EntityType::oracleCloud,
+                                 .formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{
+                                     MenuFormField("qty"), MenuFormField("note", {.isNotCopied = true}),
+                                     MenuFormField("order_id", {.isForeignKey = true})})})));
+        collection->formData = Json{{"items", Json::array({{{"error", "old"}}, row})}, {"error", "old"}};
+        record = FormHeader::withEntity("orders/1", std::make_shared<EntityDefinition>());
+        (*record->childForms)["orders-lines"] = FormHeader::noParams();
+        (*record->childForms)["orders-lines"]->formLines->push_back(FormHeader::noParams());
+        owner = FormHeader::withData(Json{{"order_id", "O-1"}});
+    }
+    void TearDown() override { GlobalStates::resetForTests(); }
+
+    ActionForFormLines menu(const MenuPath* menuPath = nullptr, std::string tab = "Basics")
+    {
+        return ActionForFormLines({.childFormHeader = collection, .formHeader = record, .menuPath = menuPath,
+                                   .formData = row, .formTabTitle = {.name = std::move(tab)},
+                                   .parentFormHeader = owner});
+    }
+
+    Json row = {{"qty", 4}, {"note", "n"}, {"order_id", ""},
+                {"links", Json::array({{{"rel", "child"}, {"href", "/c"}}, {{"rel", "self"}, {"href", "/l/2"}}})}};
+    FormHeaderPtr collection, record, owner;
+    RecordingNavigator navigator;
+    ShowFormCubit cubit{{.formHeader = FormHeader::withData(Json{{"a", 1}}), .formTabTitle = {.name = "Basics"}}};
+};
+
+TEST_F(ChildLineMenuTest, AddNewLineDropsTheErrorAndMarksTheCollectionNew)
+{
+    menu().popupMenuOnSelect(FormAction::add, navigator, cubit);
+    const Json& items = collection->formData->at("items");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], row);
+    const Json& added = items[1];
+    EXPECT_EQ(added["qty"], "");
+    EXPECT_EQ(added["order_id"], "O-1");
+    EXPECT_EQ(added["qvIsNewElement"], true);
+    EXPECT_EQ(collection->qvNewElementId, added["qvNewElementId"].get<std::string>());
+    EXPECT_FALSE(collection->formData->contains("error"));
+    EXPECT_EQ(collection->formViewMode, FormViewMode::create);
+    const auto& entry = (*record->childForms)["orders-lines"];
+    EXPECT_EQ(entry->formViewMode, FormViewMode::create);
+    EXPECT_EQ((*entry->formLines)[0]->formData, collection->formData);
+    EXPECT_EQ(cubit.state().kind, ShowFormStateKind::loaded);
+}
+
+TEST_F(ChildLineMenuTest, CopyLineKeepsValuesButNotTheNotCopiedOnes)
+{
+    auto parentCopy = FormHeader::withData(Json{{"order_id", "FROM-COPY"}});
+    collection->parentFormCopy = parentCopy;
+    const Json copied = menu().updateNewLineValues(FormAction::duplicate);
+    EXPECT_EQ(copied, Json({{"qty", 4}, {"note", ""}, {"order_id", "FROM-COPY"}}));
+    EXPECT_TRUE(collection->formData->contains("error"));  // only adding clears errors
+}
+
+TEST_F(ChildLineMenuTest, DeleteGoesThroughTheDeleteDialogWhereAllowed)
+{
+    MenuPath forbidding, allowing;
+    forbidding.allowDelete = 0;
+    allowing.allowDelete = 1;
+    menu(&forbidding).popupMenuOnSelect(FormAction::delete_, navigator, cubit);
+    EXPECT_TRUE(GlobalStates::page.isNewForm);
+    EXPECT_TRUE(navigator.log.empty());
+
+    menu(&allowing).popupMenuOnSelect(FormAction::delete_, navigator, cubit);
+    EXPECT_EQ(navigator.log, std::vector<std::string>{"delete /l/2"});
+}
+
+TEST_F(ChildLineMenuTest, EntriesFollowThePermissionsAndThePostUrl)
+{
+    collection->entityDefinition->allowDelete = 0;
+    record->entityDefinition->postUrl = "/post";
+    EXPECT_EQ(menu().getPopupMenuEntries(), (std::vector<ChildLineMenuEntry>{
+                                                 {"Add New Line", FormAction::add, true},
+                                                 {"Copy Line", FormAction::duplicate, true},
+                                                 {"Delete", FormAction::delete_, false},
+                                                 {"Update Entity", FormAction::updateEntity, true},
+                                                 {"Post", FormAction::navigateToPost, false},
+                                             }));
+}
+
+}  // namespace
+}  // namespace plexar::test

@@ -1,0 +1,158 @@
+// Line documents of a multi-row tab: paths, fields, read-only flags and what a rebuild keeps.
+#include <gtest/gtest.h>
+
+#include "form_model/line_documents.h"
+
+#include "form/change_tracking.h"
+#include "util/json_text.h"
+
+namespace plexar {
+namespace {
+
+Json selfLink(const std::string& href, const std::string& name)
+{
+    return {{"rel", "self"}, {"href", href}, {"name", name}};
+}
+
+FormHeader tabOf(std::optional<EntityType> type = std::nullopt)
+{
+    FormHeader tab;
+    tab.entityPath = "orders-lines";
+    tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+        {.entityPath = "lines", .entityType = type, .entityName = "Lines",
+         .formFields = std::make_shared<std::vector<MenuFormField>>(
+             std::vector{MenuFormField("qty", {.label = "Quantity", .isRequired = true})})}));
+    return tab;
+}
+
+std::optional<std::string> textOf(const FormHeader& line, const std::string& name)
+{
+    for (const MenuFormField& field : *line.formFields)
+        if (field.name == name)
+            return field.textEditingController;
+    return std::nullopt;
+}
+
+TEST(LineDocumentsTest, EachRowBecomesALineDocument)
+{
+    FormHeader tab = tabOf();
+    Json rows = Json::array(
+        {{{"qty", 2}, {"links", Json::array({selfLink("/l/1", "one"), selfLink("/l/1b", "second")})}},
+         {{"qty", "3"}, {"dataDefinition", {{"qty", {{"readonly", true}}}}}},
+         {{"qty", 4}, {"dataDefinition", {{"qty", {{"readonly", "yes"}}}}}, {"qvIsNewElement", true}},
+         nullptr});
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+
+    ASSERT_EQ(tab.formLines->size(), 3u);
+    const FormHeader& first = *(*tab.formLines)[0];
+    EXPECT_EQ(first.entityPath, "/l/1b");  // the last self link wins
+    EXPECT_EQ(first.entityDefinition->entityName, "second");
+    EXPECT_EQ(first.formFields, first.entityDefinition->formFields);
+    ASSERT_EQ(first.formFields->size(), 2u);
+    EXPECT_EQ((*first.formFields)[0].label, "Quantity");  // a copy of the defined field
+    EXPECT_EQ((*first.formFields)[1].label.value_or("").rfind("Links", 0), 0u);
+    EXPECT_TRUE(first.formData->at("links").is_array());  // the links text is not written back
+    EXPECT_TRUE((*tab.formLines)[1]->formData->at("dataDefinition").is_object());
+    EXPECT_EQ(first.formViewMode, FormViewMode::update);
+
+    const FormHeader& second = *(*tab.formLines)[1];
+    EXPECT_FALSE(second.entityPath.has_value());
+    EXPECT_EQ(second.entityDefinition->entityPath, "lines");
+    EXPECT_EQ((*second.formFields)[0].isReadonly, true);
+    EXPECT_EQ((*second.formFields)[0].isDisabled, true);
+
+    const FormHeader& third = *(*tab.formLines)[2];
+    EXPECT_NE((*third.formFields)[0].isReadonly, true);
+    EXPECT_EQ(third.formViewMode, FormViewMode::create);
+    EXPECT_EQ(third.formData->at("qty"), "4");
+}
+
+TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
+{
+    AppInstance instance({.type = EntityType::msDynamics, .hostName = "https://fo.example"});
+    FormHeader tab = tabOf(EntityType::msDynamics);
+    tab.entityDefinition->formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
+    Json rows = Json::array({{{"LineNum", "L5"}, {"links", Json::array({selfLink("/ignored", "Line 5")})}}});
+    LineDocuments::buildFormsForMultipleLines(&instance, tab, rows, nullptr);
+    ASSERT_EQ(tab.formLines->size(), 1u);
+    EXPECT_EQ((*tab.formLines)[0]->entityPath, "https://fo.example/data/lines(LineNum='L5')");
+    EXPECT_EQ((*tab.formLines)[0]->entityDefinition->entityName, "Line 5");
+}
+
+TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
+{
+    FormHeader tab = tabOf();
+    Json rows = Json::array({{{"qty", 1}, {"note", ""}, {"links", Json::array({selfLink("/l/1", "a")})}},
+                             {{"qty", 2}, {"note", ""}, {"links", Json::array({selfLink("/l/2", "b")})}},
+                             {{"qty", 3}, {"note", ""}, {"links", Json::array({selfLink("/l/3", "c")})}}});
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    for (std::size_t i = 0; i < 3; ++i)
+        (*(*tab.formLines)[i]->formFields)[1].textEditingController = "typed " + std::to_string(i + 1);
+
+    // Same rows again: every line keeps its own typed text.
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    EXPECT_EQ(textOf(*(*tab.formLines)[1], "note"), "typed 2");
+
+    // The middle row removed: the last row keeps its own text, not the removed row's.
+    rows.erase(1);
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    ASSERT_EQ(tab.formLines->size(), 2u);
+    EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "typed 3");
+
+    // Rows without identity after a removal take nothing from other lines.
+    Json plain = Json::array({{{"note", ""}}, {{"note", ""}}, {{"note", ""}}});
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, plain, nullptr);
+    (*(*tab.formLines)[1]->formFields)[0].textEditingController = "removed row's";
+    plain.erase(1);
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, plain, nullptr);
+    EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "");
+
+    // And a save of that line posts nothing of the removed row.
+    FormHeader& kept = *(*tab.formLines)[1];
+    ChangeTracking(nullptr, nullptr).updateChangedDataFromFields(kept);
+    EXPECT_EQ(jsonText(*kept.changedData).find("removed row's"), std::string::npos) << jsonText(*kept.changedData);
+}
+
+TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
+{
+    FormHeader tab = tabOf();
+    auto child = FormHeader::withData(Json{{"items", Json::array({{{"qty", 1}, {"x", 9}}, {{"qty", 2}}})}});
+    (*tab.childForms)["orders-lines-detail"] = child;
+    Json rows = Json::array({{{"qty", 1}}, {{"qty", 2}}, {{"qty", 3}}});
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    const auto& firstChild = (*(*tab.formLines)[0]->childForms)["orders-lines-detail"];
+    EXPECT_EQ(firstChild->formData->at("items"), Json::array({{{"qty", 1}, {"x", nullptr}}}));
+    const auto& thirdChild = (*(*tab.formLines)[2]->childForms)["orders-lines-detail"];
+    EXPECT_EQ(thirdChild->formData->at("items").size(), 2u);  // shorter list copied unchanged
+    EXPECT_EQ(child->formData->at("items").size(), 2u);       // the tab's own child untouched
+
+    // A new parent record hands its changed values to the rows.
+    auto parentCopy = FormHeader::noParams();
+    parentCopy->formFields->push_back(MenuFormField("order_id", {.textEditingController = "O-7"}));
+    parentCopy->formFields->back().isValueChanged = true;
+    parentCopy->formFields->push_back(MenuFormField("untouched", {.textEditingController = "no"}));
+    child->parentFormCopy = parentCopy;
+    FormHeader parent;
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, &parent);
+    EXPECT_FALSE(rows[0].contains("order_id"));  // the parent is no new record
+    parent.formViewMode = FormViewMode::create;
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, &parent);
+    EXPECT_EQ(rows[0]["order_id"], "O-7");
+    EXPECT_FALSE(rows[0].contains("untouched"));
+    EXPECT_EQ((*tab.formLines)[2]->formData->at("order_id"), "O-7");
+}
+
+TEST(LineDocumentsTest, FieldRecordsAndAMapMakeOneLine)
+{
+    FormHeader tab;
+    LineDocuments::buildFormsForMultipleFormFields(
+        {MenuFormField("a"), Json{{"a", 1}}, MenuFormField("b"), Json{{"a", 2}}}, tab);
+    ASSERT_EQ(tab.formLines->size(), 1u);
+    const FormHeader& line = *(*tab.formLines)[0];
+    EXPECT_EQ(line.entityPath, "local_fake_entity");
+    EXPECT_EQ(line.formFields->size(), 2u);
+    EXPECT_EQ(line.formData, Json({{"a", 2}}));
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,100 @@
+#include "navigation/screen_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "support/instance_fixture.h"
+
+namespace plexar {
+namespace {
+
+TEST(DocTitle, SapNamesKeepTheirLastSegmentLessTheFirstArticle)
+{
+    struct Case {
+        const char* name;
+        EntityType type;
+        std::optional<std::string> entityName;
+        std::optional<std::string> entityPath;
+        std::optional<std::string> title;
+    };
+    const Case cases[] = {
+        {"sap underscore is no blank", EntityType::sapHanaCloud, "API_PRODUCT_SRV/A_Product", {}, "A Product"},
+        {"sap article removed", EntityType::sapHana, "Sales/A Order", {}, "Order "},
+        {"sap path when unnamed", EntityType::sapHanaCloudSimilar, {}, "API_SRV/A Stock", "Stock "},
+        {"sap without slash", EntityType::sapHanaCloud, "A Product", {}, "A Product"},
+        {"oracle keeps the slash", EntityType::oracleCloud, "Sales/A Order", {}, "Sales/A Order"},
+        {"oracle camel case", EntityType::oracleCloud, "purchaseOrders", {}, "Purchase Orders "},
+        {"name before path", EntityType::local, "menu_path", "ignored", "Menu Path"},
+        {"nothing to show", EntityType::sapHana, {}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalStates::resetForTests();
+        auto definition = EntityDefinition::noParams({.entityPath = c.entityPath, .entityType = c.type});
+        definition.entityName = c.entityName;
+        setDocTitle(definition);
+        EXPECT_EQ(GlobalStates::page.docTitle, c.title);
+    }
+    GlobalStates::resetForTests();
+}
+
+TEST(SearchScreenTarget, FindsTheMenuPathOfACodeWithItsFormFields)
+{
+    test::InstanceHome home;
+    LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (9006, 'host_name')");
+
+    const auto target = searchScreenTarget("app_instance");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->menuPath->id, 9006);
+    EXPECT_EQ(target->entityDefinition, target->menuPath->entityDefinition);
+    ASSERT_TRUE(target->entityDefinition->formFields);
+    ASSERT_EQ(target->entityDefinition->formFields->size(), 1U);
+    EXPECT_EQ(target->entityDefinition->formFields->front().name, "host_name");
+
+    EXPECT_FALSE(searchScreenTarget("no_such_table"));
+    EXPECT_FALSE(searchScreenTarget("x' OR '1'='1"));  // a value, not statement text
+}
+
+TEST(SearchScreenTarget, AGivenMenuPathWithADefinitionIsUsedWithoutLookingItUp)
+{
+    test::InstanceHome home;
+    auto given = std::make_shared<MenuPath>();
+    given->pathCode = "not_in_the_table";
+    given->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "po"}));
+
+    const auto target = searchScreenTarget("not_in_the_table", given);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->menuPath, given);
+
+    auto withoutDefinition = std::make_shared<MenuPath>();
+    const auto lookedUp = searchScreenTarget("menu_path", withoutDefinition);
+    ASSERT_TRUE(lookedUp);
+    EXPECT_EQ(lookedUp->menuPath->id, 9001);
+}
+
+TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
+{
+    test::InstanceHome home;
+    const auto instance = [](std::string name, std::string application) {
+        AppInstance made;
+        made.instanceName = std::move(name);
+        made.applicationCode = std::move(application);
+        return made;
+    };
+    GlobalStates::logins.loadedAppInstanceList =
+        std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")};
+
+    const auto target = searchScreenTargetFromPathId(9006);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->menuPath->pathCode, "app_instance");
+    ASSERT_TRUE(target->appInstance);
+    EXPECT_EQ(target->appInstance->instanceName, "last");
+
+    GlobalStates::logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
+    const auto withoutInstance = searchScreenTargetFromPathId(9006);
+    ASSERT_TRUE(withoutInstance);
+    EXPECT_FALSE(withoutInstance->appInstance);
+    EXPECT_FALSE(searchScreenTargetFromPathId(123456));
+}
+
+}  // namespace
+}  // namespace plexar
