@@ -17,8 +17,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/window_device.h"
-#include "ui/dialogs/qor_dialog.h"
-#include "ui/fields/text_field_with_scanner.h"
+#include "ui/lookup/scan_input.h"
 #include "ui/table/qorvane_table.h"
 
 namespace plexar {
@@ -173,9 +172,9 @@ void RestDialog::addInputRow(SearchInput& input, const std::string& label, bool 
     line->addWidget(value, 1);
     if (withCondition) {
         QToolButton* camera = iconButton(QStringLiteral("camera_alt"), tr("Scan"), row);
-        connect(camera, &QToolButton::clicked, this, [this] {
-            QorDialog::showDialogMessage(this, QString::fromUtf8(TextFieldWithScanner::kScanMessage), nullptr,
-                                         QString::fromUtf8(TextFieldWithScanner::kScanTitle));
+        connect(camera, &QToolButton::clicked, this, [this, value] {
+            if (const auto scanned = scanForInput(this))
+                value->setText(*scanned);
         });
         line->addWidget(camera);
     }

@@ -13,7 +13,7 @@
 #include "core/util/value_text.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
-#include "ui/fields/text_field_with_scanner.h"
+#include "ui/lookup/scan_input.h"
 
 namespace plexar {
 
@@ -51,8 +51,10 @@ SearchFormField::SearchFormField(const FieldDescription& description, std::share
         }
         _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 0.9 * defaultFontSize(), this);
         connect(_scan, &QToolButton::clicked, this, [this] {
-            QorDialog::showDialogMessage(this, QString::fromUtf8(TextFieldWithScanner::kScanMessage), nullptr,
-                                         QString::fromUtf8(TextFieldWithScanner::kScanTitle));
+            if (const auto scanned = scanForInput(this)) {
+                _editor->setText(*scanned);
+                typed(*scanned);  // recorded as typed text is
+            }
         });
         inputRow()->addSpacing(16);
         inputRow()->addWidget(_scan);

@@ -8,8 +8,10 @@
 
 #include "core/lookup/lookup_fixture.h"
 #include "support/screenshot.h"
+#include "support/still_frame_source.h"
 #include "ui/fields/field_fixture.h"
 #include "ui/fields/generic_form_field.h"
+#include "ui/scanner/barcode_scanner_view.h"
 #include "ui/table/qorvane_table.h"
 
 namespace plexar {
@@ -62,6 +64,22 @@ TEST_F(SearchFormFieldTest, TypedTextGoesToTheSearchFormUnderItsFormAndRow)
     EXPECT_EQ((*document->formData)["itemNumber"], "AS1");
     EXPECT_EQ((*document->changedData)["items"]["2"]["itemNumber"], "AS1");
     EXPECT_FALSE(criteria->changedData->contains("search_criteria"));
+}
+
+TEST_F(SearchFormFieldTest, AScannedCodeIsRecordedAsTypedTextIs)
+{
+    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
+    SearchFormField field(itemNumber(), searchSink);
+    dialog_test::whenDialogOpens([&camera](QDialog& dialog) {
+        auto* view = dialog.findChild<BarcodeScannerView*>();
+        camera.last->show(test::stillBarcodes({"AS54888"}));
+        view->finishRecognition();
+        view->button("Select")->click();
+    });
+    field.scanButton()->click();
+    settle();
+    EXPECT_EQ(field.text(), "AS54888");
+    EXPECT_EQ((*document->changedData)["items"]["2"]["itemNumber"], "AS54888");
 }
 
 TEST_F(SearchFormFieldTest, ActionsFollowTheFlagsAndARequiredCriterionNamesItself)
