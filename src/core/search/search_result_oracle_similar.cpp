@@ -24,8 +24,8 @@ Result<HttpResponse> sendWithJsonHeaders(const std::string& url, const AppInstan
     return RestService::defaultTransport()->send(request);
 }
 
-// "items" with "hasMore", "limit" and "offset" (an offset that is no whole number drops
-// the page), or a bare list of rows.
+// "items" with "hasMore", "limit" and "offset", or a bare list of rows. A reply that names
+// no offset keeps the requested one: its rows are the page asked for.
 void readSimilarReply(SearchResult& result, const Json& reply)
 {
     Json rows = Json::array();
@@ -34,10 +34,10 @@ void readSimilarReply(SearchResult& result, const Json& reply)
             result.hasMore = more->get<bool>();
         if (const auto limit = reply.find("limit"); limit != reply.end() && limit->is_number_integer())
             result.limit = limit->get<std::int64_t>();
-        const auto offset = reply.find("offset");
-        if (offset == reply.end() || !offset->is_number_integer() || !reply.at("items").is_array())
+        if (const auto offset = reply.find("offset"); offset != reply.end() && offset->is_number_integer())
+            result.offset = offset->get<std::int64_t>();
+        if (!reply.at("items").is_array())
             return;
-        result.offset = offset->get<std::int64_t>();
         rows = reply.at("items");
     } else if (reply.is_array()) {
         rows = reply;
