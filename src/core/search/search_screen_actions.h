@@ -39,6 +39,26 @@ public:
     // that nothing was found. Fails when the branch lacks what it needs.
     Result<std::optional<std::string>> completeSearchButtonAction();
 
+    // --- The other actions of the screen's menu; the screen opens what they prepare ---
+
+    // A copy of the search document for a new record of the entity, in create mode: the
+    // new form starts from the values typed into the search form.
+    Result<FormHeaderPtr> completeNewRecordAction() const;
+    // The menu_path row of the entity (the path and module matched exactly, else the
+    // first row whose path and module contain them) with the local "Menu Path"
+    // definition its form opens with. Fails when no row stores a definition.
+    struct PathUpdateForm {
+        Json row;
+        std::shared_ptr<EntityDefinition> definition;
+    };
+    Result<PathUpdateForm> completePathUpdateAction() const;
+    // Adds the entity's menu path to the user's favourites: the saved row, or none when
+    // the table refused it (a menu path without id).
+    Result<std::optional<Json>> completeAddToFavouriteAction() const;
+    // The data of a new chart_header record of the entity: its name, code, path, module,
+    // application and size; the chart's own values win over the entity's.
+    Result<Json> completeNewChartDefinition() const;
+
     // The page's criteria: "NULL"/"NOT NULL" conditions first, then every changed field
     // with a text (not "null" in any case) in form order, its condition or "=".
     void _getAndSearchQueryString(SearchResult& searchResult) const;
