@@ -1,6 +1,7 @@
 #include "search/search_reply.h"
 
 #include "backend/rest_service.h"
+#include "search/reply_json.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
 
@@ -68,8 +69,8 @@ void readRefusal(SearchResult& result, const HttpResponse& response)
 
 std::optional<Json> decodedReply(SearchResult& result, const HttpResponse& response)
 {
-    Json reply = Json::parse(response.body, nullptr, false);
-    if (reply.is_discarded()) {
+    auto reply = parseReply(response.body);
+    if (!reply) {
         result.errorMessage = "The server's reply is not JSON: " + response.body.substr(0, 200);
         return std::nullopt;
     }

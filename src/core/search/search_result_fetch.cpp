@@ -7,15 +7,16 @@
 namespace plexar {
 namespace {
 
-// The list under the key of a map reply; none when the reply is no map or holds no list there.
-std::optional<Json> listUnder(const Json& reply, const std::string& key)
+// The list under the key of a map reply, moved out of it; none when the reply is no map
+// or holds no list there.
+std::optional<Json> listUnder(Json& reply, const std::string& key)
 {
     if (!reply.is_object())
         return std::nullopt;
     const auto found = reply.find(key);
     if (found == reply.end() || !found->is_array())
         return std::nullopt;
-    return *found;
+    return std::move(*found);
 }
 
 std::optional<std::int64_t> integerUnder(const Json& reply, const char* key)
@@ -27,7 +28,7 @@ std::optional<std::int64_t> integerUnder(const Json& reply, const char* key)
 
 // Oracle's collection reply. An offset that is missing or no whole number ends the reading
 // before the links, and the requested offset stays.
-void readOracleCollection(SearchResult& result, const Json& reply)
+void readOracleCollection(SearchResult& result, Json& reply)
 {
     if (!reply.is_object())
         return;
@@ -52,7 +53,7 @@ void fetchRows(SearchResult& result, const std::optional<AppInstance>& instance,
     fetchThroughRestClient(result, instance, [&](const HttpResponse& response) {
         if (webPageIsEmpty && isHtmlReply(response))
             return;
-        if (const auto reply = decodedReply(result, response))
+        if (auto reply = decodedReply(result, response))
             result.items = rows(*reply);
     });
 }
@@ -69,7 +70,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findCloudSearchResults()
     SearchResult& result = *searchResult;
     fetchThroughRestClient(result, searchInstance(result, appInstance, EntityType::oracleCloud),
                            [&](const HttpResponse& response) {
-                               if (const auto reply = decodedReply(result, response))
+                               if (auto reply = decodedReply(result, response))
                                    readOracleCollection(result, *reply);
                            });
     return searchResult;
@@ -78,7 +79,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findCloudSearchResults()
 std::shared_ptr<SearchResult> SearchResultRepository::findSAPCloudSearchResults()
 {
     fetchRows(*searchResult, searchInstance(*searchResult, appInstance, EntityType::sapHanaCloud), false,
-              [](const Json& reply) -> std::optional<Json> {
+              [](Json& reply) -> std::optional<Json> {
                   if (reply.is_object() && reply.contains("d"))
                       return listUnder(reply.at("d"), "results");
                   return listUnder(reply, "value");
@@ -89,7 +90,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSAPCloudSearchResults(
 std::shared_ptr<SearchResult> SearchResultRepository::findD365SearchResults(const std::optional<AppInstance>& instance)
 {
     fetchRows(*searchResult, searchInstance(*searchResult, instance), false,
-              [](const Json& reply) { return listUnder(reply, "value"); });
+              [](Json& reply) { return listUnder(reply, "value"); });
     return searchResult;
 }
 
@@ -100,7 +101,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findServiceNowSearchResult
     std::string key = "result";
     if (found && found->application && StringExtension::isNotNull(found->application->searchResultKey))
         key = *found->application->searchResultKey;
-    fetchRows(*searchResult, found, true, [&](const Json& reply) { return listUnder(reply, key); });
+    fetchRows(*searchResult, found, true, [&](Json& reply) { return listUnder(reply, key); });
     return searchResult;
 }
 
@@ -108,15 +109,16 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSalesForceSearchResult
     const std::optional<AppInstance>& instance)
 {
     fetchRows(*searchResult, searchInstance(*searchResult, instance), true,
-              [](const Json& reply) { return listUnder(reply, "records"); });
+              [](Json& reply) { return listUnder(reply, "records"); });
     return searchResult;
 }
 
 std::shared_ptr<SearchResult> SearchResultRepository::findSearchResults(const std::optional<AppInstance>& instance)
 {
     const auto found = searchInstance(*searchResult, instance);
-    fetchRows(*searchResult, found, true, [&](const Json& reply) {
-        return listUnder(CommonUtils::getDataFromRestResult(reply, found->type), "items");
+    fetchRows(*searchResult, found, true, [&](Json& reply) {
+        Json data = CommonUtils::getDataFromRestResult(reply, found->type);
+        return listUnder(data, "items");
     });
     return searchResult;
 }

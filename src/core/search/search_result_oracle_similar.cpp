@@ -26,7 +26,7 @@ Result<HttpResponse> sendWithJsonHeaders(const std::string& url, const AppInstan
 
 // "items" with "hasMore", "limit" and "offset", or a bare list of rows. A reply that names
 // no offset keeps the requested one: its rows are the page asked for.
-void readSimilarReply(SearchResult& result, const Json& reply)
+void readSimilarReply(SearchResult& result, Json& reply)
 {
     Json rows = Json::array();
     if (reply.is_object() && reply.contains("items")) {
@@ -38,9 +38,9 @@ void readSimilarReply(SearchResult& result, const Json& reply)
             result.offset = offset->get<std::int64_t>();
         if (!reply.at("items").is_array())
             return;
-        rows = reply.at("items");
+        rows = std::move(reply.at("items"));
     } else if (reply.is_array()) {
-        rows = reply;
+        rows = std::move(reply);
     }
     if (!rows.empty())
         result.count = static_cast<std::int64_t>(rows.size());
@@ -69,7 +69,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findNonCloudSearchResultsS
     } else if (response.statusCode != 200) {
         readRefusal(result, response);
     } else if (response.header("content-type").value_or("").ends_with("json") && !response.body.empty()) {
-        if (const auto reply = decodedReply(result, response))
+        if (auto reply = decodedReply(result, response))
             readSimilarReply(result, *reply);
     }
     return searchResult;
