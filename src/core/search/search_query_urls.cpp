@@ -137,20 +137,24 @@ Result<FirstPage> erp(const SearchQueryInputs& in)
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> givenElementValues(const EntityDefinition& entityDefinition)
+{
+    std::vector<std::pair<std::string, std::string>> given;
+    if (!entityDefinition.elementNames || !entityDefinition.elementValues)
+        return given;
+    const auto& names = *entityDefinition.elementNames;
+    const auto& values = *entityDefinition.elementValues;
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
+        if (!values[i].is_null() && textForm(values[i]) != "null")
+            given.emplace_back(names[i], textForm(values[i]));
+    return given;
+}
+
 std::string getQueryStringForQorvaneREST(const EntityDefinition& entityDefinition)
 {
     std::string text;
-    if (!entityDefinition.elementNames || !entityDefinition.elementValues)
-        return text;
-    const auto& names = *entityDefinition.elementNames;
-    const auto& values = *entityDefinition.elementValues;
-    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
-        if (values[i].is_null())
-            continue;
-        const std::string value = textForm(values[i]);
-        if (value != "null")
-            text += names[i] + "=ANEQ" + percentEncode(value) + "&";
-    }
+    for (const auto& [name, value] : givenElementValues(entityDefinition))
+        text += name + "=ANEQ" + percentEncode(value) + "&";
     return text;
 }
 

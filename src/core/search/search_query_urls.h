@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "definition/app_instance.h"
@@ -36,6 +37,10 @@ bool firstPageCollectsCriteria(std::optional<EntityType> entityType);
 // One builder per branch of the search button, by the definition's entity type. Fails
 // when what the branch needs is missing (an instance, a URL, the ERP base URL or page).
 Result<FirstPage> firstPageOf(const SearchQueryInputs& inputs);
+
+// The definition's element names with the text of their values, for every value that is
+// present and not the text "null", in element order.
+std::vector<std::pair<std::string, std::string>> givenElementValues(const EntityDefinition& entityDefinition);
 
 // The ERP's query text from the definition's element values: "<name>=ANEQ<value>&" for
 // each value that is present and not "null"; "" when none is.

@@ -1,11 +1,10 @@
 #include "search/search_result_service.h"
 
 #include "search/search_paging.h"
+#include "search/search_query_urls.h"
 #include "state/global_states.h"
 #include "util/percent_encoding.h"
-#include "util/string_extension.h"
 #include "util/url_join.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -25,15 +24,9 @@ std::optional<AppInstance> instanceOfApplication(const MenuPath& menuPath)
 std::string filledElements(const EntityDefinition& definition)
 {
     std::string text;
-    if (!definition.elementNames || !definition.elementValues)
-        return text;
-    const auto& names = *definition.elementNames;
-    const auto& values = *definition.elementValues;
-    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
-        const std::string value = values[i].is_null() ? "" : textForm(values[i]);
-        if (StringExtension::isNotNull(value))
-            text += names[i] + "=" + percentEncode(value) + ";";
-    }
+    for (const auto& [name, value] : givenElementValues(definition))
+        if (!value.empty())
+            text += name + "=" + percentEncode(value) + ";";
     return text;
 }
 

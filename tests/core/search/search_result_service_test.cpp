@@ -214,5 +214,25 @@ TEST_F(SearchResultServiceTest, NextPagesMoveOnWhenRepliesNameNoOffset)
     EXPECT_EQ((*back)->searchResult, (*second)->searchResult) << "a page seen before comes from the cache";
 }
 
+TEST_F(SearchResultServiceTest, SavedOracleSearchesFilterByTheFilledElements)
+{
+    AppInstance login = logIn(EntityType::oracleCloud);
+    login.baseApi = "11.13";
+    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "pw", login});
+    answerJson({{"items", kTwo}, {"offset", 10}});
+    auto service = serviceOf(EntityType::oracleCloud);
+    EntityDefinition& definition = *service->searchResult->entityDefinition;
+    definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Status", "Org"});
+    definition.elementValues = std::make_shared<std::vector<Json>>(std::vector<Json>{"OPEN", ""});
+    const auto page = service->startCloudSearchResults(5, 10);
+    ASSERT_TRUE(page) << page.error();
+    EXPECT_EQ(*(*page)->searchResult->fullSearchUrl,
+              server.baseUrl() + "/api/resources/11.13/items?q=Status=OPEN;&limit=5&offset=10");
+    EXPECT_EQ((*page)->searchResult->items->size(), 2u);
+
+    GlobalStates::removeLoginSession(EntityType::oracleCloud);
+    EXPECT_FALSE(service->startCloudSearchResults(5, 0)) << "needs an Oracle Cloud login";
+}
+
 }  // namespace
 }  // namespace plexar::test
