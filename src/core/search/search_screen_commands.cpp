@@ -1,7 +1,6 @@
 #include "search/search_screen_commands.h"
 
 #include "state/global_states.h"
-#include "util/string_extension.h"
 
 namespace plexar {
 namespace {
@@ -37,7 +36,8 @@ std::string clearSearchCache(const EntityDefinition& entityDefinition)
 {
     if (!hasModule(entityDefinition))
         return std::string(kNothingToClear);
-    GlobalStates::caches.searchResultMap.removeLastContaining(entityDefinition.entityPath.value_or(""));
+    if (const auto& path = entityDefinition.entityPath; path && !path->empty())
+        GlobalStates::caches.searchResultMap.removeLastContaining(*path);
     return std::string(kSearchResultsCleared);
 }
 

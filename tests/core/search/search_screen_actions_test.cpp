@@ -124,6 +124,8 @@ TEST_F(SearchScreenActionsTest, ClearSearchResultRemovesOnlyTheEntitysLastPage)
     EXPECT_EQ(clearSearchCache(*actions.entityDefinition), kSearchResultsCleared);
     EXPECT_EQ(cache.keys(), (std::vector<std::string>{"h/incident?a", "h/problem?a", "h/change?a"}));
     EXPECT_EQ(clearSearchCache(*definitionOf(EntityType::serviceNow, "nothing")), kSearchResultsCleared);
+    EXPECT_EQ(clearSearchCache(*definitionOf(EntityType::serviceNow, "")), kSearchResultsCleared);
+    EXPECT_EQ(cache.keys().size(), 3u) << "an entity without a path names no page";
 
     actions.entityDefinition->entityModule.reset();
     EXPECT_EQ(clearSearchCache(*actions.entityDefinition), kNothingToClear);
