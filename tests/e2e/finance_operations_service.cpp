@@ -112,7 +112,11 @@ bool meetsFilter(const Json& row, const std::string& filter)
 {
     if (filter.empty())
         return true;
-    for (const std::string& condition : splitText(filter, " and ")) {
+    for (std::string condition : splitText(filter, " and ")) {
+        // A condition may stand in parentheses: "( Field eq  'x'  )".
+        const std::string_view bare = trimText(condition);
+        if (bare.size() >= 2 && bare.front() == '(' && bare.back() == ')')
+            condition = std::string(bare.substr(1, bare.size() - 2));
         const std::size_t at = condition.find(" eq ");
         if (at == std::string::npos)
             return false;
