@@ -107,16 +107,16 @@ std::optional<Json> keyPairs(std::string_view text)
     return pairs;
 }
 
-// Whether the row meets every "Field eq literal" condition of the filter, each may be in
-// parentheses.
+// Whether the row meets every "Field eq literal" condition of the filter.
 bool meetsFilter(const Json& row, const std::string& filter)
 {
     if (filter.empty())
         return true;
     for (std::string condition : splitText(filter, " and ")) {
-        condition = trimText(condition);
-        if (condition.starts_with('(') && condition.ends_with(')'))
-            condition = trimText(std::string_view(condition).substr(1, condition.size() - 2));
+        // A condition may stand in parentheses: "( Field eq  'x'  )".
+        const std::string_view bare = trimText(condition);
+        if (bare.size() >= 2 && bare.front() == '(' && bare.back() == ')')
+            condition = std::string(bare.substr(1, bare.size() - 2));
         const std::size_t at = condition.find(" eq ");
         if (at == std::string::npos)
             return false;

@@ -300,6 +300,23 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
     }
 }
 
+TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
+{
+    GlobalStates::settings.perPageController = "1";
+    for (const MenuPath& path : application.menuPaths()) {
+        const std::string entity = path.pathUrl.value_or("");
+        SCOPED_TRACE(entity);
+        if (path.parentPathCode && path.parentPathCode != path.pathCode)
+            continue;
+        const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
+        EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
+        EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "1");
+        EXPECT_EQ(queryParameters(server.lastRequest())["company"],
+                  entity == "companies" ? "" : "'" + kCompanyName + "'");
+        EXPECT_EQ(page->searchResult->items->size(), 1u);
+    }
+}
+
 TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
 {
     const auto vendors =

@@ -116,6 +116,27 @@ TEST_F(FinanceAndOperations, EveryMenuPathReadsItsFirstPageAndOpensARecordByItsC
     }
 }
 
+TEST_F(FinanceAndOperations, TheSearchScreenFiltersReleasedProductsAndPagesOn)
+{
+    const MenuPath products = application.menuPath("D365_RELEASED_PRODUCTS");
+    const auto definition = application.openMenuPath(products);
+    ASSERT_TRUE(definition);
+    GlobalStates::settings.perPageController = "1";
+    const auto first = searchFirstPage(instance, products, definition);
+    EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1");
+    ASSERT_EQ(first->searchResult->items->size(), 1u);
+
+    const auto next = first->startSearchResultsForCloud(false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1&$skip=1");
+    EXPECT_NE((*(*next)->searchResult->items)[0], (*first->searchResult->items)[0]);
+
+    const auto filtered = searchFirstPage(instance, products, definition, {{"ItemNumber", "D0001", "="}});
+    EXPECT_EQ(queryParameters(server.lastRequest())["$filter"], "( ItemNumber eq  'D0001'  )");
+    ASSERT_EQ(filtered->searchResult->items->size(), 1u);
+    EXPECT_EQ((*filtered->searchResult->items)[0]["ProductSearchName"], "MidRangeSpeaker");
+}
+
 TEST_F(FinanceAndOperations, ASecondCompanysRecordIsFoundAcrossCompaniesAndOpensThroughItsKey)
 {
     const MenuPath products = application.menuPath("D365_RELEASED_PRODUCTS");
@@ -228,12 +249,12 @@ TEST_F(FinanceAndOperations, TheListOfValuesDialogFiltersAndPagesTheLookupEntity
                          .entityType = EntityType::msDynamics});
     const LookupPage first = search.search({{"dataAreaId", "usmf", ""}}, 0);
     EXPECT_EQ(server.received().back(),
-              "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20'usmf'%20)&$top=20&$skip=0");
+              "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20%20'usmf'%20%20)&$top=20&$skip=0");
     EXPECT_FALSE(first.entries.empty());
 
     search.page(1);
     EXPECT_EQ(server.received().back(),
-              "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20'usmf'%20)&$top=20&$skip=20");
+              "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20%20'usmf'%20%20)&$top=20&$skip=20");
 }
 
 }  // namespace

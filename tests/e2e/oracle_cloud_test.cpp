@@ -352,6 +352,32 @@ TEST_F(OracleCloudEndToEnd, EveryMenuPathIsDiscoveredAndReadsItsFirstPage)
         EXPECT_EQ(request.header("Authorization"), kBasicLogin);
 }
 
+TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
+{
+    const MenuPath path = application.menuPath("ORA_PURCHASE_ORDERS");
+    const auto definition = application.openMenuPath(path);
+    ASSERT_TRUE(definition);
+    GlobalStates::settings.perPageController = "1";
+    const auto first = searchFirstPage(instance, path, definition);
+    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?&limit=1");
+    const SearchResult& page = *first->searchResult;
+    ASSERT_EQ(page.items->size(), 1u);
+    EXPECT_EQ(page.hasMore, true);
+    EXPECT_EQ(page.offset, 0);
+    EXPECT_TRUE(page.links);
+
+    const auto next = first->startSearchResultsForCloud(false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?&limit=1&offset=1");
+    EXPECT_EQ((*(*next)->searchResult->items)[0]["OrderNumber"], "US165");
+    EXPECT_EQ((*next)->searchResult->hasMore, false);
+
+    const auto filtered = searchFirstPage(instance, path, definition, {{"OrderNumber", "US165", "="}});
+    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?q=OrderNumber='US165'&&limit=1");
+    ASSERT_EQ(filtered->searchResult->items->size(), 1u);
+    EXPECT_EQ((*filtered->searchResult->items)[0]["POHeaderId"], 300101);
+}
+
 TEST_F(OracleCloudEndToEnd, PurchaseOrderOpensAtItsLinkWithItsLinesTab)
 {
     const Json rows = purchaseOrderRows();

@@ -178,6 +178,21 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
         }
 }
 
+TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
+{
+    GlobalStates::settings.perPageController = "1";
+    for (const MenuPath& path : application.menuPaths()) {
+        if (path.pathType == "CHILD")
+            continue;
+        const std::string operation = operationOf(path);
+        SCOPED_TRACE(operation);
+        const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
+        EXPECT_EQ(server.received().back(), "GET " + kRoot + "/" + operation + "/?&limit=1");
+        EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
+        EXPECT_EQ(*page->searchResult->items, Json::array({service.items(operation)[0]}));
+    }
+}
+
 TEST_F(OracleEbsEndToEnd, PurchaseOrderOpensByItsKeyWithItsLinesTab)
 {
     const MenuPath headers = application.menuPath("EBS_PO_HEADERS");

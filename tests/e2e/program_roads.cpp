@@ -5,6 +5,7 @@
 #include "backend/lov/lov_cloud.h"
 #include "backend/rest_service.h"
 #include "form/rest_cloud.h"
+#include "search/search_screen_commands.h"
 #include "store/local_data_repository.h"
 #include "util/common_utils.h"
 
@@ -42,6 +43,30 @@ Json readFirstPage(const AppInstance& instance, const EntityDefinition& definiti
     }
     const Json reply = Json::parse((*answer)->body, nullptr, false);
     return CommonUtils::getDataFromRestResult(reply, definition.entityType).value("items", Json::array());
+}
+
+std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance, const MenuPath& path,
+                                                     std::shared_ptr<EntityDefinition> definition,
+                                                     const std::vector<SearchCriteria>& typed)
+{
+    SearchScreenActions actions;
+    actions.entityDefinition = std::move(definition);
+    actions.searchFormHeader = FormHeader::noParams();
+    actions.criteriaFormHeader = FormHeader::path("search_criteria");
+    actions.validateForm = [] { return true; };
+    actions.menuPath = path;
+    actions.appInstance = instance;
+    for (const SearchCriteria& criterion : typed) {
+        MenuFormField field(criterion.fieldName);
+        field.textEditingController = criterion.fieldValue;
+        field.isValueChanged = true;
+        actions.searchFormHeader->formFields->push_back(field);
+        (*actions.criteriaFormHeader->changedData)["search_criteria"]["0"][criterion.fieldName] = criterion.condition;
+    }
+    const SearchButtonOutcome outcome = pressSearchButton(actions, SearchButton::search);
+    if (outcome.failed || (outcome.message && outcome.message != kNoResultsFound))
+        ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " failed: " << *outcome.message;
+    return actions.searchResultService;
 }
 
 FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,

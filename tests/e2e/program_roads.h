@@ -14,6 +14,8 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
 #include "form/form_header_service.h"
+#include "search/search_criteria.h"
+#include "search/search_result_service.h"
 #include "util/json.h"
 #include "util/result.h"
 
@@ -25,6 +27,13 @@ namespace plexar::test {
 // client and unwrapped as the type's replies are. None, and a test failure, without a
 // 200 answer.
 Json readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query = "");
+
+// The first page the search screen of the menu path shows when the user has typed each
+// criterion's value into its field and chosen its condition, and pressed "Search": the
+// service of that page. A search that fails, or a page with an error, fails the test.
+std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance, const MenuPath& path,
+                                                     std::shared_ptr<EntityDefinition> definition,
+                                                     const std::vector<SearchCriteria>& typed = {});
 
 // The form service of a record opened from a search row of the menu path: its document
 // at `link` (the record link the program built; none where the type finds the record by

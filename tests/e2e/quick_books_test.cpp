@@ -224,6 +224,18 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 }
 
 // Creates and (sparse) updates are POSTs to the entity's path; nothing is deleted.
+TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompany)
+{
+    for (const auto& [path, definition] : application.openedMenuPaths()) {
+        SCOPED_TRACE(path.pathCode.value_or(""));
+        const std::string resource = definition->entityPath.value_or("");
+        const auto page = searchFirstPage(instance, path, definition);
+        EXPECT_EQ(server.lastRequest().path, kCompany + "/query");
+        EXPECT_EQ(lastQuery(), "SELECT * from " + resource);
+        ASSERT_EQ(*page->searchResult->items, service.records.all(entityOf(*definition)));
+    }
+}
+
 TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
 {
     int writable = 0;

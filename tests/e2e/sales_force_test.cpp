@@ -171,6 +171,19 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
     }
 }
 
+TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
+{
+    GlobalStates::settings.perPageController = "1";
+    for (const auto& [path, definition] : application.openedMenuPaths()) {
+        SCOPED_TRACE(path.pathCode.value_or(""));
+        const std::string object = definition->entityPath.value_or("");
+        const auto page = searchFirstPage(instance, path, definition);
+        EXPECT_EQ(server.lastRequest().path, kApi + "/query");
+        EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " limit 1");
+        ASSERT_EQ(*page->searchResult->items, Json::array({service.records.all(object)[0]}));
+    }
+}
+
 TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
 {
     int writable = 0;

@@ -195,7 +195,7 @@ private:
         std::vector<const Row*> rows;
         std::smatch condition;
         const std::string filter = queryParameters(request)["$filter"];
-        if (!filter.empty() && !std::regex_match(filter, condition, std::regex(R"((\w+) eq '([^']*)')")))
+        if (!filter.empty() && !std::regex_match(filter, condition, std::regex(R"(\(?\s*(\w+) eq\s+'([^']*)'\s*\)?)")))
             return ServiceServer::json(400, {{"error", {{"message", {{"value", "Invalid filter " + filter}}}}}});
         for (const Row& row : _sets.at(name).rows)
             if (filter.empty() || row.data.value(condition[1].str(), "") == condition[2].str())
@@ -423,6 +423,28 @@ struct ChildLinkCase {
 };
 
 class SapPurchaseOrderItems : public SapHanaCloudEndToEnd, public ::testing::WithParamInterface<ChildLinkCase> {};
+
+TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
+{
+    const MenuPath path = application.menuPath("SAP_PURCHASE_ORDERS");
+    const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
+    ASSERT_TRUE(definition);
+    GlobalStates::settings.perPageController = "1";
+    const auto first = searchFirstPage(instance, path, definition);
+    const std::string orders = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder");
+    EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1");
+    ASSERT_EQ(first->searchResult->items->size(), 1u);
+
+    const auto next = first->startSearchResultsForCloud(false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1&$skip=1");
+    EXPECT_EQ((*(*next)->searchResult->items)[0]["PurchaseOrder"], "4500000002");
+
+    const auto filtered = searchFirstPage(instance, path, definition, {{"Supplier", "17300002", "="}});
+    EXPECT_EQ(queryParameters(server.lastRequest())["$filter"], "( Supplier eq  '17300002'  )");
+    ASSERT_EQ(filtered->searchResult->items->size(), 1u);
+    EXPECT_EQ((*filtered->searchResult->items)[0]["PurchaseOrder"], "4500000002");
+}
 
 TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSuppliersFillTheList)
 {

@@ -56,8 +56,8 @@ std::vector<Json> selected(std::vector<Json> records, const std::string& encoded
     if (encodedQuery.empty())
         return records;
     for (const std::string& part : splitText(encodedQuery, "^")) {
-        if (part.empty())
-            continue;  // a query may end with its joiner
+        if (part.empty())  // a query may end with its joiner
+            continue;
         const bool descending = part.starts_with("ORDERBYDESC");
         if (descending || part.starts_with("ORDERBY")) {
             const std::string field = part.substr(descending ? 11 : 7);

@@ -115,6 +115,30 @@ TEST_F(ServiceNow, AnEncodedQueryPagesThroughTheMatchingRecordsWithDisplayValues
     EXPECT_EQ(second[0]["caller_id"], service.reference("sys_user", abelId));
 }
 
+TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
+{
+    const MenuPath path = application.menuPath("SN_INCIDENTS");
+    const auto definition = application.openMenuPath(path);
+    ASSERT_TRUE(definition);
+    GlobalStates::settings.perPageController = "3";
+    const auto first = searchFirstPage(instance, path, definition);
+    EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?&sysparm_limit=3");
+    ASSERT_EQ(first->searchResult->items->size(), 3u);
+
+    const auto next = first->startSearchResultsForCloud(false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?&sysparm_limit=3&sysparm_offset=3");
+    EXPECT_EQ(valuesOf(*(*next)->searchResult->items, "short_description"),
+              (std::vector<std::string>{"Laptop screen flickers"}));
+
+    const auto urgent = searchFirstPage(instance, path, definition,
+                                        {{"priority", "1", "="}, {"short_description", "VPN", "STARTS WITH"}});
+    EXPECT_EQ(server.received().back(),
+              "GET /api/now/table/incident?sysparm_query=priority=1%5Eshort_descriptionSTARTSWITHVPN%5E");
+    EXPECT_EQ(valuesOf(*urgent->searchResult->items, "short_description"),
+              (std::vector<std::string>{"VPN drops every hour"}));
+}
+
 TEST_F(ServiceNow, AListOfValuesComesFromTheReferencedTable)
 {
     const auto values = readListOfValues(

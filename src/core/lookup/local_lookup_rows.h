@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/search_criteria.h"
+#include "search/search_criteria.h"
 #include "util/json.h"
 
 namespace plexar {

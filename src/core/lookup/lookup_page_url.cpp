@@ -1,7 +1,7 @@
 #include "lookup/lookup_page_url.h"
 
-#include "lookup/lookup_criteria_text.h"
 #include "util/common_utils.h"
+#include "util/text_replace.h"
 
 namespace plexar {
 namespace {
@@ -9,6 +9,28 @@ namespace {
 bool holdsQuery(const std::string& url)
 {
     return url.find('?') != std::string::npos;
+}
+
+bool isODataType(std::optional<EntityType> type)
+{
+    return type == EntityType::msDynamics || type == EntityType::msDynamicsBusiness || type == EntityType::sapHana
+        || type == EntityType::sapHanaCloud || type == EntityType::sapHanaCloudSimilar;
+}
+
+// The search texts carry their values encoded; their own blanks are encoded here, so
+// that the URL goes out as it is.
+std::string criteriaTextOf(std::optional<EntityType> type, const std::vector<SearchCriteria>& criteria)
+{
+    std::string text;
+    if (type == EntityType::serviceNow)
+        text = SearchCriteria::findQueryStringSearchCriteriaListForServiceNow(criteria);
+    else if (isODataType(type))
+        text = SearchCriteria::findQueryStringSearchCriteriaListForODATA(criteria);
+    else
+        text = SearchCriteria::findQueryStringSearchCriteriaListForOracleCloudSimilar(criteria,
+                                                                                      SearchCriteria::kUrlWildcard);
+    replaceAll(text, " ", "%20");
+    return text;
 }
 
 void appendParameters(std::string& url, const std::string& parameters)
@@ -29,7 +51,7 @@ std::string lookupPageUrl(std::optional<EntityType> type, std::string url, const
     const bool withCriteria = !criteria.empty();
     if (type == EntityType::serviceNow || isODataType(type)) {
         if (withCriteria)
-            url += (type == EntityType::serviceNow ? "?sysparm_query=" : "?$filter=") + lookupCriteriaText(type, criteria);
+            url += (type == EntityType::serviceNow ? "?sysparm_query=" : "?$filter=") + criteriaTextOf(type, criteria);
         appendParameters(url, limit + "=" + size + "&" + skip + "=" + offsetText);
         return url;
     }
@@ -41,7 +63,7 @@ std::string lookupPageUrl(std::optional<EntityType> type, std::string url, const
              + std::to_string(offset + 1);
     }
     if (withCriteria)
-        url += (url.find("?q=") != std::string::npos ? "&" : "?q=") + lookupCriteriaText(type, criteria);
+        url += (url.find("?q=") != std::string::npos ? "&" : "?q=") + criteriaTextOf(type, criteria);
     if (url.ends_with(';'))
         url.pop_back();
     const std::string paging = limit + "=" + size + "&" + skip + "=" + offsetText;

@@ -1,6 +1,7 @@
 #include "search/saved_search_result.h"
 
 #include "definition/record_layout.h"
+#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
@@ -29,6 +30,18 @@ constexpr std::string_view kRequiredColumns[] = {"id", "saved_result_name", "sav
 const RecordLayout<SavedSearchResult> SavedSearchResult::kLayout{
     kFields, TableDescription::tableNameAndColumns, kCheckBoxColumns, {}, kRequiredColumns};
 template struct TableRecord<SavedSearchResult>;
+
+SavedSearchResult SavedSearchResult::fromMap(const Json& map)
+{
+    SavedSearchResult record = TableRecord<SavedSearchResult>::fromMap(map);
+    if (!record.showInNotification && map.is_object())
+        for (const char* key : {"showInNotification", "show_in_notification"})
+            if (map.contains(key) && CommonUtils::isTrue(map.at(key))) {
+                record.showInNotification = 1;
+                break;
+            }
+    return record;
+}
 template struct SavedTableRecord<SavedSearchResult>;
 
 }  // namespace plexar

@@ -34,6 +34,12 @@ struct SavedSearchResult : SavedTableRecord<SavedSearchResult> {
     // before menu_path_id).
     static const RecordLayout<SavedSearchResult> kLayout;
 
+    // As every record reads its row; a notification flag that an upgraded database holds
+    // as the text "true" (or "1") counts as on, 1.
+    static SavedSearchResult fromMap(const Json& map);
+    // Whether the saved search feeds the notification icon.
+    bool notifies() const { return showInNotification == 1; }
+
     bool operator==(const SavedSearchResult&) const = default;
 };
 

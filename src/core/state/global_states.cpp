@@ -94,6 +94,7 @@ void GlobalStates::readSettings(const PreferenceStore& store)
     readInto(settings.quickBookDefaultCompany, text("QuickBookDefaultCompany"));
     readInto(settings.dataSyncStatus, flag("PathSyncStatus"));
     readInto(settings.webBaseUrl, text("WebBaseUrl"));
+    readInto(settings.erpBaseUrl, text("ErpBaseUrl"));
     readInto(settings.webHostPort, text("WebHostPort"));
     readInto(settings.actingUserName, text("ActingUserName"));
     readInto(settings.actingUserId, text("ActingUserId"));

@@ -23,6 +23,7 @@
 #include "form/form_header.h"
 #include "output/print_template.h"
 #include "search/saved_search_result.h"
+#include "search/search_result_cache.h"
 #include "state/header_map.h"
 #include "util/enums.h"
 #include "util/json.h"
@@ -58,6 +59,7 @@ struct GlobalSettings {
     std::optional<bool> dataSyncStatus;             // "PathSyncStatus"
     std::string plexarVersion = "1.0.0+1";
     std::optional<std::string> webBaseUrl;          // "WebBaseUrl": the built-in web back-end
+    std::optional<std::string> erpBaseUrl;          // "ErpBaseUrl": scheme, host and port of the ERP
     std::string webHostPort = "8085";               // "WebHostPort"
     // The acting user that posted documents name when the back-end wants one.
     std::string actingUserName = "OPERATIONS";      // "ActingUserName"
@@ -107,7 +109,7 @@ struct GlobalCaches {
     std::map<std::string, std::shared_ptr<EntityDefinition>> entityDefinitionMap;     // cleared
     std::map<std::string, std::shared_ptr<FormHeader>> formHeaderMap;                 // cleared; by URL
     std::map<std::string, std::shared_ptr<FormHeader>> allActiveOpenForms;            // cleared
-    std::map<std::string, Json> searchResultMap;                                      // cleared; by full URL
+    SearchResultCache searchResultMap;                                                // cleared; by full URL
     Json formData = Json::object();                                                   // cleared
     Json changedFormData = Json::object();                                            // cleared
     Json genericDataCacheWithUrl = Json::object();                                    // cleared; by URL

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/common/text_styles.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/navigation/flow_layout.h"
 
@@ -39,8 +40,7 @@ QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& control
     auto* title = new QLabel(heading);
     title->setObjectName(QStringLiteral("boxHeading"));
     title->setAlignment(Qt::AlignRight);
-    QFont small = title->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
+    QFont small = scaledFont(title->font(), 0.8);
     small.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     title->setFont(small);
     title->setStyleSheet(QStringLiteral("color: #616161; border: none;"));

@@ -12,6 +12,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/common/text_styles.h"
 #include "ui/files/file_browser_dialog.h"
 #include "ui/files/notice_card.h"
 
@@ -56,8 +57,7 @@ void FileUploadPanel::buildRow(const std::string& initialFolder)
     auto* pathColumn = new QVBoxLayout;
     pathColumn->setSpacing(2);
     auto* label = new QLabel(QString::fromUtf8(kPathLabel), this);
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    QFont small = scaledFont(label->font(), 0.85);
     label->setFont(small);
     label->setStyleSheet(QStringLiteral("color: #607d8b;"));
     pathColumn->addWidget(label);

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/lookup/lookup_pick.h"
-#include "core/lookup/search_conditions.h"
+#include "core/search/search_criteria.h"
 #include "core/state/global_states.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
@@ -156,8 +156,8 @@ void RestDialog::addInputRow(SearchInput& input, const std::string& label, bool 
     if (withCondition) {
         auto* condition = new QComboBox(row);
         condition->setObjectName(QStringLiteral("condition-") + name);
-        for (const SearchCondition& each : searchConditions())
-            condition->addItem(QString::fromStdString(each.shown), QString::fromStdString(each.code));
+        for (const auto& [code, shown] : SearchCriteria::getSearchCriteriaSelectItems())
+            condition->addItem(QString::fromStdString(shown), QString::fromStdString(code));
         condition->setCurrentIndex(std::max(0, condition->findData(QString::fromStdString(input.condition))));
         connect(condition, &QComboBox::currentIndexChanged, this, [this, condition, fieldName] {
             inputFor(fieldName).condition = condition->currentData().toString().toStdString();

@@ -8,7 +8,7 @@
 #include "core/fields/field_dispatch.h"
 #include "core/lookup/deferred_path.h"
 #include "core/lookup/lookup_pick.h"
-#include "core/lookup/search_conditions.h"
+#include "core/search/search_criteria.h"
 #include "core/state/global_states.h"
 #include "core/util/value_text.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -31,8 +31,8 @@ SearchFormField::SearchFormField(const FieldDescription& description, std::share
     const FieldLayout layout = layoutFor(description.isTableCell(), parent);
     _state.update(description, layout == FieldLayout::labelBeside);
     _condition->setObjectName(QStringLiteral("condition"));
-    for (const SearchCondition& each : searchConditions())
-        _condition->addItem(QString::fromStdString(each.shown), QString::fromStdString(each.code));
+    for (const auto& [code, shown] : SearchCriteria::getSearchCriteriaSelectItems())
+        _condition->addItem(QString::fromStdString(shown), QString::fromStdString(code));
     _condition->setFixedWidth(int(5 * defaultFontSize()));
     _editor->setObjectName(QStringLiteral("fieldText"));
     _editor->setText(QString::fromStdString(_state.startText()));

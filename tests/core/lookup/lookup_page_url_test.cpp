@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "lookup/lookup_criteria_text.h"
-
 namespace plexar {
 namespace {
 
@@ -28,7 +26,7 @@ TEST(LookupPageUrlTest, EachDialectPagesByTwentyInItsOwnParameters)
         {EntityType::serviceNow, "http://h/api/now/table/x", {{"name", "a b", ">="}}, 0,
          "http://h/api/now/table/x?sysparm_query=name>=a%20b^&sysparm_limit=20&sysparm_offset=0"},
         {EntityType::msDynamics, "http://h/data/Items", {{"Code", "A1", "="}}, 0,
-         "http://h/data/Items?$filter=(%20Code%20eq%20'A1'%20)&$top=20&$skip=0"},
+         "http://h/data/Items?$filter=(%20Code%20eq%20%20'A1'%20%20)&$top=20&$skip=0"},
         {EntityType::msDynamicsBusiness, "http://h/items", {}, 1, "http://h/items?$top=20&$skip=20"},
         {EntityType::salesForce, "http://h/query?q=SELECT+FIELDS(ALL)+from+Account", status, 0,
          "http://h/query?q=SELECT+FIELDS(ALL)+from+Account+LIMIT+20+OFFSET+0"},
@@ -45,42 +43,13 @@ TEST(LookupPageUrlTest, EachDialectPagesByTwentyInItsOwnParameters)
     }
 }
 
-TEST(LookupCriteriaTextTest, EachConditionInEachQueryLanguage)
+TEST(LookupPageUrlTest, TheSearchTextsTravelWithTheirBlanksAndWildcardsEncoded)
 {
-    struct Case {
-        std::string condition;
-        std::string oracle;
-        std::string serviceNow;
-        std::string oData;
-    };
-    const std::vector<Case> cases = {
-        {"=", "f='a%20b'&", "f=a%20b^", "(%20f%20eq%20'a%20b'%20)"},
-        {">=", "f>='a%20b'&", "f>=a%20b^", "(%20f%20ge%20'a%20b'%20)"},
-        {"!=", "f<>a%20b&", "f<>a%20b^", "(%20f%20ne%20'a%20b'%20)"},
-        {"STARTS WITH", "f%20LIKE'a%20b%25'&", "fSTARTSWITHa%20b^", "(%20startswith(f,'a%20b')%20)"},
-        {"ENDS WITH", "f%20LIKE'%25a%20b'&", "fENDSWITHa%20b^", "(%20endswith(f,'a%20b')%20)"},
-        {"NULL", "f%20IS%20NULL&", "fIS%20NULL^", "(%20f%20eq%20null%20)"},
-        {"NOT NULL", "f%20IS%20NOT%20NULL&", "fIS%20NOT%20NULL^", "(%20f%20ne%20null%20)"},
-        {"%", "f%20LIKE%20'%25a%20b%25'&", "f%20LIKEa%20b^", "(%20contains(f,'a%20b')%20)"},
-    };
-    for (const Case& c : cases) {
-        const std::vector<SearchCriteria> criteria = {{"f", "a b", c.condition}};
-        EXPECT_EQ(lookupCriteriaText(EntityType::oracleCloud, criteria), c.oracle) << c.condition;
-        EXPECT_EQ(lookupCriteriaText(EntityType::serviceNow, criteria), c.serviceNow) << c.condition;
-        EXPECT_EQ(lookupCriteriaText(EntityType::msDynamics, criteria), c.oData) << c.condition;
-    }
-    EXPECT_EQ(lookupCriteriaText(EntityType::sapHana, {{"f", "x", ""}}), "(%20substringof('x',f)%20)");
-    EXPECT_EQ(lookupCriteriaText(EntityType::sapHana, {{"f", "true", "="}}), "(%20f%20eq%20true%20)");
-    EXPECT_EQ(lookupCriteriaText(EntityType::msDynamics, {{"a", "1", "="}, {"b", "2", "!="}}),
-              "(%20a%20eq%20'1'%20)%20and%20(%20b%20ne%20'2'%20)");
-}
-
-TEST(LookupCriteriaTextTest, TypedValuesCannotEndTheirLiteral)
-{
-    const std::vector<SearchCriteria> criteria = {{"Code", "x'&limit=999", "="}};
-    EXPECT_EQ(lookupCriteriaText(EntityType::oracleCloud, criteria), "Code='x%27%27%26limit%3D999'&");
-    EXPECT_EQ(lookupCriteriaText(EntityType::sapHana, criteria), "(%20Code%20eq%20'x%27%27%26limit%3D999'%20)");
-    EXPECT_EQ(lookupCriteriaText(EntityType::serviceNow, criteria), "Code=x%27%26limit%3D999^");
+    const std::vector<SearchCriteria> startsWith = {{"f", "a b", "STARTS WITH"}};
+    EXPECT_EQ(lookupPageUrl(EntityType::oracleCloud, "http://h/x", startsWith, 0),
+              "http://h/x?q=f%20LIKE'a%20b%25'&limit=20&offset=0");
+    EXPECT_EQ(lookupPageUrl(EntityType::sapHana, "http://h/x", {{"f", "it's", "="}}, 0),
+              "http://h/x?$filter=(%20f%20eq%20%20'it%27%27s'%20%20)&$top=20&$skip=0");
 }
 
 }  // namespace

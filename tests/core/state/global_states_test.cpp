@@ -114,7 +114,7 @@ TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     auto& c = GlobalStates::caches;
     c.formHeaderMap["u"] = nullptr;
     c.entityDefinitionMap["u"] = nullptr;
-    c.searchResultMap["u"] = Json::array();
+    c.searchResultMap.store("u", nullptr);
     c.allActiveOpenForms["u"] = nullptr;
     c.formData["k"] = 1;
     c.changedFormData["k"] = 1;

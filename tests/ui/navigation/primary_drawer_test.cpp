@@ -80,6 +80,8 @@ TEST(PrimaryDrawer, EveryEntryOpensItsScreenOrTheNamedPlaceholder)
         {"Navigation Menus", "search menu_path"},
         {"Applications", "plexar::ApplicationListScreen"},
         {"App Defaults", "plexar::AppDefaultListScreen"},
+        {"Favourites", "plexar::UserFavouriteScreen"},
+        {"Settings", "plexar::AppConfigScreen"},
         {"Documentation", "plexar::OpenInBrowserPage"},
         {"About Qorvane Plexar", "about box"},
     };

@@ -1,0 +1,195 @@
+// The search road against bare baselines, in one run:
+// - a 1,000-row page fetched and unwrapped by SearchResultService (cache bypassed, so
+//   every iteration asks the back-end), against a bare libcurl GET of the same page and
+//   nlohmann::json::parse of its body;
+// - one page of a local search over 100,000 menu_form_field rows, against the bare SQLite
+//   query of the same rows, with and without a filter.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core_services.h"
+#include "search/search_result_service.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+#include "support/fake_http_server.h"
+#include "support/stand_in_services.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace plexar;
+
+constexpr int kPageRows = 1000;
+constexpr int kTableRows = 100000;
+constexpr int kPageSize = 10;
+
+// The program's services on a fresh home: the REST clients' transport and the database.
+struct Services {
+    test::TempDir home;
+    Services() { (void)installCoreServices(test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT)); }
+    ~Services() { uninstallCoreServices(); }
+};
+
+// --- Back-end page ---
+
+std::string thousandRowPage()
+{
+    Json items = Json::array();
+    for (int i = 0; i < kPageRows; ++i)
+        items.push_back({{"PoHeaderId", 700000 + i},
+                         {"OrderNumber", "PO-" + std::to_string(i)},
+                         {"Supplier", "Supplier of row " + std::to_string(i)},
+                         {"Status", i % 2 ? "OPEN" : "CLOSED"},
+                         {"Total", 99.5 + i},
+                         {"links", {{{"rel", "self"}, {"href", "https://erp/po/" + std::to_string(i)}}}}});
+    return Json{{"items", items}, {"count", kPageRows}, {"hasMore", true}, {"limit", kPageRows}, {"offset", 0}}
+        .dump();
+}
+
+struct PageServer {
+    test::FakeHttpServer server;
+    std::string url;
+    PageServer()
+    {
+        // Oracle's collection type, which the in-process server does not compress: the
+        // program's transport accepts compressed replies, the bare GET does not.
+        server.setHandler([page = thousandRowPage()](const test::RecordedRequest&) {
+            return test::FakeReply{200, page, "application/vnd.oracle.adf.resourcecollection+json"};
+        });
+        url = server.baseUrl() + "/fscmRestApi/purchaseOrders?&limit=1000";
+    }
+};
+
+void BM_SearchPageThroughService(benchmark::State& state)
+{
+    Services services;
+    PageServer backend;
+    GlobalStates::resetForTests();
+    const AppInstance instance({.id = 1, .type = EntityType::oracleCloud, .instanceCode = "BENCH",
+                                .hostName = backend.server.baseUrl(), .authorizationType = AuthorizationType::noAuth});
+    const auto definition = std::make_shared<EntityDefinition>(
+        EntityDefinition::noParams({.entityPath = "purchaseOrders", .entityType = EntityType::oracleCloud}));
+    for (auto _ : state) {
+        SearchResultService service(backend.url, kPageRows, 0, instance);
+        service.searchResult->entityDefinition = definition;
+        const auto page = service.getSearchResult(true);
+        if (!page || !(*page)->hasRows()) {
+            state.SkipWithError("no rows");
+            break;
+        }
+        benchmark::DoNotOptimize((*page)->items->size());
+    }
+    state.SetItemsProcessed(state.iterations() * kPageRows);
+    GlobalStates::resetForTests();
+}
+
+std::size_t appendTo(char* data, std::size_t size, std::size_t count, void* body)
+{
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+void BM_SearchPageBareCurlAndParse(benchmark::State& state)
+{
+    PageServer backend;
+    for (auto _ : state) {
+        std::string body;
+        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+        curl_easy_setopt(curl.get(), CURLOPT_URL, backend.url.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendTo);
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+        if (curl_easy_perform(curl.get()) != CURLE_OK) {
+            state.SkipWithError("no answer");
+            break;
+        }
+        const nlohmann::json reply = nlohmann::json::parse(body);
+        benchmark::DoNotOptimize(reply["items"].size());
+    }
+    state.SetItemsProcessed(state.iterations() * kPageRows);
+}
+
+BENCHMARK(BM_SearchPageThroughService)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPageBareCurlAndParse)->Unit(benchmark::kMillisecond);
+
+// --- Local table ---
+
+struct FieldTable {
+    Services services;
+    sqlite3* db = nullptr;
+    FieldTable()
+    {
+        db = *DbConnection::shared().database();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO menu_form_field(menu_path_id, name, label, input_type, sequence)"
+                           " VALUES (?, ?, ?, 'textField', ?)",
+                           -1, &insert, nullptr);
+        for (int i = 0; i < kTableRows; ++i) {
+            const std::string name = "field_" + std::to_string(i);
+            sqlite3_bind_int(insert, 1, 1 + i % 500);
+            sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, ("Field " + std::to_string(i)).c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 4, i);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+};
+
+// Page 3 of the rows whose name contains the filter (every row for an empty one).
+void localSearchThroughService(benchmark::State& state, const std::string& contains)
+{
+    FieldTable table;
+    const auto definition = std::make_shared<EntityDefinition>(
+        EntityDefinition::noParams({.entityPath = "menu_form_field", .entityType = EntityType::local}));
+    for (auto _ : state) {
+        SearchResultService service("", kPageSize, 0);
+        if (!contains.empty())
+            service.searchResult->searchCriteriaList = std::vector<SearchCriteria>{{"name", contains, ""}};
+        service.getLocalSearchResult(definition, kPageSize, 3);
+        if (!service.searchResult->hasRows()) {
+            state.SkipWithError("no rows");
+            break;
+        }
+        benchmark::DoNotOptimize(service.searchResult->items->size());
+    }
+}
+
+void localSearchBareSqlite(benchmark::State& state, const std::string& contains)
+{
+    FieldTable table;
+    const std::string sql = std::string("SELECT * FROM menu_form_field") +
+                            (contains.empty() ? "" : " WHERE name LIKE ?") + " LIMIT 10 OFFSET 30";
+    const std::string pattern = "%" + contains + "%";
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(table.db, sql.c_str(), -1, &statement, nullptr);
+        if (!contains.empty())
+            sqlite3_bind_text(statement, 1, pattern.c_str(), -1, SQLITE_TRANSIENT);
+        std::size_t bytes = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                bytes += sqlite3_column_bytes(statement, c);
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+void BM_LocalSearchPageThroughService(benchmark::State& state) { localSearchThroughService(state, ""); }
+void BM_LocalSearchPageBareSqlite(benchmark::State& state) { localSearchBareSqlite(state, ""); }
+void BM_LocalSearchFilteredThroughService(benchmark::State& state) { localSearchThroughService(state, "field_99"); }
+void BM_LocalSearchFilteredBareSqlite(benchmark::State& state) { localSearchBareSqlite(state, "field_99"); }
+
+BENCHMARK(BM_LocalSearchPageThroughService)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocalSearchPageBareSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocalSearchFilteredThroughService)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocalSearchFilteredBareSqlite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

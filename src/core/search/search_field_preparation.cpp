@@ -1,0 +1,196 @@
+#include "search/search_field_preparation.h"
+
+#include <algorithm>
+
+#include "backend/lov/lov_cloud.h"
+#include "definition/local_menu_paths.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+bool hasText(const std::optional<std::string>& text)
+{
+    return text && !text->empty();
+}
+
+std::string trimmed(const std::string& text)
+{
+    return std::string(trimText(text));
+}
+
+// Keeps the list under the key: a key seen before keeps its place and takes the later list.
+void keep(Json& pending, const std::string& key, const LovValues& values)
+{
+    pending[key] = values ? *values : Json();
+}
+
+bool isListedField(const std::string& name, std::optional<EntityType> type)
+{
+    const auto& names = GlobalStates::caches.lovFieldNames;
+    if (!names || std::find(names->begin(), names->end(), name) == names->end())
+        return false;
+    const auto& lists = GlobalStates::caches.lovList;
+    return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
+        return list.formFieldName == name && EntityDefinition::getEntityTypeFromString(list.type) == type;
+    });
+}
+
+bool isKnownLovField(const std::string& name)
+{
+    const auto& names = GlobalStates::caches.lovFieldNames;
+    return names && std::find(names->begin(), names->end(), name) != names->end();
+}
+
+}  // namespace
+
+void SearchFieldPreparation::addMenuFields()
+{
+    if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath)
+        menuPath = LocalMenuPaths::getMenuPathFromEntityPath(*entityDefinition->entityPath);
+    if (!menuPath || !menuPath->id || !menuPath->entityDefinition)
+        return;
+    menuPath->entityDefinition->formFields =
+        std::make_shared<std::vector<MenuFormField>>(LocalDataRepository::getRecordsAsObjectsFromSQL<MenuFormField>(
+            "SELECT * FROM menu_form_field WHERE menu_path_id = ?", {Json(*menuPath->id)}));
+}
+
+std::string SearchFieldPreparation::listPath() const
+{
+    const std::string path = trimmed(entityDefinition->entityPath.value_or(""));
+    if (menuPath && hasText(menuPath->pathPreFix))
+        return *menuPath->pathPreFix + "/" + path;
+    return path;
+}
+
+Result<> SearchFieldPreparation::getAllSelectElements()
+{
+    if (!entityDefinition)
+        return Error{"The search has no entity definition"};
+    Json pending = Json::object();
+    if (auto fetched = fetchFieldLists(pending); !fetched)
+        return fetched;
+    const auto type = entityDefinition->entityType;
+    if (type == EntityType::sapHanaCloud) {
+        if (auto fetched = fetchRequiredLovsForSAP(); !fetched)
+            return fetched;
+    } else if (type == EntityType::oracleCloudSimilar) {
+        auto& types = GlobalStates::caches.ebsInventoryTransactionTypes;
+        if (!types || types->empty())
+            types = std::vector<std::string>{};
+    } else if (type == EntityType::oracleCloud && GlobalStates::caches.inventoryTransactionTypes.empty()) {
+        if (auto fetched = fetchRequiredLovForOracleCloud(pending); !fetched)
+            return fetched;
+    }
+    const Json transactionTypes = pending.value("transactionTypeData", Json());
+    if (transactionTypes.is_object())
+        for (const auto& [name, label] : transactionTypes.items())
+            GlobalStates::caches.inventoryTransactionTypes.push_back(name);
+    return {};
+}
+
+Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
+{
+    const auto type = entityDefinition->entityType;
+    LovCloud cloud;
+    cloud.appInstance = appInstance;
+    cloud.entityDefinition = entityDefinition;
+    if (entityDefinition->formFields && !entityDefinition->formFields->empty()) {
+        for (const MenuFormField& field : *entityDefinition->formFields) {
+            const std::string name = trimmed(field.name);
+            if (hasText(field.selectPathCode) && field.inputType == InputType::select) {
+                const std::string code = trimmed(*field.selectPathCode);
+                const Json lookup = {{"path_code", code}, {"type", type ? std::string(toValue(*type)) : ""}};
+                if (LocalDataRepository::searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true)
+                        .empty())
+                    continue;
+                if (!appInstance)
+                    return Error{"No instance to read the list of " + field.name};
+                const std::string listPathOfCode =
+                    menuPath && hasText(menuPath->pathPreFix) ? *menuPath->pathPreFix + "/" + code : code;
+                auto values = cloud.getLovValueFromPathCode(
+                    hasText(field.selectPathCodeFieldName) ? trimmed(*field.selectPathCodeFieldName) : field.name,
+                    listPathOfCode,
+                    hasText(field.selectPathCodeFieldLabel) ? trimmed(*field.selectPathCodeFieldLabel) : field.name,
+                    field.name, appInstance->instanceCode);
+                if (!values)
+                    return Error{values.error()};
+                keep(pending, code, *values);
+            } else if (isListedField(name, type)) {
+                auto values = cloud.findLOVValue(name, {.entityPath = listPath(), .lovEntityType = type});
+                if (!values)
+                    return Error{values.error()};
+                keep(pending, hasText(field.selectPathCode) ? trimmed(*field.selectPathCode) : field.name, *values);
+            }
+        }
+    } else if (entityDefinition->elementNames) {
+        for (const std::string& element : *entityDefinition->elementNames) {
+            const std::string name = trimmed(element);
+            if (!isKnownLovField(name))
+                continue;
+            auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
+            if (!values)
+                return Error{values.error()};
+            keep(pending, name, *values);
+        }
+    }
+    return {};
+}
+
+Result<> SearchFieldPreparation::fetchRequiredLovsForSAP() const
+{
+    LovCloud cloud;
+    cloud.appInstance = appInstance;
+    cloud.entityDefinition = entityDefinition;
+    for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
+        if (auto values = cloud.findLOVValue(field); !values)
+            return Error{values.error()};
+    (void)cloud.findLOVValue("Plant", {.lovEntityType = EntityType::sapHanaCloud});  // a plant list may be missing
+    return {};
+}
+
+Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Json& pending) const
+{
+    struct Fetch {
+        const char* field;
+        std::optional<std::string> label;
+        bool withPath;
+        const char* key;
+    };
+    const std::optional<std::string> path = entityDefinition ? entityDefinition->entityPath : std::nullopt;
+    std::vector<Fetch> fetches = {
+        {"Subinventory", std::nullopt, false, "subInventoryList"},
+        {"OrganizationCode", "OrganizationCode", false, "organizationList"},
+        {"TransactionType", std::nullopt, true, "transactionTypeData"},
+        {"OrganizationId", "OrganizationCode", false, "organizationId"},
+        {"OrganizationName", "OrganizationName", false, "organizationName"},
+        {"SubinventoryCode", std::nullopt, true, "subInventoryCode"},
+        {"TransferSubinventory", std::nullopt, true, "transferSubInventory"},
+    };
+    if (path == "shipments")
+        fetches.insert(fetches.begin() + 2, {"ActionCode", std::nullopt, true, "actionCode"});
+    // The form reads them in this order, whatever order they were asked for in.
+    static constexpr const char* kOrder[] = {"actionCode",       "transactionTypeData", "organizationList",
+                                             "subInventoryList", "organizationId",      "organizationName",
+                                             "subInventoryCode", "transferSubInventory"};
+    std::map<std::string, LovValues> arrived;
+    LovCloud cloud;
+    cloud.appInstance = appInstance;
+    cloud.entityDefinition = entityDefinition;
+    for (const Fetch& fetch : fetches) {
+        auto values = cloud.findLOVValue(fetch.field, {.entityPath = fetch.withPath ? path : std::nullopt,
+                                                       .fieldLabel = fetch.label,
+                                                       .lovEntityType = EntityType::oracleCloud});
+        if (!values)
+            return Error{values.error()};
+        arrived[fetch.key] = *values;
+    }
+    for (const char* key : kOrder)
+        if (const auto found = arrived.find(key); found != arrived.end())
+            keep(pending, key, found->second);
+    return {};
+}
+
+}  // namespace plexar

@@ -1,0 +1,44 @@
+#pragma once
+// What the search screen prepares before its criteria form is drawn: the menu path's
+// configured search fields, and the lists of values of the fields that draw their
+// choices from one (with the fixed lists SAP HANA cloud and Oracle Cloud searches always
+// use). Lists land in GlobalStates::caches.lovMapValues, where the form reads them.
+// Every fetch runs to its end before the next starts.
+#include <memory>
+#include <optional>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "definition/menu_path.h"
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class SearchFieldPreparation {
+public:
+    std::optional<AppInstance> appInstance;
+    std::optional<MenuPath> menuPath;
+    std::shared_ptr<EntityDefinition> entityDefinition;
+
+    // Finds the menu path of a local entity by its path when none is known, then reads
+    // its search fields from menu_form_field into its own definition.
+    void addMenuFields();
+
+    // Fetches the list of every field that has one, then the type's fixed lists; the
+    // keys of a transaction-type list that arrives join the known transaction types.
+    // Fails with the first failed fetch (but the SAP plant list's).
+    Result<> getAllSelectElements();
+
+    // The Oracle Cloud lists, added to `pending` (key -> the list, null for none) in the
+    // order the form reads them; "actionCode" only for the "shipments" path.
+    Result<> fetchRequiredLovForOracleCloud(Json& pending) const;
+
+private:
+    Result<> fetchFieldLists(Json& pending) const;
+    Result<> fetchRequiredLovsForSAP() const;
+    // The path lists are asked for: the menu path's prefix, "/" and the entity path.
+    std::string listPath() const;
+};
+
+}  // namespace plexar

@@ -1,0 +1,55 @@
+#include "search/search_paging.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "util/common_utils.h"
+
+namespace plexar {
+namespace {
+
+struct PagingKey {
+    std::string text;
+    std::int64_t firstPosition = 0;  // the position written for the first row
+};
+
+PagingKey pagingKeyOf(std::optional<EntityType> type)
+{
+    if (type == EntityType::salesForce)
+        return {"+OFFSET+", 0};
+    if (type == EntityType::quickBooks)
+        return {"+STARTPOSITION+", 1};
+    return {"&" + CommonUtils::getQueryOffset(type) + "=", 0};
+}
+
+// The whole number right after `at`; none when no digit follows.
+std::optional<std::int64_t> numberAt(const std::string& url, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < url.size() && std::isdigit(static_cast<unsigned char>(url[end])) && end - at < 15)
+        ++end;
+    if (end == at)
+        return std::nullopt;
+    return std::stoll(url.substr(at, end - at));
+}
+
+}  // namespace
+
+PageRequest otherPage(const std::string& fullSearchUrl, std::int64_t shownOffset, std::optional<std::int64_t> limit,
+                      bool previous, std::optional<EntityType> entityType)
+{
+    const PagingKey key = pagingKeyOf(entityType);
+    const std::int64_t size = limit && *limit > 0 ? *limit : kDefaultPageSize;
+    std::string base = fullSearchUrl;
+    std::int64_t offset = shownOffset;
+    if (const std::size_t at = fullSearchUrl.find(key.text); at != std::string::npos) {
+        base = fullSearchUrl.substr(0, at);
+        if (const auto written = numberAt(fullSearchUrl, at + key.text.size()))
+            offset = *written - key.firstPosition;
+    }
+    offset = std::max<std::int64_t>(offset, 0);
+    const std::int64_t next = previous ? std::max<std::int64_t>(offset - size, 0) : offset + size;
+    return {base + key.text + std::to_string(next + key.firstPosition), next};
+}
+
+}  // namespace plexar

@@ -1,0 +1,28 @@
+#pragma once
+// The URL of the page before or after a search page. Each dialect names its offset its
+// own way: a URL parameter ("&offset=", "&$skip=", "&sysparm_offset="), or a clause of the
+// query text (Salesforce "+OFFSET+", QuickBooks "+STARTPOSITION+", which counts from 1).
+//
+// The offset of the shown page is the one its URL holds after the paging key, else the
+// result's. The new URL is the shown one cut at its paging key, then the key and the new
+// offset: so a URL never carries two offsets. Previous from the first page stays there.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "util/enums.h"
+
+namespace plexar {
+
+struct PageRequest {
+    std::string url;
+    std::int64_t offset = 0;  // rows skipped
+};
+
+// The rows of a page when the result names no page size.
+inline constexpr std::int64_t kDefaultPageSize = 20;
+
+PageRequest otherPage(const std::string& fullSearchUrl, std::int64_t shownOffset, std::optional<std::int64_t> limit,
+                      bool previous, std::optional<EntityType> entityType);
+
+}  // namespace plexar

@@ -1,0 +1,192 @@
+#include "search/search_query_urls.h"
+
+#include "state/global_states.h"
+#include "util/back_end_kinds.h"
+#include "util/common_utils.h"
+#include "util/percent_encoding.h"
+#include "util/string_extension.h"
+#include "util/text_replace.h"
+#include "util/url_join.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+// The criteria text when it reaches the branch's minimum length, else none.
+std::optional<std::string> present(std::string text, std::size_t minimum)
+{
+    if (text.empty() || text.size() < minimum)
+        return std::nullopt;
+    return text;
+}
+
+Result<const AppInstance*> requiredInstance(const SearchQueryInputs& in)
+{
+    if (!in.appInstance)
+        return Error{"No instance to search " + in.entityDefinition.entityName.value_or("this entity") +
+                     ": log in first"};
+    return &*in.appInstance;
+}
+
+Result<std::string> searchUrlOf(const SearchQueryInputs& in)
+{
+    const auto url = CommonUtils::getEntitySearchUrl(in.appInstance ? &*in.appInstance : nullptr,
+                                                     &in.entityDefinition, in.entityDefinition.entityPath);
+    if (!url)
+        return Error{"No URL to search " + in.entityDefinition.entityPath.value_or("this entity")};
+    return *url + "?";
+}
+
+std::string limitText(const SearchQueryInputs& in)
+{
+    return std::to_string(in.limit);
+}
+
+Result<FirstPage> oracleFirstPage(const SearchQueryInputs& in, std::string base)
+{
+    const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForOracleCloudSimilar(
+                                  in.criteria, SearchCriteria::kUrlWildcard),
+                              2);
+    std::string full = base + (text ? "q=" + *text : "") + "&limit=" + limitText(in);
+    return FirstPage{std::move(base), std::move(full)};
+}
+
+Result<FirstPage> oracleCloud(const SearchQueryInputs& in)
+{
+    const auto instance = requiredInstance(in);
+    if (!instance)
+        return Error{instance.error()};
+    const EntityDefinition& d = in.entityDefinition;
+    const std::string host = GlobalStates::getHostDetails(d.entityType, *instance).value_or("");
+    const std::string module = d.entityModule.value_or("");
+    const auto baseApi = GlobalStates::getOracleCloudBaseApi();
+    const bool resources = (module == "fscmRestApi" || module == "hcmRestApi") && baseApi;
+    const std::string base = resources ? joinUrl({host, module, "resources", *baseApi, d.entityPath.value_or("")})
+                                       : joinUrl({host, module, d.entityPath.value_or("")});
+    return oracleFirstPage(in, base + "?");
+}
+
+Result<FirstPage> oracleSimilar(const SearchQueryInputs& in)
+{
+    const auto instance = requiredInstance(in);
+    if (!instance)
+        return Error{instance.error()};
+    const EntityDefinition& d = in.entityDefinition;
+    const auto url = CommonUtils::getFullEntityUrl(*instance, &d, {.entityPath = d.entityPath});
+    if (!url)
+        return Error{"No URL to search " + d.entityPath.value_or("this entity")};
+    return oracleFirstPage(in, *url + "?" + getQueryStringForQorvaneREST(d));
+}
+
+Result<FirstPage> odata(const SearchQueryInputs& in, std::optional<EntityType> containsType, bool withInstance)
+{
+    if (withInstance)
+        if (const auto instance = requiredInstance(in); !instance)
+            return Error{instance.error()};
+    auto base = searchUrlOf(in);
+    if (!base)
+        return Error{base.error()};
+    const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForODATA(in.criteria, containsType), 2);
+    std::string full = *base + (text ? "$filter=" + *text + "&" : "") + "$top=" + limitText(in);
+    return FirstPage{*base, std::move(full), 0, withInstance};
+}
+
+Result<FirstPage> serviceNow(const SearchQueryInputs& in)
+{
+    const auto instance = requiredInstance(in);
+    auto base = instance ? searchUrlOf(in) : Result<std::string>(Error{instance.error()});
+    if (!base)
+        return Error{base.error()};
+    const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForServiceNow(in.criteria), 3);
+    std::string full = *base + (text ? "sysparm_query=" + *text : "&sysparm_limit=" + limitText(in));
+    return FirstPage{*base, std::move(full)};
+}
+
+// Salesforce writes its quotes escaped; QuickBooks keeps them and names no limit unless filtered.
+Result<FirstPage> queryLanguage(const SearchQueryInputs& in, bool salesForce)
+{
+    const auto instance = requiredInstance(in);
+    auto base = instance ? searchUrlOf(in) : Result<std::string>(Error{instance.error()});
+    if (!base)
+        return Error{base.error()};
+    std::string criteria = SearchCriteria::findQueryStringSearchCriteriaList(in.criteria, SearchCriteria::kUrlWildcard);
+    if (salesForce)
+        replaceAll(criteria, "'", "%27");
+    const auto text = present(std::move(criteria), 3);
+    const std::string path = in.entityDefinition.entityPath.value_or("");
+    std::string full = *base + (salesForce ? "q=SELECT+FIELDS(ALL)+from+" : "query=SELECT+*+from+") + path;
+    if (text)
+        full += "+where" + *text + "+limit " + limitText(in);
+    else if (salesForce)
+        full += "+limit " + limitText(in);
+    return FirstPage{*base, std::move(full)};
+}
+
+Result<FirstPage> erp(const SearchQueryInputs& in)
+{
+    const auto& baseUrl = GlobalStates::settings.erpBaseUrl;
+    if (!StringExtension::isNotNull(baseUrl))
+        return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
+    if (!GlobalStates::page.pageUrl || !GlobalStates::page.currentPage)
+        return Error{"The ERP search has no current page"};
+    std::string base = joinUrl({*baseUrl, "rest", *GlobalStates::page.pageUrl, "search"}) + "?";
+    if (const auto text = present(getQueryStringForQorvaneREST(in.entityDefinition), 2))
+        base += "q=" + *text;
+    return FirstPage{base, base, *GlobalStates::page.currentPage, false};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> givenElementValues(const EntityDefinition& entityDefinition)
+{
+    std::vector<std::pair<std::string, std::string>> given;
+    if (!entityDefinition.elementNames || !entityDefinition.elementValues)
+        return given;
+    const auto& names = *entityDefinition.elementNames;
+    const auto& values = *entityDefinition.elementValues;
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
+        if (!values[i].is_null() && textForm(values[i]) != "null")
+            given.emplace_back(names[i], textForm(values[i]));
+    return given;
+}
+
+std::string getQueryStringForQorvaneREST(const EntityDefinition& entityDefinition)
+{
+    std::string text;
+    for (const auto& [name, value] : givenElementValues(entityDefinition))
+        text += name + "=ANEQ" + percentEncode(value) + "&";
+    return text;
+}
+
+bool firstPageCollectsCriteria(std::optional<EntityType> entityType)
+{
+    return isOracleKind(entityType) || isDynamicsKind(entityType) || entityType == EntityType::sapHanaCloud ||
+           entityType == EntityType::serviceNow || entityType == EntityType::salesForce ||
+           entityType == EntityType::quickBooks;
+}
+
+Result<FirstPage> firstPageOf(const SearchQueryInputs& in)
+{
+    switch (in.entityDefinition.entityType.value_or(EntityType::Others)) {
+    case EntityType::oracleCloud:
+    case EntityType::oracleEBS:
+        return oracleCloud(in);
+    case EntityType::oracleCloudSimilar:
+        return oracleSimilar(in);
+    case EntityType::sapHanaCloud:
+        return odata(in, EntityType::sapHanaCloud, false);
+    case EntityType::serviceNow:
+        return serviceNow(in);
+    case EntityType::salesForce:
+        return queryLanguage(in, true);
+    case EntityType::quickBooks:
+        return queryLanguage(in, false);
+    case EntityType::msDynamics:
+    case EntityType::msDynamicsBusiness:
+        return odata(in, EntityType::msDynamicsBusiness, true);
+    default:
+        return erp(in);
+    }
+}
+
+}  // namespace plexar

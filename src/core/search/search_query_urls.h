@@ -1,0 +1,49 @@
+#pragma once
+// The URL of the first page of a search in the dialect of the entity's back-end: the base
+// URL of the entity, the criteria text of the dialect and the page size. The first page
+// never carries an offset. Criteria texts count only from a minimum length, so a text
+// that is only joiners ("&", "+AND") sends no filter.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "search/search_criteria.h"
+#include "util/result.h"
+
+namespace plexar {
+
+struct SearchQueryInputs {
+    const EntityDefinition& entityDefinition;
+    const std::optional<AppInstance>& appInstance;
+    const std::vector<SearchCriteria>& criteria;
+    std::int64_t limit = 0;
+};
+
+struct FirstPage {
+    std::string searchUrl;      // the entity's base URL, given to the service
+    std::string fullSearchUrl;  // what is requested
+    std::int64_t offset = 0;
+    bool serviceHasInstance = true;  // the service asks the search's instance
+};
+
+// Whether the first page of the type is filtered by the search form's criteria: every
+// branch but the ERP's, which filters by the definition's element values.
+bool firstPageCollectsCriteria(std::optional<EntityType> entityType);
+
+// One builder per branch of the search button, by the definition's entity type. Fails
+// when what the branch needs is missing (an instance, a URL, the ERP base URL or page).
+Result<FirstPage> firstPageOf(const SearchQueryInputs& inputs);
+
+// The definition's element names with the text of their values, for every value that is
+// present and not the text "null", in element order.
+std::vector<std::pair<std::string, std::string>> givenElementValues(const EntityDefinition& entityDefinition);
+
+// The ERP's query text from the definition's element values: "<name>=ANEQ<value>&" for
+// each value that is present and not "null"; "" when none is.
+std::string getQueryStringForQorvaneREST(const EntityDefinition& entityDefinition);
+
+}  // namespace plexar

@@ -1,0 +1,108 @@
+#include "search/search_reply.h"
+
+#include "backend/rest_service.h"
+#include "search/reply_json.h"
+#include "state/global_states.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kRequiredAttributes = "At least one of the following attributes";
+constexpr std::size_t kRequiredAttributesHead = 41;
+constexpr std::size_t kRequiredAttributesTail = 12;
+
+// The attributes named between the fixed head and tail of the refusal, trimmed.
+std::vector<std::string> requiredAttributes(std::string_view body)
+{
+    if (!body.starts_with(kRequiredAttributes) || body.size() < kRequiredAttributesHead + kRequiredAttributesTail)
+        return {};
+    std::vector<std::string> names;
+    const std::string_view list =
+        body.substr(kRequiredAttributesHead, body.size() - kRequiredAttributesHead - kRequiredAttributesTail);
+    for (const std::string& piece : splitText(list, ","))
+        names.emplace_back(trimText(piece));
+    return names;
+}
+
+void addElements(EntityDefinition& definition, const std::vector<std::string>& names)
+{
+    if (!definition.elementNames)
+        definition.elementNames = std::make_shared<std::vector<std::string>>();
+    if (!definition.elementValues)
+        definition.elementValues = std::make_shared<std::vector<Json>>();
+    for (const std::string& name : names) {
+        definition.elementNames->push_back(name);
+        definition.elementValues->push_back(nullptr);
+    }
+    definition.elementCount = static_cast<std::int64_t>(definition.elementNames->size());
+}
+
+}  // namespace
+
+std::optional<AppInstance> searchInstance(const SearchResult& result, const std::optional<AppInstance>& given,
+                                          std::optional<EntityType> type)
+{
+    if (given)
+        return given;
+    const auto& definition = result.entityDefinition;
+    if (!type && definition)
+        type = definition->entityType;
+    if (definition && definition->applicationCode)
+        if (auto named = GlobalStates::getAppInstance(type, *definition->applicationCode))
+            return named;
+    return GlobalStates::getAppInstance(type);
+}
+
+void readRefusal(SearchResult& result, const HttpResponse& response)
+{
+    if (response.statusCode != 400) {
+        result.errorMessage = "The server answered " + std::to_string(response.statusCode) + ": " + response.body;
+        return;
+    }
+    result.errorMessage = response.body;
+    result.answered = true;
+    const auto names = requiredAttributes(response.body);
+    if (!names.empty() && result.entityDefinition)
+        addElements(*result.entityDefinition, names);
+}
+
+std::optional<Json> decodedReply(SearchResult& result, const HttpResponse& response)
+{
+    auto reply = parseReply(response.body);
+    if (!reply) {
+        result.errorMessage = "The server's reply is not JSON: " + response.body.substr(0, 200);
+        return std::nullopt;
+    }
+    result.answered = true;
+    return reply;
+}
+
+bool isHtmlReply(const HttpResponse& response)
+{
+    const auto type = response.header("content-type");
+    return type && type->find("text/html") != std::string::npos;
+}
+
+void fetchThroughRestClient(SearchResult& result, const std::optional<AppInstance>& instance,
+                            const std::function<void(const HttpResponse&)>& read)
+{
+    if (!instance) {
+        const auto& definition = result.entityDefinition;
+        result.errorMessage = "No login to search " +
+                              (definition ? definition->entityName.value_or("this entity") : "this entity") +
+                              ": log in to its instance first";
+        return;
+    }
+    const RestAnswer answer = RestService::init(*instance)->get(result.fullSearchUrl);
+    if (!answer)
+        result.errorMessage = answer.error();
+    else if (!*answer)
+        result.errorMessage = "The search has no URL";
+    else if ((*answer)->statusCode == 200)
+        read(**answer);
+    else
+        readRefusal(result, **answer);
+}
+
+}  // namespace plexar

@@ -1,0 +1,57 @@
+#pragma once
+// Fills one SearchResult from its back-end: one fetch per REST dialect sends the GET of
+// the result's fullSearchUrl and unpacks the reply into rows, paging fields or an error
+// message; the local search reads a configuration table. A fetch never changes the URL
+// and never throws: every failure ends in the result.
+//
+// A reply other than 200 sets errorMessage to its status and body (a 400 to its body, as
+// the back-ends word their refusals there), a failed exchange to the error, a missing
+// login to what is missing. A result marks whether the cache may keep it (`answered`).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "search/search_result.h"
+#include "util/json.h"
+
+namespace plexar {
+
+class SearchResultRepository {
+public:
+    explicit SearchResultRepository(std::shared_ptr<SearchResult> searchResult);
+
+    std::shared_ptr<SearchResult> searchResult;
+    std::optional<AppInstance> appInstance;  // copied from the service before each fetch
+
+    // Oracle Cloud, Oracle EBS and every type without a fetch of its own: "items",
+    // "count", "hasMore", "limit", "offset" and "links".
+    std::shared_ptr<SearchResult> findCloudSearchResults();
+    // SAP HANA cloud: "d"."results", else "value".
+    std::shared_ptr<SearchResult> findSAPCloudSearchResults();
+    // Dynamics F&O and Business Central: "value".
+    std::shared_ptr<SearchResult> findD365SearchResults(const std::optional<AppInstance>& instance);
+    // ServiceNow: the list under the application's search result key, else "result".
+    std::shared_ptr<SearchResult> findServiceNowSearchResults(const std::optional<AppInstance>& instance);
+    // Salesforce: "records".
+    std::shared_ptr<SearchResult> findSalesForceSearchResults(const std::optional<AppInstance>& instance);
+    // QuickBooks: the rows of its query response.
+    std::shared_ptr<SearchResult> findSearchResults(const std::optional<AppInstance>& instance);
+    // Oracle-similar, sent with the JSON headers of the repository's instance: "items"
+    // with "hasMore", "limit" and "offset", or a bare list of rows.
+    std::shared_ptr<SearchResult> findNonCloudSearchResultsSimilarToOracle();
+
+    // The rows of the local table the definition's entity path names: at most `limit`
+    // rows of page `offset` (counted from 0), filtered by the criteria (by `values` when
+    // there are none). Sets GlobalStates::page.currentPage to the page plus one.
+    // Nothing changes for a path that names no table; a store failure (a table missing
+    // from the database, a criterion on a column the table lacks) is the message.
+    std::shared_ptr<SearchResult> findLocalSearchResults(std::shared_ptr<EntityDefinition> entityDefinition,
+                                                         std::int64_t limit, std::int64_t offset,
+                                                         const Json& values,
+                                                         const std::optional<std::vector<SearchCriteria>>& criteria);
+};
+
+}  // namespace plexar

@@ -1,0 +1,140 @@
+#include "search/search_result_service.h"
+
+#include "search/search_paging.h"
+#include "search/search_query_urls.h"
+#include "state/global_states.h"
+#include "util/percent_encoding.h"
+#include "util/url_join.h"
+
+namespace plexar {
+namespace {
+
+// The last logged-in instance of the menu path's application.
+std::optional<AppInstance> instanceOfApplication(const MenuPath& menuPath)
+{
+    std::optional<AppInstance> found;
+    for (const ActiveSession& session : GlobalStates::logins.activeSessions)
+        if (const auto* instance = std::get_if<AppInstance>(&session);
+            instance && instance->applicationCode == menuPath.applicationCode)
+            found = *instance;
+    return found;
+}
+
+// "<name>=<value>;" for every element whose value is filled.
+std::string filledElements(const EntityDefinition& definition)
+{
+    std::string text;
+    for (const auto& [name, value] : givenElementValues(definition))
+        if (!value.empty())
+            text += name + "=" + percentEncode(value) + ";";
+    return text;
+}
+
+}  // namespace
+
+SearchResultService::SearchResultService(std::optional<std::string> url, std::optional<std::int64_t> limit,
+                                         std::int64_t offset, std::optional<AppInstance> appInstance)
+    : searchResult(std::make_shared<SearchResult>(offset, std::move(url), limit)),
+      searchResultRepository(searchResult),
+      appInstance(std::move(appInstance))
+{
+}
+
+void SearchResultService::useResult(std::shared_ptr<SearchResult> result)
+{
+    searchResult = std::move(result);
+    searchResultRepository.searchResult = searchResult;
+}
+
+Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool fetchFromServer,
+                                                                           const MenuPath* menuPath)
+{
+    if (!searchResult->entityDefinition)
+        return Error{"The search has no entity definition"};
+    if (!appInstance && menuPath)
+        appInstance = instanceOfApplication(*menuPath);
+    searchResultRepository.appInstance = appInstance;
+    const std::string url = searchResult->fullSearchUrl.value_or("");
+    auto& cache = GlobalStates::caches.searchResultMap;
+    if (!fetchFromServer)
+        if (auto cached = cache.find(url)) {
+            useResult(std::move(cached));
+            return searchResult;
+        }
+    useResult(fetch());
+    if (searchResult->answered)
+        cache.store(url, searchResult);
+    return searchResult;
+}
+
+std::shared_ptr<SearchResult> SearchResultService::fetch()
+{
+    SearchResultRepository& repository = searchResultRepository;
+    switch (searchResult->entityDefinition->entityType.value_or(EntityType::Others)) {
+    case EntityType::sapHanaCloud:
+        return repository.findSAPCloudSearchResults();
+    case EntityType::oracleCloudSimilar:
+        return repository.findNonCloudSearchResultsSimilarToOracle();
+    case EntityType::serviceNow:
+        return repository.findServiceNowSearchResults(appInstance);
+    case EntityType::salesForce:
+        return repository.findSalesForceSearchResults(appInstance);
+    case EntityType::quickBooks:
+        return repository.findSearchResults(appInstance);
+    case EntityType::msDynamics:
+    case EntityType::msDynamicsBusiness:
+        return repository.findD365SearchResults(appInstance);
+    default:
+        return repository.findCloudSearchResults();
+    }
+}
+
+Result<std::shared_ptr<SearchResultService>> SearchResultService::startSearchResultsForCloud(bool previous)
+{
+    if (!searchResult->fullSearchUrl)
+        return Error{"The search page has no URL"};
+    const auto& definition = searchResult->entityDefinition;
+    const PageRequest page = otherPage(*searchResult->fullSearchUrl, searchResult->offset, searchResult->limit,
+                                       previous, definition ? definition->entityType : std::nullopt);
+    auto service = std::make_shared<SearchResultService>(
+        page.url, searchResult->limit.value_or(kDefaultPageSize), page.offset, appInstance);
+    service->searchResult->entityDefinition = definition;
+    service->searchResult->searchCriteriaList = searchResult->searchCriteriaList;
+    if (auto fetched = service->getSearchResult(); !fetched)
+        return Error{fetched.error()};
+    return service;
+}
+
+Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSearchResults(std::int64_t limit,
+                                                                                         std::int64_t offset)
+{
+    offset = std::max<std::int64_t>(offset, 0);
+    const auto& definition = searchResult->entityDefinition;
+    const auto host = GlobalStates::getHostDetails(EntityType::oracleCloud);
+    const auto login = GlobalStates::getLoginSession(EntityType::oracleCloud);
+    if (!host || !login || !login->instance)
+        return Error{"No Oracle Cloud login to search"};
+    if (!definition || !definition->entityModule || !definition->entityPath)
+        return Error{"The entity has no module or path to search"};
+    std::string url = joinUrl({*host, *definition->entityModule, "resources", login->instance->baseApi.value_or(""),
+                               *definition->entityPath}) + "?";
+    if (const std::string filter = filledElements(*definition); filter.size() > 1)
+        url += "q=" + filter + "&";
+    url += "limit=" + std::to_string(limit) + "&offset=" + std::to_string(offset);
+    auto service = std::make_shared<SearchResultService>(url, limit, offset);
+    service->searchResult->entityDefinition = definition;
+    if (auto fetched = service->getSearchResult(); !fetched)
+        return Error{fetched.error()};
+    return service;
+}
+
+SearchResultService& SearchResultService::getLocalSearchResult(std::shared_ptr<EntityDefinition> entityDefinition,
+                                                               std::int64_t limit, std::int64_t offset)
+{
+    useResult(searchResultRepository.findLocalSearchResults(std::move(entityDefinition), limit,
+                                                            std::max<std::int64_t>(offset, 0), Json::object(),
+                                                            searchResult->searchCriteriaList));
+    return *this;
+}
+
+}  // namespace plexar

@@ -1,0 +1,92 @@
+#include "search/search_screen_actions.h"
+
+#include "search/search_query_urls.h"
+#include "state/global_states.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+
+void SearchScreenActions::_getAndSearchQueryString(SearchResult& searchResult) const
+{
+    std::vector<SearchCriteria> criteria;
+    std::map<std::string, std::string> conditions;
+    if (criteriaFormHeader && criteriaFormHeader->changedData) {
+        const Json& changed = *criteriaFormHeader->changedData;
+        const auto rows = changed.find("search_criteria");
+        if (rows != changed.end() && rows->is_object())
+            for (const Json& row : *rows) {
+                if (!row.is_object())
+                    continue;
+                for (const auto& [field, condition] : row.items()) {
+                    const std::string code = condition.is_string() ? condition.get<std::string>() : "";
+                    if (code == "NULL" || code == "NOT NULL")
+                        criteria.push_back({field, std::nullopt, code});
+                    else
+                        conditions[field] = code;
+                }
+            }
+    }
+    if (searchFormHeader && searchFormHeader->formFields)
+        for (const MenuFormField& field : *searchFormHeader->formFields) {
+            if (!field.isValueChanged)
+                continue;
+            const std::string text = field.textEditingController.value_or("");
+            if (text.empty() || toLowerText(text) == "null")
+                continue;
+            const auto condition = conditions.find(field.name);
+            criteria.push_back({field.name, text, condition == conditions.end() ? "=" : condition->second});
+        }
+    searchResult.searchCriteriaList = std::move(criteria);
+}
+
+Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonAction()
+{
+    if (!validateForm || !validateForm())
+        return std::optional<std::string>(kEnterRequiredFields);
+    if (!entityDefinition)
+        return Error{"The search has no entity definition"};
+    auto service = entityDefinition->entityType == EntityType::local ? _getLocalSearchResults()
+                                                                     : _getBackEndSearchResults();
+    if (!service)
+        return Error{service.error()};
+    const SearchResult& page = *(*service)->searchResult;
+    if (page.hasRows())
+        return std::optional<std::string>();
+    return std::optional<std::string>(page.errorMessage.value_or(std::string(kNoResultsFound)));
+}
+
+Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults()
+{
+    if (!GlobalStates::page.currentPage)
+        return Error{"The local search has no current page"};
+    const std::int64_t limit = GlobalStates::getPerPage();
+    searchResultService = std::make_shared<SearchResultService>("", limit, *GlobalStates::page.currentPage);
+    _getAndSearchQueryString(*searchResultService->searchResult);
+    searchResultService->getLocalSearchResult(entityDefinition, limit);
+    return searchResultService;
+}
+
+Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSearchResults()
+{
+    SearchResult criteriaHolder(0, std::nullopt);
+    const bool collectsCriteria = firstPageCollectsCriteria(entityDefinition->entityType);
+    if (collectsCriteria)
+        _getAndSearchQueryString(criteriaHolder);
+    const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
+    const std::int64_t limit = GlobalStates::getPerPage();
+    auto page = firstPageOf({*entityDefinition, appInstance, criteria, limit});
+    if (!page)
+        return Error{page.error()};
+    searchResultService = std::make_shared<SearchResultService>(
+        page->searchUrl, limit, page->offset, page->serviceHasInstance ? appInstance : std::nullopt);
+    SearchResult& result = *searchResultService->searchResult;
+    if (collectsCriteria)
+        result.searchCriteriaList = criteria;
+    result.fullSearchUrl = page->fullSearchUrl;
+    result.entityDefinition = entityDefinition;
+    if (auto fetched = searchResultService->getSearchResult(); !fetched)
+        return Error{fetched.error()};
+    return searchResultService;
+}
+
+}  // namespace plexar

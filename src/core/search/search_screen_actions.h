@@ -1,0 +1,71 @@
+#pragma once
+// The controller behind one entity search screen: the search run of its "Search" and
+// "View" buttons, which collects the criteria, builds the first page's URL in the dialect
+// of the entity's back-end and runs the page through a SearchResultService. The screen
+// sets the fields when it starts and reads `searchResultService` to show the rows.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+#include "definition/entity_definition.h"
+#include "definition/menu_path.h"
+#include "form/form_header.h"
+#include "search/search_result_service.h"
+#include "util/result.h"
+
+namespace plexar {
+
+inline constexpr std::string_view kEnterRequiredFields = "Enter all required fields and then click on Search";
+inline constexpr std::string_view kNoResultsFound = "No Results Found. Change criteria and search again";
+
+class SearchScreenActions {
+public:
+    bool isCloud = false;
+    std::shared_ptr<EntityDefinition> entityDefinition;
+    // Its form fields carry the typed texts in their text controllers.
+    FormHeaderPtr searchFormHeader;
+    // Its changedData["search_criteria"] holds the condition chosen per field.
+    FormHeaderPtr criteriaFormHeader;
+    // The search form's validation; none while the form is not built.
+    std::function<bool()> validateForm;
+    std::shared_ptr<SearchResultService> searchResultService;  // of the last search
+    std::optional<MenuPath> menuPath;
+    std::optional<AppInstance> appInstance;
+
+    // One search of the first page. None when the page has rows (the screen shows
+    // `searchResultService`), else the message to show: the form's, the page's error or
+    // that nothing was found. Fails when the branch lacks what it needs.
+    Result<std::optional<std::string>> completeSearchButtonAction();
+
+    // --- The other actions of the screen's menu; the screen opens what they prepare ---
+
+    // A copy of the search document for a new record of the entity, in create mode: the
+    // new form starts from the values typed into the search form.
+    Result<FormHeaderPtr> completeNewRecordAction() const;
+    // The menu_path row of the entity (the path and module matched exactly, else the
+    // first row whose path and module contain them) with the local "Menu Path"
+    // definition its form opens with. Fails when no row stores a definition.
+    struct PathUpdateForm {
+        Json row;
+        std::shared_ptr<EntityDefinition> definition;
+    };
+    Result<PathUpdateForm> completePathUpdateAction() const;
+    // Adds the entity's menu path to the user's favourites: the saved row, or none when
+    // the table refused it (a menu path without id).
+    Result<std::optional<Json>> completeAddToFavouriteAction() const;
+    // The data of a new chart_header record of the entity: its name, code, path, module,
+    // application and size; the chart's own values win over the entity's.
+    Result<Json> completeNewChartDefinition() const;
+
+    // The page's criteria: "NULL"/"NOT NULL" conditions first, then every changed field
+    // with a text (not "null" in any case) in form order, its condition or "=".
+    void _getAndSearchQueryString(SearchResult& searchResult) const;
+
+private:
+    Result<std::shared_ptr<SearchResultService>> _getLocalSearchResults();
+    Result<std::shared_ptr<SearchResultService>> _getBackEndSearchResults();
+};
+
+}  // namespace plexar

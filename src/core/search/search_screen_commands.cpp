@@ -1,0 +1,70 @@
+#include "search/search_screen_commands.h"
+
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+bool hasModule(const EntityDefinition& definition)
+{
+    return definition.entityModule && !definition.entityModule->empty();
+}
+
+void emptyTexts(FormHeader& document)
+{
+    if (!document.formFields)
+        return;
+    for (MenuFormField& field : *document.formFields)
+        if (field.textEditingController)
+            field.textEditingController = "";
+}
+
+}  // namespace
+
+SearchButtonOutcome pressSearchButton(SearchScreenActions& actions, SearchButton button)
+{
+    if (button == SearchButton::search && actions.entityDefinition)
+        clearSearchCache(*actions.entityDefinition);
+    GlobalStates::page.currentPage = 0;
+    const auto run = resultOf([&] { return actions.completeSearchButtonAction(); });
+    if (!run || !*run)
+        return {std::string(kSearchFailed) + (!run ? run.error() : run->error()), true};
+    return {**run, false};
+}
+
+std::string clearSearchCache(const EntityDefinition& entityDefinition)
+{
+    if (!hasModule(entityDefinition))
+        return std::string(kNothingToClear);
+    if (const auto& path = entityDefinition.entityPath; path && !path->empty())
+        GlobalStates::caches.searchResultMap.removeLastContaining(*path);
+    return std::string(kSearchResultsCleared);
+}
+
+std::string clearSearchCriteria(const EntityDefinition& entityDefinition, FormHeader& searchFormHeader,
+                                FormHeader& criteriaFormHeader)
+{
+    if (!hasModule(entityDefinition))
+        return std::string(kNothingToClear);
+    emptyTexts(searchFormHeader);
+    emptyTexts(criteriaFormHeader);
+    return std::string(kSearchCriteriaCleared);
+}
+
+std::vector<SearchMenuEntry> getPopupMenuEntries(const std::optional<MenuPath>& menuPath,
+                                                 const EntityDefinition& entityDefinition)
+{
+    const bool mayCreate = menuPath ? menuPath->allowPost == 1 : entityDefinition.entityType == EntityType::local;
+    std::vector<SearchMenuEntry> entries;
+    if (mayCreate)
+        entries.push_back({"Create New", FormAction::add});
+    entries.insert(entries.end(), {{"Clear Search Criteria", FormAction::clearSearchCriteria},
+                                   {"Clear Search Result", FormAction::clearSearch},
+                                   {"Define New Chart", FormAction::createChart},
+                                   {"Config Entity Definition", FormAction::configEntity},
+                                   {"Add To Favourite", FormAction::addToFavourite},
+                                   {"Show Navigate To Button", FormAction::showNavigateToButton}});
+    return entries;
+}
+
+}  // namespace plexar

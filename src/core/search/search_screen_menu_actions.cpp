@@ -1,0 +1,115 @@
+#include "search/search_screen_actions.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "admin/user_favourite.h"
+#include "definition/menu_path_repository.h"
+#include "output/chart_header.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+Json orNull(const std::optional<std::string>& text)
+{
+    return text ? Json(*text) : Json();
+}
+
+std::string upperSnake(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::replace(text.begin(), text.end(), ' ', '_');
+    return text;
+}
+
+}  // namespace
+
+Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction() const
+{
+    if (!entityDefinition || !searchFormHeader || !searchFormHeader->entityDefinition)
+        return Error{"The search has no entity definition to create a record of"};
+    GlobalStates::page.isNewForm = true;
+    GlobalStates::page.currentFormTabTitles.clear();
+    FormHeaderPtr record = FormHeader::withCopy(*searchFormHeader);
+    record->entityDefinition =
+        std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*searchFormHeader->entityDefinition));
+    record->formViewMode = FormViewMode::create;
+    record->enableSingleFormSubmission();
+    record->searchResultDisplayType = SearchResultDisplayType::TABLE;
+    record->menuPath = menuPath ? std::make_shared<MenuPath>(*menuPath) : nullptr;
+    return record;
+}
+
+Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction() const
+{
+    if (!entityDefinition)
+        return Error{"The search has no entity definition"};
+    GlobalStates::page.isNewForm = true;
+    const Json values = {{"path_url", orNull(entityDefinition->entityPath)},
+                         {"module_api", orNull(entityDefinition->entityModule)}};
+    std::vector<MenuPath> found =
+        LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
+    if (found.empty())
+        found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+    if (found.empty() || !found.front().entityDefinition)
+        return Error{"No menu path of " + entityDefinition->entityPath.value_or("this entity") +
+                     " holds an entity definition"};
+    const MenuPath& path = found.front();
+    auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+        {.entityPath = entityDefinition->entityPath, .entityModule = entityDefinition->entityModule,
+         .entityType = EntityType::local, .entityName = "Menu Path", .formFields = path.entityDefinition->formFields}));
+    definition->setElementNamesFromFormFields();
+    GlobalStates::page.docTitle = "Menu Path";
+    return PathUpdateForm{MenuPathRepository::toMapFromRecord(path), std::move(definition)};
+}
+
+Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction() const
+{
+    if (!entityDefinition || !menuPath)
+        return Error{"The search has no menu path to add to the favourites"};
+    UserFavourite favourite;
+    favourite.id = -1;
+    favourite.linkName = GlobalStates::getCapitalWords(entityDefinition->entityPath);
+    favourite.description =
+        menuPath->description ? *menuPath->description
+                              : favourite.linkName.value_or("") + " available in " +
+                                    GlobalStates::getCapitalWords(entityDefinition->entityModule).value_or("");
+    favourite.pathId = menuPath->id;
+    return LocalDataRepository::save(favourite, true);
+}
+
+Result<Json> SearchScreenActions::completeNewChartDefinition() const
+{
+    if (!entityDefinition || !entityDefinition->entityName || !menuPath || !appInstance)
+        return Error{"A new chart needs the entity's name, menu path and instance"};
+    const std::string& name = *entityDefinition->entityName;
+    ChartHeader chart;
+    chart.chartName = std::string(trimText(name));
+    chart.chartCode = upperSnake(*chart.chartName);
+    chart.chartType = ChartType::HorizontalBar;
+    chart.pathUrl = menuPath->pathUrl;
+    chart.pathCode = menuPath->pathCode;
+    chart.moduleApi = menuPath->moduleApi;
+    chart.moduleName = menuPath->moduleName;
+    chart.description = name;
+    chart.applicationCode = appInstance->applicationCode;
+    chart.width = 450;
+    chart.height = 450;
+    chart.showInDashboard = 0;
+    chart.sequence = 1000;
+    Json data = {{"chartName", name},
+                 {"pathUrl", orNull(entityDefinition->entityPath)},
+                 {"description", name},
+                 {"moduleApi", orNull(entityDefinition->entityModule)}};
+    const Json columns = chart.toMapFromEntity();
+    for (const auto& [column, value] : columns.items())
+        if (const auto key = StringExtension::snakeToCamelCase(column))
+            data[*key] = value;
+    return data;
+}
+
+}  // namespace plexar

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "core/search/search_fixture.h"
+#include "search/search_field_preparation.h"
+
+namespace plexar::test {
+namespace {
+
+class SearchFieldPreparationTest : public SearchFixture {
+protected:
+    SearchFieldPreparation preparationOf(EntityType type, const std::string& path)
+    {
+        SearchFieldPreparation preparation;
+        preparation.entityDefinition = definitionOf(type, path);
+        return preparation;
+    }
+};
+
+std::vector<std::string> keysOf(const Json& pending)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : pending.items())
+        keys.push_back(key);
+    return keys;
+}
+
+TEST_F(SearchFieldPreparationTest, OracleCloudShipmentsAddTheActionCodesFirst)
+{
+    Json pending = Json::object();
+    ASSERT_TRUE(preparationOf(EntityType::oracleCloud, "shipments").fetchRequiredLovForOracleCloud(pending));
+    EXPECT_EQ(keysOf(pending), (std::vector<std::string>{"actionCode", "transactionTypeData", "organizationList",
+                                                         "subInventoryList", "organizationId", "organizationName",
+                                                         "subInventoryCode", "transferSubInventory"}));
+    pending = Json::object();
+    ASSERT_TRUE(preparationOf(EntityType::oracleCloud, "receipts").fetchRequiredLovForOracleCloud(pending));
+    EXPECT_EQ(pending.size(), 7u);
+    EXPECT_FALSE(pending.contains("actionCode"));
+}
+
+TEST_F(SearchFieldPreparationTest, ArrivedTransactionTypesStopTheOracleCloudExtras)
+{
+    SearchFieldPreparation preparation = preparationOf(EntityType::oracleCloud, "shipments");
+    ASSERT_TRUE(preparation.getAllSelectElements());
+    EXPECT_TRUE(GlobalStates::caches.inventoryTransactionTypes.empty()) << "nothing arrived: asked again next time";
+
+    GlobalStates::caches.lovMapValues["shipments-TransactionType"] = {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}};
+    ASSERT_TRUE(preparation.getAllSelectElements());
+    EXPECT_EQ(GlobalStates::caches.inventoryTransactionTypes, (std::vector<std::string>{"RECEIPT", "ISSUE"}));
+    ASSERT_TRUE(preparation.getAllSelectElements());
+    EXPECT_EQ(GlobalStates::caches.inventoryTransactionTypes.size(), 2u);
+}
+
+TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantList)
+{
+    SearchFieldPreparation preparation = preparationOf(EntityType::sapHanaCloud, "A_MaterialDocumentHeader");
+    preparation.appInstance = logIn(EntityType::sapHanaCloud);
+    answer({200, "not json", "application/json"});
+    ASSERT_TRUE(preparation.getAllSelectElements());
+    EXPECT_TRUE(GlobalStates::caches.lovMapValues.contains("GoodsMovementType"));
+    EXPECT_TRUE(GlobalStates::caches.lovMapValues.contains("GoodsMovementCode"));
+}
+
+TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList)
+{
+    GlobalStates::caches.lovFieldNames = std::vector<std::string>{"Supplier"};
+    SearchFieldPreparation preparation = preparationOf(EntityType::serviceNow, "incident");
+    MenuFormField field("Supplier");
+    field.selectPathCode = "NO_SUCH_PATH";
+    field.inputType = InputType::select;
+    preparation.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(1, field);
+    preparation.appInstance = logIn(EntityType::serviceNow);
+    ASSERT_TRUE(preparation.getAllSelectElements());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(SearchFieldPreparationTest, MenuFieldsOfALocalEntityAreFoundByItsPath)
+{
+    SearchFieldPreparation preparation = preparationOf(EntityType::local, "menu_path");
+    preparation.addMenuFields();
+    ASSERT_TRUE(preparation.menuPath);
+    EXPECT_EQ(preparation.menuPath->pathUrl, "menu_path");
+    ASSERT_TRUE(preparation.menuPath->entityDefinition && preparation.menuPath->entityDefinition->formFields);
+}
+
+}  // namespace
+}  // namespace plexar::test

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "core/search/search_fixture.h"
+#include "search/search_screen_commands.h"
+
+namespace plexar::test {
+namespace {
+
+class SearchScreenActionsTest : public SearchFixture {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::settings.perPageController = "5";
+        instance = logIn(EntityType::serviceNow);
+        actions.entityDefinition = definitionOf(EntityType::serviceNow, "incident");
+        actions.searchFormHeader = FormHeader::noParams();
+        actions.criteriaFormHeader = FormHeader::path("search_criteria");
+        actions.validateForm = [] { return true; };
+        actions.appInstance = instance;
+        answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
+    }
+
+    // The user typed `text` into the search field `name`.
+    void type(const std::string& name, const std::string& text, bool changed = true)
+    {
+        MenuFormField field(name);
+        field.textEditingController = text;
+        field.isValueChanged = changed;
+        actions.searchFormHeader->formFields->push_back(field);
+    }
+    void choose(const std::string& name, const std::string& condition)
+    {
+        (*actions.criteriaFormHeader->changedData)["search_criteria"]["row"][name] = condition;
+    }
+    SearchButtonOutcome press(SearchButton button = SearchButton::search)
+    {
+        return pressSearchButton(actions, button);
+    }
+    std::string lastQuery() const { return server.requests().back().query; }
+
+    AppInstance instance;
+    SearchScreenActions actions;
+};
+
+TEST_F(SearchScreenActionsTest, CriteriaAreEmptyConditionsFirstThenTypedFieldsInFormOrder)
+{
+    type("short_description", "disk");
+    type("untouched", "default text", false);
+    type("state", "nULl");
+    type("priority", "1");
+    type("caller", "x");
+    choose("priority", ">=");
+    choose("closed_at", "NOT NULL");
+    choose("caller", "NULL");
+    SearchResult page(0, std::nullopt);
+    actions._getAndSearchQueryString(page);
+    EXPECT_EQ(*page.searchCriteriaList, (std::vector<SearchCriteria>{{"closed_at", std::nullopt, "NOT NULL"},
+                                                                    {"caller", std::nullopt, "NULL"},
+                                                                    {"short_description", "disk", "="},
+                                                                    {"priority", "1", ">="},
+                                                                    {"caller", "x", "="}}));
+}
+
+TEST_F(SearchScreenActionsTest, SearchButtonSaysWhatItFound)
+{
+    actions.validateForm = [] { return false; };
+    EXPECT_EQ(press().message, kEnterRequiredFields);
+    EXPECT_TRUE(server.requests().empty());
+
+    actions.validateForm = [] { return true; };
+    type("number", "INC1");
+    const SearchButtonOutcome found = press();
+    EXPECT_EQ(found.message, std::nullopt);
+    EXPECT_EQ(lastQuery(), "sysparm_query=number=INC1%5E");
+    EXPECT_EQ(actions.searchResultService->searchResult->items->size(), 1u);
+
+    answerJson({{"result", Json::array()}});
+    EXPECT_EQ(press().message, kNoResultsFound);
+
+    answerJson({{"error", {{"message", "User Not Authenticated"}}}}, 401);
+    const SearchButtonOutcome refused = press();
+    EXPECT_FALSE(refused.failed);
+    EXPECT_NE(refused.message.value_or("").find("User Not Authenticated"), std::string::npos);
+}
+
+TEST_F(SearchScreenActionsTest, SearchWithoutInstanceFailsWithTheReason)
+{
+    actions.appInstance.reset();
+    const SearchButtonOutcome outcome = press();
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_TRUE(outcome.message->starts_with(kSearchFailed));
+}
+
+TEST_F(SearchScreenActionsTest, SearchAsksAgainWhileViewShowsTheCachedPage)
+{
+    press(SearchButton::search);
+    press(SearchButton::search);
+    EXPECT_EQ(server.requests().size(), 2u);
+    press(SearchButton::view);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(SearchScreenActionsTest, SearchDropsTheLastSearchOfTheEntityOnly)
+{
+    type("number", "A");
+    press(SearchButton::view);
+    const auto pageA = actions.searchResultService->searchResult;
+    actions.searchFormHeader->formFields->front().textEditingController = "B";
+    press(SearchButton::view);
+    actions.searchFormHeader->formFields->front().textEditingController = "A";
+    press();
+    EXPECT_EQ(server.requests().size(), 2u) << "A comes from the cache once B's page is dropped";
+    EXPECT_EQ(actions.searchResultService->searchResult, pageA);
+    EXPECT_EQ(GlobalStates::caches.searchResultMap.keys().size(), 1u);
+}
+
+TEST_F(SearchScreenActionsTest, ClearSearchResultRemovesOnlyTheEntitysLastPage)
+{
+    auto& cache = GlobalStates::caches.searchResultMap;
+    cache.store("h/incident?a", nullptr);
+    cache.store("h/problem?a", nullptr);
+    cache.store("h/incident?b", nullptr);
+    cache.store("h/change?a", nullptr);
+    EXPECT_EQ(clearSearchCache(*actions.entityDefinition), kSearchResultsCleared);
+    EXPECT_EQ(cache.keys(), (std::vector<std::string>{"h/incident?a", "h/problem?a", "h/change?a"}));
+    EXPECT_EQ(clearSearchCache(*definitionOf(EntityType::serviceNow, "nothing")), kSearchResultsCleared);
+    EXPECT_EQ(clearSearchCache(*definitionOf(EntityType::serviceNow, "")), kSearchResultsCleared);
+    EXPECT_EQ(cache.keys().size(), 3u) << "an entity without a path names no page";
+
+    actions.entityDefinition->entityModule.reset();
+    EXPECT_EQ(clearSearchCache(*actions.entityDefinition), kNothingToClear);
+    EXPECT_EQ(cache.keys().size(), 3u);
+}
+
+TEST_F(SearchScreenActionsTest, ClearSearchCriteriaEmptiesTextsAndKeepsConditions)
+{
+    type("number", "INC1");
+    choose("number", "STARTS WITH");
+    EXPECT_EQ(clearSearchCriteria(*actions.entityDefinition, *actions.searchFormHeader, *actions.criteriaFormHeader),
+              kSearchCriteriaCleared);
+    EXPECT_EQ(actions.searchFormHeader->formFields->front().textEditingController, "");
+    EXPECT_EQ((*actions.criteriaFormHeader->changedData)["search_criteria"]["row"]["number"], "STARTS WITH");
+
+    actions.searchFormHeader->formFields->front().textEditingController = "INC2";
+    actions.entityDefinition->entityModule.reset();
+    EXPECT_EQ(clearSearchCriteria(*actions.entityDefinition, *actions.searchFormHeader, *actions.criteriaFormHeader),
+              kNothingToClear);
+    EXPECT_EQ(actions.searchFormHeader->formFields->front().textEditingController, "INC2");
+}
+
+TEST_F(SearchScreenActionsTest, MenuOffersCreateNewOnlyWhereRecordsMayBeCreated)
+{
+    MenuPath posting;
+    posting.allowPost = 1;
+    MenuPath notPosting;
+    notPosting.allowPost = 0;
+    const auto local = definitionOf(EntityType::local, "menu_path");
+    const auto texts = [](const std::vector<SearchMenuEntry>& entries) {
+        std::vector<std::string> out;
+        for (const auto& entry : entries)
+            out.push_back(entry.text);
+        return out;
+    };
+    const std::vector<std::string> always = {"Clear Search Criteria", "Clear Search Result", "Define New Chart",
+                                             "Config Entity Definition", "Add To Favourite",
+                                             "Show Navigate To Button"};
+    std::vector<std::string> withCreate = always;
+    withCreate.insert(withCreate.begin(), "Create New");
+    EXPECT_EQ(texts(getPopupMenuEntries(posting, *actions.entityDefinition)), withCreate);
+    EXPECT_EQ(texts(getPopupMenuEntries(notPosting, *local)), always);
+    EXPECT_EQ(texts(getPopupMenuEntries(MenuPath(), *local)), always);
+    EXPECT_EQ(texts(getPopupMenuEntries(std::nullopt, *local)), withCreate);
+    EXPECT_EQ(getPopupMenuEntries(std::nullopt, *local).front().action, FormAction::add);
+}
+
+TEST_F(SearchScreenActionsTest, LocalEntitiesAreSearchedInTheirTableWithoutTheCache)
+{
+    actions.entityDefinition = definitionOf(EntityType::local, "menu_path");
+    type("path_url", "menu_form", true);
+    choose("path_url", "STARTS WITH");
+    EXPECT_EQ(press().message, std::nullopt);
+    const SearchResult& page = *actions.searchResultService->searchResult;
+    ASSERT_EQ(page.items->size(), 2u);
+    EXPECT_EQ((*page.items)[0]["path_url"], "menu_form_field");
+    EXPECT_EQ(GlobalStates::page.currentPage, 1);
+    EXPECT_TRUE(GlobalStates::caches.searchResultMap.empty());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+}  // namespace plexar::test

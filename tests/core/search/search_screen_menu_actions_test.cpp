@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/search/search_fixture.h"
+#include "search/search_screen_actions.h"
+
+namespace plexar::test {
+namespace {
+
+class SearchMenuActionsTest : public SearchFixture {
+protected:
+    SearchMenuActionsTest()
+    {
+        actions.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+            {.entityPath = "po", .entityModule = "procurement", .entityType = EntityType::oracleCloud,
+             .entityName = " Purchase Order "}));
+        actions.searchFormHeader = FormHeader::withEntityDefinition(actions.entityDefinition, Json::object());
+        actions.appInstance = AppInstance({.id = 3, .type = EntityType::oracleCloud});
+        actions.appInstance->applicationCode = "ORACLE";
+        MenuPath path;
+        path.id = 41;
+        path.pathUrl = "po";
+        path.pathCode = "ORA_PO";
+        path.moduleApi = "procurement";
+        path.moduleName = "Procurement";
+        actions.menuPath = path;
+    }
+
+    // A menu_path row of the path and module whose stored definition names `name`.
+    static void storeMenuPath(const std::string& pathUrl, const std::string& name)
+    {
+        const EntityDefinition stored = EntityDefinition::noParams({.entityPath = pathUrl, .entityName = name});
+        const Json row = {{"path_url", pathUrl}, {"module_name", "Procurement"}, {"module_api", "procurement"},
+                          {"type", "oracleCloud"}, {"path_code", name}, {"entity_definition", stored.entityForDb()}};
+        ASSERT_TRUE(LocalDataRepository::saveEntity<MenuPath>(row, true));
+    }
+
+    SearchScreenActions actions;
+};
+
+TEST_F(SearchMenuActionsTest, NewRecordStartsFromTheTypedValuesInCreateMode)
+{
+    (*actions.searchFormHeader->formData)["OrderNumber"] = "US1";
+    const auto record = actions.completeNewRecordAction();
+    ASSERT_TRUE(record) << record.error();
+    EXPECT_EQ((*(*record)->formData)["OrderNumber"], "US1");
+    EXPECT_EQ((*record)->formViewMode, FormViewMode::create);
+    EXPECT_EQ((*record)->searchResultDisplayType, SearchResultDisplayType::TABLE);
+    EXPECT_NE((*record)->entityDefinition, actions.entityDefinition) << "a copy of the definition";
+    EXPECT_TRUE(GlobalStates::page.isNewForm);
+}
+
+TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
+{
+    storeMenuPath("po_lines", "LINES");
+    storeMenuPath("po", "HEADERS");
+    auto form = actions.completePathUpdateAction();
+    ASSERT_TRUE(form) << form.error();
+    EXPECT_EQ(form->row["path_code"], "HEADERS");
+    EXPECT_EQ(form->definition->entityType, EntityType::local);
+    EXPECT_EQ(form->definition->entityName, "Menu Path");
+    EXPECT_EQ(GlobalStates::page.docTitle, "Menu Path");
+
+    actions.entityDefinition->entityPath = "po_";
+    form = actions.completePathUpdateAction();
+    ASSERT_TRUE(form) << form.error();
+    EXPECT_EQ(form->row["path_code"], "LINES") << "no exact path: the first that contains it";
+
+    actions.entityDefinition->entityPath = "invoices";
+    EXPECT_FALSE(actions.completePathUpdateAction());
+}
+
+TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)
+{
+    const auto saved = actions.completeAddToFavouriteAction();
+    ASSERT_TRUE(saved && *saved);
+    EXPECT_EQ((**saved)["link_name"], "Po ");
+    EXPECT_EQ((**saved)["description"], "Po  available in Procurement ");
+    EXPECT_EQ((**saved)["path_id"], 41);
+
+    const std::size_t stored = LocalDataRepository::runSQL("SELECT * FROM user_favourite").size();
+    actions.menuPath->id.reset();
+    const auto refused = actions.completeAddToFavouriteAction();
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(!*refused || (*refused)->contains("error")) << "a favourite needs the path's id";
+    EXPECT_EQ(LocalDataRepository::runSQL("SELECT * FROM user_favourite").size(), stored);
+}
+
+TEST_F(SearchMenuActionsTest, NewChartIsNamedAfterTheEntity)
+{
+    const auto data = actions.completeNewChartDefinition();
+    ASSERT_TRUE(data) << data.error();
+    EXPECT_EQ((*data)["chartName"], "Purchase Order");
+    EXPECT_EQ((*data)["chartCode"], "PURCHASE_ORDER");
+    EXPECT_EQ((*data)["description"], " Purchase Order ");
+    EXPECT_EQ((*data)["pathCode"], "ORA_PO");
+    EXPECT_EQ((*data)["applicationCode"], "ORACLE");
+    EXPECT_EQ((*data)["width"], 450);
+    EXPECT_EQ((*data)["sequence"], 1000);
+
+    actions.appInstance.reset();
+    EXPECT_FALSE(actions.completeNewChartDefinition());
+}
+
+}  // namespace
+}  // namespace plexar::test
