@@ -6,11 +6,11 @@
 namespace plexar {
 
 std::optional<std::string> lookupDisplayText(const Json& row, const std::string& codeField,
-                                             const std::optional<std::string>& labelSpecification)
+                                             const std::optional<std::string>& labelColumns)
 {
     // The helper keys its one entry by the value of its last argument.
     const Json entry =
-        CommonUtils::getFieldValueMapFromDataAndSeparator(row, labelSpecification.value_or(codeField), codeField);
+        CommonUtils::getFieldValueMapFromDataAndSeparator(row, labelColumns.value_or(codeField), codeField);
     if (!entry.is_object() || entry.empty())
         return std::nullopt;
     return textForm(entry.begin().value());

@@ -1,5 +1,5 @@
 #pragma once
-// The text a lookup shows for one row: the row's values of the label specification
+// The text a lookup shows for one row: the row's values of the label columns
 // (one column, or several joined by a separator: "Code|Name" shows "A1|Alpha"), for a
 // row that holds the code column.
 #include <optional>
@@ -12,7 +12,7 @@ namespace plexar {
 
 // None when the row lacks the code column.
 std::optional<std::string> lookupDisplayText(const Json& row, const std::string& codeField,
-                                             const std::optional<std::string>& labelSpecification);
+                                             const std::optional<std::string>& labelColumns);
 
 // The dialog's text of a fetched row: the display text above for a field with a code
 // column; a "LookupCode" row's "Meaning"; else the row's value of the label column (or

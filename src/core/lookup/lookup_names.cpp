@@ -33,9 +33,9 @@ std::string vvColumnOf(std::string_view name)
     return form;
 }
 
-std::vector<std::string> copyNamesOf(std::string_view labelSpecification, const Json& pickedRow)
+std::vector<std::string> copyNamesOf(std::string_view labelColumns, const Json& pickedRow)
 {
-    const std::vector<std::string> entries = splitText(labelSpecification, "|");
+    const std::vector<std::string> entries = splitText(labelColumns, "|");
     std::vector<std::string> names;
     const bool addAll = std::find(entries.begin(), entries.end(), "QV_ADD_ALL") != entries.end();
     if (addAll && pickedRow.is_object())

@@ -32,7 +32,7 @@ struct LookupRequest {
 
 // The field's entity type (else Oracle Cloud), its instance (the description's, else
 // the last loaded instance of the definition's application, else the type's session;
-// none for local), its search inputs (label specification, then code column) and its
+// none for local), its search inputs (label columns, then code column) and its
 // path: the list-of-values path with the {{field}} placeholders filled from `record`'s
 // data, which first takes the values it lacks from its parent's.
 LookupRequest lookupRequestFor(const FieldDescription& description, FormHeader* record);
