@@ -156,6 +156,41 @@ TEST_F(FormButtonElementTest, NothingBackOrAFailedLinkClosesItsOwnPopUp)
     EXPECT_EQ(published, std::vector<std::string>{"fetchingNewData"});
 }
 
+TEST_F(FormButtonElementTest, RequestMenusOpenABlankChildOfTheStoredChildMenu)
+{
+    auto run = [](const std::string& sql, std::vector<Json> args = {}) {
+        LocalDataRepository::executeSQL(sql, std::move(args));
+    };
+    run("INSERT INTO menu_path (path_url, type, module_name, module_api, parent_path_url, path_code, "
+        "entity_definition) VALUES ('orders/lines', 'oracleCloudSimilar', 'm', 'api', 'orders', 'lines', ?)",
+        {R"({"entity":{"entityPath":"orders/lines"}})"});
+    const Json id = LocalDataRepository::runSQL("SELECT id FROM menu_path WHERE path_url = 'orders/lines'")[0]["id"];
+    run("INSERT INTO menu_form_field (menu_path_id, name, default_value) VALUES (?, 'qty', '1'), (?, 'note', NULL)",
+        {id, id});
+    record->menuPath = std::make_shared<MenuPath>();
+    record->menuPath->navigationGroup = "REQUEST";
+    record->menuPath->pathType = "DATA";
+    record->menuPath->moduleApi = "api";
+
+    FormButtonElement element = button("lines", "orders/1/lines", HrefLinkType::child, HrefLinkAction::get);
+    pressAndCheckProgress(element);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(published.back(), "fetchingNewDataCompleted");
+    const FormHeaderPtr child = record->childForms->at("orders/1/lines");
+    EXPECT_EQ(child->formData, Json({{"qty", "1"}, {"note", nullptr}}));
+    EXPECT_EQ(child->parentFormCopy.lock(), record);
+    const std::shared_ptr<MenuPath> found = element.childMenuPath();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->pathUrl, "orders/lines");
+
+    // A second press reuses the menu path it found.
+    run("DELETE FROM menu_path WHERE path_url = 'orders/lines'");
+    record->childForms->clear();
+    pressAndCheckProgress(element);
+    EXPECT_EQ(element.childMenuPath(), found);
+    EXPECT_EQ(record->childForms->at("orders/1/lines")->formData->size(), 2u);
+}
+
 TEST_F(FormButtonElementTest, LabelIsTheLastPartCapitalised)
 {
     const std::pair<const char*, const char*> cases[] = {
