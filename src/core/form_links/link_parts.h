@@ -30,12 +30,12 @@ struct LinkSpacer {
 };
 
 // A link button: what FormButtonElement is made from.
-struct LinkButtonSpec {
+struct LinkButton {
     FormButtonElement::Params params;
 };
 
 // A row that picks a file and sends it to `href`.
-struct UploadSpec {
+struct UploadRow {
     std::string href;
 };
 
@@ -48,7 +48,7 @@ struct CollectionPanel {
     std::vector<std::string> rowTitles;  // one per line document of the collection
 };
 
-using LinkPart = std::variant<LinkSpacer, LinkButtonSpec, UploadSpec, CollectionPanel>;
+using LinkPart = std::variant<LinkSpacer, LinkButton, UploadRow, CollectionPanel>;
 using LinkParts = std::vector<LinkPart>;
 
 }  // namespace plexar

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLeadingGap = 32;
 
-LinkButtonSpec button(const RecordLinkContext& context, std::string name, std::string href, HrefLinkType type,
+LinkButton button(const RecordLinkContext& context, std::string name, std::string href, HrefLinkType type,
                       HrefLinkAction action, bool withMenuPath)
 {
     return {{.name = std::move(name),
@@ -75,7 +75,7 @@ void RecordLinks::getButtonWidgetForLinksInList(const RecordLinkContext& context
         if (link.rel == "action" && !buttonRelType && switchesToActionMode(link))
             buttonRelType = "action";
         if (link.kind == "upload") {
-            output.emplace_back(UploadSpec{href});
+            output.emplace_back(UploadRow{href});
         } else if (buttonRelType != "action" && link.rel == "child") {
             takeSelfLink(*context.formHeader);
             output.emplace_back(button(context, name, href, HrefLinkType::child, HrefLinkAction::get, true));

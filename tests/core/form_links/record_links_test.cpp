@@ -25,11 +25,11 @@ std::vector<std::string> describe(const LinkParts& parts)
     for (const LinkPart& part : parts) {
         if (const auto* gap = std::get_if<LinkSpacer>(&part)) {
             lines.push_back("gap " + std::to_string(gap->height));
-        } else if (const auto* button = std::get_if<LinkButtonSpec>(&part)) {
+        } else if (const auto* button = std::get_if<LinkButton>(&part)) {
             const auto& p = button->params;
             lines.push_back(std::string(toValue(p.linkType)) + " " + p.name + " -> " + p.href + " [" +
                             std::string(toValue(p.linkAction)) + "]");
-        } else if (const auto* upload = std::get_if<UploadSpec>(&part)) {
+        } else if (const auto* upload = std::get_if<UploadRow>(&part)) {
             lines.push_back("upload " + upload->href);
         } else if (const auto* panel = std::get_if<CollectionPanel>(&part)) {
             std::string line = "panel " + panel->title + ":";
@@ -97,7 +97,7 @@ TEST_F(RecordLinksTest, OtherValuesAndFileUrls)
               (std::vector<std::string>{"gap 32", "child customer -> /customers/7 [get]"}));
     const LinkParts file = partsFor("https://files/a.pdf", std::nullopt, "FileUrl");
     EXPECT_EQ(describe(file), (std::vector<std::string>{"gap 32", "self FileUrl -> https://files/a.pdf [get]"}));
-    EXPECT_EQ(std::get<LinkButtonSpec>(file[1]).params.menuPath, nullptr);
+    EXPECT_EQ(std::get<LinkButton>(file[1]).params.menuPath, nullptr);
 }
 
 TEST_F(RecordLinksTest, SapNavigationPropertyUris)
