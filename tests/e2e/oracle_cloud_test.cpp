@@ -12,6 +12,7 @@
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "core/form_links/recording_link_navigator.h"
+#include "form_links/form_tab_data.h"
 #include "form_links/record_links.h"
 #include "form/record_delete.h"
 #include "util/base64.h"
@@ -425,6 +426,24 @@ TEST_F(OracleCloudEndToEnd, LinesButtonOfAPurchaseOrderShowsItsLines)
     ASSERT_EQ(rebuilt.size(), 3u);
     EXPECT_EQ(std::get<CollectionPanel>(rebuilt[2]).title, "Lines");
     EXPECT_EQ(std::get<CollectionPanel>(rebuilt[2]).rowTitles.size(), 1u);
+}
+
+// A child tab loads its collection once; returning to the tab sends nothing.
+TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
+{
+    const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(1));
+    LovPreloadQueue queue;
+    auto open = [&] {
+        return FormTabData::getDataForOthersTab(order, "ORA_PURCHASE_ORDER_LINES", "Purchase Order Lines",
+                                                FormViewMode::update, instance, queue);
+    };
+    const FormHeaderPtr lines = open();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->formData->at("items").at(0).at("Description"), "Consulting");
+    const std::size_t sent = server.requests().size();
+    EXPECT_EQ(server.lastRequest().path, kRoot + "/purchaseOrders/300101/child/lines");
+    EXPECT_EQ(open(), lines);
+    EXPECT_EQ(server.requests().size(), sent);
 }
 
 TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)
