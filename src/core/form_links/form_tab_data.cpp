@@ -1,5 +1,7 @@
 #include "form_links/form_tab_data.h"
 
+#include <exception>
+
 #include "definition/action_assignment.h"
 #include "definition/action_header.h"
 #include "form/init_lov_values.h"
@@ -61,6 +63,23 @@ FormHeaderPtr FormTabData::getDataForOthersTab(const FormHeaderPtr& document, co
     document->formViewMode = tabViewMode;
     InitLovValues{child}.set(lovQueue);
     return child;
+}
+
+ChildTabData FormTabData::getAllCloudElementForOtherTabs(const FormHeaderPtr& document, bool headerPending,
+                                                         const FormTabTitle& title, FormViewMode tabViewMode,
+                                                         const std::optional<AppInstance>& appInstance,
+                                                         LovPreloadQueue& lovQueue)
+{
+    if (headerPending)
+        return {.child = nullptr, .hasChildData = false, .backToFirstTab = false};
+    try {
+        return {.child = getDataForOthersTab(document, title.path.value_or(""), title.name.value_or(""), tabViewMode,
+                                             appInstance, lovQueue),
+                .hasChildData = true,
+                .backToFirstTab = false};
+    } catch (const std::exception&) {
+        return {.child = nullptr, .hasChildData = true, .backToFirstTab = true};
+    }
 }
 
 void FormTabData::updateFormActions(FormHeader& document)

@@ -13,6 +13,14 @@
 
 namespace plexar {
 
+// The child document a child or reference tab shows. Without child data the tab shows
+// the pending-header card; after a failed load the form goes back to its first tab.
+struct ChildTabData {
+    FormHeaderPtr child;
+    bool hasChildData = true;
+    bool backToFirstTab = false;
+};
+
 class FormTabData final {
 public:
     FormTabData() = delete;
@@ -35,6 +43,13 @@ public:
                                              const std::string& name, FormViewMode tabViewMode,
                                              const std::optional<AppInstance>& appInstance,
                                              LovPreloadQueue& lovQueue);
+
+    // The tab's child document: none while the record's header is pending, else the
+    // loaded one (getDataForOthersTab with the title's path and name).
+    static ChildTabData getAllCloudElementForOtherTabs(const FormHeaderPtr& document, bool headerPending,
+                                                       const FormTabTitle& title, FormViewMode tabViewMode,
+                                                       const std::optional<AppInstance>& appInstance,
+                                                       LovPreloadQueue& lovQueue);
 
     // The document's actions become the action headers assigned to its entity path, in
     // assignment order; without any assignment it keeps the actions it was loaded with.

@@ -39,6 +39,16 @@ TEST(FormTabDataTest, NewRecordsWaitForTheirHeaderUnlessSubmittedAsOneForm)
     document->entityDefinition->singleFormSubmissionEnabled = false;
     document->entityDefinition->enableSingleFormSubmission = 1;
     EXPECT_FALSE(FormTabData::isHeaderPending(*document));
+
+    LovPreloadQueue queue;
+    (*document->childForms)["lines"] = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});
+    const ChildTabData pending = FormTabData::getAllCloudElementForOtherTabs(
+        document, true, {"Lines", "lines", {}}, FormViewMode::create, std::nullopt, queue);
+    EXPECT_EQ(pending.child, nullptr);
+    EXPECT_FALSE(pending.hasChildData);
+    const ChildTabData shown = FormTabData::getAllCloudElementForOtherTabs(
+        document, false, {"Lines", "lines", {}}, FormViewMode::create, std::nullopt, queue);
+    EXPECT_EQ(shown.child, document->childForms->at("lines"));
 }
 
 TEST(FormTabDataTest, KeptChildWithDataIsShownAgainWithoutALoad)
