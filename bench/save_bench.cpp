@@ -3,7 +3,6 @@
 // examined), against a bare libcurl loop sending the same 200 PATCH requests with bodies
 // built beforehand. Both open a connection per request, as the client does.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "posting/rest_transaction_poster.h"
 #include "state/global_states.h"
 #include "support/fake_http_server.h"
+#include "support/oracle_backend.h"
 #include "support/stand_in_services.h"
 #include "support/temp_dir.h"
 
@@ -67,15 +67,7 @@ FormHeaderPtr orderWithChangedLines(const std::string& baseUrl)
 void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
 {
     Backend backend;
-    GlobalStates::resetForTests();
-    AppInstance instance({.id = 1,
-                          .type = EntityType::oracleCloud,
-                          .instanceName = "bench",
-                          .instanceCode = "BENCH",
-                          .hostName = backend.server.baseUrl(),
-                          .authorizationType = AuthorizationType::basic});
-    instance.baseApi = "11.13.18.05";
-    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "pw", instance});
+    const AppInstance instance = bench::logInOracleCloud(backend.server.baseUrl());
     for (auto _ : state) {
         state.PauseTiming();
         FormHeaderRepository repository(orderWithChangedLines(backend.server.baseUrl()), FormHeaderEvent::update,
@@ -91,11 +83,6 @@ void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
     GlobalStates::resetForTests();
 }
 
-std::size_t discard(char*, std::size_t size, std::size_t count, void*)
-{
-    return size * count;
-}
-
 void BM_PatchLinesWithBareCurl(benchmark::State& state)
 {
     Backend backend;
@@ -104,20 +91,8 @@ void BM_PatchLinesWithBareCurl(benchmark::State& state)
         requests.emplace_back(lineUrl(backend.server.baseUrl(), i), Json{{"Quantity", quantityOf(i)}}.dump());
     for (auto _ : state) {
         for (const auto& [url, body] : requests) {
-            CURL* curl = curl_easy_init();
-            curl_slist* headers =
-                curl_slist_append(nullptr, "Content-Type: application/vnd.oracle.adf.resourceitem+json");
-            headers = curl_slist_append(headers, "authorization: Basic YW5uOnB3");
-            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-            curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "PATCH");
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
-            const CURLcode code = curl_easy_perform(curl);
-            curl_slist_free_all(headers);
-            curl_easy_cleanup(curl);
-            if (code != CURLE_OK) {
+            if (!bench::bareCurl(url, {"Content-Type: application/vnd.oracle.adf.resourceitem+json", bench::kBasicAnn},
+                                 "PATCH", body)) {
                 state.SkipWithError("no answer");
                 return;
             }

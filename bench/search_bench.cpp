@@ -5,7 +5,6 @@
 // - one page of a local search over 100,000 menu_form_field rows, against the bare SQLite
 //   query of the same rows, with and without a filter.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -15,7 +14,7 @@
 #include "search/search_result_service.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
-#include "support/fake_http_server.h"
+#include "support/oracle_backend.h"
 #include "support/stand_in_services.h"
 #include "support/temp_dir.h"
 
@@ -36,32 +35,9 @@ struct Services {
 
 // --- Back-end page ---
 
-std::string thousandRowPage()
-{
-    Json items = Json::array();
-    for (int i = 0; i < kPageRows; ++i)
-        items.push_back({{"PoHeaderId", 700000 + i},
-                         {"OrderNumber", "PO-" + std::to_string(i)},
-                         {"Supplier", "Supplier of row " + std::to_string(i)},
-                         {"Status", i % 2 ? "OPEN" : "CLOSED"},
-                         {"Total", 99.5 + i},
-                         {"links", {{{"rel", "self"}, {"href", "https://erp/po/" + std::to_string(i)}}}}});
-    return Json{{"items", items}, {"count", kPageRows}, {"hasMore", true}, {"limit", kPageRows}, {"offset", 0}}
-        .dump();
-}
-
 struct PageServer {
-    test::FakeHttpServer server;
-    std::string url;
-    PageServer()
-    {
-        // Oracle's collection type, which the in-process server does not compress: the
-        // program's transport accepts compressed replies, the bare GET does not.
-        server.setHandler([page = thousandRowPage()](const test::RecordedRequest&) {
-            return test::FakeReply{200, page, "application/vnd.oracle.adf.resourcecollection+json"};
-        });
-        url = server.baseUrl() + "/fscmRestApi/purchaseOrders?&limit=1000";
-    }
+    bench::OraclePageServer backend{bench::oraclePageOfRows(kPageRows)};
+    std::string url = backend.server.baseUrl() + "/fscmRestApi/purchaseOrders?&limit=1000";
 };
 
 void BM_SearchPageThroughService(benchmark::State& state)
@@ -70,7 +46,7 @@ void BM_SearchPageThroughService(benchmark::State& state)
     PageServer backend;
     GlobalStates::resetForTests();
     const AppInstance instance({.id = 1, .type = EntityType::oracleCloud, .instanceCode = "BENCH",
-                                .hostName = backend.server.baseUrl(), .authorizationType = AuthorizationType::noAuth});
+                                .hostName = backend.backend.server.baseUrl(), .authorizationType = AuthorizationType::noAuth});
     const auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityPath = "purchaseOrders", .entityType = EntityType::oracleCloud}));
     for (auto _ : state) {
@@ -87,26 +63,16 @@ void BM_SearchPageThroughService(benchmark::State& state)
     GlobalStates::resetForTests();
 }
 
-std::size_t appendTo(char* data, std::size_t size, std::size_t count, void* body)
-{
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-}
-
 void BM_SearchPageBareCurlAndParse(benchmark::State& state)
 {
     PageServer backend;
     for (auto _ : state) {
-        std::string body;
-        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-        curl_easy_setopt(curl.get(), CURLOPT_URL, backend.url.c_str());
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendTo);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
-        if (curl_easy_perform(curl.get()) != CURLE_OK) {
+        const auto body = bench::bareCurl(backend.url, {});
+        if (!body) {
             state.SkipWithError("no answer");
             break;
         }
-        const nlohmann::json reply = nlohmann::json::parse(body);
+        const nlohmann::json reply = nlohmann::json::parse(*body);
         benchmark::DoNotOptimize(reply["items"].size());
     }
     state.SetItemsProcessed(state.iterations() * kPageRows);

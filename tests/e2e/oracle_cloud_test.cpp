@@ -11,6 +11,9 @@
 #include "e2e/oracle_collection.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
+#include "core/form_links/recording_link_navigator.h"
+#include "form_links/form_tab_data.h"
+#include "form_links/record_links.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
 #include "util/base64.h"
@@ -416,6 +419,58 @@ TEST_F(OracleCloudEndToEnd, ChildLinkNamingTheServiceOtherwiseIsReadOnTheInstanc
     EXPECT_EQ(linesRead.path, kRoot + "/purchaseOrders/300100/child/lines");
     EXPECT_EQ(linesRead.header("Host"), base.substr(std::string("http://").size()));
     EXPECT_EQ(linesRead.header("Authorization"), kBasicLogin);
+}
+
+// The record's links become a lines button; its press reads the lines with the login and
+// keeps them as a child document, which the rebuilt links then show as a panel of rows.
+TEST_F(OracleCloudEndToEnd, LinesButtonOfAPurchaseOrderShowsItsLines)
+{
+    const Json rows = purchaseOrderRows();
+    const FormHeaderPtr order = openPurchaseOrder(rows.at(0));
+    ASSERT_EQ(order->status, FormHeaderStatus::loaded);
+    const RecordLinkContext context{.appInstance = instance, .formHeader = order, .parentFormHeader = nullptr,
+                                    .menuPath = nullptr, .formTabTitle = {"Basics", "basics", {}}};
+    auto linkParts = [&] {
+        return RecordLinks::getButtonWidgetForLinks(context, std::nullopt, "links", order->formData->at("links"));
+    };
+    const LinkParts parts = linkParts();
+    ASSERT_EQ(parts.size(), 2u);
+    const FormButtonElement::Params lines = std::get<LinkButton>(parts[1]).params;
+    EXPECT_EQ(lines.href, selfHref(rows[0]) + "/child/lines");
+    EXPECT_EQ(order->fullEntityPath, selfHref(rows[0]));
+
+    ShowFormCubit cubit({.appInstance = instance, .formHeader = order, .formTabTitle = context.formTabTitle});
+    RecordingLinkNavigator navigator;
+    FormButtonElement button(lines);
+    ASSERT_TRUE(button.onPress(cubit, navigator));
+    EXPECT_EQ(cubit.state().kind, ShowFormStateKind::fetchingNewDataCompleted);
+    EXPECT_EQ(navigator.log, (std::vector<std::string>{"progress 1", "close 1"}));
+    EXPECT_EQ(server.lastRequest().path, kRoot + "/purchaseOrders/300100/child/lines");
+    EXPECT_EQ(server.lastRequest().header("Authorization"), kBasicLogin);
+    EXPECT_EQ(order->childForms->at(lines.href)->formData->at("items").at(0).at("Item"), "AS54888");
+
+    const LinkParts rebuilt = linkParts();
+    ASSERT_EQ(rebuilt.size(), 3u);
+    EXPECT_EQ(std::get<CollectionPanel>(rebuilt[2]).title, "Lines");
+    EXPECT_EQ(std::get<CollectionPanel>(rebuilt[2]).rowTitles.size(), 1u);
+}
+
+// A child tab loads its collection once; returning to the tab sends nothing.
+TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
+{
+    const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(1));
+    LovPreloadQueue queue;
+    auto open = [&] {
+        return FormTabData::getDataForOthersTab(order, "ORA_PURCHASE_ORDER_LINES", "Purchase Order Lines",
+                                                FormViewMode::update, instance, queue);
+    };
+    const FormHeaderPtr lines = open();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->formData->at("items").at(0).at("Description"), "Consulting");
+    const std::size_t sent = server.requests().size();
+    EXPECT_EQ(server.lastRequest().path, kRoot + "/purchaseOrders/300101/child/lines");
+    EXPECT_EQ(open(), lines);
+    EXPECT_EQ(server.requests().size(), sent);
 }
 
 TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)

@@ -1,11 +1,11 @@
 // Child data kept in the local configuration tables: a local link names a table and,
 // after "?q=", conditions "<column>=<value>" separated by ";".
 #include <algorithm>
-#include <cctype>
 #include <utility>
 #include <vector>
 
 #include "form/rest_cloud.h"
+#include "store/live_schema.h"
 #include "store/local_data_repository.h"
 #include "util/log.h"
 #include "util/percent_encoding.h"
@@ -39,25 +39,6 @@ std::vector<Condition> conditionsOf(std::string_view link)
     return conditions;
 }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-// The column names of a table of the live database; none for any other name.
-std::vector<std::string> liveColumns(std::string_view table)
-{
-    std::vector<std::string> columns;
-    if (table.empty() || sameName(table.substr(0, std::min<std::size_t>(table.size(), 7)), "sqlite_"))
-        return columns;
-    for (const auto& row : LocalDataRepository::runSQL("SELECT name FROM pragma_table_info(?)", {std::string(table)}))
-        if (row.contains("name") && row["name"].is_string())
-            columns.push_back(row["name"].get<std::string>());
-    return columns;
-}
-
 }  // namespace
 
 Result<RestCloud::LocalQuery> RestCloud::getSqlFromLink(std::string_view link)
@@ -70,8 +51,8 @@ Result<RestCloud::LocalQuery> RestCloud::getSqlFromLink(std::string_view link)
     LocalQuery query{.sql = "SELECT * FROM " + std::string(table), .args = {}};
     const char* joint = " WHERE ";
     for (const auto& [column, value] : conditionsOf(link)) {
-        const auto known = std::ranges::find_if(columns, [&](const std::string& c) { return sameName(c, column); });
-        if (known == columns.end())
+        const auto known = liveColumnNamed(columns, column);
+        if (!known)
             return Error{"not a column of " + std::string(table) + ": " + column};
         query.sql += joint + *known + " = ?";
         query.args.emplace_back(value);

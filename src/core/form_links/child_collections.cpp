@@ -1,0 +1,135 @@
+#include "form_links/child_collections.h"
+
+#include "state/global_states.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr const char* kNewElementId = "qvNewElementId";
+
+const Json& dataOf(const FormHeader& document)
+{
+    static const Json none;
+    return document.formData ? *document.formData : none;
+}
+
+std::size_t entriesOf(const FormHeader& document)
+{
+    const Json& data = dataOf(document);
+    return data.is_object() || data.is_array() ? data.size() : 0;
+}
+
+bool holdsNewElementId(const FormHeader& document)
+{
+    return dataOf(document).is_object() && dataOf(document).contains(kNewElementId);
+}
+
+// Both documents stand for the same new element: same id, same data value.
+bool sameNewElement(const FormHeader& collection, const FormHeader& document)
+{
+    return holdsNewElementId(collection) && holdsNewElementId(document) &&
+           collection.qvNewElementId == document.qvNewElementId &&
+           dataOf(collection)[kNewElementId] == dataOf(document)[kNewElementId];
+}
+
+FormHeaderPtr heldUnder(const FormHeader& document, const std::string& key)
+{
+    if (!document.childForms || document.childForms->count(key) == 0)
+        return nullptr;
+    return document.childForms->at(key);
+}
+
+FormHeaderPtr lookFurther(FormHeaderPtr found, const FormHeader& document, const FormHeader* parent,
+                          const std::string& key)
+{
+    if (document.formLines && !document.formLines->empty()) {
+        for (const FormHeaderPtr& line : *document.formLines)
+            if (FormHeaderPtr held = line ? heldUnder(*line, key) : nullptr)
+                found = held;
+        return found;
+    }
+    const FormHeaderPtr held = parent ? heldUnder(*parent, key) : nullptr;
+    if (!held)
+        return found;
+    const bool guarded = holdsNewElementId(*held) && holdsNewElementId(document) &&
+                         !dataOf(*held)[kNewElementId].is_null();
+    return !guarded || sameNewElement(*held, document) ? held : found;
+}
+
+Json rowsOf(const FormHeader& collection)
+{
+    const Json& data = dataOf(collection);
+    if (data.is_object() && data.contains("items") && data["items"].is_array())
+        return data["items"];
+    return Json::array({data});
+}
+
+std::string lastPartCapitalised(const std::string& name)
+{
+    return StringExtension::camelToCapitalize(name.substr(name.rfind('_') + 1));
+}
+
+}  // namespace
+
+FormHeaderPtr ChildCollections::findCollection(const FormHeader& document, const FormHeader* parent,
+                                               const std::string& key)
+{
+    FormHeaderPtr found = heldUnder(document, key);
+    if (found && document.formViewMode == FormViewMode::create && !sameNewElement(*found, document))
+        found = nullptr;
+    if (found && entriesOf(*found) >= 2)
+        return found;
+    return lookFurther(std::move(found), document, parent, key);
+}
+
+void ChildCollections::addButtonChildElements(const RecordLinkContext& context, const std::string& key,
+                                              const std::string& name, LinkParts& output)
+{
+    const FormHeaderPtr collection = findCollection(*context.formHeader, context.parentFormHeader.get(), key);
+    if (!collection || entriesOf(*collection) == 0)
+        return;
+    CollectionPanel panel{.collectionKey = key, .name = name, .title = lastPartCapitalised(name),
+                          .collection = collection, .rowTitles = {}};
+    auto lines = std::make_shared<FormHeaderList>();
+    for (const Json& row : rowsOf(*collection)) {
+        FormHeaderPtr line = FormHeader::withEntityDefinition(collection->entityDefinition, row);
+        line->parentFormCopy = collection->parentFormCopy;
+        if (row.is_object() && row.contains("links") && row["links"].is_array())
+            for (const Json& link : row["links"])
+                if (link.is_object() && link.value("rel", Json()) == "self" && link.contains("href"))
+                    line->fullEntityPath = textForm(link["href"]);
+        lines->push_back(std::move(line));
+        panel.rowTitles.push_back(rowTitle(row));
+    }
+    collection->formLines = std::move(lines);
+    output.emplace_back(std::move(panel));
+}
+
+std::string ChildCollections::rowTitle(const Json& row)
+{
+    if (!row.is_object())
+        return "";
+    for (const auto& [key, value] : row.items())
+        if (!key.starts_with("__metadata") && !key.starts_with("_to"))
+            return GlobalStates::getCapitalWords(key).value_or("") + " - " + textForm(value) + " ";
+    return "";
+}
+
+FormHeaderPtr ChildCollections::separateScreenDocument(const RecordLinkContext& context, const std::string& name,
+                                                       LinkNavigator& navigator)
+{
+    if (!context.appInstance || !context.parentFormHeader || !context.menuPath) {
+        navigator.showDialogMessage(kInvalidFormTitle, kInvalidFormMessage);
+        return nullptr;
+    }
+    FormHeaderPtr shown = context.formHeader;
+    if (context.formHeader->childForms)
+        for (const auto& [key, child] : *context.formHeader->childForms)
+            if (child && child->entityDefinition && child->entityDefinition->menuPathCode == name)
+                shown = child;
+    return shown;
+}
+
+}  // namespace plexar

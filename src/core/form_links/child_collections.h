@@ -1,0 +1,43 @@
+#pragma once
+// The child collection a record link leads to, when it is already loaded: found in the
+// record's child forms, its line documents' or its parent's, turned into line documents
+// and a panel of rows.
+#include <optional>
+#include <string>
+
+#include "form/form_header.h"
+#include "form_links/link_navigator.h"
+#include "form_links/link_parts.h"
+
+namespace plexar {
+
+class ChildCollections final {
+public:
+    ChildCollections() = delete;
+
+    static constexpr const char* kInvalidFormTitle = "Invalid Form Data";
+    static constexpr const char* kInvalidFormMessage =
+        "Can't open the form in a separate screen.\nContact your admin or create an issue on GitHub!";
+
+    // The collection held under `key`. A new record takes its own collection only when its
+    // new-element ids match; a collection with fewer than two data entries is looked for
+    // further, in the line documents (the last holding the key wins), else in the parent.
+    static FormHeaderPtr findCollection(const FormHeader& document, const FormHeader* parent, const std::string& key);
+
+    // Appends the panel of the collection under `key`, when it holds data; the collection's
+    // line documents are made anew, one per row.
+    static void addButtonChildElements(const RecordLinkContext& context, const std::string& key,
+                                       const std::string& name, LinkParts& output);
+
+    // "<Capital Words of the first key> - <value> " from the first entry whose key starts
+    // neither with "__metadata" nor "_to"; "" without one.
+    static std::string rowTitle(const Json& row);
+
+    // The document the panel's "open in a separate screen" button shows: the last child
+    // form whose definition's menu path code is `name`, else the record itself. Without
+    // instance, parent or menu path it shows "Invalid Form Data" and gives none.
+    static FormHeaderPtr separateScreenDocument(const RecordLinkContext& context, const std::string& name,
+                                                LinkNavigator& navigator);
+};
+
+}  // namespace plexar

@@ -1,0 +1,42 @@
+#include "form_links/child_menu_path.h"
+
+#include "store/local_data_repository.h"
+
+namespace plexar {
+
+std::shared_ptr<MenuPath> ChildMenuPath::find(const FormHeader& formHeader,
+                                              const std::shared_ptr<MenuPath>& buttonMenuPath, const std::string& name)
+{
+    const EntityDefinition* definition = formHeader.entityDefinition.get();
+    if (!definition || !definition->entityPath)
+        return nullptr;
+    std::optional<std::string> module;
+    if (formHeader.menuPath)
+        module = formHeader.menuPath->moduleApi;
+    else if (buttonMenuPath)
+        module = buttonMenuPath->moduleApi;
+
+    std::string sql = "SELECT * FROM menu_path WHERE type = ? AND path_url <> parent_path_url";
+    std::vector<Json> args{Json(definition->entityType ? std::string(toValue(*definition->entityType)) : std::string())};
+    if (module) {
+        sql += " AND module_api = ?";
+        args.emplace_back(*module);
+    }
+    sql += " AND parent_path_url = ?";
+    args.emplace_back(*definition->entityPath);
+    auto rows = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
+    if (rows.empty())
+        rows = LocalDataRepository::searchRecordsAsObjects<MenuPath>(Json{{"path_code", name}}, "menu_path", {}, true);
+    return rows.empty() ? nullptr : std::make_shared<MenuPath>(std::move(rows.front()));
+}
+
+std::shared_ptr<EntityDefinition> ChildMenuPath::definitionOf(const MenuPath& menuPath)
+{
+    const std::shared_ptr<EntityDefinition>& definition = menuPath.entityDefinition;
+    if (definition && menuPath.id)
+        if (auto fields = LocalDataRepository::getMenuFields(menuPath.id))
+            definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    return definition;
+}
+
+}  // namespace plexar

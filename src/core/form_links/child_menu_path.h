@@ -1,0 +1,29 @@
+#pragma once
+// The menu path of the child entity a link button leads to: a child menu path of the
+// record's entity in the local configuration, else the menu path whose code is the
+// button's name.
+#include <memory>
+#include <string>
+
+#include "definition/menu_path.h"
+#include "form/form_header.h"
+
+namespace plexar {
+
+class ChildMenuPath final {
+public:
+    ChildMenuPath() = delete;
+
+    // The first "menu_path" row of the record's entity type whose parent_path_url is the
+    // record's entity path and whose path_url differs from it, of the module of the
+    // record's (else the button's) menu path when one is known; else the first row whose
+    // path_code is `name`. None without a definition holding an entity path.
+    static std::shared_ptr<MenuPath> find(const FormHeader& formHeader, const std::shared_ptr<MenuPath>& buttonMenuPath,
+                                          const std::string& name);
+
+    // The definition of the menu path, its form fields replaced by the stored ones when the
+    // menu path has an id.
+    static std::shared_ptr<EntityDefinition> definitionOf(const MenuPath& menuPath);
+};
+
+}  // namespace plexar

@@ -1,0 +1,167 @@
+#include "form_links/form_button_element.h"
+
+#include <utility>
+
+#include "form_links/child_menu_path.h"
+#include "form_links/href_link_action.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+// Closes the press's pop-up once: a second completion of the same press does nothing.
+class PressProgress {
+public:
+    explicit PressProgress(LinkNavigator& navigator) : _popup(navigator.openProgress()) {}
+    void close()
+    {
+        if (_popup)
+            std::exchange(_popup, nullptr)->close();
+    }
+    ~PressProgress() { close(); }
+
+private:
+    std::unique_ptr<ProgressPopup> _popup;
+};
+
+bool hasData(const FormHeader& document)
+{
+    return document.formData && !document.formData->is_null() && !document.formData->empty();
+}
+
+}  // namespace
+
+FormButtonElement::FormButtonElement(Params params) : _params(std::move(params)) {}
+
+std::string FormButtonElement::label() const
+{
+    return StringExtension::camelToCapitalize(_params.name.substr(_params.name.rfind('_') + 1));
+}
+
+Result<> FormButtonElement::onPress(ShowFormCubit& cubit, LinkNavigator& navigator)
+{
+    PressProgress progress(navigator);
+    cubit.emitShowFormFetchingNewData();
+    const FormHeader& record = *_params.formHeader;
+    const bool loaded = record.childForms && record.childForms->count(_params.name) > 0;
+    if (loaded && _completeForExistingChildForm(cubit))
+        return {};
+    const std::shared_ptr<MenuPath>& menuPath = record.menuPath;
+    const bool programRequest = menuPath && _params.linkType != HrefLinkType::action &&
+                                menuPath->navigationGroup == "REQUEST" && menuPath->pathType == "DATA";
+    if (programRequest && _completeForProgramRequest(cubit))
+        return {};
+    return _completeForNoExistingData(cubit, navigator);
+}
+
+bool FormButtonElement::_completeForExistingChildForm(ShowFormCubit& cubit)
+{
+    const FormHeaderPtr child = FormHeader::withCopy(*_params.formHeader->childForms->at(_params.name));
+    if (!hasData(*child))
+        return false;
+    _storeChild(child);
+    cubit.emitShowFormFetchingNewDataCompleted(cubit.getFormWidget());
+    return true;
+}
+
+bool FormButtonElement::_completeForProgramRequest(ShowFormCubit& cubit)
+{
+    const std::shared_ptr<MenuPath>& childMenuPath = _getChildMenuPath();
+    if (!childMenuPath)
+        return false;
+    const std::shared_ptr<EntityDefinition> definition = ChildMenuPath::definitionOf(*childMenuPath);
+    if (!definition)
+        return false;
+    const FormHeaderPtr child = FormHeader::withEntity(_params.href, definition);
+    child->formFields = definition->formFields ? definition->formFields : child->formFields;
+    Json data = Json::object();
+    for (const MenuFormField& field : *child->formFields)
+        data[field.name] = field.defaultValue ? Json(*field.defaultValue) : Json();
+    child->formData = std::move(data);
+    definition->elementNames = std::make_shared<std::vector<std::string>>();
+    _storeChild(child);
+    cubit.emitShowFormFetchingNewDataCompleted(cubit.getFormWidget());
+    return true;
+}
+
+Result<> FormButtonElement::_completeForNoExistingData(ShowFormCubit& cubit, LinkNavigator& navigator)
+{
+    const Result<HrefLinkResult> outcome = HrefLinkActions::completeHrefLinkAction(
+        {_params.href, _params.appInstance, _params.formHeader, _params.linkAction, _params.linkType}, navigator);
+    if (!outcome)
+        return Error{outcome.error()};
+    const HrefLinkResult& result = *outcome;
+    if (!result) {
+        cubit.emitShowFormFetchingNewDataError(cubit.getFormWidget(), kUnableToComplete);
+        return {};
+    }
+    if (!result->is_object()) {
+        cubit.emitShowFormFetchingNewDataCompleted(cubit.getFormWidget(true));
+        return {};
+    }
+    // An error is shown as one, whatever the action: a failed PATCH never reads as done.
+    if (result->contains("error")) {
+        cubit.emitShowFormFetchingNewDataError(cubit.getFormWidget(), textForm((*result)["error"]));
+        return {};
+    }
+    if (_params.linkAction == HrefLinkAction::patch) {
+        navigator.showListMessage(*result);
+        cubit.emitShowFormUpdated(cubit.getFormWidget(), kPatchCompleted);
+        return {};
+    }
+    if (result->contains("message")) {
+        cubit.emitShowFormUpdated(cubit.getFormWidget(), textForm((*result)["message"]));
+        return {};
+    }
+    _storeChild(_childDocumentOf(*result));
+    cubit.emitShowFormFetchingNewDataCompleted(cubit.getFormWidget(true));
+    return {};
+}
+
+FormHeaderPtr FormButtonElement::_childDocumentOf(Json result)
+{
+    if (result.empty())
+        result["error"] = kNoRecords;
+    const EntityDefinition* recordDefinition = _params.formHeader->entityDefinition.get();
+    std::shared_ptr<EntityDefinition> definition;
+    if (const std::shared_ptr<MenuPath>& childMenuPath = _getChildMenuPath())
+        definition = ChildMenuPath::definitionOf(*childMenuPath);
+    if (!definition)
+        definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({
+            .entityPath = _params.href,
+            .entityModule = recordDefinition ? recordDefinition->entityModule : std::nullopt,
+            .entityType = recordDefinition ? recordDefinition->entityType : std::nullopt,
+            .entityName = _params.name,
+            .entityHierarchyType = EntityHierarchyType::buttonChild,
+            .entityInstanceCode = recordDefinition ? recordDefinition->entityInstanceCode : std::nullopt,
+        }));
+    const FormHeaderPtr child = FormHeader::withEntity(_params.href, definition);
+    child->formData = CommonUtils::getDataFromRestResult(result, _params.formHeader->entityType());
+    child->formViewMode = FormViewMode::create;
+    definition->elementNames = std::make_shared<std::vector<std::string>>();
+    return child;
+}
+
+void FormButtonElement::_storeChild(const FormHeaderPtr& child)
+{
+    child->parentFormCopy = _params.formHeader;
+    auto store = [&](FormHeader& holder) {
+        if (!holder.childForms)
+            holder.childForms = std::make_shared<ChildFormMap>();
+        (*holder.childForms)[_params.href] = child;
+    };
+    store(*_params.formHeader);
+    if (_params.parentFormHeader)
+        store(*_params.parentFormHeader);
+}
+
+const std::shared_ptr<MenuPath>& FormButtonElement::_getChildMenuPath()
+{
+    if (!_childMenuPath)
+        _childMenuPath = ChildMenuPath::find(*_params.formHeader, _params.menuPath, _params.name);
+    return _childMenuPath;
+}
+
+}  // namespace plexar

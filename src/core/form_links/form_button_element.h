@@ -1,0 +1,65 @@
+#pragma once
+// The press of a record's link button: it shows an already loaded child form, opens a
+// blank child form of a request menu, or runs the link and turns the outcome into the
+// tab's view (a child document under the link's href, a green message or an orange
+// error), published through the tab's ShowFormCubit. A progress pop-up is open for the
+// whole press and is closed through its own handle once, whatever the outcome.
+// Runs on the core worker.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "definition/app_instance.h"
+#include "definition/menu_path.h"
+#include "form/form_header.h"
+#include "form_links/link_navigator.h"
+#include "form_model/show_form_cubit.h"
+#include "util/enums.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class FormButtonElement {
+public:
+    static constexpr const char* kUnableToComplete = "Unable to complete last request";
+    static constexpr const char* kPatchCompleted = "Request successfully completed";
+    static constexpr const char* kNoRecords = "No records found";
+
+    struct Params {
+        std::string name;  // label, key of a child form loaded with the record, path code
+        std::string href;  // the link; key of the fetched child document
+        FormHeaderPtr parentFormHeader{};
+        FormHeaderPtr formHeader{};  // the record that carries the link
+        HrefLinkType linkType = HrefLinkType::child;
+        HrefLinkAction linkAction = HrefLinkAction::get;
+        std::optional<AppInstance> appInstance{};
+        std::shared_ptr<MenuPath> menuPath{};
+    };
+
+    explicit FormButtonElement(Params params);
+
+    // The last "_" part of the name, split at its camel-case humps, words capitalised.
+    std::string label() const;
+
+    // The whole press. A failure of the link itself (a local update or query, a record
+    // without instance) is returned after the progress pop-up has been closed; nothing
+    // closing is published then.
+    Result<> onPress(ShowFormCubit& cubit, LinkNavigator& navigator);
+
+    const Params& params() const { return _params; }
+    // Found by the first press that needs it, then reused.
+    const std::shared_ptr<MenuPath>& childMenuPath() const { return _childMenuPath; }
+
+private:
+    bool _completeForExistingChildForm(ShowFormCubit& cubit);
+    bool _completeForProgramRequest(ShowFormCubit& cubit);
+    Result<> _completeForNoExistingData(ShowFormCubit& cubit, LinkNavigator& navigator);
+    void _storeChild(const FormHeaderPtr& child);
+    FormHeaderPtr _childDocumentOf(Json result);
+    const std::shared_ptr<MenuPath>& _getChildMenuPath();
+
+    Params _params;
+    std::shared_ptr<MenuPath> _childMenuPath;
+};
+
+}  // namespace plexar

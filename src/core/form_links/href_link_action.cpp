@@ -1,0 +1,204 @@
+#include "form_links/href_link_action.h"
+
+#include <stdexcept>
+
+#include "backend/rest_service.h"
+#include "form/form_header_utils.h"
+#include "form_links/link_files.h"
+#include "form_links/local_links.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+bool isSap(std::optional<EntityType> type)
+{
+    return type == EntityType::sapHana || type == EntityType::sapHanaCloud ||
+           type == EntityType::sapHanaCloudSimilar;
+}
+
+Json parsedOrDiscarded(const std::string& text)
+{
+    return Json::parse(text, nullptr, false);
+}
+
+// "Action Message : <body> ", the status standing in for an empty body.
+Json replyError(const HttpResponse& response)
+{
+    const std::string shown = response.body.empty() ? std::to_string(response.statusCode) : response.body;
+    return Json{{"error", "Action Message : " + shown + " "}};
+}
+
+Result<AppInstance> instanceFor(const HrefLink& request)
+{
+    if (request.appInstance)
+        return *request.appInstance;
+    if (!request.formHeader || !request.formHeader->entityDefinition)
+        return Error{"The record has no entity definition to find its back-end instance."};
+    if (auto instance = GlobalStates::getAppInstance(request.formHeader->entityType()))
+        return *instance;
+    return Error{"No back-end instance is logged in for the record."};
+}
+
+Result<HrefLinkResult> sapGet(RestService& client, const std::string& link)
+{
+    const RestAnswer answer = client.get(link);
+    if (!answer)
+        return Error{answer.error()};
+    if (!*answer || (*answer)->statusCode != 200)
+        return HrefLinkResult(Json::object());
+    const Json reply = parsedOrDiscarded((*answer)->body);
+    if (!reply.is_object())
+        return Error{"The SAP reply is not a JSON object."};
+    const Json d = reply.value("d", Json());
+    return HrefLinkResult(Json{{"items", d.is_object() && d.contains("results") ? d["results"] : d}});
+}
+
+struct ActionRequest {
+    std::string url;
+    Json body = Json::object();
+    HrefLinkAction action = HrefLinkAction::get;
+};
+
+// URL and body by the record's back-end type. Throws for a link too short to hold the
+// action segment and for changed data that cannot be merged.
+ActionRequest actionRequestOf(const HrefLink& request)
+{
+    const FormHeader& record = *request.formHeader;
+    const EntityDefinition* definition = record.entityDefinition.get();
+    ActionRequest built{.url = request.link, .body = Json::object(), .action = request.action};
+    if (definition && definition->enableSingleFormSubmission == 1)
+        built.body = FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission();
+    const std::string actionName = request.link.substr(request.link.rfind('/') + 1);
+    const std::optional<EntityType> type = record.entityType();
+    if (type == EntityType::msDynamics || type == EntityType::msDynamicsBusiness) {
+        built.url = record.fullEntityPath.value_or("") + "/Microsoft.NAV." + request.link;
+        built.action = HrefLinkAction::post;
+    } else if (type == EntityType::oracleCloudSimilar) {
+        built.body["action"] = actionName;
+        built.body["formData"] = record.formData.value_or(Json::object());
+    } else {
+        const std::size_t cut = actionName.size() + 8;
+        if (request.link.size() < cut)
+            throw std::invalid_argument("The action link is too short: " + request.link);
+        built.url = request.link.substr(0, request.link.size() - cut);
+        built.body["name"] = actionName;
+    }
+    return built;
+}
+
+RestAnswer send(RestService& client, const ActionRequest& built)
+{
+    switch (built.action) {
+    case HrefLinkAction::get:
+        return client.get(built.url);
+    case HrefLinkAction::delete_:
+        return client.delete_(built.url);
+    case HrefLinkAction::patch:
+        return client.patch(built.url, built.body);
+    default:
+        return client.post(built.url, built.body, HrefLinkType::action);
+    }
+}
+
+HrefLinkResult actionReply(const HttpResponse& response)
+{
+    if (!response.isSuccess())
+        return replyError(response);
+    if (response.body.empty())
+        return Json{{"message", HrefLinkActions::kActionCompleted}};
+    Json result = Json::object();
+    const Json reply = parsedOrDiscarded(response.body);
+    if (reply.is_object())
+        result = reply;
+    else if (reply.is_array())
+        for (const Json& member : reply)
+            if (member.is_object())
+                for (const auto& [key, value] : member.items())
+                    result[key] = value;
+    return result;
+}
+
+HrefLinkResult runAction(RestService& client, const HrefLink& request)
+{
+    ActionRequest built;
+    try {
+        built = actionRequestOf(request);
+    } catch (const std::exception&) {
+        return Json::object();
+    }
+    const RestAnswer answer = send(client, built);
+    if (!answer)
+        return Json{{"error", answer.error()}};
+    if (!*answer)
+        return std::nullopt;
+    return actionReply(**answer);
+}
+
+HrefLinkResult savedFile(const HttpResponse& response, LinkNavigator& navigator)
+{
+    const std::string name =
+        LinkFiles::fileNameOf(response.header("content-disposition")).value_or(LinkFiles::fallbackFileName());
+    const Result<std::filesystem::path> path = LinkFiles::downLoadFile(response.body, name);
+    if (!path)
+        return Json{{"error", "The file could not be saved: " + path.error()}};
+    navigator.showFileSaved(*path);
+    return Json{{"message", HrefLinkActions::kFileSaved + path->string()}};
+}
+
+HrefLinkResult childReply(const HttpResponse& response)
+{
+    const Json reply = parsedOrDiscarded(response.body);
+    if (reply.is_object() && reply.contains("items"))
+        return reply;
+    if (reply.is_object() || reply.is_array())
+        return Json{{"items", reply}};
+    return Json::object();
+}
+
+HrefLinkResult runChildLink(RestService& client, const HrefLink& request, LinkNavigator& navigator)
+{
+    const RestAnswer answer = client.get(request.link);
+    if (!answer)
+        return Json{{"error", answer.error()}};
+    if (!*answer)
+        return Json::object();
+    const HttpResponse& response = **answer;
+    if (!response.isSuccess())
+        return replyError(response);
+    if (LinkFiles::checkIfFileData(response))
+        return savedFile(response, navigator);
+    return childReply(response);
+}
+
+}  // namespace
+
+Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(const HrefLink& request, LinkNavigator& navigator)
+{
+    if (!request.formHeader)
+        return Error{"The link has no record."};
+    if (request.action == HrefLinkAction::localUpdate) {
+        if (auto updated = LocalLinks::updateLocalVariables(request.link, *request.formHeader); !updated)
+            return Error{updated.error()};
+        return HrefLinkResult(Json::object());
+    }
+    if (request.action == HrefLinkAction::localGet) {
+        if (request.link.empty())
+            return HrefLinkResult();
+        Result<Json> rows = LocalLinks::getLocalData(request.link);
+        if (!rows)
+            return Error{rows.error()};
+        return HrefLinkResult(std::move(*rows));
+    }
+    const Result<AppInstance> instance = instanceFor(request);
+    if (!instance)
+        return Error{instance.error()};
+    const std::shared_ptr<RestService> client = RestService::init(*instance);
+    if (isSap(request.formHeader->entityType()))
+        return sapGet(*client, request.link);
+    if (request.linkType == HrefLinkType::action)
+        return runAction(*client, request);
+    return runChildLink(*client, request, navigator);
+}
+
+}  // namespace plexar

@@ -1,0 +1,32 @@
+#include "form_links/link_upload.h"
+
+#include "backend/rest_service.h"
+
+namespace plexar {
+
+void LinkUpload::fileUpload(const std::optional<AppInstance>& appInstance, const std::string& href,
+                            const FileDetails& file, LinkNavigator& navigator)
+{
+    if (!file.bytes) {
+        navigator.showDialogMessage("Invalid File", "Unable to read the file contents");
+        return;
+    }
+    if (!appInstance) {
+        navigator.showBottomSheet("The file could not be uploaded: the back-end instance is not known.",
+                                  kFailureDeepOrange);
+        return;
+    }
+    const RestAnswer answer = RestService::init(*appInstance)->fileUpload(href, file);
+    if (!answer)
+        navigator.showBottomSheet("The file could not be uploaded: " + answer.error(), kFailureDeepOrange);
+    else if (!*answer)
+        navigator.showBottomSheet("The file could not be uploaded: nothing was sent.", kFailureDeepOrange);
+    else if (!(*answer)->isSuccess())
+        navigator.showBottomSheet("The file could not be uploaded (status " + std::to_string((*answer)->statusCode) +
+                                      "): " + (*answer)->body,
+                                  kFailureDeepOrange);
+    else
+        navigator.showBottomSheet(kUploaded, kSuccessGreen);
+}
+
+}  // namespace plexar

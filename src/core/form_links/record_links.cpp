@@ -1,0 +1,126 @@
+#include "form_links/record_links.h"
+
+#include "backend/cloud_links.h"
+#include "form_links/child_collections.h"
+#include "util/common_utils.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kLeadingGap = 32;
+
+LinkButton button(const RecordLinkContext& context, std::string name, std::string href, HrefLinkType type,
+                      HrefLinkAction action, bool withMenuPath)
+{
+    return {{.name = std::move(name),
+             .href = std::move(href),
+             .parentFormHeader = context.parentFormHeader,
+             .formHeader = context.formHeader,
+             .linkType = type,
+             .linkAction = action,
+             .appInstance = context.appInstance,
+             .menuPath = withMenuPath ? context.menuPath : nullptr}};
+}
+
+bool switchesToActionMode(const CloudLinks& link)
+{
+    return link.kind == "LOCAL_GET" || link.actionType == "LOCAL_GET" ||
+           (link.kind && toLowerText(*link.kind) == "collection");
+}
+
+// The record's full entity path becomes the href of its own last "self" link.
+void takeSelfLink(FormHeader& record)
+{
+    const Json& data = record.formData ? *record.formData : Json();
+    if (!data.is_object() || !data.contains("links") || !data["links"].is_array())
+        return;
+    for (const Json& link : data["links"])
+        if (link.is_object() && link.value("rel", Json()) == "self")
+            record.fullEntityPath = link.contains("href") ? std::optional(textForm(link["href"])) : std::nullopt;
+}
+
+}  // namespace
+
+LinkParts RecordLinks::getButtonWidgetForLinks(const RecordLinkContext& context,
+                                               const std::optional<std::string>& buttonRelType,
+                                               const std::string& dataKey, const Json& value)
+{
+    LinkParts parts;
+    if (dataKey == "FileUrl") {
+        parts.emplace_back(button(context, "FileUrl", textForm(value), HrefLinkType::self, HrefLinkAction::get, false));
+        ChildCollections::addButtonChildElements(context, textForm(value), "FileUrl", parts);
+    } else if (value.is_array()) {
+        getButtonWidgetForLinksInList(context, value, buttonRelType, parts);
+    } else if (value.is_object()) {
+        const std::string href = value.contains("link") ? textForm(value["link"]) : std::string();
+        parts.emplace_back(button(context, dataKey, href, HrefLinkType::child, HrefLinkAction::get, true));
+        ChildCollections::addButtonChildElements(context, href, dataKey, parts);
+    } else {
+        return {LinkSpacer{}};
+    }
+    if (!parts.empty())
+        parts.insert(parts.begin(), LinkSpacer{kLeadingGap});
+    return parts;
+}
+
+void RecordLinks::getButtonWidgetForLinksInList(const RecordLinkContext& context, const Json& links,
+                                                std::optional<std::string> buttonRelType, LinkParts& output)
+{
+    for (const Json& map : links) {
+        const CloudLinks link = CloudLinks::fromMap(map);
+        const std::string href = link.href.value_or("");
+        const std::string name = link.name.value_or("");
+        if (link.rel == "action" && !buttonRelType && switchesToActionMode(link))
+            buttonRelType = "action";
+        if (link.kind == "upload") {
+            output.emplace_back(UploadRow{href});
+        } else if (buttonRelType != "action" && link.rel == "child") {
+            takeSelfLink(*context.formHeader);
+            output.emplace_back(button(context, name, href, HrefLinkType::child, HrefLinkAction::get, true));
+        } else if (buttonRelType == "action" && link.rel == "action") {
+            output.emplace_back(button(context, name, href, HrefLinkType::action,
+                                       CommonUtils::getActionType(link.actionType.value_or("")), true));
+        }
+        if (!output.empty())
+            ChildCollections::addButtonChildElements(context, href, name, output);
+    }
+}
+
+LinkParts RecordLinks::getButtonWidgetForLinksSAP(const RecordLinkContext& context, const std::string& dataKey,
+                                                  const Json& value)
+{
+    if (value.is_null())
+        return {LinkSpacer{}};
+    LinkParts parts;
+    const std::optional<std::string> uri = sapUri(value);
+    if (uri)
+        parts.emplace_back(button(context, dataKey, *uri, HrefLinkType::self, HrefLinkAction::get, false));
+    ChildCollections::addButtonChildElements(context, uri.value_or(""), dataKey, parts);
+    return parts;
+}
+
+std::optional<std::string> RecordLinks::sapUri(const Json& value)
+{
+    auto uriOf = [](const Json& map) -> std::optional<std::string> {
+        if (!map.is_object() || !map.contains("__deferred") || !map["__deferred"].is_object() ||
+            !map["__deferred"].contains("uri"))
+            return std::nullopt;
+        return textForm(map["__deferred"]["uri"]);
+    };
+    if (value.is_object())
+        return uriOf(value);
+    if (!value.is_string())
+        return std::nullopt;
+    const std::string text = value.get<std::string>();
+    const Json parsed = Json::parse(text, nullptr, false);
+    if (!parsed.is_discarded())
+        return uriOf(parsed);
+    const auto at = text.rfind("uri:");
+    std::string uri = at == std::string::npos ? text : text.substr(at + 4);
+    std::erase(uri, '}');
+    return uri;
+}
+
+}  // namespace plexar

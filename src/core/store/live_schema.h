@@ -1,0 +1,18 @@
+#pragma once
+// Names read from the open local database, so that a table or column named by a link or
+// a record can be written into a statement only when it really exists.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plexar {
+
+// The column names of a table of the live database, in table order; empty for any other
+// name (SQLite's own tables included).
+std::vector<std::string> liveColumns(std::string_view table);
+
+// The column of `columns` named `name`, compared without letter case; none when absent.
+std::optional<std::string> liveColumnNamed(const std::vector<std::string>& columns, std::string_view name);
+
+}  // namespace plexar

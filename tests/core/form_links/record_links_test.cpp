@@ -1,0 +1,177 @@
+// The parts that stand for a record's links: which links make buttons in which mode, SAP
+// navigation properties, and the panels of child collections already loaded.
+#include "form_links/record_links.h"
+
+#include <gtest/gtest.h>
+
+#include "form_links/child_collections.h"
+#include "recording_link_navigator.h"
+#include "support/instance_fixture.h"
+
+namespace plexar::test {
+namespace {
+
+Json link(std::string rel, std::string name, std::string href, Json extra = Json::object())
+{
+    Json map = {{"rel", rel}, {"name", name}, {"href", href}};
+    map.update(extra);
+    return map;
+}
+
+// One line per part: "gap 32", "child lines -> /l [get]", "upload /u", "panel <title>: <row titles>".
+std::vector<std::string> describe(const LinkParts& parts)
+{
+    std::vector<std::string> lines;
+    for (const LinkPart& part : parts) {
+        if (const auto* gap = std::get_if<LinkSpacer>(&part)) {
+            lines.push_back("gap " + std::to_string(gap->height));
+        } else if (const auto* button = std::get_if<LinkButton>(&part)) {
+            const auto& p = button->params;
+            lines.push_back(std::string(toValue(p.linkType)) + " " + p.name + " -> " + p.href + " [" +
+                            std::string(toValue(p.linkAction)) + "]");
+        } else if (const auto* upload = std::get_if<UploadRow>(&part)) {
+            lines.push_back("upload " + upload->href);
+        } else if (const auto* panel = std::get_if<CollectionPanel>(&part)) {
+            std::string line = "panel " + panel->title + ":";
+            for (const std::string& title : panel->rowTitles)
+                line += " " + title;
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+class RecordLinksTest : public ::testing::Test {
+protected:
+    LinkParts partsFor(const Json& value, std::optional<std::string> relType = std::nullopt,
+                       const std::string& key = "links")
+    {
+        return RecordLinks::getButtonWidgetForLinks(context, relType, key, value);
+    }
+
+    InstanceHome home;
+    FormHeaderPtr record = FormHeader::withData(
+        Json{{"links", {link("self", "self", "/orders/1"), link("self", "self", "/orders/1?v=2")}}});
+    RecordLinkContext context{.appInstance = std::nullopt, .formHeader = record, .parentFormHeader = nullptr,
+                              .menuPath = nullptr, .formTabTitle = {}};
+    RecordingLinkNavigator navigator;
+};
+
+TEST_F(RecordLinksTest, ModeOfTheListDecidesWhichLinksBecomeButtons)
+{
+    const Json child = link("child", "lines", "/orders/1/lines");
+    const Json self = link("self", "self", "/orders/1");
+    const Json post = link("action", "approve", "/orders/1/approve", {{"actionType", "POST"}});
+    const Json localGet = link("action", "settings", "qorvane_application", {{"kind", "LOCAL_GET"}});
+    const Json upload = link("upload", "attach", "/orders/1/files", {{"kind", "upload"}});
+    struct Case {
+        const char* name;
+        Json links;
+        std::optional<std::string> relType;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"child mode: the self link only sets the path", {child, self, post}, std::nullopt,
+         {"gap 32", "child lines -> /orders/1/lines [get]"}},
+        {"a first LOCAL_GET action switches to action mode", {localGet, child, post}, std::nullopt,
+         {"gap 32", "action settings -> qorvane_application [get]", "action approve -> /orders/1/approve [post]"}},
+        {"a collection action switches too", {link("action", "c", "/c", {{"kind", "Collection"}}), child},
+         std::nullopt, {"gap 32", "action c -> /c [get]"}},
+        {"the caller's action mode", {child, post}, "action", {"gap 32", "action approve -> /orders/1/approve [post]"}},
+        {"uploads in any mode", {upload}, std::nullopt, {"gap 32", "upload /orders/1/files"}},
+        {"nothing to show", {self}, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record->fullEntityPath.reset();
+        EXPECT_EQ(describe(partsFor(c.links, c.relType)), c.parts);
+    }
+    partsFor(Json::array({child}));
+    EXPECT_EQ(record->fullEntityPath, "/orders/1?v=2");
+}
+
+TEST_F(RecordLinksTest, OtherValuesAndFileUrls)
+{
+    EXPECT_EQ(describe(partsFor("plain text", std::nullopt, "Status")), std::vector<std::string>{"gap 0"});
+    EXPECT_EQ(describe(partsFor(Json{{"link", "/customers/7"}}, std::nullopt, "customer")),
+              (std::vector<std::string>{"gap 32", "child customer -> /customers/7 [get]"}));
+    const LinkParts file = partsFor("https://files/a.pdf", std::nullopt, "FileUrl");
+    EXPECT_EQ(describe(file), (std::vector<std::string>{"gap 32", "self FileUrl -> https://files/a.pdf [get]"}));
+    EXPECT_EQ(std::get<LinkButton>(file[1]).params.menuPath, nullptr);
+}
+
+TEST_F(RecordLinksTest, SapNavigationPropertyUris)
+{
+    const std::pair<Json, std::optional<std::string>> cases[] = {
+        {{{"__deferred", {{"uri", "http://h/A_Order('1')/to_Item"}}}}, "http://h/A_Order('1')/to_Item"},
+        {R"({"__deferred":{"uri":"http://h/to_Item"}})", "http://h/to_Item"},
+        {"{__deferred: {uri: http://h/A_Order('1')/to_Item}}", " http://h/A_Order('1')/to_Item"},
+        {{{"other", 1}}, std::nullopt},
+        {R"({"__deferred":{}})", std::nullopt},
+    };
+    for (const auto& [value, uri] : cases)
+        EXPECT_EQ(RecordLinks::sapUri(value), uri) << jsonText(value);
+    EXPECT_EQ(describe(RecordLinks::getButtonWidgetForLinksSAP(context, "to_Item", cases[0].first)),
+              std::vector<std::string>{"self to_Item -> http://h/A_Order('1')/to_Item [get]"});
+    EXPECT_EQ(describe(RecordLinks::getButtonWidgetForLinksSAP(context, "to_Item", Json())),
+              std::vector<std::string>{"gap 0"});
+}
+
+TEST_F(RecordLinksTest, LoadedCollectionsShowAsPanelsOfRows)
+{
+    const Json lines = {{"items",
+                         {{{"__metadata", "m"}, {"lineNumber", 1}, {"links", {link("self", "s", "/lines/1")}}},
+                          {{"lineNumber", 2}}}}};
+    auto collection = FormHeader::withData(lines);
+    (*record->childForms)["/orders/1/lines"] = collection;
+    const Json links = Json::array({link("child", "order_lines", "/orders/1/lines")});
+    EXPECT_EQ(describe(partsFor(links)),
+              (std::vector<std::string>{"gap 32", "child order_lines -> /orders/1/lines [get]",
+                                        "panel Lines: Line Number  - 1  Line Number  - 2 "}));
+    ASSERT_EQ(collection->formLines->size(), 2u);
+    EXPECT_EQ(collection->formLines->at(0)->fullEntityPath, "/lines/1");
+
+    // A single record (no "items") is one row.
+    (*record->childForms)["/orders/1/lines"] = FormHeader::withData(Json{{"id", 5}, {"name", "n"}});
+    EXPECT_EQ(describe(partsFor(links)).back(), "panel Lines: Id  - 5 ");
+}
+
+TEST_F(RecordLinksTest, NewRecordsShowOnlyTheirOwnCollection)
+{
+    record->formViewMode = FormViewMode::create;
+    record->qvNewElementId = "n1";
+    (*record->formData)["qvNewElementId"] = "n1";
+    auto held = FormHeader::withData(Json{{"qvNewElementId", "n1"}, {"id", 1}});
+    held->qvNewElementId = "n1";
+    (*record->childForms)["k"] = held;
+    EXPECT_EQ(ChildCollections::findCollection(*record, nullptr, "k"), held);
+    held->qvNewElementId = "n2";
+    EXPECT_EQ(ChildCollections::findCollection(*record, nullptr, "k"), nullptr);
+
+    // Looked for further: the parent's collection of the same new element.
+    FormHeaderPtr parent = FormHeader::noParams();
+    auto parentHeld = FormHeader::withData(Json{{"qvNewElementId", "n1"}, {"id", 2}});
+    parentHeld->qvNewElementId = "n1";
+    (*parent->childForms)["k"] = parentHeld;
+    EXPECT_EQ(ChildCollections::findCollection(*record, parent.get(), "k"), parentHeld);
+    (*parentHeld->formData)["qvNewElementId"] = "other";
+    EXPECT_EQ(ChildCollections::findCollection(*record, parent.get(), "k"), nullptr);
+}
+
+TEST_F(RecordLinksTest, SeparateScreenNeedsInstanceParentAndMenu)
+{
+    EXPECT_EQ(ChildCollections::separateScreenDocument(context, "lines", navigator), nullptr);
+    EXPECT_EQ(navigator.log.back(), "dialog Invalid Form Data: Can't open the form in a separate screen.\n"
+                                    "Contact your admin or create an issue on GitHub!");
+    context.appInstance = GlobalStates::defaultLocalInstance();
+    context.parentFormHeader = FormHeader::noParams();
+    context.menuPath = std::make_shared<MenuPath>();
+    auto child = FormHeader::withEntity(
+        "l", std::make_shared<EntityDefinition>(EntityDefinition::noParams({.menuPathCode = "lines"})));
+    (*record->childForms)["x"] = child;
+    EXPECT_EQ(ChildCollections::separateScreenDocument(context, "lines", navigator), child);
+    EXPECT_EQ(ChildCollections::separateScreenDocument(context, "other", navigator), record);
+}
+
+}  // namespace
+}  // namespace plexar::test
