@@ -13,6 +13,7 @@
 #include "definition/module_group.h"
 #include "definition/module_group_assignment.h"
 #include "output/chart_definition.h"
+#include "output/chart_definition_service.h"
 #include "output/chart_field.h"
 #include "output/chart_header.h"
 #include "output/report_definition.h"
@@ -36,7 +37,6 @@ using MessageBoxService = RecordFormService<MessageBox>;
 using TabHeaderService = RecordFormService<TabHeader>;
 using TabLineService = RecordFormService<TabLine>;
 
-using ChartDefinitionService = RecordFormService<ChartDefinition>;
 using ChartHeaderService = RecordFormService<ChartHeader>;
 using ChartFieldService = RecordFormService<ChartField>;
 using ReportDefinitionService = RecordFormService<ReportDefinition>;
