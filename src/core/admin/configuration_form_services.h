@@ -17,6 +17,7 @@
 #include "output/chart_field.h"
 #include "output/chart_header.h"
 #include "output/report_definition.h"
+#include "output/report_form_services.h"
 #include "output/report_header.h"
 #include "output/report_line.h"
 #include "search/saved_search_result.h"
@@ -39,8 +40,6 @@ using TabLineService = RecordFormService<TabLine>;
 
 using ChartHeaderService = RecordFormService<ChartHeader>;
 using ChartFieldService = RecordFormService<ChartField>;
-using ReportDefinitionService = RecordFormService<ReportDefinition>;
 using ReportHeaderService = RecordFormService<ReportHeader>;
-using ReportLineService = RecordFormService<ReportLine>;
 
 }  // namespace plexar
