@@ -31,6 +31,19 @@ TEST(ChartHeader, ReadsNumbersAndFlagsOnlyWhenNumeric)
     EXPECT_EQ(ChartHeader::fromMap({{"chart_name", "x"}}).chartType, std::nullopt);
 }
 
+TEST(ChartHeader, SmallOrMissingSizesAreDrawnAtTheDefault)
+{
+    const std::pair<std::optional<std::int64_t>, std::int64_t> cases[] = {
+        {std::nullopt, 450}, {150, 450}, {200, 450}, {201, 201}, {600, 600}};
+    for (const auto& [stored, drawn] : cases) {
+        ChartHeader header;
+        header.width = stored;
+        header.height = stored;
+        EXPECT_EQ(header.drawnWidth(), drawn);
+        EXPECT_EQ(header.drawnHeight(), drawn);
+    }
+}
+
 TEST(ChartDefinitionRepository, FillsTypeAndCodeEachOnItsOwn)
 {
     struct Case {
