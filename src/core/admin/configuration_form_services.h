@@ -13,9 +13,11 @@
 #include "definition/module_group.h"
 #include "definition/module_group_assignment.h"
 #include "output/chart_definition.h"
+#include "output/chart_definition_service.h"
 #include "output/chart_field.h"
 #include "output/chart_header.h"
 #include "output/report_definition.h"
+#include "output/report_form_services.h"
 #include "output/report_header.h"
 #include "output/report_line.h"
 #include "search/saved_search_result.h"
@@ -36,11 +38,8 @@ using MessageBoxService = RecordFormService<MessageBox>;
 using TabHeaderService = RecordFormService<TabHeader>;
 using TabLineService = RecordFormService<TabLine>;
 
-using ChartDefinitionService = RecordFormService<ChartDefinition>;
 using ChartHeaderService = RecordFormService<ChartHeader>;
 using ChartFieldService = RecordFormService<ChartField>;
-using ReportDefinitionService = RecordFormService<ReportDefinition>;
 using ReportHeaderService = RecordFormService<ReportHeader>;
-using ReportLineService = RecordFormService<ReportLine>;
 
 }  // namespace plexar

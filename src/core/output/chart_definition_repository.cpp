@@ -4,7 +4,9 @@
 
 #include "output/chart_definition.h"
 #include "store/db_connection.h"
+#include "util/common_utils.h"
 #include "util/text_basics.h"
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -24,22 +26,28 @@ bool isNullCode(const Json& value)
 
 Json ChartDefinitionRepository::withDefaults(Json row)
 {
-    if (!isEmptyValue(row, "chart_type"))
-        return row;
+    if (isEmptyValue(row, "chart_type"))
+        row["chart_type"] = "HorizontalBar";
     if (row.contains("chart_code") && isNullCode(row["chart_code"])) {
-        const Json name = row.value("chart_name", Json(""));
-        std::string code = toUpperText(name.is_string() ? name.get<std::string>() : std::string());
+        std::string code = toUpperText(textForm(row.value("chart_name", Json())));
         std::ranges::replace(code, ' ', '_');
         row["chart_code"] = code;
     }
-    // The table requires a type, so a row whose code was filled in gets one too.
-    row["chart_type"] = "HorizontalBar";
     return row;
 }
 
-Result<std::int64_t> ChartDefinitionRepository::saveEntity(DbConnection& db, Json row)
+Result<std::int64_t> ChartDefinitionRepository::saveEntity(DbConnection& db, Json row, bool isNewEntity)
 {
     row = withDefaults(std::move(row));
+    const auto id = CommonUtils::getInt(row.value("id", Json()));
+    if (!isNewEntity && id && *id > 0) {
+        const auto changed = db.updateObject(ChartDefinition::kTableName, row, *id);
+        if (!changed)
+            return Error{"The chart definition " + std::to_string(*id) + " could not be updated"};
+        if (*changed == 0)
+            return Error{"No chart definition " + std::to_string(*id) + " to update"};
+        return *id;
+    }
     auto inserted = db.insertObject(ChartDefinition::kTableName, row);
     if (!inserted)
         return Error{inserted.error()};

@@ -1,5 +1,5 @@
 #pragma once
-// Saving chart definitions: a new row gets its chart type or code filled in first.
+// Saving chart definitions: a row gets its chart type or code filled in first.
 #include <cstdint>
 
 #include "util/json.h"
@@ -10,12 +10,14 @@ namespace plexar {
 class DbConnection;
 
 struct ChartDefinitionRepository {
-    // The row as it is saved. Without a chart_type (missing, null or empty) it gets
-    // the type "HorizontalBar", and when its chart_code is null or "null" also the
-    // chart_name in capitals with blanks turned into "_" as its code.
+    // The row as it is saved, each default on its own: without a chart_type (missing,
+    // null or empty) it gets the type "HorizontalBar"; with a chart_code of null or
+    // "null" it gets the chart_name in capitals with blanks turned into "_" as its code.
     static Json withDefaults(Json row);
-    // Inserts the row (with its defaults) as a new record; the new id.
-    static Result<std::int64_t> saveEntity(DbConnection& db, Json row);
+    // Saves the row with its defaults: an update of the row with its id when that is a
+    // number above 0 (so editing a chart never duplicates it), else an insert, as always
+    // when `isNewEntity` (the configuration load). The row's id.
+    static Result<std::int64_t> saveEntity(DbConnection& db, Json row, bool isNewEntity = false);
 };
 
 }  // namespace plexar

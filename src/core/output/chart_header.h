@@ -49,7 +49,20 @@ struct ChartHeader : SavedTableRecord<ChartHeader> {
     // type stays empty.
     static ChartHeader fromMap(const Json& map);
 
+    // The size the chart is drawn at: the stored width or height, or 450 when that is
+    // missing or 200 or less.
+    std::int64_t drawnWidth() const { return drawnSize(width); }
+    std::int64_t drawnHeight() const { return drawnSize(height); }
+
     bool operator==(const ChartHeader&) const = default;
+
+private:
+    static constexpr std::int64_t kDefaultDrawnSize = 450;
+    static constexpr std::int64_t kSmallestDrawnSize = 201;
+    static std::int64_t drawnSize(std::optional<std::int64_t> stored)
+    {
+        return stored && *stored >= kSmallestDrawnSize ? *stored : kDefaultDrawnSize;
+    }
 };
 
 }  // namespace plexar

@@ -272,7 +272,7 @@ Result<std::int64_t> insertRecord(DbConnection& connection, std::string_view cla
                                   Json row)
 {
     if (className == kChartDefinition)
-        return ChartDefinitionRepository::saveEntity(connection, std::move(row));
+        return ChartDefinitionRepository::saveEntity(connection, std::move(row), true);
     if (className == kAppInstance) {
         auto withoutSecrets = rowWithoutSecrets(row);
         if (!withoutSecrets)

@@ -1,0 +1,43 @@
+#include "output/all_rows_search.h"
+
+#include "search/search_query_urls.h"
+#include "util/common_utils.h"
+
+namespace plexar {
+
+Result<std::string> allRowsUrl(const EntityDefinition& definition, const std::optional<AppInstance>& instance,
+                               std::optional<std::string> entityPath, std::int64_t limit)
+{
+    EntityDefinition searched = definition;
+    if (entityPath && !entityPath->empty())
+        searched.entityPath = std::move(entityPath);
+    if (firstPageCollectsCriteria(searched.entityType)) {
+        const std::vector<SearchCriteria> noCriteria;
+        auto page = firstPageOf({searched, instance, noCriteria, limit});
+        if (!page)
+            return Error{page.error()};
+        return page->fullSearchUrl;
+    }
+    const auto url = CommonUtils::getFullEntityUrl(instance ? &*instance : nullptr, &searched,
+                                                   {.entityPath = searched.entityPath});
+    if (!url)
+        return Error{"No URL to read " + searched.entityPath.value_or("this entity")};
+    return *url + "?" + CommonUtils::getQueryLimit(searched.entityType) + "=" + std::to_string(limit);
+}
+
+Result<std::shared_ptr<SearchResultService>> allRowsSearch(std::shared_ptr<EntityDefinition> definition,
+                                                           std::optional<AppInstance> instance,
+                                                           std::optional<std::string> entityPath,
+                                                           std::int64_t limit)
+{
+    if (!definition)
+        return Error{"The menu path has no entity definition"};
+    auto url = allRowsUrl(*definition, instance, std::move(entityPath), limit);
+    if (!url)
+        return Error{url.error()};
+    auto service = std::make_shared<SearchResultService>(*url, limit, 0, std::move(instance));
+    service->searchResult->entityDefinition = std::move(definition);
+    return service;
+}
+
+}  // namespace plexar

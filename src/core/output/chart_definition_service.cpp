@@ -1,0 +1,63 @@
+#include "output/chart_definition_service.h"
+
+#include <algorithm>
+#include <span>
+
+#include "admin/icon_name_map.h"
+#include "output/chart_definition.h"
+#include "search/saved_search_result.h"
+#include "store/local_data_repository.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kRequired[] = {"chart_name", "chart_code", "chart_type", "path_url"};
+constexpr std::string_view kReadOnly[] = {"id", "chart_code", "chart_data"};
+
+bool listed(std::span<const std::string_view> columns, const std::string& column)
+{
+    return std::ranges::find(columns, column) != columns.end();
+}
+
+Json chartTypeChoices()
+{
+    return {{"HorizontalBar", "Horizontal Bar"}, {"VerticalBar", "Vertical Bar"}, {"Pie", "Pie"},
+            {"Doughnut", "Doughnut"}, {"Line", "Line Chart"}};
+}
+
+Json savedQueryChoices()
+{
+    Json choices = Json::object();
+    for (const SavedSearchResult& query : LocalDataRepository::getAllRecordsAsObjects<SavedSearchResult>())
+        if (query.savedResultCode)
+            choices[*query.savedResultCode] = *query.savedResultCode;
+    if (choices.empty())
+        choices["NO_REPORT_CODE"] = "No Queries Defined";
+    return choices;
+}
+
+}  // namespace
+
+Result<FormFields> ChartDefinitionService::getEntityDefinitionFormFields()
+{
+    return guardedForm([] {
+        FormFields fields;
+        for (const std::string& column : ChartDefinition::columnNames()) {
+            MenuFormField field = columnFormField(column);
+            if (listed(kRequired, column))
+                field.isRequired = true;
+            if (listed(kReadOnly, column))
+                field.isReadonly = true;
+            if (column == "icon")
+                field.selectList = iconNameMap();
+            else if (column == "chart_type")
+                field.selectList = chartTypeChoices();
+            else if (column == "default_query_code")
+                field.selectList = savedQueryChoices();
+            fields.push_back(std::move(field));
+        }
+        return fields;
+    });
+}
+
+}  // namespace plexar

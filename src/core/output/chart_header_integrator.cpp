@@ -1,0 +1,95 @@
+#include "output/chart_header_integrator.h"
+
+#include "output/all_rows_search.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+// The last loaded instance of the application.
+std::optional<AppInstance> lastInstanceOf(const std::optional<std::string>& applicationCode)
+{
+    std::optional<AppInstance> found;
+    for (const AppInstance& instance : GlobalStates::logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+        if (instance.applicationCode == applicationCode)
+            found = instance;
+    return found;
+}
+
+std::optional<MenuPath> menuPathOf(const ChartHeader& header)
+{
+    Json values = {{"path_url", header.pathUrl.value_or("")}};
+    if (StringExtension::isNotNull(header.pathCode))
+        values["path_code"] = *header.pathCode;
+    auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+    if (found.empty())
+        return std::nullopt;
+    return std::move(found.front());
+}
+
+bool cachedWithRows(const std::string& url)
+{
+    const auto cached = GlobalStates::caches.searchResultMap.find(url);
+    return cached && cached->hasRows();
+}
+
+}  // namespace
+
+Result<ChartRows> readChartRows(const MenuPath& menuPath, const ChartHeader& header,
+                                const std::optional<AppInstance>& instance)
+{
+    auto service = allRowsSearch(menuPath.entityDefinition, instance, header.pathUrl,
+                                 GlobalStates::settings.maximumSearchResult);
+    if (!service)
+        return Error{service.error()};
+    const bool askServer = !cachedWithRows((*service)->searchResult->fullSearchUrl.value_or(""));
+    auto page = (*service)->getSearchResult(askServer);
+    if (!page)
+        return Error{page.error()};
+    ChartRows read{std::nullopt, (*page)->errorMessage};
+    if ((*page)->items && (*page)->items->is_array())
+        read.rows = (*page)->items;
+    return read;
+}
+
+ChartHeaderIntegrator::ChartHeaderIntegrator(std::optional<std::string> moduleName,
+                                             std::optional<std::string> applicationCode,
+                                             std::optional<AppInstance> appInstance)
+    : _moduleName(std::move(moduleName)), _applicationCode(std::move(applicationCode)),
+      _appInstance(std::move(appInstance))
+{
+}
+
+Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(const ChartHeader& chartHeader) const
+{
+    const auto instance = _appInstance ? _appInstance : lastInstanceOf(chartHeader.applicationCode);
+    if (!instance)
+        return std::optional<ChartHeaderWithData>();
+    auto menuPath = menuPathOf(chartHeader);
+    if (!menuPath)
+        return Error{"No menu path for the chart " + chartHeader.chartName.value_or("") + " (" +
+                     chartHeader.pathUrl.value_or("") + ")"};
+    auto read = readChartRows(*menuPath, chartHeader, instance);
+    if (!read)
+        return Error{read.error()};
+    return std::optional<ChartHeaderWithData>(
+        ChartHeaderWithData{chartHeader, std::move(read->rows), std::move(*menuPath), std::move(read->errorMessage)});
+}
+
+std::vector<ChartHeader> ChartHeaderIntegrator::getAllCharts() const
+{
+    if (_moduleName && _applicationCode)
+        return LocalDataRepository::getRecordsAsObjectsFromSQL<ChartHeader>(
+            "SELECT * FROM chart_header WHERE module_name = ? AND application_code = ?",
+            {*_moduleName, *_applicationCode});
+    return LocalDataRepository::getAllRecordsAsObjects<ChartHeader>();
+}
+
+std::string ChartHeaderIntegrator::noChartsText() const
+{
+    return "No charts found" + (_moduleName ? " for " + *_moduleName : std::string()) + " .";
+}
+
+}  // namespace plexar

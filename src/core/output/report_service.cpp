@@ -1,0 +1,196 @@
+#include "output/report_service.h"
+
+#include "output/all_rows_search.h"
+#include "output/report_line.h"
+#include "output/report_row_groups.h"
+#include "search/search_reply.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/json_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kMenu = "MENU";
+constexpr std::string_view kSavedQuery = "SAVED_QUERY";
+
+bool filled(const std::optional<std::string>& text)
+{
+    return text && !text->empty();
+}
+
+void addCode(std::string_view type, const std::optional<std::string>& code, std::vector<std::string>& menuCodes,
+             std::vector<std::string>& queryCodes)
+{
+    if (type == kMenu)
+        menuCodes.push_back(code.value_or(""));
+    else if (type == kSavedQuery)
+        queryCodes.push_back(code.value_or(""));
+}
+
+template <class Record>
+std::optional<Record> firstWith(std::string_view table, const char* column, const std::string& code)
+{
+    auto found = LocalDataRepository::searchRecordsAsObjects<Record>({{column, code}}, table, {}, true);
+    if (found.empty())
+        return std::nullopt;
+    return std::move(found.front());
+}
+
+Json storedRows(const std::optional<std::string>& text)
+{
+    if (!text)
+        return Json::array();
+    Json rows = Json::parse(*text, nullptr, false);
+    return rows.is_array() ? rows : Json::array();
+}
+
+}  // namespace
+
+ReportService::ReportService(std::optional<ReportHeader> reportHeader, std::int64_t reportHeaderId)
+    : reportHeaderId(reportHeaderId), reportHeader(std::move(reportHeader))
+{
+}
+
+bool ReportService::isHeaderReport() const
+{
+    return reportHeader && filled(reportHeader->headerEntityType) && filled(reportHeader->headerEntityCode);
+}
+
+std::vector<MenuAndSearchResult> ReportService::getAllSearchResults()
+{
+    if (!_menuAndSearchResults.empty())
+        return _menuAndSearchResults;
+    if (!reportHeader || !reportHeader->id || *reportHeader->id <= 0)
+        reportHeader = LocalDataRepository::findEntityById<ReportHeader>(reportHeaderId);
+    std::vector<std::string> menuCodes;
+    std::vector<std::string> queryCodes;
+    if (isHeaderReport()) {
+        addCode(*reportHeader->headerEntityType, reportHeader->headerEntityCode, menuCodes, queryCodes);
+    } else {
+        const auto lines = LocalDataRepository::searchRecordsAsObjects<ReportLine>(
+            {{"report_header_id", std::to_string(reportHeaderId)}}, ReportLine::kTableName, {}, true);
+        for (const ReportLine& line : lines)
+            addCode(line.lineEntityType.value_or(""), line.lineEntityCode, menuCodes, queryCodes);
+    }
+    if (!queryCodes.empty())
+        addSavedQueryTabs(queryCodes);
+    else if (!menuCodes.empty())
+        addMenuPathTabs(menuCodes);
+    return _menuAndSearchResults;
+}
+
+void ReportService::addMenuPathTabs(const std::vector<std::string>& codes)
+{
+    _reportTitles = std::make_shared<ReportTitles>();
+    for (const std::string& code : codes) {
+        auto menuPath = firstWith<MenuPath>(MenuPath::kTableName, "path_code", code);
+        if (!menuPath)
+            continue;
+        _reportTitles->push_back(menuPath->label);
+        MenuAndSearchResult tab(MenuAndSearchResultType::MENU);
+        tab.searchResultService = searchOf(*menuPath);
+        tab.menuPath = std::move(menuPath);
+        tab.reportTitle = _reportTitles;
+        _menuAndSearchResults.push_back(std::move(tab));
+    }
+    if (isHeaderReport() && !_menuAndSearchResults.empty())
+        groupMenuTab();
+}
+
+void ReportService::addSavedQueryTabs(const std::vector<std::string>& codes)
+{
+    _reportTitles = std::make_shared<ReportTitles>();
+    for (const std::string& code : codes) {
+        auto query = firstWith<SavedSearchResult>(SavedSearchResult::kTableName, "saved_result_code", code);
+        if (!query)
+            continue;
+        _reportTitles->push_back(query->savedResultName);
+        MenuAndSearchResult tab(MenuAndSearchResultType::SAVED_QUERY);
+        tab.savedSearchResult = std::move(query);
+        tab.reportTitle = _reportTitles;
+        _menuAndSearchResults.push_back(std::move(tab));
+    }
+    if (isHeaderReport() && !_menuAndSearchResults.empty())
+        groupSavedQueryTab();
+}
+
+// Up to the most rows a search asks for in one request; a local table up to its own
+// limit. A search that cannot be made (no login for its URL) is a result without rows
+// that says why, and sends nothing.
+std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& menuPath) const
+{
+    const auto& definition = menuPath.entityDefinition;
+    const bool local = definition && definition->entityType == EntityType::local;
+    std::optional<AppInstance> instance;
+    if (definition && !local) {
+        SearchResult probe(0, std::nullopt);
+        probe.entityDefinition = definition;
+        instance = searchInstance(probe, std::nullopt);
+    }
+    auto made = allRowsSearch(definition, instance, std::nullopt, GlobalStates::settings.maximumSearchResult);
+    if (!made) {
+        auto service = std::make_shared<SearchResultService>(menuPath.pathUrl, std::nullopt, 0);
+        service->searchResult->entityDefinition = definition;
+        service->searchResult->errorMessage = made.error();
+        return service;
+    }
+    auto service = *made;
+    service->searchResult->searchUrl = menuPath.pathUrl;
+    if (local) {
+        service->getLocalSearchResult(definition, kLocalRowLimit, 0);
+    } else if (auto page = service->getSearchResult(); !page) {
+        service->searchResult->errorMessage = page.error();
+    }
+    return service;
+}
+
+void ReportService::groupMenuTab()
+{
+    const MenuAndSearchResult first = _menuAndSearchResults.front();
+    const SearchResult& firstResult = *first.searchResultService->searchResult;
+    auto groups = groupRowsByFirstEntry(firstResult.items.value_or(Json::array()));
+    if (groups.empty())
+        return;
+    _reportTitles = std::make_shared<ReportTitles>();
+    std::vector<MenuAndSearchResult> tabs;
+    for (ReportRowGroup& group : groups) {
+        _reportTitles->push_back(group.key);
+        auto service = std::make_shared<SearchResultService>(firstResult.searchUrl, std::nullopt, 0,
+                                                             first.searchResultService->appInstance);
+        SearchResult& result = *service->searchResult;
+        result.fullSearchUrl = firstResult.fullSearchUrl;
+        result.entityDefinition = firstResult.entityDefinition;
+        result.count = static_cast<std::int64_t>(group.rows.size());
+        result.items = std::move(group.rows);
+        MenuAndSearchResult tab(MenuAndSearchResultType::MENU);
+        tab.searchResultService = std::move(service);
+        tab.menuPath = first.menuPath;
+        tab.reportTitle = _reportTitles;
+        tabs.push_back(std::move(tab));
+    }
+    _menuAndSearchResults = std::move(tabs);
+}
+
+void ReportService::groupSavedQueryTab()
+{
+    const MenuAndSearchResult first = _menuAndSearchResults.front();
+    auto groups = groupRowsByFirstEntry(storedRows(first.savedSearchResult->resultItems));
+    if (groups.empty())
+        return;
+    _reportTitles = std::make_shared<ReportTitles>();
+    std::vector<MenuAndSearchResult> tabs;
+    for (const ReportRowGroup& group : groups) {
+        _reportTitles->push_back(group.key);
+        SavedSearchResult query = *first.savedSearchResult;
+        query.resultItems = jsonText(group.rows);
+        MenuAndSearchResult tab(MenuAndSearchResultType::SAVED_QUERY);
+        tab.savedSearchResult = std::move(query);
+        tab.menuPath = first.menuPath;
+        tab.reportTitle = _reportTitles;
+        tabs.push_back(std::move(tab));
+    }
+    _menuAndSearchResults = std::move(tabs);
+}
+
+}  // namespace plexar

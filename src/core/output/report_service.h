@@ -1,0 +1,45 @@
+#pragma once
+// Turns a report header into its tabs: one menu-path search or saved query per report
+// line, or, for a header that names one entity itself, that entity's rows split into one
+// tab per distinct value of the rows' first entry. Reads the local store and runs
+// menu-path searches through the search of each back-end; lives for one computation.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "output/menu_and_search_result.h"
+#include "output/report_header.h"
+
+namespace plexar {
+
+class ReportService {
+public:
+    // Rows a report asks of a local table.
+    static constexpr std::int64_t kLocalRowLimit = 999;
+
+    ReportService(std::optional<ReportHeader> reportHeader, std::int64_t reportHeaderId);
+
+    std::int64_t reportHeaderId;
+    std::optional<ReportHeader> reportHeader;  // loaded by its id when none with an id was given
+
+    // The tabs, computed on the first call; later calls read nothing and give the same
+    // tabs (the same searches). Saved-query lines win: when there are any, menu lines make no tab. Codes
+    // that name nothing make no tab and no title.
+    std::vector<MenuAndSearchResult> getAllSearchResults();
+
+private:
+    bool isHeaderReport() const;
+    void addMenuPathTabs(const std::vector<std::string>& codes);
+    void addSavedQueryTabs(const std::vector<std::string>& codes);
+    std::shared_ptr<SearchResultService> searchOf(const MenuPath& menuPath) const;
+    // Replaces the single tab of a header report by one tab per group of its rows.
+    void groupMenuTab();
+    void groupSavedQueryTab();
+
+    std::shared_ptr<ReportTitles> _reportTitles;
+    std::vector<MenuAndSearchResult> _menuAndSearchResults;
+};
+
+}  // namespace plexar
