@@ -22,8 +22,7 @@ void fillBody(FormTabView& tab, const FormHeaderPtr& document, const FormScreenV
     ShowFormCubit cubit({.appInstance = request.appInstance,
                          .formHeader = document,
                          .formTabTitle = tab.title,
-                         .menuPath = request.menuPath,
-                         .parentFormHeader = request.pinnedFrom});
+                         .menuPath = request.menuPath});
     const auto body = cubit.getFormWidget();
     tab.body = body->kind;
     tab.text = body->noElementsText;
@@ -44,6 +43,8 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
     tab.title = title;
     const std::string name = title.name.value_or("");
     tab.label = GlobalStates::getCapitalWords(name).value_or(name);
+    while (!tab.label.empty() && tab.label.back() == ' ')
+        tab.label.pop_back();
     const FormHeader& form = *request.form;
     const auto type = form.entityType();
     const bool restLike = request.isCloud || type == EntityType::local || CommonUtils::entityHasRestData(type);

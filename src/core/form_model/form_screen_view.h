@@ -38,7 +38,7 @@ struct FormScreenView {
 
 struct FormScreenViewRequest {
     FormHeaderPtr form;              // the live document of the form
-    FormHeaderPtr pinnedFrom;        // the document handed to the screen, when any
+    FormHeaderSnapshot pinnedFrom;   // the document handed to the screen, when any
     std::vector<FormTabTitle> currentTitles;
     bool isCloud = false;
     bool headerPending = false;

@@ -185,6 +185,8 @@ std::vector<SectionLayout> FormSectionLayout::sectionsOf(FormHeader& formHeader,
         section.name = name;
         section.title = StringExtension::isNotNull(name) ? GlobalStates::getCapitalWords(name).value_or(name)
                                                          : "Default Elements";
+        while (!section.title.empty() && section.title.back() == ' ')
+            section.title.pop_back();
         section.untitled = basics && index == 0 && deviceWidth > 600;
         section.openAtStart = section.untitled || expandAll || (basics && index <= 2);
         const double width = FieldCells::width(name, formHeader, device, device.fieldWidth);
