@@ -88,6 +88,7 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, Fo
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(list);
     return scroll;
 }
