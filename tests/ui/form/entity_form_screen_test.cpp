@@ -15,6 +15,7 @@
 #include "ui/form/form_menu.h"
 #include "ui/form/form_section_view.h"
 #include "ui/form/form_tab_body.h"
+#include "ui/navigation/pinned_windows.h"
 #include "ui/shell/status_views.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/table/table_rows_model.h"
@@ -162,6 +163,25 @@ TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
     const auto& saved = screen->view().tabs.front().document;
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->changedData->value("Supplier", Json()), Json("Northwind")) << saved->changedData->dump();
+}
+
+TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedIn)
+{
+    PinnedWindows& pinned = PinnedWindows::shared();
+    pinned.clear();
+    auto withoutDocument = open(request(), {.isCloud = true});
+    withoutDocument->completeFormFunction(FormAction::pinToDock);
+    settle();
+    EXPECT_EQ(pinned.forms().count(), 0u);
+
+    auto handedIn = FormHeader::withEntity("orders/1", definition(EntityType::externalREST));
+    handedIn->name = "Purchase Order";
+    auto withDocument = open(request(), {.isCloud = true, .formHeader = snapshotOf(handedIn)});
+    withDocument->completeFormFunction(FormAction::pinToDock);
+    settle();
+    ASSERT_EQ(pinned.forms().count(), 1u);
+    EXPECT_EQ(pinned.forms().entries().front().first, "1_Purchase Order");
+    pinned.clear();
 }
 
 }  // namespace
