@@ -146,6 +146,11 @@ double EntityFormScreen::deviceWidth() const
     return _options.deviceWidth.value_or(windowDevice(this).deviceWidth.value_or(1024));
 }
 
+DeviceDetails EntityFormScreen::device() const
+{
+    return DeviceDetails::forWindow(deviceWidth(), windowDevice(this).deviceHeight.value_or(768));
+}
+
 void EntityFormScreen::onWorker(std::function<void(FormWorkerSide&)> job)
 {
     _worker.post([side = _side, job = std::move(job)] { job(*side); });
@@ -242,7 +247,7 @@ void EntityFormScreen::buildView()
         .isCloud = _options.isCloud,
         .appInstance = _request.appInstance,
         .menuPath = _request.menuPath,
-        .device = DeviceDetails::forWindow(deviceWidth(), windowDevice(this).deviceHeight.value_or(768)),
+        .device = device(),
     };
     const std::uint64_t generation = _generation;
     _worker.call<FormScreenView>(
@@ -280,7 +285,7 @@ void EntityFormScreen::showView(FormScreenView view)
         QString label = QString::fromStdString(tab.label);
         if (tab.title.formTabType == FormTabType::reference)
             label += QStringLiteral(" •");
-        tabs->addTab(new FormTabBody(_worker, tab, form, _request.appInstance, deviceWidth(), tabs), label);
+        tabs->addTab(new FormTabBody(_worker, tab, form, _request.appInstance, device(), tabs), label);
     }
     showPage(tabs);
     _tabs = tabs;

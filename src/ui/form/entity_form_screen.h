@@ -62,6 +62,7 @@ private:
     void reportOutcome(const FormHeaderState& state);
     void onWorker(std::function<void(FormWorkerSide&)> job);
     double deviceWidth() const;
+    DeviceDetails device() const;
 
     CoreWorker& _worker;
     FormOpenRequest _request;

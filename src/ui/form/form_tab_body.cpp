@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "ui/fields/field_edit_sink.h"
@@ -15,6 +16,8 @@
 
 namespace plexar {
 namespace {
+
+constexpr int kSectionHeaderHeight = 40;
 
 // The link buttons of a cell; what a link does is the record links' part.
 QWidget* linkButtons(const Json& links, QWidget* parent)
@@ -34,8 +37,9 @@ QWidget* linkButtons(const Json& links, QWidget* parent)
 }  // namespace
 
 FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
-                         const std::optional<AppInstance>& appInstance, double deviceWidth, QWidget* parent)
-    : QWidget(parent)
+                         const std::optional<AppInstance>& appInstance, const DeviceDetails& device,
+                         QWidget* parent)
+    : QWidget(parent), _device(device)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,7 +63,7 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         layout->addWidget(new StatusText(QString::fromStdString(tab.text), StatusLook::styled, 0, this), 1);
         return;
     }
-    _messageBar = new FormMessageBar(worker, deviceWidth, 0, this);
+    _messageBar = new FormMessageBar(worker, _device.deviceWidth.value_or(1024), 0, this);
     layout->addWidget(_messageBar, 0, Qt::AlignRight);
 }
 
@@ -80,16 +84,29 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, Fo
         description.formHeader = document;
         return new GenericFormField(std::move(description), sink, parent);
     };
+    // Cells beyond the first screenful wait until they scroll into view.
     auto* list = new QWidget;
     auto* column = new QVBoxLayout(list);
-    for (const SectionLayout& section : tab.sections)
-        column->addWidget(new FormSectionView(section, makeCell, list));
+    const int viewHeight = static_cast<int>(_device.deviceHeight.value_or(800));
+    const int viewWidth = static_cast<int>(_device.deviceWidth.value_or(1024));
+    int expectedTop = 0;
+    for (const SectionLayout& section : tab.sections) {
+        auto* view = new FormSectionView(section, makeCell, viewHeight - expectedTop, viewWidth, list);
+        column->addWidget(view);
+        expectedTop += kSectionHeaderHeight + (view->isOpen() ? view->expectedHeight() : 0);
+    }
     column->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(list);
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, scroll](int top) {
+        const int bottom = top + scroll->viewport()->height();
+        for (FormSectionView* view : sections())
+            if (view->isOpen())
+                view->makeCellsWithin(bottom - view->y());
+    });
     return scroll;
 }
 

@@ -19,7 +19,8 @@ class FormTabBody final : public QWidget {
 public:
     // `form` is the live document of the whole form (the top of the tree).
     FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
-                const std::optional<AppInstance>& appInstance, double deviceWidth, QWidget* parent = nullptr);
+                const std::optional<AppInstance>& appInstance, const DeviceDetails& device,
+                QWidget* parent = nullptr);
 
     QList<FormSectionView*> sections() const;
     QorvaneTable* table() const { return _table; }
@@ -28,6 +29,7 @@ public:
 private:
     QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form);
 
+    DeviceDetails _device;
     QorvaneTable* _table = nullptr;
     FormMessageBar* _messageBar = nullptr;
 };
