@@ -189,12 +189,14 @@ void EntityFormScreen::onState(const FormHeaderState& state)
         buildView();
         break;
     case K::error:
-        // Whatever was on screen belongs to a state that no longer holds.
-        showPage(new ShowErrorStatus(this));
-        _save->setVisible(false);
-        break;
     case K::accessDenied:
-        showPage(new ShowAccessDeniedStatus(this));
+        // Whatever was on screen belongs to a state that no longer holds.
+        _view = {};
+        _save->setVisible(false);
+        if (state.kind == K::error)
+            showPage(new ShowErrorStatus(this));
+        else
+            showPage(new ShowAccessDeniedStatus(this));
         break;
     default:
         showPage(new ShowUnKnownStatus(this));

@@ -2,6 +2,7 @@
 #include "ui/form/entity_form_screen.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -101,6 +102,19 @@ TEST_F(EntityFormScreenTest, AFailedLoadShowsTheErrorCardAndItsRedMessage)
     ASSERT_NE(snack, nullptr);
     EXPECT_EQ(snack->text(), "Failed to complete the action. Check the log for details  ");
     EXPECT_EQ(snack->color(), QColor(0xF4, 0x43, 0x36));
+}
+
+TEST_F(EntityFormScreenTest, AnActionThatFailsLeavesNoStaleFormOnScreen)
+{
+    auto screen = open(request(), {.isCloud = true});
+    ASSERT_NE(screen->tabs(), nullptr);
+    screen->completeFormFunction(FormAction::print);  // this test's services cannot print
+    settle();
+    EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::error);
+    EXPECT_EQ(screen->tabs(), nullptr);
+    EXPECT_TRUE(screen->findChildren<FormTabBody*>().isEmpty());
+    EXPECT_TRUE(screen->findChildren<QDialog*>().isEmpty());  // the progress pop-up is closed
+    EXPECT_NE(dynamic_cast<ShowErrorStatus*>(screen->body()), nullptr);
 }
 
 TEST_F(EntityFormScreenTest, MenuHoldsFourEntriesReadOnlyAndEightForANewRecord)
