@@ -25,6 +25,7 @@
 #include "ui/form/form_tab_body.h"
 #include "ui/form/screen_form_navigator.h"
 #include "ui/navigation/pinned_windows.h"
+#include "ui/navigation/window_list_bar_down.h"
 #include "ui/shell/loading_views.h"
 #include "ui/shell/status_views.h"
 
@@ -118,6 +119,8 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     layout->addWidget(bar);
     _pages = new QStackedWidget(this);
     layout->addWidget(_pages, 1);
+    if (!_options.embedded)
+        layout->addWidget(new WindowListBarDown(worker, device(), nullptr, true, this));
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
 
     const FormHeaderEvent first =

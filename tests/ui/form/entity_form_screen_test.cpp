@@ -17,6 +17,7 @@
 #include "ui/form/form_section_view.h"
 #include "ui/form/form_tab_body.h"
 #include "ui/navigation/pinned_windows.h"
+#include "ui/navigation/window_list_bar_down.h"
 #include "ui/shell/status_views.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/table/table_rows_model.h"
@@ -87,6 +88,15 @@ TEST_F(EntityFormScreenTest, TabTitlesFollowTheKindOfRecordAndTheCloudMark)
     record.erase("lines");
     EXPECT_EQ(tabLabels(*open(request(), {.isCloud = true})), "Basics, Actions");
     EXPECT_EQ(tabLabels(*open(request(definition(EntityType::Others)))), "Basics");
+}
+
+TEST_F(EntityFormScreenTest, OnlyAStandaloneScreenHasItsTitleAndWindowBar)
+{
+    auto standalone = open(request(), {.isCloud = true});
+    EXPECT_NE(standalone->findChild<WindowListBarDown*>(), nullptr);
+    auto embedded = open(request(), {.embedded = true, .isCloud = true});
+    EXPECT_EQ(embedded->findChild<WindowListBarDown*>(), nullptr);
+    EXPECT_EQ(tabLabels(*embedded), "Basics, Lines, Actions");
 }
 
 TEST_F(EntityFormScreenTest, AFailedLoadShowsTheErrorCardAndItsRedMessage)
