@@ -1,6 +1,7 @@
 #include "form_model/form_tab_documents.h"
 
 #include "form/rest_cloud.h"
+#include "form_model/configured_form_actions.h"
 #include "state/global_states.h"
 
 namespace plexar {
@@ -41,9 +42,12 @@ FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const For
                                             const std::optional<AppInstance>& appInstance, bool headerPending)
 {
     const std::string name = title.name.value_or("");
-    if (name == "Basics" || name == "Actions") {
-        if (name == "Basics")
-            GlobalStates::caches.allActiveOpenForms[name] = form;
+    if (name == "Basics") {
+        GlobalStates::caches.allActiveOpenForms[name] = form;
+        return form;
+    }
+    if (name == "Actions") {
+        ConfiguredFormActions::updateFormActions(*form);
         return form;
     }
     if (headerPending)

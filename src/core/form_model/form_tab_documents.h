@@ -1,7 +1,7 @@
 #pragma once
 // Which document a tab of an open form shows: the record itself on "Basics" and
-// "Actions", one child collection on every other tab, loaded on first display and kept
-// in the record's child forms. Runs on the core worker: loading a child may read the
+// "Actions" (with the entity's configured actions), one child collection on every other
+// tab, loaded on first display and kept in the record's child forms. Runs on the core worker: loading a child may read the
 // back-end, and the open tabs are recorded in the process-wide form state.
 #include "definition/app_instance.h"
 #include "form/form_header.h"
