@@ -45,14 +45,8 @@ FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int botto
     const int bottom = (deviceWidth <= 600 ? 24 : 0) + bottomOffset;
     layout->setContentsMargins(16, 4, 8, 4);
     setContentsMargins(0, 0, 0, bottom);
-    _text = new QPlainTextEdit(this);
-    _text->setReadOnly(true);
-    _text->setFrameShape(QFrame::NoFrame);
-    _text->setMaximumHeight(2 * fontMetrics().lineSpacing() + 8);
-    _text->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
     _viewAll = whiteIconButton(QStringLiteral("☰"), QStringLiteral("View all messages"), this);
     _hide = whiteIconButton(QStringLiteral("✕"), QStringLiteral("Hide messages"), this);
-    layout->addWidget(_text, 1);
     layout->addWidget(_viewAll);
     layout->addWidget(_hide);
     setAutoFillBackground(true);
@@ -89,7 +83,21 @@ FormMessageBar::~FormMessageBar()
 
 QString FormMessageBar::message() const
 {
-    return _text->toPlainText();
+    return _text ? _text->toPlainText() : QString();
+}
+
+// The text area is made with the first message: most bars never show one.
+QPlainTextEdit* FormMessageBar::textArea()
+{
+    if (!_text) {
+        _text = new QPlainTextEdit(this);
+        _text->setReadOnly(true);
+        _text->setFrameShape(QFrame::NoFrame);
+        _text->setMaximumHeight(2 * fontMetrics().lineSpacing() + 8);
+        _text->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+        static_cast<QHBoxLayout*>(layout())->insertWidget(0, _text, 1);
+    }
+    return _text;
 }
 
 QColor FormMessageBar::color() const
@@ -100,7 +108,8 @@ QColor FormMessageBar::color() const
 void FormMessageBar::showMessage(const QString& text, unsigned int argb)
 {
     const bool shown = StringExtension::isNotNull(text.toStdString());
-    _text->setPlainText(shown ? text : QString());
+    if (shown || _text)
+        textArea()->setPlainText(shown ? text : QString());
     _color = toQColor(argb);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, _color);

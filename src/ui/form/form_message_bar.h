@@ -35,10 +35,11 @@ signals:
 
 private:
     void showMessage(const QString& text, unsigned int argb);
+    QPlainTextEdit* textArea();
 
     CoreWorker& _worker;
     std::shared_ptr<int> _subscription;
-    QPlainTextEdit* _text;
+    QPlainTextEdit* _text = nullptr;
     QToolButton* _viewAll;
     QToolButton* _hide;
     QColor _color;
