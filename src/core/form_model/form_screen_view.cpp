@@ -5,6 +5,7 @@
 #include "form_model/show_form_cubit.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -17,7 +18,7 @@ bool listed(const FormTabTitle& title)
     return false;
 }
 
-void fillBody(FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request)
+void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request)
 {
     ShowFormCubit cubit({.appInstance = request.appInstance,
                          .formHeader = document,
@@ -35,6 +36,17 @@ void fillBody(FormTabView& tab, const FormHeaderPtr& document, const FormScreenV
     }
     tab.liveDocument = document;
     tab.document = snapshotOf(document);
+}
+
+// A body that cannot be built is shown as a tab whose state is unknown.
+void fillBody(FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request)
+{
+    try {
+        fillBuiltBody(tab, document, request);
+    } catch (const std::exception& failure) {
+        qorLog(std::string("Building the tab ") + tab.title.name.value_or("") + " failed: " + failure.what());
+        tab = FormTabView{.title = tab.title, .label = tab.label, .failed = true};
+    }
 }
 
 FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& request)
@@ -56,8 +68,15 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
         fillBody(tab, request.form, request);
         return tab;
     }
-    const FormHeaderPtr document =
-        FormTabDocuments::documentFor(request.form, title, request.appInstance, request.headerPending);
+    FormHeaderPtr document;
+    try {
+        document = FormTabDocuments::documentFor(request.form, title, request.appInstance, request.headerPending);
+    } catch (const std::exception& failure) {
+        // A child that cannot be loaded waits like one whose header is not saved; the user
+        // is taken back to the first tab.
+        qorLog(std::string("Loading the tab ") + name + " failed: " + failure.what());
+        tab.loadFailed = true;
+    }
     if (!document) {
         tab.pending = true;
         return tab;

@@ -24,6 +24,8 @@ struct FormTabView {
     TabBodyKind body = TabBodyKind::noElements;
     std::string text;                     // the no-elements text
     bool pending = false;                 // a child tab waiting for its header to be saved
+    bool loadFailed = false;              // a child tab whose load failed: it waits too
+    bool failed = false;                  // the body could not be built
     std::vector<SectionLayout> sections;  // one-record bodies and read-only pages
     std::vector<Json> rows;               // many-row bodies
     FormHeaderSnapshot document;          // what the tab shows, as it was drawn

@@ -294,7 +294,9 @@ void EntityFormScreen::showView(FormScreenView view)
     }
     showPage(tabs);
     _tabs = tabs;
-    _tabs->setCurrentIndex(std::min(currentTab, _tabs->count() - 1));
+    const bool childFailed = std::any_of(_view.tabs.begin(), _view.tabs.end(),
+                                         [](const FormTabView& tab) { return tab.loadFailed; });
+    _tabs->setCurrentIndex(childFailed ? 0 : std::min(currentTab, _tabs->count() - 1));
 }
 
 void EntityFormScreen::saveForm()

@@ -47,6 +47,10 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         layout->addWidget(new ShowHeaderStatus(this));
         return;
     }
+    if (tab.failed) {
+        layout->addWidget(new ShowUnKnownStatus(this));
+        return;
+    }
     switch (tab.body) {
     case TabBodyKind::singleEntity:
     case TabBodyKind::nonFormPage:

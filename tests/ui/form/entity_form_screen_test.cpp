@@ -127,6 +127,15 @@ TEST_F(EntityFormScreenTest, AnActionThatFailsLeavesNoStaleFormOnScreen)
     EXPECT_NE(dynamic_cast<ShowErrorStatus*>(screen->body()), nullptr);
 }
 
+TEST_F(EntityFormScreenTest, ATabWhoseBodyCannotBeBuiltShowsTheUnknownStatusCard)
+{
+    record["links"] = Json::array({"not a link map"});
+    auto screen = open(request(), {.isCloud = true});
+    ASSERT_NE(screen->tabs(), nullptr);
+    EXPECT_NE(tab(*screen, 0)->findChild<ShowUnKnownStatus*>(), nullptr);
+    EXPECT_TRUE(tab(*screen, 0)->sections().isEmpty());
+}
+
 TEST_F(EntityFormScreenTest, MenuHoldsFourEntriesReadOnlyAndEightForANewRecord)
 {
     MenuPath closed;
