@@ -10,10 +10,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/form_model/form_navigator.h"
 #include "support/screenshot.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_menu.h"
+#include "ui/form/form_message_bar.h"
 #include "ui/form/form_section_view.h"
 #include "ui/form/form_tab_body.h"
 #include "ui/navigation/pinned_windows.h"
@@ -196,6 +198,12 @@ TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
     const auto& saved = screen->view().tabs.front().document;
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->changedData->value("Supplier", Json()), Json("Northwind")) << saved->changedData->dump();
+    EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::updated);
+    // The outcome of the update is told in the form's message bar.
+    const auto* bar = tab(*screen, 0)->messageBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->message().toStdString(), "Form action is successfully submitted");
+    EXPECT_EQ(bar->color().rgba(), kSuccessGreen);
 }
 
 TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedIn)

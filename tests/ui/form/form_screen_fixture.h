@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "core/util/form_screen_utils.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
 #include "ui/common/core_worker.h"
@@ -75,6 +76,12 @@ protected:
         screen->resize(1200, 800);
         settle();
         return screen;
+    }
+
+    ~FormScreenFixture() override
+    {
+        worker.post([] { FormScreenUtils::formMessage().set(""); });
+        worker.drain();
     }
 
     // Lets the worker and the screen exchange everything they have queued.
