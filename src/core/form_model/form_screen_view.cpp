@@ -32,7 +32,8 @@ void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormSc
             tab.rows.push_back(row);
     } else if (body->kind != TabBodyKind::noElements && !body->rows.empty()) {
         tab.sections = FormSectionLayout::sectionsOf(*document, body->rows.front(), tab.title.name.value_or(""),
-                                                     request.appInstance, request.device);
+                                                     request.appInstance, request.device,
+                                                     body->kind == TabBodyKind::nonFormPage);
     }
     tab.liveDocument = document;
     tab.document = snapshotOf(document);

@@ -97,6 +97,36 @@ FieldDescription describe(const FormHeader& formHeader, const MenuFormField& fie
     return description;
 }
 
+void addMarkerField(std::vector<MenuFormField>& fields, const std::string& name, const std::string& defaultValue,
+                    const std::string& label)
+{
+    const bool known =
+        std::any_of(fields.begin(), fields.end(), [&](const MenuFormField& field) { return field.name == name; });
+    if (!known)
+        fields.push_back(MenuFormField(name, {.label = label, .inputType = InputType::textField,
+                                              .defaultValue = defaultValue, .isReadonly = true}));
+}
+
+// A row that stands for a new entity of a parent record: the document becomes that new
+// record, its change record names the parent key, and its fields show both markers.
+void applyNewEntityMarker(FormHeader& formHeader, const Json& row)
+{
+    if (!row.is_object() || row.value("qorvaneNewEntityDefinition", Json()) != Json(true))
+        return;
+    formHeader.formViewMode = FormViewMode::create;
+    const auto parentKey = row.find("qorvaneParentPrimaryKeyValue");
+    if (parentKey == row.end())
+        return;
+    (*formHeader.changedData)[formHeader.entityPath.value_or("")] =
+        Json{{"0", {{"qorvaneParentPrimaryKeyValue", *parentKey}, {"qorvaneNewEntityDefinition", 1}}}};
+    const auto& definition = formHeader.entityDefinition;
+    if (!definition || !definition->formFields || definition->formFields->empty())
+        return;
+    addMarkerField(*definition->formFields, "qorvaneNewEntityDefinition", "true", "New Entity");
+    addMarkerField(*definition->formFields, "qorvaneParentPrimaryKeyValue", parentKey->get<std::string>(),
+                   "Parent Key");
+}
+
 }  // namespace
 
 std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, MenuFormField& field, const Json& row,
@@ -170,10 +200,15 @@ std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, Menu
 std::vector<SectionLayout> FormSectionLayout::sectionsOf(FormHeader& formHeader, const Json& row,
                                                          const std::string& tabName,
                                                          const std::optional<AppInstance>& appInstance,
-                                                         const DeviceDetails& device)
+                                                         const DeviceDetails& device, bool nonFormPage)
 {
     EntityFormUtils builder;
-    builder.createMappedEntityFormFieldsList(formHeader, row);
+    if (nonFormPage) {
+        applyNewEntityMarker(formHeader, row);
+        builder.createNonFormPageFields(formHeader, row);
+    } else {
+        builder.createMappedEntityFormFieldsList(formHeader, row);
+    }
     const bool basics = lowered(tabName) == "basics";
     const bool expandAll = formHeader.formExpanded.value_or(false);
     const double deviceWidth = device.deviceWidth.value_or(0);

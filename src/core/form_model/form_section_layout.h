@@ -36,11 +36,12 @@ class FormSectionLayout final {
 public:
     FormSectionLayout() = delete;
 
-    // The sections of `row` in `formHeader` on the tab `tabName`. `pageSections`: the
-    // sections of a read-only page, built by its own rule; none: the form's usual rule.
+    // The sections of `row` in `formHeader` on the tab `tabName`. A read-only page
+    // (`nonFormPage`) groups them by its own rule, and a row marked as a new entity turns
+    // its document into a new record of the parent key it names.
     static std::vector<SectionLayout> sectionsOf(FormHeader& formHeader, const Json& row, const std::string& tabName,
                                                  const std::optional<AppInstance>& appInstance,
-                                                 const DeviceDetails& device);
+                                                 const DeviceDetails& device, bool nonFormPage = false);
 
     // The one cell of `field` for `row`; none for a hidden field.
     static std::optional<CellLayout> cellOf(FormHeader& formHeader, MenuFormField& field, const Json& row,

@@ -77,7 +77,7 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageShowsReferenceTextsAndLinkButtons)
     document->formViewMode = FormViewMode::noFormReadOnly;
     const Json links = Json::array({{{"rel", "child"}, {"name", "lines"}, {"href", "/orders/1/lines"}}});
     const Json row = {{"OrderNumber", "PO-1"}, {"Status", nullptr}, {"Buyer", "Ana"}, {"links", links}};
-    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
 
     EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "REFERENCE", "LINKS"}));
     EXPECT_EQ(cellNamed(sections, "Status")->text, "Status :  ");
@@ -86,6 +86,38 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageShowsReferenceTextsAndLinkButtons)
     EXPECT_EQ(linkCell.kind, CellLayout::Kind::links);
     EXPECT_EQ(linkCell.links, links);
     EXPECT_EQ(linkCell.width, 1200);  // full width on read-only pages and link sections
+}
+
+TEST_F(FormSectionLayoutTest, ReadOnlyPageCoversCamelCaseKeysOnceAndGroupsUngroupedFieldsUnderDefault)
+{
+    auto document = order({{"order_no", ""}, {"Status", "STATE"}});
+    document->entityDefinition->formFields->front().fieldGroup.reset();
+    document->formViewMode = FormViewMode::noFormReadOnly;
+    const Json row = {{"orderNo", "PO-7"}, {"Status", "Open"}, {"null", 1}};
+    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
+
+    EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "STATE", "REFERENCE"}));
+    ASSERT_EQ(sections[0].cells.size(), 1u);  // orderNo is shown once, as the field order_no
+    EXPECT_EQ(sections[0].cells[0].text, "order_no :  PO-7");
+    EXPECT_EQ(sections[2].cells.size(), 1u);  // a key "null" is never skipped
+}
+
+TEST_F(FormSectionLayoutTest, ANewEntityRowMakesANewRecordOfItsParentKeyOnce)
+{
+    auto document = order({{"Name", "DEFAULT"}, {"Code", "DEFAULT"}});
+    document->formViewMode = FormViewMode::noFormReadOnly;
+    const Json row = {{"Name", "x"}, {"qorvaneNewEntityDefinition", true}, {"qorvaneParentPrimaryKeyValue", "PO-9"}};
+    for (int draw = 0; draw < 2; ++draw)
+        FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
+
+    EXPECT_EQ(document->formViewMode, FormViewMode::create);
+    EXPECT_EQ((*document->changedData)["orders/1"],
+              (Json{{"0", {{"qorvaneParentPrimaryKeyValue", "PO-9"}, {"qorvaneNewEntityDefinition", 1}}}}));
+    const auto& fields = *document->entityDefinition->formFields;
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[2].label, "New Entity");
+    EXPECT_EQ(fields[3].defaultValue, "PO-9");
+    EXPECT_EQ(fields[3].isReadonly, true);
 }
 
 }  // namespace
