@@ -101,11 +101,11 @@ void BM_RecordFormBuildAndPaint(benchmark::State& state)
     const auto device = plexar::DeviceDetails::forWindow(1280, 800);
     for (auto _ : state) {
         const plexar::FormHeaderPtr document = record();
-        plexar::FormTabView basics{.title = {.name = "Basics"}, .body = plexar::TabBodyKind::singleEntity};
+        plexar::FormTabView basics{.title = {"Basics", "basics", std::nullopt}, .body = plexar::TabBodyKind::singleEntity};
         basics.sections = plexar::FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
         basics.document = plexar::snapshotOf(document);
         basics.liveDocument = document;
-        plexar::FormTabView lineTab{.title = {.name = "lines"}, .body = plexar::TabBodyKind::multipleEntity};
+        plexar::FormTabView lineTab{.title = {"lines", "lines", std::nullopt}, .body = plexar::TabBodyKind::multipleEntity};
         lineTab.rows = lines;
         lineTab.document = basics.document;
 

@@ -19,17 +19,17 @@
 namespace plexar {
 
 struct FormTabView {
-    FormTabTitle title;
-    std::string label;                    // the capitalised name
+    FormTabTitle title{};
+    std::string label{};                  // the capitalised name
     TabBodyKind body = TabBodyKind::noElements;
-    std::string text;                     // the no-elements text
+    std::string text{};                   // the no-elements text
     bool pending = false;                 // a child tab waiting for its header to be saved
     bool loadFailed = false;              // a child tab whose load failed: it waits too
     bool failed = false;                  // the body could not be built
-    std::vector<SectionLayout> sections;  // one-record bodies and read-only pages
-    std::vector<Json> rows;               // many-row bodies
-    FormHeaderSnapshot document;          // what the tab shows, as it was drawn
-    FormHeaderPtr liveDocument;           // where its edits go; touched on the worker only
+    std::vector<SectionLayout> sections{};  // one-record bodies and read-only pages
+    std::vector<Json> rows{};               // many-row bodies
+    FormHeaderSnapshot document{};          // what the tab shows, as it was drawn
+    FormHeaderPtr liveDocument{};           // where its edits go; touched on the worker only
 };
 
 struct FormScreenView {
@@ -39,9 +39,9 @@ struct FormScreenView {
 };
 
 struct FormScreenViewRequest {
-    FormHeaderPtr form;              // the live document of the form
-    FormHeaderSnapshot pinnedFrom;   // the document handed to the screen, when any
-    std::vector<FormTabTitle> currentTitles;
+    FormHeaderPtr form{};              // the live document of the form
+    FormHeaderSnapshot pinnedFrom{};   // the document handed to the screen, when any
+    std::vector<FormTabTitle> currentTitles{};
     bool isCloud = false;
     bool headerPending = false;
     std::optional<AppInstance> appInstance{};

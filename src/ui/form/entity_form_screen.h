@@ -31,8 +31,8 @@ public:
     struct Options {
         bool embedded = false;          // inside a dialog: no app bar of its own
         bool isCloud = false;
-        FormHeaderSnapshot formHeader;  // a document handed in by the caller: the one pinned
-        std::optional<double> deviceWidth;  // the window's, when not given
+        FormHeaderSnapshot formHeader{};      // a document handed in by the caller: the one pinned
+        std::optional<double> deviceWidth{};  // the window's, when not given
     };
 
     // Opens the record of `request` and starts its first event on the worker.

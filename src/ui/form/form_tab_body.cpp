@@ -58,8 +58,11 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         break;
     case TabBodyKind::multipleEntity: {
         const auto& document = tab.document;
+        QorvaneTableOptions options;
+        options.formHeader = document;
+        options.device = _device;
         _table = new QorvaneTable(appInstance, document ? document->entityDefinition : nullptr, tab.rows,
-                                  QorvaneTableType::form, {.formHeader = document}, this);
+                                  QorvaneTableType::form, std::move(options), this);
         layout->addWidget(_table, 1);
         break;
     }

@@ -32,7 +32,7 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     auto document = FormHeader::withEntity("orders/1", definition);
     document->formExpanded = true;
     const DeviceDetails device = DeviceDetails::forWindow(1000, 600);
-    FormTabView tab{.title = {.name = "Basics"}, .body = TabBodyKind::singleEntity};
+    FormTabView tab{.title = {"Basics", "basics", std::nullopt}, .body = TabBodyKind::singleEntity};
     tab.sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
     tab.document = snapshotOf(document);
     tab.liveDocument = document;
