@@ -148,4 +148,47 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
     }
 }
 
+void EntityFormUtils::createNonFormPageFields(FormHeader& formHeader, const Json& row)
+{
+    reset();
+    section(kDefaultSection);
+    const Json entries = row.is_object() ? row : Json::object();
+    std::set<std::string> covered;
+    const auto& ownFields = formHeader.formFields;
+    const auto& definition = formHeader.entityDefinition;
+    const SharedList<MenuFormField> definitionFields = definition ? definition->formFields : nullptr;
+    const bool useDefinition = !ownFields || !definitionFields || ownFields->size() < definitionFields->size();
+    if (useDefinition && definitionFields) {
+        for (MenuFormField& field : *definitionFields) {
+            if (!matchedKey(field, entries))
+                continue;
+            if (!field.fieldGroup)
+                field.fieldGroup = kDefaultSection;
+            covered.insert(field.name);
+            section(*field.fieldGroup).push_back(copyOf(field));
+        }
+    } else if (!useDefinition) {
+        for (std::size_t i = 0; i < ownFields->size(); ++i) {
+            const MenuFormField& field = (*ownFields)[i];
+            if (!entries.contains(field.name) || !field.fieldGroup)
+                continue;
+            covered.insert(field.name);
+            section(*field.fieldGroup).push_back(fieldIn(ownFields, i));
+        }
+    }
+    // Every other value of the row, as a reference or, for "links", as the links.
+    for (const auto& [key, value] : entries.items()) {
+        const bool named = !key.empty() && toLowerText(key) != "null";
+        if (named && (covered.contains(key) || covered.contains(StringExtension::camelToSnake(key))))
+            continue;
+        const std::string name = toLowerText(key) == "links" ? kLinksSection : kReferenceSection;
+        auto field = std::make_shared<MenuFormField>(
+            key, MenuFormFieldAttributes{.label = GlobalStates::getCapitalWords(key), .fieldGroup = name});
+        if (isNewRowMarker(key, value))
+            field->isReadonly = true;
+        covered.insert(key);
+        section(name).push_back(std::move(field));
+    }
+}
+
 }  // namespace plexar

@@ -39,6 +39,11 @@ public:
     // placed yet goes to "LINKS", "attachments" or "REFERENCE".
     void createMappedEntityFormFieldsList(FormHeader& formHeader, const Json& data);
 
+    // Sections of a read-only page: "DEFAULT" first, the fields the row covers in their
+    // group (a defined field without group joins "DEFAULT"), then every other value of
+    // the row under "REFERENCE", or "LINKS" for the key "links".
+    void createNonFormPageFields(FormHeader& formHeader, const Json& row);
+
     std::vector<std::string> fieldGroupNames;  // display order; "DEFAULT" first
     SectionMap mappedFormFields;               // every name above is a key
 

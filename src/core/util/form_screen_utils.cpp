@@ -115,9 +115,10 @@ void FormScreenUtils::resetFormTabTitle()
 
 void FormScreenUtils::updateFormMessage(const std::string& text, Argb color)
 {
-    formMessage().set(text);
-    GlobalStates::page.sessionFormMessages.push_back(text);
+    // The colour first: listeners of the message read it when they hear the new text.
     GlobalStates::page.formMessageBackgroundColor = color;
+    GlobalStates::page.sessionFormMessages.push_back(text);
+    formMessage().set(text);
 }
 
 ObservableText& FormScreenUtils::formMessage()

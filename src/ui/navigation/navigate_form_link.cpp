@@ -31,10 +31,11 @@ void NavigateFormLink::whenPrepared(std::function<void(const FormOpenRequest&)> 
 void NavigateFormLink::navigate()
 {
     QWidget* context = _context;
+    CoreWorker* worker = &_worker;
     whenPrepared(
-        [context](const FormOpenRequest& request) {
+        [context, worker](const FormOpenRequest& request) {
             if (auto* navigator = ScreenNavigator::of(context))
-                navigator->push([&] { return screenLaunchers().formScreen(request, false); });
+                navigator->push([&] { return screenLaunchers().formScreen(*worker, request, false); });
         },
         {});
 }
@@ -42,9 +43,10 @@ void NavigateFormLink::navigate()
 void NavigateFormLink::showInPopup(std::function<void()> closed)
 {
     QWidget* context = _context;
+    CoreWorker* worker = &_worker;
     whenPrepared(
-        [context, closed](const FormOpenRequest& request) {
-            QorDialog::showForm(context, screenLaunchers().formScreen(request, true),
+        [context, worker, closed](const FormOpenRequest& request) {
+            QorDialog::showForm(context, screenLaunchers().formScreen(*worker, request, true),
                                 QString::fromStdString(request.dialogTitle()));
             if (closed)
                 closed();

@@ -2,6 +2,7 @@
 
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/favourites/user_favourite_screen.h"
+#include "ui/form/entity_form_screen.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/placeholder_page.h"
 #include "ui/scanner/barcode_scan.h"
@@ -27,9 +28,8 @@ ScreenLaunchers placeholderLaunchers()
                                                                                   : definition.entityPath),
                                        QStringLiteral("Search of %1").arg(text(definition.entityPath)));
         },
-        .formScreen = [](const FormOpenRequest& request, bool) -> QWidget* {
-            return new PlaceholderPage(QString::fromStdString(request.dialogTitle()),
-                                       QStringLiteral("Record %1").arg(QString::fromStdString(request.entityPath)));
+        .formScreen = [](CoreWorker& worker, const FormOpenRequest& request, bool embedded) -> QWidget* {
+            return new EntityFormScreen(worker, request, {.embedded = embedded});
         },
         .chartScreen = [](const std::string& chartName) -> QWidget* {
             return new PlaceholderPage(QString::fromStdString(chartName), QStringLiteral("Sample chart"));

@@ -37,8 +37,9 @@ struct ModuleDashboardRequest {
 
 struct ScreenLaunchers {
     std::function<QWidget*(const SearchScreenRequest&)> searchScreen{};
-    // `embedded`: shown inside a dialog, without its own app bar and window bar.
-    std::function<QWidget*(const FormOpenRequest&, bool embedded)> formScreen{};
+    // The record form; `embedded`: shown inside a dialog, without its own app bar and
+    // window bar.
+    std::function<QWidget*(CoreWorker& worker, const FormOpenRequest&, bool embedded)> formScreen{};
     std::function<QWidget*(const std::string& chartName)> chartScreen{};
     std::function<QWidget*()> barcodeScan{};
     std::function<QWidget*(const ModuleDashboardRequest&)> moduleDashboard{};
@@ -50,7 +51,8 @@ struct ScreenLaunchers {
 
 // The process-wide launchers, placeholders at first; the owner of a screen sets its own.
 ScreenLaunchers& screenLaunchers();
-// Placeholders for every screen not built yet; the drawer's built screens open themselves.
+// Placeholders for every screen not built yet; the record form and the drawer's built
+// screens open themselves.
 ScreenLaunchers placeholderLaunchers();
 
 }  // namespace plexar

@@ -60,7 +60,7 @@ TEST_F(AppDefaultListScreenTest, ListsEveryDefaultPerInstanceAndOpensItsRecordFo
     addDefault("ORACLE", "Ledger", "NULL");
     addDefault("SAPHANA", "Company", "");
     std::optional<FormOpenRequest> opened;
-    screenLaunchers().formScreen = [&](const FormOpenRequest& request, bool) -> QWidget* {
+    screenLaunchers().formScreen = [&](CoreWorker&, const FormOpenRequest& request, bool) -> QWidget* {
         opened = request;
         return new PlaceholderPage(QStringLiteral("Form"), QString());
     };

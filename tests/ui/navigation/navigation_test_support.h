@@ -43,7 +43,7 @@ public:
             opened.push_back("search " + request.entityDefinition->entityPath.value_or(""));
             return new PlaceholderPage("search", "");
         };
-        screenLaunchers().formScreen = [this](const FormOpenRequest& request, bool embedded) -> QWidget* {
+        screenLaunchers().formScreen = [this](CoreWorker&, const FormOpenRequest& request, bool embedded) -> QWidget* {
             opened.push_back((embedded ? "embedded form " : "form ") + request.entityPath);
             return new PlaceholderPage("form", "");
         };

@@ -1,0 +1,153 @@
+// Opens a record of 100 fields with 1,000 lines offscreen: the record form's tab bodies
+// (sections laid out by the core, field controls, the data table over the lines), built
+// and painted, against a bare form of the same 100 line editors beside a bare QTableView
+// over a plain model of the same 1,000 rows.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTableView>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "core/form_model/form_screen_view.h"
+#include "ui/common/core_worker.h"
+#include "ui/form/form_tab_body.h"
+
+namespace {
+
+constexpr int kFields = 100;
+constexpr int kLines = 1000;
+constexpr int kLineColumns = 10;
+
+plexar::Json recordRow()
+{
+    plexar::Json row = plexar::Json::object();
+    for (int f = 0; f < kFields; ++f)
+        row["field" + std::to_string(f)] = "value " + std::to_string(f);
+    return row;
+}
+
+std::vector<plexar::Json> lineRows()
+{
+    std::vector<plexar::Json> rows;
+    rows.reserve(kLines);
+    for (int r = 0; r < kLines; ++r) {
+        plexar::Json row = plexar::Json::object();
+        for (int c = 0; c < kLineColumns; ++c)
+            row["column" + std::to_string(c)] = "line " + std::to_string(r) + "." + std::to_string(c);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+plexar::FormHeaderPtr record()
+{
+    auto definition = std::make_shared<plexar::EntityDefinition>();
+    definition->entityType = plexar::EntityType::oracleCloud;
+    definition->formFields = std::make_shared<std::vector<plexar::MenuFormField>>();
+    for (int f = 0; f < kFields; ++f) {
+        definition->formFields->push_back(plexar::MenuFormField("field" + std::to_string(f)));
+        definition->formFields->back().fieldGroup = "GROUP" + std::to_string(f / 20);
+    }
+    auto document = plexar::FormHeader::withEntity("orders/1", definition);
+    document->formData = recordRow();
+    document->formExpanded = true;  // every section open, every field control drawn
+    return document;
+}
+
+class PlainModel final : public QAbstractTableModel {
+public:
+    explicit PlainModel(const std::vector<plexar::Json>& rows)
+    {
+        for (const auto& row : rows)
+            for (const auto& [key, value] : row.items())
+                _cells.push_back(QString::fromStdString(value.get<std::string>()));
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kLines; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kLineColumns; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return _cells[std::size_t(index.row() * kLineColumns + index.column())];
+    }
+
+private:
+    std::vector<QString> _cells;
+};
+
+// Paints both pages of the tabs, as a user opening the record and its lines sees them.
+void paintBothTabs(QTabWidget& tabs)
+{
+    tabs.resize(1280, 800);
+    for (int page = 0; page < tabs.count(); ++page) {
+        tabs.setCurrentIndex(page);
+        const QPixmap painted = tabs.grab();
+        benchmark::DoNotOptimize(painted.isNull());
+    }
+}
+
+void BM_RecordFormBuildAndPaint(benchmark::State& state)
+{
+    plexar::CoreWorker worker;
+    const plexar::Json row = recordRow();
+    const std::vector<plexar::Json> lines = lineRows();
+    const auto device = plexar::DeviceDetails::forWindow(1280, 800);
+    for (auto _ : state) {
+        const plexar::FormHeaderPtr document = record();
+        plexar::FormTabView basics{.title = {"Basics", "basics", std::nullopt}, .body = plexar::TabBodyKind::singleEntity};
+        basics.sections = plexar::FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+        basics.document = plexar::snapshotOf(document);
+        basics.liveDocument = document;
+        plexar::FormTabView lineTab{.title = {"lines", "lines", std::nullopt}, .body = plexar::TabBodyKind::multipleEntity};
+        lineTab.rows = lines;
+        lineTab.document = basics.document;
+
+        QTabWidget tabs;
+        tabs.addTab(new plexar::FormTabBody(worker, basics, document, std::nullopt, device, &tabs), "Basics");
+        tabs.addTab(new plexar::FormTabBody(worker, lineTab, document, std::nullopt, device, &tabs), "Lines");
+        paintBothTabs(tabs);
+    }
+    worker.drain();
+}
+BENCHMARK(BM_RecordFormBuildAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_BareFormAndTableViewBuildAndPaint(benchmark::State& state)
+{
+    const plexar::Json row = recordRow();
+    const std::vector<plexar::Json> lines = lineRows();
+    for (auto _ : state) {
+        QTabWidget tabs;
+        auto* form = new QWidget(&tabs);
+        auto* layout = new QFormLayout(form);
+        for (const auto& [key, value] : row.items())
+            layout->addRow(QString::fromStdString(key), new QLineEdit(QString::fromStdString(value.get<std::string>())));
+        auto* view = new QTableView(&tabs);
+        auto* model = new PlainModel(lines);
+        model->setParent(view);
+        view->setModel(model);
+        tabs.addTab(form, "Basics");
+        tabs.addTab(view, "Lines");
+        paintBothTabs(tabs);
+    }
+}
+BENCHMARK(BM_BareFormAndTableViewBuildAndPaint)->Unit(benchmark::kMillisecond);
+
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

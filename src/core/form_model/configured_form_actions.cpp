@@ -1,0 +1,30 @@
+#include "form_model/configured_form_actions.h"
+
+#include "definition/action_assignment.h"
+#include "definition/action_header.h"
+#include "store/local_data_repository.h"
+
+namespace plexar {
+
+void ConfiguredFormActions::updateFormActions(FormHeader& formHeader)
+{
+    const auto& definition = formHeader.entityDefinition;
+    if (!definition || !definition->entityPath)
+        return;
+    std::vector<FormEntityAction> actions;
+    const Json assignments = LocalDataRepository::runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?",
+                                                         {Json(*definition->entityPath)});
+    for (const Json& row : assignments) {
+        const ActionAssignment assignment = ActionAssignment::fromMap(row);
+        if (!assignment.actionHeaderId)
+            continue;
+        const Json headers =
+            LocalDataRepository::runSQL("SELECT * FROM action_header WHERE id = ?", {Json(*assignment.actionHeaderId)});
+        for (const Json& header : headers)
+            actions.push_back(FormEntityAction{.actionHeader = ActionHeader::fromMap(header)});
+    }
+    if (!actions.empty())
+        formHeader.formEntityActions = std::make_shared<std::vector<FormEntityAction>>(std::move(actions));
+}
+
+}  // namespace plexar

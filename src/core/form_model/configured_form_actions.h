@@ -1,0 +1,17 @@
+#pragma once
+// The actions configured for an entity in the local configuration: the action headers
+// assigned to the entity's menu path code, in the order of their assignments. They
+// replace the actions the record was loaded with; without any, the record keeps its own.
+// Reads the local database: call it on the core worker.
+#include "form/form_header.h"
+
+namespace plexar {
+
+class ConfiguredFormActions final {
+public:
+    ConfiguredFormActions() = delete;
+
+    static void updateFormActions(FormHeader& formHeader);
+};
+
+}  // namespace plexar

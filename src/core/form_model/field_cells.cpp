@@ -1,0 +1,129 @@
+#include "form_model/field_cells.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::array<std::string_view, 10> kAuditNames{
+    "CreationDate", "CreatedBy", "LastUpdateDate", "LastUpdatedBy", "LastChangeDateTime",
+    "creationDate", "createdBy", "lastUpdateDate", "lastUpdatedBy", "lastChangeDateTime"};
+
+constexpr std::array<std::string_view, 21> kFlagNames{
+    "isReadonly",     "isHidden",     "isRequired",    "allow_get",         "allow_post",
+    "allow_delete",   "allow_patch",  "isConfirmationRequired", "isNotPosted", "isNotCopied",
+    "isPostedOnPatch", "isRequiredInSearch", "isPrimaryKey", "isIntransient", "isNotSelectable",
+    "isUniqueKey",    "isForeignKey", "isReadonlyAfterInsert", "isDisabled", "isPrintable",
+    "enable_flag"};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& names, std::string_view name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Whether `name` is longer than `longerThan` and ends in `ending`, letter case ignored.
+bool endsInLonger(std::string_view name, std::string_view ending, std::size_t longerThan)
+{
+    if (name.size() <= longerThan || name.size() < ending.size())
+        return false;
+    const auto tail = name.substr(name.size() - ending.size());
+    return std::equal(tail.begin(), tail.end(), ending.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+}  // namespace
+
+bool FieldCells::isAuditName(std::string_view name)
+{
+    return listed(kAuditNames, name);
+}
+
+bool FieldCells::isFlagName(std::string_view name)
+{
+    return listed(kFlagNames, trimmed(name));
+}
+
+InputType FieldCells::inputTypeFromName(std::string_view name, CellKind kind)
+{
+    if (endsInLonger(name, "date", 4))
+        return InputType::date;
+    const bool dateTime = kind == CellKind::withFieldDetails ? endsInLonger(name, "datetime", 8)
+                                                             : endsInLonger(name, "time", 4);
+    if (dateTime)
+        return InputType::dateTime;
+    if (isFlagName(name))
+        return InputType::checkBox;
+    return InputType::textField;
+}
+
+std::optional<Json> FieldCells::cellValue(const Json& formData, const std::string& name)
+{
+    if (!formData.is_object())
+        return std::nullopt;
+    const std::string pascal = StringExtension::snakeToPascalCase(name);
+    std::string camel = pascal;
+    if (!camel.empty())
+        camel[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(camel[0])));
+    for (const std::string& key : {name, pascal, camel}) {
+        const auto found = formData.find(key);
+        if (found != formData.end())
+            return found->is_null() ? std::nullopt : std::optional<Json>(*found);
+    }
+    return std::nullopt;
+}
+
+bool FieldCells::isReadOnly(const FormHeader& formHeader, const MenuFormField& field, CellKind kind)
+{
+    if (isAuditName(field.name))
+        return true;
+    if (kind == CellKind::withoutFieldDetails)
+        return false;
+    return formHeader.formViewMode == FormViewMode::readOnly || field.isReadonly.value_or(false);
+}
+
+CellKind FieldCells::kindFor(const FormHeader& formHeader, const std::string& tabName)
+{
+    const auto& definition = formHeader.entityDefinition;
+    const bool described = definition && definition->formFields && definition->formFields->size() >= 2;
+    return described && tabName != "Actions" ? CellKind::withFieldDetails : CellKind::withoutFieldDetails;
+}
+
+double FieldCells::width(const std::string& sectionName, const FormHeader& formHeader, const DeviceDetails& device,
+                         double unnamedWidth)
+{
+    std::string lower = sectionName;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const double full = device.deviceWidth.value_or(device.fieldWidth);
+    if (lower == "links" || lower == "attachments" || formHeader.formViewMode == FormViewMode::noFormReadOnly)
+        return full;
+    if (sectionName.empty())
+        return unnamedWidth;
+    return device.fieldWidth;
+}
+
+std::string FieldCells::valueText(const std::optional<Json>& value)
+{
+    if (!value)
+        return {};
+    const std::string text = textForm(*value);
+    return StringExtension::isNotNull(text) ? text : std::string();
+}
+
+}  // namespace plexar

@@ -1,0 +1,146 @@
+#include "form_model/form_screen_rules.h"
+
+#include "form_model/form_navigator.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/form_screen_utils.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+const std::optional<std::string>& firstPresent(std::initializer_list<const std::optional<std::string>*> values)
+{
+    static const std::optional<std::string> none;
+    for (const auto* value : values)
+        if (value && *value)
+            return *value;
+    return none;
+}
+
+bool usable(const std::optional<std::string>& message)
+{
+    return message && !message->empty() && *message != "null";
+}
+
+std::string withMessage(std::string text, const std::optional<std::string>& message)
+{
+    return usable(message) ? text + " : " + *message : text;
+}
+
+}  // namespace
+
+std::vector<FormTabTitle> FormScreenRules::tabTitles(const FormHeader* document, bool isCloud,
+                                                     const FormHeader* pinnedFrom, std::vector<FormTabTitle> current)
+{
+    if (pinnedFrom && pinnedFrom->formTabTitles && !pinnedFrom->formTabTitles->empty())
+        return *pinnedFrom->formTabTitles;
+    const auto type = document ? document->entityType() : std::nullopt;
+    if (document && (isCloud || CommonUtils::entityHasRestData(type))) {
+        FormScreenUtils::resetFormTabTitle();
+        FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+        for (const auto& [key, child] : *document->childForms) {
+            const bool typed = child && child->entityDefinition && child->entityDefinition->pathType;
+            FormScreenUtils::addFormTabTitle(
+                key, typed ? FormHeader::getFormTabType(*child->entityDefinition->pathType) : FormTabType::child);
+        }
+        FormScreenUtils::addFormTabTitle("Actions", std::nullopt);
+        current = GlobalStates::page.currentFormTabTitles;
+    }
+    if (current.empty())
+        current.push_back(FormTabTitle{"Basics", "basics", std::nullopt});
+    return current;
+}
+
+bool FormScreenRules::allowEditOnForm(const FormHeader* document, const MenuPath* screenMenuPath)
+{
+    if (!document)
+        return false;
+    if (document->formViewMode == FormViewMode::create)
+        return true;
+    if (document->formViewMode == FormViewMode::readOnly)
+        return false;
+    if (!screenMenuPath)
+        return true;
+    if (screenMenuPath->allowPost == 1 || screenMenuPath->allowPatch == 1)
+        return true;
+    return document->entityType() == EntityType::local;
+}
+
+std::vector<FormAction> FormScreenRules::menuEntries(bool allowEdit)
+{
+    std::vector<FormAction> entries;
+    if (allowEdit)
+        entries = {FormAction::duplicateHeader, FormAction::addHeader, FormAction::save, FormAction::delete_};
+    for (const FormAction always : {FormAction::pinToDock, FormAction::export_, FormAction::print, FormAction::share})
+        entries.push_back(always);
+    return entries;
+}
+
+std::string FormScreenRules::menuEntryText(FormAction action)
+{
+    switch (action) {
+    case FormAction::duplicateHeader: return "Copy Form";
+    case FormAction::addHeader: return "Create New";
+    case FormAction::save: return "Save";
+    case FormAction::delete_: return "Delete";
+    case FormAction::pinToDock: return "Pin To Dock";
+    case FormAction::export_: return "Export";
+    case FormAction::print: return "Print";
+    case FormAction::share: return "Share";
+    default: return {};
+    }
+}
+
+FormOutcome FormScreenRules::updatedOutcome(const FormHeader* document)
+{
+    using Channel = FormOutcome::Channel;
+    if (!document || !document->status)
+        return {Channel::snackBar, "Document is successfully updated", kSuccessGreen};
+    const auto& message = document->statusMessage;
+    switch (*document->status) {
+    case FormHeaderStatus::loaded:
+        return {Channel::formMessage, usable(message) ? *message : "Form action is successfully submitted",
+                kSuccessGreen};
+    case FormHeaderStatus::updated:
+        if (!usable(message))
+            return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
+        return {Channel::formMessage, withMessage("Update action is completed. ", message), kSuccessGreen};
+    case FormHeaderStatus::updateFailed:
+    case FormHeaderStatus::accessDenied:
+    case FormHeaderStatus::loadingFailed:
+        return {Channel::formMessage, withMessage("Error in completing the last action. ", message),
+                kFailureDeepOrange};
+    default:
+        return {Channel::formMessage,
+                withMessage("Status of last action is unknown :  " + toText(*document->status) + " ", message),
+                kFailureDeepOrange};
+    }
+}
+
+std::string FormScreenRules::docTitle(const FormHeader* document, const MenuPath* screenMenuPath,
+                                      const std::optional<std::string>& lastDocTitle)
+{
+    const EntityDefinition* definition = document ? document->entityDefinition.get() : nullptr;
+    const MenuPath* documentPath = document ? document->menuPath.get() : nullptr;
+    const auto& named = firstPresent({document ? &document->name : nullptr,
+                                      documentPath ? &documentPath->pathCode : nullptr,
+                                      definition ? &definition->entityName : nullptr,
+                                      definition ? &definition->restTableName : nullptr});
+    if (named)
+        return *named;
+    if (definition)
+        return "Entity";
+    const auto& path = firstPresent({screenMenuPath ? &screenMenuPath->pathUrl : nullptr,
+                                     documentPath ? &documentPath->pathUrl : nullptr, &lastDocTitle});
+    return path.value_or("Form");
+}
+
+std::string FormScreenRules::pinKey(std::size_t pinnedCount, const FormHeader& formHeader)
+{
+    const auto* definition = formHeader.entityDefinition.get();
+    const auto& title = firstPresent({&formHeader.name, definition ? &definition->entityPath : nullptr});
+    return std::to_string(pinnedCount + 1) + "_" + title.value_or("null");
+}
+
+}  // namespace plexar

@@ -1,0 +1,59 @@
+#pragma once
+// The decisions of the record form screen that need no screen: its tab titles, whether
+// the record may be edited, the entries of its menu, the words shown when a save or an
+// action ends, its title and the key a pinned form is kept under.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/menu_path.h"
+#include "form/form_header.h"
+#include "util/argb.h"
+#include "util/enums.h"
+
+namespace plexar {
+
+// How the outcome of an update reaches the user: a short snack bar or the form's message.
+struct FormOutcome {
+    enum class Channel { snackBar, formMessage };
+    Channel channel = Channel::snackBar;
+    std::string text;
+    Argb color = 0;
+
+    bool operator==(const FormOutcome&) const = default;
+};
+
+class FormScreenRules final {
+public:
+    FormScreenRules() = delete;
+
+    // The tabs of a loaded document: the pinned titles of `pinnedFrom` when it has any;
+    // "Basics", one per child form and "Actions" for a cloud or REST record (rebuilding
+    // the open form's titles); else `current`; never empty ("Basics" at least).
+    // Touches the open form's shared titles: call it on the core worker.
+    static std::vector<FormTabTitle> tabTitles(const FormHeader* document, bool isCloud,
+                                               const FormHeader* pinnedFrom, std::vector<FormTabTitle> current);
+
+    // Whether the user may change the document shown under `screenMenuPath`.
+    static bool allowEditOnForm(const FormHeader* document, const MenuPath* screenMenuPath);
+
+    // The form menu's entries in order: the editing ones only when editing is allowed.
+    static std::vector<FormAction> menuEntries(bool allowEdit);
+    static std::string menuEntryText(FormAction action);
+
+    // What the form tells after an update, by the status of the updated document.
+    static FormOutcome updatedOutcome(const FormHeader* document);
+
+    // The screen's title: the document's name, else the first of the names it carries.
+    static std::string docTitle(const FormHeader* document, const MenuPath* screenMenuPath,
+                                const std::optional<std::string>& lastDocTitle);
+
+    // The key a form is pinned under, given how many forms are pinned already:
+    // "<count + 1>_<name, else entity path, else null>".
+    static std::string pinKey(std::size_t pinnedCount, const FormHeader& formHeader);
+
+    // The expand/fold button is offered from this width on.
+    static constexpr double kExpandButtonFrom = 600;
+};
+
+}  // namespace plexar

@@ -1,0 +1,54 @@
+#pragma once
+// Everything the record form screen draws for one state of its form, made on the core
+// worker from the live document: the tabs with their bodies, the sections and cells of a
+// one-record body, the rows of a many-row body, the title and the edit permission. The
+// screen receives it as a value; the live documents it names are only handed back to the
+// worker with the user's edits.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "definition/menu_path.h"
+#include "form/form_header.h"
+#include "form/form_header_snapshot.h"
+#include "form_model/form_section_layout.h"
+#include "form_model/tab_rows.h"
+#include "util/device_details.h"
+
+namespace plexar {
+
+struct FormTabView {
+    FormTabTitle title{};
+    std::string label{};                  // the capitalised name
+    TabBodyKind body = TabBodyKind::noElements;
+    std::string text{};                   // the no-elements text
+    bool pending = false;                 // a child tab waiting for its header to be saved
+    bool loadFailed = false;              // a child tab whose load failed: it waits too
+    bool failed = false;                  // the body could not be built
+    std::vector<SectionLayout> sections{};  // one-record bodies and read-only pages
+    std::vector<Json> rows{};               // many-row bodies
+    FormHeaderSnapshot document{};          // what the tab shows, as it was drawn
+    FormHeaderPtr liveDocument{};           // where its edits go; touched on the worker only
+};
+
+struct FormScreenView {
+    std::vector<FormTabView> tabs;
+    std::string docTitle;
+    bool allowEdit = false;
+};
+
+struct FormScreenViewRequest {
+    FormHeaderPtr form{};              // the live document of the form
+    FormHeaderSnapshot pinnedFrom{};   // the document handed to the screen, when any
+    std::vector<FormTabTitle> currentTitles{};
+    bool isCloud = false;
+    bool headerPending = false;
+    std::optional<AppInstance> appInstance{};
+    std::shared_ptr<MenuPath> menuPath{};
+    DeviceDetails device{};
+};
+
+FormScreenView buildFormScreenView(const FormScreenViewRequest& request);
+
+}  // namespace plexar

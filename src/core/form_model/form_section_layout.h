@@ -1,0 +1,52 @@
+#pragma once
+// What a record's sections look like before they are drawn: for one row of a form, the
+// sections in order, whether each opens at start, and one cell per field with the field
+// control's description and the width of its box. Made on the core worker from the live
+// document, whose field list the cells register into; the screen draws it as it is.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "fields/field_description.h"
+#include "form/form_header.h"
+#include "util/device_details.h"
+#include "util/json.h"
+
+namespace plexar {
+
+struct CellLayout {
+    enum class Kind { control, links, textLine };
+    Kind kind = Kind::control;
+    FieldDescription description;  // control: what the field control draws
+    Json links = Json::array();    // links: the link maps of the value
+    std::string text;              // textLine: "<name> :  <value>"
+    double width = 0;
+};
+
+struct SectionLayout {
+    std::string name;
+    std::string title;       // "Default Elements" for a section without name
+    bool untitled = false;   // the always open first block of a wide Basics tab
+    bool openAtStart = false;
+    std::vector<CellLayout> cells;
+};
+
+class FormSectionLayout final {
+public:
+    FormSectionLayout() = delete;
+
+    // The sections of `row` in `formHeader` on the tab `tabName`. A read-only page
+    // (`nonFormPage`) groups them by its own rule, and a row marked as a new entity turns
+    // its document into a new record of the parent key it names.
+    static std::vector<SectionLayout> sectionsOf(FormHeader& formHeader, const Json& row, const std::string& tabName,
+                                                 const std::optional<AppInstance>& appInstance,
+                                                 const DeviceDetails& device, bool nonFormPage = false);
+
+    // The one cell of `field` for `row`; none for a hidden field.
+    static std::optional<CellLayout> cellOf(FormHeader& formHeader, MenuFormField& field, const Json& row,
+                                            const std::string& tabName,
+                                            const std::optional<AppInstance>& appInstance);
+};
+
+}  // namespace plexar

@@ -1,0 +1,86 @@
+#include "form_model/form_tab_documents.h"
+
+#include "form/rest_cloud.h"
+#include "form_model/configured_form_actions.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+FormHeaderPtr childWithData(const FormHeader& form, const std::optional<std::string>& key)
+{
+    if (!key)
+        return nullptr;
+    const auto found = form.childForms->find(*key);
+    if (found == form.childForms->end() || !found->second)
+        return nullptr;
+    const auto& data = found->second->formData;
+    return data && !data->empty() ? found->second : nullptr;
+}
+
+std::string childLink(const FormHeader& form, const std::string& path)
+{
+    const auto* definition = form.entityDefinition.get();
+    if (form.entityType() == EntityType::sapHanaCloud)
+        return "A_" + path;
+    if (form.entityType() == EntityType::oracleCloud && definition && definition->entityPath)
+        return *definition->entityPath + "-" + path;
+    return path;
+}
+
+}  // namespace
+
+bool FormTabDocuments::isHeaderPending(const FormHeader& form)
+{
+    const auto& definition = form.entityDefinition;
+    if (form.formViewMode != FormViewMode::create || !definition)
+        return false;
+    return definition->enableSingleFormSubmission != 1 && !definition->singleFormSubmissionEnabled;
+}
+
+FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+                                            const std::optional<AppInstance>& appInstance, bool headerPending)
+{
+    const std::string name = title.name.value_or("");
+    if (name == "Basics") {
+        GlobalStates::caches.allActiveOpenForms[name] = form;
+        return form;
+    }
+    if (name == "Actions") {
+        ConfiguredFormActions::updateFormActions(*form);
+        return form;
+    }
+    if (headerPending)
+        return nullptr;
+    FormHeaderPtr child = childWithData(*form, title.path);
+    if (!child)
+        child = childWithData(*form, title.name);
+    if (!child)
+        child = loadChild(form, title.path.value_or(name), appInstance);
+    if (!child)
+        return nullptr;
+    // The parent is held weakly: the form itself, which holds the child, stands as it.
+    const auto parent = child->parentFormCopy.lock();
+    if (!parent || !parent->formData)
+        child->parentFormCopy = form;
+    GlobalStates::caches.allActiveOpenForms[name] = child;
+    return child;
+}
+
+FormHeaderPtr FormTabDocuments::loadChild(const FormHeaderPtr& form, const std::string& path,
+                                          const std::optional<AppInstance>& appInstance)
+{
+    const auto found = form->childForms->find(path);
+    FormHeaderPtr child = found != form->childForms->end() ? found->second : nullptr;
+    RestCloudDocument parentDocument{*form, form->entityPath, form->fullEntityPath};
+    std::optional<RestCloudDocument> childDocument;
+    if (child)
+        childDocument.emplace(RestCloudDocument{*child, child->entityPath, child->fullEntityPath});
+    RestCloud loader(parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path), appInstance);
+    Json data = loader.getAndSetCloudEntityDataAsMap();
+    if (child)
+        child->formData = std::move(data);
+    return child;
+}
+
+}  // namespace plexar

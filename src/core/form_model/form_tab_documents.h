@@ -1,0 +1,28 @@
+#pragma once
+// Which document a tab of an open form shows: the record itself on "Basics" and
+// "Actions" (with the entity's configured actions), one child collection on every other
+// tab, loaded on first display and kept in the record's child forms. Runs on the core worker: loading a child may read the
+// back-end, and the open tabs are recorded in the process-wide form state.
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "util/enums.h"
+
+namespace plexar {
+
+class FormTabDocuments final {
+public:
+    FormTabDocuments() = delete;
+
+    // A new record whose header is not saved yet keeps its child tabs waiting.
+    static bool isHeaderPending(const FormHeader& form);
+
+    // The document of the tab, or none when a child tab has nothing to show yet.
+    static FormHeaderPtr documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+                                     const std::optional<AppInstance>& appInstance, bool headerPending);
+
+private:
+    static FormHeaderPtr loadChild(const FormHeaderPtr& form, const std::string& path,
+                                   const std::optional<AppInstance>& appInstance);
+};
+
+}  // namespace plexar

@@ -1,0 +1,341 @@
+#include "ui/form/entity_form_screen.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/form/form_header_bloc.h"
+#include "core/form_model/form_commands.h"
+#include "core/form_model/form_screen_rules.h"
+#include "core/form_model/form_tab_documents.h"
+#include "core/state/global_states.h"
+#include "core/util/form_screen_utils.h"
+#include "ui/common/argb_color.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/snack_bar.h"
+#include "ui/common/window_device.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/form/form_header_bloc_signals.h"
+#include "ui/form/form_menu.h"
+#include "ui/form/form_tab_body.h"
+#include "ui/form/screen_form_navigator.h"
+#include "ui/navigation/pinned_windows.h"
+#include "ui/navigation/window_list_bar_down.h"
+#include "ui/shell/loading_views.h"
+#include "ui/shell/status_views.h"
+
+namespace plexar {
+
+// What the screen keeps on the core worker: the state machine and the form commands.
+// Touched only by jobs posted to the worker.
+struct FormWorkerSide {
+    std::shared_ptr<FormHeaderBloc> bloc;
+    std::unique_ptr<ScreenFormNavigator> navigator;
+    std::unique_ptr<FormCommands> commands;
+    std::optional<bool> headerPending;  // fixed at the first drawing of the form
+    bool isCloud = false;
+
+    FormCommands& formCommands()
+    {
+        if (!commands)
+            commands = std::make_unique<FormCommands>(*bloc, *navigator, bloc->formHeaderService().formHeader, isCloud);
+        return *commands;
+    }
+};
+
+namespace {
+
+constexpr Argb kFailureRed = 0xFFF44336;
+
+std::shared_ptr<FormHeaderBloc> openForm(const FormOpenRequest& request, bool isCloud)
+{
+    auto service = std::make_shared<FormHeaderService>(FormHeaderService::Params{
+        .appInstance = request.appInstance,
+        .entityDefinition = request.entityDefinition,
+        .entityPath = request.entityPath,
+        .isCloud = isCloud,
+    });
+    FormHeader& document = *service->formHeader;
+    document.formData = request.formData.value_or(Json::object());
+    document.name = request.name;
+    document.menuPath = request.menuPath;
+    if (request.firstEvent == FormOpenEvent::create)
+        document.formViewMode = FormViewMode::create;
+    return std::make_shared<FormHeaderBloc>(service);
+}
+
+QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(tooltip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+}  // namespace
+
+EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& request, Options options,
+                                   QWidget* parent)
+    : QWidget(parent), _worker(worker), _request(request), _options(std::move(options)),
+      _side(std::make_shared<FormWorkerSide>())
+{
+    _side->bloc = openForm(request, _options.isCloud);
+    _side->isCloud = _options.isCloud;
+    _side->navigator = std::make_unique<ScreenFormNavigator>(worker, this, [this] { pinToDock(); });
+    _signals = new FormHeaderBlocSignals(worker, _side->bloc, this);
+    connect(_signals, &FormHeaderBlocSignals::stateChanged, this, &EntityFormScreen::onState);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("formAppBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 4, 4, 4);
+    if (!_options.embedded) {
+        _title = new QLabel(QString::fromStdString(request.dialogTitle()), bar);
+        _title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+        row->addWidget(_title, 1);
+    } else {
+        row->addStretch(1);
+    }
+    _save = textButton(QStringLiteral("Save"), QStringLiteral("Save Data"), bar);
+    _expand = textButton(QStringLiteral("Expand All"), QStringLiteral("Expand All"), bar);
+    _menu = new FormMenu([this] { return _view.allowEdit; }, [this](FormAction action) { completeFormFunction(action); },
+                         bar);
+    _save->setVisible(false);
+    _expand->setVisible(false);
+    row->addWidget(_save);
+    row->addWidget(_expand);
+    row->addWidget(_menu);
+    connect(_save, &QToolButton::clicked, this, &EntityFormScreen::saveForm);
+    connect(_expand, &QToolButton::clicked, this, &EntityFormScreen::toggleExpandAll);
+    layout->addWidget(bar);
+    _pages = new QStackedWidget(this);
+    layout->addWidget(_pages, 1);
+    if (!_options.embedded)
+        layout->addWidget(new WindowListBarDown(worker, device(), nullptr, true, this));
+    showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
+
+    const FormHeaderEvent first =
+        request.firstEvent == FormOpenEvent::create ? FormHeaderEvent::create : FormHeaderEvent::fetch;
+    _worker.post([] {
+        GlobalStates::caches.allActiveOpenForms.clear();
+        GlobalStates::caches.changedFormData = Json::object();
+    });
+    _signals->add(first);
+}
+
+EntityFormScreen::~EntityFormScreen() = default;
+
+QString EntityFormScreen::docTitle() const
+{
+    return QString::fromStdString(_view.docTitle);
+}
+
+QWidget* EntityFormScreen::body() const
+{
+    return _pages->currentWidget();
+}
+
+double EntityFormScreen::deviceWidth() const
+{
+    return _options.deviceWidth.value_or(windowDevice(this).deviceWidth.value_or(1024));
+}
+
+DeviceDetails EntityFormScreen::device() const
+{
+    return DeviceDetails::forWindow(deviceWidth(), windowDevice(this).deviceHeight.value_or(768));
+}
+
+void EntityFormScreen::onWorker(std::function<void(FormWorkerSide&)> job)
+{
+    _worker.post([side = _side, job = std::move(job)] { job(*side); });
+}
+
+void EntityFormScreen::showPage(QWidget* page)
+{
+    while (_pages->count() > 0) {
+        QWidget* old = _pages->widget(0);
+        _pages->removeWidget(old);
+        old->deleteLater();
+    }
+    if (page != _tabs)
+        _tabs = nullptr;
+    _pages->addWidget(page);
+    _pages->setCurrentWidget(page);
+}
+
+void EntityFormScreen::onState(const FormHeaderState& state)
+{
+    using K = FormHeaderStateKind;
+    ++_generation;
+    _stateKind = state.kind;
+    reportOutcome(state);
+    switch (state.kind) {
+    case K::initial:
+    case K::loading:
+        showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
+        break;
+    case K::loaded:
+    case K::refreshed:
+    case K::entityDefinitionUpdated:
+    case K::updated:
+    case K::printed:
+    case K::exported:
+        buildView();
+        break;
+    case K::error:
+    case K::accessDenied:
+        // Whatever was on screen belongs to a state that no longer holds.
+        _view = {};
+        _save->setVisible(false);
+        if (state.kind == K::error)
+            showPage(new ShowErrorStatus(this));
+        else
+            showPage(new ShowAccessDeniedStatus(this));
+        break;
+    default:
+        showPage(new ShowUnKnownStatus(this));
+        break;
+    }
+}
+
+void EntityFormScreen::reportOutcome(const FormHeaderState& state)
+{
+    using K = FormHeaderStateKind;
+    const auto closeProgress = [this] {
+        if (_progress)
+            _progress->deleteLater();
+        _progress = nullptr;
+    };
+    switch (state.kind) {
+    case K::updated: {
+        const FormOutcome outcome = FormScreenRules::updatedOutcome(state.formHeader.get());
+        if (outcome.channel == FormOutcome::Channel::snackBar)
+            customSnackBar(this, QString::fromStdString(outcome.text), toQColor(outcome.color));
+        else
+            _worker.post([outcome] { FormScreenUtils::updateFormMessage(outcome.text, outcome.color); });
+        break;
+    }
+    case K::printed:
+    case K::exported:
+        closeProgress();
+        customSnackBar(this, QString::fromStdString(state.message.value_or("")), toQColor(kSuccessGreen));
+        break;
+    case K::actionInProgress:
+        closeProgress();
+        _progress = QorDialog::showProgressPopUp(
+            this, QStringLiteral("This message will be removed after the process is completed"));
+        break;
+    case K::error:
+        closeProgress();
+        customSnackBar(this, QStringLiteral("Failed to complete the action. Check the log for details  "),
+                       toQColor(kFailureRed));
+        break;
+    default:
+        break;
+    }
+}
+
+void EntityFormScreen::buildView()
+{
+    FormScreenViewRequest request{
+        .pinnedFrom = _options.formHeader,
+        .currentTitles = _tabTitles,
+        .isCloud = _options.isCloud,
+        .appInstance = _request.appInstance,
+        .menuPath = _request.menuPath,
+        .device = device(),
+    };
+    const std::uint64_t generation = _generation;
+    _worker.call<FormScreenView>(
+        [side = _side, request]() mutable {
+            request.form = side->bloc->formHeaderService().formHeader;
+            if (!side->headerPending && request.form)
+                side->headerPending = FormTabDocuments::isHeaderPending(*request.form);
+            request.headerPending = side->headerPending.value_or(false);
+            return buildFormScreenView(request);
+        },
+        this, [this, generation](FormScreenView view) {
+            if (generation == _generation)
+                showView(std::move(view));
+        });
+}
+
+void EntityFormScreen::showView(FormScreenView view)
+{
+    const int currentTab = _tabs ? _tabs->currentIndex() : 0;
+    _view = std::move(view);
+    _tabTitles.clear();
+    for (const auto& tab : _view.tabs)
+        _tabTitles.push_back(tab.title);
+    if (_title)
+        _title->setText(QString::fromStdString(GlobalStates::getCapitalWords(_view.docTitle).value_or(_view.docTitle)));
+    _save->setVisible(_view.allowEdit);
+    _expand->setVisible(deviceWidth() >= FormScreenRules::kExpandButtonFrom);
+    _expand->setText(_expanded ? QStringLiteral("Fold All") : QStringLiteral("Expand All"));
+
+    auto* tabs = new QTabWidget(this);
+    tabs->setUsesScrollButtons(true);
+    tabs->tabBar()->setExpanding(false);
+    FormHeaderPtr form = _view.tabs.empty() ? nullptr : _view.tabs.front().liveDocument;
+    for (const FormTabView& tab : _view.tabs) {
+        QString label = QString::fromStdString(tab.label);
+        if (tab.title.formTabType == FormTabType::reference)
+            label += QStringLiteral(" •");
+        tabs->addTab(new FormTabBody(_worker, tab, form, _request.appInstance, device(), tabs), label);
+    }
+    showPage(tabs);
+    _tabs = tabs;
+    const bool childFailed = std::any_of(_view.tabs.begin(), _view.tabs.end(),
+                                         [](const FormTabView& tab) { return tab.loadFailed; });
+    _tabs->setCurrentIndex(childFailed ? 0 : std::min(currentTab, _tabs->count() - 1));
+}
+
+void EntityFormScreen::saveForm()
+{
+    onWorker([](FormWorkerSide& side) { side.formCommands().saveForm(); });
+}
+
+void EntityFormScreen::completeFormFunction(FormAction action)
+{
+    onWorker([action](FormWorkerSide& side) { side.formCommands().completeFormFunction(action); });
+}
+
+void EntityFormScreen::refreshScreen()
+{
+    _signals->add(FormHeaderEvent::refresh);
+}
+
+void EntityFormScreen::toggleExpandAll()
+{
+    _expanded = !_expanded;
+    onWorker([expanded = _expanded](FormWorkerSide& side) {
+        if (const auto& document = side.bloc->formHeaderService().formHeader)
+            document->formExpanded = expanded;
+    });
+    _signals->add(FormHeaderEvent::fetch);
+}
+
+void EntityFormScreen::pinToDock()
+{
+    const FormHeaderSnapshot& document = _options.formHeader;
+    if (!document)
+        return;
+    PinnedWindows& pinned = PinnedWindows::shared();
+    const std::string key = FormScreenRules::pinKey(pinned.forms().count(), *document);
+    pinned.pin(key, PinnedForm{.entityPath = document->entityPath,
+                               .formData = document->formData,
+                               .entityDefinition = _request.entityDefinition,
+                               .menuPath = _request.menuPath,
+                               .appInstance = _request.appInstance});
+}
+
+}  // namespace plexar

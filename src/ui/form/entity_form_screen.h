@@ -1,0 +1,86 @@
+#pragma once
+// The screen of one open record: an app bar with the record's title, the save button,
+// the expand/fold button and the form menu, over a body that follows the form's state
+// machine: a spinner while it loads, a status card when it fails, else the tabbed form.
+// The state machine, the documents and the form commands live on the core worker; the
+// screen draws what the worker made of each state and sends the user's actions back.
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "core/form/form_header_snapshot.h"
+#include "core/form/form_header_state.h"
+#include "core/form_model/form_screen_view.h"
+#include "core/navigation/form_link_request.h"
+
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+
+namespace plexar {
+
+class CoreWorker;
+class FormHeaderBlocSignals;
+class FormMenu;
+struct FormWorkerSide;
+
+class EntityFormScreen final : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        bool embedded = false;          // inside a dialog: no app bar of its own
+        bool isCloud = false;
+        FormHeaderSnapshot formHeader{};      // a document handed in by the caller: the one pinned
+        std::optional<double> deviceWidth{};  // the window's, when not given
+    };
+
+    // Opens the record of `request` and starts its first event on the worker.
+    EntityFormScreen(CoreWorker& worker, const FormOpenRequest& request, Options options, QWidget* parent = nullptr);
+    ~EntityFormScreen() override;
+
+    QString docTitle() const;
+    QTabWidget* tabs() const { return _tabs; }
+    QWidget* body() const;
+    QToolButton* saveButton() const { return _save; }
+    QToolButton* expandButton() const { return _expand; }
+    FormMenu* menu() const { return _menu; }
+    const FormScreenView& view() const { return _view; }
+    FormHeaderStateKind stateKind() const { return _stateKind; }
+
+    void saveForm();
+    void completeFormFunction(FormAction action);
+    void refreshScreen();
+    void toggleExpandAll();
+    void pinToDock();
+
+private:
+    void onState(const FormHeaderState& state);
+    void showPage(QWidget* page);
+    void buildView();
+    void showView(FormScreenView view);
+    void reportOutcome(const FormHeaderState& state);
+    void onWorker(std::function<void(FormWorkerSide&)> job);
+    double deviceWidth() const;
+    DeviceDetails device() const;
+
+    CoreWorker& _worker;
+    FormOpenRequest _request;
+    Options _options;
+    std::shared_ptr<FormWorkerSide> _side;
+    FormHeaderBlocSignals* _signals;
+    QLabel* _title = nullptr;
+    QToolButton* _save;
+    QToolButton* _expand;
+    FormMenu* _menu;
+    QStackedWidget* _pages;
+    QTabWidget* _tabs = nullptr;
+    QWidget* _progress = nullptr;
+    FormScreenView _view;
+    std::vector<FormTabTitle> _tabTitles;
+    FormHeaderStateKind _stateKind = FormHeaderStateKind::initial;
+    std::uint64_t _generation = 0;  // a view made for an older state is not shown
+    bool _expanded = false;
+};
+
+}  // namespace plexar

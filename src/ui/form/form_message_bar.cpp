@@ -1,0 +1,142 @@
+#include "ui/form/form_message_bar.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QToolButton>
+
+#include "core/state/global_states.h"
+#include "core/util/form_screen_utils.h"
+#include "core/util/string_extension.h"
+#include "ui/common/argb_color.h"
+#include "ui/common/core_worker.h"
+
+namespace plexar {
+namespace {
+
+struct MessageNow {
+    std::string text;
+    Argb color = 0;
+};
+
+MessageNow currentMessage()
+{
+    return {FormScreenUtils::formMessage().value(), GlobalStates::page.formMessageBackgroundColor};
+}
+
+QToolButton* whiteIconButton(const QString& text, const QString& tooltip, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setToolTip(tooltip);
+    button->setAutoRaise(true);
+    button->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    return button;
+}
+
+}  // namespace
+
+FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset, QWidget* parent)
+    : QFrame(parent), _worker(worker), _subscription(std::make_shared<int>(-1))
+{
+    auto* layout = new QHBoxLayout(this);
+    const int bottom = (deviceWidth <= 600 ? 24 : 0) + bottomOffset;
+    layout->setContentsMargins(16, 4, 8, 4);
+    setContentsMargins(0, 0, 0, bottom);
+    _viewAll = whiteIconButton(QStringLiteral("☰"), QStringLiteral("View all messages"), this);
+    _hide = whiteIconButton(QStringLiteral("✕"), QStringLiteral("Hide messages"), this);
+    layout->addWidget(_viewAll);
+    layout->addWidget(_hide);
+    setAutoFillBackground(true);
+    setVisible(false);
+    connect(_hide, &QToolButton::clicked, this, &FormMessageBar::hideMessages);
+    connect(_viewAll, &QToolButton::clicked, this, &FormMessageBar::viewAllMessages);
+
+    // Every change of the message, heard on the worker, is redrawn here, unless the bar
+    // is gone by then.
+    QPointer<FormMessageBar> self(this);
+    const auto deliver = [self](const MessageNow& now) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, now] {
+                if (self)
+                    self->showMessage(QString::fromStdString(now.text), now.color);
+            },
+            Qt::QueuedConnection);
+    };
+    _worker.post([subscription = _subscription, deliver] {
+        *subscription = FormScreenUtils::formMessage().subscribe(
+            [deliver](const std::string&) { deliver(currentMessage()); });
+        deliver(currentMessage());
+    });
+}
+
+FormMessageBar::~FormMessageBar()
+{
+    _worker.post([subscription = _subscription] {
+        if (*subscription >= 0)
+            FormScreenUtils::formMessage().unsubscribe(*subscription);
+    });
+}
+
+QString FormMessageBar::message() const
+{
+    return _text ? _text->toPlainText() : QString();
+}
+
+// The text area is made with the first message: most bars never show one.
+QPlainTextEdit* FormMessageBar::textArea()
+{
+    if (!_text) {
+        _text = new QPlainTextEdit(this);
+        _text->setReadOnly(true);
+        _text->setFrameShape(QFrame::NoFrame);
+        _text->setMaximumHeight(2 * fontMetrics().lineSpacing() + 8);
+        _text->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
+        static_cast<QHBoxLayout*>(layout())->insertWidget(0, _text, 1);
+    }
+    return _text;
+}
+
+QColor FormMessageBar::color() const
+{
+    return _color;
+}
+
+void FormMessageBar::showMessage(const QString& text, unsigned int argb)
+{
+    const bool shown = StringExtension::isNotNull(text.toStdString());
+    if (shown || _text)
+        textArea()->setPlainText(shown ? text : QString());
+    _color = toQColor(argb);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, _color);
+    setPalette(colours);
+    setVisible(shown);
+}
+
+void FormMessageBar::hideMessages()
+{
+    _worker.post([] { FormScreenUtils::formMessage().set(""); });
+}
+
+void FormMessageBar::viewAllMessages()
+{
+    QPointer<FormMessageBar> self(this);
+    _worker.call<std::vector<std::string>>(
+        [] { return GlobalStates::page.sessionFormMessages; }, this, [self](std::vector<std::string> messages) {
+            QStringList list;
+            for (const auto& message : messages)
+                list << QString::fromStdString(message);
+            auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Messages of this session"),
+                                        list.isEmpty() ? QStringLiteral("No messages yet") : list.join('\n'),
+                                        QMessageBox::Ok, self);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            emit self->allMessagesShown(list);
+        });
+}
+
+}  // namespace plexar

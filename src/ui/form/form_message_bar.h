@@ -1,0 +1,48 @@
+#pragma once
+// The bar at the bottom of a form tab that shows the form's last message: the outcome of
+// a load, save or action, or a back-end's refusal. The message lives on the core worker;
+// the bar hears every change there and redraws on its own thread. An empty or "null"
+// message hides it. "Hide messages" clears the message for every bar; "View all
+// messages" lists the messages of this session.
+#include <QFrame>
+#include <memory>
+
+class QPlainTextEdit;
+class QToolButton;
+
+namespace plexar {
+
+class CoreWorker;
+
+class FormMessageBar final : public QFrame {
+    Q_OBJECT
+public:
+    // Bars of narrow windows (600 or less) stand 24 above the bottom, plus `bottomOffset`.
+    FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset = 0, QWidget* parent = nullptr);
+    ~FormMessageBar() override;
+
+    QString message() const;
+    QColor color() const;
+    QToolButton* viewAllButton() const { return _viewAll; }
+    QToolButton* hideButton() const { return _hide; }
+
+    void hideMessages();
+    void viewAllMessages();
+
+signals:
+    // The session's messages, as the "View all messages" list shows them.
+    void allMessagesShown(const QStringList& messages);
+
+private:
+    void showMessage(const QString& text, unsigned int argb);
+    QPlainTextEdit* textArea();
+
+    CoreWorker& _worker;
+    std::shared_ptr<int> _subscription;
+    QPlainTextEdit* _text = nullptr;
+    QToolButton* _viewAll;
+    QToolButton* _hide;
+    QColor _color;
+};
+
+}  // namespace plexar

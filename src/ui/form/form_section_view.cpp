@@ -1,0 +1,97 @@
+#include "ui/form/form_section_view.h"
+
+#include <QToolButton>
+#include <algorithm>
+#include <QVBoxLayout>
+
+#include "ui/navigation/flow_layout.h"
+
+namespace plexar {
+
+namespace {
+
+constexpr int kExpectedCellHeight = 80;
+
+}  // namespace
+
+FormSectionView::FormSectionView(SectionLayout sectionLayout, CellFactory makeCell, int visibleHeight,
+                                 int expectedWidth, QWidget* parent)
+    : QWidget(parent), _section(std::move(sectionLayout)), _makeCell(std::move(makeCell)), _cells(new QWidget(this))
+{
+    const SectionLayout& section = _section;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(0);
+    if (!section.untitled) {
+        _header = new QToolButton(this);
+        _header->setText(QString::fromStdString(section.title));
+        _header->setCheckable(true);
+        _header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        _header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        _header->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 8px; letter-spacing: 2px;"
+                                              " background: rgba(0,0,0,13); border: none; }"));
+        connect(_header, &QToolButton::toggled, this, &FormSectionView::setOpen);
+        layout->addWidget(_header);
+    }
+    auto* flow = new FlowLayout(_cells);
+    flow->setSpacing(section.untitled ? 16 : 8);
+    flow->setContentsMargins(8, 8, 8, 8);
+    if (!section.cells.empty())
+        _perRow = std::max(1, expectedWidth / std::max(1, static_cast<int>(section.cells.front().width)));
+    _cells->setMinimumHeight(expectedHeight());
+    makeCellsWithin(visibleHeight);
+    // A palette, not a style sheet: a sheet here would restyle every field control inside.
+    QPalette cellsPalette = _cells->palette();
+    cellsPalette.setColor(QPalette::Window, QColor(255, 255, 255, 178));
+    _cells->setPalette(cellsPalette);
+    _cells->setAutoFillBackground(true);
+    layout->addWidget(_cells);
+    showOpen(section.openAtStart);
+}
+
+int FormSectionView::expectedHeight() const
+{
+    const int rows = (static_cast<int>(_section.cells.size()) + _perRow - 1) / _perRow;
+    return rows * kExpectedCellHeight;
+}
+
+void FormSectionView::makeCellsWithin(int height)
+{
+    if (height <= 0 || hasAllCells())
+        return;
+    const int rows = height / kExpectedCellHeight + 1;
+    const std::size_t wanted = std::min(_section.cells.size(), static_cast<std::size_t>(rows) * _perRow);
+    auto* flow = static_cast<FlowLayout*>(_cells->layout());
+    for (; _made < wanted; ++_made) {
+        const CellLayout& cell = _section.cells[_made];
+        QWidget* widget = _makeCell(cell, _cells);
+        widget->setFixedWidth(static_cast<int>(cell.width));
+        flow->addWidget(widget);
+    }
+    if (hasAllCells())
+        _cells->setMinimumHeight(0);
+}
+
+bool FormSectionView::isOpen() const
+{
+    return !_cells->isHidden();
+}
+
+void FormSectionView::setOpen(bool open)
+{
+    if (open)
+        makeCells();
+    showOpen(open);
+}
+
+void FormSectionView::showOpen(bool open)
+{
+    _cells->setVisible(open);
+    if (_header) {
+        const QSignalBlocker quiet(_header);
+        _header->setChecked(open);
+        _header->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,51 @@
+#pragma once
+// One section of a record's form: a titled block that opens and closes, or the untitled,
+// always open first block of a wide "Basics" tab, holding the section's cells in rows
+// that wrap, each cell in a box of its fixed width. Cells out of view wait: the section
+// holds the room they are expected to take and makes them as they scroll into view, or
+// all of them when it is opened.
+#include <QWidget>
+#include <functional>
+#include <limits>
+
+#include "core/form_model/form_section_layout.h"
+
+class QToolButton;
+
+namespace plexar {
+
+class FormSectionView final : public QWidget {
+    Q_OBJECT
+public:
+    using CellFactory = std::function<QWidget*(const CellLayout& cell, QWidget* parent)>;
+
+    // Makes at once the cells expected within the first `visibleHeight` of the section,
+    // the rows of cells `expectedWidth` wide.
+    FormSectionView(SectionLayout section, CellFactory makeCell, int visibleHeight, int expectedWidth,
+                    QWidget* parent = nullptr);
+
+    // None for the untitled block.
+    QToolButton* header() const { return _header; }
+    QWidget* cells() const { return _cells; }
+    bool isOpen() const;
+    // Opening a section makes its cells.
+    void setOpen(bool open);
+    bool hasAllCells() const { return _made == _section.cells.size(); }
+    void makeCells() { makeCellsWithin(std::numeric_limits<int>::max()); }
+    // Makes the cells expected within the first `height` of the section.
+    void makeCellsWithin(int height);
+    // The height the cells are expected to take.
+    int expectedHeight() const;
+
+private:
+    void showOpen(bool open);
+
+    SectionLayout _section;
+    CellFactory _makeCell;
+    QToolButton* _header = nullptr;
+    QWidget* _cells;
+    int _perRow = 1;
+    std::size_t _made = 0;
+};
+
+}  // namespace plexar

@@ -1,0 +1,89 @@
+#include "ui/form/screen_form_navigator.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+#include "ui/common/argb_color.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/message_sheet.h"
+#include "ui/common/snack_bar.h"
+#include "ui/dialogs/qor_dialog.h"
+
+namespace plexar {
+
+ScreenFormNavigator::ScreenFormNavigator(CoreWorker& worker, QWidget* screen, std::function<void()> pinToDock)
+    : _worker(worker), _screen(screen), _pinToDock(std::move(pinToDock))
+{
+}
+
+void ScreenFormNavigator::onScreen(std::function<void(QWidget*)> job)
+{
+    QPointer<QWidget> screen = _screen;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [screen, job = std::move(job)] {
+            if (screen)
+                job(screen);
+        },
+        Qt::QueuedConnection);
+}
+
+UserAction ScreenFormNavigator::confirmAction(const std::string& title, const std::string& message,
+                                              const std::string& yesLabel, const std::string& noLabel)
+{
+    QPointer<QWidget> screen = _screen;
+    UserAction answer = UserAction::No;
+    const auto ask = [&] {
+        if (screen)
+            answer = QorDialog::confirmAction(screen, QString::fromStdString(title), QString::fromStdString(message),
+                                              QString::fromStdString(yesLabel), QString::fromStdString(noLabel));
+    };
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        ask();
+    else
+        QMetaObject::invokeMethod(QCoreApplication::instance(), ask, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
+void ScreenFormNavigator::showBottomSheet(const std::string& message, std::optional<Argb> color, bool loading)
+{
+    onScreen([=](QWidget* screen) {
+        BottomSheetOptions options;
+        if (color)
+            options.color = toQColor(*color);
+        options.showLoading = loading;
+        plexar::showBottomSheet(screen, QString::fromStdString(message), options);
+    });
+}
+
+void ScreenFormNavigator::showSnackBar(const std::string& message, Argb color)
+{
+    onScreen([=](QWidget* screen) { customSnackBar(screen, QString::fromStdString(message), toQColor(color)); });
+}
+
+void ScreenFormNavigator::closeTopPage()
+{
+    onScreen([](QWidget* screen) {
+        const auto sheets = screen->window()->findChildren<MessageSheet*>();
+        if (!sheets.isEmpty())
+            emit sheets.last()->closeRequested();
+    });
+}
+
+void ScreenFormNavigator::showDelete(const std::optional<AppInstance>& appInstance, const std::string& link)
+{
+    CoreWorker* worker = &_worker;
+    onScreen([=](QWidget* screen) { QorDialog::showDelete(*worker, appInstance, screen, link); });
+}
+
+void ScreenFormNavigator::pinToDock()
+{
+    onScreen([pin = _pinToDock](QWidget*) {
+        if (pin)
+            pin();
+    });
+}
+
+}  // namespace plexar

@@ -1,0 +1,146 @@
+// The screen-free decisions of the record form: tabs, edit permission, menu, outcomes, title.
+#include "form_model/form_screen_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "form_model/form_navigator.h"
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+std::vector<std::string> names(const std::vector<FormTabTitle>& titles)
+{
+    std::vector<std::string> result;
+    for (const auto& title : titles)
+        result.push_back(title.name.value_or(""));
+    return result;
+}
+
+FormHeaderPtr recordOf(std::optional<EntityType> type)
+{
+    auto definition = std::make_shared<EntityDefinition>();
+    definition->entityType = type;
+    definition->entityPath = "purchaseOrders";
+    return FormHeader::withEntity("purchaseOrders", definition);
+}
+
+class FormScreenRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalStates::resetForTests(); }
+    void TearDown() override { GlobalStates::resetForTests(); }
+};
+
+TEST_F(FormScreenRulesTest, TabTitlesByKindOfRecord)
+{
+    auto rest = recordOf(EntityType::oracleCloud);
+    EXPECT_EQ(names(FormScreenRules::tabTitles(rest.get(), false, nullptr, {})),
+              (std::vector<std::string>{"Basics", "Actions"}));
+
+    auto local = recordOf(EntityType::local);
+    auto reference = std::make_shared<EntityDefinition>();
+    reference->pathType = "REFERENCE";
+    local->childForms->emplace("lines", FormHeader::noParams());
+    local->childForms->emplace("app_notes", FormHeader::withEntity("notes", reference));
+    const auto titles = FormScreenRules::tabTitles(local.get(), false, nullptr, {});
+    EXPECT_EQ(names(titles), (std::vector<std::string>{"Basics", "lines", "notes", "Actions"}));
+    EXPECT_EQ(titles[1].formTabType, FormTabType::child);
+    EXPECT_EQ(titles[2].formTabType, FormTabType::reference);
+
+    // No cloud mark and no REST data: the titles the screen has, never none.
+    auto other = recordOf(std::nullopt);
+    EXPECT_EQ(names(FormScreenRules::tabTitles(other.get(), false, nullptr, {})), (std::vector<std::string>{"Basics"}));
+    EXPECT_EQ(names(FormScreenRules::tabTitles(other.get(), true, nullptr, {})),
+              (std::vector<std::string>{"Basics", "Actions"}));
+
+    auto pinned = FormHeader::noParams();
+    pinned->formTabTitles = std::vector<FormTabTitle>{{"Lines", "lines", FormTabType::child}};
+    EXPECT_EQ(names(FormScreenRules::tabTitles(rest.get(), true, pinned.get(), {})),
+              (std::vector<std::string>{"Lines"}));
+}
+
+TEST_F(FormScreenRulesTest, EditPermissionFirstRuleWins)
+{
+    MenuPath posting;
+    posting.allowPost = 1;
+    MenuPath closed;
+    closed.allowPost = 0;
+    auto create = recordOf(EntityType::oracleCloud);
+    create->formViewMode = FormViewMode::create;
+    auto readOnly = recordOf(EntityType::oracleCloud);
+    readOnly->formViewMode = FormViewMode::readOnly;
+    auto rest = recordOf(EntityType::oracleCloud);
+    auto local = recordOf(EntityType::local);
+
+    EXPECT_FALSE(FormScreenRules::allowEditOnForm(nullptr, &posting));
+    EXPECT_TRUE(FormScreenRules::allowEditOnForm(create.get(), &closed));
+    EXPECT_FALSE(FormScreenRules::allowEditOnForm(readOnly.get(), &posting));
+    EXPECT_TRUE(FormScreenRules::allowEditOnForm(rest.get(), nullptr));
+    EXPECT_TRUE(FormScreenRules::allowEditOnForm(rest.get(), &posting));
+    EXPECT_TRUE(FormScreenRules::allowEditOnForm(local.get(), &closed));
+    EXPECT_FALSE(FormScreenRules::allowEditOnForm(rest.get(), &closed));
+}
+
+TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
+{
+    using C = FormOutcome::Channel;
+    struct Case {
+        const char* name;
+        std::optional<FormHeaderStatus> status;
+        std::optional<std::string> message;
+        FormOutcome outcome;
+    };
+    const Case cases[] = {
+        {"no status", {}, {}, {C::snackBar, "Document is successfully updated", kSuccessGreen}},
+        {"loaded, null message", FormHeaderStatus::loaded, "null",
+         {C::formMessage, "Form action is successfully submitted", kSuccessGreen}},
+        {"loaded with message", FormHeaderStatus::loaded, "PO 12 saved", {C::formMessage, "PO 12 saved", kSuccessGreen}},
+        {"updated, no message", FormHeaderStatus::updated, {},
+         {C::snackBar, "Update is successfully completed. ", kSuccessGreen}},
+        {"updated with message", FormHeaderStatus::updated, "ok",
+         {C::formMessage, "Update action is completed.  : ok", kSuccessGreen}},
+        {"update failed", FormHeaderStatus::updateFailed, "refused",
+         {C::formMessage, "Error in completing the last action.  : refused", kFailureDeepOrange}},
+        {"update failed, empty", FormHeaderStatus::updateFailed, "",
+         {C::formMessage, "Error in completing the last action. ", kFailureDeepOrange}},
+        {"other status", FormHeaderStatus::refreshed, {},
+         {C::formMessage, "Status of last action is unknown :  FormHeaderStatus.refreshed ", kFailureDeepOrange}},
+    };
+    for (const Case& c : cases) {
+        FormHeader document;
+        document.status = c.status;
+        document.statusMessage = c.message;
+        EXPECT_EQ(FormScreenRules::updatedOutcome(&document), c.outcome) << c.name;
+    }
+    EXPECT_EQ(FormScreenRules::updatedOutcome(nullptr).text, "Document is successfully updated");
+}
+
+TEST_F(FormScreenRulesTest, MenuEntriesFollowTheEditPermission)
+{
+    std::vector<std::string> readOnly;
+    for (FormAction action : FormScreenRules::menuEntries(false))
+        readOnly.push_back(FormScreenRules::menuEntryText(action));
+    EXPECT_EQ(readOnly, (std::vector<std::string>{"Pin To Dock", "Export", "Print", "Share"}));
+    EXPECT_EQ(FormScreenRules::menuEntries(true).size(), 8u);
+    EXPECT_EQ(FormScreenRules::menuEntryText(FormScreenRules::menuEntries(true).front()), "Copy Form");
+}
+
+TEST_F(FormScreenRulesTest, TitleAndPinKey)
+{
+    auto named = recordOf(EntityType::oracleCloud);
+    named->name = "Purchase Order";
+    EXPECT_EQ(FormScreenRules::docTitle(named.get(), nullptr, std::nullopt), "Purchase Order");
+    auto unnamed = recordOf(EntityType::oracleCloud);
+    EXPECT_EQ(FormScreenRules::docTitle(unnamed.get(), nullptr, std::nullopt), "Entity");
+    MenuPath path;
+    path.pathUrl = "/orders";
+    EXPECT_EQ(FormScreenRules::docTitle(FormHeader::noParams().get(), &path, "last"), "/orders");
+    EXPECT_EQ(FormScreenRules::docTitle(nullptr, nullptr, std::nullopt), "Form");
+
+    EXPECT_EQ(FormScreenRules::pinKey(0, *named), "1_Purchase Order");
+    EXPECT_EQ(FormScreenRules::pinKey(2, *unnamed), "3_purchaseOrders");
+    EXPECT_EQ(FormScreenRules::pinKey(0, FormHeader()), "1_null");
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,124 @@
+// The sections and cells of a record, as the form screen draws them.
+#include "form_model/form_section_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+class FormSectionLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { GlobalStates::resetForTests(); }
+    void TearDown() override { GlobalStates::resetForTests(); }
+
+    static FormHeaderPtr order(std::vector<std::pair<std::string, std::string>> fields)
+    {
+        auto definition = std::make_shared<EntityDefinition>();
+        definition->entityType = EntityType::oracleCloud;
+        definition->formFields = std::make_shared<std::vector<MenuFormField>>();
+        for (const auto& [name, group] : fields) {
+            definition->formFields->push_back(MenuFormField(name));
+            definition->formFields->back().fieldGroup = group;
+        }
+        return FormHeader::withEntity("orders/1", definition);
+    }
+
+    static const CellLayout* cellNamed(const std::vector<SectionLayout>& sections, const std::string& name)
+    {
+        for (const auto& section : sections)
+            for (const auto& cell : section.cells)
+                if (cell.description.eName == name || cell.text.starts_with(name + " :"))
+                    return &cell;
+        return nullptr;
+    }
+
+    static std::vector<std::string> sectionNames(const std::vector<SectionLayout>& sections)
+    {
+        std::vector<std::string> names;
+        for (const auto& section : sections)
+            names.push_back(section.name);
+        return names;
+    }
+
+    DeviceDetails device = DeviceDetails::forWindow(1200, 800);
+};
+
+TEST_F(FormSectionLayoutTest, CellsFollowTheDefinitionAndReadOnlyRules)
+{
+    auto document = order({{"OrderNumber", "DEFAULT"}, {"OrderDate", "DEFAULT"}, {"CreatedBy", "AUDIT"}});
+    const Json row = {{"OrderNumber", "PO-1"}, {"OrderDate", "2026-01-02"}, {"CreatedBy", "ana"}, {"Extra", 4}};
+    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+
+    EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "AUDIT", "REFERENCE"}));
+    EXPECT_TRUE(sections[0].untitled);
+    EXPECT_EQ(cellNamed(sections, "OrderDate")->description.inputType, InputType::date);
+    EXPECT_EQ(cellNamed(sections, "OrderDate")->description.eValue, Json("2026-01-02"));
+    EXPECT_EQ(cellNamed(sections, "CreatedBy")->description.isReadOnly, true);
+    EXPECT_EQ(cellNamed(sections, "OrderNumber")->description.isReadOnly, false);
+    EXPECT_EQ(cellNamed(sections, "Extra")->description.eValue, Json("4"));
+}
+
+TEST_F(FormSectionLayoutTest, DrawingAgainNeverRegistersAFieldTwice)
+{
+    auto document = order({{"OrderNumber", "DEFAULT"}, {"Supplier", "DEFAULT"}});
+    const Json row = {{"OrderNumber", "PO-1"}, {"Supplier", "Acme"}, {"Note", "x"}};
+    FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+    const auto once = document->formFields->size();
+    for (int redraw = 0; redraw < 3; ++redraw)
+        FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+    EXPECT_EQ(document->formFields->size(), once);
+}
+
+TEST_F(FormSectionLayoutTest, ReadOnlyPageShowsReferenceTextsAndLinkButtons)
+{
+    auto document = order({{"OrderNumber", "DEFAULT"}, {"Status", "DEFAULT"}});
+    document->formViewMode = FormViewMode::noFormReadOnly;
+    const Json links = Json::array({{{"rel", "child"}, {"name", "lines"}, {"href", "/orders/1/lines"}}});
+    const Json row = {{"OrderNumber", "PO-1"}, {"Status", nullptr}, {"Buyer", "Ana"}, {"links", links}};
+    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
+
+    EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "REFERENCE", "LINKS"}));
+    EXPECT_EQ(cellNamed(sections, "Status")->text, "Status :  ");
+    EXPECT_EQ(cellNamed(sections, "Buyer")->text, "Buyer :  Ana");
+    const auto& linkCell = sections[2].cells.front();
+    EXPECT_EQ(linkCell.kind, CellLayout::Kind::links);
+    EXPECT_EQ(linkCell.links, links);
+    EXPECT_EQ(linkCell.width, 1200);  // full width on read-only pages and link sections
+}
+
+TEST_F(FormSectionLayoutTest, ReadOnlyPageCoversCamelCaseKeysOnceAndGroupsUngroupedFieldsUnderDefault)
+{
+    auto document = order({{"order_no", ""}, {"Status", "STATE"}});
+    document->entityDefinition->formFields->front().fieldGroup.reset();
+    document->formViewMode = FormViewMode::noFormReadOnly;
+    const Json row = {{"orderNo", "PO-7"}, {"Status", "Open"}, {"null", 1}};
+    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
+
+    EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "STATE", "REFERENCE"}));
+    ASSERT_EQ(sections[0].cells.size(), 1u);  // orderNo is shown once, as the field order_no
+    EXPECT_EQ(sections[0].cells[0].text, "order_no :  PO-7");
+    EXPECT_EQ(sections[2].cells.size(), 1u);  // a key "null" is never skipped
+}
+
+TEST_F(FormSectionLayoutTest, ANewEntityRowMakesANewRecordOfItsParentKeyOnce)
+{
+    auto document = order({{"Name", "DEFAULT"}, {"Code", "DEFAULT"}});
+    document->formViewMode = FormViewMode::noFormReadOnly;
+    const Json row = {{"Name", "x"}, {"qorvaneNewEntityDefinition", true}, {"qorvaneParentPrimaryKeyValue", "PO-9"}};
+    for (int draw = 0; draw < 2; ++draw)
+        FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
+
+    EXPECT_EQ(document->formViewMode, FormViewMode::create);
+    EXPECT_EQ((*document->changedData)["orders/1"],
+              (Json{{"0", {{"qorvaneParentPrimaryKeyValue", "PO-9"}, {"qorvaneNewEntityDefinition", 1}}}}));
+    const auto& fields = *document->entityDefinition->formFields;
+    ASSERT_EQ(fields.size(), 4u);
+    EXPECT_EQ(fields[2].label, "New Entity");
+    EXPECT_EQ(fields[3].defaultValue, "PO-9");
+    EXPECT_EQ(fields[3].isReadonly, true);
+}
+
+}  // namespace
+}  // namespace plexar

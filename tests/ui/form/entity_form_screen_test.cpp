@@ -1,0 +1,229 @@
+// The record form screen over a purchase order: its tabs, bodies, outcomes, menu and edits.
+#include "ui/form/entity_form_screen.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/form_model/form_navigator.h"
+#include "support/screenshot.h"
+#include "ui/common/snack_bar.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/form/form_menu.h"
+#include "ui/form/form_message_bar.h"
+#include "ui/form/form_section_view.h"
+#include "ui/form/form_tab_body.h"
+#include "ui/navigation/pinned_windows.h"
+#include "ui/navigation/window_list_bar_down.h"
+#include "ui/shell/status_views.h"
+#include "ui/table/qorvane_table.h"
+#include "ui/table/table_rows_model.h"
+#include "form_screen_fixture.h"
+
+namespace plexar {
+namespace {
+
+std::string tabLabels(const EntityFormScreen& screen)
+{
+    QStringList labels;
+    if (screen.tabs())
+        for (int i = 0; i < screen.tabs()->count(); ++i)
+            labels << screen.tabs()->tabText(i);
+    return labels.join(", ").toStdString();
+}
+
+FormTabBody* tab(const EntityFormScreen& screen, int index)
+{
+    return screen.tabs() ? qobject_cast<FormTabBody*>(screen.tabs()->widget(index)) : nullptr;
+}
+
+GenericFormField* field(const EntityFormScreen& screen, const QString& name)
+{
+    return tab(screen, 0)->findChild<GenericFormField*>(name);
+}
+
+QStringList menuTexts(FormMenu& menu)
+{
+    menu.refreshEntries();
+    QStringList texts;
+    for (QAction* action : menu.entries()->actions())
+        texts << action->text();
+    return texts;
+}
+
+class EntityFormScreenTest : public test::FormScreenFixture {};
+
+TEST_F(EntityFormScreenTest, LoadedOrderShowsItsSectionsFieldsAndLines)
+{
+    auto screen = open(request(), {.isCloud = true});
+    ASSERT_EQ(screen->stateKind(), FormHeaderStateKind::loaded);
+    EXPECT_EQ(tabLabels(*screen), "Basics, Lines, Actions");
+    EXPECT_EQ(screen->docTitle(), "Purchase Order");
+
+    // The first block of a wide Basics tab is untitled and open; the next ones are titled.
+    const auto sections = tab(*screen, 0)->sections();
+    ASSERT_GE(sections.size(), 2);
+    EXPECT_EQ(sections[0]->header(), nullptr);
+    ASSERT_NE(sections[1]->header(), nullptr);
+    EXPECT_EQ(sections[1]->header()->text(), "Delivery");
+    EXPECT_TRUE(sections[1]->isOpen());
+    ASSERT_NE(field(*screen, "OrderNumber"), nullptr);
+    EXPECT_EQ(field(*screen, "OrderDate")->control(), FieldControl::date);
+    test::saveScreenshot(*screen, "entity_form_screen_basics");
+
+    // Lines are rows of the data table, not widgets.
+    screen->tabs()->setCurrentIndex(1);
+    QorvaneTable* lines = tab(*screen, 1)->table();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_NE(lines->model(), nullptr);
+    EXPECT_EQ(lines->model()->rowCount(), 3);
+    test::saveScreenshot(*screen, "entity_form_screen_lines");
+}
+
+TEST_F(EntityFormScreenTest, TabTitlesFollowTheKindOfRecordAndTheCloudMark)
+{
+    record.erase("lines");
+    EXPECT_EQ(tabLabels(*open(request(), {.isCloud = true})), "Basics, Actions");
+    EXPECT_EQ(tabLabels(*open(request(definition(EntityType::Others)))), "Basics");
+}
+
+TEST_F(EntityFormScreenTest, OnlyAStandaloneScreenHasItsTitleAndWindowBar)
+{
+    auto standalone = open(request(), {.isCloud = true});
+    EXPECT_NE(standalone->findChild<WindowListBarDown*>(), nullptr);
+    auto embedded = open(request(), {.embedded = true, .isCloud = true});
+    EXPECT_EQ(embedded->findChild<WindowListBarDown*>(), nullptr);
+    EXPECT_EQ(tabLabels(*embedded), "Basics, Lines, Actions");
+}
+
+TEST_F(EntityFormScreenTest, AFailedLoadShowsTheErrorCardAndItsRedMessage)
+{
+    FormOpenRequest withoutInstance = request();
+    withoutInstance.appInstance.reset();
+    auto screen = open(withoutInstance);
+    EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::error);
+    EXPECT_NE(dynamic_cast<ShowErrorStatus*>(screen->body()), nullptr);
+    EXPECT_EQ(screen->tabs(), nullptr);
+    EXPECT_FALSE(screen->saveButton()->isVisibleTo(screen.get()));
+    const auto* snack = screen->findChild<SnackBar*>();
+    ASSERT_NE(snack, nullptr);
+    EXPECT_EQ(snack->text(), "Failed to complete the action. Check the log for details  ");
+    EXPECT_EQ(snack->color(), QColor(0xF4, 0x43, 0x36));
+}
+
+TEST_F(EntityFormScreenTest, AnActionThatFailsLeavesNoStaleFormOnScreen)
+{
+    auto screen = open(request(), {.isCloud = true});
+    ASSERT_NE(screen->tabs(), nullptr);
+    screen->completeFormFunction(FormAction::print);  // this test's services cannot print
+    settle();
+    EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::error);
+    EXPECT_EQ(screen->tabs(), nullptr);
+    EXPECT_TRUE(screen->findChildren<FormTabBody*>().isEmpty());
+    EXPECT_TRUE(screen->findChildren<QDialog*>().isEmpty());  // the progress pop-up is closed
+    EXPECT_NE(dynamic_cast<ShowErrorStatus*>(screen->body()), nullptr);
+}
+
+TEST_F(EntityFormScreenTest, ATabWhoseBodyCannotBeBuiltShowsTheUnknownStatusCard)
+{
+    record["links"] = Json::array({"not a link map"});
+    auto screen = open(request(), {.isCloud = true});
+    ASSERT_NE(screen->tabs(), nullptr);
+    EXPECT_NE(tab(*screen, 0)->findChild<ShowUnKnownStatus*>(), nullptr);
+    EXPECT_TRUE(tab(*screen, 0)->sections().isEmpty());
+}
+
+TEST_F(EntityFormScreenTest, MenuHoldsFourEntriesReadOnlyAndEightForANewRecord)
+{
+    MenuPath closed;
+    closed.allowPost = 0;
+    closed.allowPatch = 0;
+    FormOpenRequest create = request();
+    create.menuPath = std::make_shared<MenuPath>(closed);
+    create.firstEvent = FormOpenEvent::create;
+    auto created = open(create, {.isCloud = true});
+    EXPECT_EQ(menuTexts(*created->menu()).size(), 8);
+    EXPECT_TRUE(created->saveButton()->isVisibleTo(created.get()));
+
+    FormOpenRequest existing = create;
+    existing.firstEvent = FormOpenEvent::fetch;
+    auto readOnly = open(existing, {.isCloud = true});
+    EXPECT_EQ(menuTexts(*readOnly->menu()), (QStringList{"Pin To Dock", "Export", "Print", "Share"}));
+    EXPECT_FALSE(readOnly->saveButton()->isVisibleTo(readOnly.get()));
+}
+
+TEST_F(EntityFormScreenTest, ExpandAllIsOfferedFromWidth600AndReloadsWithEverySectionOpen)
+{
+    EXPECT_FALSE(open(request(), {.isCloud = true, .deviceWidth = 599})->expandButton()->isVisibleTo(nullptr));
+    auto screen = open(request(), {.isCloud = true, .deviceWidth = 600});
+    ASSERT_TRUE(screen->expandButton()->isVisibleTo(screen.get()));
+
+    screen->expandButton()->click();
+    settle();
+    EXPECT_EQ(screen->expandButton()->text(), "Fold All");
+    for (FormSectionView* section : tab(*screen, 0)->sections())
+        EXPECT_TRUE(section->isOpen());
+}
+
+TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
+{
+    auto screen = open(request(), {.isCloud = true});
+    const auto fieldsOnce = screen->view().tabs.front().document->formFields->size();
+    screen->refreshScreen();
+    settle();
+    screen->refreshScreen();
+    settle();
+    EXPECT_EQ(screen->view().tabs.front().document->formFields->size(), fieldsOnce);
+    EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
+}
+
+TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
+{
+    auto screen = open(request(), {.isCloud = true});
+    auto* editor = field(*screen, "Supplier")->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Northwind");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(editor, &out);
+    settle();
+
+    screen->saveForm();
+    settle();
+    const auto& saved = screen->view().tabs.front().document;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->changedData->value("Supplier", Json()), Json("Northwind")) << saved->changedData->dump();
+    EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::updated);
+    // The outcome of the update is told in the form's message bar.
+    const auto* bar = tab(*screen, 0)->messageBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->message().toStdString(), "Form action is successfully submitted");
+    EXPECT_EQ(bar->color().rgba(), kSuccessGreen);
+}
+
+TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedIn)
+{
+    PinnedWindows& pinned = PinnedWindows::shared();
+    pinned.clear();
+    auto withoutDocument = open(request(), {.isCloud = true});
+    withoutDocument->completeFormFunction(FormAction::pinToDock);
+    settle();
+    EXPECT_EQ(pinned.forms().count(), 0u);
+
+    auto handedIn = FormHeader::withEntity("orders/1", definition(EntityType::externalREST));
+    handedIn->name = "Purchase Order";
+    auto withDocument = open(request(), {.isCloud = true, .formHeader = snapshotOf(handedIn)});
+    withDocument->completeFormFunction(FormAction::pinToDock);
+    settle();
+    ASSERT_EQ(pinned.forms().count(), 1u);
+    EXPECT_EQ(pinned.forms().entries().front().first, "1_Purchase Order");
+    pinned.clear();
+}
+
+}  // namespace
+}  // namespace plexar

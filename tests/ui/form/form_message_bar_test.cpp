@@ -1,0 +1,89 @@
+// The form message bar: shown for real messages only, hidden everywhere at once, and the
+// session's messages at hand.
+#include "ui/form/form_message_bar.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "core/form_model/form_navigator.h"
+#include "core/state/global_states.h"
+#include "core/util/form_screen_utils.h"
+#include "ui/common/core_worker.h"
+
+namespace plexar {
+namespace {
+
+class FormMessageBarTest : public ::testing::Test {
+protected:
+    FormMessageBarTest() { GlobalStates::resetForTests(); }
+    ~FormMessageBarTest() override
+    {
+        worker.post([] { FormScreenUtils::formMessage().set(""); });
+        worker.drain();
+        GlobalStates::resetForTests();
+    }
+
+    void write(const std::string& text, Argb color)
+    {
+        worker.post([=] { FormScreenUtils::updateFormMessage(text, color); });
+        settle();
+    }
+    void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            worker.drain();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    CoreWorker worker;
+};
+
+TEST_F(FormMessageBarTest, ShowsRealMessagesOnlyInTheirWritersColour)
+{
+    FormMessageBar bar(worker, 1200);
+    settle();
+    EXPECT_FALSE(bar.isVisibleTo(nullptr));
+    for (const char* hidden : {"NULL", "null", ""}) {
+        write(hidden, kSuccessGreen);
+        EXPECT_FALSE(bar.isVisibleTo(nullptr)) << hidden;
+    }
+    write("Order PO-1001 saved", kSuccessGreen);
+    EXPECT_TRUE(bar.isVisibleTo(nullptr));
+    EXPECT_EQ(bar.message(), "Order PO-1001 saved");
+    EXPECT_EQ(bar.color().rgba(), kSuccessGreen);
+}
+
+TEST_F(FormMessageBarTest, HideMessagesHidesEveryBarUntilTheNextMessage)
+{
+    FormMessageBar first(worker, 1200);
+    FormMessageBar second(worker, 500);
+    write("Refused by the server", kFailureDeepOrange);
+    ASSERT_TRUE(second.isVisibleTo(nullptr));
+
+    first.hideButton()->click();
+    settle();
+    EXPECT_FALSE(first.isVisibleTo(nullptr));
+    EXPECT_FALSE(second.isVisibleTo(nullptr));
+
+    write("Saved", kSuccessGreen);
+    EXPECT_TRUE(second.isVisibleTo(nullptr));
+    EXPECT_EQ(second.color().rgba(), kSuccessGreen);
+}
+
+TEST_F(FormMessageBarTest, ViewAllMessagesListsTheMessagesOfThisSession)
+{
+    FormMessageBar bar(worker, 1200);
+    write("first", kSuccessGreen);
+    write("second", kFailureDeepOrange);
+    QSignalSpy shown(&bar, &FormMessageBar::allMessagesShown);
+    bar.viewAllButton()->click();
+    settle();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.first().first().toStringList(), (QStringList{"first", "second"}));
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,102 @@
+#pragma once
+// An open record form on a purchase order served by an in-process back-end: the order's
+// fields and its lines, a definition describing a few of them, and a worker drained
+// between steps so that every state of the form reaches the screen.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/util/form_screen_utils.h"
+#include "support/fake_http_server.h"
+#include "support/instance_fixture.h"
+#include "ui/common/core_worker.h"
+#include "ui/form/entity_form_screen.h"
+
+namespace plexar::test {
+
+inline Json purchaseOrder()
+{
+    Json lines = Json::array();
+    for (int line = 1; line <= 3; ++line)
+        lines.push_back({{"LineNumber", line}, {"Item", "AS-" + std::to_string(540 + line)}, {"Quantity", line * 4}});
+    return {{"OrderNumber", "PO-1001"}, {"Supplier", "Harbor Supplies"}, {"OrderDate", "2026-01-02"},
+            {"Status", "Open"},         {"CreatedBy", "ana.w"},         {"Total", 1250.5},
+            {"lines", lines}};
+}
+
+class FormScreenFixture : public ::testing::Test {
+protected:
+    FormScreenFixture()
+    {
+        server.setHandler([this](const RecordedRequest& request) -> FakeReply {
+            if (request.method == "GET" && request.path == "/orders/1")
+                return {200, record.dump()};
+            return {404, "{}"};
+        });
+    }
+
+    // A definition describing the order's header fields in two sections.
+    static std::shared_ptr<EntityDefinition> definition(EntityType type)
+    {
+        auto made = std::make_shared<EntityDefinition>();
+        made->entityType = type;
+        made->entityPath = "orders";
+        made->entityName = "Purchase Order";
+        made->formFields = std::make_shared<std::vector<MenuFormField>>();
+        for (const char* name : {"OrderNumber", "Supplier", "Status", "CreatedBy"}) {
+            made->formFields->push_back(MenuFormField(name));
+            made->formFields->back().fieldGroup = "DEFAULT";
+        }
+        for (const char* name : {"OrderDate", "Total"}) {
+            made->formFields->push_back(MenuFormField(name));
+            made->formFields->back().fieldGroup = "DELIVERY";
+        }
+        return made;
+    }
+
+    FormOpenRequest request(std::shared_ptr<EntityDefinition> entityDefinition = definition(EntityType::externalREST))
+    {
+        AppInstance instance;
+        instance.type = EntityType::externalREST;
+        instance.instanceCode = "EX";
+        instance.hostName = server.baseUrl();
+        instance.authorizationType = AuthorizationType::noAuth;
+        return FormOpenRequest{.entityPath = server.baseUrl() + "/orders/1",
+                               .entityDefinition = std::move(entityDefinition),
+                               .appInstance = instance,
+                               .name = "Purchase Order"};
+    }
+
+    std::unique_ptr<EntityFormScreen> open(const FormOpenRequest& request, EntityFormScreen::Options options = {})
+    {
+        if (!options.deviceWidth)
+            options.deviceWidth = 1200;
+        auto screen = std::make_unique<EntityFormScreen>(worker, request, std::move(options));
+        screen->resize(1200, 800);
+        settle();
+        return screen;
+    }
+
+    ~FormScreenFixture() override
+    {
+        worker.post([] { FormScreenUtils::formMessage().set(""); });
+        worker.drain();
+    }
+
+    // Lets the worker and the screen exchange everything they have queued.
+    void settle()
+    {
+        for (int round = 0; round < 6; ++round) {
+            worker.drain();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    InstanceHome home;
+    FakeHttpServer server;
+    Json record = purchaseOrder();
+    CoreWorker worker;
+};
+
+}  // namespace plexar::test

@@ -1,0 +1,62 @@
+// A tab body of a long record: field controls are made as they scroll into view.
+#include "ui/form/form_tab_body.h"
+
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include "core/state/global_states.h"
+#include "ui/common/core_worker.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/form/form_section_view.h"
+
+namespace plexar {
+namespace {
+
+TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
+{
+    GlobalStates::resetForTests();
+    CoreWorker worker;
+    constexpr int kFields = 60;
+    auto definition = std::make_shared<EntityDefinition>();
+    definition->entityType = EntityType::oracleCloud;
+    definition->formFields = std::make_shared<std::vector<MenuFormField>>();
+    Json row = Json::object();
+    for (int f = 0; f < kFields; ++f) {
+        const std::string name = "field" + std::to_string(f);
+        definition->formFields->push_back(MenuFormField(name));
+        definition->formFields->back().fieldGroup = "GROUP" + std::to_string(f / 20);
+        row[name] = f;
+    }
+    auto document = FormHeader::withEntity("orders/1", definition);
+    document->formExpanded = true;
+    const DeviceDetails device = DeviceDetails::forWindow(1000, 600);
+    FormTabView tab{.title = {"Basics", "basics", std::nullopt}, .body = TabBodyKind::singleEntity};
+    tab.sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+    tab.document = snapshotOf(document);
+    tab.liveDocument = document;
+
+    FormTabBody body(worker, tab, document, std::nullopt, device);
+    body.resize(1000, 600);
+    body.show();
+    QCoreApplication::processEvents();
+    const auto madeAtFirst = body.findChildren<GenericFormField*>().size();
+    EXPECT_GT(madeAtFirst, 0);
+    EXPECT_LT(madeAtFirst, kFields);
+
+    auto* scroll = body.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (int step = 0; step < 20 && body.findChildren<GenericFormField*>().size() < kFields; ++step) {
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(body.findChildren<GenericFormField*>().size(), kFields);
+    for (FormSectionView* section : body.sections())
+        EXPECT_TRUE(section->hasAllCells());
+    worker.drain();
+    GlobalStates::resetForTests();
+}
+
+}  // namespace
+}  // namespace plexar
