@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,17 +74,7 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services
     layout->addWidget(bar);
 
     _body->insertWidget(kLoading, new plain::ShowCircularProgressIndicator);
-    auto* content = new QWidget;
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(10, 10, 10, 10);
-    _boxes->setSpacing(10);
-    contentLayout->addLayout(_boxes);
-    contentLayout->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    _body->insertWidget(kContent, scroll);
+    _body->insertWidget(kContent, scrollingBoxes(_boxes));
     _body->insertWidget(kError, new ShowErrorStatus);
     layout->addWidget(_body, 1);
 

@@ -54,4 +54,19 @@ QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& control
     return box;
 }
 
+QScrollArea* scrollingBoxes(QVBoxLayout* boxes)
+{
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(10, 10, 10, 10);
+    boxes->setSpacing(10);
+    contentLayout->addLayout(boxes);
+    contentLayout->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
 }  // namespace plexar

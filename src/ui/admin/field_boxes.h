@@ -4,6 +4,8 @@
 // and wrapping. Each control edits no document: screens read it back (field_text.h).
 #include <QFrame>
 #include <QList>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "core/admin/app_actions_content.h"
 #include "core/fields/field_description.h"
@@ -17,5 +19,9 @@ class GenericFormField;
 FieldDescription fieldDescriptionOf(const MenuFormField& field);
 
 QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& controls);
+
+// A frameless scrolling page holding `boxes` (the column the screen fills with field
+// boxes) at the top, 10 apart and 10 in from the edges.
+QScrollArea* scrollingBoxes(QVBoxLayout* boxes);
 
 }  // namespace plexar

@@ -1,7 +1,6 @@
 #include "ui/settings/app_config_screen.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,17 +53,7 @@ AppConfigScreen::AppConfigScreen(CoreWorker& worker, PreferenceStore* store, Scr
     layout->addWidget(bar);
 
     _body->insertWidget(kLoading, new plain::ShowCircularProgressIndicator(tr("Fetching All Config Details")));
-    auto* content = new QWidget;
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(10, 10, 10, 10);
-    _boxes->setSpacing(10);
-    contentLayout->addLayout(_boxes);
-    contentLayout->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    _body->insertWidget(kContent, scroll);
+    _body->insertWidget(kContent, scrollingBoxes(_boxes));
     _body->insertWidget(kError, new ShowErrorStatus);
     layout->addWidget(_body, 1);
 
