@@ -1,0 +1,54 @@
+#pragma once
+// One page of search results: the app bar with the entity's name and the paging buttons
+// (above 600; else one menu), and the rows as cards in a list. Activating a row opens its
+// record in the form screen; the pages are fetched on the core worker.
+#include <QWidget>
+
+#include "core/search/search_screen_session.h"
+#include "ui/navigation/screen_launchers.h"
+
+class QListView;
+class QToolButton;
+
+namespace plexar {
+
+class AppBar;
+class CoreWorker;
+class ResultRowsModel;
+
+class SearchResultScreen final : public QWidget {
+    Q_OBJECT
+public:
+    SearchResultScreen(CoreWorker& worker, SearchScreenRequest request, ResultPageView page,
+                       QWidget* parent = nullptr);
+
+    QListView* list() const { return _list; }
+    QToolButton* previousButton() const { return _previous; }
+    QToolButton* nextButton() const { return _next; }
+    QToolButton* menuButton() const { return _menu; }
+    const ResultPageView& page() const { return _page; }
+
+    void showNextPage() { turnPage(false); }
+    void showPreviousPage() { turnPage(true); }
+    void openRow(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void turnPage(bool previous);
+    void showPage(ResultPageView page);
+    void placeAppBarButtons();
+
+    CoreWorker& _worker;
+    SearchScreenRequest _request;
+    ResultPageView _page;
+    AppBar* _appBar;
+    QToolButton* _previous;
+    QToolButton* _next;
+    QToolButton* _menu;
+    QListView* _list;
+    ResultRowsModel* _model;
+};
+
+}  // namespace plexar
