@@ -6,7 +6,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/search/result_row_menu.h"
 #include "core/search/search_layout.h"
+#include "core/search/search_result_record.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -73,23 +75,44 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
     _list->setAlternatingRowColors(true);
     _list->setSpacing(2);
     _list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(_list, &QListView::activated, this, [this](const QModelIndex& index) { openRow(index.row()); });
+    connect(_list, &QListView::customContextMenuRequested, this, &SearchResultScreen::showRowMenu);
     layout->addWidget(_list, 1);
     showPage(std::move(page));
 }
 
 void SearchResultScreen::openRow(int row)
 {
-    const EntityDefinition& definition = *_request.entityDefinition;
-    FormOpenRequest open{.entityPath = definition.entityPath.value_or(""),
-                         .formData = _model->row(row),
-                         .entityDefinition = _request.entityDefinition,
-                         .menuPath = _request.menuPath,
-                         .appInstance = _request.appInstance,
-                         .name = definition.entityName,
-                         .firstEvent = FormOpenEvent::fetch};
-    if (auto* navigator = ScreenNavigator::of(this))
-        navigator->push([&] { return screenLaunchers().formScreen(open, false); });
+    _worker.call<Result<FormOpenRequest>>(
+        [request = _request, data = _model->row(row)] {
+            return recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+        }, this,
+        [this](Result<FormOpenRequest> open) {
+            if (!open) {
+                showBottomSheet(this, QString::fromStdString(open.error()));
+                return;
+            }
+            if (auto* navigator = ScreenNavigator::of(this))
+                navigator->push([&] { return screenLaunchers().formScreen(*open, false); });
+        });
+}
+
+void SearchResultScreen::showRowMenu(const QPoint& position)
+{
+    const QModelIndex index = _list->indexAt(position);
+    if (!index.isValid())
+        return;
+    QMenu menu(this);
+    for (const ResultRowMenuEntry& entry : resultRowMenuEntries(*_request.entityDefinition,
+                                                                 _request.menuPath.get(), false)) {
+        if (entry.action != FormAction::view && entry.action != FormAction::fetch)
+            continue;  // the other row actions are run by the form screen's own menu
+        QAction* action = menu.addAction(QString::fromStdString(entry.label));
+        action->setEnabled(entry.enabled);
+        connect(action, &QAction::triggered, this, [this, row = index.row()] { openRow(row); });
+    }
+    menu.exec(_list->viewport()->mapToGlobal(position));
 }
 
 void SearchResultScreen::turnPage(bool previous)

@@ -1,7 +1,8 @@
 #pragma once
 // One page of search results: the app bar with the entity's name and the paging buttons
-// (above 600; else one menu), and the rows as cards in a list. Activating a row opens its
-// record in the form screen; the pages are fetched on the core worker.
+// (above 600; else one menu), and the rows as cards in a list. Activating a row, or
+// "View" in its menu, opens its record in the form screen by the row's record link; the
+// link and the pages are found on the core worker.
 #include <QWidget>
 
 #include "core/search/search_screen_session.h"
@@ -36,6 +37,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showRowMenu(const QPoint& position);
     void turnPage(bool previous);
     void showPage(ResultPageView page);
     void placeAppBarButtons();

@@ -11,6 +11,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
+#include "core/search/search_result_record.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/search_result_screen.h"
 
@@ -26,7 +27,7 @@ protected:
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->entityName = "Incidents";
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
-            MenuFormField("number", {.label = "Number"}), MenuFormField("state", {.label = "State"})});
+            MenuFormField("number", {.label = "Number", .isPrimaryKey = true}), MenuFormField("state", {.label = "State"})});
         screenLaunchers().formScreen = [this](const FormOpenRequest& request, bool) -> QWidget* {
             opened.push_back(request);
             return new QWidget;
@@ -93,12 +94,29 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     test::saveScreenshot(navigator, "search_results_wide");
 
     emit results->list()->activated(results->list()->model()->index(1, 0));
+    settle();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].entityPath, "incident");
+    EXPECT_EQ(opened[0].entityPath, server.baseUrl() + "/incident/INC2");
     EXPECT_EQ(opened[0].formData, (Json{{"number", "INC2"}, {"short_description", "No mail"}}));
     EXPECT_EQ(opened[0].appInstance->instanceCode, "TEST");
     EXPECT_EQ(navigator.depth(), 3);
     navigator.pop();
+    EXPECT_EQ(navigator.top(), results);
+}
+
+TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
+{
+    answerJson({{"result", Json::array({{{"short_description", "Disk full"}}})}});
+    SearchScreenSession session(definition, std::nullopt, instance, true);
+    const SearchRunOutcome run = session.run(SearchButton::search, {});
+    ASSERT_TRUE(run.page);
+    navigator.show();
+    auto* results = qobject_cast<SearchResultScreen*>(
+        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    results->openRow(0);
+    settle();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(sheetText().toStdString(), kRowWithoutLink);
     EXPECT_EQ(navigator.top(), results);
 }
 
