@@ -4,6 +4,17 @@
 
 
 namespace plexar {
+namespace {
+
+QStringList cardLines(const ResultCard& card)
+{
+    QStringList lines;
+    for (const ResultCardLine& line : card.lines)
+        lines << QStringLiteral("%1: %2").arg(QString::fromStdString(line.name), QString::fromStdString(line.value));
+    return lines;
+}
+
+}  // namespace
 
 ResultRowsModel::ResultRowsModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -31,12 +42,10 @@ QVariant ResultRowsModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(card.title);
-    case Qt::ToolTipRole: {
-        QStringList lines;
-        for (const ResultCardLine& line : card.lines)
-            lines << QStringLiteral("%1: %2").arg(QString::fromStdString(line.name), QString::fromStdString(line.value));
-        return lines.join(QLatin1Char('\n'));
-    }
+    case Qt::ToolTipRole:
+        return cardLines(card).join(QLatin1Char('\n'));
+    case CardLinesRole:
+        return cardLines(card);
     default:
         return {};
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The rows of one result page as a list: each row shows its card title, with its body
-// lines as the tooltip. Holds a copy of the page's rows.
+// The rows of one result page as a list: each row shows its card title and its body
+// lines (also its tooltip). Holds a copy of the page's rows.
 #include <QAbstractListModel>
 #include <vector>
 
@@ -11,6 +11,9 @@ namespace plexar {
 class ResultRowsModel final : public QAbstractListModel {
     Q_OBJECT
 public:
+    // The card's body lines, "name: value", as a QStringList.
+    static constexpr int CardLinesRole = Qt::UserRole + 1;
+
     explicit ResultRowsModel(QObject* parent = nullptr);
 
     void setRows(const Json& rows);

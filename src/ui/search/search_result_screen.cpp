@@ -17,6 +17,7 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/dialogs/qor_dialog.h"
+#include "ui/search/result_card_delegate.h"
 #include "ui/search/result_rows_model.h"
 
 namespace plexar {
@@ -72,8 +73,8 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
 
     _list->setModel(_model);
     _list->setUniformItemSizes(true);
-    _list->setAlternatingRowColors(true);
-    _list->setSpacing(2);
+    _list->setItemDelegate(new ResultCardDelegate(_list));
+    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     _list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(_list, &QListView::activated, this, [this](const QModelIndex& index) { openRow(index.row()); });
