@@ -4,6 +4,8 @@
 #include "search/search_field_preparation.h"
 #include "search/search_layout.h"
 #include "state/global_states.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -27,6 +29,7 @@ SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entit
     actions.appInstance = std::move(appInstance);
     actions.searchFormHeader = FormHeader::noParams();
     actions.searchFormHeader->entityPath = actions.entityDefinition->entityPath;
+    actions.searchFormHeader->entityDefinition = actions.entityDefinition;
     actions.criteriaFormHeader = FormHeader::path("search_criteria");
 }
 
@@ -88,6 +91,53 @@ SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<st
     if (!outcome.message && !outcome.failed && actions.searchResultService)
         run.page = resultPageViewOf(actions.searchResultService);
     return run;
+}
+
+std::vector<SearchMenuEntry> SearchScreenSession::menuEntries() const
+{
+    std::vector<SearchMenuEntry> entries;
+    for (SearchMenuEntry& entry : getPopupMenuEntries(actions.menuPath, *actions.entityDefinition))
+        if (entry.action == FormAction::add || entry.action == FormAction::clearSearchCriteria
+            || entry.action == FormAction::clearSearch || entry.action == FormAction::addToFavourite)
+            entries.push_back(std::move(entry));
+    return entries;
+}
+
+std::string SearchScreenSession::clearResults() const
+{
+    return clearSearchCache(*actions.entityDefinition);
+}
+
+std::string SearchScreenSession::clearCriteria()
+{
+    return clearSearchCriteria(*actions.entityDefinition, *actions.searchFormHeader, *actions.criteriaFormHeader);
+}
+
+std::string SearchScreenSession::addToFavourite() const
+{
+    const auto saved = actions.completeAddToFavouriteAction();
+    if (!saved)
+        return std::string(kFavouriteNotAdded) + saved.error();
+    const auto id = *saved && (*saved)->contains("id") ? parseWholeNumber(textForm((**saved)["id"])) : std::nullopt;
+    if (!id || *id <= 0)
+        return std::string(kFavouriteNotAdded) + "the menu path was not saved";
+    const std::string path = actions.entityDefinition->entityPath.value_or("");
+    return std::string(trimText(GlobalStates::getCapitalWords(path).value_or(path))) + " is added to favourite";
+}
+
+Result<FormOpenRequest> SearchScreenSession::newRecord() const
+{
+    auto record = actions.completeNewRecordAction();
+    if (!record)
+        return Error{record.error()};
+    const EntityDefinition& definition = *actions.entityDefinition;
+    return FormOpenRequest{.entityPath = definition.entityPath.value_or(""),
+                           .formData = (*record)->formData,
+                           .entityDefinition = (*record)->entityDefinition,
+                           .menuPath = (*record)->menuPath,
+                           .appInstance = actions.appInstance,
+                           .name = definition.entityName,
+                           .firstEvent = FormOpenEvent::create};
 }
 
 ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "search/search_screen_actions.h"
+#include "navigation/form_link_request.h"
 #include "search/search_screen_commands.h"
 
 namespace plexar {
@@ -51,12 +52,23 @@ public:
     // stops the search with the form's message.
     SearchRunOutcome run(SearchButton button, const std::map<std::string, std::string>& typed);
 
+    // The entries of the screen's menu that it runs: "Create New" (when records may be
+    // created), clearing the criteria and the cached result, and adding to favourites.
+    std::vector<SearchMenuEntry> menuEntries() const;
+    // The text to show after each entry; the new record's form request for "Create New".
+    std::string clearResults() const;
+    std::string clearCriteria();
+    // "<Entity Path> is added to favourite" only when the saved row has an id above 0.
+    std::string addToFavourite() const;
+    Result<FormOpenRequest> newRecord() const;
+
     SearchScreenActions actions;
 
 private:
     std::vector<SearchSectionView> sections() const;
 };
 
+inline constexpr std::string_view kFavouriteNotAdded = "Could not add to favourite: ";
 inline constexpr std::string_view kNoNewRecordFound = "No new record found!";
 
 // The page of `service` as the screen shows it.

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,6 +29,7 @@ constexpr int kWideFieldWidth = 450;
 
 struct PreparedForm {
     std::vector<SearchSectionView> sections;
+    std::vector<SearchMenuEntry> menu;
     std::int64_t perPage = 0;
 };
 
@@ -70,12 +72,19 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
       _form(new QVBoxLayout),
       _perPage(new QLineEdit),
       _search(searchBarButton(tr("Search"), QStringLiteral("search"))),
-      _view(searchBarButton(tr("View"), QStringLiteral("search_off")))
+      _view(searchBarButton(tr("View"), QStringLiteral("search_off"))),
+      _menu(new QToolButton)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new AppBar(screenTitle(_request)));
+    auto* appBar = new AppBar(screenTitle(_request));
+    _menu->setObjectName(QStringLiteral("searchMenu"));
+    _menu->setIcon(MaterialIcons::icon(QStringLiteral("more_vert"), QColor::fromRgba(selectedColorScheme().headerText)));
+    _menu->setAutoRaise(true);
+    _menu->setPopupMode(QToolButton::InstantPopup);
+    appBar->addAction(_menu);
+    layout->addWidget(appBar);
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -101,10 +110,14 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
 
     _perPage->setObjectName(QStringLiteral("PerPage"));
     _worker.call<PreparedForm>(
-        [session = _session] { return PreparedForm{session->prepare(), GlobalStates::getPerPage()}; }, this,
-        [this](PreparedForm prepared) {
+        [session = _session] {
+            auto sections = session->prepare();
+            return PreparedForm{std::move(sections), session->menuEntries(), GlobalStates::getPerPage()};
+        },
+        this, [this](PreparedForm prepared) {
             _perPage->setText(QString::number(prepared.perPage));
             showForm(prepared.sections);
+            fillMenu(prepared.menu);
         });
 }
 
@@ -155,6 +168,50 @@ void EntitySearchScreen::showForm(const std::vector<SearchSectionView>& sections
     _fieldBoxes.push_back(perPageBox);
     _form->addWidget(perPageBox);
     fitFieldBoxes();
+}
+
+void EntitySearchScreen::fillMenu(const std::vector<SearchMenuEntry>& entries)
+{
+    auto* menu = new QMenu(_menu);
+    for (const SearchMenuEntry& entry : entries)
+        menu->addAction(QString::fromStdString(entry.text), this,
+                        [this, action = entry.action] { runMenuAction(action); });
+    _menu->setMenu(menu);
+}
+
+void EntitySearchScreen::runMenuAction(FormAction action)
+{
+    if (action == FormAction::add) {
+        _worker.call<Result<FormOpenRequest>>([session = _session] { return session->newRecord(); }, this,
+                                              [this](Result<FormOpenRequest> open) {
+                                                  if (!open)
+                                                      return say(open.error());
+                                                  if (auto* navigator = ScreenNavigator::of(this))
+                                                      navigator->push([&] {
+                                                          return screenLaunchers().formScreen(*open, false);
+                                                      });
+                                              });
+        return;
+    }
+    _worker.call<std::string>(
+        [session = _session, action] {
+            if (action == FormAction::clearSearch)
+                return session->clearResults();
+            if (action == FormAction::clearSearchCriteria)
+                return session->clearCriteria();
+            return session->addToFavourite();
+        },
+        this, [this, action](std::string text) {
+            if (action == FormAction::clearSearchCriteria && text == kSearchCriteriaCleared)
+                for (const auto& [name, edit] : _fields)
+                    edit->clear();
+            say(text);
+        });
+}
+
+void EntitySearchScreen::say(const std::string& text)
+{
+    showBottomSheet(this, QString::fromStdString(text), {.color = QColor::fromRgba(selectedColorScheme().headerBg)});
 }
 
 void EntitySearchScreen::fitFieldBoxes()

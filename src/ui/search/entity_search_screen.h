@@ -3,6 +3,8 @@
 // in collapsible sections (wrapping rows above 600, one column at 600 or less), the page
 // size, and the "Search" and "View" buttons. A search runs on the core worker under the
 // "Search in Progress..." sheet; rows open the result screen, anything else a message.
+// Its menu creates a record, clears the criteria or the cached result, or adds the entity
+// to the favourites.
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 namespace plexar {
@@ -29,13 +32,19 @@ public:
     QPushButton* searchButton() const { return _search; }
     QPushButton* viewButton() const { return _view; }
 
+    QToolButton* menuButton() const { return _menu; }
+
     void runSearch(SearchButton button);
+    // Runs an entry of the screen's menu and shows what it says.
+    void runMenuAction(FormAction action);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showForm(const std::vector<SearchSectionView>& sections);
+    void fillMenu(const std::vector<SearchMenuEntry>& entries);
+    void say(const std::string& text);
     void fitFieldBoxes();
 
     CoreWorker& _worker;
@@ -45,6 +54,7 @@ private:
     QLineEdit* _perPage;
     QPushButton* _search;
     QPushButton* _view;
+    QToolButton* _menu;
     std::map<std::string, QLineEdit*> _fields;
     std::vector<QWidget*> _fieldBoxes;
 };

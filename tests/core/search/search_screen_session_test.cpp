@@ -72,5 +72,17 @@ TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingT
     EXPECT_EQ(back->page.offset, 0);
 }
 
+TEST_F(SearchScreenSessionTest, FavouriteSentenceOnlyForASavedRow)
+{
+    MenuPath path;
+    path.id = 5;
+    path.label = "Incidents";
+    SearchScreenSession saved(definition, path, instance, true);
+    EXPECT_EQ(saved.addToFavourite(), "Incident is added to favourite");
+
+    SearchScreenSession unsaved(definition, std::nullopt, instance, true);
+    EXPECT_TRUE(unsaved.addToFavourite().starts_with(kFavouriteNotAdded));
+}
+
 }  // namespace
 }  // namespace plexar::test

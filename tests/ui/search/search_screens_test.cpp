@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -128,6 +129,25 @@ TEST_F(SearchScreensTest, SearchWithoutRowsOrWithAFailureSaysSoAndStays)
     settle();
     EXPECT_EQ(navigator.top(), &search);
     EXPECT_EQ(sheetText().toStdString(), kNoResultsFound);
+}
+
+TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSaved)
+{
+    EntitySearchScreen& search = open(1000);
+    QStringList entries;
+    for (const QAction* action : search.menuButton()->menu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Clear Search Criteria", "Clear Search Result", "Add To Favourite"}));
+
+    QTest::keyClicks(search.field("number"), "INC1");
+    search.runMenuAction(FormAction::clearSearchCriteria);
+    settle();
+    EXPECT_EQ(search.field("number")->text(), "");
+    EXPECT_EQ(sheetText().toStdString(), kSearchCriteriaCleared);
+
+    search.runMenuAction(FormAction::addToFavourite);  // no menu path: nothing is saved
+    settle();
+    EXPECT_TRUE(sheetText().startsWith(QString::fromStdString(std::string(kFavouriteNotAdded))));
 }
 
 TEST_F(SearchScreensTest, ARequiredFieldLeftEmptyStopsTheSearch)
