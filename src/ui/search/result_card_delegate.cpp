@@ -49,7 +49,7 @@ void ResultCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 QSize ResultCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     const int height = QFontMetrics(option.font).height() * (1 + kBodyLines) + 2 * kPadding + kMargin;
-    return {option.rect.width(), height};
+    return {1, height};  // the view gives each card its whole width
 }
 
 }  // namespace plexar

@@ -1,5 +1,7 @@
 #include "ui/search/search_result_screen.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
@@ -22,6 +24,8 @@
 
 namespace plexar {
 namespace {
+
+constexpr int kListPaneWidth = 400;
 
 QToolButton* barButton(const QString& name, const QString& icon, const QString& tooltip)
 {
@@ -53,7 +57,9 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
       _next(barButton(QStringLiteral("nextPage"), QStringLiteral("navigate_next"), tr("View next set of results"))),
       _menu(barButton(QStringLiteral("resultMenu"), QStringLiteral("more_vert"), QString())),
       _list(new QListView),
-      _model(new ResultRowsModel(this))
+      _model(new ResultRowsModel(this)),
+      _divider(new QToolButton),
+      _rightPanel(new QWidget)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,11 +81,24 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
     _list->setUniformItemSizes(true);
     _list->setItemDelegate(new ResultCardDelegate(_list));
     _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     _list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(_list, &QListView::activated, this, [this](const QModelIndex& index) { openRow(index.row()); });
     connect(_list, &QListView::customContextMenuRequested, this, &SearchResultScreen::showRowMenu);
-    layout->addWidget(_list, 1);
+    _divider->setObjectName(QStringLiteral("dividerButton"));
+    _divider->setAutoRaise(true);
+    connect(_divider, &QToolButton::clicked, this, &SearchResultScreen::toggleList);
+    auto* panes = new QHBoxLayout;
+    panes->setSpacing(0);
+    panes->addWidget(_list, 1);
+    panes->addWidget(_divider, 0, Qt::AlignTop);
+    panes->addWidget(_rightPanel, 1);
+    new QVBoxLayout(_rightPanel);
+    auto* placeholder = new QLabel(tr("No element selected"));
+    placeholder->setAlignment(Qt::AlignCenter);
+    showInRightPanel(placeholder);
+    layout->addLayout(panes, 1);
     showPage(std::move(page));
 }
 
@@ -94,9 +113,27 @@ void SearchResultScreen::openRow(int row)
                 showBottomSheet(this, QString::fromStdString(open.error()));
                 return;
             }
-            if (auto* navigator = ScreenNavigator::of(this))
+            if (resultListIsWide(width()))
+                showInRightPanel(screenLaunchers().formScreen(*open, true));
+            else if (auto* navigator = ScreenNavigator::of(this))
                 navigator->push([&] { return screenLaunchers().formScreen(*open, false); });
         });
+}
+
+void SearchResultScreen::showInRightPanel(QWidget* content)
+{
+    QLayout* panel = _rightPanel->layout();
+    while (QLayoutItem* item = panel->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    panel->addWidget(content);
+}
+
+void SearchResultScreen::toggleList()
+{
+    _showResultList = !_showResultList;
+    placeForWidth();
 }
 
 void SearchResultScreen::showRowMenu(const QPoint& position)
@@ -144,21 +181,28 @@ void SearchResultScreen::showPage(ResultPageView page)
 {
     _page = std::move(page);
     _model->setRows(_page.rows);
-    placeAppBarButtons();
+    placeForWidth();
 }
 
-void SearchResultScreen::placeAppBarButtons()
+void SearchResultScreen::placeForWidth()
 {
-    const bool wide = resultAppBarIsWide(width());
-    _previous->setVisible(wide && _page.offset > 0);
-    _next->setVisible(wide);
-    _menu->setVisible(!wide);
+    const bool wideBar = resultAppBarIsWide(width());
+    _previous->setVisible(wideBar && _page.offset > 0);
+    _next->setVisible(wideBar);
+    _menu->setVisible(!wideBar);
+    const bool twoPanes = resultListIsWide(width());
+    _divider->setVisible(twoPanes);
+    _rightPanel->setVisible(twoPanes);
+    _list->setVisible(!twoPanes || _showResultList);
+    _divider->setArrowType(_showResultList ? Qt::LeftArrow : Qt::RightArrow);
+    _divider->setToolTip(_showResultList ? tr("Hide search result") : tr("Show search results."));
+    _list->setMaximumWidth(twoPanes ? kListPaneWidth : QWIDGETSIZE_MAX);
 }
 
 void SearchResultScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    placeAppBarButtons();
+    placeForWidth();
 }
 
 }  // namespace plexar

@@ -1,8 +1,9 @@
 #pragma once
 // One page of search results: the app bar with the entity's name and the paging buttons
 // (above 600; else one menu), and the rows as cards in a list. Activating a row, or
-// "View" in its menu, opens its record in the form screen by the row's record link; the
-// link and the pages are found on the core worker.
+// "View" in its menu, opens its record in the form screen by the row's record link: on a
+// page of its own up to 900, beside the list above. The link and the pages are found on
+// the core worker.
 #include <QWidget>
 
 #include "core/search/search_screen_session.h"
@@ -24,6 +25,9 @@ public:
                        QWidget* parent = nullptr);
 
     QListView* list() const { return _list; }
+    // Above 900 the record opens here, beside the list, instead of on a page of its own.
+    QWidget* rightPanel() const { return _rightPanel; }
+    QToolButton* dividerButton() const { return _divider; }
     QToolButton* previousButton() const { return _previous; }
     QToolButton* nextButton() const { return _next; }
     QToolButton* menuButton() const { return _menu; }
@@ -40,7 +44,9 @@ private:
     void showRowMenu(const QPoint& position);
     void turnPage(bool previous);
     void showPage(ResultPageView page);
-    void placeAppBarButtons();
+    void placeForWidth();
+    void showInRightPanel(QWidget* content);
+    void toggleList();
 
     CoreWorker& _worker;
     SearchScreenRequest _request;
@@ -51,6 +57,9 @@ private:
     QToolButton* _menu;
     QListView* _list;
     ResultRowsModel* _model;
+    QToolButton* _divider;
+    QWidget* _rightPanel;
+    bool _showResultList = true;
 };
 
 }  // namespace plexar

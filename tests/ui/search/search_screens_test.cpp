@@ -29,8 +29,9 @@ protected:
         definition->entityName = "Incidents";
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
             MenuFormField("number", {.label = "Number", .isPrimaryKey = true}), MenuFormField("state", {.label = "State"})});
-        screenLaunchers().formScreen = [this](const FormOpenRequest& request, bool) -> QWidget* {
+        screenLaunchers().formScreen = [this](const FormOpenRequest& request, bool embedded) -> QWidget* {
             opened.push_back(request);
+            embeddedOpens.push_back(embedded);
             return new QWidget;
         };
     }
@@ -65,13 +66,14 @@ protected:
     AppInstance instance;
     std::shared_ptr<EntityDefinition> definition;
     std::vector<FormOpenRequest> opened;
+    std::vector<bool> embeddedOpens;
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
     ScreenNavigator navigator;
 };
 
 TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns)
 {
-    EntitySearchScreen& search = open(1000);
+    EntitySearchScreen& search = open(900);
     ASSERT_TRUE(search.field("number"));
     EXPECT_EQ(search.findChild<AppBar*>()->title(), "Incidents");
     EXPECT_EQ(search.perPageField()->text(), "5");
@@ -100,9 +102,23 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     EXPECT_EQ(opened[0].entityPath, server.baseUrl() + "/incident/INC2");
     EXPECT_EQ(opened[0].formData, (Json{{"number", "INC2"}, {"short_description", "No mail"}}));
     EXPECT_EQ(opened[0].appInstance->instanceCode, "TEST");
+    EXPECT_EQ(embeddedOpens, std::vector<bool>{false});
     EXPECT_EQ(navigator.depth(), 3);
     navigator.pop();
     EXPECT_EQ(navigator.top(), results);
+
+    // Above 900 the record opens beside the list, which the divider hides and shows.
+    navigator.resize(1000, 600);
+    EXPECT_FALSE(results->rightPanel()->isHidden());
+    emit results->list()->activated(results->list()->model()->index(0, 0));
+    settle();
+    EXPECT_EQ(embeddedOpens, (std::vector<bool>{false, true}));
+    EXPECT_EQ(navigator.depth(), 2);
+    QTest::mouseClick(results->dividerButton(), Qt::LeftButton);
+    EXPECT_TRUE(results->list()->isHidden());
+    QTest::mouseClick(results->dividerButton(), Qt::LeftButton);
+    EXPECT_FALSE(results->list()->isHidden());
+    test::saveScreenshot(navigator, "search_results_two_panes");
 }
 
 TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
