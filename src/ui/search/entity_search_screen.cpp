@@ -19,7 +19,9 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/dialogs/qor_dialog.h"
 #include "ui/navigation/flow_layout.h"
+#include "ui/search/open_form.h"
 #include "ui/search/search_result_screen.h"
 
 namespace plexar {
@@ -186,10 +188,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
                                               [this](Result<FormOpenRequest> open) {
                                                   if (!open)
                                                       return say(open.error());
-                                                  if (auto* navigator = ScreenNavigator::of(this))
-                                                      navigator->push([&] {
-                                                          return screenLaunchers().formScreen(*open, false);
-                                                      });
+                                                  openForm(this, *open);
                                               });
         return;
     }
@@ -244,8 +243,11 @@ void EntitySearchScreen::runSearch(SearchButton button)
             if (sheet)
                 emit sheet->closeRequested();
             if (outcome.page) {
+                const auto build = [&] { return new SearchResultScreen(_worker, _request, *outcome.page); };
                 if (auto* navigator = ScreenNavigator::of(this))
-                    navigator->push([&] { return new SearchResultScreen(_worker, _request, *outcome.page); });
+                    navigator->push(build);
+                else  // the search screen shown in a dialog
+                    QorDialog::showSearchScreen(this, build());
                 return;
             }
             const QString message = QString::fromStdString(outcome.message.value_or(""));

@@ -16,9 +16,9 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
-#include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/dialogs/qor_dialog.h"
+#include "ui/search/open_form.h"
 #include "ui/search/result_card_delegate.h"
 #include "ui/search/result_rows_model.h"
 
@@ -115,8 +115,8 @@ void SearchResultScreen::openRow(int row)
             }
             if (resultListIsWide(width()))
                 showInRightPanel(screenLaunchers().formScreen(*open, true));
-            else if (auto* navigator = ScreenNavigator::of(this))
-                navigator->push([&] { return screenLaunchers().formScreen(*open, false); });
+            else
+                openForm(this, *open);
         });
 }
 
