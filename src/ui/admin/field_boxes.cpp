@@ -1,5 +1,7 @@
 #include "ui/admin/field_boxes.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -40,7 +42,10 @@ QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& control
     title->setObjectName(QStringLiteral("boxHeading"));
     title->setAlignment(Qt::AlignRight);
     QFont small = title->font();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+    else  // a font sized in pixels has no point size
+        small.setPixelSize(std::max(1, small.pixelSize() * 4 / 5));
     small.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     title->setFont(small);
     title->setStyleSheet(QStringLiteral("color: #616161; border: none;"));

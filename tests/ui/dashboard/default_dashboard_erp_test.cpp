@@ -72,7 +72,7 @@ TEST_F(DashboardTest, EveryConfigurationTileOpensItsScreenOrTheNamedPlaceholder)
     open(DashboardKind::oracleDefault);
     const std::map<QString, std::string> expected = {
         {"Local", "LOCAL_ADMIN | Module dashboard"},
-        {"Settings", "Settings | "},
+        {"Settings", "plexar::AppConfigScreen"},
         {"Menu", "Menu Path | Search of menu_path"},
         {"Instance", "App Instance | Search of app_instance"},
         {"Favourites", "User Favourite | Search of user_favourite"},

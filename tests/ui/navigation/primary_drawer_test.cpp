@@ -78,8 +78,10 @@ TEST(PrimaryDrawer, EveryEntryOpensItsScreenOrTheNamedPlaceholder)
         {"Home Screen", "home page"},
         {"Application Instance", "search app_instance"},
         {"Navigation Menus", "search menu_path"},
+        {"Favourites", "plexar::UserFavouriteScreen"},
         {"Applications", "plexar::ApplicationListScreen"},
         {"App Defaults", "plexar::AppDefaultListScreen"},
+        {"Settings", "plexar::AppConfigScreen"},
         {"Documentation", "plexar::OpenInBrowserPage"},
         {"About Qorvane Plexar", "about box"},
     };
