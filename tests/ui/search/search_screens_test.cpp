@@ -137,7 +137,7 @@ TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
     EXPECT_EQ(navigator.top(), results);
 }
 
-TEST_F(SearchScreensTest, SearchWithoutRowsOrWithAFailureSaysSoAndStays)
+TEST_F(SearchScreensTest, SearchWithoutRowsSaysSoAndStays)
 {
     EntitySearchScreen& search = open(500);
     answerJson({{"result", Json::array()}});
@@ -145,6 +145,7 @@ TEST_F(SearchScreensTest, SearchWithoutRowsOrWithAFailureSaysSoAndStays)
     settle();
     EXPECT_EQ(navigator.top(), &search);
     EXPECT_EQ(sheetText().toStdString(), kNoResultsFound);
+    test::saveScreenshot(navigator, "search_form_narrow");
 }
 
 TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSaved)
