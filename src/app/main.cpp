@@ -21,6 +21,7 @@
 #include "platform/qt_share_sheet.h"
 #include "platform/url_launcher.h"
 #include "ui/common/core_worker.h"
+#include "ui/search/search_screen_launcher.h"
 #include "ui/common/error_handler.h"
 #include "ui/common/qor_error_widget_with_app_bar.h"
 #include "ui/common/reporting_application.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     }
 
     CoreWorker worker;  // declared first: outlives the window and its pending results
+    installSearchScreen(worker);
     ErrorHandler errorHandler;
     errorHandler.setBuilder(
         [&worker](const ErrorDetails& details) { return QorErrorWidgetWithAppBar::showWidget(details, worker); });

@@ -1,0 +1,27 @@
+#include "search/search_result_record.h"
+
+#include "search/result_row_link.h"
+
+namespace plexar {
+
+Result<FormOpenRequest> recordOfRow(const std::shared_ptr<EntityDefinition>& definition,
+                                    const std::shared_ptr<MenuPath>& menuPath,
+                                    const std::optional<AppInstance>& appInstance, const Json& row)
+{
+    const std::optional<EntityType> type = definition->entityType;
+    if (rowNeedsLink(type)) {
+        const std::string link = recordLinkOfRow(*definition, row, appInstance);
+        if (link.empty())
+            return Error{std::string(kRowWithoutLink)};
+        return prepareFormLink({.pathUrl = link, .entityDefinition = definition, .formData = row,
+                                .menuPath = menuPath, .appInstance = appInstance});
+    }
+    return FormOpenRequest{.entityPath = definition->entityPath.value_or(""),
+                           .formData = row,
+                           .entityDefinition = definition,
+                           .menuPath = menuPath,
+                           .appInstance = appInstance,
+                           .name = definition->entityName};
+}
+
+}  // namespace plexar

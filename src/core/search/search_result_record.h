@@ -1,0 +1,17 @@
+#pragma once
+// What the form screen is asked to open for a result row: the record behind the row's
+// link, or for a local or QuickBooks row (and a type without links) the row's own data.
+#include "navigation/form_link_request.h"
+#include "util/json.h"
+
+namespace plexar {
+
+inline constexpr std::string_view kRowWithoutLink = "This row has no record link to open.";
+
+// Fails with kRowWithoutLink when the row's back-end needs a link and the row has none:
+// the row is never opened through another row's path.
+Result<FormOpenRequest> recordOfRow(const std::shared_ptr<EntityDefinition>& definition,
+                                    const std::shared_ptr<MenuPath>& menuPath,
+                                    const std::optional<AppInstance>& appInstance, const Json& row);
+
+}  // namespace plexar

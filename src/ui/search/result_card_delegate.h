@@ -1,0 +1,17 @@
+#pragma once
+// Draws a result row as a card: a rounded white box with the row's title on top and its
+// first body lines below, in one fixed height so that long lists scroll smoothly.
+#include <QStyledItemDelegate>
+
+namespace plexar {
+
+class ResultCardDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace plexar

@@ -1,0 +1,30 @@
+#pragma once
+// The rows of one result page as a list: each row shows its card title and its body
+// lines (also its tooltip). Holds a copy of the page's rows.
+#include <QAbstractListModel>
+#include <vector>
+
+#include "core/search/result_card.h"
+
+namespace plexar {
+
+class ResultRowsModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    // The card's body lines, "name: value", as a QStringList.
+    static constexpr int CardLinesRole = Qt::UserRole + 1;
+
+    explicit ResultRowsModel(QObject* parent = nullptr);
+
+    void setRows(const Json& rows);
+    const Json& row(int index) const { return _rows.at(static_cast<std::size_t>(index)); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    Json _rows = Json::array();
+    std::vector<ResultCard> _cards;
+};
+
+}  // namespace plexar

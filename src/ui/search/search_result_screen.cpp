@@ -1,0 +1,208 @@
+#include "ui/search/search_result_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/search/result_row_menu.h"
+#include "core/search/search_layout.h"
+#include "core/search/search_result_record.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/message_sheet.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/search/open_form.h"
+#include "ui/search/result_card_delegate.h"
+#include "ui/search/result_rows_model.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kListPaneWidth = 400;
+
+QToolButton* barButton(const QString& name, const QString& icon, const QString& tooltip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setIcon(MaterialIcons::icon(icon, QColor::fromRgba(selectedColorScheme().headerText), 32));
+    button->setIconSize(QSize(32, 32));
+    button->setToolTip(tooltip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QString screenTitle(const SearchScreenRequest& request)
+{
+    const EntityDefinition& definition = *request.entityDefinition;
+    return QString::fromStdString(definition.entityName.value_or(definition.entityPath.value_or("")));
+}
+
+}  // namespace
+
+SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest request, ResultPageView page,
+                                       QWidget* parent)
+    : QWidget(parent),
+      _worker(worker),
+      _request(std::move(request)),
+      _appBar(new AppBar(screenTitle(_request))),
+      _previous(barButton(QStringLiteral("previousPage"), QStringLiteral("navigate_before"),
+                          tr("View previous set of results"))),
+      _next(barButton(QStringLiteral("nextPage"), QStringLiteral("navigate_next"), tr("View next set of results"))),
+      _menu(barButton(QStringLiteral("resultMenu"), QStringLiteral("more_vert"), QString())),
+      _list(new QListView),
+      _model(new ResultRowsModel(this)),
+      _divider(new QToolButton),
+      _rightPanel(new QWidget)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    _appBar->addAction(_previous);
+    _appBar->addAction(_next);
+    _appBar->addAction(_menu);
+    layout->addWidget(_appBar);
+
+    auto* menu = new QMenu(_menu);
+    menu->addAction(tr("Get next set of results"), this, &SearchResultScreen::showNextPage);
+    menu->addAction(tr("View previous set of results"), this, &SearchResultScreen::showPreviousPage);
+    _menu->setMenu(menu);
+    _menu->setPopupMode(QToolButton::InstantPopup);
+    connect(_previous, &QToolButton::clicked, this, &SearchResultScreen::showPreviousPage);
+    connect(_next, &QToolButton::clicked, this, &SearchResultScreen::showNextPage);
+
+    _list->setModel(_model);
+    _list->setUniformItemSizes(true);
+    _list->setItemDelegate(new ResultCardDelegate(_list));
+    _list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    _list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(_list, &QListView::activated, this, [this](const QModelIndex& index) { openRow(index.row()); });
+    connect(_list, &QListView::customContextMenuRequested, this, &SearchResultScreen::showRowMenu);
+    _divider->setObjectName(QStringLiteral("dividerButton"));
+    _divider->setAutoRaise(true);
+    connect(_divider, &QToolButton::clicked, this, &SearchResultScreen::toggleList);
+    auto* panes = new QHBoxLayout;
+    panes->setSpacing(0);
+    panes->addWidget(_list, 1);
+    panes->addWidget(_divider, 0, Qt::AlignTop);
+    panes->addWidget(_rightPanel, 1);
+    new QVBoxLayout(_rightPanel);
+    auto* placeholder = new QLabel(tr("No element selected"));
+    placeholder->setAlignment(Qt::AlignCenter);
+    showInRightPanel(placeholder);
+    layout->addLayout(panes, 1);
+    showPage(std::move(page));
+}
+
+void SearchResultScreen::openRow(int row)
+{
+    _worker.call<Result<FormOpenRequest>>(
+        [request = _request, data = _model->row(row)] {
+            return recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+        }, this,
+        [this](Result<FormOpenRequest> open) {
+            if (!open) {
+                showBottomSheet(this, QString::fromStdString(open.error()));
+                return;
+            }
+            if (resultListIsWide(width()))
+                showInRightPanel(screenLaunchers().formScreen(*open, true));
+            else
+                openForm(this, *open);
+        });
+}
+
+void SearchResultScreen::showInRightPanel(QWidget* content)
+{
+    QLayout* panel = _rightPanel->layout();
+    while (QLayoutItem* item = panel->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    panel->addWidget(content);
+}
+
+void SearchResultScreen::toggleList()
+{
+    _showResultList = !_showResultList;
+    placeForWidth();
+}
+
+void SearchResultScreen::showRowMenu(const QPoint& position)
+{
+    const QModelIndex index = _list->indexAt(position);
+    if (!index.isValid())
+        return;
+    QMenu menu(this);
+    for (const ResultRowMenuEntry& entry : resultRowMenuEntries(*_request.entityDefinition,
+                                                                 _request.menuPath.get(), false)) {
+        if (entry.action != FormAction::view && entry.action != FormAction::fetch)
+            continue;  // the other row actions are run by the form screen's own menu
+        QAction* action = menu.addAction(QString::fromStdString(entry.label));
+        action->setEnabled(entry.enabled);
+        connect(action, &QAction::triggered, this, [this, row = index.row()] { openRow(row); });
+    }
+    menu.exec(_list->viewport()->mapToGlobal(position));
+}
+
+void SearchResultScreen::turnPage(bool previous)
+{
+    QPointer<MessageSheet> sheet = showCustomModalBottomSheet(
+        this, previous ? tr("Fetching previous set of data...") : tr("Fetching next set of data..."),
+        {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
+    _worker.call<Result<TurnedPage>>(
+        [shown = _page, previous] { return turnResultPage(shown, previous); }, this,
+        [this, sheet](Result<TurnedPage> turned) {
+            if (sheet)
+                emit sheet->closeRequested();
+            if (!turned) {
+                showCustomModalBottomSheet(this, QString::fromStdString(turned.error()));
+                return;
+            }
+            if (turned->message) {
+                _page = std::move(turned->page);  // later paging starts from the empty page
+                QorDialog::showDialogMessage(this, QString::fromStdString(*turned->message), nullptr,
+                                             tr("Server Message"));
+                return;
+            }
+            showPage(std::move(turned->page));
+        });
+}
+
+void SearchResultScreen::showPage(ResultPageView page)
+{
+    _page = std::move(page);
+    _model->setRows(_page.rows);
+    placeForWidth();
+}
+
+void SearchResultScreen::placeForWidth()
+{
+    const bool wideBar = resultAppBarIsWide(width());
+    _previous->setVisible(wideBar && _page.offset > 0);
+    _next->setVisible(wideBar);
+    _menu->setVisible(!wideBar);
+    const bool twoPanes = resultListIsWide(width());
+    _divider->setVisible(twoPanes);
+    _rightPanel->setVisible(twoPanes);
+    _list->setVisible(!twoPanes || _showResultList);
+    _divider->setArrowType(_showResultList ? Qt::LeftArrow : Qt::RightArrow);
+    _divider->setToolTip(_showResultList ? tr("Hide search result") : tr("Show search results."));
+    _list->setMaximumWidth(twoPanes ? kListPaneWidth : QWIDGETSIZE_MAX);
+}
+
+void SearchResultScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeForWidth();
+}
+
+}  // namespace plexar

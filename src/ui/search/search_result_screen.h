@@ -1,0 +1,65 @@
+#pragma once
+// One page of search results: the app bar with the entity's name and the paging buttons
+// (above 600; else one menu), and the rows as cards in a list. Activating a row, or
+// "View" in its menu, opens its record in the form screen by the row's record link: on a
+// page of its own up to 900, beside the list above. The link and the pages are found on
+// the core worker.
+#include <QWidget>
+
+#include "core/search/search_screen_session.h"
+#include "ui/navigation/screen_launchers.h"
+
+class QListView;
+class QToolButton;
+
+namespace plexar {
+
+class AppBar;
+class CoreWorker;
+class ResultRowsModel;
+
+class SearchResultScreen final : public QWidget {
+    Q_OBJECT
+public:
+    SearchResultScreen(CoreWorker& worker, SearchScreenRequest request, ResultPageView page,
+                       QWidget* parent = nullptr);
+
+    QListView* list() const { return _list; }
+    // Above 900 the record opens here, beside the list, instead of on a page of its own.
+    QWidget* rightPanel() const { return _rightPanel; }
+    QToolButton* dividerButton() const { return _divider; }
+    QToolButton* previousButton() const { return _previous; }
+    QToolButton* nextButton() const { return _next; }
+    QToolButton* menuButton() const { return _menu; }
+    const ResultPageView& page() const { return _page; }
+
+    void showNextPage() { turnPage(false); }
+    void showPreviousPage() { turnPage(true); }
+    void openRow(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showRowMenu(const QPoint& position);
+    void turnPage(bool previous);
+    void showPage(ResultPageView page);
+    void placeForWidth();
+    void showInRightPanel(QWidget* content);
+    void toggleList();
+
+    CoreWorker& _worker;
+    SearchScreenRequest _request;
+    ResultPageView _page;
+    AppBar* _appBar;
+    QToolButton* _previous;
+    QToolButton* _next;
+    QToolButton* _menu;
+    QListView* _list;
+    ResultRowsModel* _model;
+    QToolButton* _divider;
+    QWidget* _rightPanel;
+    bool _showResultList = true;
+};
+
+}  // namespace plexar

@@ -1,0 +1,15 @@
+#include "ui/search/search_screen_launcher.h"
+
+#include "ui/navigation/screen_launchers.h"
+#include "ui/search/entity_search_screen.h"
+
+namespace plexar {
+
+void installSearchScreen(CoreWorker& worker)
+{
+    screenLaunchers().searchScreen = [&worker](const SearchScreenRequest& request) -> QWidget* {
+        return new EntitySearchScreen(worker, request);
+    };
+}
+
+}  // namespace plexar

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "search/result_card.h"
+#include "search/search_layout.h"
+
+namespace plexar {
+namespace {
+
+struct CardCase {
+    const char* name;
+    Json row;
+    std::string title;
+};
+
+class ResultCardTitle : public ::testing::TestWithParam<CardCase> {};
+
+TEST_P(ResultCardTitle, TakesAtMostTwoShortTellingFields)
+{
+    EXPECT_EQ(resultCardOf(GetParam().row).title, GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ResultCardTitle,
+    ::testing::Values(
+        CardCase{"ids_and_short_names_are_body_only",
+                 Json{{"id", 4}, {"ab", "x"}, {"Description", "Pump"}},
+                 "Description : Pump | "},
+        CardCase{"second_field_ends_with_two_blanks",
+                 Json{{"status", "Open"}, {"amount", 12}, {"owner", "ann"}},
+                 "Status : Open | Amount : 12  "},
+        CardCase{"long_empty_null_and_at_values_skipped",
+                 Json{{"@context", "x"}, {"notes", std::string(40, 'n')}, {"empty", ""}, {"gone", nullptr},
+                      {"orderId", "7"}, {"name", std::string(39, 'a')}},
+                 "Name : " + std::string(39, 'a') + " | "},
+        CardCase{"no_qualifying_field", Json{{"id", 1}}, ""},
+        CardCase{"not_a_map", Json::array({1, 2}), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResultCard, EveryFieldButListsIsABodyLine)
+{
+    const ResultCard card = resultCardOf(Json{{"id", 4}, {"lines", Json::array({1})}, {"name", "Pump"}, {"x", nullptr}});
+    EXPECT_EQ(card.lines, (std::vector<ResultCardLine>{{"id", "4"}, {"name", "Pump"}, {"x", ""}}));
+    EXPECT_EQ(card.title, "Name : Pump | ");
+}
+
+TEST(SearchLayout, WidthsAndSectionTitles)
+{
+    EXPECT_FALSE(searchFormIsWide(600));
+    EXPECT_TRUE(searchFormIsWide(600.5));
+    EXPECT_FALSE(resultAppBarIsWide(600));
+    EXPECT_TRUE(resultAppBarIsWide(601));
+    EXPECT_FALSE(resultListIsWide(900));
+    EXPECT_TRUE(resultListIsWide(901));
+    EXPECT_EQ(searchSectionTitle("DEFAULT"), "Default");
+    EXPECT_EQ(searchSectionTitle("shipping INFO"), "Shipping info");
+    EXPECT_EQ(searchSectionTitle(""), "");
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "core/search/search_fixture.h"
+#include "search/search_screen_session.h"
+
+namespace plexar::test {
+namespace {
+
+class SearchScreenSessionTest : public SearchFixture {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::settings.perPageController = "2";
+        instance = logIn(EntityType::serviceNow);
+        definition = definitionOf(EntityType::serviceNow, "incident");
+        definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
+            MenuFormField("number", {.label = "Number", .fieldGroup = "MAIN"}),
+            MenuFormField("state"), MenuFormField("orgId")});
+    }
+    Json rows(std::initializer_list<const char*> numbers)
+    {
+        Json list = Json::array();
+        for (const char* number : numbers)
+            list.push_back({{"number", number}});
+        return {{"result", list}};
+    }
+
+    AppInstance instance;
+    std::shared_ptr<EntityDefinition> definition;
+};
+
+TEST_F(SearchScreenSessionTest, SectionsStartWithDefaultAndRequiredFieldsFollowTheEntityType)
+{
+    definition->entityType = EntityType::oracleCloudSimilar;
+    SearchScreenSession session(definition, std::nullopt, std::nullopt, true);
+    const auto sections = session.prepare();
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].title, "Default");
+    EXPECT_EQ(sections[1].title, "Main");
+    ASSERT_EQ(sections[1].fields.size(), 1u);
+    EXPECT_EQ(sections[1].fields[0].label, "Number");
+    ASSERT_EQ(sections[0].fields.size(), 2u);
+    EXPECT_EQ(sections[0].fields[0].label, "state");
+    EXPECT_FALSE(sections[0].fields[0].required);
+    EXPECT_TRUE(sections[0].fields[1].required);  // orgId of an Oracle-similar entity
+}
+
+TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingTheEmptyPage)
+{
+    SearchScreenSession session(definition, std::nullopt, instance, true);
+    answerJson(rows({"INC1", "INC2"}));
+    const SearchRunOutcome first = session.run(SearchButton::search, {{"number", "INC*"}});
+    ASSERT_TRUE(first.page);
+    EXPECT_EQ(first.page->offset, 0);
+
+    answerJson(rows({"INC3"}));
+    const auto second = turnResultPage(*first.page, false);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->message, std::nullopt);
+    EXPECT_EQ(second->page.rows, rows({"INC3"})["result"]);
+    EXPECT_GT(second->page.offset, 0);
+
+    answerJson(rows({}));
+    const auto third = turnResultPage(second->page, false);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->message, std::string(kNoNewRecordFound));
+    EXPECT_GT(third->page.offset, second->page.offset);  // later paging starts from the empty page
+
+    const auto back = turnResultPage(second->page, true);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->message, std::nullopt);  // a previous page never says "nothing new"
+    EXPECT_EQ(back->page.offset, 0);
+}
+
+TEST_F(SearchScreenSessionTest, FavouriteSentenceOnlyForASavedRow)
+{
+    MenuPath path;
+    path.id = 5;
+    path.label = "Incidents";
+    SearchScreenSession saved(definition, path, instance, true);
+    EXPECT_EQ(saved.addToFavourite(), "Incident is added to favourite");
+
+    SearchScreenSession unsaved(definition, std::nullopt, instance, true);
+    EXPECT_TRUE(unsaved.addToFavourite().starts_with(kFavouriteNotAdded));
+}
+
+}  // namespace
+}  // namespace plexar::test

@@ -1,0 +1,198 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/search/search_fixture.h"
+#include "support/screenshot.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/message_sheet.h"
+#include "ui/common/screen_navigator.h"
+#include "core/search/search_result_record.h"
+#include "ui/search/entity_search_screen.h"
+#include "ui/search/search_result_screen.h"
+
+namespace plexar {
+namespace {
+
+class SearchScreensTest : public test::SearchFixture {
+protected:
+    void SetUp() override
+    {
+        GlobalStates::settings.perPageController = "5";
+        instance = logIn(EntityType::serviceNow);
+        definition = definitionOf(EntityType::serviceNow, "incident");
+        definition->entityName = "Incidents";
+        definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
+            MenuFormField("number", {.label = "Number", .isPrimaryKey = true}), MenuFormField("state", {.label = "State"})});
+        screenLaunchers().formScreen = [this](const FormOpenRequest& request, bool embedded) -> QWidget* {
+            opened.push_back(request);
+            embeddedOpens.push_back(embedded);
+            return new QWidget;
+        };
+    }
+    void TearDown() override
+    {
+        worker.reset();
+        screenLaunchers() = placeholderLaunchers();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            worker->drain();
+            QCoreApplication::processEvents();
+        }
+    }
+    EntitySearchScreen& open(int width)
+    {
+        navigator.resize(width, 600);
+        navigator.show();
+        auto* screen = navigator.push([&] {
+            return new EntitySearchScreen(*worker, {true, definition, nullptr, instance});
+        });
+        settle();
+        return *qobject_cast<EntitySearchScreen*>(screen);
+    }
+    QString sheetText() const
+    {
+        const auto* sheet = navigator.window()->findChild<MessageSheet*>();
+        return sheet ? sheet->text() : QString();
+    }
+
+    AppInstance instance;
+    std::shared_ptr<EntityDefinition> definition;
+    std::vector<FormOpenRequest> opened;
+    std::vector<bool> embeddedOpens;
+    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
+    ScreenNavigator navigator;
+};
+
+TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns)
+{
+    EntitySearchScreen& search = open(900);
+    ASSERT_TRUE(search.field("number"));
+    EXPECT_EQ(search.findChild<AppBar*>()->title(), "Incidents");
+    EXPECT_EQ(search.perPageField()->text(), "5");
+    test::saveScreenshot(navigator, "search_form_wide");
+
+    answerJson({{"result", Json::array({{{"number", "INC1"}, {"short_description", "Disk full"}},
+                                        {{"number", "INC2"}, {"short_description", "No mail"}}})}});
+    QTest::keyClicks(search.field("number"), "INC*");
+    QTest::mouseClick(search.searchButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(server.requests().back().query, "sysparm_query=number=INC%2A%5E");
+
+    auto* results = qobject_cast<SearchResultScreen*>(navigator.top());
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(sheetText().isEmpty());  // the progress sheet closed
+    ASSERT_EQ(results->list()->model()->rowCount(), 2);
+    EXPECT_EQ(results->list()->model()->index(0, 0).data().toString(),
+              "Number : INC1 | Short Description : Disk full  ");
+    EXPECT_FALSE(results->previousButton()->isVisible());  // the first page
+    EXPECT_TRUE(results->nextButton()->isVisible());
+    test::saveScreenshot(navigator, "search_results_wide");
+
+    emit results->list()->activated(results->list()->model()->index(1, 0));
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entityPath, server.baseUrl() + "/incident/INC2");
+    EXPECT_EQ(opened[0].formData, (Json{{"number", "INC2"}, {"short_description", "No mail"}}));
+    EXPECT_EQ(opened[0].appInstance->instanceCode, "TEST");
+    EXPECT_EQ(embeddedOpens, std::vector<bool>{false});
+    EXPECT_EQ(navigator.depth(), 3);
+    navigator.pop();
+    EXPECT_EQ(navigator.top(), results);
+
+    // Above 900 the record opens beside the list, which the divider hides and shows.
+    navigator.resize(1000, 600);
+    EXPECT_FALSE(results->rightPanel()->isHidden());
+    emit results->list()->activated(results->list()->model()->index(0, 0));
+    settle();
+    EXPECT_EQ(embeddedOpens, (std::vector<bool>{false, true}));
+    EXPECT_EQ(navigator.depth(), 2);
+    QTest::mouseClick(results->dividerButton(), Qt::LeftButton);
+    EXPECT_TRUE(results->list()->isHidden());
+    QTest::mouseClick(results->dividerButton(), Qt::LeftButton);
+    EXPECT_FALSE(results->list()->isHidden());
+    test::saveScreenshot(navigator, "search_results_two_panes");
+}
+
+TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
+{
+    answerJson({{"result", Json::array({{{"short_description", "Disk full"}}})}});
+    SearchScreenSession session(definition, std::nullopt, instance, true);
+    const SearchRunOutcome run = session.run(SearchButton::search, {});
+    ASSERT_TRUE(run.page);
+    navigator.show();
+    auto* results = qobject_cast<SearchResultScreen*>(
+        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    results->openRow(0);
+    settle();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(sheetText().toStdString(), kRowWithoutLink);
+    EXPECT_EQ(navigator.top(), results);
+}
+
+TEST_F(SearchScreensTest, SearchWithoutRowsSaysSoAndStays)
+{
+    EntitySearchScreen& search = open(500);
+    answerJson({{"result", Json::array()}});
+    QTest::mouseClick(search.searchButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(navigator.top(), &search);
+    EXPECT_EQ(sheetText().toStdString(), kNoResultsFound);
+    test::saveScreenshot(navigator, "search_form_narrow");
+}
+
+TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSaved)
+{
+    EntitySearchScreen& search = open(1000);
+    QStringList entries;
+    for (const QAction* action : search.menuButton()->menu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Clear Search Criteria", "Clear Search Result", "Add To Favourite"}));
+
+    QTest::keyClicks(search.field("number"), "INC1");
+    search.runMenuAction(FormAction::clearSearchCriteria);
+    settle();
+    EXPECT_EQ(search.field("number")->text(), "");
+    EXPECT_EQ(sheetText().toStdString(), kSearchCriteriaCleared);
+
+    search.runMenuAction(FormAction::addToFavourite);  // no menu path: nothing is saved
+    settle();
+    EXPECT_TRUE(sheetText().startsWith(QString::fromStdString(std::string(kFavouriteNotAdded))));
+}
+
+TEST_F(SearchScreensTest, ARequiredFieldLeftEmptyStopsTheSearch)
+{
+    (*definition->formFields)[1].isRequiredInSearch = true;
+    EntitySearchScreen& search = open(1000);
+    QTest::mouseClick(search.searchButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(sheetText().toStdString(), kEnterRequiredFields);
+    EXPECT_TRUE(server.requests().empty() || server.requests().back().path.find("incident") == std::string::npos);
+}
+
+TEST_F(SearchScreensTest, TheResultAppBarShowsPagingButtonsAbove600AndAMenuOtherwise)
+{
+    answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
+    for (const auto& [width, wide] : {std::pair{600, false}, std::pair{601, true}}) {
+        SearchScreenSession session(definition, std::nullopt, instance, true);
+        const SearchRunOutcome run = session.run(SearchButton::search, {});
+        ASSERT_TRUE(run.page);
+        SearchResultScreen screen(*worker, {true, definition, nullptr, instance}, *run.page);
+        screen.resize(width, 400);
+        screen.show();
+        EXPECT_EQ(screen.nextButton()->isVisible(), wide) << width;
+        EXPECT_EQ(screen.menuButton()->isVisible(), !wide) << width;
+        if (!wide)
+            test::saveScreenshot(screen, "search_results_narrow");
+    }
+}
+
+}  // namespace
+}  // namespace plexar
