@@ -188,7 +188,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
                                               [this](Result<FormOpenRequest> open) {
                                                   if (!open)
                                                       return say(open.error());
-                                                  openForm(this, *open);
+                                                  openForm(this, _worker, *open);
                                               });
         return;
     }

@@ -6,12 +6,12 @@
 
 namespace plexar {
 
-void openForm(QWidget* context, const FormOpenRequest& request)
+void openForm(QWidget* context, CoreWorker& worker, const FormOpenRequest& request)
 {
     if (auto* navigator = ScreenNavigator::of(context))
-        navigator->push([&] { return screenLaunchers().formScreen(request, false); });
+        navigator->push([&] { return screenLaunchers().formScreen(worker, request, false); });
     else
-        QorDialog::showForm(context, screenLaunchers().formScreen(request, true),
+        QorDialog::showForm(context, screenLaunchers().formScreen(worker, request, true),
                             QString::fromStdString(request.dialogTitle()));
 }
 

@@ -7,6 +7,8 @@ class QWidget;
 
 namespace plexar {
 
-void openForm(QWidget* context, const FormOpenRequest& request);
+class CoreWorker;
+
+void openForm(QWidget* context, CoreWorker& worker, const FormOpenRequest& request);
 
 }  // namespace plexar

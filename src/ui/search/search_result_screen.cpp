@@ -114,9 +114,9 @@ void SearchResultScreen::openRow(int row)
                 return;
             }
             if (resultListIsWide(width()))
-                showInRightPanel(screenLaunchers().formScreen(*open, true));
+                showInRightPanel(screenLaunchers().formScreen(_worker, *open, true));
             else
-                openForm(this, *open);
+                openForm(this, _worker, *open);
         });
 }
 

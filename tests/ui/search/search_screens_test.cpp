@@ -29,7 +29,7 @@ protected:
         definition->entityName = "Incidents";
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
             MenuFormField("number", {.label = "Number", .isPrimaryKey = true}), MenuFormField("state", {.label = "State"})});
-        screenLaunchers().formScreen = [this](const FormOpenRequest& request, bool embedded) -> QWidget* {
+        screenLaunchers().formScreen = [this](CoreWorker&, const FormOpenRequest& request, bool embedded) -> QWidget* {
             opened.push_back(request);
             embeddedOpens.push_back(embedded);
             return new QWidget;
