@@ -27,7 +27,13 @@ Result<std::optional<Json>> entriesOf(const Json& reply)
 
 }  // namespace
 
-Result<std::optional<Json>> fetchDatabaseDescription(DbConnection& database, const QorvaneApplication& application,
+void DatabaseDescription::keep() const
+{
+    if (entries && !fromCache)
+        GlobalStates::caches.genericDataCacheWithUrl[url] = *entries;
+}
+
+Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, const QorvaneApplication& application,
                                                      std::string path)
 {
     if (path.empty())
@@ -37,13 +43,17 @@ Result<std::optional<Json>> fetchDatabaseDescription(DbConnection& database, con
     if (!rows)
         return Error{rows.error()};
     if (rows->empty())
-        return std::optional<Json>();
+        return DatabaseDescription{};
     const AppInstance instance = AppInstance::fromMap(rows->at(0));
     const std::string url = joinUrl({instance.hostName.value_or(""), path});
 
-    Json& cache = GlobalStates::caches.genericDataCacheWithUrl;
-    if (const auto cached = cache.find(url); cached != cache.end())
-        return entriesOf(*cached);
+    const Json& cache = GlobalStates::caches.genericDataCacheWithUrl;
+    if (const auto cached = cache.find(url); cached != cache.end()) {
+        auto entries = entriesOf(*cached);
+        if (!entries)
+            return Error{entries.error()};
+        return DatabaseDescription{url, std::move(*entries), true};
+    }
 
     auto answer = RestService::init(instance)->get(url);
     if (!answer)
@@ -56,9 +66,9 @@ Result<std::optional<Json>> fetchDatabaseDescription(DbConnection& database, con
     if (reply.is_discarded())
         return Error{"the database description is not JSON"};
     auto entries = entriesOf(reply);
-    if (entries && *entries)
-        cache[url] = std::move(reply);
-    return entries;
+    if (!entries)
+        return Error{entries.error()};
+    return DatabaseDescription{url, std::move(*entries), false};
 }
 
 }  // namespace plexar

@@ -25,7 +25,7 @@ Result<> writeBatch(DbConnection& database, const std::vector<const Record*>& ba
             const auto end = std::min(batch.size(), start + rowsPerStatement);
             const std::vector<const Record*> rows(batch.begin() + std::ptrdiff_t(start), batch.begin() + std::ptrdiff_t(end));
             const RowsInsert insert = makeInsert(rows);
-            if (auto written = database.execute(insert.sql, insert.values); !written)
+            if (auto written = database.executeChecked(insert.sql, insert.values); !written)
                 return written;
         }
         return {};

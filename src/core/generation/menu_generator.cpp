@@ -84,15 +84,16 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
 {
     if (!_application)
         return Error{"no application to generate menu paths for"};
-    auto entries = fetchDatabaseDescription(_database, *_application, path);
-    if (!entries)
-        return Error{entries.error()};
-    if (!*entries)
+    auto description = fetchDatabaseDescription(_database, *_application, path);
+    if (!description)
+        return Error{description.error()};
+    if (!description->entries)
         return {};
     loadNavigationGroups(_database);
-    auto paths = pathsFromDescription(**entries);
+    auto paths = pathsFromDescription(*description->entries);
     if (!paths)
         return Error{paths.error()};
+    description->keep();
     _paths = std::move(*paths);
     _lastInsert = insertGeneratedMenuPaths(_database, _paths, _application->code.value_or(""));
     if (!_lastInsert.complete())

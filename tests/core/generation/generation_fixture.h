@@ -50,9 +50,10 @@ protected:
     }
     void serve(const Json& entries, int status = 200) { reply = ServiceServer::json(status, entries); }
     Json rows(const std::string& sql) { return *db.findBySQL(sql); }
+    // Rows of the table that belong to the application "ERP".
     std::int64_t count(const std::string& table)
     {
-        return rows("SELECT COUNT(*) AS n FROM " + table)[0]["n"].get<std::int64_t>();
+        return rows("SELECT COUNT(*) AS n FROM " + table + " WHERE application_code = 'ERP'")[0]["n"].get<std::int64_t>();
     }
     MenuGenerator generator() { return MenuGenerator(db, application); }
 
