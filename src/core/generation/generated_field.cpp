@@ -69,14 +69,29 @@ const std::vector<FieldGroupRule>& fieldGroupRules()
     return rules;
 }
 
-// The first rule any of whose words the name contains, ignoring case; none for DEFAULT.
-const FieldGroupRule* fieldGroupRule(const std::string& name)
+// The rules with their words in lower case, made once.
+const std::vector<std::pair<const FieldGroupRule*, std::vector<std::string>>>& loweredFieldGroupRules()
 {
-    const std::string lowerName = lower(name);
-    for (const auto& rule : fieldGroupRules()) {
-        for (auto word : rule.words) {
-            if (lowerName.find(lower(word)) != std::string::npos)
-                return &rule;
+    static const auto lowered = [] {
+        std::vector<std::pair<const FieldGroupRule*, std::vector<std::string>>> rules;
+        for (const auto& rule : fieldGroupRules()) {
+            std::vector<std::string> words;
+            for (auto word : rule.words)
+                words.push_back(lower(word));
+            rules.emplace_back(&rule, std::move(words));
+        }
+        return rules;
+    }();
+    return lowered;
+}
+
+// The first rule any of whose words the name contains, ignoring case; none for DEFAULT.
+const FieldGroupRule* fieldGroupRule(const std::string& lowerName)
+{
+    for (const auto& [rule, words] : loweredFieldGroupRules()) {
+        for (const auto& word : words) {
+            if (lowerName.find(word) != std::string::npos)
+                return rule;
         }
     }
     return nullptr;
@@ -194,9 +209,10 @@ Result<std::optional<MenuFormField>> generatedField(const Json& entry, std::int6
     std::string defaultValue;
     bool notCopied = primaryKey;
 
+    const std::string lowerName = lower(name);
     if (!readonly) {
         for (const auto& audit : kAuditColumns) {
-            if (lower(name) != lower(audit.name))
+            if (lowerName != lower(audit.name))
                 continue;
             readonly = true;
             notCopied = true;
@@ -225,7 +241,7 @@ Result<std::optional<MenuFormField>> generatedField(const Json& entry, std::int6
         if (!group)
             return Error{group.error()};
         fieldGroup = **group;
-    } else if (const FieldGroupRule* rule = fieldGroupRule(name)) {
+    } else if (const FieldGroupRule* rule = fieldGroupRule(lowerName)) {
         fieldGroup = std::string(rule->group);
         if (rule->makesReference) {
             required = false;
@@ -243,7 +259,6 @@ Result<std::optional<MenuFormField>> generatedField(const Json& entry, std::int6
     const bool hidden = read.isOne("isHidden");
     bool notPosted = read.isOne("isNotPosted");
     bool postedOnPatch = !read.supplied("isPostedOnPatch") || read.isOne("isPostedOnPatch");
-    const std::string lowerName = lower(name);
     for (std::string_view tail : {"number", "status", "price", "date", "amount"}) {
         if (lowerName.ends_with(tail))
             readonlyAfterInsert = false;

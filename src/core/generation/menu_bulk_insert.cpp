@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+#include <sqlite3.h>
+
 #include "generation/generated_rows.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
@@ -12,14 +14,19 @@
 namespace plexar {
 namespace {
 
-// SQLite builds may allow as few as 999 bound values per statement.
-constexpr std::size_t kMaxBoundValues = 999;
+// Bound values one statement may hold: the engine's own limit, which some builds set
+// as low as 999.
+std::size_t maxBoundValues(DbConnection& database)
+{
+    auto db = database.database();
+    return db ? std::size_t(std::max(999, sqlite3_limit(*db, SQLITE_LIMIT_VARIABLE_NUMBER, -1))) : 999;
+}
 
 template <class Record>
 Result<> writeBatch(DbConnection& database, const std::vector<const Record*>& batch, std::size_t columns,
                     RowsInsert (*makeInsert)(const std::vector<const Record*>&))
 {
-    const std::size_t rowsPerStatement = std::max<std::size_t>(1, kMaxBoundValues / columns);
+    const std::size_t rowsPerStatement = std::max<std::size_t>(1, maxBoundValues(database) / columns);
     return inOneTransaction(database, [&]() -> Result<> {
         for (std::size_t start = 0; start < batch.size(); start += rowsPerStatement) {
             const auto end = std::min(batch.size(), start + rowsPerStatement);
@@ -92,6 +99,9 @@ BulkInsertOutcome insertGeneratedMenuPaths(DbConnection& database, std::vector<M
                                            const std::string& applicationCode)
 {
     BulkInsertOutcome outcome;
+    // One outer guard so the store syncs once; each batch still commits or rolls back
+    // on its own inside it.
+    auto whole = Transaction::begin(database);
     std::vector<const MenuPath*> pathRecords;
     pathRecords.reserve(paths.size());
     for (const auto& path : paths)
@@ -120,6 +130,13 @@ BulkInsertOutcome insertGeneratedMenuPaths(DbConnection& database, std::vector<M
     outcome.fieldsStored = writeInBatches<MenuFormField>(database, fieldRecords, menuFormFieldColumnCount(),
                                                          &menuFormFieldRowsInsert, outcome.failedFieldBatches,
                                                          outcome.firstError);
+    if (whole) {
+        if (auto committed = whole->commit(); !committed) {
+            outcome.failedPathBatches += outcome.pathsStored ? 1 : 0;
+            outcome.firstError = committed.error();
+            outcome.pathsStored = outcome.fieldsStored = 0;
+        }
+    }
     return outcome;
 }
 

@@ -72,11 +72,12 @@ Result<std::vector<MenuPath>> MenuGenerator::pathsFromDescription(const Json& en
         auto field = generatedField(entry, sequence, tablePrefixOf(name), _application->code.value_or(""));
         if (!field)
             return Error{field.error()};
-        if (*field) {
+        if (*field)
             path.menuFormFields.push_back(std::move(**field));
-            sortBySequence(path.menuFormFields);
-        }
     }
+    // One stable sort per path orders the fields as sorting after every append would.
+    for (auto& path : paths)
+        sortBySequence(path.menuFormFields);
     return paths;
 }
 
