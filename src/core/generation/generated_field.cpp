@@ -12,33 +12,11 @@
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
-
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
-
-std::string upper(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return out;
-}
-
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
 
 struct FieldGroupRule {
     std::vector<std::string_view> words;
@@ -77,7 +55,7 @@ const std::vector<std::pair<const FieldGroupRule*, std::vector<std::string>>>& l
         for (const auto& rule : fieldGroupRules()) {
             std::vector<std::string> words;
             for (auto word : rule.words)
-                words.push_back(lower(word));
+                words.push_back(toLowerText(word));
             rules.emplace_back(&rule, std::move(words));
         }
         return rules;
@@ -125,8 +103,8 @@ Json enumerationValues(const std::string& columnType)
     std::size_t start = 0;
     while (true) {
         const auto comma = values.find(',', start);
-        const std::string part = trimmed(values.substr(start, comma - start));
-        list[part] = trimmed(StringExtension::snakeToCapitalize(part));
+        const std::string part = std::string(trimText(values.substr(start, comma - start)));
+        list[part] = std::string(trimText(StringExtension::snakeToCapitalize(part)));
         if (comma == std::string::npos)
             break;
         start = comma + 1;
@@ -143,7 +121,7 @@ InputType generatedInputType(const std::string& fieldName, const Json& entry, Js
 {
     const DescriptionEntry read(entry);
     const std::string dataType = read.text("dataType");
-    const std::string lowerName = lower(fieldName);
+    const std::string lowerName = toLowerText(fieldName);
     if (endsWith(fieldName, "Cb"))
         return InputType::switchField;
     if (dataType == "datetime" || dataType == "timestamp" || contains(dataType, "datetime"))
@@ -181,11 +159,11 @@ Result<std::optional<MenuFormField>> generatedField(const Json& entry, std::int6
     if (name.empty())
         return std::optional<MenuFormField>();
     const std::string words = GlobalStates::getCapitalWords(name).value_or("");
-    const bool displayColumn = lower(columnName).starts_with("vv_");
+    const bool displayColumn = toLowerText(columnName).starts_with("vv_");
 
     std::string label = displayColumn && words.size() >= 2 ? words.substr(2) : words;
     if (tablePrefix && label.starts_with(*tablePrefix))
-        label = trimmed(label.substr(tablePrefix->size()));
+        label = std::string(trimText(label.substr(tablePrefix->size())));
 
     MenuFormFieldAttributes field;
     field.selectList = Json::object();
@@ -196,23 +174,23 @@ Result<std::optional<MenuFormField>> generatedField(const Json& entry, std::int6
                               ? MenuFormFieldIntegrator::getInputTypeFromString(read.text("inputType"))
                               : generatedInputType(name, entry, *field.selectList);
 
-    const std::string upperColumn = upper(columnName);
-    const bool primaryKey = upper(read.text("columnKey")) == "PRI" ||
-                            (read.supplied("primaryColumnName") && upper(read.text("primaryColumnName")) == upperColumn) ||
-                            upper(read.text("indexName")) == "PRIMARY" || (read.supplied("isPrimary") && read.text("isPrimary") == "1");
+    const std::string upperColumn = toUpperText(columnName);
+    const bool primaryKey = toUpperText(read.text("columnKey")) == "PRI" ||
+                            (read.supplied("primaryColumnName") && toUpperText(read.text("primaryColumnName")) == upperColumn) ||
+                            toUpperText(read.text("indexName")) == "PRIMARY" || (read.supplied("isPrimary") && read.text("isPrimary") == "1");
     if (primaryKey)
         readonly = true;
-    const std::string columnKey = upper(read.text("columnKey"));
-    const std::string indexName = upper(read.text("indexName"));
+    const std::string columnKey = toUpperText(read.text("columnKey"));
+    const std::string indexName = toUpperText(read.text("indexName"));
     const bool uniqueKey = columnKey == "UNI" || columnKey == "MUL" ||
                            (read.supplied("indexName") && (indexName == upperColumn || indexName == "UNIQUE"));
     std::string defaultValue;
     bool notCopied = primaryKey;
 
-    const std::string lowerName = lower(name);
+    const std::string lowerName = toLowerText(name);
     if (!readonly) {
         for (const auto& audit : kAuditColumns) {
-            if (lowerName != lower(audit.name))
+            if (lowerName != toLowerText(audit.name))
                 continue;
             readonly = true;
             notCopied = true;
@@ -222,7 +200,7 @@ Result<std::optional<MenuFormField>> generatedField(const Json& entry, std::int6
             break;
         }
     }
-    if (upper(read.text("isNullable")) == "NO")
+    if (toUpperText(read.text("isNullable")) == "NO")
         required = true;
     std::optional<std::int64_t> maxLength;
     if (read.supplied("characterMaximumLength") && CommonUtils::isNumeric(entry.at("characterMaximumLength"))) {

@@ -10,17 +10,10 @@
 #include "generation/module_codes.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
-
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::optional<std::string> matchingGroup(const std::string& entityName, const std::vector<NavigationGroup>& groups)
 {
@@ -30,8 +23,8 @@ std::optional<std::string> matchingGroup(const std::string& entityName, const st
             if (!group.groupName || group.groupName->empty())
                 continue;
             const std::string& name = *group.groupName;
-            const bool hit = name.find(word) != std::string::npos || name.find(lower(word)) != std::string::npos ||
-                             word.find(name) != std::string::npos || word.find(lower(name)) != std::string::npos;
+            const bool hit = name.find(word) != std::string::npos || name.find(toLowerText(word)) != std::string::npos ||
+                             word.find(name) != std::string::npos || word.find(toLowerText(name)) != std::string::npos;
             if (hit)
                 code = group.groupCode;
         }

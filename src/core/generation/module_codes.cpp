@@ -1,8 +1,9 @@
 #include "generation/module_codes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
+
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -58,27 +59,7 @@ const std::vector<ModuleEntry> kKeywordModules{
     {"PI", "INV"}, {"CM", "CM"}, {"AR", "AR"}, {"ar", "AR"}, {"ap", "AP"}, {"am", "EAM"}, {"OM", "OM"},
 };
 
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
-
-std::string upper(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return out;
-}
-
-std::string trimmedLower(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return lower(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string trimmedLower(std::string_view text) { return toLowerText(trimText(text)); }
 
 std::optional<std::string> prefixModule(const std::string& prefix)
 {
@@ -97,15 +78,15 @@ std::optional<std::string> generatedModuleCode(const std::optional<std::string>&
 {
     if (suppliedModule)
         return suppliedModule;
-    for (const std::string& prefix : {std::string(firstPart), upper(firstPart), lower(firstPart)}) {
+    for (const std::string& prefix : {std::string(firstPart), toUpperText(firstPart), toLowerText(firstPart)}) {
         if (auto module = prefixModule(prefix))
             return module;
     }
     const std::string part = trimmedLower(firstPart);
-    const std::string entity = lower(entityName);
-    const std::string about = lower(description);
+    const std::string entity = toLowerText(entityName);
+    const std::string about = toLowerText(description);
     for (const auto& entry : kKeywordModules) {
-        const std::string keyword = lower(entry.key);
+        const std::string keyword = toLowerText(entry.key);
         if (trimmedLower(entry.key) == part || trimmedLower(entry.module) == part ||
             entity.find(keyword) != std::string::npos || about.find(keyword) != std::string::npos)
             return std::string(entry.module);
