@@ -7,6 +7,7 @@
 #include "generation/database_description.h"
 #include "generation/generated_field.h"
 #include "generation/generated_path.h"
+#include "generation/parent_child_links.h"
 #include "generation/view_objects.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -98,6 +99,7 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
     description->keep();
     _paths = std::move(*paths);
     markViewObjects(_paths);
+    _paths = withParentChildLinks(std::move(_paths));
     _lastInsert = insertGeneratedMenuPaths(_database, _paths, _application->code.value_or(""));
     if (!_lastInsert.complete())
         return Error{_lastInsert.failureText()};
