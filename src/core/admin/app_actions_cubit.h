@@ -59,6 +59,9 @@ public:
     // configuration as synchronised once it is loaded.
     void importConfig(std::string_view source, bool fromLocalPath = false);
     void startLocalServer();
+    // Generates the menu paths and form fields of the application with this code from
+    // the database description its back-end publishes.
+    void createRestApis(std::string_view applicationCode);
     // importConfig from the source the settings name: the "Config Import URL", or with
     // `fromLocalPath` the "Config Import Local Path".
     void importConfigFromSettings(bool fromLocalPath);

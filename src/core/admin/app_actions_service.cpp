@@ -193,7 +193,7 @@ bool AppActionsService::startAction(AppActionsCubit& cubit, const MenuFormField&
     if (handler == kEbsPaths || handler == kAllPaths)
         cubit.reportUnavailable("Menu Path for Oracle EBS", "Creating child menu paths");
     else if (handler == kRestApis)
-        cubit.reportUnavailable("Creating REST APIs", "Creating REST APIs");
+        cubit.createRestApis(entry.buttonPath.value_or(""));
     else if (handler == kRunActionForm)
         cubit.reportUnavailable(entry.buttonPath.value_or(""), "Changing field attributes in bulk");
     else if (handler == "exportConfigLocalForPlexar")

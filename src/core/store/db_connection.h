@@ -88,6 +88,8 @@ public:
 
     // Caller's SQL, run unchanged with `args` bound to its parameters.
     Result<> execute(std::string_view sql, const std::vector<Json>& args = {});
+    // The same, but a failing statement is an error for the caller rather than a log line.
+    Result<> executeChecked(std::string_view sql, const std::vector<Json>& args = {});
     // Rows of the query; null when it fails.
     Result<Rows> runSQL(std::string_view sql, const std::vector<Json>& args = {});
     // Rows of the query; a failing query fails the call.

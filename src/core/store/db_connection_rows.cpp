@@ -200,6 +200,11 @@ Result<> DbConnection::execute(std::string_view sql, const std::vector<Json>& ar
     });
 }
 
+Result<> DbConnection::executeChecked(std::string_view sql, const std::vector<Json>& args)
+{
+    return withDatabase([&](sqlite3* db) { return run(db, std::string(sql), args); });
+}
+
 Result<DbConnection::Rows> DbConnection::runSQL(std::string_view sql, const std::vector<Json>& args)
 {
     return withDatabase([&](sqlite3* db) -> Result<Rows> {

@@ -147,8 +147,9 @@ TEST_F(AppActionsStartTest, EntriesStartTheirJobsAndDisabledOnesNothing)
     EXPECT_EQ(outcomeOf("Reset Config"), "nothing");
     EXPECT_EQ(outcomeOf("Export Database"), "nothing");
     EXPECT_EQ(outcomeOf("Make Hidden "), "nothing");  // opens its form
+    // "A" is offered but not stored, so there is nothing to generate for.
     EXPECT_EQ(outcomeOf("Create REST APIs For A"),
-              "AppActionsUpdateError: Error in getting form data : Creating REST APIs" + notYet);
+              "AppActionsUpdateError: Error in getting form data : \nFailed to create REST APIs");
     EXPECT_EQ(outcomeOf("Create All Paths For A"),
               "AppActionsUpdateError: Error in getting form data : Creating child menu paths" + notYet);
     EXPECT_EQ(outcomeOf("Import Config From Server"),

@@ -1,0 +1,74 @@
+#include "generation/database_description.h"
+
+#include "backend/rest_service.h"
+#include "definition/app_instance.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+#include "util/url_join.h"
+
+namespace plexar {
+namespace {
+
+// The entries of a decoded reply: an object's "result" (none when absent or null), or the list itself.
+Result<std::optional<Json>> entriesOf(const Json& reply)
+{
+    if (reply.is_object()) {
+        const auto result = reply.find("result");
+        if (result == reply.end() || result->is_null())
+            return std::optional<Json>();
+        if (!result->is_array())
+            return Error{"the database description's \"result\" is not a list"};
+        return std::optional<Json>(*result);
+    }
+    if (!reply.is_array())
+        return Error{"the database description is neither a list nor an object"};
+    return std::optional<Json>(reply);
+}
+
+}  // namespace
+
+void DatabaseDescription::keep() const
+{
+    if (entries && !fromCache)
+        GlobalStates::caches.genericDataCacheWithUrl[url] = *entries;
+}
+
+Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, const QorvaneApplication& application,
+                                                     std::string path)
+{
+    if (path.empty())
+        path = application.basePath.value_or("") + "/DbInfo";
+    auto rows = database.findBySQL("SELECT * FROM app_instance WHERE application_code = ? ORDER BY id",
+                                   {Json(application.code.value_or(""))});
+    if (!rows)
+        return Error{rows.error()};
+    if (rows->empty())
+        return DatabaseDescription{};
+    const AppInstance instance = AppInstance::fromMap(rows->at(0));
+    const std::string url = joinUrl({instance.hostName.value_or(""), path});
+
+    const Json& cache = GlobalStates::caches.genericDataCacheWithUrl;
+    if (const auto cached = cache.find(url); cached != cache.end()) {
+        auto entries = entriesOf(*cached);
+        if (!entries)
+            return Error{entries.error()};
+        return DatabaseDescription{url, std::move(*entries), true};
+    }
+
+    auto answer = RestService::init(instance)->get(url);
+    if (!answer)
+        return Error{answer.error()};
+    if (!*answer)
+        return Error{"no answer from " + url};
+    if ((*answer)->statusCode != 200)
+        return Error{"the database description answered HTTP " + std::to_string((*answer)->statusCode)};
+    Json reply = Json::parse((*answer)->body, nullptr, false);
+    if (reply.is_discarded())
+        return Error{"the database description is not JSON"};
+    auto entries = entriesOf(reply);
+    if (!entries)
+        return Error{entries.error()};
+    return DatabaseDescription{url, std::move(*entries), false};
+}
+
+}  // namespace plexar

@@ -1,0 +1,11 @@
+#pragma once
+// Which key fields may link two generated tables as parent and child.
+#include <string_view>
+
+namespace plexar {
+
+// False for the excluded names (in any letter case) and for names holding "date",
+// "orgid" or "acid".
+bool isLinkingKey(std::string_view fieldName);
+
+}  // namespace plexar

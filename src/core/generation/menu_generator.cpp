@@ -1,0 +1,109 @@
+#include "generation/menu_generator.h"
+
+#include <algorithm>
+#include <map>
+
+#include "definition/navigation_group.h"
+#include "generation/database_description.h"
+#include "generation/generated_field.h"
+#include "generation/generated_path.h"
+#include "generation/parent_child_links.h"
+#include "generation/view_objects.h"
+#include "state/global_states.h"
+#include "store/db_connection.h"
+
+namespace plexar {
+namespace {
+
+void loadNavigationGroups(DbConnection& database)
+{
+    auto& groups = GlobalStates::caches.allNavGroups;
+    if (!groups.empty())
+        return;
+    if (auto rows = database.findBySQL("SELECT * FROM navigation_group")) {
+        for (const Json& row : *rows)
+            groups.push_back(NavigationGroup::fromMap(row));
+    }
+}
+
+void sortBySequence(std::vector<MenuFormField>& fields)
+{
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const auto& a, const auto& b) { return a.sequence.value_or(0) < b.sequence.value_or(0); });
+}
+
+}  // namespace
+
+MenuGenerator::MenuGenerator(DbConnection& database, std::optional<QorvaneApplication> application)
+    : _database(database), _application(std::move(application))
+{}
+
+Result<> MenuGenerator::createAllMenuPaths()
+{
+    if (!_application)
+        return Error{"no application to generate menu paths for"};
+    return createMenuPaths(_application->basePath.value_or("") + "/DbInfo");
+}
+
+Result<std::vector<MenuPath>> MenuGenerator::pathsFromDescription(const Json& entries)
+{
+    if (!_application)
+        return Error{"no application to generate menu paths for"};
+    std::vector<MenuPath> paths;
+    std::map<std::string, std::size_t> tableIndex;
+    std::int64_t pathSequence = 10;
+    for (const Json& entry : entries) {
+        if (!entry.is_object())
+            continue;
+        const auto table = entry.find("restTableName");
+        if (table == entry.end() || !table->is_string())
+            return Error{"a database description entry has no \"restTableName\" text"};
+        const std::string name = table->get<std::string>();
+        const auto known = tableIndex.find(name);
+        if (known == tableIndex.end()) {
+            pathSequence += 10;
+            auto path = generatedMenuPath(entry, pathSequence, *_application, GlobalStates::caches.allNavGroups);
+            if (!path)
+                return Error{path.error()};
+            tableIndex.emplace(name, paths.size());
+            paths.push_back(std::move(*path));
+            continue;
+        }
+        MenuPath& path = paths[known->second];
+        const auto sequence = std::int64_t(10 * path.menuFormFields.size());
+        auto field = generatedField(entry, sequence, tablePrefixOf(name), _application->code.value_or(""));
+        if (!field)
+            return Error{field.error()};
+        if (*field)
+            path.menuFormFields.push_back(std::move(**field));
+    }
+    // One stable sort per path orders the fields as sorting after every append would.
+    for (auto& path : paths)
+        sortBySequence(path.menuFormFields);
+    return paths;
+}
+
+Result<> MenuGenerator::createMenuPaths(const std::string& path)
+{
+    if (!_application)
+        return Error{"no application to generate menu paths for"};
+    auto description = fetchDatabaseDescription(_database, *_application, path);
+    if (!description)
+        return Error{description.error()};
+    if (!description->entries)
+        return {};
+    loadNavigationGroups(_database);
+    auto paths = pathsFromDescription(*description->entries);
+    if (!paths)
+        return Error{paths.error()};
+    description->keep();
+    _paths = std::move(*paths);
+    markViewObjects(_paths);
+    _paths = withParentChildLinks(std::move(_paths));
+    _lastInsert = insertGeneratedMenuPaths(_database, _paths, _application->code.value_or(""));
+    if (!_lastInsert.complete())
+        return Error{_lastInsert.failureText()};
+    return {};
+}
+
+}  // namespace plexar

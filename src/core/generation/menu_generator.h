@@ -1,0 +1,42 @@
+#pragma once
+// Generates an application's menu paths and form fields from the database description
+// its back-end publishes: one path per table or view, one field per column, stored in
+// batches. Nothing is stored when the description cannot be read or an entry is
+// malformed.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/menu_path.h"
+#include "definition/qorvane_application.h"
+#include "generation/menu_bulk_insert.h"
+#include "util/json.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class DbConnection;
+
+class MenuGenerator {
+public:
+    MenuGenerator(DbConnection& database, std::optional<QorvaneApplication> application);
+
+    // The run over "<base path>/DbInfo". Fails when the description cannot be read, an
+    // entry is malformed, or a batch was not stored.
+    Result<> createAllMenuPaths();
+    Result<> createMenuPaths(const std::string& path);
+
+    // The paths of the entries grouped by table, in first-seen order; nothing stored.
+    Result<std::vector<MenuPath>> pathsFromDescription(const Json& entries);
+
+    const std::vector<MenuPath>& generatedPaths() const { return _paths; }
+    const BulkInsertOutcome& lastInsert() const { return _lastInsert; }
+
+private:
+    DbConnection& _database;
+    std::optional<QorvaneApplication> _application;
+    std::vector<MenuPath> _paths;
+    BulkInsertOutcome _lastInsert;
+};
+
+}  // namespace plexar
