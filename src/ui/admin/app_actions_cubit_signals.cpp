@@ -1,9 +1,9 @@
 #include "ui/admin/app_actions_cubit_signals.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "ui/common/core_worker.h"
+#include "ui/common/on_screen.h"
 
 namespace plexar {
 
@@ -15,13 +15,7 @@ AppActionsCubitSignals::AppActionsCubitSignals(CoreWorker& worker, std::shared_p
     // is gone by then.
     QPointer<AppActionsCubitSignals> self(this);
     _subscription = _cubit->subscribe([self](const AppActionsState& state) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, state] {
-                if (self)
-                    emit self->stateChanged(state);
-            },
-            Qt::QueuedConnection);
+        runOnScreen(self, [state](AppActionsCubitSignals& adapter) { emit adapter.stateChanged(state); });
     });
 }
 

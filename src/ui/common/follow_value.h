@@ -2,12 +2,12 @@
 // Screens follow the core's observable values through this: the core sets a value on its
 // worker, and each new value reaches `onValue` as a copy on the screen thread, through
 // the event loop, for as long as `receiver` lives.
-#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
 #include "core/shell/observable_value.h"
+#include "ui/common/on_screen.h"
 
 namespace plexar {
 
@@ -15,15 +15,8 @@ template <class T>
 void followOnScreen(ObservableValue<T>& value, QObject* receiver, std::function<void(T)> onValue)
 {
     const QPointer<QObject> target(receiver);
-    const auto id = value.addListener([target, onValue](const T& next) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [target, onValue, next] {
-                if (target)
-                    onValue(next);
-            },
-            Qt::QueuedConnection);
-    });
+    const auto id = value.addListener(
+        [target, onValue](const T& next) { runOnScreen(target, [onValue, next](QObject&) { onValue(next); }); });
     QObject::connect(receiver, &QObject::destroyed, [&value, id] { value.removeListener(id); });
 }
 

@@ -1,9 +1,9 @@
 #include "ui/form/form_header_bloc_signals.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include "ui/common/core_worker.h"
+#include "ui/common/on_screen.h"
 
 namespace plexar {
 
@@ -15,13 +15,7 @@ FormHeaderBlocSignals::FormHeaderBlocSignals(CoreWorker& worker, std::shared_ptr
     // thread, and dropped there if this object is gone by then.
     QPointer<FormHeaderBlocSignals> self(this);
     _subscription = _bloc->subscribe([self](const FormHeaderState& state) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, state] {
-                if (self)
-                    emit self->stateChanged(state);
-            },
-            Qt::QueuedConnection);
+        runOnScreen(self, [state](FormHeaderBlocSignals& adapter) { emit adapter.stateChanged(state); });
     });
 }
 
