@@ -16,6 +16,7 @@
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
+#include "ui/files/file_upload_panel.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/table/table_rows_model.h"
 
@@ -54,6 +55,8 @@ protected:
     RecordLinkButtonsTest()
     {
         server.setHandler([this](const test::RecordedRequest& request) -> test::FakeReply {
+            if (request.path == "/orders/1/to_Lines")
+                return {200, Json{{"d", {{"results", {{{"LineNumber", 1}}, {{"LineNumber", 2}}}}}}}.dump()};
             if (request.path == "/orders/1/child/lines")
                 return {200, Json{{"items", {{{"LineNumber", 1}, {"Item", "AS-541"}},
                                              {{"LineNumber", 2}, {"Item", "AS-542"}}}}}
@@ -82,16 +85,24 @@ protected:
         return {{"rel", "child"}, {"name", name}, {"href", server.baseUrl() + "/orders/1/child/" + name}};
     }
 
+    // The links of an Oracle-style record: its self link and `links`.
     std::unique_ptr<RecordLinkButtons> linksOf(const Json& links)
     {
-        const Json self = {{"rel", "self"}, {"href", server.baseUrl() + "/orders/1"}};
-        Json value = Json::array({self});
+        Json value = Json::array({{{"rel", "self"}, {"href", server.baseUrl() + "/orders/1"}}});
         for (const Json& link : links)
             value.push_back(link);
-        (*record->formData)["links"] = value;
+        return cellOf(EntityType::oracleCloud, "links", value);
+    }
+
+    std::unique_ptr<RecordLinkButtons> cellOf(EntityType type, const std::string& key, const Json& value)
+    {
+        instance.type = type;
+        record->entityDefinition->entityType = type;
+        (*record->formData)[key] = value;
         auto made = std::make_unique<RecordLinkButtons>(
-            worker, RecordLinkContext{.appInstance = instance, .formHeader = record, .formTabTitle = {"Basics", "basics", {}}},
-            "links", value);
+            worker,
+            RecordLinkContext{.appInstance = instance, .formHeader = record, .formTabTitle = {"Basics", "basics", {}}},
+            key, value);
         made->resize(900, 420);
         settle();
         return made;
@@ -142,17 +153,39 @@ TEST_F(RecordLinkButtonsTest, ALinesLinkShowsItsRowsInTheLineTableAndThenAsAPane
     ASSERT_NE(links->childTable(), nullptr);
     ASSERT_NE(links->childTable()->model(), nullptr);
     EXPECT_EQ(links->childTable()->model()->rowCount(), 2);
+    // The press's progress pop-up is gone, closed through its own handle.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QDialog*>(top) && top->isVisible()) << top->metaObject()->className();
     // The parts are drawn again, with the panel of the collection now loaded.
     EXPECT_TRUE(links->findChild<QGroupBox*>());
     links->show();
     test::saveScreenshot(*links, "record_link_buttons_lines");
 }
 
+// An SAP record's navigation property leads to its child rows the same way.
+TEST_F(RecordLinkButtonsTest, AnSapNavigationPropertyShowsTheRowsItLeadsTo)
+{
+    const Json deferred = {{"__deferred", {{"uri", server.baseUrl() + "/orders/1/to_Lines"}}}};
+    auto links = cellOf(EntityType::sapHana, "to_Lines", deferred);
+    press(*links, "Lines");
+    settle();
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests().back().path, "/orders/1/to_Lines");
+    ASSERT_NE(links->childTable(), nullptr);
+    EXPECT_EQ(links->childTable()->model()->rowCount(), 2);
+}
+
+TEST_F(RecordLinkButtonsTest, AnUploadLinkOffersTheFileUploadPanel)
+{
+    auto links = linksOf(Json::array({{{"rel", "enclosure"}, {"kind", "upload"}, {"href", server.baseUrl() + "/up"}}}));
+    EXPECT_NE(links->findChild<FileUploadPanel*>(), nullptr);
+}
+
 TEST_F(RecordLinkButtonsTest, AFailingLinkSaysWhyAndShowsNoRows)
 {
     auto links = linksOf(Json::array({childLink("broken")}));
     const QString said = press(*links, "Broken");
-    EXPECT_TRUE(said.contains("Server down") || said.contains("500")) << said.toStdString();
+    EXPECT_EQ(said.toStdString(), "Action Message : Server down ");
     EXPECT_EQ(links->childTable(), nullptr);
 }
 
