@@ -110,8 +110,8 @@ void BM_RecordFormBuildAndPaint(benchmark::State& state)
         lineTab.document = basics.document;
 
         QTabWidget tabs;
-        tabs.addTab(new plexar::FormTabBody(worker, basics, document, std::nullopt, device, &tabs), "Basics");
-        tabs.addTab(new plexar::FormTabBody(worker, lineTab, document, std::nullopt, device, &tabs), "Lines");
+        tabs.addTab(new plexar::FormTabBody(worker, basics, document, std::nullopt, nullptr, device, &tabs), "Basics");
+        tabs.addTab(new plexar::FormTabBody(worker, lineTab, document, std::nullopt, nullptr, device, &tabs), "Lines");
         paintBothTabs(tabs);
     }
     worker.drain();

@@ -1,6 +1,6 @@
 #include "backend/oracle_cloud_similar_rest.h"
 
-#include "backend/file_details.h"
+#include "backend/upload_file.h"
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
 #include "util/json_text.h"
@@ -89,7 +89,7 @@ RestAnswer OracleCloudSimilarRest::delete_(const std::string& url)
     return answered(send("DELETE", url, headers));
 }
 
-RestAnswer OracleCloudSimilarRest::fileUpload(const std::string& url, const FileDetails& file)
+RestAnswer OracleCloudSimilarRest::fileUpload(const std::string& url, const UploadFile& file)
 {
     const auto client = getClient();
     if (!file.bytes) {

@@ -17,7 +17,7 @@ public:
                                                    std::string_view query) override;
     // A multipart POST with one part "files": the file's name and bytes, typed
     // "application/octet-stream".
-    RestAnswer fileUpload(const std::string& url, const FileDetails& file) override;
+    RestAnswer fileUpload(const std::string& url, const UploadFile& file) override;
     // No answer and nothing sent unless the URL begins with "http".
     RestAnswer get(const std::optional<std::string>& url) override;
     RestAnswer put(const std::string& url, const Json& data) override;

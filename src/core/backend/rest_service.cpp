@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "backend/external_rest.h"
-#include "backend/file_details.h"
+#include "backend/upload_file.h"
 #include "backend/log_redaction.h"
 #include "backend/ms_dynamics_rest.h"
 #include "backend/oauth2_client.h"
@@ -121,7 +121,7 @@ Result<std::optional<Json>> RestService::fetchEntityDetails(std::optional<std::s
     return notImplemented("fetchEntityDetails");
 }
 
-RestAnswer RestService::fileUpload(const std::string&, const FileDetails&)
+RestAnswer RestService::fileUpload(const std::string&, const UploadFile&)
 {
     return notImplemented("fileUpload");
 }

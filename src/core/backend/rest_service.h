@@ -27,7 +27,7 @@
 namespace plexar {
 
 class OAuth2Client;
-struct FileDetails;
+struct UploadFile;
 
 // What a REST operation hands back: the HTTP answer, whatever its status; no answer
 // when the operation sent nothing (no URL, no etag to write against, ...); an error
@@ -70,7 +70,7 @@ public:
     // URL, so a second call with the same arguments sends nothing.
     virtual Result<std::optional<Json>> fetchEntityDetails(std::optional<std::string_view> module,
                                                            std::string_view path, std::string_view query);
-    virtual RestAnswer fileUpload(const std::string& url, const FileDetails& file);
+    virtual RestAnswer fileUpload(const std::string& url, const UploadFile& file);
     // No answer and nothing sent when `url` is absent.
     virtual RestAnswer get(const std::optional<std::string>& url) = 0;
     virtual RestAnswer put(const std::string& url, const Json& data) = 0;

@@ -5,7 +5,7 @@
 namespace plexar {
 
 void LinkUpload::fileUpload(const std::optional<AppInstance>& appInstance, const std::string& href,
-                            const FileDetails& file, LinkNavigator& navigator)
+                            const UploadFile& file, LinkNavigator& navigator)
 {
     if (!file.bytes) {
         navigator.showDialogMessage("Invalid File", "Unable to read the file contents");

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/file_details.h"
+#include "backend/upload_file.h"
 #include "definition/app_instance.h"
 #include "form_links/link_navigator.h"
 
@@ -20,7 +20,7 @@ public:
     // sends nothing. The green "File is successfully uploaded" follows only a 2xx reply;
     // any other reply shows its status and body, a failed exchange its error, in deep orange.
     static void fileUpload(const std::optional<AppInstance>& appInstance, const std::string& href,
-                           const FileDetails& file, LinkNavigator& navigator);
+                           const UploadFile& file, LinkNavigator& navigator);
 };
 
 }  // namespace plexar

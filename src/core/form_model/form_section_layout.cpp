@@ -147,6 +147,8 @@ std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, Menu
     if (value && (isLinkList(field.name, kind) || isRecordReference(field.name, *value, formHeader.entityType()))) {
         cell.kind = CellLayout::Kind::links;
         cell.links = linksOf(*value);
+        cell.key = field.name;
+        cell.value = *value;
         return cell;
     }
 

@@ -20,6 +20,8 @@ struct CellLayout {
     Kind kind = Kind::control;
     FieldDescription description;  // control: what the field control draws
     Json links = Json::array();    // links: the link maps of the value
+    std::string key;               // links: the data key, with the value as the record holds it
+    Json value;
     std::string text;              // textLine: "<name> :  <value>"
     double width = 0;
 };

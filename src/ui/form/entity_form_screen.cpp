@@ -290,7 +290,7 @@ void EntityFormScreen::showView(FormScreenView view)
         QString label = QString::fromStdString(tab.label);
         if (tab.title.formTabType == FormTabType::reference)
             label += QStringLiteral(" •");
-        tabs->addTab(new FormTabBody(_worker, tab, form, _request.appInstance, device(), tabs), label);
+        tabs->addTab(new FormTabBody(_worker, tab, form, _request.appInstance, _request.menuPath, device(), tabs), label);
     }
     showPage(tabs);
     _tabs = tabs;

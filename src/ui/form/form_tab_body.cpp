@@ -1,7 +1,6 @@
 #include "ui/form/form_tab_body.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -10,7 +9,7 @@
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_message_bar.h"
 #include "ui/form/form_section_view.h"
-#include "ui/navigation/flow_layout.h"
+#include "ui/form/record_link_buttons.h"
 #include "ui/shell/status_views.h"
 #include "ui/table/qorvane_table.h"
 
@@ -19,26 +18,11 @@ namespace {
 
 constexpr int kSectionHeaderHeight = 40;
 
-// The link buttons of a cell; what a link does is the record links' part.
-QWidget* linkButtons(const Json& links, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* flow = new FlowLayout(box);
-    flow->setSpacing(8);
-    for (const Json& link : links) {
-        const std::string name = link.is_object() ? link.value("name", link.value("rel", std::string("Link"))) : "Link";
-        auto* button = new QPushButton(QString::fromStdString(name), box);
-        button->setToolTip(QString::fromStdString(link.is_object() ? link.value("href", std::string()) : ""));
-        flow->addWidget(button);
-    }
-    return box;
-}
-
 }  // namespace
 
 FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
-                         const std::optional<AppInstance>& appInstance, const DeviceDetails& device,
-                         QWidget* parent)
+                         const std::optional<AppInstance>& appInstance, std::shared_ptr<MenuPath> menuPath,
+                         const DeviceDetails& device, QWidget* parent)
     : QWidget(parent), _device(device)
 {
     auto* layout = new QVBoxLayout(this);
@@ -53,9 +37,11 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
     }
     switch (tab.body) {
     case TabBodyKind::singleEntity:
-    case TabBodyKind::nonFormPage:
-        layout->addWidget(sectionList(worker, tab, std::move(form)), 1);
+    case TabBodyKind::nonFormPage: {
+        RecordLinkContext links{.appInstance = appInstance, .menuPath = std::move(menuPath), .formTabTitle = tab.title};
+        layout->addWidget(sectionList(worker, tab, std::move(form), std::move(links)), 1);
         break;
+    }
     case TabBodyKind::multipleEntity: {
         const auto& document = tab.document;
         QorvaneTableOptions options;
@@ -74,14 +60,19 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
     layout->addWidget(_messageBar, 0, Qt::AlignRight);
 }
 
-QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form)
+QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
+                                  RecordLinkContext links)
 {
+    links.formHeader = tab.liveDocument;
+    if (form != tab.liveDocument)
+        links.parentFormHeader = form;
     auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{tab.liveDocument, std::move(form)});
     const FormHeaderSnapshot document = tab.document;
-    const FormSectionView::CellFactory makeCell = [sink, document](const CellLayout& cell, QWidget* parent) -> QWidget* {
+    const FormSectionView::CellFactory makeCell = [sink, document, &worker, links](const CellLayout& cell,
+                                                                                 QWidget* parent) -> QWidget* {
         switch (cell.kind) {
         case CellLayout::Kind::links:
-            return linkButtons(cell.links, parent);
+            return new RecordLinkButtons(worker, links, cell.key, cell.value, parent);
         case CellLayout::Kind::textLine:
             return new QLabel(QString::fromStdString(cell.text), parent);
         case CellLayout::Kind::control:

@@ -1,7 +1,7 @@
 // The QuickBooks, Salesforce and ServiceNow clients against an in-process back-end.
 #include <gtest/gtest.h>
 
-#include "backend/file_details.h"
+#include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
 
 namespace plexar {
@@ -219,7 +219,7 @@ TEST_F(BasicAuthRestTest, AnswersOfAnyStatusAndFailures)
         EXPECT_FALSE(rest->get("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/x"));
         EXPECT_FALSE(rest->delete_("http://host:port/x"));
 
-        const auto upload = rest->fileUpload(url(), FileDetails{"a.txt", "bytes"});
+        const auto upload = rest->fileUpload(url(), UploadFile{"a.txt", "bytes"});
         ASSERT_FALSE(upload);
         EXPECT_EQ(upload.error(), std::string(rest->dialectName()) + ".fileUpload is not implemented");
     }

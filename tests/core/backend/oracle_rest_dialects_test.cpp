@@ -1,7 +1,7 @@
 // The Oracle Cloud, Oracle Cloud similar and external REST clients on the wire.
 #include <functional>
 
-#include "backend/file_details.h"
+#include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
 
 namespace plexar {
@@ -174,7 +174,7 @@ const FailureCase kFailureCases[] = {
     {"similar_post", EntityType::oracleCloudSimilar, postOf({{"a", 1}}), Outcome::MadeUp400},
     {"similar_put", EntityType::oracleCloudSimilar, putOf({{"a", 1}}), Outcome::Error},
     {"similar_upload", EntityType::oracleCloudSimilar,
-     [](RestService& c, const std::string& u) { return c.fileUpload(u, FileDetails{"a.txt", "hi"}); },
+     [](RestService& c, const std::string& u) { return c.fileUpload(u, UploadFile{"a.txt", "hi"}); },
      Outcome::MadeUp400},
     {"external_get", EntityType::externalREST, getAt, Outcome::NoAnswer},
     {"external_post", EntityType::externalREST, postOf({{"a", 1}}), Outcome::Error},
@@ -251,7 +251,7 @@ TEST_F(OracleShapedRest, ErrorRepliesComeBackAsAnswers)
 TEST_F(OracleShapedRest, UploadSendsOneFilesPartWithTheInstanceCodeJwt)
 {
     const auto rest = client(instance(EntityType::oracleCloudSimilar, AuthorizationType::JWT));
-    const auto answer = rest->fileUpload(url("/upload"), FileDetails{"scan 1.pdf", std::string("%PDF\0x", 6)});
+    const auto answer = rest->fileUpload(url("/upload"), UploadFile{"scan 1.pdf", std::string("%PDF\0x", 6)});
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ((*answer)->statusCode, 200);
 
@@ -270,7 +270,7 @@ TEST_F(OracleShapedRest, UploadOnTheOAuthPathCarriesTheBearerAndAMultipartType)
 {
     giveOAuthClient(1);
     const auto rest = client(instance(EntityType::oracleCloudSimilar, AuthorizationType::OAuth2));
-    ASSERT_TRUE(rest->fileUpload(url("/upload"), FileDetails{"a.txt", "hi"}));
+    ASSERT_TRUE(rest->fileUpload(url("/upload"), UploadFile{"a.txt", "hi"}));
     const auto seen = server.requests().at(0);
     EXPECT_EQ(seen.header("authorization"), "Bearer acc-1");
     EXPECT_TRUE(seen.header("content-type").value_or("").starts_with("multipart/form-data; boundary="));
@@ -280,14 +280,14 @@ TEST_F(OracleShapedRest, UploadOnTheOAuthPathCarriesTheBearerAndAMultipartType)
 TEST_F(OracleShapedRest, UploadOfAFileNotReadSendsNothing)
 {
     const auto plain = client(instance(EntityType::oracleCloudSimilar, AuthorizationType::JWT));
-    const auto answer = plain->fileUpload(url("/upload"), FileDetails{"a.txt", std::nullopt});
+    const auto answer = plain->fileUpload(url("/upload"), UploadFile{"a.txt", std::nullopt});
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ((*answer)->statusCode, 400);
     EXPECT_EQ(Json::parse((*answer)->body), (Json{{"error", "The file a.txt has not been read"}}));
 
     giveOAuthClient(1);
     const auto oauth = client(instance(EntityType::oracleCloudSimilar, AuthorizationType::OAuth2));
-    EXPECT_FALSE(oauth->fileUpload(url("/upload"), FileDetails{"a.txt", std::nullopt}));
+    EXPECT_FALSE(oauth->fileUpload(url("/upload"), UploadFile{"a.txt", std::nullopt}));
     EXPECT_TRUE(server.requests().empty());
 }
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "backend/file_details.h"
+#include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
 #include "util/log.h"
 
@@ -88,7 +88,7 @@ TEST_F(RestServiceTest, OperationsADialectLeavesOutFailAndSendNothing)
 {
     const auto oracle = client(instance(EntityType::oracleCloud, AuthorizationType::basic));
     const auto external = client(instance(EntityType::externalREST, AuthorizationType::basic));
-    const FileDetails file{"a.txt", "hi"};
+    const UploadFile file{"a.txt", "hi"};
 
     const auto upload = oracle->fileUpload(url("/up"), file);
     ASSERT_FALSE(upload);

@@ -1,7 +1,7 @@
 // The SAP cloud client on the wire: the CSRF token handshake of reads and writes.
 #include <functional>
 
-#include "backend/file_details.h"
+#include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
 #include "backend/sap_cloud_rest.h"
 
@@ -203,7 +203,7 @@ TEST_F(SapCloudRestTest, DeleteDetailsAndUploadAreNotOffered)
     ASSERT_FALSE(deleted);
     EXPECT_EQ(deleted.error(), "SapCloudRest.delete is not implemented");
     EXPECT_FALSE(rest->fetchEntityDetails("fin", "itemsV2", "a=1"));
-    EXPECT_FALSE(rest->fileUpload(url("/upload"), FileDetails{"a.txt", "hi"}));
+    EXPECT_FALSE(rest->fileUpload(url("/upload"), UploadFile{"a.txt", "hi"}));
     EXPECT_TRUE(server.requests().empty());
 }
 

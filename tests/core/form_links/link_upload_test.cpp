@@ -21,11 +21,11 @@ TEST(LinkUploadTest, OnlyASuccessfulReplyReadsAsUploaded)
     const AppInstance withoutUpload({.id = 72, .type = EntityType::msDynamics, .instanceName = "d",
                                      .instanceCode = "D", .hostName = server.baseUrl(),
                                      .authorizationType = AuthorizationType::basic});
-    const FileDetails file{"a.txt", std::string("hello")};
+    const UploadFile file{"a.txt", std::string("hello")};
     struct Case {
         const char* name;
         std::optional<AppInstance> instance;
-        FileDetails file;
+        UploadFile file;
         int status;
         std::string expected;
         Argb color;
@@ -38,7 +38,7 @@ TEST(LinkUploadTest, OnlyASuccessfulReplyReadsAsUploaded)
          "sheet The file could not be uploaded: MsDynamicsRest.fileUpload is not implemented", kFailureDeepOrange},
         {"no instance", std::nullopt, file, 200,
          "sheet The file could not be uploaded: the back-end instance is not known.", kFailureDeepOrange},
-        {"unreadable file", similar, FileDetails{"a.txt", std::nullopt}, 200,
+        {"unreadable file", similar, UploadFile{"a.txt", std::nullopt}, 200,
          "dialog Invalid File: Unable to read the file contents", 0},
     };
     for (const Case& c : cases) {

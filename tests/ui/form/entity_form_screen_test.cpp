@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "ui/form/form_message_bar.h"
 #include "ui/form/form_section_view.h"
 #include "ui/form/form_tab_body.h"
+#include "ui/form/record_link_buttons.h"
 #include "ui/navigation/pinned_windows.h"
 #include "ui/navigation/window_list_bar_down.h"
 #include "ui/shell/status_views.h"
@@ -168,6 +170,22 @@ TEST_F(EntityFormScreenTest, ExpandAllIsOfferedFromWidth600AndReloadsWithEverySe
     EXPECT_EQ(screen->expandButton()->text(), "Fold All");
     for (FormSectionView* section : tab(*screen, 0)->sections())
         EXPECT_TRUE(section->isOpen());
+}
+
+// The record's links are drawn as buttons that press, not as plain labels.
+TEST_F(EntityFormScreenTest, ARecordsLinksBecomeLinkButtons)
+{
+    record["links"] = Json::array({{{"rel", "child"}, {"name", "lines"}, {"href", server.baseUrl() + "/orders/1/lines"}}});
+    auto withLinks = definition(EntityType::externalREST);
+    withLinks->formFields->push_back(MenuFormField("links"));
+    withLinks->formFields->back().fieldGroup = "DEFAULT";
+    auto screen = open(request(withLinks));
+    settle();
+    QStringList buttons;
+    for (const RecordLinkButtons* cell : tab(*screen, 0)->findChildren<RecordLinkButtons*>())
+        for (const QPushButton* button : cell->linkButtons())
+            buttons << button->text();
+    EXPECT_EQ(buttons, QStringList{"Lines"});
 }
 
 TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)

@@ -37,7 +37,7 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     tab.document = snapshotOf(document);
     tab.liveDocument = document;
 
-    FormTabBody body(worker, tab, document, std::nullopt, device);
+    FormTabBody body(worker, tab, document, std::nullopt, nullptr, device);
     body.resize(1000, 600);
     body.show();
     QCoreApplication::processEvents();

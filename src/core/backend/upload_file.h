@@ -5,7 +5,7 @@
 
 namespace plexar {
 
-struct FileDetails {
+struct UploadFile {
     std::string fileName;
     std::optional<std::string> bytes;  // none until the file has been read
 };

@@ -1,0 +1,161 @@
+#include "ui/form/record_link_buttons.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/form_links/link_upload.h"
+#include "core/form_links/record_links.h"
+#include "core/util/back_end_kinds.h"
+#include "ui/common/argb_color.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/snack_bar.h"
+#include "ui/files/file_upload_panel.h"
+#include "ui/form/screen_link_navigator.h"
+#include "ui/navigation/flow_layout.h"
+#include "ui/table/qorvane_table.h"
+
+namespace plexar {
+namespace {
+
+constexpr Argb kErrorOrange = 0xFFFF5722;
+constexpr Argb kNoticeGrey = 0xFF607D8B;
+
+// The press on the worker: the outcome the tab's view model published, or the failure of
+// the link itself, with the rows of the child document the press keeps under the link.
+LinkPressOutcome runPress(const RecordLinkContext& context, const FormButtonElement::Params& params,
+                          LinkNavigator& navigator)
+{
+    FormButtonElement element(params);
+    ShowFormCubit cubit({.appInstance = context.appInstance,
+                         .formHeader = context.formHeader,
+                         .formTabTitle = context.formTabTitle,
+                         .menuPath = context.menuPath,
+                         .parentFormHeader = context.parentFormHeader});
+    const Result<> pressed = element.onPress(cubit, navigator);
+    LinkPressOutcome outcome{.kind = cubit.state().kind, .message = cubit.state().message};
+    if (!pressed) {
+        outcome.kind = ShowFormStateKind::fetchingNewDataError;
+        outcome.message = pressed.error();
+        return outcome;
+    }
+    const FormHeaderPtr& document = context.formHeader;
+    if (document && document->childForms && document->childForms->count(params.href) > 0) {
+        const FormHeaderPtr& child = document->childForms->at(params.href);
+        if (child && child->formData) {
+            const Json& data = *child->formData;
+            outcome.childRows = data.is_object() && data.contains("items") ? data.at("items") : Json::array({data});
+        }
+    }
+    return outcome;
+}
+
+}  // namespace
+
+RecordLinkButtons::RecordLinkButtons(CoreWorker& worker, RecordLinkContext context, std::string key, Json value,
+                                     QWidget* parent)
+    : QWidget(parent),
+      _worker(worker),
+      _context(std::move(context)),
+      _key(std::move(key)),
+      _value(std::move(value)),
+      _navigator(std::make_shared<ScreenLinkNavigator>(this)),
+      _layout(new QVBoxLayout(this))
+{
+    _layout->setContentsMargins(0, 0, 0, 0);
+    requestParts();
+}
+
+QList<QPushButton*> RecordLinkButtons::linkButtons() const
+{
+    return _parts ? _parts->findChildren<QPushButton*>(QStringLiteral("linkButton")) : QList<QPushButton*>{};
+}
+
+void RecordLinkButtons::requestParts()
+{
+    _worker.call<LinkParts>(
+        [context = _context, key = _key, value = _value] {
+            // An SAP record's navigation properties ("to_...") carry their link as a deferred uri.
+            const bool sapNavigation =
+                key.starts_with("to_") && context.formHeader && isSapKind(context.formHeader->entityType());
+            return sapNavigation ? RecordLinks::getButtonWidgetForLinksSAP(context, key, value)
+                                 : RecordLinks::getButtonWidgetForLinks(context, std::nullopt, key, value);
+        },
+        this, [this](LinkParts parts) { showParts(parts); });
+}
+
+void RecordLinkButtons::showParts(const LinkParts& parts)
+{
+    if (_parts)
+        _parts->deleteLater();
+    _parts = new QWidget(this);
+    auto* flow = new FlowLayout(_parts);
+    flow->setSpacing(8);
+    for (const LinkPart& part : parts)
+        if (QWidget* widget = partWidget(part))
+            flow->addWidget(widget);
+    _layout->insertWidget(0, _parts);
+}
+
+QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
+{
+    if (const auto* link = std::get_if<LinkButton>(&part)) {
+        const FormButtonElement::Params params = link->params;
+        auto* button = new QPushButton(QString::fromStdString(FormButtonElement(params).label()), _parts);
+        button->setObjectName(QStringLiteral("linkButton"));
+        button->setToolTip(QString::fromStdString(params.href));
+        connect(button, &QPushButton::clicked, this, [this, params] { press(params); });
+        return button;
+    }
+    if (const auto* upload = std::get_if<UploadRow>(&part)) {
+        const auto send = [worker = &_worker, navigator = _navigator, appInstance = _context.appInstance,
+                           href = upload->href](const UploadArgument& picked) {
+            // An unreadable file goes without content, and the upload says so.
+            UploadFile file;
+            if (const auto* read = std::get_if<FileDetails>(&picked))
+                file = UploadFile{read->fileName, read->content};
+            worker->post([=] { LinkUpload::fileUpload(appInstance, href, file, *navigator); });
+        };
+        return new FileUploadPanel(_worker, send, _parts);
+    }
+    if (const auto* panel = std::get_if<CollectionPanel>(&part)) {
+        auto* box = new QGroupBox(QString::fromStdString(panel->title), _parts);
+        auto* rows = new QVBoxLayout(box);
+        for (const std::string& title : panel->rowTitles)
+            rows->addWidget(new QLabel(QString::fromStdString(title), box));
+        return box;
+    }
+    return nullptr;
+}
+
+void RecordLinkButtons::press(const FormButtonElement::Params& params)
+{
+    _worker.call<LinkPressOutcome>(
+        [context = _context, params, navigator = _navigator] { return runPress(context, params, *navigator); }, this,
+        [this](LinkPressOutcome outcome) { showOutcome(outcome); });
+}
+
+void RecordLinkButtons::showOutcome(const LinkPressOutcome& outcome)
+{
+    QString message = QString::fromStdString(outcome.message);
+    if (outcome.kind == ShowFormStateKind::fetchingNewDataError)
+        customSnackBar(this, message, toQColor(kErrorOrange));
+    else if (outcome.kind == ShowFormStateKind::updated)
+        customSnackBar(this, message, toQColor(kSuccessGreen));
+    if (outcome.childRows) {
+        if (_childTable)
+            _childTable->deleteLater();
+        std::vector<Json> rows(outcome.childRows->begin(), outcome.childRows->end());
+        _childTable = new QorvaneTable(_context.appInstance, nullptr, rows, QorvaneTableType::form, {}, this);
+        _childTable->setMinimumHeight(160);
+        _layout->addWidget(_childTable);
+        requestParts();
+    } else if (outcome.kind != ShowFormStateKind::fetchingNewDataError && outcome.kind != ShowFormStateKind::updated) {
+        message = QString::fromLatin1(kNothingToShow);
+        customSnackBar(this, message, toQColor(kNoticeGrey));
+    }
+    emit pressCompleted(message);
+}
+
+}  // namespace plexar

@@ -1,0 +1,60 @@
+#pragma once
+// The record links of one cell: the core decides the parts (link buttons, upload rows,
+// panels of loaded child collections) on the worker and the widget draws them. A link
+// button runs its press on the worker and shows what came of it: the rows of the child
+// document it fetched in the line table, a green message, or the orange error. A press
+// that yields nothing says so.
+#include <QWidget>
+#include <memory>
+
+#include "core/form_links/link_parts.h"
+#include "core/form_model/show_form_cubit.h"
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace plexar {
+
+class CoreWorker;
+class QorvaneTable;
+class ScreenLinkNavigator;
+
+// What came of one press, as the window shows it.
+struct LinkPressOutcome {
+    ShowFormStateKind kind = ShowFormStateKind::initial;
+    std::string message;              // the green message or the error
+    std::optional<Json> childRows{};  // the rows of the child document under the link
+};
+
+class RecordLinkButtons final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kNothingToShow = "This link has nothing to show";
+
+    RecordLinkButtons(CoreWorker& worker, RecordLinkContext context, std::string key, Json value,
+                      QWidget* parent = nullptr);
+
+    QList<QPushButton*> linkButtons() const;
+    QorvaneTable* childTable() const { return _childTable; }
+
+signals:
+    void pressCompleted(const QString& message);
+
+private:
+    void requestParts();
+    void showParts(const LinkParts& parts);
+    QWidget* partWidget(const LinkPart& part);
+    void press(const FormButtonElement::Params& params);
+    void showOutcome(const LinkPressOutcome& outcome);
+
+    CoreWorker& _worker;
+    RecordLinkContext _context;
+    std::string _key;
+    Json _value;
+    std::shared_ptr<ScreenLinkNavigator> _navigator;
+    QWidget* _parts = nullptr;
+    QVBoxLayout* _layout;
+    QorvaneTable* _childTable = nullptr;
+};
+
+}  // namespace plexar

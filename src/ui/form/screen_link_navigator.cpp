@@ -1,0 +1,105 @@
+#include "ui/form/screen_link_navigator.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMetaObject>
+#include <QThread>
+
+#include "ui/common/argb_color.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/dialogs/qor_dialog.h"
+
+namespace plexar {
+namespace {
+
+bool onWindowThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Closes its own pop-up, once, on the window's thread; a pop-up already gone is left alone.
+class DialogProgressPopup final : public ProgressPopup {
+public:
+    explicit DialogProgressPopup(QPointer<QDialog> dialog) : _dialog(std::move(dialog)) {}
+    ~DialogProgressPopup() override { close(); }
+
+    void close() override
+    {
+        if (_closed)
+            return;
+        _closed = true;
+        QPointer<QDialog> dialog = _dialog;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [dialog] {
+                if (dialog) {
+                    dialog->close();
+                    dialog->deleteLater();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<QDialog> _dialog;
+    bool _closed = false;
+};
+
+}  // namespace
+
+ScreenLinkNavigator::ScreenLinkNavigator(QWidget* screen) : _screen(screen) {}
+
+void ScreenLinkNavigator::onScreenAndWait(const std::function<void(QWidget*)>& job)
+{
+    QPointer<QWidget> screen = _screen;
+    const auto run = [&] {
+        if (screen)
+            job(screen);
+    };
+    if (onWindowThread())
+        run();
+    else
+        QMetaObject::invokeMethod(QCoreApplication::instance(), run, Qt::BlockingQueuedConnection);
+}
+
+std::unique_ptr<ProgressPopup> ScreenLinkNavigator::openProgress()
+{
+    QPointer<QDialog> dialog;
+    onScreenAndWait([&](QWidget* screen) { dialog = QorDialog::showProgressPopUp(screen); });
+    return std::make_unique<DialogProgressPopup>(dialog);
+}
+
+void ScreenLinkNavigator::showFileSaved(const std::filesystem::path& path)
+{
+    const QString text = QStringLiteral("File is saved to ") + QString::fromStdString(path.string());
+    onScreenAndWait([&](QWidget* screen) {
+        QorDialog::showDialogMessage(screen, text, nullptr, QStringLiteral("File DownLoad"));
+    });
+}
+
+void ScreenLinkNavigator::showListMessage(const Json& values)
+{
+    onScreenAndWait([&](QWidget* screen) { QorDialog::showListMessage(screen, values); });
+}
+
+void ScreenLinkNavigator::showBottomSheet(const std::string& message, Argb color)
+{
+    QPointer<QWidget> screen = _screen;
+    const QString text = QString::fromStdString(message);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [screen, text, color] {
+            if (screen)
+                plexar::showBottomSheet(screen, text, BottomSheetOptions{.color = toQColor(color)});
+        },
+        Qt::QueuedConnection);
+}
+
+void ScreenLinkNavigator::showDialogMessage(const std::string& title, const std::string& message)
+{
+    onScreenAndWait([&](QWidget* screen) {
+        QorDialog::showDialogMessage(screen, QString::fromStdString(message), nullptr, QString::fromStdString(title));
+    });
+}
+
+}  // namespace plexar

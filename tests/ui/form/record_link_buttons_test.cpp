@@ -1,0 +1,210 @@
+#include "ui/form/record_link_buttons.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/platform/core_services.h"
+#include "support/fake_http_server.h"
+#include "support/instance_fixture.h"
+#include "support/screenshot.h"
+#include "ui/common/core_worker.h"
+#include "ui/files/file_upload_panel.h"
+#include "ui/table/qorvane_table.h"
+#include "ui/table/table_rows_model.h"
+
+namespace plexar {
+namespace {
+
+// Answers every dialog that shows `marker` in one of its labels, as a user closing it
+// would, and keeps what those dialogs said.
+class DialogAnswerer final : public QObject {
+public:
+    explicit DialogAnswerer(QString marker) : _marker(std::move(marker)) { qApp->installEventFilter(this); }
+    ~DialogAnswerer() override { qApp->removeEventFilter(this); }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->text().contains(_marker)) {
+                    seen << label->text();
+                    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+                }
+        }
+        return false;
+    }
+
+private:
+    QString _marker;
+};
+
+class RecordLinkButtonsTest : public ::testing::Test {
+protected:
+    RecordLinkButtonsTest()
+    {
+        server.setHandler([this](const test::RecordedRequest& request) -> test::FakeReply {
+            if (request.path == "/orders/1/to_Lines")
+                return {200, Json{{"d", {{"results", {{{"LineNumber", 1}}, {{"LineNumber", 2}}}}}}}.dump()};
+            if (request.path == "/orders/1/child/lines")
+                return {200, Json{{"items", {{{"LineNumber", 1}, {"Item", "AS-541"}},
+                                             {{"LineNumber", 2}, {"Item", "AS-542"}}}}}
+                                 .dump()};
+            if (request.path == "/orders/1/child/broken")
+                return {500, "Server down"};
+            if (request.path == "/orders/1/child/receipt")
+                return {200, "receipt text", "application/octet-stream",
+                        {{"content-disposition", "attachment; filename=\"../../receipt.txt\""}}};
+            return {404, "{}"};
+        });
+        instance.type = EntityType::oracleCloud;
+        instance.instanceCode = "EX";
+        instance.hostName = server.baseUrl();
+        instance.authorizationType = AuthorizationType::noAuth;
+        auto definition = std::make_shared<EntityDefinition>();
+        definition->entityType = EntityType::oracleCloud;
+        definition->entityPath = "orders";
+        record = FormHeader::withEntity(server.baseUrl() + "/orders/1", definition);
+    }
+
+    ~RecordLinkButtonsTest() override { worker.drain(); }
+
+    Json childLink(const std::string& name) const
+    {
+        return {{"rel", "child"}, {"name", name}, {"href", server.baseUrl() + "/orders/1/child/" + name}};
+    }
+
+    // The links of an Oracle-style record: its self link and `links`.
+    std::unique_ptr<RecordLinkButtons> linksOf(const Json& links)
+    {
+        Json value = Json::array({{{"rel", "self"}, {"href", server.baseUrl() + "/orders/1"}}});
+        for (const Json& link : links)
+            value.push_back(link);
+        return cellOf(EntityType::oracleCloud, "links", value);
+    }
+
+    std::unique_ptr<RecordLinkButtons> cellOf(EntityType type, const std::string& key, const Json& value)
+    {
+        instance.type = type;
+        record->entityDefinition->entityType = type;
+        (*record->formData)[key] = value;
+        auto made = std::make_unique<RecordLinkButtons>(
+            worker,
+            RecordLinkContext{.appInstance = instance, .formHeader = record, .formTabTitle = {"Basics", "basics", {}}},
+            key, value);
+        made->resize(900, 420);
+        settle();
+        return made;
+    }
+
+    void settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            worker.drain();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Presses and lets the window answer the worker's questions until the outcome is shown.
+    static QString press(RecordLinkButtons& links, const QString& label)
+    {
+        QPushButton* button = nullptr;
+        for (QPushButton* candidate : links.linkButtons())
+            if (candidate->text() == label)
+                button = candidate;
+        EXPECT_NE(button, nullptr) << label.toStdString();
+        if (!button)
+            return {};
+        QSignalSpy completed(&links, &RecordLinkButtons::pressCompleted);
+        button->click();
+        while (completed.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return completed.first().first().toString();
+    }
+
+    test::InstanceHome home;
+    test::FakeHttpServer server;
+    CoreWorker worker;
+    AppInstance instance;
+    FormHeaderPtr record;
+};
+
+TEST_F(RecordLinkButtonsTest, ALinesLinkShowsItsRowsInTheLineTableAndThenAsAPanel)
+{
+    auto links = linksOf(Json::array({childLink("lines")}));
+    ASSERT_EQ(links->linkButtons().size(), 1);
+    EXPECT_EQ(links->linkButtons()[0]->text(), "Lines");
+
+    press(*links, "Lines");
+    settle();
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests().back().path, "/orders/1/child/lines");
+    ASSERT_NE(links->childTable(), nullptr);
+    ASSERT_NE(links->childTable()->model(), nullptr);
+    EXPECT_EQ(links->childTable()->model()->rowCount(), 2);
+    // The press's progress pop-up is gone, closed through its own handle.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QDialog*>(top) && top->isVisible()) << top->metaObject()->className();
+    // The parts are drawn again, with the panel of the collection now loaded.
+    EXPECT_TRUE(links->findChild<QGroupBox*>());
+    links->show();
+    test::saveScreenshot(*links, "record_link_buttons_lines");
+}
+
+// An SAP record's navigation property leads to its child rows the same way.
+TEST_F(RecordLinkButtonsTest, AnSapNavigationPropertyShowsTheRowsItLeadsTo)
+{
+    const Json deferred = {{"__deferred", {{"uri", server.baseUrl() + "/orders/1/to_Lines"}}}};
+    auto links = cellOf(EntityType::sapHana, "to_Lines", deferred);
+    press(*links, "Lines");
+    settle();
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests().back().path, "/orders/1/to_Lines");
+    ASSERT_NE(links->childTable(), nullptr);
+    EXPECT_EQ(links->childTable()->model()->rowCount(), 2);
+}
+
+TEST_F(RecordLinkButtonsTest, AnUploadLinkOffersTheFileUploadPanel)
+{
+    auto links = linksOf(Json::array({{{"rel", "enclosure"}, {"kind", "upload"}, {"href", server.baseUrl() + "/up"}}}));
+    EXPECT_NE(links->findChild<FileUploadPanel*>(), nullptr);
+}
+
+TEST_F(RecordLinkButtonsTest, AFailingLinkSaysWhyAndShowsNoRows)
+{
+    auto links = linksOf(Json::array({childLink("broken")}));
+    const QString said = press(*links, "Broken");
+    EXPECT_EQ(said.toStdString(), "Action Message : Server down ");
+    EXPECT_EQ(links->childTable(), nullptr);
+}
+
+TEST_F(RecordLinkButtonsTest, ADownloadLandsInTheDownloadFolderUnderItsLastNameComponent)
+{
+    DialogAnswerer answerer(QStringLiteral("File is saved to"));
+    auto links = linksOf(Json::array({childLink("receipt")}));
+    press(*links, "Receipt");
+    settle();
+
+    const std::filesystem::path saved = coreServices().dirs.downloads / "receipt.txt";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    std::ifstream file(saved);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), "receipt text");
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_TRUE(answerer.seen[0].contains(QString::fromStdString(saved.string())));
+}
+
+}  // namespace
+}  // namespace plexar
