@@ -1,5 +1,6 @@
 #include "ui/navigation/screen_launchers.h"
 
+#include "ui/charts/sample_charts.h"
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/install/application_list_screen.h"
@@ -31,9 +32,7 @@ ScreenLaunchers placeholderLaunchers()
             return new PlaceholderPage(QString::fromStdString(request.dialogTitle()),
                                        QStringLiteral("Record %1").arg(QString::fromStdString(request.entityPath)));
         },
-        .chartScreen = [](const std::string& chartName) -> QWidget* {
-            return new PlaceholderPage(QString::fromStdString(chartName), QStringLiteral("Sample chart"));
-        },
+        .chartScreen = [](const std::string& pathCode) -> QWidget* { return sampleChartScreen(pathCode); },
         .barcodeScan = []() -> QWidget* { return BarcodeScan::asPage(); },
         .moduleDashboard = [](const ModuleDashboardRequest& request) -> QWidget* {
             return new PlaceholderPage(text(request.module), QStringLiteral("Module dashboard"));

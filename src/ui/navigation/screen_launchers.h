@@ -39,7 +39,7 @@ struct ScreenLaunchers {
     std::function<QWidget*(const SearchScreenRequest&)> searchScreen{};
     // `embedded`: shown inside a dialog, without its own app bar and window bar.
     std::function<QWidget*(const FormOpenRequest&, bool embedded)> formScreen{};
-    std::function<QWidget*(const std::string& chartName)> chartScreen{};
+    std::function<QWidget*(const std::string& pathCode)> chartScreen{};
     std::function<QWidget*()> barcodeScan{};
     std::function<QWidget*(const ModuleDashboardRequest&)> moduleDashboard{};
     // A screen of the local configuration, by its key and title: the screens behind the
