@@ -4,14 +4,12 @@
 
 #include "core/definition/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
+#include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/window_device.h"
-#include "ui/shell/full_page_card.h"
-#include "ui/shell/status_views.h"
 
 namespace plexar {
 
@@ -57,10 +55,7 @@ void ChartFromHeader::showLoaded(const LoadedChart& result)
 {
     clearLayout(*_body);
     if (!result.chart) {
-        _body->addWidget(new FullPageCard({.message = tr(kNoChart),
-                                           .icon = QStringLiteral("error"),
-                                           .iconColor = QColor(0, 0, 0, 115)},
-                                          windowDevice(this)));
+        _body->addWidget(chartMessageCard(tr(kNoChart), *this));
     } else {
         const std::optional<Json>& rows = result.chart->rows;
         const bool hasRows = rows && rows->is_array() && !rows->empty();

@@ -8,15 +8,14 @@
 
 #include "core/state/global_states.h"
 #include "core/store/local_data_repository.h"
+#include "ui/charts/chart_message_card.h"
 #include "ui/charts/chart_views.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/window_device.h"
 #include "ui/navigation/navigate_form_link.h"
-#include "ui/shell/full_page_card.h"
 #include "ui/shell/status_views.h"
 
 namespace plexar {
@@ -89,10 +88,7 @@ void GenericChart::refresh()
 void GenericChart::showFields(std::vector<ChartField> fields)
 {
     if (fields.empty()) {
-        showInBody(new FullPageCard({.message = tr(kNoFields),
-                                     .icon = QStringLiteral("error"),
-                                     .iconColor = QColor(0, 0, 0, 115)},
-                                    windowDevice(this)));
+        showInBody(chartMessageCard(tr(kNoFields), *this));
     } else {
         showInBody(card(fields));
     }
