@@ -1,16 +1,13 @@
 #include "ui/reports/report_list_screen.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "store/local_data_repository.h"
-#include "support/temp_dir.h"
-#include "support/test_services.h"
 #include "ui/common/app_bar.h"
-#include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/config_lists/config_list_fixture.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/reports/report_screen.h"
 #include "ui/shell/full_page_card.h"
@@ -18,7 +15,7 @@
 namespace plexar {
 namespace {
 
-class ReportListScreenTest : public ::testing::Test {
+class ReportListScreenTest : public test::ConfigListFixture {
 protected:
     static void storeReport(const std::string& name, const std::string& module)
     {
@@ -27,22 +24,6 @@ protected:
             " VALUES (?, ?, ?, 'APP', 'no_such_icon')",
             {name, name, module});
     }
-    void settle()
-    {
-        worker.drain();
-        QCoreApplication::processEvents();
-    }
-    static QStringList titles(const QWidget& screen)
-    {
-        QStringList found;
-        for (const NavigationListTile* tile : screen.findChildren<NavigationListTile*>())
-            found << tile->title();
-        return found;
-    }
-
-    test::TempDir home;
-    test::ScopedServices services{home.path()};
-    CoreWorker worker;
 };
 
 TEST_F(ReportListScreenTest, ListsTheModulesReportsAndATapOpensOne)
