@@ -18,7 +18,16 @@ std::optional<AppInstance> lastInstanceOf(const std::optional<std::string>& appl
     return found;
 }
 
-std::optional<MenuPath> menuPathOf(const ChartHeader& header)
+
+bool cachedWithRows(const std::string& url)
+{
+    const auto cached = GlobalStates::caches.searchResultMap.find(url);
+    return cached && cached->hasRows();
+}
+
+}  // namespace
+
+std::optional<MenuPath> chartMenuPathOf(const ChartHeader& header)
 {
     Json values = {{"path_url", header.pathUrl.value_or("")}};
     if (StringExtension::isNotNull(header.pathCode))
@@ -28,14 +37,6 @@ std::optional<MenuPath> menuPathOf(const ChartHeader& header)
         return std::nullopt;
     return std::move(found.front());
 }
-
-bool cachedWithRows(const std::string& url)
-{
-    const auto cached = GlobalStates::caches.searchResultMap.find(url);
-    return cached && cached->hasRows();
-}
-
-}  // namespace
 
 Result<ChartRows> readChartRows(const MenuPath& menuPath, const ChartHeader& header,
                                 const std::optional<AppInstance>& instance)
@@ -67,7 +68,7 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(c
     const auto instance = _appInstance ? _appInstance : lastInstanceOf(chartHeader.applicationCode);
     if (!instance)
         return std::optional<ChartHeaderWithData>();
-    auto menuPath = menuPathOf(chartHeader);
+    auto menuPath = chartMenuPathOf(chartHeader);
     if (!menuPath)
         return Error{"No menu path for the chart " + chartHeader.chartName.value_or("") + " (" +
                      chartHeader.pathUrl.value_or("") + ")"};

@@ -29,6 +29,10 @@ struct ChartRows {
     std::optional<Json> rows;
     std::optional<std::string> errorMessage;
 };
+// The menu path whose REST resource gives the chart's rows: the first with its path_url,
+// and its path_code when the chart has one.
+std::optional<MenuPath> chartMenuPathOf(const ChartHeader& header);
+
 Result<ChartRows> readChartRows(const MenuPath& menuPath, const ChartHeader& header,
                                 const std::optional<AppInstance>& instance);
 

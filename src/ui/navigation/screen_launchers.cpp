@@ -1,10 +1,13 @@
 #include "ui/navigation/screen_launchers.h"
 
+#include "ui/charts/sample_charts.h"
+#include "ui/config_lists/chart_list_screen.h"
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/form/entity_form_screen.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/placeholder_page.h"
+#include "ui/reports/report_list_screen.h"
 #include "ui/scanner/barcode_scan.h"
 #include "ui/settings/app_config_screen.h"
 
@@ -31,9 +34,7 @@ ScreenLaunchers placeholderLaunchers()
         .formScreen = [](CoreWorker& worker, const FormOpenRequest& request, bool embedded) -> QWidget* {
             return new EntityFormScreen(worker, request, {.embedded = embedded});
         },
-        .chartScreen = [](const std::string& chartName) -> QWidget* {
-            return new PlaceholderPage(QString::fromStdString(chartName), QStringLiteral("Sample chart"));
-        },
+        .chartScreen = [](const std::string& pathCode) -> QWidget* { return sampleChartScreen(pathCode); },
         .barcodeScan = []() -> QWidget* { return BarcodeScan::asPage(); },
         .moduleDashboard = [](const ModuleDashboardRequest& request) -> QWidget* {
             return new PlaceholderPage(text(request.module), QStringLiteral("Module dashboard"));
@@ -47,6 +48,10 @@ ScreenLaunchers placeholderLaunchers()
                 return AppConfigScreen::forProcess(worker);
             if (key == "user_favourite")
                 return new UserFavouriteScreen(worker);
+            if (key == "chart_definition")
+                return new ChartListScreen(worker);
+            if (key == "report_screen")
+                return new ReportListScreen(worker, std::nullopt, false, std::nullopt);
             return new PlaceholderPage(title, QString());
         },
     };

@@ -40,7 +40,7 @@ struct ScreenLaunchers {
     // The record form; `embedded`: shown inside a dialog, without its own app bar and
     // window bar.
     std::function<QWidget*(CoreWorker& worker, const FormOpenRequest&, bool embedded)> formScreen{};
-    std::function<QWidget*(const std::string& chartName)> chartScreen{};
+    std::function<QWidget*(const std::string& pathCode)> chartScreen{};
     std::function<QWidget*()> barcodeScan{};
     std::function<QWidget*(const ModuleDashboardRequest&)> moduleDashboard{};
     // A screen of the local configuration, by its key and title: the screens behind the

@@ -81,6 +81,8 @@ TEST(PrimaryDrawer, EveryEntryOpensItsScreenOrTheNamedPlaceholder)
         {"Favourites", "plexar::UserFavouriteScreen"},
         {"Applications", "plexar::ApplicationListScreen"},
         {"App Defaults", "plexar::AppDefaultListScreen"},
+        {"My Charts", "plexar::ChartListScreen"},
+        {"Reports", "plexar::ReportListScreen"},
         {"Settings", "plexar::AppConfigScreen"},
         {"Documentation", "plexar::OpenInBrowserPage"},
         {"About Qorvane Plexar", "about box"},

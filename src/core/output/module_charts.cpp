@@ -1,0 +1,79 @@
+#include "output/module_charts.h"
+
+#include "definition/entity_definition.h"
+#include "definition/module_group_integrator.h"
+#include "store/local_data_repository.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+// A flag column counts as set when it holds 1 or the text "true".
+std::string isSet(std::string_view column)
+{
+    return "(" + std::string(column) + " = 1 OR " + std::string(column) + " = 'true')";
+}
+
+std::vector<ChartHeader> moduleViewCharts(const std::string& applicationCode, const std::string& moduleCode)
+{
+    const std::string sql = "SELECT * FROM chart_header WHERE application_code = ? AND (module_name = ? OR " +
+                            isSet("show_in_all_navigators") + ") AND (" + isSet("show_in_navigator") + " OR " +
+                            isSet("show_in_all_navigators") + ") ORDER BY sequence DESC";
+    return LocalDataRepository::getRecordsAsObjectsFromSQL<ChartHeader>(sql, {applicationCode, moduleCode});
+}
+
+std::vector<ChartHeader> groupViewCharts(const std::string& applicationCode, ModuleGroupType groupType,
+                                         const std::string& backEndType)
+{
+    const std::string sql =
+        "SELECT chart_header.* FROM chart_header"
+        " JOIN module_group_assignment ON module_group_assignment.module_code = chart_header.module_name"
+        " JOIN module_group ON module_group.id = module_group_assignment.module_group_id"
+        " WHERE chart_header.application_code = ? AND (module_group.module_group_type = ? OR " +
+        isSet("chart_header.show_in_all_dashboards") + ") AND module_group.type = ? AND (" +
+        isSet("chart_header.show_in_dashboard") + " OR " + isSet("chart_header.show_in_all_dashboards") +
+        ") ORDER BY chart_header.sequence DESC";
+    return LocalDataRepository::getRecordsAsObjectsFromSQL<ChartHeader>(
+        sql, {applicationCode, ModuleGroupIntegrator::getModuleGroupTypeAsString(groupType), backEndType});
+}
+
+}  // namespace
+
+std::vector<ChartHeader> selectModuleCharts(const ModuleChartsRequest& request)
+{
+    if (!StringExtension::isNotNull(request.moduleCode) && !request.groupType)
+        return {};
+    if (!request.instance || !request.instance->applicationCode)
+        return {};
+    const std::string& applicationCode = *request.instance->applicationCode;
+    if (!request.groupType)
+        return moduleViewCharts(applicationCode, *request.moduleCode);
+    return groupViewCharts(applicationCode, *request.groupType,
+                           EntityDefinition::getEntityTypeAsString(request.instance->type).value_or(""));
+}
+
+Result<std::vector<ChartHeaderWithData>> loadModuleCharts(const ModuleChartsRequest& request)
+{
+    return resultOf([&] {
+        std::vector<ChartHeaderWithData> charts;
+        for (ChartHeader& header : selectModuleCharts(request)) {
+            std::optional<MenuPath> menuPath = chartMenuPathOf(header);
+            if (!menuPath)
+                continue;
+            Result<ChartRows> read = readChartRows(*menuPath, header, request.instance);
+            if (!read)
+                throw std::runtime_error(read.error());
+            charts.push_back({std::move(header), std::move(read->rows), std::move(*menuPath), std::move(read->errorMessage)});
+        }
+        return charts;
+    });
+}
+
+void hideModuleChart(ChartHeader chartHeader)
+{
+    chartHeader.showInDashboard = 0;
+    chartHeader.showInNavigator = 0;
+    LocalDataRepository::save(chartHeader);
+}
+
+}  // namespace plexar

@@ -1,0 +1,26 @@
+#pragma once
+// The reports of a module for its report list.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "output/report_header.h"
+
+namespace plexar {
+
+class ReportHeaderIntegrator {
+public:
+    ReportHeaderIntegrator(std::optional<std::string> moduleName, std::optional<std::string> applicationCode);
+
+    // The reports of the module and application when both are given, else all, in store
+    // order; none when the read fails.
+    std::vector<ReportHeader> getAllReports() const;
+    // The text of the list's card when it has no report.
+    std::string noReportsText() const;
+
+private:
+    std::optional<std::string> _moduleName;
+    std::optional<std::string> _applicationCode;
+};
+
+}  // namespace plexar

@@ -1,0 +1,18 @@
+#pragma once
+// The shared frame of every chart drawing: an antialiased view of a chart without legend
+// (the views that need one draw their own), animated when first shown, at a fixed size.
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include "core/output/chart_series.h"
+
+namespace plexar {
+
+// `animated` charts animate only while animations are on (the default); pictures taken
+// at once, where no time passes, turn them off to show the finished drawing.
+QChartView* chartCanvas(QChart* chart, int width, int height, bool animated);
+void setChartAnimations(bool on);
+// The bar and slice colour of the point at `index`.
+QColor chartPointColor(std::size_t index);
+
+}  // namespace plexar

@@ -1,0 +1,99 @@
+#include "ui/charts/chart_for_module.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/definition/local_menu_paths.h"
+#include "ui/charts/chart_message_card.h"
+#include "ui/charts/generic_chart.h"
+#include "ui/common/clear_layout.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/progress_ring.h"
+#include "ui/navigation/flow_layout.h"
+
+namespace plexar {
+
+// What one load read: the chart_header table's own menu path and the charts, none when
+// a read failed.
+struct LoadedModuleCharts {
+    std::optional<MenuPath> chartMenuPath;
+    std::optional<std::vector<ChartHeaderWithData>> charts;
+};
+
+namespace {
+
+constexpr int kSpinnerStroke = 20;
+constexpr int kVerticalInset = 16;
+
+LoadedModuleCharts loadCharts(const ModuleChartsRequest& request)
+{
+    LoadedModuleCharts loaded{.chartMenuPath = LocalMenuPaths::getChatMenuPath(), .charts = std::nullopt};
+    Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(request);
+    if (charts)
+        loaded.charts = std::move(*charts);
+    return loaded;
+}
+
+}  // namespace
+
+ChartForModule::ChartForModule(CoreWorker& worker, ModuleChartsRequest request, QWidget* parent)
+    : QWidget(parent), _worker(worker), _request(std::move(request)), _body(new QVBoxLayout(this))
+{
+    _body->setContentsMargins(0, 0, 0, 0);
+    load();
+}
+
+void ChartForModule::load()
+{
+    _charts.clear();
+    showInBody(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke));
+    _worker.call<LoadedModuleCharts>([request = _request] { return loadCharts(request); }, this,
+                                     [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
+}
+
+void ChartForModule::showLoaded(LoadedModuleCharts result)
+{
+    if (!result.charts || result.charts->empty()) {
+        showInBody(chartMessageCard(tr(kNoCharts), *this));
+        emit loaded();
+        return;
+    }
+    _charts = std::move(*result.charts);
+    const auto chartMenuPath = result.chartMenuPath ? std::make_shared<MenuPath>(*result.chartMenuPath) : nullptr;
+    auto* cards = new QWidget;
+    auto* flow = new FlowLayout(cards);
+    const int side = font().pointSize() > 0 ? font().pointSize() : 14;
+    flow->setContentsMargins(side, kVerticalInset, side, kVerticalInset);
+    for (const ChartHeaderWithData& chart : _charts)
+        flow->addWidget(new GenericChart(_worker,
+                                         {.chartHeader = chart.chartHeader,
+                                          .rows = chart.rows.value_or(Json::array()),
+                                          .insideTab = true,
+                                          .hide = [this](const ChartHeader& header) { hideChart(header); },
+                                          .chartMenuPath = chartMenuPath,
+                                          .dataMenuPath = std::make_shared<MenuPath>(chart.menuPath)}));
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("moduleCharts"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(cards);
+    showInBody(area);
+    emit loaded();
+}
+
+void ChartForModule::hideChart(const ChartHeader& chartHeader)
+{
+    const auto matches = [&](const ChartHeaderWithData& chart) { return chart.chartHeader.id == chartHeader.id; };
+    if (std::erase_if(_charts, matches) > 0)
+        _worker.post([chartHeader] { hideModuleChart(chartHeader); });
+    // Jobs run in order, so the load that follows sees the saved flags.
+    load();
+}
+
+void ChartForModule::showInBody(QWidget* content)
+{
+    clearLayout(*_body);
+    _body->addWidget(content, 1);
+}
+
+}  // namespace plexar

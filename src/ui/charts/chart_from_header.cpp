@@ -1,0 +1,86 @@
+#include "ui/charts/chart_from_header.h"
+
+#include <QVBoxLayout>
+
+#include "core/definition/local_menu_paths.h"
+#include "core/output/chart_header_integrator.h"
+#include "ui/charts/chart_message_card.h"
+#include "ui/charts/generic_chart.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/clear_layout.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/progress_ring.h"
+
+namespace plexar {
+
+// What the worker read for one chart: the chart_header table's own menu path and the
+// chart with its rows (none when it cannot be read).
+struct LoadedChart {
+    std::optional<MenuPath> chartMenuPath;
+    std::optional<ChartHeaderWithData> chart;
+};
+
+namespace {
+
+constexpr int kSpinnerStroke = 20;
+
+LoadedChart loadChart(const ChartHeader& header, const std::optional<AppInstance>& instance)
+{
+    LoadedChart loaded{.chartMenuPath = LocalMenuPaths::getChatMenuPath(), .chart = std::nullopt};
+    Result<std::optional<ChartHeaderWithData>> chart =
+        ChartHeaderIntegrator(std::nullopt, std::nullopt, instance).getChartData(header);
+    if (chart)
+        loaded.chart = std::move(*chart);
+    return loaded;
+}
+
+std::shared_ptr<MenuPath> shared(const std::optional<MenuPath>& path)
+{
+    return path ? std::make_shared<MenuPath>(*path) : nullptr;
+}
+
+}  // namespace
+
+ChartFromHeader::ChartFromHeader(CoreWorker& worker, ChartHeader chartHeader, std::optional<AppInstance> instance,
+                                 QWidget* parent)
+    : QWidget(parent), _worker(worker), _chartHeader(std::move(chartHeader)), _body(new QVBoxLayout(this))
+{
+    _body->setContentsMargins(0, 0, 0, 0);
+    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignCenter);
+    _worker.call<LoadedChart>([header = _chartHeader, instance = std::move(instance)] { return loadChart(header, instance); },
+                              this, [this](LoadedChart result) { showLoaded(result); });
+}
+
+void ChartFromHeader::showLoaded(const LoadedChart& result)
+{
+    clearLayout(*_body);
+    if (!result.chart) {
+        _body->addWidget(chartMessageCard(tr(kNoChart), *this));
+    } else {
+        const std::optional<Json>& rows = result.chart->rows;
+        const bool hasRows = rows && rows->is_array() && !rows->empty();
+        _body->addWidget(new GenericChart(_worker,
+                                          {.chartHeader = _chartHeader,
+                                           .rows = hasRows ? *rows : Json::array(),
+                                           .insideTab = true,
+                                           .chartMenuPath = shared(result.chartMenuPath),
+                                           .dataMenuPath = hasRows ? shared(result.chart->menuPath) : nullptr}));
+    }
+    emit loaded();
+}
+
+IndependentChartScreen::IndependentChartScreen(CoreWorker& worker, ChartHeader chartHeader, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new AppBar(titleFor(chartHeader), this));
+    layout->addWidget(new ChartFromHeader(worker, std::move(chartHeader)), 1, Qt::AlignCenter);
+}
+
+QString IndependentChartScreen::titleFor(const ChartHeader& chartHeader)
+{
+    return chartHeader.chartName ? QString::fromStdString(*chartHeader.chartName) : QStringLiteral("Chart");
+}
+
+}  // namespace plexar

@@ -1,0 +1,105 @@
+#include "ui/reports/report_screen.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/output/report_service.h"
+#include "core/output/report_tab_heading.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/clear_layout.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/progress_ring.h"
+#include "ui/common/window_device.h"
+#include "ui/dialogs/qor_dialog.h"
+#include "ui/navigation/screen_launchers.h"
+#include "ui/shell/full_page_card.h"
+
+namespace plexar {
+
+ReportScreen::ReportScreen(CoreWorker& worker, ReportScreenInputs inputs, QWidget* parent)
+    : QWidget(parent), _worker(worker), _inputs(std::move(inputs)), _body(new QVBoxLayout)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (_inputs.showAppBar)
+        layout->addWidget(new AppBar(titleFor(_inputs.reportName), this));
+    layout->addLayout(_body, 1);
+    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight)), 0, Qt::AlignCenter);
+    compute({});
+}
+
+QString ReportScreen::titleFor(const std::optional<std::string>& reportName)
+{
+    return QStringLiteral("Report : ") + QString::fromStdString(reportName.value_or("")) + QLatin1Char(' ');
+}
+
+void ReportScreen::compute(std::function<void()> done)
+{
+    _worker.call<std::vector<MenuAndSearchResult>>(
+        [header = _inputs.reportHeader, id = _inputs.reportHeaderId] {
+            return ReportService(header, id).getAllSearchResults();
+        },
+        this, [this, done = std::move(done)](std::vector<MenuAndSearchResult> tabs) {
+            if (done)
+                done();
+            showTabs(std::move(tabs));
+        });
+}
+
+void ReportScreen::refresh()
+{
+    QDialog* progress = QorDialog::showProgressPopUp(this, tr(kRefreshing));
+    compute([progress] { progress->close(); });
+}
+
+void ReportScreen::showTabs(std::vector<MenuAndSearchResult> tabs)
+{
+    clearLayout(*_body);
+    _tabs = nullptr;
+    if (tabs.empty()) {
+        _body->addWidget(new FullPageCard({.message = tr(kNoReport), .icon = QStringLiteral("error")},
+                                          windowDevice(this)));
+        emit reportShown();
+        return;
+    }
+    _tabs = new QTabWidget;
+    _tabs->setObjectName(QStringLiteral("reportTabs"));
+    _tabs->tabBar()->setExpanding(false);
+    _tabs->tabBar()->setUsesScrollButtons(true);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const ReportTabHeading heading = reportTabHeading(tabs[i], i);
+        const int index = _tabs->addTab(tabPage(tabs[i]), QString::fromStdString(heading.title) + QLatin1Char('\n') +
+                                                               QString::number(heading.rowCount));
+        auto* refreshButton = new QToolButton;
+        refreshButton->setObjectName(QStringLiteral("reportRefresh"));
+        refreshButton->setIcon(MaterialIcons::icon(QStringLiteral("refresh"), palette().color(QPalette::Text), 16));
+        refreshButton->setAutoRaise(true);
+        connect(refreshButton, &QToolButton::clicked, this, &ReportScreen::refresh);
+        _tabs->tabBar()->setTabButton(index, QTabBar::RightSide, refreshButton);
+    }
+    _body->addWidget(_tabs, 1);
+    emit reportShown();
+}
+
+QWidget* ReportScreen::tabPage(const MenuAndSearchResult& tab)
+{
+    if (tab.type == MenuAndSearchResultType::MENU && tab.searchResultService && tab.menuPath &&
+        tab.menuPath->entityDefinition)
+        return screenLaunchers().searchScreen({.isCloud = true,
+                                               .entityDefinition = tab.menuPath->entityDefinition,
+                                               .menuPath = std::make_shared<MenuPath>(*tab.menuPath),
+                                               .appInstance = std::nullopt});
+    auto* none = new QLabel(tr(kNoResults));
+    none->setObjectName(QStringLiteral("reportNoResults"));
+    none->setAlignment(Qt::AlignCenter);
+    none->setWordWrap(true);
+    return none;
+}
+
+}  // namespace plexar

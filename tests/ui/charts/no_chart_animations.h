@@ -1,0 +1,16 @@
+#pragma once
+// Chart drawings made while this lives show at once what their first animation would
+// end on, so that pictures taken without time passing show the finished charts.
+#include "ui/charts/chart_canvas.h"
+
+namespace plexar::test {
+
+class NoChartAnimations {
+public:
+    NoChartAnimations() { setChartAnimations(false); }
+    ~NoChartAnimations() { setChartAnimations(true); }
+    NoChartAnimations(const NoChartAnimations&) = delete;
+    NoChartAnimations& operator=(const NoChartAnimations&) = delete;
+};
+
+}  // namespace plexar::test
