@@ -9,10 +9,10 @@
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_message_bar.h"
+#include "ui/form_lines/form_lines_view.h"
 #include "ui/form/form_section_view.h"
 #include "ui/navigation/flow_layout.h"
 #include "ui/shell/status_views.h"
-#include "ui/table/qorvane_table.h"
 
 namespace plexar {
 namespace {
@@ -56,16 +56,11 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
     case TabBodyKind::nonFormPage:
         layout->addWidget(sectionList(worker, tab, std::move(form)), 1);
         break;
-    case TabBodyKind::multipleEntity: {
-        const auto& document = tab.document;
-        QorvaneTableOptions options;
-        options.formHeader = document;
-        options.device = _device;
-        _table = new QorvaneTable(appInstance, document ? document->entityDefinition : nullptr, tab.rows,
-                                  QorvaneTableType::form, std::move(options), this);
-        layout->addWidget(_table, 1);
+    case TabBodyKind::multipleEntity:
+        _lines = new FormLinesView(worker, tab, std::move(form), appInstance, this);
+        connect(_lines, &FormLinesView::linesChanged, this, &FormTabBody::linesChanged);
+        layout->addWidget(_lines, 1);
         break;
-    }
     case TabBodyKind::noElements:
         layout->addWidget(new StatusText(QString::fromStdString(tab.text), StatusLook::styled, 0, this), 1);
         return;

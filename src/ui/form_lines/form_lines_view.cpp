@@ -1,0 +1,84 @@
+#include "ui/form_lines/form_lines_view.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/form_model/line_collection.h"
+#include "core/form_model/line_rows.h"
+#include "ui/common/core_worker.h"
+#include "ui/form/screen_form_navigator.h"
+#include "ui/form_lines/line_row_list.h"
+#include "ui/form_lines/line_table_view.h"
+
+namespace plexar {
+
+FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
+                             const std::optional<AppInstance>& appInstance, QWidget* parent)
+    : QWidget(parent), _worker(worker), _tab(tab), _form(std::move(form)), _appInstance(appInstance),
+      _pages(new QStackedWidget(this)), _switchColumn(new QWidget(this))
+{
+    _list = new LineRowList(
+        worker, _tab.lines, _form, [this](int row, FormAction action) { onRowAction(row, action, false); }, _pages);
+    _table = new LineTableView(
+        worker, _tab.lines, _form, [this](int row, FormAction action) { onRowAction(row, action, true); }, _pages);
+    _pages->addWidget(_list);
+    _pages->addWidget(_table);
+    auto* switches = new QVBoxLayout(_switchColumn);
+    switches->setContentsMargins(4, 4, 4, 4);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 16);
+    layout->addWidget(_pages, 1);
+    layout->addWidget(_switchColumn, 0, Qt::AlignBottom);
+    showView(FormDisplayType::list);
+}
+
+void FormLinesView::showView(FormDisplayType type)
+{
+    _displayType = type;
+    _pages->setCurrentWidget(type == FormDisplayType::table ? static_cast<QWidget*>(_table) : _list);
+    for (QToolButton* button : _switches)
+        button->deleteLater();
+    _switches.clear();
+    for (const LineViewSwitch& viewSwitch : LineCollection::viewSwitches(type)) {
+        auto* button = new QToolButton(_switchColumn);
+        button->setObjectName(QString::fromStdString(viewSwitch.id));
+        button->setToolTip(QString::fromStdString(viewSwitch.tooltip));
+        button->setText(QString::fromStdString(viewSwitch.tooltip));
+        connect(button, &QToolButton::clicked, this, [this, target = viewSwitch.target] { showView(target); });
+        _switchColumn->layout()->addWidget(button);
+        _switches.append(button);
+    }
+}
+
+void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
+{
+    const auto index = static_cast<std::size_t>(row);
+    LineRowChoice choice{
+        .tabDocument = _tab.liveDocument,
+        .parentDocument = _form != _tab.liveDocument ? _form : nullptr,
+        .formTabTitle = _tab.title,
+        .appInstance = fromTable ? std::nullopt : _appInstance,
+        .index = index,
+        .action = action,
+    };
+    // The table's menu acts on the row it was given; the list's on what its panel shows.
+    if (fromTable && index < _tab.rows.size())
+        choice.row = _tab.rows[index];
+    else if (!fromTable && index < _tab.lines.rows.size())
+        choice.row = _tab.lines.rows[index].values;
+    auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
+    _worker.call<bool>(
+        [choice, navigator] {
+            bool redrawn = false;
+            LineRows::choose(choice, *navigator, [&redrawn] { redrawn = true; });
+            return redrawn;
+        },
+        this, [this](bool redrawn) {
+            if (redrawn)
+                emit linesChanged();
+        });
+}
+
+}  // namespace plexar
