@@ -2,6 +2,7 @@
 
 #include "form_model/line_collection.h"
 #include "state/global_states.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -31,9 +32,10 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
     if (!tabDocument.formLines)
         return layout;
     const std::vector<MenuFormField> fields = columnFields(tabDocument);
-    for (const MenuFormField& field : fields)
-        layout.columns.push_back(
-            {field.name, field.label.value_or(GlobalStates::getCapitalWords(field.name).value_or(field.name))});
+    for (const MenuFormField& field : fields) {
+        const std::string label = field.label.value_or(GlobalStates::getCapitalWords(field.name).value_or(field.name));
+        layout.columns.push_back({field.name, std::string(trimText(label))});
+    }
     const FormHeaderList& lines = *tabDocument.formLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRowLayout row;

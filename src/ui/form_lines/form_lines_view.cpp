@@ -5,14 +5,35 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/fields/field_look.h"
 #include "core/form_model/line_collection.h"
 #include "core/form_model/line_rows.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
 #include "ui/form/screen_form_navigator.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_table_view.h"
 
 namespace plexar {
+namespace {
+
+constexpr int kIconSize = 28;  // twice the default font size
+constexpr const char* kTargetProperty = "targetView";
+
+QString iconOf(FormDisplayType target)
+{
+    switch (target) {
+    case FormDisplayType::step:
+        return QStringLiteral("format_list_numbered");
+    case FormDisplayType::table:
+        return QStringLiteral("table_chart");
+    case FormDisplayType::list:
+        break;
+    }
+    return QStringLiteral("view_list");
+}
+
+}  // namespace
 
 FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
                              const std::optional<AppInstance>& appInstance, QWidget* parent)
@@ -31,6 +52,15 @@ FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHea
     layout->setContentsMargins(0, 0, 0, 16);
     layout->addWidget(_pages, 1);
     layout->addWidget(_switchColumn, 0, Qt::AlignBottom);
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QToolButton(_switchColumn);
+        button->setIconSize(QSize(kIconSize, kIconSize));
+        connect(button, &QToolButton::clicked, this, [this, button] {
+            showView(static_cast<FormDisplayType>(button->property(kTargetProperty).toInt()));
+        });
+        switches->addWidget(button);
+        _switches.append(button);
+    }
     showView(FormDisplayType::list);
 }
 
@@ -38,17 +68,13 @@ void FormLinesView::showView(FormDisplayType type)
 {
     _displayType = type;
     _pages->setCurrentWidget(type == FormDisplayType::table ? static_cast<QWidget*>(_table) : _list);
-    for (QToolButton* button : _switches)
-        button->deleteLater();
-    _switches.clear();
-    for (const LineViewSwitch& viewSwitch : LineCollection::viewSwitches(type)) {
-        auto* button = new QToolButton(_switchColumn);
-        button->setObjectName(QString::fromStdString(viewSwitch.id));
-        button->setToolTip(QString::fromStdString(viewSwitch.tooltip));
-        button->setText(QString::fromStdString(viewSwitch.tooltip));
-        connect(button, &QToolButton::clicked, this, [this, target = viewSwitch.target] { showView(target); });
-        _switchColumn->layout()->addWidget(button);
-        _switches.append(button);
+    const std::vector<LineViewSwitch> switches = LineCollection::viewSwitches(type);
+    for (std::size_t i = 0; i < switches.size() && i < static_cast<std::size_t>(_switches.size()); ++i) {
+        QToolButton* button = _switches[static_cast<int>(i)];
+        button->setObjectName(QString::fromStdString(switches[i].id));
+        button->setToolTip(QString::fromStdString(switches[i].tooltip));
+        button->setIcon(MaterialIcons::icon(iconOf(switches[i].target), QColor::fromRgba(kTextLabelColor), kIconSize));
+        button->setProperty(kTargetProperty, static_cast<int>(switches[i].target));
     }
 }
 

@@ -29,7 +29,7 @@ public:
     void showView(FormDisplayType type);
     LineRowList* listView() const { return _list; }
     LineTableView* tableView() const { return _table; }
-    // The view switches now shown, in order.
+    // The two view switches, in order.
     QList<QToolButton*> switchButtons() const { return _switches; }
 
 signals:

@@ -58,6 +58,7 @@ LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, Form
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(list);
     outer->addWidget(scroll);
 }

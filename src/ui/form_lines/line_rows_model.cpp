@@ -42,7 +42,7 @@ int LineRowsModel::columnCount(const QModelIndex& parent) const
 
 const CellLayout* LineRowsModel::cellAt(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount())
         return nullptr;
     const auto& cells = _layout.rows[static_cast<std::size_t>(index.row())].cells;
     const auto column = static_cast<std::size_t>(index.column());
