@@ -292,6 +292,7 @@ void EntityFormScreen::showView(FormScreenView view)
             label += QStringLiteral(" •");
         auto* body = new FormTabBody(_worker, tab, form, _request.appInstance, device(), tabs);
         connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
+        connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
         tabs->addTab(body, label);
     }
     showPage(tabs);

@@ -59,6 +59,7 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
     case TabBodyKind::multipleEntity:
         _lines = new FormLinesView(worker, tab, std::move(form), appInstance, this);
         connect(_lines, &FormLinesView::linesChanged, this, &FormTabBody::linesChanged);
+        connect(_lines, &FormLinesView::saveRequested, this, &FormTabBody::saveRequested);
         layout->addWidget(_lines, 1);
         break;
     case TabBodyKind::noElements:

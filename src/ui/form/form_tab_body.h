@@ -29,6 +29,8 @@ public:
 signals:
     // A row menu of the tab's lines changed its documents: the tab needs drawing again.
     void linesChanged();
+    // The step form of the tab's lines asks the form to save.
+    void saveRequested();
 
 private:
     QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form);

@@ -1,6 +1,7 @@
 #include "ui/form_lines/form_lines_view.h"
 
 #include <QHBoxLayout>
+#include <QMetaMethod>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,6 +14,8 @@
 #include "ui/form/screen_form_navigator.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_table_view.h"
+#include "ui/form_lines/step_form_view.h"
+#include "ui/dialogs/qor_dialog.h"
 
 namespace plexar {
 namespace {
@@ -44,8 +47,13 @@ FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHea
         worker, _tab.lines, _form, [this](int row, FormAction action) { onRowAction(row, action, false); }, _pages);
     _table = new LineTableView(
         worker, _tab.lines, _form, [this](int row, FormAction action) { onRowAction(row, action, true); }, _pages);
+    _step = new StepFormView(worker, _tab.lines, _form,
+                             {.onRowAction = [this](int row, FormAction action) { onRowAction(row, action, false); },
+                              .onSave = [this] { requestSave(); }},
+                             _pages);
     _pages->addWidget(_list);
     _pages->addWidget(_table);
+    _pages->addWidget(_step);
     auto* switches = new QVBoxLayout(_switchColumn);
     switches->setContentsMargins(4, 4, 4, 4);
     auto* layout = new QHBoxLayout(this);
@@ -67,7 +75,17 @@ FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHea
 void FormLinesView::showView(FormDisplayType type)
 {
     _displayType = type;
-    _pages->setCurrentWidget(type == FormDisplayType::table ? static_cast<QWidget*>(_table) : _list);
+    switch (type) {
+    case FormDisplayType::table:
+        _pages->setCurrentWidget(_table);
+        break;
+    case FormDisplayType::step:
+        _pages->setCurrentWidget(_step);
+        break;
+    case FormDisplayType::list:
+        _pages->setCurrentWidget(_list);
+        break;
+    }
     const std::vector<LineViewSwitch> switches = LineCollection::viewSwitches(type);
     for (std::size_t i = 0; i < switches.size() && i < static_cast<std::size_t>(_switches.size()); ++i) {
         QToolButton* button = _switches[static_cast<int>(i)];
@@ -76,6 +94,15 @@ void FormLinesView::showView(FormDisplayType type)
         button->setIcon(MaterialIcons::icon(iconOf(switches[i].target), QColor::fromRgba(kTextLabelColor), kIconSize));
         button->setProperty(kTargetProperty, static_cast<int>(switches[i].target));
     }
+}
+
+void FormLinesView::requestSave()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&FormLinesView::saveRequested)))
+        emit saveRequested();
+    else
+        QorDialog::showDialogMessage(this, QStringLiteral("No function found for this action"), nullptr,
+                                     QStringLiteral("Error!"));
 }
 
 void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)

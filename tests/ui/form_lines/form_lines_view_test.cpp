@@ -18,6 +18,8 @@
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_rows_model.h"
 #include "ui/form_lines/line_table_view.h"
+#include "ui/form_lines/step_form_view.h"
+#include "ui/dialogs/dialog_helpers.h"
 
 namespace plexar {
 namespace {
@@ -177,6 +179,70 @@ TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
     EXPECT_EQ(view.displayType(), FormDisplayType::table);
     EXPECT_EQ(switchIds(), "viewDataInSimpleStepsFormat,viewDataInListFormat");
     EXPECT_EQ(*tab->formLines, lines);
+}
+
+TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
+{
+    auto& fields = *tab->entityDefinition->formFields;
+    for (int f = 0; f < 8; ++f)
+        fields.push_back(MenuFormField("Note" + std::to_string(f)));
+    for (const char* name : {"Quantity", "Note3", "Note6"}) {
+        for (MenuFormField& field : fields)
+            if (field.name == name)
+                field.isRequired = true;
+    }
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    view.switchButtons()[0]->click();
+    StepFormView* step = view.stepView();
+    ASSERT_EQ(view.displayType(), FormDisplayType::step);
+    EXPECT_EQ(step->stepTitles(), (QStringList{"Step 1 Quantity", "Step 2 Note 3", "Step 3 Note 6"}));
+    EXPECT_EQ(step->button("Previous"), nullptr);
+    view.resize(900, 400);
+    test::saveScreenshot(view, "form_lines_step");
+
+    for (int next = 0; next < 3; ++next)
+        step->button("Next")->click();
+    EXPECT_EQ(step->currentStep(), 3u);  // the Save row
+    EXPECT_EQ(step->button("Next"), nullptr);
+    step->button("step1")->click();
+    EXPECT_EQ(step->currentStep(), 1u);
+    step->button("Previous")->click();
+    step->button("step0")->click();
+    EXPECT_EQ(step->currentStep(), 0u);
+
+    // Three rows: at the first only the next-row control works; the menu lists every row.
+    EXPECT_FALSE(step->button("<<")->isEnabled());
+    EXPECT_TRUE(step->button(">>")->isEnabled());
+    QStringList entries;
+    for (QAction* action : step->rowMenuButton()->menu()->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Add New Row", "Duplicate Row", "View Row No 1", "View Row No 2", "View Row No 3"}));
+    step->rowMenuButton()->menu()->actions().last()->trigger();
+    EXPECT_EQ(step->rowIndex(), 2);
+    EXPECT_TRUE(step->button("<<")->isEnabled());
+    EXPECT_FALSE(step->button(">>")->isEnabled());
+}
+
+TEST_F(FormLinesViewTest, SaveWithNothingToSaveTellsTheUser)
+{
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    view.showView(FormDisplayType::step);
+    QString title;
+    QStringList texts;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        texts = dialog_test::labelTexts(dialog);
+        dialog_test::buttonLabelled(dialog, "Ok")->click();
+    });
+    view.stepView()->button("Save")->click();
+    EXPECT_EQ(title, "Error!");
+    EXPECT_TRUE(texts.contains("No function found for this action"));
+
+    bool asked = false;
+    QObject::connect(&view, &FormLinesView::saveRequested, [&asked] { asked = true; });
+    view.stepView()->button("Save")->click();
+    EXPECT_TRUE(asked);
 }
 
 }  // namespace
