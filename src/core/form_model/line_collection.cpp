@@ -73,6 +73,35 @@ std::string LineCollection::lineTitle(const Json& formData, std::size_t index)
     return "LineSeq " + std::to_string(index + 1) + " - " + lineCaption(formData, index);
 }
 
+void LineCollection::alignLine(FormHeader& lineDocument, const FormHeader& tabDocument)
+{
+    if (tabDocument.entityDefinition)
+        lineDocument.entityDefinition =
+            std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tabDocument.entityDefinition));
+    const auto& definition = lineDocument.entityDefinition;
+    if (definition && definition->allowPost == 0 && definition->allowPatch == 0)
+        lineDocument.formViewMode = FormViewMode::readOnly;
+    const auto old = lineDocument.formFields;
+    auto renewed = std::make_shared<std::vector<MenuFormField>>();
+    const auto& defined = definition ? definition->formFields : nullptr;
+    if (defined && old && old->size() >= defined->size()) {
+        for (const MenuFormField& field : *old)
+            renewed->push_back(MenuFormField::withCopy(field));
+    } else if (defined) {
+        for (const MenuFormField& field : *defined) {
+            MenuFormField copy = MenuFormField::withCopy(field);
+            if (old)
+                for (const MenuFormField& previous : *old)
+                    if (previous.name == field.name && previous.isDisabled)
+                        copy.isDisabled = previous.isDisabled;
+            renewed->push_back(std::move(copy));
+        }
+    }
+    lineDocument.formFields = std::move(renewed);
+    if (!lineDocument.entityPath)
+        lineDocument.entityPath = tabDocument.entityPath;
+}
+
 std::vector<ChildLineMenuEntry> LineCollection::listRowMenuEntries(const FormHeader& lineDocument,
                                                                    const FormHeader& tabDocument,
                                                                    const MenuPath* menuPath)

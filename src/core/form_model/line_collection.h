@@ -40,6 +40,12 @@ public:
     // "LineSeq <index + 1> - <caption>".
     static std::string lineTitle(const Json& formData, std::size_t index);
 
+    // Brings a row's line document into line with the tab before it is drawn: a fresh copy
+    // of the tab's definition, read-only when that allows neither posting nor patching, its
+    // field list renewed (kept when it covers the definition, else the definition's fields
+    // with the disabled marks of the old ones) and the tab's path when it has none.
+    static void alignLine(FormHeader& lineDocument, const FormHeader& tabDocument);
+
     // The row menu of the list view; "Post" is there, disabled, only when the tab's
     // definition has a post address.
     static std::vector<ChildLineMenuEntry> listRowMenuEntries(const FormHeader& lineDocument,

@@ -42,6 +42,7 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
         const FormHeaderPtr& line = lines[i];
         row.lineDocument = line;
         if (line) {
+            LineCollection::alignLine(*line, tabDocument);
             row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();
             row.title = LineCollection::lineTitle(row.values, i);
             if (!hideRowActions)

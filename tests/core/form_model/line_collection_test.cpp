@@ -89,6 +89,43 @@ TEST(LineCollectionTest, ListMenuFollowsPermissionsAndPostAddress)
     EXPECT_EQ(withPost.back(), (ChildLineMenuEntry{"Post", FormAction::navigateToPost, false}));
 }
 
+TEST(LineCollectionTest, AligningALineFollowsTheTabsDefinition)
+{
+    FormHeader tab;
+    tab.entityPath = "orders-lines";
+    tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({}));
+    tab.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>();
+    for (int f = 0; f < 7; ++f)
+        tab.entityDefinition->formFields->push_back(MenuFormField("f" + std::to_string(f)));
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> post, patch;
+        std::size_t oldFields;
+        FormViewMode mode;
+        std::size_t fields;
+    };
+    const Case cases[] = {
+        {"post forbidden alone", 0, 1, 5, FormViewMode::update, 7},
+        {"both forbidden", 0, 0, 5, FormViewMode::readOnly, 7},
+        {"old list covers the definition", std::nullopt, std::nullopt, 8, FormViewMode::update, 8},
+    };
+    for (const Case& c : cases) {
+        tab.entityDefinition->allowPost = c.post;
+        tab.entityDefinition->allowPatch = c.patch;
+        FormHeader line;
+        line.formFields = std::make_shared<std::vector<MenuFormField>>();
+        for (std::size_t f = 0; f < c.oldFields; ++f)
+            line.formFields->push_back(MenuFormField("f" + std::to_string(f)));
+        (*line.formFields)[2].isDisabled = true;
+        LineCollection::alignLine(line, tab);
+        EXPECT_EQ(line.formViewMode, c.mode) << c.name;
+        ASSERT_EQ(line.formFields->size(), c.fields) << c.name;
+        EXPECT_EQ((*line.formFields)[2].isDisabled, std::optional<bool>(true)) << c.name;
+        EXPECT_NE(line.entityDefinition, tab.entityDefinition) << c.name;
+        EXPECT_EQ(line.entityPath, tab.entityPath) << c.name;
+    }
+}
+
 TEST(LineCollectionTest, TableMenuAndViewSwitches)
 {
     EXPECT_TRUE(LineCollection::tableRowMenuEntries(true).empty());
