@@ -2,6 +2,7 @@
 
 #include "form_model/form_screen_rules.h"
 #include "form_model/form_tab_documents.h"
+#include "form_model/line_rows.h"
 #include "form_model/show_form_cubit.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
@@ -28,8 +29,12 @@ void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormSc
     tab.body = body->kind;
     tab.text = body->noElementsText;
     if (body->kind == TabBodyKind::multipleEntity) {
-        for (const auto& row : body->rows)
+        Json rows = body->rows;
+        const FormHeader* parent = request.form && request.form != document ? request.form.get() : nullptr;
+        LineRows::prepare(request.appInstance ? &*request.appInstance : nullptr, *document, rows, parent);
+        for (const auto& row : rows)
             tab.rows.push_back(row);
+        tab.lines = LineTableLayout::of(*document, tab.title.name.value_or(""), request.appInstance, false);
     } else if (body->kind != TabBodyKind::noElements && !body->rows.empty()) {
         tab.sections = FormSectionLayout::sectionsOf(*document, body->rows.front(), tab.title.name.value_or(""),
                                                      request.appInstance, request.device,

@@ -13,6 +13,7 @@
 #include "form/form_header.h"
 #include "form/form_header_snapshot.h"
 #include "form_model/form_section_layout.h"
+#include "form_model/line_table_layout.h"
 #include "form_model/tab_rows.h"
 #include "util/device_details.h"
 
@@ -28,6 +29,7 @@ struct FormTabView {
     bool failed = false;                  // the body could not be built
     std::vector<SectionLayout> sections{};  // one-record bodies and read-only pages
     std::vector<Json> rows{};               // many-row bodies
+    LineTableLayout lines{};                // many-row bodies: the rows' line documents as drawn
     FormHeaderSnapshot document{};          // what the tab shows, as it was drawn
     FormHeaderPtr liveDocument{};           // where its edits go; touched on the worker only
 };

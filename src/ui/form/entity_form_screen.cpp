@@ -290,7 +290,10 @@ void EntityFormScreen::showView(FormScreenView view)
         QString label = QString::fromStdString(tab.label);
         if (tab.title.formTabType == FormTabType::reference)
             label += QStringLiteral(" •");
-        tabs->addTab(new FormTabBody(_worker, tab, form, _request.appInstance, _request.menuPath, device(), tabs), label);
+        auto* body = new FormTabBody(_worker, tab, form, _request.appInstance, _request.menuPath, device(), tabs);
+        connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
+        connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
+        tabs->addTab(body, label);
     }
     showPage(tabs);
     _tabs = tabs;

@@ -10,8 +10,8 @@
 #include "ui/form/form_message_bar.h"
 #include "ui/form/form_section_view.h"
 #include "ui/form/record_link_buttons.h"
+#include "ui/form_lines/form_lines_view.h"
 #include "ui/shell/status_views.h"
-#include "ui/table/qorvane_table.h"
 
 namespace plexar {
 namespace {
@@ -42,16 +42,12 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         layout->addWidget(sectionList(worker, tab, std::move(form), std::move(links)), 1);
         break;
     }
-    case TabBodyKind::multipleEntity: {
-        const auto& document = tab.document;
-        QorvaneTableOptions options;
-        options.formHeader = document;
-        options.device = _device;
-        _table = new QorvaneTable(appInstance, document ? document->entityDefinition : nullptr, tab.rows,
-                                  QorvaneTableType::form, std::move(options), this);
-        layout->addWidget(_table, 1);
+    case TabBodyKind::multipleEntity:
+        _lines = new FormLinesView(worker, tab, std::move(form), appInstance, this);
+        connect(_lines, &FormLinesView::linesChanged, this, &FormTabBody::linesChanged);
+        connect(_lines, &FormLinesView::saveRequested, this, &FormTabBody::saveRequested);
+        layout->addWidget(_lines, 1);
         break;
-    }
     case TabBodyKind::noElements:
         layout->addWidget(new StatusText(QString::fromStdString(tab.text), StatusLook::styled, 0, this), 1);
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // The body of one form tab, drawn from what the core worker made of it: the sections of a
-// one-record body or read-only page, the rows of a many-row body in the data table, the
+// one-record body or read-only page, the line collection of a many-row body, the
 // pending card of a child tab that waits for its header, or the no-elements text. The
 // message bar lies at the bottom. Field edits go to the tab's live document on the worker;
 // the record links of a cell press on the worker too.
@@ -14,7 +14,7 @@ namespace plexar {
 class CoreWorker;
 class FormMessageBar;
 class FormSectionView;
-class QorvaneTable;
+class FormLinesView;
 
 class FormTabBody final : public QWidget {
     Q_OBJECT
@@ -25,14 +25,20 @@ public:
                 const DeviceDetails& device, QWidget* parent = nullptr);
 
     QList<FormSectionView*> sections() const;
-    QorvaneTable* table() const { return _table; }
+    FormLinesView* lines() const { return _lines; }
     FormMessageBar* messageBar() const { return _messageBar; }
+
+signals:
+    // A row menu of the tab's lines changed its documents: the tab needs drawing again.
+    void linesChanged();
+    // The step form of the tab's lines asks the form to save.
+    void saveRequested();
 
 private:
     QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form, RecordLinkContext links);
 
     DeviceDetails _device;
-    QorvaneTable* _table = nullptr;
+    FormLinesView* _lines = nullptr;
     FormMessageBar* _messageBar = nullptr;
 };
 

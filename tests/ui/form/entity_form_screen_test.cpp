@@ -23,8 +23,9 @@
 #include "ui/navigation/pinned_windows.h"
 #include "ui/navigation/window_list_bar_down.h"
 #include "ui/shell/status_views.h"
-#include "ui/table/qorvane_table.h"
-#include "ui/table/table_rows_model.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_row_list.h"
+#include "ui/form_lines/line_table_view.h"
 #include "form_screen_fixture.h"
 
 namespace plexar {
@@ -78,12 +79,12 @@ TEST_F(EntityFormScreenTest, LoadedOrderShowsItsSectionsFieldsAndLines)
     EXPECT_EQ(field(*screen, "OrderDate")->control(), FieldControl::date);
     test::saveScreenshot(*screen, "entity_form_screen_basics");
 
-    // Lines are rows of the data table, not widgets.
+    // Lines are the tab's line collection: one panel, and one table row, per line.
     screen->tabs()->setCurrentIndex(1);
-    QorvaneTable* lines = tab(*screen, 1)->table();
+    FormLinesView* lines = tab(*screen, 1)->lines();
     ASSERT_NE(lines, nullptr);
-    ASSERT_NE(lines->model(), nullptr);
-    EXPECT_EQ(lines->model()->rowCount(), 3);
+    EXPECT_EQ(lines->listView()->panels().size(), 3);
+    EXPECT_EQ(lines->tableView()->model()->rowCount(), 3);
     test::saveScreenshot(*screen, "entity_form_screen_lines");
 }
 

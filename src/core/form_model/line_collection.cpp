@@ -1,0 +1,144 @@
+#include "form_model/line_collection.h"
+
+#include <cctype>
+
+#include "form_model/line_permissions.h"
+#include "state/global_states.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::size_t kMaxCaptionEntries = 2;
+constexpr std::size_t kMaxCaptionValueLength = 50;
+
+bool isCreating(const FormHeader* document)
+{
+    return document && document->formViewMode == FormViewMode::create;
+}
+
+bool endsInId(const std::string& key)
+{
+    const std::size_t n = key.size();
+    return n >= 2 && std::tolower(static_cast<unsigned char>(key[n - 2])) == 'i' &&
+           std::tolower(static_cast<unsigned char>(key[n - 1])) == 'd';
+}
+
+LineViewSwitch switchTo(FormDisplayType target, const std::string& tooltip)
+{
+    switch (target) {
+    case FormDisplayType::step:
+        return {tooltip, target, "viewDataInSimpleStepsFormat"};
+    case FormDisplayType::table:
+        return {tooltip, target, "viewDataInTabularFormat"};
+    case FormDisplayType::list:
+        break;
+    }
+    return {tooltip, FormDisplayType::list, "viewDataInListFormat"};
+}
+
+}  // namespace
+
+bool LineCollection::needsRebuild(const FormHeader& tabDocument, const FormHeader* parentDocument,
+                                  std::size_t rowCount)
+{
+    if (!tabDocument.formLines)
+        return true;
+    const std::size_t lineCount = tabDocument.formLines->size();
+    if (lineCount <= 1 && !isCreating(&tabDocument) && !isCreating(parentDocument))
+        return true;
+    return lineCount != rowCount;
+}
+
+std::string LineCollection::lineCaption(const Json& formData, std::size_t index)
+{
+    std::string caption;
+    std::size_t taken = 0;
+    if (formData.is_object()) {
+        for (const auto& [key, value] : formData.items()) {
+            if (taken >= kMaxCaptionEntries)
+                break;
+            const std::string text = textForm(value);
+            if (key.size() < 3 || endsInId(key) || key.front() == '@' || text.size() > kMaxCaptionValueLength)
+                continue;
+            caption += GlobalStates::getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");
+            ++taken;
+        }
+    }
+    return caption.size() < 3 ? "Item " + std::to_string(index) : caption;
+}
+
+std::string LineCollection::lineTitle(const Json& formData, std::size_t index)
+{
+    return "LineSeq " + std::to_string(index + 1) + " - " + lineCaption(formData, index);
+}
+
+void LineCollection::alignLine(FormHeader& lineDocument, const FormHeader& tabDocument)
+{
+    if (tabDocument.entityDefinition)
+        lineDocument.entityDefinition =
+            std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*tabDocument.entityDefinition));
+    const auto& definition = lineDocument.entityDefinition;
+    if (definition && definition->allowPost == 0 && definition->allowPatch == 0)
+        lineDocument.formViewMode = FormViewMode::readOnly;
+    const auto old = lineDocument.formFields;
+    auto renewed = std::make_shared<std::vector<MenuFormField>>();
+    const auto& defined = definition ? definition->formFields : nullptr;
+    if (defined && old && old->size() >= defined->size()) {
+        for (const MenuFormField& field : *old)
+            renewed->push_back(MenuFormField::withCopy(field));
+    } else if (defined) {
+        for (const MenuFormField& field : *defined) {
+            MenuFormField copy = MenuFormField::withCopy(field);
+            if (old)
+                for (const MenuFormField& previous : *old)
+                    if (previous.name == field.name && previous.isDisabled)
+                        copy.isDisabled = previous.isDisabled;
+            renewed->push_back(std::move(copy));
+        }
+    }
+    lineDocument.formFields = std::move(renewed);
+    if (!lineDocument.entityPath)
+        lineDocument.entityPath = tabDocument.entityPath;
+}
+
+std::vector<ChildLineMenuEntry> LineCollection::listRowMenuEntries(const FormHeader& lineDocument,
+                                                                   const FormHeader& tabDocument,
+                                                                   const MenuPath* menuPath)
+{
+    const bool canCreate = checkCreateNewEnabled(lineDocument);
+    std::vector<ChildLineMenuEntry> entries = {
+        {"Add New Entity", FormAction::add, canCreate},
+        {"Duplicate Entity", FormAction::duplicate, canCreate},
+        {"Delete", FormAction::delete_, checkDeleteEnabled(lineDocument, menuPath)},
+        {"Update Entity", FormAction::updateEntity, canCreate},
+    };
+    if (tabDocument.entityDefinition && tabDocument.entityDefinition->postUrl)
+        entries.push_back({"Post", FormAction::navigateToPost, false});
+    return entries;
+}
+
+std::vector<ChildLineMenuEntry> LineCollection::tableRowMenuEntries(bool hideRowActions)
+{
+    if (hideRowActions)
+        return {};
+    return {{"Add New Entity", FormAction::add, true}, {"Duplicate Entity", FormAction::duplicate, true}};
+}
+
+std::vector<LineViewSwitch> LineCollection::viewSwitches(FormDisplayType shown)
+{
+    switch (shown) {
+    case FormDisplayType::table:
+        return {switchTo(FormDisplayType::step, "View simple step form"),
+                switchTo(FormDisplayType::list, "View data in list format")};
+    case FormDisplayType::step:
+        return {switchTo(FormDisplayType::list, "View data in list format"),
+                switchTo(FormDisplayType::table, "View data in tabular format")};
+    case FormDisplayType::list:
+        break;
+    }
+    return {switchTo(FormDisplayType::step, "View simple step form"),
+            switchTo(FormDisplayType::table, "View data in tabular format")};
+}
+
+}  // namespace plexar

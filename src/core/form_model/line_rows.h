@@ -1,0 +1,42 @@
+#pragma once
+// The line documents of a many-row tab, kept on the core worker: brought into line with
+// the tab's rows before the tab is drawn, and changed through a row's menu.
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "form_model/form_navigator.h"
+#include "util/enums.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// One choice from a row menu of a line collection.
+struct LineRowChoice {
+    FormHeaderPtr tabDocument;     // owner of "items" and of the line documents
+    FormHeaderPtr parentDocument;  // the record owning the tab, when any
+    FormTabTitle formTabTitle;
+    std::optional<AppInstance> appInstance;  // the table's menu acts without one
+    std::size_t index = 0;                   // the row's position
+    FormAction action = FormAction::add;
+    std::optional<Json> row{};  // the values the menu was opened on
+};
+
+class LineRows final {
+public:
+    LineRows() = delete;
+
+    // Rebuilds the tab's line documents from `rows` when the collection's rule asks for it
+    // (a rebuild matches rows to their previous lines by record, never by position after
+    // the count changed); otherwise leaves them, and what was typed in them, alone.
+    static void prepare(const AppInstance* appInstance, FormHeader& tabDocument, Json& rows,
+                        const FormHeader* parentDocument);
+
+    // Runs the choice on the row's line document, then `redraw`. A position without a
+    // line document does nothing and does not redraw.
+    static void choose(const LineRowChoice& choice, FormNavigator& navigator, const std::function<void()>& redraw);
+};
+
+}  // namespace plexar

@@ -1,0 +1,64 @@
+#include "form_model/line_table_layout.h"
+
+#include "form_model/line_collection.h"
+#include "state/global_states.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+std::vector<MenuFormField> columnFields(const FormHeader& tabDocument)
+{
+    const auto& definition = tabDocument.entityDefinition;
+    if (definition && definition->formFields && !definition->formFields->empty())
+        return *definition->formFields;
+    std::vector<MenuFormField> fields;
+    const FormHeaderList& lines = *tabDocument.formLines;
+    if (lines.empty() || !lines.front() || !lines.front()->formData || !lines.front()->formData->is_object())
+        return fields;
+    for (const auto& [key, value] : lines.front()->formData->items())
+        fields.push_back(MenuFormField(key, {}));
+    return fields;
+}
+
+}  // namespace
+
+LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& tabName,
+                                    const std::optional<AppInstance>& appInstance, bool hideRowActions)
+{
+    LineTableLayout layout;
+    layout.hideRowActions = hideRowActions;
+    layout.tableMenu = LineCollection::tableRowMenuEntries(hideRowActions);
+    if (!tabDocument.formLines)
+        return layout;
+    const std::vector<MenuFormField> fields = columnFields(tabDocument);
+    for (const MenuFormField& field : fields) {
+        const std::string label = field.label.value_or(GlobalStates::getCapitalWords(field.name).value_or(field.name));
+        layout.columns.push_back({field.name, std::string(trimText(label))});
+    }
+    const FormHeaderList& lines = *tabDocument.formLines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LineRowLayout row;
+        const FormHeaderPtr& line = lines[i];
+        row.lineDocument = line;
+        if (line) {
+            LineCollection::alignLine(*line, tabDocument);
+            row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();
+            row.title = LineCollection::lineTitle(row.values, i);
+            if (!hideRowActions)
+                row.listMenu = LineCollection::listRowMenuEntries(*line, tabDocument, tabDocument.menuPath.get());
+            for (const MenuFormField& column : fields) {
+                MenuFormField field = column;
+                row.cells.push_back(FormSectionLayout::cellOf(*line, field, row.values, tabName, appInstance));
+            }
+            row.lineSnapshot = snapshotOf(line);
+        } else {
+            row.title = LineCollection::lineTitle(Json(), i);
+            row.cells.resize(fields.size());
+        }
+        layout.rows.push_back(std::move(row));
+    }
+    return layout;
+}
+
+}  // namespace plexar

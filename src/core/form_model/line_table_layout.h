@@ -1,0 +1,44 @@
+#pragma once
+// What the line collection of a many-row tab draws, made on the core worker from the tab's
+// line documents: the columns, and for each row its title, one cell per column (the field
+// control's description, registered in the row's line document) and its row menus.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "definition/menu_path.h"
+#include "form/form_header.h"
+#include "form/form_header_snapshot.h"
+#include "form_model/child_line_menu.h"
+#include "form_model/form_section_layout.h"
+
+namespace plexar {
+
+struct LineColumn {
+    std::string name;
+    std::string label;
+};
+
+struct LineRowLayout {
+    std::string title;                         // "LineSeq 1 - ..."
+    std::vector<std::optional<CellLayout>> cells;  // one per column; none for a hidden field
+    std::vector<ChildLineMenuEntry> listMenu;       // the list view's row menu
+    Json values = Json::object();                   // the line document's data
+    FormHeaderPtr lineDocument;  // where the row's edits go; touched on the worker only
+    FormHeaderSnapshot lineSnapshot;  // the line document as it was drawn
+};
+
+struct LineTableLayout {
+    std::vector<LineColumn> columns;
+    std::vector<LineRowLayout> rows;  // one per line document, in order
+    std::vector<ChildLineMenuEntry> tableMenu;  // the same for every row of the table view
+    bool hideRowActions = false;
+
+    // The columns follow the tab's definition when it lists fields, else the keys of the
+    // first line's data. Each row's cells come from its own line document.
+    static LineTableLayout of(FormHeader& tabDocument, const std::string& tabName,
+                              const std::optional<AppInstance>& appInstance, bool hideRowActions);
+};
+
+}  // namespace plexar

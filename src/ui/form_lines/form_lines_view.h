@@ -1,0 +1,61 @@
+#pragma once
+// The body of a form tab holding several rows: the rows' line documents shown as a list of
+// panels, as a table or as a step form, with two buttons that switch to the other views. A row menu's
+// choice runs on the core worker against the tab's live documents; when it has run, the
+// view tells its owner to draw the tab again.
+#include <QWidget>
+#include <optional>
+
+#include "core/form_model/form_screen_view.h"
+#include "core/util/enums.h"
+
+class QStackedWidget;
+class QToolButton;
+
+namespace plexar {
+
+class CoreWorker;
+class LineRowList;
+class LineTableView;
+class StepFormView;
+
+class FormLinesView final : public QWidget {
+    Q_OBJECT
+public:
+    // `form` is the live document of the whole form (the top of the tree).
+    FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
+                  const std::optional<AppInstance>& appInstance, QWidget* parent = nullptr);
+
+    FormDisplayType displayType() const { return _displayType; }
+    void showView(FormDisplayType type);
+    LineRowList* listView() const { return _list; }
+    LineTableView* tableView() const { return _table; }
+    StepFormView* stepView() const { return _step; }
+    // The two view switches, in order.
+    QList<QToolButton*> switchButtons() const { return _switches; }
+
+signals:
+    // A row menu's choice has changed the tab's documents.
+    void linesChanged();
+    // The step form's Save: the form that owns the tab saves itself. Without a receiver the
+    // user is told that nothing can save here.
+    void saveRequested();
+
+private:
+    void onRowAction(int row, FormAction action, bool fromTable);
+    void requestSave();
+
+    CoreWorker& _worker;
+    FormTabView _tab;
+    FormHeaderPtr _form;
+    std::optional<AppInstance> _appInstance;
+    FormDisplayType _displayType = FormDisplayType::list;
+    QStackedWidget* _pages;
+    LineRowList* _list;
+    LineTableView* _table;
+    StepFormView* _step;
+    QWidget* _switchColumn;
+    QList<QToolButton*> _switches;
+};
+
+}  // namespace plexar

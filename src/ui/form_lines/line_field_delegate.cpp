@@ -1,0 +1,44 @@
+#include "ui/form_lines/line_field_delegate.h"
+
+#include "ui/fields/field_edit_sink.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/fields/text_field_with_scanner.h"
+#include "ui/form_lines/line_rows_model.h"
+
+namespace plexar {
+
+LineFieldDelegate::LineFieldDelegate(CoreWorker& worker, FormHeaderPtr form, QObject* parent)
+    : QStyledItemDelegate(parent), _worker(worker), _form(std::move(form))
+{
+}
+
+QWidget* LineFieldDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const auto* model = qobject_cast<const LineRowsModel*>(index.model());
+    const CellLayout* cell = model ? model->cellAt(index) : nullptr;
+    if (!cell || cell->kind != CellLayout::Kind::control)
+        return nullptr;
+    const LineRowLayout& row = model->layout().rows[static_cast<std::size_t>(index.row())];
+    FieldDescription description = cell->description;
+    description.resultDisplayType = ResultDisplayType::TABLE;
+    description.rowIndex = index.row();
+    description.formHeader = row.lineSnapshot;
+    auto sink = std::make_shared<FieldEditSink>(_worker, FieldDocuments{row.lineDocument, _form});
+    auto* editor = new GenericFormField(std::move(description), std::move(sink), parent);
+    editor->setAutoFillBackground(true);
+    return editor;
+}
+
+void LineFieldDelegate::setEditorData(QWidget*, const QModelIndex&) const
+{
+    // The control starts from its description's value.
+}
+
+void LineFieldDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const auto* field = qobject_cast<GenericFormField*>(editor);
+    if (const auto* text = field ? qobject_cast<TextFieldWithScanner*>(field->fieldControl()) : nullptr)
+        model->setData(index, text->text());
+}
+
+}  // namespace plexar

@@ -1,0 +1,31 @@
+#pragma once
+// Edits a cell of the line table through the field control of its field. The control
+// hands its edits to the row's line document on the core worker; the text it leaves is
+// written back into the table for showing.
+#include <QStyledItemDelegate>
+#include <memory>
+
+#include "core/form/form_header.h"
+
+namespace plexar {
+
+class CoreWorker;
+
+class LineFieldDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // `form` is the live top document of the form; like the line documents, it is
+    // touched on the worker only.
+    LineFieldDelegate(CoreWorker& worker, FormHeaderPtr form, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    CoreWorker& _worker;
+    FormHeaderPtr _form;
+};
+
+}  // namespace plexar

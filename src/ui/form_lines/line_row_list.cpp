@@ -1,0 +1,101 @@
+#include "ui/form_lines/line_row_list.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/common/widgets/qor_expansion_tile.h"
+#include "ui/fields/field_edit_sink.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/form_lines/line_row_menu.h"
+#include "ui/navigation/flow_layout.h"
+#include "ui/shell/status_views.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kPanelMargin = 8;
+constexpr int kLastPanelBottom = 128;
+
+QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row, const FormHeaderPtr& form)
+{
+    auto* box = new QWidget;
+    auto* flow = new FlowLayout(box);
+    auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{row.lineDocument, form});
+    for (const auto& cell : row.cells) {
+        if (!cell)
+            continue;
+        if (cell->kind != CellLayout::Kind::control) {
+            flow->addWidget(new QLabel(QString::fromStdString(cell->text), box));
+            continue;
+        }
+        FieldDescription description = cell->description;
+        description.formHeader = row.lineSnapshot;
+        flow->addWidget(new GenericFormField(std::move(description), sink, box));
+    }
+    return box;
+}
+
+}  // namespace
+
+LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form,
+                         OnRowAction onRowAction, QWidget* parent)
+    : QWidget(parent), _onRowAction(std::move(onRowAction))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    if (layout.rows.empty()) {
+        outer->addWidget(new ShowUnKnownStatus(this));
+        return;
+    }
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < layout.rows.size(); ++i)
+        column->addWidget(panel(worker, layout.rows[i], static_cast<int>(i), form, i + 1 == layout.rows.size()));
+    column->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(list);
+    outer->addWidget(scroll);
+}
+
+QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int index, const FormHeaderPtr& form,
+                            bool last)
+{
+    auto* holder = new QWidget;
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, last ? kLastPanelBottom : 0);
+    QToolButton* menuButton = nullptr;
+    if (!row.listMenu.empty()) {
+        menuButton = new QToolButton(holder);
+        menuButton->setText(QStringLiteral("⋮"));
+        menuButton->setToolTip(QStringLiteral("Row actions"));
+        menuButton->setPopupMode(QToolButton::InstantPopup);
+        menuButton->setMenu(lineRowMenu(
+            row.listMenu, [this, index](FormAction action) { _onRowAction(index, action); }, menuButton));
+        line->addWidget(menuButton, 0, Qt::AlignTop);
+    }
+    _menuButtons.append(menuButton);
+    QorExpansionTileFields fields;
+    fields.title = new QLabel(QString::fromStdString(row.title));
+    fields.children = {fieldsOf(worker, row, form)};
+    auto* tile = new QorExpansionTile(std::move(fields), holder);
+    line->addWidget(tile, 1);
+    return holder;
+}
+
+QList<QorExpansionTile*> LineRowList::panels() const
+{
+    return findChildren<QorExpansionTile*>();
+}
+
+QToolButton* LineRowList::menuButton(int row) const
+{
+    return row >= 0 && row < _menuButtons.size() ? _menuButtons[row] : nullptr;
+}
+
+}  // namespace plexar

@@ -1,0 +1,38 @@
+#pragma once
+// The list view of a line collection: one panel per row, titled by its position and first
+// values, led by the row's menu (unless the row actions are hidden) and opening onto the
+// row's field controls, whose edits go to the row's line document.
+#include <QWidget>
+#include <functional>
+
+#include "core/form/form_header.h"
+#include "core/form_model/line_table_layout.h"
+
+class QToolButton;
+
+namespace plexar {
+
+class CoreWorker;
+class QorExpansionTile;
+
+class LineRowList final : public QWidget {
+    Q_OBJECT
+public:
+    using OnRowAction = std::function<void(int row, FormAction action)>;
+
+    LineRowList(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form, OnRowAction onRowAction,
+                QWidget* parent = nullptr);
+
+    QList<QorExpansionTile*> panels() const;
+    // The menu button of a row; none when the row actions are hidden.
+    QToolButton* menuButton(int row) const;
+
+private:
+    QWidget* panel(CoreWorker& worker, const LineRowLayout& row, int index, const FormHeaderPtr& form,
+                   bool last);
+
+    OnRowAction _onRowAction;
+    QList<QToolButton*> _menuButtons;
+};
+
+}  // namespace plexar

@@ -1,0 +1,89 @@
+#include "ui/form_lines/line_rows_model.h"
+
+#include "core/util/value_text.h"
+
+namespace plexar {
+namespace {
+
+QString cellText(const CellLayout& cell)
+{
+    switch (cell.kind) {
+    case CellLayout::Kind::links:
+        return QString::number(cell.links.size()) + QStringLiteral(" links");
+    case CellLayout::Kind::textLine:
+        return QString::fromStdString(cell.text);
+    case CellLayout::Kind::control:
+        break;
+    }
+    return cell.description.eValue ? QString::fromStdString(textForm(*cell.description.eValue)) : QString();
+}
+
+bool isEditable(const CellLayout& cell)
+{
+    return cell.kind == CellLayout::Kind::control && !cell.description.isReadOnly.value_or(false);
+}
+
+}  // namespace
+
+LineRowsModel::LineRowsModel(LineTableLayout layout, QObject* parent)
+    : QAbstractTableModel(parent), _layout(std::move(layout))
+{
+}
+
+int LineRowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(_layout.rows.size());
+}
+
+int LineRowsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(_layout.columns.size());
+}
+
+const CellLayout* LineRowsModel::cellAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= rowCount())
+        return nullptr;
+    const auto& cells = _layout.rows[static_cast<std::size_t>(index.row())].cells;
+    const auto column = static_cast<std::size_t>(index.column());
+    return column < cells.size() && cells[column] ? &*cells[column] : nullptr;
+}
+
+QVariant LineRowsModel::data(const QModelIndex& index, int role) const
+{
+    const CellLayout* cell = cellAt(index);
+    if (!cell || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return cellText(*cell);
+}
+
+bool LineRowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const CellLayout* found = cellAt(index);
+    if (role != Qt::EditRole || !found || !isEditable(*found))
+        return false;
+    auto& cell = *_layout.rows[static_cast<std::size_t>(index.row())].cells[static_cast<std::size_t>(index.column())];
+    cell.description.eValue = Json(value.toString().toStdString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+QVariant LineRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || section < 0)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section < rowCount() ? QVariant(section + 1) : QVariant();
+    return section < columnCount() ? QString::fromStdString(_layout.columns[static_cast<std::size_t>(section)].label)
+                                   : QVariant();
+}
+
+Qt::ItemFlags LineRowsModel::flags(const QModelIndex& index) const
+{
+    const CellLayout* cell = cellAt(index);
+    if (!cell)
+        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (isEditable(*cell) ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+}  // namespace plexar

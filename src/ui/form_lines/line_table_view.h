@@ -1,0 +1,33 @@
+#pragma once
+// The table view of a line collection: the line documents' fields in columns, edited in
+// place through their field controls, with a row menu (add, duplicate) on each row unless
+// the row actions are hidden.
+#include <QTableView>
+#include <functional>
+
+#include "core/form/form_header.h"
+#include "core/form_model/line_table_layout.h"
+
+namespace plexar {
+
+class CoreWorker;
+class LineRowsModel;
+
+class LineTableView final : public QTableView {
+    Q_OBJECT
+public:
+    using OnRowAction = std::function<void(int row, FormAction action)>;
+
+    LineTableView(CoreWorker& worker, LineTableLayout layout, FormHeaderPtr form, OnRowAction onRowAction,
+                  QWidget* parent = nullptr);
+
+    LineRowsModel* rowsModel() const { return _model; }
+    // The menu of a row, made afresh; none when the row actions are hidden.
+    QMenu* rowMenu(int row);
+
+private:
+    LineRowsModel* _model;
+    OnRowAction _onRowAction;
+};
+
+}  // namespace plexar

@@ -1,0 +1,54 @@
+#pragma once
+// The simple step form of a line collection: one step per required field of the current
+// row, the current step open on its field control with Next and Previous, and a closing
+// row with Save and, for several rows, the controls and menu that move between rows.
+#include <QWidget>
+#include <functional>
+
+#include "core/form/form_header.h"
+#include "core/form_model/line_table_layout.h"
+
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace plexar {
+
+class CoreWorker;
+
+class StepFormView final : public QWidget {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void(int row, FormAction action)> onRowAction;  // add, duplicate
+        std::function<void()> onSave;
+    };
+
+    StepFormView(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form, Actions actions,
+                 QWidget* parent = nullptr);
+
+    int rowIndex() const { return _rowIndex; }
+    std::size_t currentStep() const { return _currentStep; }
+    QStringList stepTitles() const;
+    QPushButton* button(const QString& name) const;
+    QToolButton* rowMenuButton() const { return _rowMenu; }
+    void showRow(int row);
+
+private:
+    void rebuild();
+    QWidget* stepHeader(std::size_t position, const QString& title);
+    QWidget* currentStepBody(const CellLayout& cell);
+    QWidget* closingRow();
+
+    CoreWorker& _worker;
+    const LineTableLayout& _layout;
+    FormHeaderPtr _form;
+    Actions _actions;
+    int _rowIndex = 0;
+    std::size_t _currentStep = 0;
+    std::size_t _stepCount = 0;
+    QWidget* _content = nullptr;
+    QToolButton* _rowMenu = nullptr;
+};
+
+}  // namespace plexar

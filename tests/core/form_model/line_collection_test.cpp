@@ -1,0 +1,147 @@
+// The line collection's decisions: when line documents are rebuilt, row titles, row menus
+// and the view switches.
+#include "form_model/line_collection.h"
+
+#include <gtest/gtest.h>
+
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+std::string words(const char* key)
+{
+    return *GlobalStates::getCapitalWords(key);
+}
+
+TEST(LineCollectionTest, CaptionTakesUpToTwoUsableValues)
+{
+    const Json order = Json::parse(R"({"lineId":5,"ab":1,"itemNumber":"A1","quantity":3,"uom":"Ea"})");
+    EXPECT_EQ(LineCollection::lineCaption(order, 0), words("itemNumber") + " : A1 | " + words("quantity") + " : 3  ");
+
+    const std::string fifty(50, 'x');
+    const Json lengths = {{"longNote", fifty + "y"}, {"note", fifty}};
+    EXPECT_EQ(LineCollection::lineCaption(lengths, 0), words("note") + " : " + fifty + " | ");
+}
+
+TEST(LineCollectionTest, RowWithoutUsableValuesIsNamedByItsPosition)
+{
+    const Json skipped = Json::parse(R"({"ID":1,"orderId":2,"@context":"x","ab":"y"})");
+    EXPECT_EQ(LineCollection::lineTitle(skipped, 2), "LineSeq 3 - Item 2");
+    EXPECT_EQ(LineCollection::lineTitle(Json(), 0), "LineSeq 1 - Item 0");
+}
+
+TEST(LineCollectionTest, RebuildFollowsCountAndCreateMode)
+{
+    auto linesOf = [](std::size_t count) {
+        auto lines = std::make_shared<FormHeaderList>();
+        for (std::size_t i = 0; i < count; ++i)
+            lines->push_back(std::make_shared<FormHeader>());
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> lines;  // none: no line list at all
+        FormViewMode tabMode;
+        std::optional<FormViewMode> parentMode;
+        std::size_t rows;
+        bool rebuild;
+    };
+    const Case cases[] = {
+        {"no line list", std::nullopt, FormViewMode::create, std::nullopt, 0, true},
+        {"unchanged rows stay", 2, FormViewMode::update, std::nullopt, 2, false},
+        {"a row was added", 2, FormViewMode::update, std::nullopt, 3, true},
+        {"one stored row rebuilds", 1, FormViewMode::update, FormViewMode::update, 1, true},
+        {"one new row in a new tab stays", 1, FormViewMode::create, std::nullopt, 1, false},
+        {"one row of a new parent stays", 1, FormViewMode::update, FormViewMode::create, 1, false},
+        {"new tab, count changed", 1, FormViewMode::create, std::nullopt, 2, true},
+    };
+    for (const Case& c : cases) {
+        FormHeader tab;
+        tab.formViewMode = c.tabMode;
+        tab.formLines = c.lines ? linesOf(*c.lines) : nullptr;
+        FormHeader parent;
+        parent.formViewMode = c.parentMode;
+        EXPECT_EQ(LineCollection::needsRebuild(tab, c.parentMode ? &parent : nullptr, c.rows), c.rebuild) << c.name;
+    }
+}
+
+TEST(LineCollectionTest, ListMenuFollowsPermissionsAndPostAddress)
+{
+    FormHeader line;
+    line.entityDefinition = std::make_shared<EntityDefinition>(
+        EntityDefinition::noParams({.entityType = EntityType::oracleCloud}));
+    line.entityDefinition->allowPost = 0;
+    line.entityDefinition->allowPatch = 0;
+    FormHeader tab;
+    const auto withoutPost = LineCollection::listRowMenuEntries(line, tab, nullptr);
+    const std::vector<ChildLineMenuEntry> expected = {
+        {"Add New Entity", FormAction::add, false},
+        {"Duplicate Entity", FormAction::duplicate, false},
+        {"Delete", FormAction::delete_, true},
+        {"Update Entity", FormAction::updateEntity, false},
+    };
+    EXPECT_EQ(withoutPost, expected);
+
+    tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.postUrl = "post/x"}));
+    const auto withPost = LineCollection::listRowMenuEntries(line, tab, nullptr);
+    ASSERT_EQ(withPost.size(), 5u);
+    EXPECT_EQ(withPost.back(), (ChildLineMenuEntry{"Post", FormAction::navigateToPost, false}));
+}
+
+TEST(LineCollectionTest, AligningALineFollowsTheTabsDefinition)
+{
+    FormHeader tab;
+    tab.entityPath = "orders-lines";
+    tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({}));
+    tab.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>();
+    for (int f = 0; f < 7; ++f)
+        tab.entityDefinition->formFields->push_back(MenuFormField("f" + std::to_string(f)));
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> post, patch;
+        std::size_t oldFields;
+        FormViewMode mode;
+        std::size_t fields;
+    };
+    const Case cases[] = {
+        {"post forbidden alone", 0, 1, 5, FormViewMode::update, 7},
+        {"both forbidden", 0, 0, 5, FormViewMode::readOnly, 7},
+        {"old list covers the definition", std::nullopt, std::nullopt, 8, FormViewMode::update, 8},
+    };
+    for (const Case& c : cases) {
+        tab.entityDefinition->allowPost = c.post;
+        tab.entityDefinition->allowPatch = c.patch;
+        FormHeader line;
+        line.formFields = std::make_shared<std::vector<MenuFormField>>();
+        for (std::size_t f = 0; f < c.oldFields; ++f)
+            line.formFields->push_back(MenuFormField("f" + std::to_string(f)));
+        (*line.formFields)[2].isDisabled = true;
+        LineCollection::alignLine(line, tab);
+        EXPECT_EQ(line.formViewMode, c.mode) << c.name;
+        ASSERT_EQ(line.formFields->size(), c.fields) << c.name;
+        EXPECT_EQ((*line.formFields)[2].isDisabled, std::optional<bool>(true)) << c.name;
+        EXPECT_NE(line.entityDefinition, tab.entityDefinition) << c.name;
+        EXPECT_EQ(line.entityPath, tab.entityPath) << c.name;
+    }
+}
+
+TEST(LineCollectionTest, TableMenuAndViewSwitches)
+{
+    EXPECT_TRUE(LineCollection::tableRowMenuEntries(true).empty());
+    EXPECT_EQ(LineCollection::tableRowMenuEntries(false).size(), 2u);
+
+    using T = FormDisplayType;
+    const std::vector<LineViewSwitch> list = {{"View simple step form", T::step, "viewDataInSimpleStepsFormat"},
+                                              {"View data in tabular format", T::table, "viewDataInTabularFormat"}};
+    const std::vector<LineViewSwitch> table = {{"View simple step form", T::step, "viewDataInSimpleStepsFormat"},
+                                               {"View data in list format", T::list, "viewDataInListFormat"}};
+    const std::vector<LineViewSwitch> step = {{"View data in list format", T::list, "viewDataInListFormat"},
+                                              {"View data in tabular format", T::table, "viewDataInTabularFormat"}};
+    EXPECT_EQ(LineCollection::viewSwitches(T::list), list);
+    EXPECT_EQ(LineCollection::viewSwitches(T::table), table);
+    EXPECT_EQ(LineCollection::viewSwitches(T::step), step);
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,67 @@
+// The line documents of a many-row tab kept on the worker: when a drawing rebuilds them
+// and what a row menu's choice does to the tab.
+#include "form_model/line_rows.h"
+
+#include <gtest/gtest.h>
+
+#include "recording_navigator.h"
+#include "state/global_states.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+class LineRowsTest : public ::testing::Test {
+protected:
+    LineRowsTest()
+    {
+        GlobalStates::resetForTests();
+        auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+            {.entityPath = "lines", .entityType = EntityType::externalREST,
+             .formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{MenuFormField("qty")})}));
+        tab = FormHeader::withEntity("orders-lines", definition);
+        for (int line = 1; line <= 2; ++line)
+            rows.push_back({{"qty", line}, {"links", {{{"rel", "self"}, {"href", "/l/" + std::to_string(line)}}}}});
+        tab->formData = Json{{"items", rows}};
+        LineRows::prepare(nullptr, *tab, rows, nullptr);
+    }
+    ~LineRowsTest() override { GlobalStates::resetForTests(); }
+
+    FormHeaderPtr tab;
+    Json rows = Json::array();
+    test::RecordingNavigator navigator;
+};
+
+TEST_F(LineRowsTest, DrawingAgainKeepsLinesUntilTheRowCountChanges)
+{
+    ASSERT_EQ(tab->formLines->size(), 2u);
+    const FormHeaderList before = *tab->formLines;
+    LineRows::prepare(nullptr, *tab, rows, nullptr);
+    EXPECT_EQ(*tab->formLines, before);
+
+    rows.push_back({{"qty", 3}});
+    LineRows::prepare(nullptr, *tab, rows, nullptr);
+    ASSERT_EQ(tab->formLines->size(), 3u);
+    EXPECT_NE((*tab->formLines)[0], before[0]);
+    EXPECT_EQ(textForm((*(*tab->formLines)[1]->formData)["qty"]), "2");
+}
+
+TEST_F(LineRowsTest, ARowChoiceRunsOnItsOwnLineOrNotAtAll)
+{
+    int redraws = 0;
+    const auto redraw = [&redraws] { ++redraws; };
+    LineRows::choose({.tabDocument = tab, .index = 2, .action = FormAction::add, .row = rows[0]}, navigator, redraw);
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ((*tab->formData)["items"].size(), 2u);
+
+    LineRows::choose({.tabDocument = tab, .index = 1, .action = FormAction::duplicate, .row = rows[1]}, navigator,
+                     redraw);
+    EXPECT_EQ(redraws, 1);
+    const Json& items = (*tab->formData)["items"];
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2]["qty"], 2);
+    EXPECT_EQ((*tab->formLines)[1]->formViewMode, FormViewMode::create);
+}
+
+}  // namespace
+}  // namespace plexar

@@ -1,0 +1,249 @@
+// The line collection of a tab of order lines: its table model, in-place edits through the
+// field controls, the row menus reaching the tab's live documents, and the view switches.
+#include "ui/form_lines/form_lines_view.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "core/form_model/line_rows.h"
+#include "core/state/global_states.h"
+#include "support/screenshot.h"
+#include "ui/common/core_worker.h"
+#include "ui/form_lines/line_row_list.h"
+#include "ui/form_lines/line_rows_model.h"
+#include "ui/form_lines/line_table_view.h"
+#include "ui/form_lines/step_form_view.h"
+#include "ui/dialogs/dialog_helpers.h"
+
+namespace plexar {
+namespace {
+
+class FormLinesViewTest : public ::testing::Test {
+protected:
+    FormLinesViewTest()
+    {
+        GlobalStates::resetForTests();
+        auto definition = std::make_shared<EntityDefinition>();
+        definition->entityType = EntityType::externalREST;
+        definition->entityPath = "orders/1/lines";
+        definition->formFields = std::make_shared<std::vector<MenuFormField>>();
+        for (const char* name : {"Item", "Quantity"})
+            definition->formFields->push_back(MenuFormField(name));
+        tab = FormHeader::withEntity("orders/1/lines", definition);
+        Json rows = Json::array();
+        for (int line = 1; line <= 3; ++line)
+            rows.push_back({{"Item", "AS-54" + std::to_string(line)},
+                            {"Quantity", line * 4},
+                            {"links", {{{"rel", "self"}, {"href", "orders/1/lines/" + std::to_string(line)}}}}});
+        tab->formData = Json{{"items", rows}};
+    }
+    ~FormLinesViewTest() override
+    {
+        worker.drain();
+        GlobalStates::resetForTests();
+    }
+
+    // What the worker hands the screen for the tab, as the form screen asks for it.
+    FormTabView tabView(bool hideRowActions = false)
+    {
+        Json rows = (*tab->formData)["items"];
+        LineRows::prepare(nullptr, *tab, rows, nullptr);
+        FormTabView view{.title = {"Lines", "lines", std::nullopt}, .body = TabBodyKind::multipleEntity};
+        for (const Json& row : rows)
+            view.rows.push_back(row);
+        view.lines = LineTableLayout::of(*tab, "Lines", std::nullopt, hideRowActions);
+        view.document = snapshotOf(tab);
+        view.liveDocument = tab;
+        return view;
+    }
+    void settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            worker.drain();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    CoreWorker worker;
+    FormHeaderPtr tab;
+};
+
+TEST_F(FormLinesViewTest, TableModelShowsEveryLineAndPassesTheModelChecks)
+{
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    LineRowsModel* model = view.tableView()->rowsModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model->rowCount(), 3);
+    ASSERT_EQ(model->columnCount(), 2);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Quantity");
+    EXPECT_EQ(model->index(2, 0).data().toString(), "AS-543");
+    EXPECT_EQ(model->index(2, 1).data().toString(), "12");
+    EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->setData(model->index(5, 0), "x"));
+
+    view.showView(FormDisplayType::table);
+    view.resize(900, 400);
+    test::saveScreenshot(view, "form_lines_table");
+}
+
+TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
+{
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    view.showView(FormDisplayType::table);
+    view.resize(900, 400);
+    view.show();
+    LineTableView* table = view.tableView();
+    const QModelIndex cell = table->model()->index(1, 1);
+    table->setCurrentIndex(cell);
+    table->edit(cell);
+    auto* editor = table->viewport()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "25");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(editor, &out);
+    table->setCurrentIndex(table->model()->index(0, 0));  // moving on commits the cell
+    settle();
+
+    EXPECT_EQ(cell.data().toString(), "25");
+    const FormHeaderPtr line = (*tab->formLines)[1];
+    EXPECT_NE(line->changedData->dump().find("25"), std::string::npos) << line->changedData->dump();
+    EXPECT_EQ((*tab->formLines)[0]->changedData->dump().find("25"), std::string::npos);
+}
+
+TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
+{
+    struct Case {
+        int entry;
+        Json item;  // the new row's Item
+    };
+    for (const Case& c : {Case{0, ""}, Case{1, "AS-542"}}) {
+        SCOPED_TRACE(c.entry);
+        for (Json& items = (*tab->formData)["items"]; items.size() > 3;)
+            items.erase(items.size() - 1);
+        FormLinesView view(worker, tabView(), tab, std::nullopt);
+        bool changed = false;
+        QObject::connect(&view, &FormLinesView::linesChanged, [&changed] { changed = true; });
+        QMenu* menu = view.tableView()->rowMenu(1);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 2);
+        menu->actions()[c.entry]->trigger();
+        settle();
+
+        EXPECT_TRUE(changed);
+        const Json& items = (*tab->formData)["items"];
+        ASSERT_EQ(items.size(), 4u);
+        EXPECT_EQ(items[3]["Item"], c.item);
+        // The next drawing rebuilds the lines for the new count; the stored rows keep theirs.
+        const FormHeaderPtr first = (*tab->formLines)[0];
+        const FormTabView redrawn = tabView();
+        ASSERT_EQ(tab->formLines->size(), 4u);
+        EXPECT_EQ((*tab->formLines)[0]->formData, first->formData);
+        EXPECT_EQ(redrawn.lines.rows.size(), 4u);
+    }
+}
+
+TEST_F(FormLinesViewTest, HiddenRowActionsLeaveNoMenus)
+{
+    FormLinesView shown(worker, tabView(), tab, std::nullopt);
+    EXPECT_NE(shown.listView()->menuButton(0), nullptr);
+    FormLinesView hidden(worker, tabView(true), tab, std::nullopt);
+    EXPECT_EQ(hidden.listView()->menuButton(0), nullptr);
+    EXPECT_EQ(hidden.tableView()->rowMenu(0), nullptr);
+}
+
+TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
+{
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    const auto lines = *tab->formLines;
+    const auto panels = view.listView()->panels();
+    ASSERT_EQ(panels.size(), 3);
+    view.resize(900, 400);
+    test::saveScreenshot(view, "form_lines_list");
+
+    auto switchIds = [&view] {
+        QStringList ids;
+        for (QToolButton* button : view.switchButtons())
+            ids << button->objectName();
+        return ids.join(",").toStdString();
+    };
+    EXPECT_EQ(switchIds(), "viewDataInSimpleStepsFormat,viewDataInTabularFormat");
+    view.switchButtons()[1]->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.displayType(), FormDisplayType::table);
+    EXPECT_EQ(switchIds(), "viewDataInSimpleStepsFormat,viewDataInListFormat");
+    EXPECT_EQ(*tab->formLines, lines);
+}
+
+TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
+{
+    auto& fields = *tab->entityDefinition->formFields;
+    for (int f = 0; f < 8; ++f)
+        fields.push_back(MenuFormField("Note" + std::to_string(f)));
+    for (const char* name : {"Quantity", "Note3", "Note6"}) {
+        for (MenuFormField& field : fields)
+            if (field.name == name)
+                field.isRequired = true;
+    }
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    view.switchButtons()[0]->click();
+    StepFormView* step = view.stepView();
+    ASSERT_EQ(view.displayType(), FormDisplayType::step);
+    EXPECT_EQ(step->stepTitles(), (QStringList{"Step 1 Quantity", "Step 2 Note 3", "Step 3 Note 6"}));
+    EXPECT_EQ(step->button("Previous"), nullptr);
+    view.resize(900, 400);
+    test::saveScreenshot(view, "form_lines_step");
+
+    for (int next = 0; next < 3; ++next)
+        step->button("Next")->click();
+    EXPECT_EQ(step->currentStep(), 3u);  // the Save row
+    EXPECT_EQ(step->button("Next"), nullptr);
+    step->button("step1")->click();
+    EXPECT_EQ(step->currentStep(), 1u);
+    step->button("Previous")->click();
+    step->button("step0")->click();
+    EXPECT_EQ(step->currentStep(), 0u);
+
+    // Three rows: at the first only the next-row control works; the menu lists every row.
+    EXPECT_FALSE(step->button("<<")->isEnabled());
+    EXPECT_TRUE(step->button(">>")->isEnabled());
+    QStringList entries;
+    for (QAction* action : step->rowMenuButton()->menu()->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Add New Row", "Duplicate Row", "View Row No 1", "View Row No 2", "View Row No 3"}));
+    step->rowMenuButton()->menu()->actions().last()->trigger();
+    EXPECT_EQ(step->rowIndex(), 2);
+    EXPECT_TRUE(step->button("<<")->isEnabled());
+    EXPECT_FALSE(step->button(">>")->isEnabled());
+}
+
+TEST_F(FormLinesViewTest, SaveWithNothingToSaveTellsTheUser)
+{
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    view.showView(FormDisplayType::step);
+    QString title;
+    QStringList texts;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        texts = dialog_test::labelTexts(dialog);
+        dialog_test::buttonLabelled(dialog, "Ok")->click();
+    });
+    view.stepView()->button("Save")->click();
+    EXPECT_EQ(title, "Error!");
+    EXPECT_TRUE(texts.contains("No function found for this action"));
+
+    bool asked = false;
+    QObject::connect(&view, &FormLinesView::saveRequested, [&asked] { asked = true; });
+    view.stepView()->button("Save")->click();
+    EXPECT_TRUE(asked);
+}
+
+}  // namespace
+}  // namespace plexar
