@@ -1,6 +1,5 @@
 #include "ui/form/form_message_bar.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -12,6 +11,7 @@
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/on_screen.h"
 
 namespace plexar {
 namespace {
@@ -58,13 +58,7 @@ FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int botto
     // is gone by then.
     QPointer<FormMessageBar> self(this);
     const auto deliver = [self](const MessageNow& now) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, now] {
-                if (self)
-                    self->showMessage(QString::fromStdString(now.text), now.color);
-            },
-            Qt::QueuedConnection);
+        runOnScreen(self, [now](FormMessageBar& bar) { bar.showMessage(QString::fromStdString(now.text), now.color); });
     };
     _worker.post([subscription = _subscription, deliver] {
         *subscription = FormScreenUtils::formMessage().subscribe(

@@ -1,13 +1,10 @@
 #include "ui/form/screen_form_navigator.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QThread>
-
 #include "ui/common/argb_color.h"
-#include "ui/common/core_worker.h"
 #include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/on_screen.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/qor_dialog.h"
 
@@ -20,30 +17,17 @@ ScreenFormNavigator::ScreenFormNavigator(CoreWorker& worker, QWidget* screen, st
 
 void ScreenFormNavigator::onScreen(std::function<void(QWidget*)> job)
 {
-    QPointer<QWidget> screen = _screen;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [screen, job = std::move(job)] {
-            if (screen)
-                job(screen);
-        },
-        Qt::QueuedConnection);
+    runOnScreen(_screen, [job = std::move(job)](QWidget& screen) { job(&screen); });
 }
 
 UserAction ScreenFormNavigator::confirmAction(const std::string& title, const std::string& message,
                                               const std::string& yesLabel, const std::string& noLabel)
 {
-    QPointer<QWidget> screen = _screen;
     UserAction answer = UserAction::No;
-    const auto ask = [&] {
-        if (screen)
-            answer = QorDialog::confirmAction(screen, QString::fromStdString(title), QString::fromStdString(message),
-                                              QString::fromStdString(yesLabel), QString::fromStdString(noLabel));
-    };
-    if (QThread::currentThread() == QCoreApplication::instance()->thread())
-        ask();
-    else
-        QMetaObject::invokeMethod(QCoreApplication::instance(), ask, Qt::BlockingQueuedConnection);
+    runOnScreenAndWait(_screen, [&](QWidget& screen) {
+        answer = QorDialog::confirmAction(&screen, QString::fromStdString(title), QString::fromStdString(message),
+                                          QString::fromStdString(yesLabel), QString::fromStdString(noLabel));
+    });
     return answer;
 }
 

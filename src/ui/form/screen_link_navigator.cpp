@@ -1,21 +1,14 @@
 #include "ui/form/screen_link_navigator.h"
 
-#include <QCoreApplication>
 #include <QDialog>
-#include <QMetaObject>
-#include <QThread>
 
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
+#include "ui/common/on_screen.h"
 #include "ui/dialogs/qor_dialog.h"
 
 namespace plexar {
 namespace {
-
-bool onWindowThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 // Closes its own pop-up, once, on the window's thread; a pop-up already gone is left alone.
 class DialogProgressPopup final : public ProgressPopup {
@@ -28,16 +21,10 @@ public:
         if (_closed)
             return;
         _closed = true;
-        QPointer<QDialog> dialog = _dialog;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [dialog] {
-                if (dialog) {
-                    dialog->close();
-                    dialog->deleteLater();
-                }
-            },
-            Qt::QueuedConnection);
+        runOnScreen(_dialog, [](QDialog& dialog) {
+            dialog.close();
+            dialog.deleteLater();
+        });
     }
 
 private:
@@ -51,15 +38,7 @@ ScreenLinkNavigator::ScreenLinkNavigator(QWidget* screen) : _screen(screen) {}
 
 void ScreenLinkNavigator::onScreenAndWait(const std::function<void(QWidget*)>& job)
 {
-    QPointer<QWidget> screen = _screen;
-    const auto run = [&] {
-        if (screen)
-            job(screen);
-    };
-    if (onWindowThread())
-        run();
-    else
-        QMetaObject::invokeMethod(QCoreApplication::instance(), run, Qt::BlockingQueuedConnection);
+    runOnScreenAndWait(_screen, [&](QWidget& screen) { job(&screen); });
 }
 
 std::unique_ptr<ProgressPopup> ScreenLinkNavigator::openProgress()
@@ -84,15 +63,9 @@ void ScreenLinkNavigator::showListMessage(const Json& values)
 
 void ScreenLinkNavigator::showBottomSheet(const std::string& message, Argb color)
 {
-    QPointer<QWidget> screen = _screen;
-    const QString text = QString::fromStdString(message);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [screen, text, color] {
-            if (screen)
-                plexar::showBottomSheet(screen, text, BottomSheetOptions{.color = toQColor(color)});
-        },
-        Qt::QueuedConnection);
+    runOnScreen(_screen, [text = QString::fromStdString(message), color](QWidget& screen) {
+        plexar::showBottomSheet(&screen, text, BottomSheetOptions{.color = toQColor(color)});
+    });
 }
 
 void ScreenLinkNavigator::showDialogMessage(const std::string& title, const std::string& message)
