@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/form_model/form_navigator.h"
+#include "core/search/result_row_changes.h"
 #include "core/search/result_row_menu.h"
 #include "core/search/search_layout.h"
 #include "core/search/search_result_record.h"
@@ -17,6 +19,7 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/snack_bar.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/search/open_form.h"
 #include "ui/search/result_card_delegate.h"
@@ -144,13 +147,67 @@ void SearchResultScreen::showRowMenu(const QPoint& position)
     QMenu menu(this);
     for (const ResultRowMenuEntry& entry : resultRowMenuEntries(*_request.entityDefinition,
                                                                  _request.menuPath.get(), false)) {
-        if (entry.action != FormAction::view && entry.action != FormAction::fetch)
-            continue;  // the other row actions are run by the form screen's own menu
-        QAction* action = menu.addAction(QString::fromStdString(entry.label));
+        const QString label = QString::fromStdString(entry.label).trimmed();
+        QAction* action = menu.addAction(label);
         action->setEnabled(entry.enabled);
-        connect(action, &QAction::triggered, this, [this, row = index.row()] { openRow(row); });
+        connect(action, &QAction::triggered, this,
+                [this, row = index.row(), chosen = entry.action, label] { runRowAction(row, chosen, label); });
     }
     menu.exec(_list->viewport()->mapToGlobal(position));
+}
+
+void SearchResultScreen::runRowAction(int row, FormAction action, const QString& label)
+{
+    switch (action) {
+    case FormAction::view:
+    case FormAction::fetch:
+        openRow(row);
+        break;
+    case FormAction::delete_:
+    case FormAction::resetEntity:
+    case FormAction::updateEntity:
+        changeRow(row, action);
+        break;
+    default:
+        customSnackBar(this, tr("\"%1\" is not available on the result list yet").arg(label),
+                       QColor::fromRgba(kCancelledBlueGrey));
+        break;
+    }
+}
+
+void SearchResultScreen::changeRow(int row, FormAction action)
+{
+    const RowActionConfirmation confirmation = *rowActionConfirmation(action);
+    if (QorDialog::confirmAction(this, QString::fromUtf8(kConfirmActionTitle),
+                                 QString::fromStdString(confirmation.question)) != UserAction::Yes) {
+        customSnackBar(this, QString::fromStdString(confirmation.cancelledText), QColor::fromRgba(kCancelledBlueGrey));
+        return;
+    }
+    const bool deleting = action == FormAction::delete_;
+    QPointer<MessageSheet> sheet;
+    if (deleting)
+        sheet = showCustomModalBottomSheet(this, tr("Delete action is in progress"),
+                                           {.color = QColor::fromRgba(kProgressDeepPurple), .showLoading = true});
+    _worker.call<RowActionOutcome>(
+        [request = _request, data = _model->row(row), action] {
+            const Result<FormOpenRequest> record =
+                recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+            if (!record)
+                return RowActionOutcome{false, record.error()};
+            return action == FormAction::delete_ ? deleteRowRecord(*record, request.isCloud)
+                                                 : changeRowEntityDefinition(*record, request.isCloud, action);
+        }, this,
+        [this, sheet, deleting](RowActionOutcome outcome) {
+            if (sheet)
+                emit sheet->closeRequested();
+            const QString text = QString::fromStdString(outcome.text);
+            if (!outcome.succeeded)
+                showBottomSheet(this, text, {.color = QColor::fromRgba(kFailureDeepOrange)});
+            else if (deleting)
+                showBottomSheet(this, text);
+            else
+                customSnackBar(this, text, QColor::fromRgba(kSuccessGreen));
+        });
 }
 
 void SearchResultScreen::turnPage(bool previous)

@@ -36,12 +36,16 @@ public:
     void showNextPage() { turnPage(false); }
     void showPreviousPage() { turnPage(true); }
     void openRow(int row);
+    // What the row menu's entry of the action does for the row.
+    void runRowAction(int row, FormAction action, const QString& label);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showRowMenu(const QPoint& position);
+    // Delete, reset or update: asks first, then reports what happened, or why nothing did.
+    void changeRow(int row, FormAction action);
     void turnPage(bool previous);
     void showPage(ResultPageView page);
     void placeForWidth();

@@ -7,7 +7,10 @@
 #include <QToolButton>
 
 #include "core/search/search_fixture.h"
+#include "core/search/result_row_changes.h"
 #include "support/screenshot.h"
+#include "ui/common/snack_bar.h"
+#include "ui/fields/field_fixture.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
@@ -135,6 +138,61 @@ TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(sheetText().toStdString(), kRowWithoutLink);
     EXPECT_EQ(navigator.top(), results);
+}
+
+TEST_F(SearchScreensTest, DeleteFromTheRowMenuAsksFirstAndReportsWhatTheServerDid)
+{
+    int deleteStatus = 204;
+    server.setHandler([&](const test::RecordedRequest& request) -> test::FakeReply {
+        if (request.method == "DELETE")
+            return {deleteStatus, deleteStatus == 204 ? "" : R"({"error":"record in use"})"};
+        return {200, Json{{"result", Json::array({{{"number", "INC1"}, {"sys_id", "a1"}, {"state", "New"}},
+                                                   {{"number", "INC2"}, {"sys_id", "b2"}, {"state", "Closed"}}})}}
+                         .dump()};
+    });
+    SearchScreenSession session(definition, std::nullopt, instance, true);
+    const SearchRunOutcome run = session.run(SearchButton::search, {});
+    ASSERT_TRUE(run.page);
+    navigator.resize(700, 500);
+    navigator.show();
+    auto* results = qobject_cast<SearchResultScreen*>(
+        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    const auto deletesSent = [&] {
+        int sent = 0;
+        for (const test::RecordedRequest& request : server.requests())
+            sent += request.method == "DELETE";
+        return sent;
+    };
+    const QString success = QString::fromLatin1(" Action is successfully completed. Message from server :");
+
+    const auto asked = test::answerNextDialog("No");
+    results->runRowAction(0, FormAction::delete_, "Delete");
+    settle();
+    EXPECT_EQ(asked->title, "Confirm Action");
+    EXPECT_TRUE(asked->texts.contains("Do you really want to delete the record"));
+    EXPECT_EQ(deletesSent(), 0);
+    const auto* snack = navigator.window()->findChild<SnackBar*>();
+    ASSERT_TRUE(snack);
+    EXPECT_EQ(snack->text(), "Delete action is cancelled");
+
+    test::answerNextDialog("Yes");
+    results->runRowAction(1, FormAction::delete_, "Delete");
+    settle();
+    ASSERT_EQ(deletesSent(), 1);
+    EXPECT_EQ(server.requests().back().path, "/incident/b2");
+    EXPECT_TRUE(sheetText().startsWith(success)) << sheetText().toStdString();
+    EXPECT_EQ(results->list()->model()->rowCount(), 2);  // the page is not reloaded
+    test::saveScreenshot(navigator, "search_results_row_deleted");
+
+    deleteStatus = 409;
+    test::answerNextDialog("Yes");
+    results->runRowAction(0, FormAction::delete_, "Delete");
+    settle();
+    EXPECT_EQ(deletesSent(), 2);
+    EXPECT_FALSE(sheetText().contains("successfully")) << sheetText().toStdString();
+    EXPECT_TRUE(sheetText().startsWith("The record was not deleted:")) << sheetText().toStdString();
+    EXPECT_TRUE(sheetText().contains("record in use")) << sheetText().toStdString();
+    test::saveScreenshot(navigator, "search_results_row_delete_failed");
 }
 
 TEST_F(SearchScreensTest, SearchWithoutRowsSaysSoAndStays)
