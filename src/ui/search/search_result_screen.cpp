@@ -107,9 +107,18 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
 
 void SearchResultScreen::openRow(int row)
 {
+    openRowWith(row, std::nullopt);
+}
+
+void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
+{
     _worker.call<Result<FormOpenRequest>>(
-        [request = _request, data = _model->row(row)] {
-            return recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+        [request = _request, data = _model->row(row), firstEvent] {
+            Result<FormOpenRequest> record =
+                recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+            if (record && firstEvent)
+                record->firstEvent = *firstEvent;
+            return record;
         }, this,
         [this](Result<FormOpenRequest> open) {
             if (!open) {
@@ -162,6 +171,9 @@ void SearchResultScreen::runRowAction(int row, FormAction action, const QString&
     case FormAction::view:
     case FormAction::fetch:
         openRow(row);
+        break;
+    case FormAction::duplicateHeader:
+        openRowWith(row, FormOpenEvent::copy);
         break;
     case FormAction::delete_:
     case FormAction::resetEntity:

@@ -195,6 +195,30 @@ TEST_F(SearchScreensTest, DeleteFromTheRowMenuAsksFirstAndReportsWhatTheServerDi
     test::saveScreenshot(navigator, "search_results_row_delete_failed");
 }
 
+TEST_F(SearchScreensTest, DuplicateOpensACopyOfTheRowAndAnEntryNotBuiltYetSaysSo)
+{
+    answerJson({{"result", Json::array({{{"number", "INC1"}, {"state", "New"}}})}});
+    SearchScreenSession session(definition, std::nullopt, instance, true);
+    const SearchRunOutcome run = session.run(SearchButton::search, {});
+    ASSERT_TRUE(run.page);
+    navigator.resize(700, 500);
+    navigator.show();
+    auto* results = qobject_cast<SearchResultScreen*>(
+        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+
+    results->runRowAction(0, FormAction::duplicateHeader, "Duplicate Row");
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entityPath, server.baseUrl() + "/incident/INC1");
+    EXPECT_EQ(opened[0].firstEvent, FormOpenEvent::copy);
+
+    results->runRowAction(0, FormAction::navigate, "Navigate");
+    const auto* snack = navigator.window()->findChild<SnackBar*>();
+    ASSERT_TRUE(snack);
+    EXPECT_EQ(snack->text(), "\"Navigate\" is not available on the result list yet");
+    EXPECT_EQ(opened.size(), 1u);
+}
+
 TEST_F(SearchScreensTest, SearchWithoutRowsSaysSoAndStays)
 {
     EntitySearchScreen& search = open(500);
