@@ -2,6 +2,8 @@
 
 #include "form/form_header_bloc.h"
 #include "form/record_delete.h"
+#include "search/menu_path_sync.h"
+#include "search/search_result_record.h"
 
 namespace plexar {
 
@@ -16,6 +18,9 @@ std::optional<RowActionConfirmation> rowActionConfirmation(FormAction action)
     case FormAction::updateEntity:
         return RowActionConfirmation{"Do you really want to update the entity definition",
                                      "\"Update entity definition\" action is cancelled"};
+    case FormAction::syncRestApiWithServer:
+        return RowActionConfirmation{"Do you really want to synchronize the path with server REST APIs",
+                                     "\"Synchronize the path with server REST APIs\" action is cancelled"};
     default:
         return std::nullopt;
     }
@@ -54,6 +59,20 @@ RowActionOutcome changeRowEntityDefinition(const FormOpenRequest& record, bool i
     if (state.kind != FormHeaderStateKind::entityDefinitionUpdated || !state.isUpdated.value_or(false))
         return {false, "The entity definition was not changed: the row holds no data"};
     return {true, reset ? "Search again to view new entity definition" : "Search again to view updated entity definition"};
+}
+
+RowActionOutcome carryOutRowChange(const std::shared_ptr<EntityDefinition>& definition,
+                                   const std::shared_ptr<MenuPath>& menuPath,
+                                   const std::optional<AppInstance>& appInstance, bool isCloud, const Json& row,
+                                   FormAction action)
+{
+    if (action == FormAction::syncRestApiWithServer)
+        return syncMenuPathRowWithServer(row);
+    const Result<FormOpenRequest> record = recordOfRow(definition, menuPath, appInstance, row);
+    if (!record)
+        return {false, record.error()};
+    return action == FormAction::delete_ ? deleteRowRecord(*record, isCloud)
+                                         : changeRowEntityDefinition(*record, isCloud, action);
 }
 
 }  // namespace plexar

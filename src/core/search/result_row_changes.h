@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "navigation/form_link_request.h"
+#include "util/json.h"
 #include "util/enums.h"
 
 namespace plexar {
@@ -18,7 +19,7 @@ struct RowActionConfirmation {
     bool operator==(const RowActionConfirmation&) const = default;
 };
 
-// Delete, reset and update ask first; every other row action runs at once (none).
+// Delete, reset, update and the sync of a menu path ask first; every other row action runs at once (none).
 std::optional<RowActionConfirmation> rowActionConfirmation(FormAction action);
 
 struct RowActionOutcome {
@@ -35,5 +36,12 @@ RowActionOutcome deleteRowRecord(const FormOpenRequest& record, bool isCloud);
 // row's data through the form's state machine; "Search again" is said only when that
 // worked, otherwise the reason is given.
 RowActionOutcome changeRowEntityDefinition(const FormOpenRequest& record, bool isCloud, FormAction action);
+
+// Carries out a confirmed delete, reset, update or sync of the row; a row whose
+// back-end needs a record link and has none changes nothing and says so.
+RowActionOutcome carryOutRowChange(const std::shared_ptr<EntityDefinition>& definition,
+                                   const std::shared_ptr<MenuPath>& menuPath,
+                                   const std::optional<AppInstance>& appInstance, bool isCloud, const Json& row,
+                                   FormAction action);
 
 }  // namespace plexar

@@ -178,6 +178,7 @@ void SearchResultScreen::runRowAction(int row, FormAction action, const QString&
     case FormAction::delete_:
     case FormAction::resetEntity:
     case FormAction::updateEntity:
+    case FormAction::syncRestApiWithServer:
         changeRow(row, action);
         break;
     default:
@@ -202,12 +203,8 @@ void SearchResultScreen::changeRow(int row, FormAction action)
                                            {.color = QColor::fromRgba(kProgressDeepPurple), .showLoading = true});
     _worker.call<RowActionOutcome>(
         [request = _request, data = _model->row(row), action] {
-            const Result<FormOpenRequest> record =
-                recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
-            if (!record)
-                return RowActionOutcome{false, record.error()};
-            return action == FormAction::delete_ ? deleteRowRecord(*record, request.isCloud)
-                                                 : changeRowEntityDefinition(*record, request.isCloud, action);
+            return carryOutRowChange(request.entityDefinition, request.menuPath, request.appInstance,
+                                     request.isCloud, data, action);
         }, this,
         [this, sheet, deleting](RowActionOutcome outcome) {
             if (sheet)

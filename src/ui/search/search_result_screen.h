@@ -46,7 +46,7 @@ private:
     void showRowMenu(const QPoint& position);
     // Opens the row's record with the given first event (none: the record's own).
     void openRowWith(int row, std::optional<FormOpenEvent> firstEvent);
-    // Delete, reset or update: asks first, then reports what happened, or why nothing did.
+    // Delete, reset, update or sync: asks first, then reports what happened, or why nothing did.
     void changeRow(int row, FormAction action);
     void turnPage(bool previous);
     void showPage(ResultPageView page);
