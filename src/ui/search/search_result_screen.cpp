@@ -1,5 +1,6 @@
 #include "ui/search/search_result_screen.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -11,6 +12,7 @@
 #include "core/form_model/form_navigator.h"
 #include "core/search/result_row_changes.h"
 #include "core/search/result_row_menu.h"
+#include "core/search/row_selection.h"
 #include "core/search/search_layout.h"
 #include "core/search/search_result_record.h"
 #include "ui/common/app_bar.h"
@@ -101,8 +103,25 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
     auto* placeholder = new QLabel(tr("No element selected"));
     placeholder->setAlignment(Qt::AlignCenter);
     showInRightPanel(placeholder);
+    addSelectActions(layout);
     layout->addLayout(panes, 1);
     showPage(std::move(page));
+}
+
+void SearchResultScreen::addSelectActions(QVBoxLayout* layout)
+{
+    const std::vector<SelectAction> actions = selectActionsOf(*_request.entityDefinition);
+    if (actions.empty())
+        return;
+    _selectActions = new QComboBox;
+    _selectActions->setObjectName(QStringLiteral("selectAction"));
+    _selectActions->setPlaceholderText(tr("Select Action"));
+    for (const SelectAction& action : actions)
+        _selectActions->addItem(QString::fromStdString(action.label), QString::fromStdString(action.postUrl));
+    _selectActions->setCurrentIndex(-1);
+    connect(_selectActions, &QComboBox::activated, this,
+            [this](int index) { runSelectAction(_selectActions->itemText(index)); });
+    layout->addWidget(_selectActions);
 }
 
 void SearchResultScreen::openRow(int row)
@@ -154,8 +173,8 @@ void SearchResultScreen::showRowMenu(const QPoint& position)
     if (!index.isValid())
         return;
     QMenu menu(this);
-    for (const ResultRowMenuEntry& entry : resultRowMenuEntries(*_request.entityDefinition,
-                                                                 _request.menuPath.get(), false)) {
+    for (const ResultRowMenuEntry& entry : resultRowMenuEntries(*_request.entityDefinition, _request.menuPath.get(),
+                                                                 _model->picked().contains(index.row()))) {
         const QString label = QString::fromStdString(entry.label).trimmed();
         QAction* action = menu.addAction(label);
         action->setEnabled(entry.enabled);
@@ -175,6 +194,10 @@ void SearchResultScreen::runRowAction(int row, FormAction action, const QString&
     case FormAction::duplicateHeader:
         openRowWith(row, FormOpenEvent::copy);
         break;
+    case FormAction::selectRow:
+    case FormAction::unSelectRow:
+        _model->togglePicked(row);
+        break;
     case FormAction::delete_:
     case FormAction::resetEntity:
     case FormAction::updateEntity:
@@ -186,6 +209,15 @@ void SearchResultScreen::runRowAction(int row, FormAction action, const QString&
                        QColor::fromRgba(kCancelledBlueGrey));
         break;
     }
+}
+
+void SearchResultScreen::runSelectAction(const QString& label)
+{
+    if (_model->picked().empty()) {
+        showBottomSheet(this, QString::fromUtf8(kSelectRowsFirst));
+        return;
+    }
+    showBottomSheet(this, tr("\"%1\" from selected rows is not available on the result list yet").arg(label));
 }
 
 void SearchResultScreen::changeRow(int row, FormAction action)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QListView>
@@ -17,6 +18,7 @@
 #include "ui/common/screen_navigator.h"
 #include "core/search/search_result_record.h"
 #include "ui/search/entity_search_screen.h"
+#include "ui/search/result_rows_model.h"
 #include "ui/search/search_result_screen.h"
 
 namespace plexar {
@@ -217,6 +219,37 @@ TEST_F(SearchScreensTest, DuplicateOpensACopyOfTheRowAndAnEntryNotBuiltYetSaysSo
     ASSERT_TRUE(snack);
     EXPECT_EQ(snack->text(), "\"Navigate\" is not available on the result list yet");
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(SearchScreensTest, RowsArePickedWithSelectAndASelectActionNeedsAPickedRow)
+{
+    definition->postUrl = "https://erp/orders,https://erp/returns";
+    definition->postPathCodeInDb = "sales_order,return_order";
+    answerJson({{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}});
+    SearchScreenSession session(definition, std::nullopt, instance, true);
+    const SearchRunOutcome run = session.run(SearchButton::search, {});
+    ASSERT_TRUE(run.page);
+    navigator.resize(700, 500);
+    navigator.show();
+    auto* results = qobject_cast<SearchResultScreen*>(
+        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    QComboBox* actions = results->selectActions();
+    ASSERT_TRUE(actions);
+    ASSERT_EQ(actions->count(), 2);
+    EXPECT_EQ(actions->itemText(0), "Sales Order");
+
+    results->runSelectAction(actions->itemText(0));
+    EXPECT_EQ(sheetText().toStdString(), kSelectRowsFirst);
+
+    results->runRowAction(1, FormAction::selectRow, "Select");
+    EXPECT_TRUE(results->rows().picked().contains(1));
+    EXPECT_TRUE(results->list()->model()->index(1, 0).data(ResultRowsModel::PickedRole).toBool());
+    test::saveScreenshot(navigator, "search_results_row_picked");
+    results->runSelectAction(actions->itemText(0));
+    EXPECT_NE(sheetText().toStdString(), kSelectRowsFirst);
+
+    results->runRowAction(1, FormAction::unSelectRow, "UnSelect");
+    EXPECT_TRUE(results->rows().picked().empty());
 }
 
 TEST_F(SearchScreensTest, SearchWithoutRowsSaysSoAndStays)
