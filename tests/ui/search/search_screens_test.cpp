@@ -62,6 +62,18 @@ protected:
         settle();
         return *qobject_cast<EntitySearchScreen*>(screen);
     }
+    // The result screen of a search answered as the test set, on the navigator.
+    SearchResultScreen* showResults()
+    {
+        SearchScreenSession session(definition, std::nullopt, instance, true);
+        const SearchRunOutcome run = session.run(SearchButton::search, {});
+        if (!run.page)
+            return nullptr;
+        navigator.resize(700, 500);
+        navigator.show();
+        return qobject_cast<SearchResultScreen*>(navigator.push(
+            [&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    }
     QString sheetText() const
     {
         const auto* sheet = navigator.window()->findChild<MessageSheet*>();
@@ -152,13 +164,8 @@ TEST_F(SearchScreensTest, DeleteFromTheRowMenuAsksFirstAndReportsWhatTheServerDi
                                                    {{"number", "INC2"}, {"sys_id", "b2"}, {"state", "Closed"}}})}}
                          .dump()};
     });
-    SearchScreenSession session(definition, std::nullopt, instance, true);
-    const SearchRunOutcome run = session.run(SearchButton::search, {});
-    ASSERT_TRUE(run.page);
-    navigator.resize(700, 500);
-    navigator.show();
-    auto* results = qobject_cast<SearchResultScreen*>(
-        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
     const auto deletesSent = [&] {
         int sent = 0;
         for (const test::RecordedRequest& request : server.requests())
@@ -200,13 +207,8 @@ TEST_F(SearchScreensTest, DeleteFromTheRowMenuAsksFirstAndReportsWhatTheServerDi
 TEST_F(SearchScreensTest, DuplicateOpensACopyOfTheRowAndAnEntryNotBuiltYetSaysSo)
 {
     answerJson({{"result", Json::array({{{"number", "INC1"}, {"state", "New"}}})}});
-    SearchScreenSession session(definition, std::nullopt, instance, true);
-    const SearchRunOutcome run = session.run(SearchButton::search, {});
-    ASSERT_TRUE(run.page);
-    navigator.resize(700, 500);
-    navigator.show();
-    auto* results = qobject_cast<SearchResultScreen*>(
-        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
 
     results->runRowAction(0, FormAction::duplicateHeader, "Duplicate Row");
     settle();
@@ -226,13 +228,8 @@ TEST_F(SearchScreensTest, RowsArePickedWithSelectAndASelectActionNeedsAPickedRow
     definition->postUrl = "https://erp/orders,https://erp/returns";
     definition->postPathCodeInDb = "sales_order,return_order";
     answerJson({{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}});
-    SearchScreenSession session(definition, std::nullopt, instance, true);
-    const SearchRunOutcome run = session.run(SearchButton::search, {});
-    ASSERT_TRUE(run.page);
-    navigator.resize(700, 500);
-    navigator.show();
-    auto* results = qobject_cast<SearchResultScreen*>(
-        navigator.push([&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
     QComboBox* actions = results->selectActions();
     ASSERT_TRUE(actions);
     ASSERT_EQ(actions->count(), 2);
