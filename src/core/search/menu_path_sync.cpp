@@ -40,4 +40,13 @@ RowActionOutcome syncMenuPathRowWithServer(const Json& row)
     return {true, std::string(kSyncedWithServer)};
 }
 
+std::optional<SearchScreenTarget> menuPathRowTarget(const Json& row)
+{
+    std::vector<MenuPath> paths = LocalMenuPaths::getMenusFromRowData(row);
+    if (paths.empty() || !paths.front().entityDefinition)
+        return std::nullopt;
+    auto menuPath = std::make_shared<MenuPath>(std::move(paths.front()));
+    return SearchScreenTarget{menuPath, menuPath->entityDefinition};
+}
+
 }  // namespace plexar

@@ -11,6 +11,7 @@
 
 #include "core/form_model/form_navigator.h"
 #include "core/search/result_row_changes.h"
+#include "core/search/menu_path_sync.h"
 #include "core/search/result_row_menu.h"
 #include "core/search/row_selection.h"
 #include "core/search/search_layout.h"
@@ -23,6 +24,7 @@
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/qor_dialog.h"
+#include "ui/navigation/shell_navigation.h"
 #include "ui/search/open_form.h"
 #include "ui/search/result_card_delegate.h"
 #include "ui/search/result_rows_model.h"
@@ -194,6 +196,9 @@ void SearchResultScreen::runRowAction(int row, FormAction action, const QString&
     case FormAction::duplicateHeader:
         openRowWith(row, FormOpenEvent::copy);
         break;
+    case FormAction::navigate:
+        searchMenuPathOfRow(row);
+        break;
     case FormAction::selectRow:
     case FormAction::unSelectRow:
         _model->togglePicked(row);
@@ -209,6 +214,16 @@ void SearchResultScreen::runRowAction(int row, FormAction action, const QString&
                        QColor::fromRgba(kCancelledBlueGrey));
         break;
     }
+}
+
+void SearchResultScreen::searchMenuPathOfRow(int row)
+{
+    _worker.call<std::optional<SearchScreenTarget>>(
+        [data = _model->row(row)] { return menuPathRowTarget(data); }, this,
+        [this](std::optional<SearchScreenTarget> target) {
+            if (!openSearchTarget(this, target))
+                customSnackBar(this, QString::fromUtf8(kPathDefinitionNotFound), QColor::fromRgba(kProgressDeepPurple));
+        });
 }
 
 void SearchResultScreen::runSelectAction(const QString& label)

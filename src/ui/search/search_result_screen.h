@@ -51,6 +51,8 @@ protected:
 
 private:
     void addSelectActions(QVBoxLayout* layout);
+    // Opens the search screen of the menu path a menu_path row describes.
+    void searchMenuPathOfRow(int row);
     void showRowMenu(const QPoint& position);
     // Opens the row's record with the given first event (none: the record's own).
     void openRowWith(int row, std::optional<FormOpenEvent> firstEvent);

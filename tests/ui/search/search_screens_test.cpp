@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "core/search/search_fixture.h"
+#include "core/definition/stored_menu_path.h"
+#include "core/search/menu_path_sync.h"
 #include "core/search/result_row_changes.h"
 #include "support/screenshot.h"
 #include "ui/common/snack_bar.h"
@@ -216,11 +218,39 @@ TEST_F(SearchScreensTest, DuplicateOpensACopyOfTheRowAndAnEntryNotBuiltYetSaysSo
     EXPECT_EQ(opened[0].entityPath, server.baseUrl() + "/incident/INC1");
     EXPECT_EQ(opened[0].firstEvent, FormOpenEvent::copy);
 
-    results->runRowAction(0, FormAction::navigate, "Navigate");
+    results->runRowAction(0, FormAction::navigateToPost, "Post");
     const auto* snack = navigator.window()->findChild<SnackBar*>();
     ASSERT_TRUE(snack);
-    EXPECT_EQ(snack->text(), "\"Navigate\" is not available on the result list yet");
+    EXPECT_EQ(snack->text(), "\"Post\" is not available on the result list yet");
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(SearchScreensTest, NavigateOpensTheSearchOfTheRowsMenuPathOrSaysItWasNotFound)
+{
+    test::storeSalesOrdersPath();
+    std::vector<SearchScreenRequest> searched;
+    screenLaunchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
+        searched.push_back(request);
+        return new QWidget;
+    };
+    answerJson({{"result", Json::array({{{"path_url", "salesOrders"}, {"path_code", "SO"}},
+                                        {{"path_url", "noSuchPath"}}})}});
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+
+    results->runRowAction(1, FormAction::navigate, "Navigate");
+    settle();
+    EXPECT_TRUE(searched.empty());
+    const auto* snack = navigator.window()->findChild<SnackBar*>();
+    ASSERT_TRUE(snack);
+    EXPECT_EQ(snack->text().toStdString(), kPathDefinitionNotFound);
+
+    results->runRowAction(0, FormAction::navigate, "Navigate");
+    settle();
+    ASSERT_EQ(searched.size(), 1u);
+    EXPECT_EQ(searched[0].menuPath->pathUrl, "salesOrders");
+    EXPECT_FALSE(searched[0].isCloud);
+    EXPECT_EQ(navigator.depth(), 2);  // the results, then the path's search
 }
 
 TEST_F(SearchScreensTest, RowsArePickedWithSelectAndASelectActionNeedsAPickedRow)
