@@ -15,8 +15,9 @@
 
 namespace plexar {
 
-// The first event of an opened form: prepare a new record, or load the record.
-enum class FormOpenEvent { create, fetch };
+// The first event of an opened form: prepare a new record, load the record, or load a
+// copy of it to be saved as a new one.
+enum class FormOpenEvent { create, fetch, copy };
 
 struct FormLink {
     std::optional<std::string> pathUrl{};  // absent or "null": built from the login session

@@ -66,7 +66,21 @@ std::shared_ptr<FormHeaderBloc> openForm(const FormOpenRequest& request, bool is
     document.menuPath = request.menuPath;
     if (request.firstEvent == FormOpenEvent::create)
         document.formViewMode = FormViewMode::create;
+    if (request.firstEvent == FormOpenEvent::copy)
+        document.enableSingleFormSubmission();
     return std::make_shared<FormHeaderBloc>(service);
+}
+
+FormHeaderEvent firstEventOf(FormOpenEvent event)
+{
+    switch (event) {
+    case FormOpenEvent::create:
+        return FormHeaderEvent::create;
+    case FormOpenEvent::copy:
+        return FormHeaderEvent::copy;
+    default:
+        return FormHeaderEvent::fetch;
+    }
 }
 
 QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* parent)
@@ -123,8 +137,7 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
         layout->addWidget(new WindowListBarDown(worker, device(), nullptr, true, this));
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
 
-    const FormHeaderEvent first =
-        request.firstEvent == FormOpenEvent::create ? FormHeaderEvent::create : FormHeaderEvent::fetch;
+    const FormHeaderEvent first = firstEventOf(request.firstEvent);
     _worker.post([] {
         GlobalStates::caches.allActiveOpenForms.clear();
         GlobalStates::caches.changedFormData = Json::object();

@@ -22,7 +22,8 @@ void ResultCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRectF card = QRectF(option.rect).adjusted(kMargin, kMargin / 2.0, -kMargin, -kMargin / 2.0);
     QPainterPath outline;
     outline.addRoundedRect(card, 5, 5);
-    painter->fillPath(outline, option.state & QStyle::State_Selected ? kSelectedCard : QColor(Qt::white));
+    const bool marked = (option.state & QStyle::State_Selected) || index.data(ResultRowsModel::PickedRole).toBool();
+    painter->fillPath(outline, marked ? kSelectedCard : QColor(Qt::white));
     painter->setPen(QColor(0xDD, 0xDD, 0xDD));
     painter->drawPath(outline);
 

@@ -23,6 +23,7 @@ void ResultRowsModel::setRows(const Json& rows)
     beginResetModel();
     _rows = rows.is_array() ? rows : Json::array();
     _cards.clear();
+    _picked.clear();
     _cards.reserve(_rows.size());
     for (const Json& row : _rows)
         _cards.push_back(resultCardOf(row));
@@ -46,9 +47,18 @@ QVariant ResultRowsModel::data(const QModelIndex& index, int role) const
         return cardLines(card).join(QLatin1Char('\n'));
     case CardLinesRole:
         return cardLines(card);
+    case PickedRole:
+        return _picked.contains(index.row());
     default:
         return {};
     }
+}
+
+void ResultRowsModel::togglePicked(int index)
+{
+    _picked.toggle(index);
+    const QModelIndex changed = this->index(index);
+    emit dataChanged(changed, changed, {PickedRole});
 }
 
 }  // namespace plexar

@@ -1,10 +1,11 @@
 #pragma once
 // The rows of one result page as a list: each row shows its card title and its body
-// lines (also its tooltip). Holds a copy of the page's rows.
+// lines (also its tooltip), and whether it is picked. Holds a copy of the page's rows.
 #include <QAbstractListModel>
 #include <vector>
 
 #include "core/search/result_card.h"
+#include "core/search/row_selection.h"
 
 namespace plexar {
 
@@ -13,11 +14,16 @@ class ResultRowsModel final : public QAbstractListModel {
 public:
     // The card's body lines, "name: value", as a QStringList.
     static constexpr int CardLinesRole = Qt::UserRole + 1;
+    // Whether the row was picked with "Select" (a bool).
+    static constexpr int PickedRole = Qt::UserRole + 2;
 
     explicit ResultRowsModel(QObject* parent = nullptr);
 
     void setRows(const Json& rows);
     const Json& row(int index) const { return _rows.at(static_cast<std::size_t>(index)); }
+    // New rows start with none picked.
+    void togglePicked(int index);
+    const RowSelection& picked() const { return _picked; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -25,6 +31,7 @@ public:
 private:
     Json _rows = Json::array();
     std::vector<ResultCard> _cards;
+    RowSelection _picked;
 };
 
 }  // namespace plexar

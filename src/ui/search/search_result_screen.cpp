@@ -1,5 +1,6 @@
 #include "ui/search/search_result_screen.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -8,7 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/form_model/form_navigator.h"
+#include "core/search/result_row_changes.h"
+#include "core/search/menu_path_sync.h"
 #include "core/search/result_row_menu.h"
+#include "core/search/row_selection.h"
 #include "core/search/search_layout.h"
 #include "core/search/search_result_record.h"
 #include "ui/common/app_bar.h"
@@ -17,7 +22,9 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/snack_bar.h"
 #include "ui/dialogs/qor_dialog.h"
+#include "ui/navigation/shell_navigation.h"
 #include "ui/search/open_form.h"
 #include "ui/search/result_card_delegate.h"
 #include "ui/search/result_rows_model.h"
@@ -98,15 +105,41 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
     auto* placeholder = new QLabel(tr("No element selected"));
     placeholder->setAlignment(Qt::AlignCenter);
     showInRightPanel(placeholder);
+    addSelectActions(layout);
     layout->addLayout(panes, 1);
     showPage(std::move(page));
 }
 
+void SearchResultScreen::addSelectActions(QVBoxLayout* layout)
+{
+    const std::vector<SelectAction> actions = selectActionsOf(*_request.entityDefinition);
+    if (actions.empty())
+        return;
+    _selectActions = new QComboBox;
+    _selectActions->setObjectName(QStringLiteral("selectAction"));
+    _selectActions->setPlaceholderText(tr("Select Action"));
+    for (const SelectAction& action : actions)
+        _selectActions->addItem(QString::fromStdString(action.label), QString::fromStdString(action.postUrl));
+    _selectActions->setCurrentIndex(-1);
+    connect(_selectActions, &QComboBox::activated, this,
+            [this](int index) { runSelectAction(_selectActions->itemText(index)); });
+    layout->addWidget(_selectActions);
+}
+
 void SearchResultScreen::openRow(int row)
 {
+    openRowWith(row, std::nullopt);
+}
+
+void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
+{
     _worker.call<Result<FormOpenRequest>>(
-        [request = _request, data = _model->row(row)] {
-            return recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+        [request = _request, data = _model->row(row), firstEvent] {
+            Result<FormOpenRequest> record =
+                recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+            if (record && firstEvent)
+                record->firstEvent = *firstEvent;
+            return record;
         }, this,
         [this](Result<FormOpenRequest> open) {
             if (!open) {
@@ -142,15 +175,95 @@ void SearchResultScreen::showRowMenu(const QPoint& position)
     if (!index.isValid())
         return;
     QMenu menu(this);
-    for (const ResultRowMenuEntry& entry : resultRowMenuEntries(*_request.entityDefinition,
-                                                                 _request.menuPath.get(), false)) {
-        if (entry.action != FormAction::view && entry.action != FormAction::fetch)
-            continue;  // the other row actions are run by the form screen's own menu
-        QAction* action = menu.addAction(QString::fromStdString(entry.label));
+    for (const ResultRowMenuEntry& entry : resultRowMenuEntries(*_request.entityDefinition, _request.menuPath.get(),
+                                                                 _model->picked().contains(index.row()))) {
+        const QString label = QString::fromStdString(entry.label).trimmed();
+        QAction* action = menu.addAction(label);
         action->setEnabled(entry.enabled);
-        connect(action, &QAction::triggered, this, [this, row = index.row()] { openRow(row); });
+        connect(action, &QAction::triggered, this,
+                [this, row = index.row(), chosen = entry.action, label] { runRowAction(row, chosen, label); });
     }
     menu.exec(_list->viewport()->mapToGlobal(position));
+}
+
+void SearchResultScreen::runRowAction(int row, FormAction action, const QString& label)
+{
+    switch (action) {
+    case FormAction::view:
+    case FormAction::fetch:
+        openRow(row);
+        break;
+    case FormAction::duplicateHeader:
+        openRowWith(row, FormOpenEvent::copy);
+        break;
+    case FormAction::navigate:
+        searchMenuPathOfRow(row);
+        break;
+    case FormAction::selectRow:
+    case FormAction::unSelectRow:
+        _model->togglePicked(row);
+        break;
+    case FormAction::delete_:
+    case FormAction::resetEntity:
+    case FormAction::updateEntity:
+    case FormAction::syncRestApiWithServer:
+        changeRow(row, action);
+        break;
+    default:
+        customSnackBar(this, tr("\"%1\" is not available on the result list yet").arg(label),
+                       QColor::fromRgba(kCancelledBlueGrey));
+        break;
+    }
+}
+
+void SearchResultScreen::searchMenuPathOfRow(int row)
+{
+    _worker.call<std::optional<SearchScreenTarget>>(
+        [data = _model->row(row)] { return menuPathRowTarget(data); }, this,
+        [this](std::optional<SearchScreenTarget> target) {
+            if (!openSearchTarget(this, target))
+                customSnackBar(this, QString::fromUtf8(kPathDefinitionNotFound), QColor::fromRgba(kProgressDeepPurple));
+        });
+}
+
+void SearchResultScreen::runSelectAction(const QString& label)
+{
+    if (_model->picked().empty()) {
+        showBottomSheet(this, QString::fromUtf8(kSelectRowsFirst));
+        return;
+    }
+    showBottomSheet(this, tr("\"%1\" from selected rows is not available on the result list yet").arg(label));
+}
+
+void SearchResultScreen::changeRow(int row, FormAction action)
+{
+    const RowActionConfirmation confirmation = *rowActionConfirmation(action);
+    if (QorDialog::confirmAction(this, QString::fromUtf8(kConfirmActionTitle),
+                                 QString::fromStdString(confirmation.question)) != UserAction::Yes) {
+        customSnackBar(this, QString::fromStdString(confirmation.cancelledText), QColor::fromRgba(kCancelledBlueGrey));
+        return;
+    }
+    const bool deleting = action == FormAction::delete_;
+    QPointer<MessageSheet> sheet;
+    if (deleting)
+        sheet = showCustomModalBottomSheet(this, tr("Delete action is in progress"),
+                                           {.color = QColor::fromRgba(kProgressDeepPurple), .showLoading = true});
+    _worker.call<RowActionOutcome>(
+        [request = _request, data = _model->row(row), action] {
+            return carryOutRowChange(request.entityDefinition, request.menuPath, request.appInstance,
+                                     request.isCloud, data, action);
+        }, this,
+        [this, sheet, deleting](RowActionOutcome outcome) {
+            if (sheet)
+                emit sheet->closeRequested();
+            const QString text = QString::fromStdString(outcome.text);
+            if (!outcome.succeeded)
+                showBottomSheet(this, text, {.color = QColor::fromRgba(kFailureDeepOrange)});
+            else if (deleting)
+                showBottomSheet(this, text);
+            else
+                customSnackBar(this, text, QColor::fromRgba(kSuccessGreen));
+        });
 }
 
 void SearchResultScreen::turnPage(bool previous)

@@ -9,7 +9,9 @@
 #include "core/search/search_screen_session.h"
 #include "ui/navigation/screen_launchers.h"
 
+class QComboBox;
 class QListView;
+class QVBoxLayout;
 class QToolButton;
 
 namespace plexar {
@@ -32,16 +34,30 @@ public:
     QToolButton* nextButton() const { return _next; }
     QToolButton* menuButton() const { return _menu; }
     const ResultPageView& page() const { return _page; }
+    // "Select Action": shown only when the entity posts somewhere, else null.
+    QComboBox* selectActions() const { return _selectActions; }
+    const ResultRowsModel& rows() const { return *_model; }
 
     void showNextPage() { turnPage(false); }
     void showPreviousPage() { turnPage(true); }
     void openRow(int row);
+    // What the row menu's entry of the action does for the row.
+    void runRowAction(int row, FormAction action, const QString& label);
+    // Without picked rows it asks to select rows first.
+    void runSelectAction(const QString& label);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void addSelectActions(QVBoxLayout* layout);
+    // Opens the search screen of the menu path a menu_path row describes.
+    void searchMenuPathOfRow(int row);
     void showRowMenu(const QPoint& position);
+    // Opens the row's record with the given first event (none: the record's own).
+    void openRowWith(int row, std::optional<FormOpenEvent> firstEvent);
+    // Delete, reset, update or sync: asks first, then reports what happened, or why nothing did.
+    void changeRow(int row, FormAction action);
     void turnPage(bool previous);
     void showPage(ResultPageView page);
     void placeForWidth();
@@ -55,6 +71,7 @@ private:
     QToolButton* _previous;
     QToolButton* _next;
     QToolButton* _menu;
+    QComboBox* _selectActions = nullptr;
     QListView* _list;
     ResultRowsModel* _model;
     QToolButton* _divider;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/definition/local_home.h"
+#include "core/definition/stored_menu_path.h"
 #include "definition/menu_path_integrator.h"
 #include "form/form_header.h"
 #include "store/local_data_repository.h"
@@ -13,21 +14,7 @@ namespace {
 
 class MenuPathIntegratorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        MenuPath stored;
-        stored.pathUrl = "salesOrders";
-        stored.pathCode = "SO";
-        stored.moduleName = "OM";
-        stored.moduleApi = "fscmRestApi";
-        stored.type = EntityType::oracleCloud;
-        stored.applicationCode = "ORDERS";
-        stored.entityDefinition = std::make_shared<EntityDefinition>();
-        const auto row = LocalDataRepository::save(stored, true);
-        ASSERT_TRUE(row);
-        stored.id = std::stoll((*row)["id"].get<std::string>());
-        path = std::make_shared<MenuPath>(stored);
-    }
+    void SetUp() override { path = test::storeSalesOrdersPath(); }
 
     void storeField(const std::string& name, std::int64_t sequence)
     {

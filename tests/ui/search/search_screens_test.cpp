@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QListView>
@@ -7,13 +8,19 @@
 #include <QToolButton>
 
 #include "core/search/search_fixture.h"
+#include "core/definition/stored_menu_path.h"
+#include "core/search/menu_path_sync.h"
+#include "core/search/result_row_changes.h"
 #include "support/screenshot.h"
+#include "ui/common/snack_bar.h"
+#include "ui/fields/field_fixture.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "core/search/search_result_record.h"
 #include "ui/search/entity_search_screen.h"
+#include "ui/search/result_rows_model.h"
 #include "ui/search/search_result_screen.h"
 
 namespace plexar {
@@ -56,6 +63,18 @@ protected:
         });
         settle();
         return *qobject_cast<EntitySearchScreen*>(screen);
+    }
+    // The result screen of a search answered as the test set, on the navigator.
+    SearchResultScreen* showResults()
+    {
+        SearchScreenSession session(definition, std::nullopt, instance, true);
+        const SearchRunOutcome run = session.run(SearchButton::search, {});
+        if (!run.page)
+            return nullptr;
+        navigator.resize(700, 500);
+        navigator.show();
+        return qobject_cast<SearchResultScreen*>(navigator.push(
+            [&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, *run.page); }));
     }
     QString sheetText() const
     {
@@ -135,6 +154,129 @@ TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(sheetText().toStdString(), kRowWithoutLink);
     EXPECT_EQ(navigator.top(), results);
+}
+
+TEST_F(SearchScreensTest, DeleteFromTheRowMenuAsksFirstAndReportsWhatTheServerDid)
+{
+    int deleteStatus = 204;
+    server.setHandler([&](const test::RecordedRequest& request) -> test::FakeReply {
+        if (request.method == "DELETE")
+            return {deleteStatus, deleteStatus == 204 ? "" : R"({"error":"record in use"})"};
+        return {200, Json{{"result", Json::array({{{"number", "INC1"}, {"sys_id", "a1"}, {"state", "New"}},
+                                                   {{"number", "INC2"}, {"sys_id", "b2"}, {"state", "Closed"}}})}}
+                         .dump()};
+    });
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+    const auto deletesSent = [&] {
+        int sent = 0;
+        for (const test::RecordedRequest& request : server.requests())
+            sent += request.method == "DELETE";
+        return sent;
+    };
+    const QString success = QString::fromLatin1(" Action is successfully completed. Message from server :");
+
+    const auto asked = test::answerNextDialog("No");
+    results->runRowAction(0, FormAction::delete_, "Delete");
+    settle();
+    EXPECT_EQ(asked->title, "Confirm Action");
+    EXPECT_TRUE(asked->texts.contains("Do you really want to delete the record"));
+    EXPECT_EQ(deletesSent(), 0);
+    const auto* snack = navigator.window()->findChild<SnackBar*>();
+    ASSERT_TRUE(snack);
+    EXPECT_EQ(snack->text(), "Delete action is cancelled");
+
+    test::answerNextDialog("Yes");
+    results->runRowAction(1, FormAction::delete_, "Delete");
+    settle();
+    ASSERT_EQ(deletesSent(), 1);
+    EXPECT_EQ(server.requests().back().path, "/incident/b2");
+    EXPECT_TRUE(sheetText().startsWith(success)) << sheetText().toStdString();
+    EXPECT_EQ(results->list()->model()->rowCount(), 2);  // the page is not reloaded
+    test::saveScreenshot(navigator, "search_results_row_deleted");
+
+    deleteStatus = 409;
+    test::answerNextDialog("Yes");
+    results->runRowAction(0, FormAction::delete_, "Delete");
+    settle();
+    EXPECT_EQ(deletesSent(), 2);
+    EXPECT_FALSE(sheetText().contains("successfully")) << sheetText().toStdString();
+    EXPECT_TRUE(sheetText().startsWith("The record was not deleted:")) << sheetText().toStdString();
+    EXPECT_TRUE(sheetText().contains("record in use")) << sheetText().toStdString();
+    test::saveScreenshot(navigator, "search_results_row_delete_failed");
+}
+
+TEST_F(SearchScreensTest, DuplicateOpensACopyOfTheRowAndAnEntryNotBuiltYetSaysSo)
+{
+    answerJson({{"result", Json::array({{{"number", "INC1"}, {"state", "New"}}})}});
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+
+    results->runRowAction(0, FormAction::duplicateHeader, "Duplicate Row");
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entityPath, server.baseUrl() + "/incident/INC1");
+    EXPECT_EQ(opened[0].firstEvent, FormOpenEvent::copy);
+
+    results->runRowAction(0, FormAction::navigateToPost, "Post");
+    const auto* snack = navigator.window()->findChild<SnackBar*>();
+    ASSERT_TRUE(snack);
+    EXPECT_EQ(snack->text(), "\"Post\" is not available on the result list yet");
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(SearchScreensTest, NavigateOpensTheSearchOfTheRowsMenuPathOrSaysItWasNotFound)
+{
+    test::storeSalesOrdersPath();
+    std::vector<SearchScreenRequest> searched;
+    screenLaunchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
+        searched.push_back(request);
+        return new QWidget;
+    };
+    answerJson({{"result", Json::array({{{"path_url", "salesOrders"}, {"path_code", "SO"}},
+                                        {{"path_url", "noSuchPath"}}})}});
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+
+    results->runRowAction(1, FormAction::navigate, "Navigate");
+    settle();
+    EXPECT_TRUE(searched.empty());
+    const auto* snack = navigator.window()->findChild<SnackBar*>();
+    ASSERT_TRUE(snack);
+    EXPECT_EQ(snack->text().toStdString(), kPathDefinitionNotFound);
+
+    results->runRowAction(0, FormAction::navigate, "Navigate");
+    settle();
+    ASSERT_EQ(searched.size(), 1u);
+    EXPECT_EQ(searched[0].menuPath->pathUrl, "salesOrders");
+    EXPECT_FALSE(searched[0].isCloud);
+    EXPECT_EQ(navigator.depth(), 2);  // the results, then the path's search
+}
+
+TEST_F(SearchScreensTest, RowsArePickedWithSelectAndASelectActionNeedsAPickedRow)
+{
+    definition->postUrl = "https://erp/orders,https://erp/returns";
+    definition->postPathCodeInDb = "sales_order,return_order";
+    answerJson({{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}});
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+    QComboBox* actions = results->selectActions();
+    ASSERT_TRUE(actions);
+    ASSERT_EQ(actions->count(), 2);
+    EXPECT_EQ(actions->itemText(0), "Sales Order");
+
+    results->runSelectAction(actions->itemText(0));
+    EXPECT_EQ(sheetText().toStdString(), kSelectRowsFirst);
+
+    results->runRowAction(1, FormAction::selectRow, "Select");
+    EXPECT_TRUE(results->rows().picked().contains(1));
+    EXPECT_TRUE(results->list()->model()->index(1, 0).data(ResultRowsModel::PickedRole).toBool());
+    test::saveScreenshot(navigator, "search_results_row_picked");
+    results->runSelectAction(actions->itemText(0));
+    EXPECT_NE(sheetText().toStdString(), kSelectRowsFirst);
+
+    results->runRowAction(1, FormAction::unSelectRow, "UnSelect");
+    EXPECT_TRUE(results->rows().picked().empty());
 }
 
 TEST_F(SearchScreensTest, SearchWithoutRowsSaysSoAndStays)

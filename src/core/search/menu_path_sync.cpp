@@ -1,0 +1,52 @@
+#include "search/menu_path_sync.h"
+
+#include "backend/rest_service.h"
+#include "definition/local_menu_paths.h"
+#include "posting/rest_messages.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+
+namespace plexar {
+namespace {
+
+RowActionOutcome nothingSent(const std::string& reason)
+{
+    return {false, "Nothing was sent to the server: " + reason};
+}
+
+}  // namespace
+
+RowActionOutcome syncMenuPathRowWithServer(const Json& row)
+{
+    const std::vector<MenuPath> paths = LocalMenuPaths::getMenusFromRowData(row);
+    if (paths.empty())
+        return nothingSent("no menu path matches this row");
+    const std::optional<AppInstance> instance = GlobalStates::getAppInstance(EntityType::oracleCloudSimilar);
+    if (!instance)
+        return nothingSent("there is no active login to a server");
+    const std::optional<std::string> url = CommonUtils::getFullEntityUrl(
+        &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
+    if (!url)
+        return nothingSent("the server has no address for its REST API configuration");
+    const RestAnswer answer = RestService::init(*instance)->post(*url, row);
+    if (!answer)
+        return {false, "The path was not synchronized: " + answer.error()};
+    const int status = *answer ? (*answer)->statusCode : 0;
+    if (status < 200 || status >= 300) {
+        const StatusMeaning meaning = RestMessages::findStatusMeaning(status);
+        return {false, "The path was not synchronized: " + std::to_string(status) + " " + meaning.title + ". " +
+                           meaning.explanation};
+    }
+    return {true, std::string(kSyncedWithServer)};
+}
+
+std::optional<SearchScreenTarget> menuPathRowTarget(const Json& row)
+{
+    std::vector<MenuPath> paths = LocalMenuPaths::getMenusFromRowData(row);
+    if (paths.empty() || !paths.front().entityDefinition)
+        return std::nullopt;
+    auto menuPath = std::make_shared<MenuPath>(std::move(paths.front()));
+    return SearchScreenTarget{menuPath, menuPath->entityDefinition};
+}
+
+}  // namespace plexar

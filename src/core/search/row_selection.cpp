@@ -1,0 +1,27 @@
+#include "search/row_selection.h"
+
+#include "state/global_states.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+
+std::vector<SelectAction> selectActionsOf(EntityDefinition& definition)
+{
+    std::vector<SelectAction> actions;
+    if (!StringExtension::isNotNull(definition.postUrl))
+        return actions;
+    const Json map = definition.getPostUrlMap({}, {});
+    for (const auto& [code, url] : map.items()) {
+        actions.push_back({GlobalStates::getCapitalWords(code).value_or(code),
+                           url.is_string() ? url.get<std::string>() : "", code});
+    }
+    return actions;
+}
+
+void RowSelection::toggle(int row)
+{
+    if (!_rows.erase(row))
+        _rows.insert(row);
+}
+
+}  // namespace plexar
