@@ -44,6 +44,34 @@ std::optional<std::string> matchedKey(const MenuFormField& field, const Json& da
     return std::nullopt;
 }
 
+// A field of a document that has a value in a row, with the row's key it matched.
+struct FieldWithValue {
+    SectionField field;
+    std::string key;
+    bool fromDefinition;
+};
+
+// The document's fields that have a value in `entries`: its own fields, or its
+// definition's (copies, matched by name or camel-case name) when it has fewer of its own.
+std::vector<FieldWithValue> fieldsWithValues(const FormHeader& formHeader, const Json& entries)
+{
+    std::vector<FieldWithValue> found;
+    const auto& ownFields = formHeader.formFields;
+    const auto& definition = formHeader.entityDefinition;
+    const SharedList<MenuFormField> definitionFields = definition ? definition->formFields : nullptr;
+    const bool useDefinition = !ownFields || !definitionFields || ownFields->size() < definitionFields->size();
+    if (useDefinition && definitionFields) {
+        for (const MenuFormField& field : *definitionFields)
+            if (auto key = matchedKey(field, entries))
+                found.push_back({copyOf(field), *key, true});
+    } else if (!useDefinition) {
+        for (std::size_t i = 0; i < ownFields->size(); ++i)
+            if (entries.contains((*ownFields)[i].name))
+                found.push_back({fieldIn(ownFields, i), (*ownFields)[i].name, false});
+    }
+    return found;
+}
+
 std::string sectionOfKey(const std::string& key)
 {
     const std::string lower = toLowerText(key);
@@ -103,24 +131,11 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
     const auto& definition = formHeader.entityDefinition;
     const SharedList<MenuFormField> definitionFields = definition ? definition->formFields : nullptr;
 
-    const bool useDefinition =
-        !ownFields || !definitionFields || ownFields->size() < definitionFields->size();
-    if (useDefinition && definitionFields) {
-        for (const MenuFormField& field : *definitionFields) {
-            auto key = matchedKey(field, entries);
-            if (!key || !field.fieldGroup)
-                continue;
-            placed.insert(*key);
-            section(*field.fieldGroup).push_back(copyOf(field));
-        }
-    } else if (!useDefinition) {
-        for (std::size_t i = 0; i < ownFields->size(); ++i) {
-            const MenuFormField& field = (*ownFields)[i];
-            if (!entries.contains(field.name) || !field.fieldGroup)
-                continue;
-            placed.insert(field.name);
-            section(*field.fieldGroup).push_back(fieldIn(ownFields, i));
-        }
+    for (const auto& [field, key, fromDefinition] : fieldsWithValues(formHeader, entries)) {
+        if (!field->fieldGroup)
+            continue;
+        placed.insert(key);
+        section(*field->fieldGroup).push_back(field);
     }
 
     mappedFormFields[kAttachmentsSection].clear();
@@ -154,27 +169,14 @@ void EntityFormUtils::createNonFormPageFields(FormHeader& formHeader, const Json
     section(kDefaultSection);
     const Json entries = row.is_object() ? row : Json::object();
     std::set<std::string> covered;
-    const auto& ownFields = formHeader.formFields;
-    const auto& definition = formHeader.entityDefinition;
-    const SharedList<MenuFormField> definitionFields = definition ? definition->formFields : nullptr;
-    const bool useDefinition = !ownFields || !definitionFields || ownFields->size() < definitionFields->size();
-    if (useDefinition && definitionFields) {
-        for (MenuFormField& field : *definitionFields) {
-            if (!matchedKey(field, entries))
+    for (const auto& [field, key, fromDefinition] : fieldsWithValues(formHeader, entries)) {
+        if (!field->fieldGroup) {
+            if (!fromDefinition)
                 continue;
-            if (!field.fieldGroup)
-                field.fieldGroup = kDefaultSection;
-            covered.insert(field.name);
-            section(*field.fieldGroup).push_back(copyOf(field));
+            field->fieldGroup = kDefaultSection;
         }
-    } else if (!useDefinition) {
-        for (std::size_t i = 0; i < ownFields->size(); ++i) {
-            const MenuFormField& field = (*ownFields)[i];
-            if (!entries.contains(field.name) || !field.fieldGroup)
-                continue;
-            covered.insert(field.name);
-            section(*field.fieldGroup).push_back(fieldIn(ownFields, i));
-        }
+        covered.insert(field->name);
+        section(*field->fieldGroup).push_back(field);
     }
     // Every other value of the row, as a reference or, for "links", as the links.
     for (const auto& [key, value] : entries.items()) {

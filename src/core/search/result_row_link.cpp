@@ -1,5 +1,6 @@
 #include "search/result_row_link.h"
 
+#include "form/form_header_service.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 
@@ -60,25 +61,7 @@ std::string serviceNowLink(EntityDefinition& definition, const Json& row, const 
 
 bool opensRowsByLink(std::optional<EntityType> type)
 {
-    if (!type)
-        return false;
-    switch (*type) {
-    case EntityType::oracleCloud:
-    case EntityType::oracleEBS:
-    case EntityType::oracleCloudSimilar:
-    case EntityType::local:
-    case EntityType::sapHanaCloud:
-    case EntityType::sapHanaCloudSimilar:
-    case EntityType::sapHana:
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
-    case EntityType::serviceNow:
-    case EntityType::salesForce:
-    case EntityType::quickBooks:
-        return true;
-    default:
-        return false;
-    }
+    return isRestEntityType(type) || type == EntityType::local;
 }
 
 bool rowNeedsLink(std::optional<EntityType> type)
