@@ -143,4 +143,13 @@ std::string FormScreenRules::pinKey(std::size_t pinnedCount, const FormHeader& f
     return std::to_string(pinnedCount + 1) + "_" + title.value_or("null");
 }
 
+MessageBarPlacement FormScreenRules::messageBarPlacement(double deviceWidth, SearchResultDisplayType display)
+{
+    if (deviceWidth <= 600)
+        return {.width = deviceWidth, .bottomOffset = 0};
+    if (display == SearchResultDisplayType::TABLE)
+        return {.width = deviceWidth, .bottomOffset = 40};
+    return {.width = deviceWidth - 400, .bottomOffset = 0};
+}
+
 }  // namespace plexar

@@ -23,6 +23,15 @@ struct FormOutcome {
     bool operator==(const FormOutcome&) const = default;
 };
 
+// Where a tab body lays its message bar: how wide it is and how far it is raised above the
+// bar's own distance from the bottom.
+struct MessageBarPlacement {
+    double width = 0;
+    double bottomOffset = 0;
+
+    bool operator==(const MessageBarPlacement&) const = default;
+};
+
 class FormScreenRules final {
 public:
     FormScreenRules() = delete;
@@ -51,6 +60,11 @@ public:
     // The key a form is pinned under, given how many forms are pinned already:
     // "<count + 1>_<name, else entity path, else null>".
     static std::string pinKey(std::size_t pinnedCount, const FormHeader& formHeader);
+
+    // Wide windows (above 600) keep the bar 400 narrower than the window, except under a
+    // document shown as a table, where it spans the window raised by 40; narrow windows
+    // give it the whole width.
+    static MessageBarPlacement messageBarPlacement(double deviceWidth, SearchResultDisplayType display);
 
     // The expand/fold button is offered from this width on.
     static constexpr double kExpandButtonFrom = 600;

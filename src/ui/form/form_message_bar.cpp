@@ -1,10 +1,12 @@
 #include "ui/form/form_message_bar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/state/global_states.h"
 #include "core/util/form_screen_utils.h"
@@ -15,6 +17,8 @@
 
 namespace plexar {
 namespace {
+
+constexpr int kBottomMargin = 32;
 
 struct MessageNow {
     std::string text;
@@ -38,13 +42,17 @@ QToolButton* whiteIconButton(const QString& text, const QString& tooltip, QWidge
 
 }  // namespace
 
-FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset, QWidget* parent)
-    : QFrame(parent), _worker(worker), _subscription(std::make_shared<int>(-1))
+FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset, QWidget* parent, int width)
+    : QFrame(parent),
+      _worker(worker),
+      _subscription(std::make_shared<int>(-1)),
+      _bottomDistance((deviceWidth <= 600 ? 24 : 0) + bottomOffset + kBottomMargin),
+      _maxWidth(width)
 {
     auto* layout = new QHBoxLayout(this);
-    const int bottom = (deviceWidth <= 600 ? 24 : 0) + bottomOffset;
     layout->setContentsMargins(16, 4, 8, 4);
-    setContentsMargins(0, 0, 0, bottom);
+    if (parent)
+        parent->installEventFilter(this);
     _viewAll = whiteIconButton(QStringLiteral("☰"), QStringLiteral("View all messages"), this);
     _hide = whiteIconButton(QStringLiteral("✕"), QStringLiteral("Hide messages"), this);
     layout->addWidget(_viewAll);
@@ -73,6 +81,25 @@ FormMessageBar::~FormMessageBar()
         if (*subscription >= 0)
             FormScreenUtils::formMessage().unsubscribe(*subscription);
     });
+}
+
+bool FormMessageBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        placeOverParent();
+    return QFrame::eventFilter(watched, event);
+}
+
+// The distance from the bottom is fixed when the bar is made; only the body's size moves it.
+void FormMessageBar::placeOverParent()
+{
+    const QWidget* body = parentWidget();
+    if (!body)
+        return;
+    const int width = std::min(_maxWidth, body->width());
+    const int height = sizeHint().height();
+    setGeometry(body->width() - width, body->height() - height - _bottomDistance, width, height);
+    raise();
 }
 
 QString FormMessageBar::message() const
@@ -109,6 +136,8 @@ void FormMessageBar::showMessage(const QString& text, unsigned int argb)
     colours.setColor(QPalette::Window, _color);
     setPalette(colours);
     setVisible(shown);
+    if (shown)
+        placeOverParent();
 }
 
 void FormMessageBar::hideMessages()

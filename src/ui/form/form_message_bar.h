@@ -1,5 +1,5 @@
 #pragma once
-// The bar at the bottom of a form tab that shows the form's last message: the outcome of
+// The bar floating at the lower right of a form tab that shows the form's last message: the outcome of
 // a load, save or action, or a back-end's refusal. The message lives on the core worker;
 // the bar hears every change there and redraws on its own thread. An empty or "null"
 // message hides it. "Hide messages" clears the message for every bar; "View all
@@ -18,7 +18,10 @@ class FormMessageBar final : public QFrame {
     Q_OBJECT
 public:
     // Bars of narrow windows (600 or less) stand 24 above the bottom, plus `bottomOffset`.
-    FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset = 0, QWidget* parent = nullptr);
+    // Given a parent, the bar lies over it against its right edge, at most `width` wide,
+    // and follows its size.
+    FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset = 0, QWidget* parent = nullptr,
+                   int width = QWIDGETSIZE_MAX);
     ~FormMessageBar() override;
 
     QString message() const;
@@ -29,6 +32,9 @@ public:
     void hideMessages();
     void viewAllMessages();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The session's messages, as the "View all messages" list shows them.
     void allMessagesShown(const QStringList& messages);
@@ -36,6 +42,7 @@ signals:
 private:
     void showMessage(const QString& text, unsigned int argb);
     QPlainTextEdit* textArea();
+    void placeOverParent();
 
     CoreWorker& _worker;
     std::shared_ptr<int> _subscription;
@@ -43,6 +50,8 @@ private:
     QToolButton* _viewAll;
     QToolButton* _hide;
     QColor _color;
+    int _bottomDistance;
+    int _maxWidth;
 };
 
 }  // namespace plexar

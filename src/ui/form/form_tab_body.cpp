@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/form_model/form_screen_rules.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_message_bar.h"
@@ -52,8 +53,13 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         layout->addWidget(new StatusText(QString::fromStdString(tab.text), StatusLook::styled, 0, this), 1);
         return;
     }
-    _messageBar = new FormMessageBar(worker, _device.deviceWidth.value_or(1024), 0, this);
-    layout->addWidget(_messageBar, 0, Qt::AlignRight);
+    // The bar floats over the body, so a message stays in view while the user works on.
+    const double deviceWidth = _device.deviceWidth.value_or(1024);
+    const MessageBarPlacement place =
+        FormScreenRules::messageBarPlacement(
+        deviceWidth, tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
+    _messageBar = new FormMessageBar(worker, deviceWidth, static_cast<int>(place.bottomOffset), this,
+                                     static_cast<int>(place.width));
 }
 
 QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,

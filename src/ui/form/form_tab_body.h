@@ -2,7 +2,7 @@
 // The body of one form tab, drawn from what the core worker made of it: the sections of a
 // one-record body or read-only page, the line collection of a many-row body, the
 // pending card of a child tab that waits for its header, or the no-elements text. The
-// message bar lies at the bottom. Field edits go to the tab's live document on the worker;
+// message bar floats over its lower right. Field edits go to the tab's live document on the worker;
 // the record links of a cell press on the worker too.
 #include <QWidget>
 

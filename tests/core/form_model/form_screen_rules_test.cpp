@@ -1,4 +1,5 @@
-// The screen-free decisions of the record form: tabs, edit permission, menu, outcomes, title.
+// The screen-free decisions of the record form: tabs, edit permission, menu, outcomes, title,
+// where the message bar lies.
 #include "form_model/form_screen_rules.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,25 @@ TEST_F(FormScreenRulesTest, TitleAndPinKey)
     EXPECT_EQ(FormScreenRules::pinKey(0, *named), "1_Purchase Order");
     EXPECT_EQ(FormScreenRules::pinKey(2, *unnamed), "3_purchaseOrders");
     EXPECT_EQ(FormScreenRules::pinKey(0, FormHeader()), "1_null");
+}
+
+TEST(MessageBarPlacementTest, WidthAndRaiseFollowTheWindowAndTheDisplay)
+{
+    struct Case {
+        double deviceWidth;
+        SearchResultDisplayType display;
+        MessageBarPlacement expected;
+    };
+    const Case cases[] = {
+        {600, SearchResultDisplayType::LIST, {.width = 600, .bottomOffset = 0}},
+        {600, SearchResultDisplayType::TABLE, {.width = 600, .bottomOffset = 0}},
+        {601, SearchResultDisplayType::LIST, {.width = 201, .bottomOffset = 0}},
+        {1200, SearchResultDisplayType::TILE, {.width = 800, .bottomOffset = 0}},
+        {1200, SearchResultDisplayType::TABLE, {.width = 1200, .bottomOffset = 40}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormScreenRules::messageBarPlacement(c.deviceWidth, c.display), c.expected)
+            << c.deviceWidth << " " << toText(c.display);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The form message bar: shown for real messages only, hidden everywhere at once, and the
-// session's messages at hand.
+// The form message bar: shown for real messages only, floating over the lower right of its
+// body, hidden everywhere at once, and the session's messages at hand.
 #include "ui/form/form_message_bar.h"
 
 #include <QCoreApplication>
@@ -11,6 +11,7 @@
 #include "core/state/global_states.h"
 #include "core/util/form_screen_utils.h"
 #include "ui/common/core_worker.h"
+#include "support/screenshot.h"
 
 namespace plexar {
 namespace {
@@ -54,6 +55,33 @@ TEST_F(FormMessageBarTest, ShowsRealMessagesOnlyInTheirWritersColour)
     EXPECT_TRUE(bar.isVisibleTo(nullptr));
     EXPECT_EQ(bar.message(), "Order PO-1001 saved");
     EXPECT_EQ(bar.color().rgba(), kSuccessGreen);
+}
+
+TEST_F(FormMessageBarTest, FloatsAtTheLowerRightOfItsBodyAndFollowsItsSize)
+{
+    struct Case {
+        double deviceWidth;
+        int bottomOffset;
+        int maxWidth;
+        int expectedDistance;  // above the bottom, with the bar's margin of 32
+    };
+    for (const Case c : {Case{1200, 0, 800, 32}, Case{1200, 40, 1200, 72}, Case{600, 0, 600, 56}}) {
+        QWidget body;
+        body.resize(1000, 700);
+        FormMessageBar bar(worker, c.deviceWidth, c.bottomOffset, &body, c.maxWidth);
+        body.show();
+        write("Order PO-1001 saved", kSuccessGreen);
+        const int width = std::min(c.maxWidth, 1000);
+        EXPECT_EQ(bar.geometry().right(), body.width() - 1) << c.deviceWidth;
+        EXPECT_EQ(bar.width(), width) << c.deviceWidth;
+        EXPECT_EQ(body.height() - bar.geometry().bottom() - 1, c.expectedDistance) << c.deviceWidth;
+        test::saveScreenshot(body, QStringLiteral("form_message_bar_over_body_%1").arg(c.maxWidth));
+
+        body.resize(700, 500);
+        settle();
+        EXPECT_EQ(bar.width(), std::min(width, 700)) << c.deviceWidth;
+        EXPECT_EQ(body.height() - bar.geometry().bottom() - 1, c.expectedDistance) << c.deviceWidth;
+    }
 }
 
 TEST_F(FormMessageBarTest, HideMessagesHidesEveryBarUntilTheNextMessage)
