@@ -1,5 +1,6 @@
 #include "form_model/form_screen_view.h"
 
+#include "form_model/form_refresh_cycle.h"
 #include "form_model/form_screen_rules.h"
 #include "form_model/form_tab_documents.h"
 #include "form_model/line_rows.h"
@@ -24,7 +25,9 @@ void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormSc
     ShowFormCubit cubit({.appInstance = request.appInstance,
                          .formHeader = document,
                          .formTabTitle = tab.title,
-                         .menuPath = request.menuPath});
+                         .menuPath = request.menuPath,
+                         .initialState = FormRefreshCycle::startState(request.refreshed)});
+    FormRefreshCycle::onShown(cubit.state().kind);
     const auto body = cubit.getFormWidget();
     tab.body = body->kind;
     tab.text = body->noElementsText;

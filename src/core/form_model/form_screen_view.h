@@ -49,6 +49,7 @@ struct FormScreenViewRequest {
     std::optional<AppInstance> appInstance{};
     std::shared_ptr<MenuPath> menuPath{};
     DeviceDetails device{};
+    bool refreshed = false;            // drawn because the form came back refreshed
 };
 
 FormScreenView buildFormScreenView(const FormScreenViewRequest& request);

@@ -266,6 +266,7 @@ void EntityFormScreen::buildView()
         .appInstance = _request.appInstance,
         .menuPath = _request.menuPath,
         .device = device(),
+        .refreshed = _stateKind == FormHeaderStateKind::refreshed,
     };
     const std::uint64_t generation = _generation;
     _worker.call<FormScreenView>(

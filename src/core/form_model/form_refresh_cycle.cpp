@@ -1,0 +1,34 @@
+#include "form_model/form_refresh_cycle.h"
+
+#include "state/global_states.h"
+
+namespace plexar {
+
+ShowFormStateKind FormRefreshCycle::startState(bool formRefreshed)
+{
+    FormRefreshStatus& status = GlobalStates::page.isFormRefreshed;
+    if (!formRefreshed || status != FormRefreshStatus::refresh)
+        return ShowFormStateKind::initial;
+    status = FormRefreshStatus::inProgress;
+    return ShowFormStateKind::refresh;
+}
+
+void FormRefreshCycle::onShown(ShowFormStateKind state)
+{
+    FormRefreshStatus& status = GlobalStates::page.isFormRefreshed;
+    switch (state) {
+    case ShowFormStateKind::loaded:
+        if (status == FormRefreshStatus::inProgress)
+            status = FormRefreshStatus::completed;
+        break;
+    case ShowFormStateKind::initial:
+    case ShowFormStateKind::loading:
+    case ShowFormStateKind::refresh:
+        status = FormRefreshStatus::inactive;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,59 @@
+// A refresh asked for by a field is taken up only by a form drawn after a refresh, and ends
+// or completes as the tabs show.
+#include "form_model/form_refresh_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+using K = ShowFormStateKind;
+using S = FormRefreshStatus;
+
+class FormRefreshCycleTest : public ::testing::Test {
+protected:
+    FormRefreshCycleTest() { GlobalStates::resetForTests(); }
+    ~FormRefreshCycleTest() override { GlobalStates::resetForTests(); }
+};
+
+TEST_F(FormRefreshCycleTest, TabsStartOverOnlyWhenARefreshedFormMeetsARequest)
+{
+    struct Case {
+        S before;
+        bool formRefreshed;
+        K start;
+        S afterStart;
+        S afterShown;  // the tab shown in its start state
+    };
+    const Case cases[] = {
+        {S::refresh, true, K::refresh, S::inProgress, S::inactive},
+        {S::refresh, false, K::initial, S::refresh, S::inactive},
+        {S::inactive, true, K::initial, S::inactive, S::inactive},
+        {S::completed, true, K::initial, S::completed, S::inactive},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toText(c.before) + (c.formRefreshed ? " refreshed" : ""));
+        GlobalStates::page.isFormRefreshed = c.before;
+        EXPECT_EQ(FormRefreshCycle::startState(c.formRefreshed), c.start);
+        EXPECT_EQ(GlobalStates::page.isFormRefreshed, c.afterStart);
+        FormRefreshCycle::onShown(c.start);
+        EXPECT_EQ(GlobalStates::page.isFormRefreshed, c.afterShown);
+    }
+}
+
+TEST_F(FormRefreshCycleTest, ALoadedTabCompletesOnlyARefreshInProgress)
+{
+    for (const auto [before, after] : {std::pair{S::inProgress, S::completed}, std::pair{S::refresh, S::refresh},
+                                       std::pair{S::inactive, S::inactive}}) {
+        GlobalStates::page.isFormRefreshed = before;
+        FormRefreshCycle::onShown(K::loaded);
+        EXPECT_EQ(GlobalStates::page.isFormRefreshed, after) << toText(before);
+        FormRefreshCycle::onShown(K::updated);
+        EXPECT_EQ(GlobalStates::page.isFormRefreshed, after) << toText(before);
+    }
+}
+
+}  // namespace
+}  // namespace plexar
