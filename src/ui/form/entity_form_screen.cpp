@@ -353,6 +353,10 @@ void EntityFormScreen::pinToDock()
                                .entityDefinition = _request.entityDefinition,
                                .menuPath = _request.menuPath,
                                .appInstance = _request.appInstance});
+    // The pinned document keeps the tabs it is shown with now.
+    auto withTitles = std::make_shared<FormHeader>(*document);
+    withTitles->formTabTitles = _tabTitles;
+    _options.formHeader = std::move(withTitles);
 }
 
 }  // namespace plexar

@@ -47,6 +47,8 @@ public:
     FormMenu* menu() const { return _menu; }
     const FormScreenView& view() const { return _view; }
     FormHeaderStateKind stateKind() const { return _stateKind; }
+    // The document handed in by the caller; once pinned, it carries the form's tab titles.
+    const FormHeaderSnapshot& handedInDocument() const { return _options.formHeader; }
 
     void saveForm();
     void completeFormFunction(FormAction action);

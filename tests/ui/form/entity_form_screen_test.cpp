@@ -225,7 +225,7 @@ TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
     EXPECT_EQ(bar->color().rgba(), kSuccessGreen);
 }
 
-TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedIn)
+TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsItsTabs)
 {
     PinnedWindows& pinned = PinnedWindows::shared();
     pinned.clear();
@@ -241,6 +241,15 @@ TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedIn)
     settle();
     ASSERT_EQ(pinned.forms().count(), 1u);
     EXPECT_EQ(pinned.forms().entries().front().first, "1_Purchase Order");
+    std::vector<std::optional<std::string>> shown, kept;
+    for (const FormTabView& tab : withDocument->view().tabs)
+        shown.push_back(tab.title.name);
+    ASSERT_TRUE(withDocument->handedInDocument()->formTabTitles);
+    for (const FormTabTitle& title : *withDocument->handedInDocument()->formTabTitles)
+        kept.push_back(title.name);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(kept, shown);
+    EXPECT_FALSE(handedIn->formTabTitles);
     pinned.clear();
 }
 
