@@ -8,6 +8,7 @@
 #include "generation/generated_field.h"
 #include "generation/generated_path.h"
 #include "generation/parent_child_links.h"
+#include "generation/program_request_menus.h"
 #include "generation/view_objects.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -103,6 +104,9 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
     _lastInsert = insertGeneratedMenuPaths(_database, _paths, _application->code.value_or(""));
     if (!_lastInsert.complete())
         return Error{_lastInsert.failureText()};
+    auto programs = createProgramPaths(_database, *_application);
+    if (!programs)
+        return Error{programs.error()};
     return {};
 }
 
