@@ -5,6 +5,7 @@
 
 #include "definition/navigation_group.h"
 #include "generation/database_description.h"
+#include "generation/defined_child_paths.h"
 #include "generation/generated_field.h"
 #include "generation/generated_path.h"
 #include "generation/parent_child_links.h"
@@ -100,6 +101,7 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
     description->keep();
     _paths = std::move(*paths);
     markViewObjects(_paths);
+    _paths = withDefinedChildPaths(_database, std::move(_paths), _application->code.value_or(""));
     _paths = withParentChildLinks(std::move(_paths));
     _lastInsert = insertGeneratedMenuPaths(_database, _paths, _application->code.value_or(""));
     if (!_lastInsert.complete())
