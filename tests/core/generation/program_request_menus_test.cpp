@@ -141,6 +141,26 @@ TEST_F(ProgramRequestMenusTest, AMalformedElementEndsThePassKeepingWhatWasStored
     EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM menu_form_field")[0]["n"], 0);
 }
 
+TEST_F(ProgramRequestMenusTest, AParameterFormThatCannotBeStoredFailsThePassAndKeepsNoOrphanFields)
+{
+    addInstance();
+    storeSourcePaths();
+    ASSERT_TRUE(db.execute("CREATE TRIGGER refuse_forms BEFORE INSERT ON menu_path WHEN NEW.path_type = 'ONLY_FORM' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    programs = Json::array({Json{{"programCode", "PAYROLL_RUN"}, {"sysProgramHeaderId", "7"}},
+                            Json{{"programCode", "CLOSE_BOOKS"}, {"sysProgramHeaderId", "8"}}});
+    parameters["7"] = Json::array({Json{{"paramName", "ReportDate"}}});
+    parameters["8"] = Json::array({Json{{"paramName", "Period"}}});
+
+    auto outcome = createProgramPaths(db, application);
+
+    EXPECT_FALSE(outcome);
+    // Both programs were still visited; no field was stored without its form.
+    EXPECT_EQ(pathsWithCode("PAYROLL_RUN").size(), 1u);
+    EXPECT_EQ(pathsWithCode("CLOSE_BOOKS").size(), 1u);
+    EXPECT_EQ(rows("SELECT COUNT(*) AS n FROM menu_form_field")[0]["n"], 0);
+}
+
 TEST_F(ProgramRequestMenusTest, EveryGeneratorRunAddsAnotherPairPerProgram)
 {
     addInstance();
