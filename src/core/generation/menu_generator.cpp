@@ -5,9 +5,11 @@
 
 #include "definition/navigation_group.h"
 #include "generation/database_description.h"
+#include "generation/defined_child_paths.h"
 #include "generation/generated_field.h"
 #include "generation/generated_path.h"
 #include "generation/parent_child_links.h"
+#include "generation/program_request_menus.h"
 #include "generation/view_objects.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -99,10 +101,14 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
     description->keep();
     _paths = std::move(*paths);
     markViewObjects(_paths);
+    _paths = withDefinedChildPaths(_database, std::move(_paths), _application->code.value_or(""));
     _paths = withParentChildLinks(std::move(_paths));
     _lastInsert = insertGeneratedMenuPaths(_database, _paths, _application->code.value_or(""));
     if (!_lastInsert.complete())
         return Error{_lastInsert.failureText()};
+    auto programs = createProgramPaths(_database, *_application);
+    if (!programs)
+        return Error{programs.error()};
     return {};
 }
 

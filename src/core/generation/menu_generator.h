@@ -21,8 +21,9 @@ class MenuGenerator {
 public:
     MenuGenerator(DbConnection& database, std::optional<QorvaneApplication> application);
 
-    // The run over "<base path>/DbInfo". Fails when the description cannot be read, an
-    // entry is malformed, or a batch was not stored.
+    // The run over "<base path>/DbInfo", ending with the program request menus. Fails
+    // when the description cannot be read, an entry is malformed, a batch was not
+    // stored, or the program request menus could not all be made.
     Result<> createAllMenuPaths();
     Result<> createMenuPaths(const std::string& path);
 
