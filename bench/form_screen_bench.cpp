@@ -4,7 +4,6 @@
 // over a plain model of the same 1,000 rows.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "core/form_model/form_screen_view.h"
+#include "support/plain_table_model.h"
 #include "ui/common/core_worker.h"
 #include "ui/form/form_tab_body.h"
 
@@ -60,27 +60,6 @@ plexar::FormHeaderPtr record()
     document->formExpanded = true;  // every section open, every field control drawn
     return document;
 }
-
-class PlainModel final : public QAbstractTableModel {
-public:
-    explicit PlainModel(const std::vector<plexar::Json>& rows)
-    {
-        for (const auto& row : rows)
-            for (const auto& [key, value] : row.items())
-                _cells.push_back(QString::fromStdString(value.get<std::string>()));
-    }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kLines; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kLineColumns; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return _cells[std::size_t(index.row() * kLineColumns + index.column())];
-    }
-
-private:
-    std::vector<QString> _cells;
-};
 
 // Paints both pages of the tabs, as a user opening the record and its lines sees them.
 void paintBothTabs(QTabWidget& tabs)
@@ -129,7 +108,7 @@ void BM_BareFormAndTableViewBuildAndPaint(benchmark::State& state)
         for (const auto& [key, value] : row.items())
             layout->addRow(QString::fromStdString(key), new QLineEdit(QString::fromStdString(value.get<std::string>())));
         auto* view = new QTableView(&tabs);
-        auto* model = new PlainModel(lines);
+        auto* model = new plexar::bench::PlainTableModel(lines);
         model->setParent(view);
         view->setModel(model);
         tabs.addTab(form, "Basics");

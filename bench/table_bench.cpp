@@ -6,12 +6,12 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QAbstractTableModel>
 #include <QTableView>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "support/plain_table_model.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/table/table_column.h"
 #include "ui/table/table_rows_model.h"
@@ -35,30 +35,6 @@ std::vector<plexar::Json> makeRows()
     }
     return rows;
 }
-
-// The plain model of the comparison: the cell texts in a flat list.
-class PlainModel final : public QAbstractTableModel {
-public:
-    explicit PlainModel(const std::vector<plexar::Json>& rows)
-    {
-        _cells.reserve(rows.size() * kColumns);
-        for (const auto& row : rows) {
-            for (const auto& [key, value] : row.items())
-                _cells.push_back(QString::fromStdString(value.get<std::string>()));
-        }
-    }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kRows; }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return _cells[std::size_t(index.row() * kColumns + index.column())];
-    }
-
-private:
-    std::vector<QString> _cells;
-};
 
 // Builds the view and paints it once per iteration.
 template <class Build>
@@ -96,7 +72,7 @@ BENCHMARK(BM_BareTableViewOverTheSameModel)->Unit(benchmark::kMillisecond);
 void BM_BareTableViewBuildAndFirstPaint(benchmark::State& state)
 {
     buildAndPaint(state, [](const SharedRows& rows) {
-        auto model = std::make_unique<PlainModel>(*rows);
+        auto model = std::make_unique<plexar::bench::PlainTableModel>(*rows);
         auto view = std::make_unique<QTableView>();
         view->setModel(model.get());
         model.release()->setParent(view.get());
