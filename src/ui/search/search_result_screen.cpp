@@ -136,7 +136,7 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
     _worker.call<Result<FormOpenRequest>>(
         [request = _request, data = _model->row(row), firstEvent] {
             Result<FormOpenRequest> record =
-                recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+                recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data);
             if (record && firstEvent)
                 record->firstEvent = *firstEvent;
             return record;
