@@ -1,8 +1,6 @@
 #include "search/search_screen_session.h"
 
-#include "form_model/entity_form_utils.h"
 #include "search/search_field_preparation.h"
-#include "search/search_layout.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -10,11 +8,20 @@
 namespace plexar {
 namespace {
 
-bool isRequiredInSearch(const MenuFormField& field, std::optional<EntityType> entityType)
+// A form of element names gives their values too: the maker's ERP searches by them.
+void takeElementValues(EntityDefinition& definition, const std::map<std::string, std::string>& typed)
 {
-    if (field.isRequiredInSearch.value_or(false))
-        return true;
-    return entityType == EntityType::oracleCloudSimilar && (field.name == "organizationId" || field.name == "orgId");
+    const bool configured = definition.formFields && !definition.formFields->empty();
+    if (configured || !definition.elementNames || definition.elementNames->empty())
+        return;
+    const auto& names = *definition.elementNames;
+    auto values = std::make_shared<std::vector<Json>>(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const auto given = typed.find(names[index]);
+        if (given != typed.end() && !given->second.empty())
+            (*values)[index] = given->second;
+    }
+    definition.elementValues = std::move(values);
 }
 
 }  // namespace
@@ -33,7 +40,7 @@ SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entit
     actions.criteriaFormHeader = FormHeader::path("search_criteria");
 }
 
-std::vector<SearchSectionView> SearchScreenSession::prepare()
+SearchFormView SearchScreenSession::prepare()
 {
     SearchFieldPreparation preparation{actions.appInstance, actions.menuPath, actions.entityDefinition};
     preparation.addMenuFields();
@@ -51,39 +58,30 @@ std::vector<SearchSectionView> SearchScreenSession::prepare()
         actions.entityDefinition->formFields = std::move(fresh);
     }
     (void)preparation.getAllSelectElements();  // a missing list leaves its field a text field
-    return sections();
-}
-
-std::vector<SearchSectionView> SearchScreenSession::sections() const
-{
-    std::vector<SearchSectionView> sections;
-    if (!actions.entityDefinition->formFields || actions.entityDefinition->formFields->empty())
-        return sections;
-    EntityFormUtils grouping;
-    grouping.createMappedEntityFormFields(*actions.entityDefinition);
-    for (const std::string& group : grouping.fieldGroupNames) {
-        SearchSectionView section{searchSectionTitle(group), {}};
-        for (const SectionField& field : grouping.mappedFormFields[group])
-            section.fields.push_back({field->name, field->label.value_or(field->name),
-                                      isRequiredInSearch(*field, actions.entityDefinition->entityType)});
-        sections.push_back(std::move(section));
-    }
-    return sections;
+    SearchFormView form = searchFormElements(*actions.entityDefinition, actions.appInstance);
+    _elements.clear();
+    for (const SearchSectionView& section : form.sections)
+        _elements.insert(_elements.end(), section.fields.begin(), section.fields.end());
+    return form;
 }
 
 SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<std::string, std::string>& typed)
 {
     auto records = std::make_shared<std::vector<MenuFormField>>();
     bool requiredFilled = true;
-    if (actions.entityDefinition->formFields)
-        for (MenuFormField field : *actions.entityDefinition->formFields) {
-            const auto text = typed.find(field.name);
-            field.textEditingController = text == typed.end() ? std::string() : text->second;
-            field.isValueChanged = !field.textEditingController->empty();
-            if (isRequiredInSearch(field, actions.entityDefinition->entityType) && !field.isValueChanged)
-                requiredFilled = false;
-            records->push_back(std::move(field));
-        }
+    for (const SearchFieldView& element : _elements) {
+        const auto given = typed.find(element.name);
+        const std::string text = given == typed.end() ? std::string() : given->second;
+        if (element.required && text.empty())
+            requiredFilled = false;
+        if (!element.fieldRecord)
+            continue;
+        MenuFormField field = *element.fieldRecord;
+        field.textEditingController = text;
+        field.isValueChanged = !text.empty();
+        records->push_back(std::move(field));
+    }
+    takeElementValues(*actions.entityDefinition, typed);
     actions.searchFormHeader->formFields = std::move(records);
     actions.validateForm = [requiredFilled] { return requiredFilled; };
     const SearchButtonOutcome outcome = pressSearchButton(actions, button);

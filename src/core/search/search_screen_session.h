@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "search/search_screen_actions.h"
 #include "navigation/form_link_request.h"
+#include "search/search_form_elements.h"
+#include "search/search_screen_actions.h"
 #include "search/search_screen_commands.h"
 
 namespace plexar {
-
-struct SearchFieldView {
-    std::string name;
-    std::string label;  // the field's label, else its name
-    bool required = false;
-};
-
-struct SearchSectionView {
-    std::string title;  // "DEFAULT" shows as "Default"
-    std::vector<SearchFieldView> fields;
-};
 
 // A copy of one result page for the screen; `service` pages on, on the worker only.
 struct ResultPageView {
@@ -45,11 +35,13 @@ public:
                         std::optional<AppInstance> appInstance, bool isCloud);
 
     // Reads the menu path's search fields (fresh copies with empty texts) and the lists of
-    // values they draw from; a failed list leaves the fields as they are.
-    std::vector<SearchSectionView> prepare();
+    // values they draw from, and gives the form's elements; a failed list leaves its field
+    // a text criterion.
+    SearchFormView prepare();
 
-    // Runs the button with the typed texts (by field name); a required field left empty
-    // stops the search with the form's message.
+    // Runs the button with the values given (by field name: typed texts, picked keys); a
+    // required field left empty stops the search with the form's message. Only criteria
+    // with a field record are searched for; element names also take their values.
     SearchRunOutcome run(SearchButton button, const std::map<std::string, std::string>& typed);
 
     // The entries of the screen's menu that it runs: "Create New" (when records may be
@@ -65,7 +57,7 @@ public:
     SearchScreenActions actions;
 
 private:
-    std::vector<SearchSectionView> sections() const;
+    std::vector<SearchFieldView> _elements;  // of the last preparation, in form order
 };
 
 inline constexpr std::string_view kFavouriteNotAdded = "Could not add to favourite: ";

@@ -33,7 +33,7 @@ TEST_F(SearchScreenSessionTest, SectionsStartWithDefaultAndRequiredFieldsFollowT
 {
     definition->entityType = EntityType::oracleCloudSimilar;
     SearchScreenSession session(definition, std::nullopt, std::nullopt, true);
-    const auto sections = session.prepare();
+    const auto sections = session.prepare().sections;
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].title, "Default");
     EXPECT_EQ(sections[1].title, "Main");
@@ -70,6 +70,29 @@ TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingT
     ASSERT_TRUE(back);
     EXPECT_EQ(back->message, std::nullopt);  // a previous page never says "nothing new"
     EXPECT_EQ(back->page.offset, 0);
+}
+
+TEST_F(SearchScreenSessionTest, SearchesWhatTheCriteriaWithARecordHold)
+{
+    definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
+    SearchScreenSession configured(definition, std::nullopt, instance, true);
+    configured.prepare();
+    answerJson(rows({"INC1"}));
+    ASSERT_TRUE(configured.run(SearchButton::search, {{"state", "2"}, {"active", "1"}}).page);
+    const std::string first = server.requests().back().query;
+    EXPECT_NE(first.find("state"), std::string::npos) << first;
+    EXPECT_EQ(first.find("active"), std::string::npos) << first;  // a switch is no criterion
+
+    // A form of element names searches what is typed into its text criteria.
+    definition->formFields->clear();
+    definition->elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"caller"});
+    SearchScreenSession named(definition, std::nullopt, instance, true);
+    named.prepare();
+    ASSERT_TRUE(named.run(SearchButton::search, {{"caller", "ann"}}).page);
+    const std::string second = server.requests().back().query;
+    EXPECT_NE(second.find("caller"), std::string::npos) << second;
+    ASSERT_TRUE(definition->elementValues);
+    EXPECT_EQ(definition->elementValues->at(0), "ann");
 }
 
 TEST_F(SearchScreenSessionTest, FavouriteSentenceOnlyForASavedRow)
