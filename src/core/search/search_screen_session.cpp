@@ -1,5 +1,7 @@
 #include "search/search_screen_session.h"
 
+#include "definition/local_menu_paths.h"
+#include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
@@ -93,12 +95,7 @@ SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<st
 
 std::vector<SearchMenuEntry> SearchScreenSession::menuEntries() const
 {
-    std::vector<SearchMenuEntry> entries;
-    for (SearchMenuEntry& entry : getPopupMenuEntries(actions.menuPath, *actions.entityDefinition))
-        if (entry.action == FormAction::add || entry.action == FormAction::clearSearchCriteria
-            || entry.action == FormAction::clearSearch || entry.action == FormAction::addToFavourite)
-            entries.push_back(std::move(entry));
-    return entries;
+    return getPopupMenuEntries(actions.menuPath, *actions.entityDefinition);
 }
 
 std::string SearchScreenSession::clearResults() const
@@ -136,6 +133,42 @@ Result<FormOpenRequest> SearchScreenSession::newRecord() const
                            .appInstance = actions.appInstance,
                            .name = definition.entityName,
                            .firstEvent = FormOpenEvent::create};
+}
+
+Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
+{
+    auto data = actions.completeNewChartDefinition();
+    if (!data)
+        return Error{data.error()};
+    const std::optional<MenuPath> charts = LocalMenuPaths::getChatMenuPath();
+    if (!charts || !charts->entityDefinition)
+        return Error{FormLinkPath::kInvalidPathMessage};
+    return prepareFormLink({.pathUrl = "chart_header",
+                            .entityDefinition = charts->entityDefinition,
+                            .formData = std::move(*data),
+                            .menuPath = std::make_shared<MenuPath>(*charts),
+                            .appInstance = actions.appInstance,
+                            .formViewMode = FormViewMode::create,
+                            .openInScreenFlag = true});
+}
+
+Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
+{
+    auto form = actions.completePathUpdateAction();
+    if (!form)
+        return Error{form.error()};
+    return FormOpenRequest{.entityPath = std::string(MenuPath::kTableName),
+                           .formData = std::move(form->row),
+                           .entityDefinition = std::move(form->definition),
+                           .menuPath = actions.menuPath ? std::make_shared<MenuPath>(*actions.menuPath) : nullptr,
+                           .appInstance = actions.appInstance,
+                           .name = "Menu Path"};
+}
+
+std::string SearchScreenSession::showNavigateToButton() const
+{
+    GlobalStates::page.showGoToButton = true;
+    return std::string(kNoNavigateToButton);
 }
 
 ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)

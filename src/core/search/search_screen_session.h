@@ -44,8 +44,7 @@ public:
     // with a field record are searched for; element names also take their values.
     SearchRunOutcome run(SearchButton button, const std::map<std::string, std::string>& typed);
 
-    // The entries of the screen's menu that it runs: "Create New" (when records may be
-    // created), clearing the criteria and the cached result, and adding to favourites.
+    // The entries of the screen's menu: "Create New" only when records may be created.
     std::vector<SearchMenuEntry> menuEntries() const;
     // The text to show after each entry; the new record's form request for "Create New".
     std::string clearResults() const;
@@ -53,6 +52,13 @@ public:
     // "<Entity Path> is added to favourite" only when the saved row has an id above 0.
     std::string addToFavourite() const;
     Result<FormOpenRequest> newRecord() const;
+    // The form of a new chart_header record of the entity; fails with the invalid-path
+    // text when the charts have no local menu path.
+    Result<FormOpenRequest> newChartDefinition() const;
+    // The form of the entity's menu_path row, with the local "Menu Path" definition.
+    Result<FormOpenRequest> entityConfiguration() const;
+    // Remembers that the screen should show its navigate-to button; the text to show.
+    std::string showNavigateToButton() const;
 
     SearchScreenActions actions;
 
@@ -62,6 +68,8 @@ private:
 
 inline constexpr std::string_view kFavouriteNotAdded = "Could not add to favourite: ";
 inline constexpr std::string_view kNoNewRecordFound = "No new record found!";
+inline constexpr std::string_view kNoNavigateToButton =
+    "The navigate-to button is not part of the search screen yet: there is nothing to show.";
 
 // The page of `service` as the screen shows it.
 ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service);

@@ -148,22 +148,34 @@ void EntitySearchScreen::fillMenu(const std::vector<SearchMenuEntry>& entries)
 
 void EntitySearchScreen::runMenuAction(FormAction action)
 {
-    if (action == FormAction::add) {
-        _worker.call<Result<FormOpenRequest>>([session = _session] { return session->newRecord(); }, this,
-                                              [this](Result<FormOpenRequest> open) {
-                                                  if (!open)
-                                                      return say(open.error());
-                                                  openForm(this, _worker, *open);
-                                              });
+    if (action == FormAction::add || action == FormAction::createChart || action == FormAction::configEntity) {
+        _worker.call<Result<FormOpenRequest>>(
+            [session = _session, action] {
+                if (action == FormAction::createChart)
+                    return session->newChartDefinition();
+                if (action == FormAction::configEntity)
+                    return session->entityConfiguration();
+                return session->newRecord();
+            },
+            this, [this](Result<FormOpenRequest> open) {
+                if (!open)
+                    return say(open.error());
+                openForm(this, _worker, *open);
+            });
         return;
     }
     _worker.call<std::string>(
         [session = _session, action] {
-            if (action == FormAction::clearSearch)
+            switch (action) {
+            case FormAction::clearSearch:
                 return session->clearResults();
-            if (action == FormAction::clearSearchCriteria)
+            case FormAction::clearSearchCriteria:
                 return session->clearCriteria();
-            return session->addToFavourite();
+            case FormAction::showNavigateToButton:
+                return session->showNavigateToButton();
+            default:
+                return session->addToFavourite();
+            }
         },
         this, [this, action](std::string text) {
             if (action == FormAction::clearSearchCriteria && text == kSearchCriteriaCleared && _criteria)

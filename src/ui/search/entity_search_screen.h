@@ -3,7 +3,8 @@
 // (SearchCriteriaForm), and the "Search" and "View" buttons. A search runs on the core
 // worker under the "Search in Progress..." sheet; rows open the result screen, anything
 // else a message. Its menu creates a record, clears the criteria or the cached result,
-// or adds the entity to the favourites.
+// opens a new chart definition or the entity's menu-path configuration, adds the entity
+// to the favourites, or says that the navigate-to button does not exist yet.
 #include <QWidget>
 #include <memory>
 

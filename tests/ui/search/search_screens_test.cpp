@@ -301,7 +301,8 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
     QStringList entries;
     for (const QAction* action : search.menuButton()->menu()->actions())
         entries << action->text();
-    EXPECT_EQ(entries, (QStringList{"Clear Search Criteria", "Clear Search Result", "Add To Favourite"}));
+    EXPECT_EQ(entries, (QStringList{"Clear Search Criteria", "Clear Search Result", "Define New Chart",
+                                    "Config Entity Definition", "Add To Favourite", "Show Navigate To Button"}));
 
     QTest::keyClicks(search.field("number"), "INC1");
     search.runMenuAction(FormAction::clearSearchCriteria);
@@ -386,6 +387,42 @@ TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
     ASSERT_TRUE(message);
     EXPECT_EQ(message->text(), "No access to incidents");
     EXPECT_FALSE(refused.criteriaForm()->noFieldsCard());
+}
+
+TEST_F(SearchScreensTest, TheMenuOpensTheChartAndTheConfigurationFormsOrSaysWhatIsMissing)
+{
+    const std::shared_ptr<MenuPath> path = test::storeSalesOrdersPath();
+    definition->entityPath = "salesOrders";
+    definition->entityModule = "fscmRestApi";
+    navigator.resize(1000, 600);
+    navigator.show();
+    auto* search = qobject_cast<EntitySearchScreen*>(
+        navigator.push([&] { return new EntitySearchScreen(*worker, {true, definition, path, instance}); }));
+    settle();
+
+    search->runMenuAction(FormAction::configEntity);
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entityPath, "menu_path");
+    EXPECT_EQ(opened[0].formData->at("path_url"), "salesOrders");
+    EXPECT_EQ(opened[0].entityDefinition->entityType, EntityType::local);
+
+    search->runMenuAction(FormAction::createChart);
+    settle();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].entityPath, "chart_header");
+    EXPECT_EQ(opened[1].firstEvent, FormOpenEvent::create);
+    EXPECT_EQ(opened[1].formData->at("chartCode"), "INCIDENTS");
+
+    search->runMenuAction(FormAction::showNavigateToButton);
+    settle();
+    EXPECT_EQ(sheetText().toStdString(), kNoNavigateToButton);
+
+    definition->entityName.reset();  // a chart needs the entity's name
+    search->runMenuAction(FormAction::createChart);
+    settle();
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_FALSE(sheetText().isEmpty());
 }
 
 TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
