@@ -85,7 +85,15 @@ Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& d
     Json record = Json::parse(response->body, nullptr, false);
     if (!record.is_object())
         return Error{std::string(kErpRecordNotLoaded) + "the reply is no JSON record"};
-    return FormOpenRequest{.entityPath = definition->entityPath.value_or(""),
+    // The form engine reads no record of the maker's ERP: it finds the loaded one among
+    // the documents kept by address, as it finds any record read before.
+    FormHeaderPtr document = FormHeader::noParams();
+    document->entityPath = *url;
+    document->formData = record;
+    document->entityDefinition = definition;
+    document->name = definition->entityName;
+    GlobalStates::caches.formHeaderMap[*url] = document;
+    return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,
                            .menuPath = menuPath,

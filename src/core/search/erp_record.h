@@ -24,8 +24,9 @@ std::optional<std::string> erpRowId(const EntityDefinition& definition, const Js
 // request anywhere else.
 Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id);
 
-// Loads the row's record and gives the form to open with it. Fails with the reason when
-// the row has no id, the base URL is not set, the request fails or the reply is no JSON map.
+// Loads the row's record and gives the form to open with it, at the record's address,
+// where the loaded document is kept for the form. Fails with the reason when the row has
+// no id, the base URL is not set, the request fails or the reply is no JSON map.
 Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& definition,
                                       const std::shared_ptr<MenuPath>& menuPath, const Json& row);
 

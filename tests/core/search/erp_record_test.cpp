@@ -45,7 +45,8 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     const auto opened = recordToOpen(definition, nullptr, std::nullopt, {{"id", 7}});
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
-    EXPECT_EQ(opened->entityPath, "sales/orders");
+    EXPECT_EQ(opened->entityPath, server.baseUrl() + "/rest/sales/orders/form/7");
+    EXPECT_EQ(GlobalStates::caches.formHeaderMap.at(opened->entityPath)->formData, opened->formData);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/rest/sales/orders/form/7");
 

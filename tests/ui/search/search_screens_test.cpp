@@ -21,6 +21,7 @@
 #include "ui/common/screen_navigator.h"
 #include "core/search/search_result_record.h"
 #include "ui/fields/generic_form_field.h"
+#include "ui/form/entity_form_screen.h"
 #include "ui/fields/select_form_field.h"
 #include "ui/lookup/search_form_field.h"
 #include "ui/search/entity_search_screen.h"
@@ -442,6 +443,14 @@ TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(server.requests().back().path, "/rest/incident/form/12");
     EXPECT_EQ(opened[0].formData->at("lines"), Json::array());
+    // The form shows the loaded record without asking the server again.
+    EntityFormScreen form(*worker, opened[0], {});
+    form.resize(700, 500);
+    form.show();
+    settle();
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(form.docTitle(), "Incidents");
+    test::saveScreenshot(form, "search_erp_record");
 
     answer({500, "<html>down</html>", "text/html"});
     results->openRow(0);
