@@ -3,6 +3,7 @@
 #include "definition/local_menu_paths.h"
 #include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
+#include "store/local_data_repository.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -60,11 +61,30 @@ SearchFormView SearchScreenSession::prepare()
         actions.entityDefinition->formFields = std::move(fresh);
     }
     (void)preparation.getAllSelectElements();  // a missing list leaves its field a text field
+    loadChildMenus();
     SearchFormView form = searchFormElements(*actions.entityDefinition, actions.appInstance);
     _elements.clear();
     for (const SearchSectionView& section : form.sections)
         _elements.insert(_elements.end(), section.fields.begin(), section.fields.end());
     return form;
+}
+
+// A path whose child list is known keeps it.
+void SearchScreenSession::loadChildMenus()
+{
+    if (!actions.menuPath)
+        return;
+    MenuPath& path = *actions.menuPath;
+    if (path.menuFormFields.empty() && path.id)
+        path.menuFormFields = LocalDataRepository::getMenuFields(path.id).value_or(std::vector<MenuFormField>{});
+    if (path.childMenus && !path.childMenus->empty())
+        return;
+    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
+    for (MenuPath& child : *children)
+        if (child.entityDefinition)
+            child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
+                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+    path.childMenus = std::move(children);
 }
 
 SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<std::string, std::string>& typed)

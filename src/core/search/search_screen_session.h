@@ -36,7 +36,8 @@ public:
 
     // Reads the menu path's search fields (fresh copies with empty texts) and the lists of
     // values they draw from, and gives the form's elements; a failed list leaves its field
-    // a text criterion.
+    // a text criterion. The menu path also gets its child paths, each with its stored
+    // fields: the records opened from the screen show them as tabs.
     SearchFormView prepare();
 
     // Runs the button with the values given (by field name: typed texts, picked keys); a
@@ -63,6 +64,8 @@ public:
     SearchScreenActions actions;
 
 private:
+    void loadChildMenus();
+
     std::vector<SearchFieldView> _elements;  // of the last preparation, in form order
 };
 

@@ -31,6 +31,7 @@ struct PreparedForm {
     std::vector<SearchMenuEntry> menu;
     std::int64_t perPage = 0;
     SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
+    std::optional<MenuPath> menuPath;  // found when the screen had none, with its child paths
 };
 
 QString screenTitle(const SearchScreenRequest& request)
@@ -104,9 +105,11 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
         [session = _session] {
             SearchFormView form = session->prepare();
             return PreparedForm{std::move(form), session->menuEntries(), GlobalStates::getPerPage(),
-                                GlobalStates::settings.searchResultDisplayType};
+                                GlobalStates::settings.searchResultDisplayType, session->actions.menuPath};
         },
         this, [this](PreparedForm prepared) {
+            if (prepared.menuPath)  // the results and their records open with it
+                _request.menuPath = std::make_shared<MenuPath>(std::move(*prepared.menuPath));
             showForm(prepared.form, prepared.perPage, prepared.displayType);
             fillMenu(prepared.menu);
         });
