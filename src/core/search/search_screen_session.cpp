@@ -87,10 +87,13 @@ void SearchScreenSession::loadChildMenus()
     path.childMenus = std::move(children);
 }
 
-SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<std::string, std::string>& typed)
+void SearchScreenSession::takeCriteria(const std::map<std::string, std::string>& typed)
 {
     auto records = std::make_shared<std::vector<MenuFormField>>();
     bool requiredFilled = true;
+    FormHeader& search = *actions.searchFormHeader;
+    if (!search.formData || !search.formData->is_object())
+        search.formData = Json::object();
     for (const SearchFieldView& element : _elements) {
         const auto given = typed.find(element.name);
         const std::string text = given == typed.end() ? std::string() : given->second;
@@ -101,11 +104,20 @@ SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<st
         MenuFormField field = *element.fieldRecord;
         field.textEditingController = text;
         field.isValueChanged = !text.empty();
+        if (field.isValueChanged)
+            (*search.formData)[field.name] = text;
+        else
+            search.formData->erase(field.name);
         records->push_back(std::move(field));
     }
     takeElementValues(*actions.entityDefinition, typed);
-    actions.searchFormHeader->formFields = std::move(records);
+    search.formFields = std::move(records);
     actions.validateForm = [requiredFilled] { return requiredFilled; };
+}
+
+SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<std::string, std::string>& typed)
+{
+    takeCriteria(typed);
     const SearchButtonOutcome outcome = pressSearchButton(actions, button);
     SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt};
     if (!outcome.message && !outcome.failed && actions.searchResultService)
@@ -140,8 +152,9 @@ std::string SearchScreenSession::addToFavourite() const
     return std::string(trimText(GlobalStates::getCapitalWords(path).value_or(path))) + " is added to favourite";
 }
 
-Result<FormOpenRequest> SearchScreenSession::newRecord() const
+Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::string, std::string>& typed)
 {
+    takeCriteria(typed);
     auto record = actions.completeNewRecordAction();
     if (!record)
         return Error{record.error()};

@@ -52,7 +52,8 @@ public:
     std::string clearCriteria();
     // "<Entity Path> is added to favourite" only when the saved row has an id above 0.
     std::string addToFavourite() const;
-    Result<FormOpenRequest> newRecord() const;
+    // The new record's form starts from the values given, as a search would take them.
+    Result<FormOpenRequest> newRecord(const std::map<std::string, std::string>& typed);
     // The form of a new chart_header record of the entity; fails with the invalid-path
     // text when the charts have no local menu path.
     Result<FormOpenRequest> newChartDefinition() const;
@@ -65,6 +66,9 @@ public:
 
 private:
     void loadChildMenus();
+    // Puts the values given into the search document (the texts of its criteria records
+    // and its data) and sets the form's check: every required criterion has a value.
+    void takeCriteria(const std::map<std::string, std::string>& typed);
 
     std::vector<SearchFieldView> _elements;  // of the last preparation, in form order
 };

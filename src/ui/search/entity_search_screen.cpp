@@ -152,13 +152,16 @@ void EntitySearchScreen::fillMenu(const std::vector<SearchMenuEntry>& entries)
 void EntitySearchScreen::runMenuAction(FormAction action)
 {
     if (action == FormAction::add || action == FormAction::createChart || action == FormAction::configEntity) {
+        std::map<std::string, std::string> typed;
+        if (_criteria)
+            typed = _criteria->values();
         _worker.call<Result<FormOpenRequest>>(
-            [session = _session, action] {
+            [session = _session, action, typed = std::move(typed)] {
                 if (action == FormAction::createChart)
                     return session->newChartDefinition();
                 if (action == FormAction::configEntity)
                     return session->entityConfiguration();
-                return session->newRecord();
+                return session->newRecord(typed);
             },
             this, [this](Result<FormOpenRequest> open) {
                 if (!open)

@@ -426,6 +426,18 @@ TEST_F(SearchScreensTest, TheMenuOpensTheChartAndTheConfigurationFormsOrSaysWhat
     EXPECT_FALSE(sheetText().isEmpty());
 }
 
+TEST_F(SearchScreensTest, ANewRecordStartsFromTheTypedCriteria)
+{
+    EntitySearchScreen& search = open(1000);
+    QTest::keyClicks(search.field("number"), "INC9");
+    search.runMenuAction(FormAction::add);
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].firstEvent, FormOpenEvent::create);
+    ASSERT_TRUE(opened[0].formData);
+    EXPECT_EQ(opened[0].formData->value("number", Json()), "INC9") << opened[0].formData->dump();
+}
+
 TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
 {
     GlobalStates::settings.erpBaseUrl = server.baseUrl();
