@@ -5,6 +5,7 @@
 
 #include "state/global_states.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -80,7 +81,7 @@ ResultTile resultTileOf(const Json& tile)
         if (!titled && name.size() >= kTitleFieldMinimum) {
             const std::string text = value.is_null() ? std::string() : valueText(value);
             if (!endsInId(name) && !value.is_null() && text.size() < kTitleValueLimit) {
-                made.title = GlobalStates::getCapitalWords(name).value_or(name) + " : " + text;
+                made.title = std::string(trimText(GlobalStates::getCapitalWords(name).value_or(name))) + " : " + text;
                 titled = true;
             }
             continue;

@@ -26,7 +26,7 @@ TEST(ResultTiles, TileTakesOneTitleFieldAndLeavesOutTheFieldsPassedOverForIt)
                        {"Lines", Json::array()}, {"Status", "Open"}, {"Qty", nullptr},
                        {"Colour", "red"}};
     const ResultTile made = resultTileOf(tile);
-    EXPECT_EQ(made.title, "Status  : Open");  // capital words end in a blank
+    EXPECT_EQ(made.title, "Status : Open");
     EXPECT_EQ(made.lines, (std::vector<ResultCardLine>{{"Id", "7"}, {"Qty", ""}, {"Colour", "red"}}));
 
     const ResultTile untitled = resultTileOf({{"a", 1}, {"bc", nullptr}});
