@@ -59,7 +59,7 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSea
     if (!loaded.entityDefinition)
         return Error{std::string(kSavedSearchPathGone)};
     const SavedSearchResult& saved = loaded.savedSearch;
-    const std::int64_t limit = saved.queryLimit.value_or(kDefaultPageSize);
+    const std::int64_t limit = saved.queryLimit.value_or(0) > 0 ? *saved.queryLimit : kDefaultPageSize;
     if (loaded.entityDefinition->entityType == EntityType::local) {
         auto service = std::make_shared<SearchResultService>(std::string(), limit, 0);
         service->getLocalSearchResult(loaded.entityDefinition, limit, 0);

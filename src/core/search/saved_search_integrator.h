@@ -27,11 +27,12 @@ LoadedSavedSearch loadSavedSearch(SavedSearchResult savedSearch);
 
 inline constexpr std::string_view kSavedSearchPathGone = "No elements found";
 
-// Runs a loaded saved search again: a local entity's first `queryLimit` rows of its table
-// (the saved URL and offset are not used), a back-end entity's saved URL fetched from the
-// server, never from the result cache. The instance's credentials go only to its own host:
-// a saved URL whose scheme, host and port are neither the instance's nor the path's
-// alternate host is refused. Fails when the menu path is gone.
+// Runs a loaded saved search again. A local entity gives the first `queryLimit` rows of
+// its table (20 when the query names no limit above 0); the saved URL and offset are not
+// used. A back-end entity's saved URL is fetched from the server, never from the result
+// cache. The instance's credentials go only to its own host: a saved URL whose scheme,
+// host and port are neither the instance's nor the path's alternate host is refused.
+// Fails when the menu path is gone.
 Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSearch& loaded);
 
 // The first saved search flagged for notification (1, "1" or "true") whose menu path

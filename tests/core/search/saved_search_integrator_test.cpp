@@ -86,6 +86,12 @@ TEST_F(SavedSearchIntegratorTest, LocalQueryGivesTheFirstQueryLimitRowsWhateverI
     EXPECT_EQ(page.offset, 0);
     EXPECT_EQ(page.items->front().value("id", Json()), LocalDataRepository::runSQL("SELECT id FROM menu_path")[0]["id"]);
     EXPECT_TRUE(server.requests().empty());
+
+    LocalDataRepository::executeSQL("UPDATE saved_search_result SET query_limit = 0");
+    const auto unlimited = runSavedSearch(loadSavedSearch(*LocalDataRepository::findEntityById<SavedSearchResult>(
+        *loaded.savedSearch.id)));
+    ASSERT_TRUE(unlimited);
+    EXPECT_EQ((*unlimited)->searchResult->items->size(), 20u) << "a query without a limit takes a page of 20";
 }
 
 TEST_F(SavedSearchIntegratorTest, QueryWhosePathIsGoneCannotRun)

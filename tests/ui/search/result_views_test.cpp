@@ -220,6 +220,12 @@ TEST_F(ResultViewsTest, ActionsSaveTheQueryAndDownloadThePageAndRefuseLocalEntit
     ASSERT_TRUE(csv) << csv.error();
     EXPECT_EQ(csv->rfind("number,short_description,priority,links\r\nINC1,", 0), 0u) << *csv;
 
+    GlobalStates::page.docTitle = "Incidents";
+    QTest::mouseClick(bar->chartsButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(sheetText(), "No chart is found for Incidents");
+    EXPECT_TRUE(bar->chartsButton()->icon().isNull()) << "no chart: the item loses its icon";
+
     navigator.pop();
     menuPath = storedPath("local");
     SearchResultScreen* local = showResults(900);
