@@ -214,6 +214,7 @@ ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)
     if (result.entityDefinition)
         view.entityPath = result.entityDefinition->entityPath.value_or("");
     view.service = std::move(service);
+    view.displayType = GlobalStates::settings.searchResultDisplayType;
     return view;
 }
 

@@ -21,6 +21,8 @@ struct ResultPageView {
     std::int64_t offset = 0;
     std::string entityPath;
     std::shared_ptr<SearchResultService> service;
+    // The view the result screen opens in: the one last chosen.
+    SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
 };
 
 struct SearchRunOutcome {

@@ -9,6 +9,7 @@
 #include "ui/navigation/placeholder_page.h"
 #include "ui/reports/report_list_screen.h"
 #include "ui/scanner/barcode_scan.h"
+#include "ui/search/saved_query_list_screen.h"
 #include "ui/settings/app_config_screen.h"
 
 namespace plexar {
@@ -50,6 +51,8 @@ ScreenLaunchers placeholderLaunchers()
                 return new UserFavouriteScreen(worker);
             if (key == "chart_definition")
                 return new ChartListScreen(worker);
+            if (key == "saved_search_result")
+                return new SavedQueryListScreen(worker, std::nullopt, false, std::nullopt);
             if (key == "report_screen")
                 return new ReportListScreen(worker, std::nullopt, false, std::nullopt);
             return new PlaceholderPage(title, QString());

@@ -82,7 +82,7 @@ TEST_F(DashboardTest, EveryConfigurationTileOpensItsScreenOrTheNamedPlaceholder)
         {"NavGroup", "Navigation Group | Search of navigation_group"},
         {"Tabs", "Tab Header | Search of tab_header"},
         {"Defaults", "App Default | Search of app_default"},
-        {"Queries", "Queries | "},
+        {"Queries", "plexar::SavedQueryListScreen"},
         {"Dashboard", "All Dashboards | "},
         {"Charts", "Chart Header | Search of chart_header"},
         {"Reports", "Report Header | Search of report_header"},

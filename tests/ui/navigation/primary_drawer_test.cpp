@@ -83,6 +83,7 @@ TEST(PrimaryDrawer, EveryEntryOpensItsScreenOrTheNamedPlaceholder)
         {"App Defaults", "plexar::AppDefaultListScreen"},
         {"My Charts", "plexar::ChartListScreen"},
         {"Reports", "plexar::ReportListScreen"},
+        {"Saved Queries", "plexar::SavedQueryListScreen"},
         {"Settings", "plexar::AppConfigScreen"},
         {"Documentation", "plexar::OpenInBrowserPage"},
         {"About Qorvane Plexar", "about box"},
