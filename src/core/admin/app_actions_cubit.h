@@ -62,12 +62,17 @@ public:
     // Generates the menu paths and form fields of the application with this code from
     // the database description its back-end publishes.
     void createRestApis(std::string_view applicationCode);
+    // Runs the field-attribute action with the texts last entered for its parameters. An
+    // action that is not one of the eight publishes Error with "\nFailed to complete "
+    // and the key.
+    void completeAppActionWithForm(std::string_view actionKey);
+    // Links the top-level paths of the application with this code that share a key
+    // field; those of Oracle EBS without a code, or when the application or its type is
+    // not known.
+    void createMenuPathsWithParentPathForAll(const std::optional<std::string>& applicationCode = std::nullopt);
     // importConfig from the source the settings name: the "Config Import URL", or with
     // `fromLocalPath` the "Config Import Local Path".
     void importConfigFromSettings(bool fromLocalPath);
-    // A job whose work this version cannot do yet: Updating with the title, then
-    // UpdateError saying that `what` is not available yet.
-    void reportUnavailable(std::string_view title, std::string_view what);
 
     // The paths the last file export wrote, in order.
     const std::vector<std::string>& fileNamesExported() const { return _fileNamesExported; }
