@@ -118,6 +118,11 @@ Result<std::int64_t> insertNewPath(DbConnection& database, const MenuPath& path)
     return insertNew(database, path, "the menu path " + path.pathCode.value_or(""));
 }
 
+Result<std::int64_t> insertNewField(DbConnection& database, const MenuFormField& field)
+{
+    return insertNew(database, field, "the form field " + field.name);
+}
+
 Result<> updateStoredPath(DbConnection& database, const MenuPath& path)
 {
     return updateStored(database, path, "the menu path " + path.pathCode.value_or(""));

@@ -37,6 +37,7 @@ std::vector<MenuFormField> fieldsOfStoredDefinition(const std::string& definitio
 
 // A new row; its id.
 Result<std::int64_t> insertNewPath(DbConnection& database, const MenuPath& path);
+Result<std::int64_t> insertNewField(DbConnection& database, const MenuFormField& field);
 // Rewrites the stored row of a record by its id; fails when no row was written. A field
 // without select mappings has its stored ones removed.
 Result<> updateStoredPath(DbConnection& database, const MenuPath& path);
