@@ -70,6 +70,21 @@ public:
     // field; those of Oracle EBS without a code, or when the application or its type is
     // not known.
     void createMenuPathsWithParentPathForAll(const std::optional<std::string>& applicationCode = std::nullopt);
+    // ---- Maintenance, and the starts of the importers and the REST document writer
+    void deleteConfig();
+    void deletePersonalization();
+    // Reloads the configuration of the installed applications; refuses, changing nothing,
+    // when none is installed or one's configuration cannot be read again.
+    void resetConfig();
+    void updateTableDefinition();
+    // Icons in turn for the maker's ERP paths.
+    void createNewEntityFiles();
+    // The Swagger import from the "VismaApiBaseUrl" setting.
+    void startRestDocImport();
+    // The REST documents into the "RestDocFolder" setting; their paths in fileNamesExported.
+    void startRestCreateFile();
+    // The EBS table and key passes over the "EbsTableFolder" and "EbsKeyFolder" settings.
+    void createEbsMenusFunc();
     // importConfig from the source the settings name: the "Config Import URL", or with
     // `fromLocalPath` the "Config Import Local Path".
     void importConfigFromSettings(bool fromLocalPath);

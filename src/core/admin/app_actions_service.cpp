@@ -195,6 +195,14 @@ bool AppActionsService::startAction(AppActionsCubit& cubit, const MenuFormField&
         {"exportConfigLocalForPlexar", &AppActionsCubit::exportConfigLocalForPlexar},
         {"exportConfigLocal", &AppActionsCubit::exportConfigLocal},
         {"startLocalServer", &AppActionsCubit::startLocalServer},
+        {"resetConfig", &AppActionsCubit::resetConfig},
+        {"deleteConfig", &AppActionsCubit::deleteConfig},
+        {"deletePersonalization", &AppActionsCubit::deletePersonalization},
+        {"updateTableDefinition", &AppActionsCubit::updateTableDefinition},
+        {"createNewEntityFiles", &AppActionsCubit::createNewEntityFiles},
+        {"startRestDocImport", &AppActionsCubit::startRestDocImport},
+        {"startRestCreateFile", &AppActionsCubit::startRestCreateFile},
+        {"createEbsMenusFunc", &AppActionsCubit::createEbsMenusFunc},
     };
     const std::string_view handler = *entry.buttonFunctionName;
     if (const auto job = plainJobs.find(handler); job != plainJobs.end())
