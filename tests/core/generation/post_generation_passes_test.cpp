@@ -113,5 +113,19 @@ TEST_F(PostGenerationPassesTest, SelectListsAndPostPermissionsOnlyTouchSelectedL
     EXPECT_EQ(path(detail)["allow_post"], 0);
 }
 
+TEST_F(PostGenerationPassesTest, AGeneratorRunEndsWithThePasses)
+{
+    addInstance();
+    serve(Json::array({test::column("hr_leave_assignment_ev", "hr_leave_assignment_ev_id", {{"columnKey", "PRI"}}),
+                       test::column("hr_leave_assignment_ev", "hr_employee_id")}));
+
+    ASSERT_TRUE(generator().createAllMenuPaths());
+
+    EXPECT_EQ(rows("SELECT f.name, f.lov_href_path FROM menu_form_field f JOIN menu_path p ON p.id = f.menu_path_id "
+                   "WHERE p.path_code = 'HrLeaveAssignmentEv' ORDER BY f.id"),
+              Json::parse(R"([{"name": "hrLeaveAssignmentEvId", "lov_href_path": "null"},
+                              {"name": "hrEmployeeId", "lov_href_path": "HrEmployeeV"}])"));
+}
+
 }  // namespace
 }  // namespace plexar

@@ -70,18 +70,25 @@ protected:
 
 TEST_F(SwaggerImportTest, ListResourcesBecomePathsWithTheirPropertiesAsFields)
 {
+    // The first word of the description that a group matches picks the last such group.
+    for (auto [name, code] : {std::pair("Ledger Accounts", "LA"), std::pair("General Ledger", "GL"),
+                              std::pair("Payables", "AP")}) {
+        Json group{{"group_name", name}, {"group_code", code}};
+        ASSERT_TRUE(db.insertObject("navigation_group", group));
+    }
     auto imported = import();
     ASSERT_TRUE(imported) << imported.error();
     EXPECT_EQ(imported->paths, 2u);
     // "payable" comes first in the keyword table and "Ledger" later: the last match names the module.
     EXPECT_EQ(rows("SELECT path_code, parent_path_code, allow_get, allow_post, allow_patch, allow_delete, module_name, "
-                   "description FROM menu_path WHERE application_code = 'VismaAccounting' ORDER BY id"),
+                   "navigation_group, description FROM menu_path WHERE application_code = 'VismaAccounting' ORDER BY id"),
               Json::parse(R"([
                 {"path_code": "vouchers", "parent_path_code": "vouchers", "allow_get": 1, "allow_post": 0,
                  "allow_patch": 1, "allow_delete": 0, "module_name": "GL",
-                 "description": "Ledger entries of a payable"},
+                 "navigation_group": "GL", "description": "Ledger entries of a payable"},
                 {"path_code": "Rows", "parent_path_code": "vouchers", "allow_get": 1, "allow_post": 0,
-                 "allow_patch": 1, "allow_delete": 0, "module_name": "INV", "description": "InvoiceRow"}])"));
+                 "allow_patch": 1, "allow_delete": 0, "module_name": "INV", "navigation_group": "DEFAULT",
+                 "description": "InvoiceRow"}])"));
 
     const MenuFormField id = fieldNamed("vouchers", "Id");
     EXPECT_EQ(std::tuple(id.isPrimaryKey, id.isForeignKey, id.isReadonly, id.sequence),
