@@ -87,8 +87,7 @@ std::optional<Json> rowsFromInstance(const MessageBox& box, const std::optional<
     std::optional<Json> rows = readRows(*address, *appInstance, appInstance->type);
     if (box.id)
         GlobalStates::caches.cachedMessageData[*box.id] = rows.value_or(Json());
-    if (rows)
-        content.rows = *rows;
+    content.rows = rows.value_or(Json::array());
     return rows;
 }
 
