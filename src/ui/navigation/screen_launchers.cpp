@@ -2,6 +2,9 @@
 
 #include "ui/charts/sample_charts.h"
 #include "ui/config_lists/chart_list_screen.h"
+#include "ui/config_lists/customization_list_screen.h"
+#include "ui/config_lists/dashboard_list_screen.h"
+#include "ui/config_lists/tab_list_screen.h"
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/form/entity_form_screen.h"
@@ -55,6 +58,12 @@ ScreenLaunchers placeholderLaunchers()
                 return new SavedQueryListScreen(worker, std::nullopt, false, std::nullopt);
             if (key == "report_screen")
                 return new ReportListScreen(worker, std::nullopt, false, std::nullopt);
+            if (key == "tab_header")
+                return new TabListScreen(worker);
+            if (key == "dashboard_list")
+                return new DashboardListScreen(worker);
+            if (key == "customization_list")
+                return new CustomizationListScreen(worker);
             return new PlaceholderPage(title, QString());
         },
     };

@@ -14,7 +14,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
-#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard/fixed_tile_dashboard.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/home/login_form.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -90,8 +90,8 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         AppInstance instance;
         instance.instanceName = "Readable";
         const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::push, instance, std::nullopt};
-        auto* dashboard = static_cast<DefaultDashboardErp*>(
-            navigator->push([&] { return new DefaultDashboardErp(worker, route); }));
+        auto* dashboard = static_cast<FixedTileDashboard*>(
+            navigator->push([&] { return new FixedTileDashboard(worker, route); }));
         row->addWidget(navigator, 1);
         auto* login = new LoginForm(worker);
         row->addWidget(login);
