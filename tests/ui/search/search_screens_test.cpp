@@ -21,6 +21,7 @@
 #include "core/search/search_result_record.h"
 #include "form/form_header_bloc.h"
 #include "store/local_data_repository.h"
+#include "ui/form/entity_form_screen.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/result_rows_model.h"
 #include "ui/search/search_result_screen.h"
@@ -310,6 +311,11 @@ TEST_F(SearchScreensTest, ASelectActionOpensTheNewTransactionMadeFromThePickedRo
     const FormHeader& transaction = *opened[0].bloc->formHeaderService().formHeader;
     EXPECT_EQ(transaction.formViewMode, FormViewMode::create);
     EXPECT_EQ((*transaction.formData)["items"], Json::array({{{"number", "INC2"}, {"links", Json::array()}}}));
+    EntityFormScreen form(*worker, opened[0], {.isCloud = true});
+    form.resize(700, 400);
+    form.show();
+    settle();
+    test::saveScreenshot(form, "new_transaction_from_picked_rows");
 
     // An action whose transaction has no menu path says so.
     results->runSelectAction(results->selectActions()->itemText(1));
