@@ -112,6 +112,7 @@ public:
     std::optional<std::string> postUrl;             // one URL or several joined by ","
     std::optional<std::string> postUrls;            // working copy of postUrl for getPostUrlMap
     std::optional<std::string> postPathCodeInDb;    // one code or several joined by ","
+    std::optional<std::string> postPathCode;        // the code of the post action chosen on a result list
     std::optional<std::string> resultDisplay;
     std::optional<std::string> pathType;
     std::optional<std::string> entityModule;

@@ -31,6 +31,9 @@ public:
     // document has child forms already. The child menu paths found are kept on the
     // document's menu path and in the menu path cache under "<type>_<path code>".
     static void findAndSetOtherTabsForNewEntityAction(FormHeader& document);
+    // The tab of a child menu path: the end of its path code after the last "_", else
+    // after the last "-", else the end of its path URL after the last "-".
+    static std::string childTabName(const MenuPath& child);
     // The child menu paths of a definition: `all` gets every child found, `lastChildren`
     // the children found under the last first-level child.
     static void getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,

@@ -65,18 +65,6 @@ std::vector<Json> joined(std::vector<Json> first, const std::vector<Json>& secon
     return first;
 }
 
-std::string tabNameOf(const MenuPath& child)
-{
-    const std::string code = child.pathCode.value_or("");
-    if (const auto at = code.rfind('_'); at != std::string::npos)
-        return code.substr(at + 1);
-    if (const auto at = code.rfind('-'); at != std::string::npos)
-        return code.substr(at + 1);
-    const std::string url = child.pathUrl.value_or("");
-    const auto at = url.rfind('-');
-    return at == std::string::npos ? url : url.substr(at + 1);
-}
-
 void loadFields(MenuPath& menuPath)
 {
     if (!menuPath.entityDefinition)
@@ -88,7 +76,7 @@ void loadFields(MenuPath& menuPath)
 
 void addChildMenuTab(MenuPath& child, FormHeader& document)
 {
-    const std::string name = tabNameOf(child);
+    const std::string name = NewRecord::childTabName(child);
     if (child.asChildShowInMain != 1)
         FormScreenUtils::addFormTabTitle(name, std::nullopt);
     if (!child.entityDefinition)
@@ -98,6 +86,18 @@ void addChildMenuTab(MenuPath& child, FormHeader& document)
 }
 
 }  // namespace
+
+std::string NewRecord::childTabName(const MenuPath& child)
+{
+    const std::string code = child.pathCode.value_or("");
+    if (const auto at = code.rfind('_'); at != std::string::npos)
+        return code.substr(at + 1);
+    if (const auto at = code.rfind('-'); at != std::string::npos)
+        return code.substr(at + 1);
+    const std::string url = child.pathUrl.value_or("");
+    const auto at = url.rfind('-');
+    return at == std::string::npos ? url : url.substr(at + 1);
+}
 
 void NewRecord::getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
                                  const EntityDefinition& definition)

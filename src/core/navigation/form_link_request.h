@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+class FormHeaderBloc;
+
 // The first event of an opened form: prepare a new record, load the record, or load a
 // copy of it to be saved as a new one.
 enum class FormOpenEvent { create, fetch, copy };
@@ -40,6 +42,9 @@ struct FormOpenRequest {
     FormOpenEvent firstEvent = FormOpenEvent::fetch;
     bool openInScreenFlag = false;
     std::optional<bool> reloadLocalRecord{};
+    // A state machine whose document the caller built (a new transaction from selected
+    // result rows): the form shows it instead of making its own.
+    std::shared_ptr<FormHeaderBloc> bloc{};
 
     // The title of the form's dialog: the document's name, else "Form".
     std::string dialogTitle() const;

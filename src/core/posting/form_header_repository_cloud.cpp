@@ -1,16 +1,13 @@
 #include "posting/form_header_repository_cloud.h"
 
-#include "backend/log_redaction.h"
 #include "backend/rest_service.h"
 #include "backend/sap_cloud_rest.h"
 #include "posting/outgoing_data.h"
 #include "posting/record_version.h"
-#include "posting/reply_handling.h"
+#include "posting/request_outcome.h"
 #include "posting/report_sql_guard.h"
-#include "posting/rest_messages.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
-#include "util/log.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -146,28 +143,11 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         if (auto refusal = refusedReportSql(request.body))
             return refuse(failures, std::move(*refusal));
 
-        std::string message = "Action Message : ";
         const RestAnswer answer = sendRequest(instance, request, _formHeader);
-        if (!answer) {
-            qorLog("FormHeaderRepositoryCloud: not sent to " + redactedUrl(request.url) + ": " + answer.error());
-            message += "Not sent: " + answer.error();
-            _formHeader.status = FormHeaderStatus::updateFailed;
-            _formHeader.statusMessage = message;
-            failures.push_back(std::move(message));
+        if (!examineAnswer(_formHeader, answer, *entityPath, request.url, failures))
             continue;
-        }
-        // No reply at all counts as an empty reply without a status.
-        const HttpResponse reply = answer->value_or(HttpResponse{});
-        const StatusMeaning meaning = RestMessages::findStatusMeaning(reply.statusCode);
-        message += meaning.title + " : " + meaning.explanation;
-        message += logBusinessErrorFromRestReturn(_formHeader, readReplyMap(reply.body), reply.statusCode,
-                                                  *entityPath, reply.body);
-        _formHeader.statusMessage = message;
-        if (_formHeader.status != FormHeaderStatus::updated) {
-            failures.push_back(std::move(message));
-        } else if (const auto etag = reply.header("etag")) {
+        if (const auto etag = answer->value_or(HttpResponse{}).header("etag"))
             keepVersion(_formHeader, *etag);
-        }
     }
     if (!failures.empty()) {
         _formHeader.status = FormHeaderStatus::updateFailed;

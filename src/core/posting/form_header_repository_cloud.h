@@ -32,7 +32,20 @@ public:
     // an empty text: the outcome is in the document.
     std::string saveCloudEntityChangedData();
 
+    // The open-form save: every form open in the form screen's tabs
+    // (GlobalStates::caches.allActiveOpenForms) is sent by the saver of the document's
+    // back-end type, one request per record. Each reply is examined on its own; the
+    // document takes the status over all forms (updateFailed, with every failure's
+    // message, when any request failed). Returns an empty text.
+    std::string saveOpenForms();
+
 private:
+    void _saveCloudEntityChangedForMultipleFormInOracle(FormHeader& form, const std::string& tabTitle,
+                                                        std::vector<std::string>& failures);
+    // The record's data rewritten for the transaction path of the form; none stops the form.
+    std::optional<Json> _overRideDataBeforePost(const FormHeader& form, Json data) const;
+    void _saveCloudEntityChangedForMultipleFormInSAP(FormHeader& form, std::string entityPath,
+                                                     std::vector<std::string>& failures);
     void saveRestData(const AppInstance* instance);
     void _saveDataUsingRest(const AppInstance* instance, std::optional<std::string> entityPath);
     // Ends the save: the entry cannot go out.

@@ -54,6 +54,8 @@ constexpr Argb kFailureRed = 0xFFF44336;
 
 std::shared_ptr<FormHeaderBloc> openForm(const FormOpenRequest& request, bool isCloud)
 {
+    if (request.bloc)
+        return request.bloc;
     auto service = std::make_shared<FormHeaderService>(FormHeaderService::Params{
         .appInstance = request.appInstance,
         .entityDefinition = request.entityDefinition,

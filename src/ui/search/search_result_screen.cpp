@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/form_model/form_navigator.h"
+#include "core/posting/new_transaction_form.h"
 #include "core/search/result_row_changes.h"
 #include "core/search/menu_path_sync.h"
 #include "core/search/result_row_menu.h"
@@ -38,6 +39,7 @@ namespace plexar {
 namespace {
 
 constexpr int kListPaneWidth = 400;
+constexpr int kPathCodeRole = Qt::UserRole + 1;  // of a "Select Action" entry
 
 QToolButton* barButton(const QString& name, const QString& icon, const QString& tooltip)
 {
@@ -190,8 +192,11 @@ void SearchResultScreen::addSelectActions(QVBoxLayout* layout)
     _selectActions = new QComboBox;
     _selectActions->setObjectName(QStringLiteral("selectAction"));
     _selectActions->setPlaceholderText(tr("Select Action"));
-    for (const SelectAction& action : actions)
+    for (const SelectAction& action : actions) {
         _selectActions->addItem(QString::fromStdString(action.label), QString::fromStdString(action.postUrl));
+        _selectActions->setItemData(_selectActions->count() - 1, QString::fromStdString(action.pathCode),
+                                    kPathCodeRole);
+    }
     _selectActions->setCurrentIndex(-1);
     connect(_selectActions, &QComboBox::activated, this,
             [this](int index) { runSelectAction(_selectActions->itemText(index)); });
@@ -304,7 +309,33 @@ void SearchResultScreen::runSelectAction(const QString& label)
         showBottomSheet(this, QString::fromUtf8(kSelectRowsFirst));
         return;
     }
-    showBottomSheet(this, tr("\"%1\" from selected rows is not available on the result list yet").arg(label));
+    SelectAction action{label.toStdString(), {}, {}};
+    if (const int index = _selectActions ? _selectActions->findText(label) : -1; index >= 0) {
+        action.postUrl = _selectActions->itemData(index).toString().toStdString();
+        action.pathCode = _selectActions->itemData(index, kPathCodeRole).toString().toStdString();
+    }
+    Json rows = Json::array();
+    for (int row = 0; row < _model->rowCount(); ++row)
+        if (_model->picked().contains(row))
+            rows.push_back(_model->row(row));
+    QPointer<MessageSheet> sheet =
+        showCustomModalBottomSheet(this, tr("Fetching all related data..."),
+                                   {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
+    _worker.call<Result<std::optional<FormOpenRequest>>>(
+        [request = _request, action, rows] {
+            return newTransactionForm(*request.entityDefinition, request.menuPath.get(), request.appInstance, action,
+                                      rows);
+        }, this,
+        [this, sheet, label](Result<std::optional<FormOpenRequest>> made) {
+            if (sheet)
+                emit sheet->closeRequested();
+            if (!made)
+                showBottomSheet(this, QString::fromStdString(made.error()), {.color = QColor::fromRgba(kFailureDeepOrange)});
+            else if (!*made)
+                showBottomSheet(this, tr("No transaction is defined for \"%1\"").arg(label));
+            else
+                openForm(this, _worker, **made);
+        });
 }
 
 void SearchResultScreen::changeRow(int row, FormAction action)

@@ -20,6 +20,19 @@ namespace plexar::test {
 // The path of the purchase orders on the back-end.
 inline constexpr const char* kCollectionPath = "/fscmRestApi/resources/11.13.18.05/purchaseOrders";
 
+// The Oracle Cloud instance "Vision" (basic credentials) at the host.
+inline AppInstance visionInstanceAt(std::string host)
+{
+    AppInstance vision({.id = 34,
+                        .type = EntityType::oracleCloud,
+                        .instanceName = "Vision",
+                        .instanceCode = "VIS",
+                        .hostName = std::move(host),
+                        .authorizationType = AuthorizationType::basic});
+    vision.baseApi = "11.13.18.05";
+    return vision;
+}
+
 class PostingFixture : public ::testing::Test {
 protected:
     PostingFixture()
@@ -27,7 +40,6 @@ protected:
         GlobalStates::resetForTests();
         GlobalStates::setClock([] { return kNow; });
         FormScreenUtils::formMessage().set("");
-        instance.baseApi = "11.13.18.05";
         GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
         for (const char* method : {"POST", "PATCH", "PUT"}) {
             server.on(method, "/.*", [this](const RecordedRequest&, const std::smatch&) {
@@ -70,12 +82,7 @@ protected:
 
     std::deque<FakeReply> replies;
     ServiceServer server;
-    AppInstance instance{{.id = 34,
-                          .type = EntityType::oracleCloud,
-                          .instanceName = "Vision",
-                          .instanceCode = "VIS",
-                          .hostName = server.baseUrl(),
-                          .authorizationType = AuthorizationType::basic}};
+    AppInstance instance = visionInstanceAt(server.baseUrl());
     std::shared_ptr<EntityDefinition> definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = "purchaseOrders", .entityModule = "fscmRestApi", .entityType = EntityType::oracleCloud}));
 };

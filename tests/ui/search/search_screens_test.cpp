@@ -20,6 +20,8 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "core/search/search_result_record.h"
+#include "form/form_header_bloc.h"
+#include "store/local_data_repository.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/entity_form_screen.h"
 #include "ui/fields/select_form_field.h"
@@ -279,10 +281,53 @@ TEST_F(SearchScreensTest, RowsArePickedWithSelectAndASelectActionNeedsAPickedRow
     EXPECT_TRUE(results->list()->model()->index(1, 0).data(ResultRowsModel::PickedRole).toBool());
     test::saveScreenshot(navigator, "search_results_row_picked");
     results->runSelectAction(actions->itemText(0));
+    settle();
     EXPECT_NE(sheetText().toStdString(), kSelectRowsFirst);
 
     results->runRowAction(1, FormAction::unSelectRow, "UnSelect");
     EXPECT_TRUE(results->rows().picked().empty());
+}
+
+TEST_F(SearchScreensTest, ASelectActionOpensTheNewTransactionMadeFromThePickedRows)
+{
+    definition->postUrl = "https://erp/orders,https://erp/returns";
+    definition->postPathCodeInDb = "sales_order,return_order";
+    const auto target = LocalDataRepository::saveEntityByPath(
+        {{"path_url", "https://erp/orders"}, {"path_code", "sales_order"}, {"type", "serviceNow"}, {"module_name", "SCM"},
+         {"module_api", "api"}, {"entity_definition", R"({"entity":{}})"}},
+        "menu_path", true);
+    ASSERT_TRUE(target && *target);
+    ASSERT_FALSE((**target).contains("error")) << (**target).dump();
+    ASSERT_TRUE(LocalDataRepository::saveEntityByPath({{"name", "number"}, {"menu_path_id", (**target)["id"]}},
+                                                      "menu_form_field", true));
+    answerJson({{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}});
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+    results->runRowAction(1, FormAction::selectRow, "Select");
+
+    results->runSelectAction(results->selectActions()->itemText(0));
+    EXPECT_EQ(sheetText(), "Fetching all related data...");
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(navigator.window()->findChildren<MessageSheet*>().empty()) << sheetText().toStdString();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].firstEvent, FormOpenEvent::create);
+    ASSERT_TRUE(opened[0].bloc);
+    const FormHeader& transaction = *opened[0].bloc->formHeaderService().formHeader;
+    EXPECT_EQ(transaction.formViewMode, FormViewMode::create);
+    EXPECT_EQ((*transaction.formData)["items"], Json::array({{{"number", "INC2"}, {"links", Json::array()}}}));
+    EntityFormScreen form(*worker, opened[0], {.isCloud = true});
+    form.resize(700, 400);
+    form.show();
+    settle();
+    test::saveScreenshot(form, "new_transaction_from_picked_rows");
+
+    // An action whose transaction has no menu path says so.
+    results->runSelectAction(results->selectActions()->itemText(1));
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sheetText(), "No transaction is defined for \"Return Order\"");
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(SearchScreensTest, SearchWithoutRowsSaysSoAndStays)

@@ -1,0 +1,29 @@
+#pragma once
+// The shapes of changed data that the open-form savers send: the changes of a document
+// gathered with those of its child forms and lines, the fields that travel with every
+// update, the header values of an Oracle-similar "Basics" tab copied into its line records,
+// and the keys of a SAP deep insert.
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// The document's own changed data with the entries of its child forms and their lines, or,
+// without child forms, of its lines; by save path, a later entry replacing an earlier one.
+// The document's own map receives them when it is not empty.
+Json getChangedDatFromChildAndLines(FormHeader& document);
+
+// Adds to the changes of one record every field of the definition posted on update that
+// the changes hold no value for: the document's form value, or per line of "items" the
+// value of the same line of the document's form data.
+void addElementsToFormHeaderChangedData(const FormHeader& document, Json& changes);
+
+// Only the record URL entries of the changed data, each line record completed with the
+// header values (the other entries, maps of them flattened) it holds no value for.
+Json updateChangedDataForOracleEbsBasicTabSingleLine(const Json& changedData);
+
+// The data under SAP's navigation names: "A_X" becomes "to_X"; a URL key becomes its last
+// segment, its list's records losing "__metadata".
+void getSapDataToBePosted(Json data, Json& body);
+
+}  // namespace plexar

@@ -1,0 +1,121 @@
+// The Oracle EBS receiving interface overrides: one interface line per line of the
+// purchase order still pending receipt, delivery or inspection, all sharing new header
+// and group ids, each with its own interface transaction id.
+#include "posting/ebs_values.h"
+#include "posting/form_override_controller.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+bool hasValue(const Json& row, const char* key)
+{
+    return row.contains(key) && !row[key].is_null();
+}
+
+// The first item's value under the key, when the body has items.
+std::optional<Json> firstItemValue(const std::optional<Json>& body, const char* key)
+{
+    if (!body || !body->contains("items") || !(*body)["items"].is_array() || (*body)["items"].empty())
+        return std::nullopt;
+    const Json& first = (*body)["items"][0];
+    return first.is_object() && first.contains(key) ? first[key] : Json();
+}
+
+bool isEmptyColumn(const Json& value)
+{
+    return value.is_null() || !StringExtension::isNotNull(textForm(value));
+}
+
+}  // namespace
+
+std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType type) const
+{
+    const std::string name(toValue(type));
+    if (type == EbsPurchasingFetchPathType::RCV_HEADERS_INTERFACE_S ||
+        type == EbsPurchasingFetchPathType::RCV_INTERFACE_GROUPS_S ||
+        type == EbsPurchasingFetchPathType::RCV_TRANSACTIONS_INTERFACE_S)
+        return ebsUrl("output/report/code/" + name);
+    const Json& order = row();
+    std::string query = "/?q=po_header_id='" + queryValue(order, "PO_HEADER_ID") + "';";
+    if (hasValue(order, "PO_LINE_ID"))
+        query += "po_line_id='" + queryValue(order, "PO_LINE_ID") + "';";
+    if (type == EbsPurchasingFetchPathType::PENDING_DELIVERY) {
+        if (hasValue(order, "PO_LINE_LOCATION_ID"))
+            query += "po_line_location_id='" + queryValue(order, "PO_LINE_LOCATION_ID") + "';";
+        if (hasValue(order, "PARENT_TRANSACTION_ID"))
+            query += "PARENT_TRANSACTION_ID='" + queryValue(order, "PARENT_TRANSACTION_ID") + "';";
+    }
+    const auto report = ebsUrl("output/report/codeWithQuery/" + name);
+    return report ? std::optional(*report + query) : std::nullopt;
+}
+
+void FormOverrideController::_ebsRcvHeadersInterfacePoQveo(const std::optional<std::string>&)
+{
+    receivingLines(EbsPurchasingFetchPathType::PENDING_RECEIVING);
+}
+
+void FormOverrideController::_ebsRcvHeadersInterfaceForDelivery(const std::optional<std::string>& pathCode)
+{
+    receivingLines(pathCode == "RcvTransactionsInterfacePoInspection" ? EbsPurchasingFetchPathType::PENDING_INSPECTION
+                                                                      : EbsPurchasingFetchPathType::PENDING_DELIVERY);
+}
+
+void FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendingType)
+{
+    const bool receipt = pendingType == EbsPurchasingFetchPathType::PENDING_RECEIVING;
+    const auto pendingUrl = _getChildEntityUrlForEbsPurchasing(pendingType);
+    const auto header = fetchRecord(EntityType::oracleCloudSimilar,
+                                    _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_HEADERS_INTERFACE_S));
+    const auto group = fetchRecord(EntityType::oracleCloudSimilar,
+                                   _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_INTERFACE_GROUPS_S));
+    const auto pending = fetchRecord(EntityType::oracleCloudSimilar, pendingUrl);
+    if (!pending || (receipt && !header))
+        return;
+    const auto headerId = firstItemValue(header, "HEADER_INTERFACE_ID");
+    const auto groupId = firstItemValue(group, "GROUP_ID");
+    const Json items = pending->contains("items") ? (*pending)["items"] : Json();
+    if (!items.is_array() || items.empty()) {
+        fetchedData = Json::array({Json::object()});
+        return;
+    }
+    const auto transactionUrl =
+        _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_TRANSACTIONS_INTERFACE_S);
+    linesFromItems(*pending, [&](const Json& pendingLine, std::size_t index) -> std::optional<Json> {
+        Json line = Json::object();
+        if (!receipt && groupId)
+            line["groupId"] = *groupId;
+        if (headerId)
+            line["headerInterfaceId"] = *headerId;
+        if (receipt && groupId)
+            line["groupId"] = *groupId;
+        line.update(camelCaseCopy(row()));
+        // Every line takes the next interface transaction id, in line order.
+        const auto transaction = fetchRecord(EntityType::oracleCloudSimilar, transactionUrl);
+        if (!transaction)
+            return std::nullopt;
+        if (const auto id = firstItemValue(transaction, "INTERFACE_TRANSACTION_ID"))
+            line["interfaceTransactionId"] = *id;
+        for (const auto& [key, value] : pendingLine.items())
+            if (!isEmptyColumn(value))
+                line[key] = value;
+        stampEbsDates(line);
+        line["transactionInterfaceId"] = interfaceIdOfLine(index + 1);
+        line["lastUpdatedBy"] = "1";
+        line["createdBy"] = "1";
+        line["transactionUom"] = "EA";
+        if (receipt) {
+            line["qorRowHeader"] = rowTitle(line);
+            return line;
+        }
+        line["qorRowHeader"] = rowTitle(line, {"poNumber", "lineNum", "inventoryItem"});
+        Json product = line.contains("interfaceTransactionId") ? line["interfaceTransactionId"] : Json();
+        Json serialTemp = line["transactionInterfaceId"];
+        line["productTransactionId"] = std::move(product);
+        line["serialTransactionTempId"] = std::move(serialTemp);
+        return line;
+    });
+}
+
+}  // namespace plexar

@@ -1,0 +1,73 @@
+#include "posting/ebs_values.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/percent_encoding.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+
+std::optional<std::string> ebsUrl(std::string_view path)
+{
+    return GlobalStates::getEntityFullURL(std::nullopt, path, EntityType::oracleCloudSimilar);
+}
+
+std::string ebsTransactionDate()
+{
+    return CommonUtils::getDefaultValueOverride("QV_CURRENT_DATE_TIME_EBS").value_or("");
+}
+
+void stampEbsDates(Json& line)
+{
+    const std::string date = ebsTransactionDate();
+    line["transactionDate"] = date;
+    line["lastUpdateDate"] = date;
+    line["creationDate"] = date;
+}
+
+std::string interfaceIdOfLine(std::size_t lineNumber)
+{
+    using namespace std::chrono;
+    const auto micros = duration_cast<microseconds>(GlobalStates::now().time_since_epoch()).count();
+    return std::to_string(micros) + std::to_string(lineNumber);
+}
+
+Json camelCaseCopy(const Json& row)
+{
+    Json line = Json::object();
+    for (const auto& [key, value] : row.items()) {
+        if (key.empty() || key == "null")
+            continue;
+        if (const auto camel = StringExtension::snakeToCamelCase(key))
+            line[*camel] = value;
+    }
+    return line;
+}
+
+std::string rowTitle(const Json& line, std::initializer_list<std::string_view> keys)
+{
+    std::string title;
+    bool first = true;
+    for (std::string_view key : keys) {
+        if (!first)
+            title += ":";
+        first = false;
+        const auto found = line.find(std::string(key));
+        title += found == line.end() ? std::string("null") : textForm(*found);
+    }
+    return title;
+}
+
+std::string queryValue(const Json& row, const std::string& key)
+{
+    const std::string text = row.contains(key) ? textForm(row[key]) : "null";
+    if (text.find_first_of("';") != std::string::npos)
+        throw std::runtime_error("The value of " + key + " cannot be used to look up related records: " + text);
+    return percentEncode(text);
+}
+
+}  // namespace plexar

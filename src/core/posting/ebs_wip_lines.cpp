@@ -1,0 +1,198 @@
+// The Oracle EBS WIP, material and cycle-count interface overrides: interface rows made
+// from the selected job or item row, with the job's component requirements or resource
+// details, or a new interface id, fetched from the EBS REST layer.
+#include <stdexcept>
+
+#include "posting/ebs_values.h"
+#include "posting/form_override_controller.h"
+#include "state/global_states.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr const char* kActingUser = "OPERATIONS";
+
+void stampActingUser(Json& line)
+{
+    for (const char* key : {"lastUpdatedBy", "createdBy", "createdByName", "lastUpdatedByName"})
+        line[key] = kActingUser;
+    line["processPhase"] = 1;
+    line["processStatus"] = 1;
+}
+
+// The who-columns of a material or cycle-count interface row.
+void stampMaterialWho(Json& line)
+{
+    const std::string date = ebsTransactionDate();
+    line["transactionDate"] = date;
+    line["lastUpdatedBy"] = "1";
+    line["createdBy"] = "1";
+    line["lastUpdateDate"] = date;
+    line["creationDate"] = date;
+}
+
+// The quantity still to issue: required less issued (an integer, 0 when missing); none
+// when either is not such a number.
+std::optional<Json> quantityToIssue(const Json& element)
+{
+    const auto required = parseNumericText(textForm(element["requiredQuantity"]));
+    std::int64_t issued = 0;
+    if (element.contains("quantityIssued")) {
+        const auto whole = parseWholeNumber(textForm(element["quantityIssued"]));
+        if (!whole)
+            return std::nullopt;
+        issued = *whole;
+    }
+    if (!required)
+        return std::nullopt;
+    if (const auto wholeRequired = parseWholeNumber(textForm(element["requiredQuantity"])))
+        return Json(*wholeRequired - issued);
+    return Json(*required - static_cast<double>(issued));
+}
+
+const KeyRenames kComponentRenames = {{"operationSeqNumber", "operationSeqNum"},
+                                      {"segment1", "inventoryItem"},
+                                      {"UnitOfMeasure", "TransactionUnitOfMeasure"},
+                                      {"componentSequenceId", "sourceLineId"},
+                                      {"supplySubinventory", "subinventoryCode"},
+                                      {"supplyLocator", "locator"},
+                                      {"supplyLocatorId", "locatorId"}};
+
+}  // namespace
+
+std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbs(FormOverrideTransactionType type) const
+{
+    switch (type) {
+    case FormOverrideTransactionType::EbsWipComponentTransactions:
+    case FormOverrideTransactionType::EbsWipResourceTransactions:
+    case FormOverrideTransactionType::EbsWipOperationTransactions:
+    case FormOverrideTransactionType::EbsWipFgTransactions:
+    case FormOverrideTransactionType::pickWaves:
+        return _getChildEntityUrlForEbsManufacturing(type);
+    case FormOverrideTransactionType::EbsCycleCount:
+        return ebsUrl("output/report/code/MTL_CC_ENTRIES_INTERFACE_S1");
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string FormOverrideController::_getChildEntityUrlForEbsManufacturing(FormOverrideTransactionType type) const
+{
+    const std::string job = queryValue(row(), "WIP_ENTITY_ID");
+    if (type == FormOverrideTransactionType::EbsWipResourceTransactions) {
+        const auto report = ebsUrl("output/report/static/code/WipOperationsWithResourceDetails");
+        if (!report)
+            throw std::runtime_error("No Oracle EBS login to read the job's resources from");
+        return *report + "/?q=WIP_ENTITY_ID='" + job + "';";
+    }
+    const auto jobUrl = ebsUrl("WipEntitiesWipQveo");
+    if (!jobUrl)
+        throw std::runtime_error("No Oracle EBS login to read the job from");
+    std::string url = *jobUrl + "/" + job;
+    if (type == FormOverrideTransactionType::EbsWipOperationTransactions)
+        url += "/WipOperationsWipQveo";
+    else if (type == FormOverrideTransactionType::EbsWipComponentTransactions)
+        url += "/WipRequirementOperationsWipQveo";
+    return url;
+}
+
+void FormOverrideController::fetchEbsJobLines(FormOverrideTransactionType type, const LineOfItem& lineOf)
+{
+    if (const auto record = fetchRecord(EntityType::oracleCloudSimilar, _getChildEntityUrlForEbs(type)))
+        linesFromItems(*record, lineOf);
+}
+
+void FormOverrideController::_ebsWipComponentTransactions()
+{
+    const Json source = row();
+    fetchEbsJobLines(FormOverrideTransactionType::EbsWipComponentTransactions,
+                     [&](const Json& element, std::size_t index) -> std::optional<Json> {
+                         Json line = camelCaseCopy(source);
+                         for (const auto& [key, value] : element.items()) {
+                             if (key == "UOMCode")
+                                 continue;
+                             if (key == "requiredQuantity") {
+                                 const auto quantity = quantityToIssue(element);
+                                 if (!quantity)
+                                     return std::nullopt;
+                                 line["transactionQuantity"] = *quantity;
+                                 continue;
+                             }
+                             line.update(renamedCopy(Json{{key, value}}, kComponentRenames));
+                         }
+                         stampEbsDates(line);
+                         line["transactionInterfaceId"] = interfaceIdOfLine(index + 1);
+                         line["lastUpdatedBy"] = "1";
+                         line["createdBy"] = "1";
+                         line["TransactionTypeCode"] = "MATERIAL_ISSUE";
+                         line["transactionUom"] = "EA";
+                         line["qorRowHeader"] = rowTitle(line);
+                         return line;
+                     });
+}
+
+void FormOverrideController::_ebsWipCostTxnInterfaceWipQveo()
+{
+    const Json source = row();
+    fetchEbsJobLines(FormOverrideTransactionType::EbsWipResourceTransactions,
+                     [&](const Json& element, std::size_t) -> std::optional<Json> {
+                         Json line = camelCaseCopy(source);
+                         const Json columns = camelCaseCopy(element);
+                         for (const auto& [key, value] : columns.items()) {
+                             if (key == "transactionUom" || key == "transactionQuantity")
+                                 continue;
+                             line.update(renamedCopy(Json{{key, value}}, {{"operationSeqNumber", "operationSeqNum"},
+                                                                           {"resourceTransactionQty", "transactionQuantity"},
+                                                                           {"uomCode", "transactionUom"}}));
+                         }
+                         stampEbsDates(line);
+                         stampActingUser(line);
+                         line["transactionType"] = 1;
+                         Json quantity = line.contains("transactionQuantity") ? line["transactionQuantity"] : Json();
+                         Json unit = line.contains("transactionUom") ? line["transactionUom"] : Json();
+                         line["primaryQuantity"] = std::move(quantity);
+                         line["primaryUnitOfMeasure"] = std::move(unit);
+                         line["qorRowHeader"] = rowTitle(line);
+                         return line;
+                     });
+}
+
+void FormOverrideController::ebsWipMoveTxnInterfaceWipQveo()
+{
+    Json line = camelCaseCopy(row());
+    stampEbsDates(line);
+    stampActingUser(line);
+    fetchedData = Json::array({std::move(line)});
+}
+
+void FormOverrideController::_materialTransactionsOverrideForEbs()
+{
+    Json line = camelCaseCopy(row());
+    stampMaterialWho(line);
+    fetchedData = Json::array({std::move(line)});
+}
+
+void FormOverrideController::_MtlCcEntriesInterfaceInvQveoForEbs()
+{
+    const Json& source = row();
+    const auto record =
+        fetchRecord(EntityType::oracleCloudSimilar, _getChildEntityUrlForEbs(FormOverrideTransactionType::EbsCycleCount));
+    if (!record)
+        throw std::runtime_error("The next cycle count interface id could not be read from Oracle EBS");
+    Json line = Json::object();
+    if (record->contains("items")) {
+        const Json& items = (*record)["items"];
+        if (!items.is_array() || items.empty() || !items[0].is_object())
+            throw std::runtime_error("Oracle EBS gave no cycle count interface id");
+        line["ccEntryInterfaceId"] = items[0].contains("INTERFACE_ID") ? items[0]["INTERFACE_ID"] : Json();
+    }
+    line.update(camelCaseCopy(source));
+    stampMaterialWho(line);
+    line["CountDate"] = ebsTransactionDate();
+    if (const auto& name = GlobalStates::settings.defaultEmployeeName; name && name->size() > 1)
+        line["CountedByEmployeeName"] = *name;
+    fetchedData = Json::array({std::move(line)});
+}
+
+}  // namespace plexar

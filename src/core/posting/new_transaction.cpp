@@ -1,0 +1,128 @@
+#include "posting/new_transaction.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "backend/lov/lov_cloud.h"
+#include "form/form_header_service.h"
+#include "posting/form_override_controller.h"
+#include "posting/transaction_lines.h"
+#include "posting/transaction_tabs.h"
+#include "posting/transaction_target.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+
+namespace plexar {
+namespace {
+
+std::string trimmedKey(const std::string& key)
+{
+    const auto first = key.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return key.substr(first, key.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+void nameTarget(EntityDefinition& target, const EntityDefinition& searchDefinition)
+{
+    target.enableSingleFormSubmission = 1;
+    target.selectedAction = searchDefinition.selectedAction;
+    target.entityName = target.entityName ? GlobalStates::getCapitalWords(target.entityName) : searchDefinition.entityName;
+}
+
+std::optional<Json> firstRowOf(const Json& selection)
+{
+    if (selection.is_object())
+        return selection;
+    if (selection.is_array() && !selection.empty() && selection[0].is_object())
+        return selection[0];
+    return std::nullopt;
+}
+
+// Fills the cache of lists of values that the form reads for the first line's fields.
+void _reviewAndUpdateLovValues(const FormHeaderService& service)
+{
+    const FormHeader& document = *service.formHeader;
+    const auto& names = GlobalStates::caches.lovFieldNames;
+    if (!names || !document.formData)
+        return;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.formData->items()) {
+        if (key != "items") {
+            keys.push_back(key);
+        } else if (value.is_array() && !value.empty() && value[0].is_object()) {
+            for (const auto& [name, unused] : value[0].items())
+                keys.push_back(name);
+        }
+    }
+    for (const std::string& key : keys) {
+        const std::string name = trimmedKey(key);
+        if (std::find(names->begin(), names->end(), name) == names->end())
+            continue;
+        LovCloud lov;
+        lov.appInstance = service.appInstance;
+        lov.entityDefinition = document.entityDefinition;
+        const auto found = lov.findLOVValue(name, {.entityPath = document.entityDefinition->entityPath});
+        if (!found)
+            throw std::runtime_error(found.error());
+    }
+}
+
+std::shared_ptr<FormHeaderBloc> buildTransaction(const std::optional<AppInstance>& appInstance,
+                                                 const EntityDefinition& searchDefinition,
+                                                 const MenuPath* searchMenuPath, const Json& selection)
+{
+    const auto target = getPostMenuPathDetails(searchDefinition, searchMenuPath);
+    if (!target || !target->entityDefinition)
+        return nullptr;
+    const std::shared_ptr<EntityDefinition> definition = target->entityDefinition;
+    nameTarget(*definition, searchDefinition);
+    // The searched entity's back-end type and prefixes with the target's module and path.
+    EntityDefinition urlDefinition = searchDefinition;
+    urlDefinition.entityModule = definition->entityModule;
+    const auto url = CommonUtils::getFullEntityUrl(appInstance ? &*appInstance : nullptr, &urlDefinition,
+                                                   {.entityPath = definition->entityPath});
+    auto service = std::make_shared<FormHeaderService>(
+        FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});
+    FormHeader& document = *service->formHeader;
+    document.entityDefinition = definition;
+    document.menuPath = std::make_shared<MenuPath>(*target);
+    document.formViewMode = FormViewMode::create;
+    document.formData = Json::object();
+
+    const std::vector<MenuFormField> fields = definition->formFields ? *definition->formFields : std::vector<MenuFormField>{};
+    Json lines = linesFromSelection(fields, selection, target->singleEntityForPost == 1);
+    fillOrganisationFields(lines, selection);
+    clearAuditFields(lines, definition->entityPath);
+
+    FormOverrideController controller;
+    controller.formHeaderService = service;
+    controller.mappedRowData = firstRowOf(selection);
+    controller.selectedRows = selection;
+    controller.entityDefinition = std::make_shared<EntityDefinition>(searchDefinition);
+    if (const auto overridden = controller.override(); !overridden)
+        throw std::runtime_error(overridden.error());
+    if (!(definition->entityType == EntityType::oracleCloudSimilar && controller.fetchedData))
+        for (Json& line : lines)
+            applyFirstFetchedLine(fields, controller.fetchedData, line);
+    document.formData = Json{{"items", std::move(lines)}};
+
+    findAndSetOtherTabsForNewEntityAction(searchDefinition, *definition, document, selection, controller.fetchedData);
+    for (Json& line : (*document.formData)["items"])
+        line["links"] = getChildButtonLinks(document);
+    _reviewAndUpdateLovValues(*service);
+    GlobalStates::page.docTitle = GlobalStates::getCapitalWords(definition->entityName);
+    return std::make_shared<FormHeaderBloc>(service);
+}
+
+}  // namespace
+
+Result<std::shared_ptr<FormHeaderBloc>> createFormHeaderDetailsForPost(const std::optional<AppInstance>& appInstance,
+                                                                       const EntityDefinition& searchDefinition,
+                                                                       const MenuPath* searchMenuPath,
+                                                                       const Json& selection)
+{
+    return resultOf([&] { return buildTransaction(appInstance, searchDefinition, searchMenuPath, selection); });
+}
+
+}  // namespace plexar

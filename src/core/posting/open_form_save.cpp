@@ -1,0 +1,190 @@
+// The open-form save of FormHeaderRepositoryCloud and its savers for Oracle and SAP
+// back-ends.
+#include <algorithm>
+#include <array>
+
+#include "posting/changed_data_shapes.h"
+#include "posting/form_header_repository_cloud.h"
+#include "posting/open_form_savers.h"
+#include "posting/oracle_scm_overrides.h"
+#include "posting/request_outcome.h"
+#include "state/global_states.h"
+#include "util/back_end_kinds.h"
+#include "util/common_utils.h"
+#include "util/text_basics.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::array<std::string_view, 10> kTransactionPaths = {
+    "operationTransactions",         "shipmentTransactionRequests",     "cycleCountTransactions",
+    "pickTransactions",              "A_MaterialDocumentHeader",        "MtlTransactionsInterfaceInvQveo",
+    "MtlSerialNumbersInterfaceInvQveo", "RcvHeadersInterfacePoQveo",   "RcvTransactionsInterfacePoQveo",
+    "QvSysReport"};
+
+bool isTransactionPath(const std::optional<std::string>& path)
+{
+    return path && std::find(kTransactionPaths.begin(), kTransactionPaths.end(), *path) != kTransactionPaths.end();
+}
+
+bool savesLikeServiceNow(std::optional<EntityType> type)
+{
+    return type == EntityType::serviceNow || type == EntityType::quickBooks || type == EntityType::salesForce ||
+           type == EntityType::oracleCloudSimilar;
+}
+
+// A new child record goes to its parent's path, under the last "-" segment of its own path.
+bool postsUnderParent(const EntityDefinition& definition)
+{
+    return definition.parentEntityPath && !definition.parentEntityPath->empty() &&
+           definition.parentEntityPath != definition.entityPath;
+}
+
+Json underParent(const EntityDefinition& definition, Json data)
+{
+    const std::string path = definition.entityPath.value_or("");
+    return Json{{path.substr(path.rfind('-') + 1), Json::array({std::move(data)})}};
+}
+
+}  // namespace
+
+std::string FormHeaderRepositoryCloud::saveOpenForms()
+{
+    if (!_formHeader.entityDefinition)
+        return "";
+    const auto type = _formHeader.entityDefinition->entityType;
+    const AppInstance* instance = _appInstance ? &*_appInstance : nullptr;
+    std::vector<std::string> failures;
+    // The savers walk a copy: the forms are shared, the map is the form screen's.
+    const auto openForms = GlobalStates::caches.allActiveOpenForms;
+    for (const auto& [tabTitle, form] : openForms) {
+        if (!form)
+            continue;
+        const std::string entityPath = form->entityPath.value_or("");
+        if (isSapKind(type))
+            _saveCloudEntityChangedForMultipleFormInSAP(*form, entityPath, failures);
+        else if (isDynamicsKind(type))
+            saveCloudEntityChangedForMultipleFormInDynamicsNew(instance, entityPath, *form, failures);
+        else if (savesLikeServiceNow(type))
+            saveCloudEntityChangedForMultipleFormInServiceNow(instance, entityPath, *form, failures);
+        else
+            _saveCloudEntityChangedForMultipleFormInOracle(*form, tabTitle, failures);
+        if (form->statusMessage && form.get() != &_formHeader) {
+            _formHeader.statusMessage = form->statusMessage;
+            _formHeader.status = form->status;
+        }
+    }
+    if (!failures.empty()) {
+        _formHeader.status = FormHeaderStatus::updateFailed;
+        _formHeader.statusMessage = joinText(failures, "\n");
+    }
+    return "";
+}
+
+void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(FormHeader& form,
+                                                                             const std::string& tabTitle,
+                                                                             std::vector<std::string>& failures)
+{
+    if (!form.entityDefinition)
+        return;
+    const EntityDefinition& definition = *form.entityDefinition;
+    const bool create = form.formViewMode == FormViewMode::create;
+    if (create && definition.allowPost == 0)
+        return;
+    const auto type = definition.entityType;
+    const bool similar = type == EntityType::oracleCloudSimilar;
+    Json changedData = Json::object();
+    if (tabTitle == "Basics") {
+        changedData = form.changedData ? *form.changedData : Json::object();
+        if (similar && changedData.size() > 1)
+            changedData = updateChangedDataForOracleEbsBasicTabSingleLine(changedData);
+    } else {
+        changedData = getChangedDatFromChildAndLines(form);
+    }
+    const AppInstance* instance = _appInstance ? &*_appInstance : nullptr;
+    forEachRecord(changedData, failures, [&](const std::string& savePath, const std::string&, const Json& changes) {
+        auto data = _overRideDataBeforePost(form, changes);
+        if (!data)
+            return false;
+        std::string url;
+        if (create) {
+            std::string path = definition.entityPath.value_or(form.entityPath.value_or(""));
+            if (path.starts_with("http"))
+                path = path.substr(path.rfind('/') + 1);
+            if (postsUnderParent(definition) && !similar) {
+                path = *definition.parentEntityPath;
+                data = underParent(definition, std::move(*data));
+            }
+            const bool byDefinition = similar || type == EntityType::salesForce || type == EntityType::quickBooks;
+            url = (byDefinition ? CommonUtils::getFullEntityUrl(instance, &definition, {.entityPath = path})
+                                : GlobalStates::getEntityFullURL(definition.entityModule, path, type))
+                      .value_or("");
+            url = url.substr(0, url.find('('));
+        } else {
+            url = savePath.starts_with("http")
+                      ? savePath
+                      : CommonUtils::getFullEntityUrl(instance, &definition, {.entityPath = savePath}).value_or("");
+        }
+        examineAnswer(form, sendRecord(GlobalStates::getAppInstance(type), create, url, *data), savePath, url, failures);
+        return true;
+    });
+}
+
+std::optional<Json> FormHeaderRepositoryCloud::_overRideDataBeforePost(const FormHeader& form, Json data) const
+{
+    const EntityDefinition& definition = *form.entityDefinition;
+    std::optional<std::string> overridePath;
+    if (isTransactionPath(form.entityPath))
+        overridePath = form.entityPath;
+    else if (isTransactionPath(definition.entityPath))
+        overridePath = definition.entityPath;
+    else if (isTransactionPath(definition.parentEntityPath) && definition.entityType == EntityType::oracleCloudSimilar)
+        overridePath = definition.parentEntityPath;
+    if (!overridePath)
+        return data;
+    return OracleScmOverrides::overrideDataMap(std::move(data), *overridePath, form.entityPath);
+}
+
+void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(FormHeader& form, std::string entityPath,
+                                                                          std::vector<std::string>& failures)
+{
+    if (!form.entityDefinition)
+        return;
+    const EntityDefinition& definition = *form.entityDefinition;
+    const bool create = form.formViewMode == FormViewMode::create;
+    const Json changedData = getChangedDatFromChildAndLines(form);
+    const Json lines = form.formData && form.formData->contains("items") ? (*form.formData)["items"] : Json();
+    forEachRecord(changedData, failures, [&](const std::string& savePath, const std::string& key, Json changes) {
+        entityPath = savePath;
+        addElementsToFormHeaderChangedData(form, changes);
+        std::string url;
+        Json body = Json::object();
+        if (create) {
+            std::string path = definition.entityPath.value_or("");
+            Json data = std::move(changes);
+            if (postsUnderParent(definition)) {
+                path = *definition.parentEntityPath;
+                data = underParent(definition, std::move(data));
+            }
+            url = GlobalStates::getEntityFullURLForSAP(definition.entityModule, path).value_or("");
+            getSapDataToBePosted(std::move(data), body);
+        } else {
+            if (lines.is_array()) {
+                const auto index = parseWholeNumber(key);
+                const bool known = index && *index >= 0 && static_cast<std::size_t>(*index) < lines.size();
+                const Json& line = known ? lines[static_cast<std::size_t>(*index)] : Json();
+                entityPath = line.is_object() && line.contains("__metadata") && line["__metadata"].contains("uri")
+                                 ? textForm(line["__metadata"]["uri"])
+                                 : "";
+            }
+            url = entityPath;
+            body = Json{{"d", std::move(changes)}};
+        }
+        examineAnswer(form, sendRecord(GlobalStates::getAppInstance(EntityType::sapHanaCloud), create, url, body),
+                      entityPath, url, failures, ProcessingFailureMeaning::omitted);
+        return true;
+    });
+}
+
+}  // namespace plexar

@@ -1,0 +1,158 @@
+#include "posting/open_form_savers.h"
+
+#include "backend/rest_service.h"
+#include "posting/form_header_repository_cloud.h"
+#include "posting/outgoing_data.h"
+#include "posting/request_outcome.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/url_join.h"
+
+namespace plexar {
+namespace {
+
+// A given instance, else that of the type's login session.
+std::optional<AppInstance> instanceOr(const AppInstance* instance, std::optional<EntityType> type)
+{
+    return instance ? std::optional(*instance) : GlobalStates::getAppInstance(type);
+}
+
+std::string host(const std::optional<AppInstance>& instance)
+{
+    return instance ? instance->hostName.value_or("") : "";
+}
+
+// Where a new Business Central record goes: a company to the host, a line to its parent's
+// full entity path (once), a record of its own below its entity path.
+std::string businessCentralCreateUrl(const std::optional<AppInstance>& instance, const FormHeader& form,
+                                     const FormHeader* parent)
+{
+    const std::string path = form.entityDefinition->entityPath.value_or("");
+    if (path.find("company") != std::string::npos || path.find("companies") != std::string::npos)
+        return joinUrl({host(instance), path});
+    if (!parent || !parent->fullEntityPath)
+        return form.entityPath.value_or("") + "/" + path;
+    if (parent->fullEntityPath->ends_with(trimText(path)))
+        return *parent->fullEntityPath;
+    return *parent->fullEntityPath + "/" + path;
+}
+
+void _saveChangedData(const std::optional<AppInstance>& instance, const Json& changedData, FormHeader& form,
+                      std::string entityPath, const FormHeader* parentFormHeader, std::vector<std::string>& failures)
+{
+    if (!form.entityDefinition)
+        return;
+    const EntityDefinition& definition = *form.entityDefinition;
+    const bool create = form.formViewMode == FormViewMode::create;
+    const AppInstance* chosen = instance ? &*instance : nullptr;
+    forEachRecord(changedData, failures, [&](const std::string& savePath, const std::string&, const Json& changes) {
+        entityPath = savePath;
+        std::string url = savePath.starts_with("http") ? savePath
+                          : StringExtension::isNotNull(form.fullEntityPath)
+                              ? *form.fullEntityPath
+                              : host(instance) + "/" + CommonUtils::getPathPreFix(&definition, chosen) +
+                                    form.entityPath.value_or("");
+        if (create && definition.entityType == EntityType::msDynamicsBusiness)
+            url = businessCentralCreateUrl(instance, form, parentFormHeader);
+        else if (create && definition.entityType == EntityType::msDynamics)
+            url = host(instance) + "/data/" + definition.entityPath.value_or("");
+        const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
+        examineAnswer(form, sendRecord(instance, create, url, body), entityPath, url, failures);
+        return true;
+    });
+}
+
+void _saveChangedDataForServiceNow(const std::optional<AppInstance>& instance, const Json& changedData,
+                                   FormHeader& form, std::string entityPath, std::vector<std::string>& failures)
+{
+    const bool create = form.formViewMode == FormViewMode::create;
+    const AppInstance* chosen = instance ? &*instance : nullptr;
+    forEachRecord(changedData, failures, [&](const std::string& savePath, const std::string&, const Json& changes) {
+        entityPath = savePath;
+        std::string url = savePath.starts_with("http")                          ? savePath
+                          : StringExtension::isNotNull(form.fullEntityPath) ? *form.fullEntityPath
+                                                                            : getFullUrl(chosen, form);
+        Json body = changes;
+        if (create) {
+            url = getFullUrl(chosen, form);
+            body = mergeChangedAndFormData(changes, form);
+        }
+        updateTopLevelQVConstants(body);
+        examineAnswer(form, sendRecord(instance, create, url, body), entityPath, url, failures);
+        return true;
+    });
+}
+
+// The form's lines, then each child form followed by its own lines: those with something
+// to send.
+template <class Visit>
+void forEachPartToSend(FormHeader& form, Visit visit)
+{
+    const auto visitLines = [&](const FormHeader& owner) {
+        for (const FormHeaderPtr& line : *owner.formLines)
+            if (line && hasSomethingToSend(*line))
+                visit(*line);
+    };
+    visitLines(form);
+    for (const auto& [name, child] : *form.childForms) {
+        if (!child)
+            continue;
+        if (hasSomethingToSend(*child))
+            visit(*child);
+        visitLines(*child);
+    }
+}
+
+const Json& changesOf(const FormHeader& form)
+{
+    static const Json none = Json::object();
+    return form.changedData ? *form.changedData : none;
+}
+
+}  // namespace
+
+bool hasSomethingToSend(const FormHeader& form)
+{
+    return (form.changedData && !form.changedData->empty()) || form.formViewMode == FormViewMode::create;
+}
+
+RestAnswer sendRecord(const std::optional<AppInstance>& instance, bool create, const std::string& url, const Json& body)
+{
+    if (!instance)
+        return Error{"No back-end instance is logged in for this record"};
+    const auto client = RestService::init(*instance);
+    return create ? client->post(url, body) : client->patch(url, body);
+}
+
+void saveCloudEntityChangedForMultipleFormInDynamicsNew(const AppInstance* instance, const std::string& entityPath,
+                                                        FormHeader& form, std::vector<std::string>& failures)
+{
+    const auto chosen = instanceOr(instance, EntityType::msDynamics);
+    if (hasSomethingToSend(form))
+        _saveChangedData(chosen, changesOf(form), form, entityPath, nullptr, failures);
+    forEachPartToSend(form, [&](FormHeader& part) {
+        _saveChangedData(chosen, changesOf(part), part, entityPath, &form, failures);
+    });
+}
+
+void saveCloudEntityChangedForMultipleFormInServiceNow(const AppInstance* instance, const std::string& entityPath,
+                                                       FormHeader& form, std::vector<std::string>& failures)
+{
+    const auto chosen = instanceOr(instance, form.entityType());
+    if (hasSomethingToSend(form)) {
+        // A change goes to the record itself when the form knows its URL, not to the
+        // collection.
+        const bool toRecord =
+            form.formViewMode != FormViewMode::create && StringExtension::isNotNull(form.fullEntityPath);
+        const std::string savePath = toRecord ? *form.fullEntityPath : getFullUrl(chosen ? &*chosen : nullptr, form);
+        _saveChangedDataForServiceNow(chosen, Json{{savePath, changesOf(form)}}, form, entityPath, failures);
+    }
+    // Lines and child forms follow the form's own changes: none of them is left unsent.
+    forEachPartToSend(form, [&](FormHeader& part) {
+        _saveChangedDataForServiceNow(chosen, changesOf(part), part, entityPath, failures);
+    });
+}
+
+}  // namespace plexar

@@ -1,0 +1,56 @@
+#pragma once
+// The open-form savers of the REST back-ends that post a form, its lines and its child
+// forms record by record: Dynamics 365 (Finance and Operations, Business Central) and
+// ServiceNow (also QuickBooks, Salesforce and Oracle-similar back-ends). Changed data has
+// two levels: save path -> record key -> changes. Failures are appended to `failures`.
+// Used from the core worker only.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/rest_service.h"
+#include "definition/app_instance.h"
+#include "form/form_header.h"
+#include "util/json.h"
+
+namespace plexar {
+
+// Without an instance the Dynamics session's is used.
+void saveCloudEntityChangedForMultipleFormInDynamicsNew(const AppInstance* instance, const std::string& entityPath,
+                                                        FormHeader& form, std::vector<std::string>& failures);
+// The form's own changes, then its lines, then its child forms with their lines. Without an
+// instance the session's of the form's type is used.
+void saveCloudEntityChangedForMultipleFormInServiceNow(const AppInstance* instance, const std::string& entityPath,
+                                                       FormHeader& form, std::vector<std::string>& failures);
+
+// Whether the form has something to send: changes, or a record still to create.
+bool hasSomethingToSend(const FormHeader& form);
+
+// POSTs a new record or PATCHes changes through the instance's client.
+RestAnswer sendRecord(const std::optional<AppInstance>& instance, bool create, const std::string& url,
+                      const Json& body);
+
+// Calls `send(savePath, recordKey, changes)` for every record of two-level changed data, in order,
+// until it returns false. A record whose changes are no map is not sent, and said so.
+template <class Send>
+void forEachRecord(const Json& changedData, std::vector<std::string>& failures, Send send)
+{
+    if (!changedData.is_object())
+        return;
+    for (const auto& [savePath, records] : changedData.items()) {
+        if (!records.is_object()) {
+            failures.push_back("The changes of " + savePath + " are not a record and were not sent");
+            continue;
+        }
+        for (const auto& [key, changes] : records.items()) {
+            if (!changes.is_object()) {
+                failures.push_back("The changes of " + savePath + " " + key + " are not a record and were not sent");
+                continue;
+            }
+            if (!send(savePath, key, changes))
+                return;
+        }
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,23 @@
+#pragma once
+// What a save makes of one request it sent: the response message ("Action Message : ",
+// the status meaning and what the reply handling finds in the reply, or why it was not
+// sent), written to the document's statusMessage, with the document's status following.
+// Each reply is examined on its own; failures are gathered by the caller so that a later
+// success never hides an earlier failure.
+#include <string>
+#include <vector>
+
+#include "backend/rest_service.h"
+#include "form/form_header.h"
+
+namespace plexar {
+
+// SAP states no status meaning for a reply that could not process the record at all.
+enum class ProcessingFailureMeaning { stated, omitted };
+
+// Whether the request succeeded; a failure's message is appended to `failures`.
+bool examineAnswer(FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
+                   const std::string& url, std::vector<std::string>& failures,
+                   ProcessingFailureMeaning processingFailure = ProcessingFailureMeaning::stated);
+
+}  // namespace plexar

@@ -1,0 +1,168 @@
+#include "posting/transaction_lines.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kAuditFields[] = {"CreatedBy", "CreationDate", "LastUpdateDate", "LastUpdatedBy"};
+constexpr std::pair<std::string_view, std::string_view> kOrganisationPairs[] = {
+    {"OrganizationId", "ToOrganizationId"}, {"OrganizationCode", "ToOrganizationCode"}};
+
+bool isDefaultValueToken(std::string_view text)
+{
+    const auto& plain = CommonUtils::kDefaultValueTokens;
+    const auto& always = CommonUtils::kAlwaysDefaultValueTokens;
+    return std::find(plain.begin(), plain.end(), text) != plain.end() ||
+           std::find(always.begin(), always.end(), text) != always.end();
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The row of the line at `position`: the row map itself for a selection of one.
+const Json* rowAt(const Json& selection, std::size_t position)
+{
+    if (selection.is_object())
+        return &selection;
+    if (selection.is_array() && position < selection.size() && selection[position].is_object())
+        return &selection[position];
+    return nullptr;
+}
+
+}  // namespace
+
+std::string vvNameOf(std::string_view name)
+{
+    return "vv" + GlobalStates::capitalize(name);
+}
+
+std::optional<std::string> plainNameOf(std::string_view name)
+{
+    if (!name.starts_with("vv"))
+        return std::nullopt;
+    std::string plain(name.substr(2));
+    if (!plain.empty())
+        plain[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(plain[0])));
+    return plain;
+}
+
+Json lineFromRow(const std::vector<MenuFormField>& fields, const Json& row, LineRule rule)
+{
+    Json line = Json::object();
+    for (const MenuFormField& field : fields) {
+        const std::string& name = field.name;
+        if (rule == LineRule::nameOnly) {
+            if (name == "links")
+                continue;
+            if (row.contains(name))
+                line[name] = row[name];
+            else
+                applyDefaultValue(field, line);
+            continue;
+        }
+        if (row.contains(name) || (field.sourceFieldName && row.contains(*field.sourceFieldName))) {
+            line[name] = row.contains(name) ? row[name] : Json();
+            continue;
+        }
+        if (rule == LineRule::allNames) {
+            if (const std::string vv = vvNameOf(name); row.contains(vv)) {
+                line[name] = row[vv];
+                continue;
+            }
+            if (const auto plain = plainNameOf(name); plain && row.contains(*plain)) {
+                line[name] = row[*plain];
+                continue;
+            }
+        }
+        applyDefaultValue(field, line);
+    }
+    return line;
+}
+
+Json linesFromSelection(const std::vector<MenuFormField>& fields, const Json& selection, bool singleEntityForPost)
+{
+    Json lines = Json::array();
+    if (selection.is_object()) {
+        lines.push_back(lineFromRow(fields, selection, LineRule::nameOnly));
+        return lines;
+    }
+    if (!selection.is_array())
+        return lines;
+    for (const Json& row : selection) {
+        const Json source = row.is_object() ? row : Json::object();
+        lines.push_back(lineFromRow(fields, source, singleEntityForPost ? LineRule::nameOrSource : LineRule::allNames));
+        if (singleEntityForPost)
+            break;
+    }
+    return lines;
+}
+
+void applyDefaultValue(const MenuFormField& field, Json& line)
+{
+    if (!field.defaultValue)
+        return;
+    const std::string& value = *field.defaultValue;
+    if (value.find("{{") != std::string::npos || value.find("}}") != std::string::npos)
+        return;
+    if (!isDefaultValueToken(trimmed(value))) {
+        line[field.name] = value;
+        return;
+    }
+    const auto resolved = CommonUtils::getDefaultValueOverride(value);
+    line[field.name] = resolved ? Json(*resolved) : Json();
+}
+
+void fillOrganisationFields(Json& lines, const Json& selection)
+{
+    for (const auto& [field, column] : kOrganisationPairs) {
+        for (std::size_t position = 0; position < lines.size(); ++position) {
+            Json& line = lines[position];
+            const Json* row = rowAt(selection, position);
+            const std::string key(field);
+            if (!row || !line.contains(key) || !line[key].is_null())
+                continue;
+            const auto value = row->find(std::string(column));
+            if (value != row->end() && StringExtension::isNotNull(textForm(*value)))
+                line[key] = *value;
+        }
+    }
+}
+
+void clearAuditFields(Json& lines, const std::optional<std::string>& targetEntityPath)
+{
+    if (targetEntityPath != "pickWaves" && targetEntityPath != "shipmentTransactionRequests")
+        return;
+    for (Json& line : lines)
+        for (std::string_view field : kAuditFields)
+            if (line.contains(std::string(field)))
+                line[std::string(field)] = nullptr;
+}
+
+void applyFirstFetchedLine(const std::vector<MenuFormField>& fields, const std::optional<Json>& fetchedData,
+                           Json& line)
+{
+    if (!fetchedData || !fetchedData->is_array() || fetchedData->empty() || !fetchedData->front().is_object())
+        return;
+    const Json& first = fetchedData->front();
+    for (const MenuFormField& field : fields) {
+        if (field.sourceFieldName && first.contains(*field.sourceFieldName))
+            line[field.name] = first[*field.sourceFieldName];
+        if (field.isNotPosted == true || field.isNotCopied == true)
+            line[field.name] = nullptr;
+    }
+}
+
+}  // namespace plexar

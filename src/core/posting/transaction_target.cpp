@@ -1,0 +1,88 @@
+#include "posting/transaction_target.h"
+
+#include <memory>
+#include <vector>
+
+#include "definition/parse_to_string.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+bool isSingleCode(const std::optional<std::string>& code)
+{
+    return code && !code->empty() && code->find(',') == std::string::npos;
+}
+
+std::optional<std::string> targetPostUrl(const EntityDefinition& searchDefinition, const MenuPath* searchMenuPath)
+{
+    if (searchMenuPath && searchMenuPath->postUrl)
+        return searchMenuPath->postUrl;
+    return searchDefinition.postUrl;
+}
+
+std::vector<MenuPath> matchingMenuPaths(const std::optional<std::string>& code, const std::optional<std::string>& url)
+{
+    const bool urlIsSet = StringExtension::isNotNull(url);
+    if (!StringExtension::isNotNull(code)) {
+        if (!urlIsSet)
+            return {};
+        return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu("SELECT * FROM menu_path WHERE path_url = ?",
+                                                                      {*url});
+    }
+    if (urlIsSet)
+        return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+            "SELECT * FROM menu_path WHERE path_code = ? AND path_url = ?", {*code, *url});
+    return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu("SELECT * FROM menu_path WHERE path_code = ?",
+                                                                  {*code});
+}
+
+}  // namespace
+
+std::optional<std::string> targetPostPathCode(const EntityDefinition& searchDefinition,
+                                              const MenuPath* searchMenuPath)
+{
+    if (searchMenuPath && isSingleCode(searchMenuPath->postPathCode))
+        return searchMenuPath->postPathCode;
+    if (isSingleCode(searchDefinition.postPathCode) && searchDefinition.entityType != EntityType::oracleCloud)
+        return searchDefinition.postPathCode;
+    return std::nullopt;
+}
+
+std::string targetCacheKey(const EntityDefinition& searchDefinition, const MenuPath* searchMenuPath)
+{
+    const std::string typeName = ParseToString::toValue(searchDefinition.entityType);
+    if (const auto code = targetPostPathCode(searchDefinition, searchMenuPath))
+        return typeName + "_" + *code;
+    return typeName + targetPostUrl(searchDefinition, searchMenuPath).value_or("null");
+}
+
+void loadMenuFields(MenuPath& menuPath)
+{
+    std::vector<MenuFormField> fields =
+        LocalDataRepository::getMenuFields(menuPath.id).value_or(std::vector<MenuFormField>{});
+    if (menuPath.entityDefinition)
+        menuPath.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+    menuPath.menuFormFields = std::move(fields);
+}
+
+std::optional<MenuPath> getPostMenuPathDetails(const EntityDefinition& searchDefinition,
+                                               const MenuPath* searchMenuPath)
+{
+    const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
+    auto& cache = GlobalStates::caches.cachedMenuPaths;
+    if (const auto cached = cache.find(key); cached != cache.end())
+        return cached->second;
+    std::vector<MenuPath> rows = matchingMenuPaths(targetPostPathCode(searchDefinition, searchMenuPath),
+                                                   targetPostUrl(searchDefinition, searchMenuPath));
+    if (rows.empty())
+        return std::nullopt;
+    MenuPath target = std::move(rows.back());
+    loadMenuFields(target);
+    cache[key] = target;
+    return target;
+}
+
+}  // namespace plexar

@@ -1,0 +1,184 @@
+// The open-form save: every form open in the form screen's tabs is sent by the saver of
+// its back-end type, record by record, and the document shows the outcome over all of them.
+#include "posting/changed_data_shapes.h"
+#include "posting_fixture.h"
+
+namespace plexar::test {
+namespace {
+
+class OpenFormSaveTest : public PostingFixture {
+protected:
+    // Logs in an instance of the type on the test's server and returns it.
+    AppInstance logIn(EntityType type)
+    {
+        AppInstance other = instance;
+        other.type = type;
+        GlobalStates::storeLoginSession(type, {"ann", "secret", other});
+        GlobalStates::logins.activeSessions.emplace_back(other);
+        return other;
+    }
+
+    static FormHeaderPtr form(EntityType type, std::string entityPath, FormViewMode mode, Json changedData,
+                              std::optional<std::string> parentPath = std::nullopt)
+    {
+        auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+            {.entityPath = entityPath, .parentEntityPath = std::move(parentPath), .entityType = type}));
+        auto made = FormHeader::withEntity(entityPath, definition);
+        made->formViewMode = mode;
+        *made->changedData = std::move(changedData);
+        return made;
+    }
+
+    // Saves the open forms through a repository over `document`.
+    void saveOpen(FormHeader& document, const std::optional<AppInstance>& chosen)
+    {
+        EXPECT_EQ(FormHeaderRepositoryCloud(chosen, document).saveOpenForms(), "");
+    }
+};
+
+TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
+{
+    const std::string base = server.baseUrl();
+    struct Case {
+        EntityType type;
+        const char* entityPath;
+        std::optional<std::string> parentFullPath;
+        std::string request;
+    };
+    const Case cases[] = {
+        {EntityType::msDynamics, "SalesOrderHeadersV2", std::nullopt, "POST /data/SalesOrderHeadersV2"},
+        {EntityType::msDynamicsBusiness, "companies", std::nullopt, "POST /companies"},
+        {EntityType::msDynamicsBusiness, "salesOrderLines", base + "/api/v2.0/salesOrders(5)/salesOrderLines",
+         "POST /api/v2.0/salesOrders(5)/salesOrderLines"},
+        {EntityType::msDynamicsBusiness, "salesOrderLines", base + "/api/v2.0/salesOrders(5)",
+         "POST /api/v2.0/salesOrders(5)/salesOrderLines"},
+    };
+    for (const Case& test : cases) {
+        const AppInstance dynamics = logIn(test.type);
+        auto parent = form(test.type, "salesOrders", FormViewMode::update, Json::object());
+        parent->fullEntityPath = test.parentFullPath;
+        (*parent->childForms)["lines"] =
+            form(test.type, test.entityPath, FormViewMode::create, {{"lines", {{"0", {{"Quantity", 2}}}}}});
+        GlobalStates::caches.allActiveOpenForms = {{"Basics", parent}};
+        const size_t before = server.received().size();
+        saveOpen(*parent, dynamics);
+        ASSERT_EQ(server.received().size(), before + 1) << test.entityPath;
+        EXPECT_EQ("POST " + server.requests().back().path, test.request);
+        EXPECT_EQ(bodyOf(server.lastRequest()), Json({{"Quantity", 2}}));
+    }
+}
+
+TEST_F(OpenFormSaveTest, ServiceNowSendsItsLinesAndChildFormsAfterItsOwnChanges)
+{
+    const AppInstance serviceNow = logIn(EntityType::serviceNow);
+    const std::string base = server.baseUrl();
+    auto incident =
+        form(EntityType::serviceNow, "incident", FormViewMode::update, {{"incident", {{"short_description", "Disk"}}}});
+    incident->fullEntityPath = base + "/api/now/table/incident/7";
+    auto line = form(EntityType::serviceNow, "task", FormViewMode::update,
+                     {{base + "/api/now/table/task/8", {{"0", {{"state", 2}, {"u_ref", "QV_USER_ID"}}}}}});
+    incident->formLines->push_back(line);
+    auto child = form(EntityType::serviceNow, "note", FormViewMode::update,
+                      {{base + "/api/now/table/note/9", {{"0", {{"text", "x"}}}}}});
+    (*incident->childForms)["notes"] = child;
+    GlobalStates::caches.allActiveOpenForms = {{"Basics", incident}};
+
+    saveOpen(*incident, serviceNow);
+
+    EXPECT_EQ(server.received(), (std::vector<std::string>{"PATCH /api/now/table/incident/7", "PATCH /api/now/table/task/8",
+                                                           "PATCH /api/now/table/note/9"}));
+    EXPECT_EQ(bodyOf(server.requests()[1]), Json({{"state", 2}, {"u_ref", "1"}}));
+    EXPECT_EQ(incident->status, FormHeaderStatus::updated);
+}
+
+TEST_F(OpenFormSaveTest, ALaterSuccessDoesNotHideAnEarlierError)
+{
+    const AppInstance dynamics = logIn(EntityType::msDynamics);
+    const std::string base = server.baseUrl();
+    auto order = form(EntityType::msDynamics, "SalesOrderHeadersV2", FormViewMode::update,
+                      {{base + "/data/SalesOrderHeadersV2(1)", {{"0", {{"Name", "A"}}}, {"1", {{"Name", "B"}}}}}});
+    GlobalStates::caches.allActiveOpenForms = {{"Basics", order}};
+    // Each change is read first for the version it changes.
+    server.on("GET", "/.*", [](const auto&, const auto&) { return ServiceServer::json(200, {{"@odata.etag", "W/1"}}); });
+    answer(400, {{"error", {{"message", "Name is locked"}}}});
+    answer(204, Json());
+
+    saveOpen(*order, dynamics);
+
+    EXPECT_EQ(server.received(), (std::vector<std::string>{"GET /data/SalesOrderHeadersV2(1)", "PATCH /data/SalesOrderHeadersV2(1)",
+                                                           "GET /data/SalesOrderHeadersV2(1)", "PATCH /data/SalesOrderHeadersV2(1)"}));
+    EXPECT_EQ(order->status, FormHeaderStatus::updateFailed);
+    EXPECT_NE(order->statusMessage->find("Name is locked"), std::string::npos) << *order->statusMessage;
+}
+
+TEST_F(OpenFormSaveTest, SapUpdatesPatchEachLinesOwnRecord)
+{
+    const AppInstance sap = logIn(EntityType::sapHanaCloud);
+    server.on("GET", "/.*", [](const auto&, const auto&) {
+        return FakeReply{200, "{}", "application/json",
+                         {{"x-csrf-token", "token-1"}, {"set-cookie", "SAP_SESSIONID=s1; path=/"}}};
+    });
+    const std::string base = server.baseUrl();
+    auto document = form(EntityType::sapHanaCloud, "A_MaterialDocumentItem", FormViewMode::update,
+                         {{"A_MaterialDocumentItem", {{"0", {{"Quantity", 1}}}, {"1", {{"Quantity", 2}}}}}});
+    document->formData = Json{{"items",
+                               {{{"__metadata", {{"uri", base + "/sap/opu/odata/A_MaterialDocumentItem('1')"}}}},
+                                {{"__metadata", {{"uri", base + "/sap/opu/odata/A_MaterialDocumentItem('2')"}}}}}}};
+    GlobalStates::caches.allActiveOpenForms = {{"Basics", document}};
+    answer(204, Json());
+    answer(FakeReply{400, "Error when processing resource", "text/plain"});
+
+    saveOpen(*document, sap);
+
+    std::vector<RecordedRequest> patches;
+    for (const RecordedRequest& request : server.requests())
+        if (request.method == "PATCH")
+            patches.push_back(request);
+    ASSERT_EQ(patches.size(), 2u) << testing::PrintToString(server.received()) << *document->statusMessage;
+    EXPECT_EQ(patches[0].path, "/sap/opu/odata/A_MaterialDocumentItem('1')");
+    EXPECT_EQ(bodyOf(patches[1]), Json({{"d", {{"Quantity", 2}}}}));
+    EXPECT_EQ(document->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(document->statusMessage->rfind("Action Message : ", 0), 0u);
+    EXPECT_EQ(document->statusMessage->find("Bad Request"), std::string::npos);
+}
+
+TEST(ChangedDataShapesTest, SapDeepInsertKeysAndHeaderValuesOfABasicsTab)
+{
+    Json body = Json::object();
+    getSapDataToBePosted({{"A_MaterialDocumentItem", Json::array()},
+                          {"http://h/A_SerialNumber", {{{"__metadata", 1}, {"SerialNumber", "S1"}}}},
+                          {"Plant", "1710"}},
+                         body);
+    EXPECT_EQ(body, Json({{"to_MaterialDocumentItem", Json::array()},
+                          {"A_SerialNumber", {{{"SerialNumber", "S1"}}}},
+                          {"Plant", "1710"}}));
+
+    const Json changed = {{"http://h/lines/1", {{"0", {{"qty", 1}, {"org", nullptr}}}}},
+                          {"header", {{"values", {{"org", 204}, {"empty", "NULL"}}}, {"note", nullptr}}},
+                          {"date", "2026-03-14"}};
+    EXPECT_EQ(updateChangedDataForOracleEbsBasicTabSingleLine(changed),
+              Json({{"http://h/lines/1",
+                     {{"0", {{"qty", 1}, {"org", 204}, {"note", nullptr}, {"date", "2026-03-14"}}}}}}));
+}
+
+TEST(ChangedDataShapesTest, ChildFormsAndTheirLinesAreGatheredInsteadOfOwnLines)
+{
+    auto document = FormHeader::noParams();
+    *document->changedData = {{"own", 1}};
+    auto ownLine = FormHeader::noParams();
+    *ownLine->changedData = {{"ownLine", 1}};
+    document->formLines->push_back(ownLine);
+    auto child = FormHeader::noParams();
+    *child->changedData = {{"child", 1}};
+    for (int value : {1, 2}) {
+        auto line = FormHeader::noParams();
+        *line->changedData = {{"childLine", value}};
+        child->formLines->push_back(line);
+    }
+    (*document->childForms)["lines"] = child;
+    EXPECT_EQ(getChangedDatFromChildAndLines(*document), Json({{"own", 1}, {"child", 1}, {"childLine", 2}}));
+    EXPECT_EQ(*document->changedData, Json({{"own", 1}, {"child", 1}, {"childLine", 2}}));
+}
+
+}  // namespace
+}  // namespace plexar::test
