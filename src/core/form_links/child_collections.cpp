@@ -58,14 +58,6 @@ FormHeaderPtr lookFurther(FormHeaderPtr found, const FormHeader& document, const
     return !guarded || sameNewElement(*held, document) ? held : found;
 }
 
-Json rowsOf(const FormHeader& collection)
-{
-    const Json& data = dataOf(collection);
-    if (data.is_object() && data.contains("items") && data["items"].is_array())
-        return data["items"];
-    return Json::array({data});
-}
-
 std::string lastPartCapitalised(const std::string& name)
 {
     return StringExtension::camelToCapitalize(name.substr(name.rfind('_') + 1));
@@ -105,6 +97,14 @@ void ChildCollections::addButtonChildElements(const RecordLinkContext& context, 
     }
     collection->formLines = std::move(lines);
     output.emplace_back(std::move(panel));
+}
+
+Json ChildCollections::rowsOf(const FormHeader& collection)
+{
+    const Json& data = dataOf(collection);
+    if (data.is_object() && data.contains("items") && data["items"].is_array())
+        return data["items"];
+    return Json::array({data});
 }
 
 std::string ChildCollections::rowTitle(const Json& row)

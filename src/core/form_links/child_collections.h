@@ -29,6 +29,9 @@ public:
     static void addButtonChildElements(const RecordLinkContext& context, const std::string& key,
                                        const std::string& name, LinkParts& output);
 
+    // The rows of a collection: its "items" when that is a list, else its data as one row.
+    static Json rowsOf(const FormHeader& collection);
+
     // "<Capital Words of the first key> - <value> " from the first entry whose key starts
     // neither with "__metadata" nor "_to"; "" without one.
     static std::string rowTitle(const Json& row);

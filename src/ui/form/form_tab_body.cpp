@@ -1,11 +1,11 @@
 #include "ui/form/form_tab_body.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/form_model/form_screen_rules.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_message_bar.h"
@@ -54,12 +54,9 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         return;
     }
     // The bar floats over the body, so a message stays in view while the user works on.
-    const double deviceWidth = _device.deviceWidth.value_or(1024);
-    const MessageBarPlacement place =
-        FormScreenRules::messageBarPlacement(
-        deviceWidth, tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
-    _messageBar = new FormMessageBar(worker, deviceWidth, static_cast<int>(place.bottomOffset), this,
-                                     static_cast<int>(place.width));
+    _messageBar = FormMessageBar::overBody(
+        worker, this, _device.deviceWidth.value_or(1024),
+        tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
 }
 
 QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
@@ -68,7 +65,11 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, Fo
     links.formHeader = tab.liveDocument;
     if (form != tab.liveDocument)
         links.parentFormHeader = form;
-    auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{tab.liveDocument, std::move(form)});
+    auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{tab.liveDocument, std::move(form)},
+                                                [body = QPointer<FormTabBody>(this)] {
+                                                    if (body)
+                                                        emit body->refreshRequested();
+                                                });
     const FormHeaderSnapshot document = tab.document;
     const FormSectionView::CellFactory makeCell = [sink, document, &worker, links](const CellLayout& cell,
                                                                                  QWidget* parent) -> QWidget* {

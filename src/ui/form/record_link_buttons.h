@@ -3,7 +3,7 @@
 // panels of loaded child collections) on the worker and the widget draws them. A link
 // button runs its press on the worker and shows what came of it: the rows of the child
 // document it fetched in the line table, a green message, or the orange error. A press
-// that yields nothing says so.
+// that yields nothing says so. A collection's panel can open its rows in a separate screen.
 #include <QWidget>
 #include <memory>
 
@@ -45,6 +45,8 @@ private:
     void showParts(const LinkParts& parts);
     QWidget* partWidget(const LinkPart& part);
     void press(const FormButtonElement::Params& params);
+    // The collection's rows in a dialog of their own, without row actions.
+    void openSeparateScreen(const CollectionPanel& panel);
     void showOutcome(const LinkPressOutcome& outcome);
 
     CoreWorker& _worker;

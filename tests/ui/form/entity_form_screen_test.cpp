@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/form_model/form_navigator.h"
+#include "core/state/global_states.h"
 #include "support/screenshot.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
@@ -201,6 +202,18 @@ TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
     EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
 }
 
+TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTakeItUp)
+{
+    auto screen = open(request(), {.isCloud = true});
+    worker.post([] { GlobalStates::page.isFormRefreshed = FormRefreshStatus::refresh; });
+    emit tab(*screen, 0)->refreshRequested();
+    settle();
+    EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::refreshed);
+    worker.drain();
+    EXPECT_NE(GlobalStates::page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
+}
+
 TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
 {
     auto screen = open(request(), {.isCloud = true});
@@ -250,6 +263,17 @@ TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsIts
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(kept, shown);
     EXPECT_FALSE(handedIn->formTabTitles);
+
+    // The dock keeps the pinned document; reopened from it, a form shows the tabs it holds.
+    const PinnedForm& entry = pinned.forms().entries().front().second;
+    ASSERT_TRUE(entry.document && entry.document->formTabTitles);
+    EXPECT_EQ(entry.document->formTabTitles->size(), shown.size());
+    auto withoutActions = std::make_shared<FormHeader>(*entry.document);
+    withoutActions->formTabTitles->pop_back();
+    FormOpenRequest reopen = request();
+    reopen.pinnedDocument = withoutActions;
+    auto reopened = open(reopen, {.isCloud = true});
+    EXPECT_EQ(tabLabels(*reopened), "Basics, Lines");
     pinned.clear();
 }
 
