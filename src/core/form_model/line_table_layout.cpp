@@ -41,6 +41,7 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
         LineRowLayout row;
         const FormHeaderPtr& line = lines[i];
         row.lineDocument = line;
+        row.startsOpen = LineCollection::panelStartsOpen(i);
         if (line) {
             LineCollection::alignLine(*line, tabDocument);
             row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();

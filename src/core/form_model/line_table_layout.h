@@ -25,6 +25,7 @@ struct LineRowLayout {
     std::vector<std::optional<CellLayout>> cells;  // one per column; none for a hidden field
     std::vector<ChildLineMenuEntry> listMenu;       // the list view's row menu
     Json values = Json::object();                   // the line document's data
+    bool startsOpen = false;                        // the list view's panel opened last
     FormHeaderPtr lineDocument;  // where the row's edits go; touched on the worker only
     FormHeaderSnapshot lineSnapshot;  // the line document as it was drawn
 };

@@ -310,6 +310,7 @@ void EntityFormScreen::showView(FormScreenView view)
         connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
         connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
         connect(body, &FormTabBody::refreshRequested, this, &EntityFormScreen::refreshScreen);
+        keepTabView(*body, tab.title.name.value_or(""));
         tabs->addTab(body, label);
     }
     showPage(tabs);
@@ -317,6 +318,14 @@ void EntityFormScreen::showView(FormScreenView view)
     const bool childFailed = std::any_of(_view.tabs.begin(), _view.tabs.end(),
                                          [](const FormTabView& tab) { return tab.loadFailed; });
     _tabs->setCurrentIndex(childFailed ? 0 : std::min(currentTab, _tabs->count() - 1));
+}
+
+void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName)
+{
+    if (const auto chosen = _tabViews.find(tabName); chosen != _tabViews.end())
+        body.showView(chosen->second);
+    connect(&body, &FormTabBody::viewChosen, this,
+            [this, tabName](FormDisplayType type) { _tabViews[tabName] = type; });
 }
 
 void EntityFormScreen::saveForm()

@@ -47,6 +47,7 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         _lines = new FormLinesView(worker, tab, std::move(form), appInstance, this);
         connect(_lines, &FormLinesView::linesChanged, this, &FormTabBody::linesChanged);
         connect(_lines, &FormLinesView::saveRequested, this, &FormTabBody::saveRequested);
+        connect(_lines, &FormLinesView::viewChosen, this, &FormTabBody::viewChosen);
         layout->addWidget(_lines, 1);
         break;
     case TabBodyKind::noElements:
@@ -109,6 +110,12 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, Fo
                 view->makeCellsWithin(bottom - view->y());
     });
     return scroll;
+}
+
+void FormTabBody::showView(FormDisplayType type)
+{
+    if (_lines)
+        _lines->showView(type);
 }
 
 QList<FormSectionView*> FormTabBody::sections() const

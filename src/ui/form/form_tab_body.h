@@ -1,9 +1,9 @@
 #pragma once
 // The body of one form tab, drawn from what the core worker made of it: the sections of a
-// one-record body or read-only page, the line collection of a many-row body, the pending card of a child tab that waits for its
-// header, or the no-elements text. The message bar floats over its lower right. Field
-// edits go to the tab's live document on the worker; the record links of a cell press on
-// the worker too.
+// one-record body or read-only page, the line collection of a many-row body, the pending
+// card of a child tab that waits for its header, or the no-elements text. The message bar
+// floats over its lower right. Field edits go to the tab's live document on the worker;
+// the record links of a cell press on the worker too.
 #include <QWidget>
 
 #include "core/form_links/link_parts.h"
@@ -26,6 +26,8 @@ public:
 
     QList<FormSectionView*> sections() const;
     FormLinesView* lines() const { return _lines; }
+    // Shows the view of the tab's lines the user chose before.
+    void showView(FormDisplayType type);
     FormMessageBar* messageBar() const { return _messageBar; }
 
 signals:
@@ -35,6 +37,8 @@ signals:
     void saveRequested();
     // A field's edit emptied the record's other fields: the form is to be refreshed.
     void refreshRequested();
+    // The user switched the view of the tab's lines.
+    void viewChosen(FormDisplayType type);
 
 private:
     QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form, RecordLinkContext links);

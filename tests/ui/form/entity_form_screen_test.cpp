@@ -214,6 +214,18 @@ TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTake
     EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
 }
 
+TEST_F(EntityFormScreenTest, TheLinesKeepTheViewTheUserChoseAcrossARedraw)
+{
+    auto screen = open(request(), {.isCloud = true});
+    ASSERT_NE(tab(*screen, 1)->lines(), nullptr);
+    EXPECT_EQ(tab(*screen, 1)->lines()->displayType(), FormDisplayType::list);
+    tab(*screen, 1)->lines()->switchButtons()[1]->click();  // to the table
+    screen->refreshScreen();
+    settle();
+    ASSERT_NE(tab(*screen, 1)->lines(), nullptr);
+    EXPECT_EQ(tab(*screen, 1)->lines()->displayType(), FormDisplayType::table);
+}
+
 TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
 {
     auto screen = open(request(), {.isCloud = true});
