@@ -65,6 +65,18 @@ std::string lastPartCapitalised(const std::string& name)
 
 }  // namespace
 
+ActionForFormLines ChildCollections::rowMenu(const RecordLinkContext& context, const FormHeaderPtr& collection,
+                                             const Json& row)
+{
+    return ActionForFormLines({.childFormHeader = collection,
+                               .formHeader = context.formHeader,
+                               .menuPath = context.menuPath.get(),
+                               .formData = row.is_object() ? row : Json::object(),
+                               .formTabTitle = context.formTabTitle,
+                               .appInstance = context.appInstance,
+                               .parentFormHeader = context.parentFormHeader});
+}
+
 FormHeaderPtr ChildCollections::findCollection(const FormHeader& document, const FormHeader* parent,
                                                const std::string& key)
 {
@@ -94,6 +106,8 @@ void ChildCollections::addButtonChildElements(const RecordLinkContext& context, 
                     line->fullEntityPath = textForm(link["href"]);
         lines->push_back(std::move(line));
         panel.rowTitles.push_back(rowTitle(row));
+        panel.rowMenus.push_back(rowMenu(context, collection, row).getPopupMenuEntries());
+        panel.rows.push_back(row);
     }
     collection->formLines = std::move(lines);
     output.emplace_back(std::move(panel));

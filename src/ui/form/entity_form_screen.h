@@ -63,7 +63,7 @@ private:
     void showPage(QWidget* page);
     void buildView();
     void showView(FormScreenView view);
-    // A tab's lines show the view last chosen in the tab, and keep the next choice.
+    // A tab's lines or record show the view last chosen in the tab, and keep the next choice.
     void keepTabView(FormTabBody& body, const std::string& tabName);
     void reportOutcome(const FormHeaderState& state);
     void onWorker(std::function<void(FormWorkerSide&)> job);

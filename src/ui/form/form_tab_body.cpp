@@ -11,6 +11,7 @@
 #include "ui/form/form_message_bar.h"
 #include "ui/form/form_section_view.h"
 #include "ui/form/record_link_buttons.h"
+#include "ui/form/single_record_view.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/shell/status_views.h"
 
@@ -40,7 +41,19 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
     case TabBodyKind::singleEntity:
     case TabBodyKind::nonFormPage: {
         RecordLinkContext links{.appInstance = appInstance, .menuPath = std::move(menuPath), .formTabTitle = tab.title};
-        layout->addWidget(sectionList(worker, tab, std::move(form), std::move(links)), 1);
+        QWidget* details = sectionList(worker, tab, form, std::move(links));
+        if (tab.body == TabBodyKind::nonFormPage) {
+            layout->addWidget(details, 1);
+            break;
+        }
+        _record = new SingleRecordView(worker, tab, std::move(form), details, this);
+        connect(_record, &SingleRecordView::saveRequested, this, &FormTabBody::saveRequested);
+        // The other presentation is made anew from the record as the last one left it.
+        connect(_record, &SingleRecordView::viewChosen, this, [this](FormDisplayType type) {
+            emit viewChosen(type);
+            emit linesChanged();
+        });
+        layout->addWidget(_record, 1);
         break;
     }
     case TabBodyKind::multipleEntity:
@@ -116,6 +129,8 @@ void FormTabBody::showView(FormDisplayType type)
 {
     if (_lines)
         _lines->showView(type);
+    if (_record)
+        _record->showStepForm(type == FormDisplayType::step);
 }
 
 QList<FormSectionView*> FormTabBody::sections() const

@@ -21,6 +21,8 @@
 #include "ui/form/form_section_view.h"
 #include "ui/form/form_tab_body.h"
 #include "ui/form/record_link_buttons.h"
+#include "ui/form/single_record_view.h"
+#include "ui/form_lines/step_form_view.h"
 #include "ui/navigation/pinned_windows.h"
 #include "ui/navigation/window_list_bar_down.h"
 #include "ui/shell/status_views.h"
@@ -224,6 +226,43 @@ TEST_F(EntityFormScreenTest, TheLinesKeepTheViewTheUserChoseAcrossARedraw)
     settle();
     ASSERT_NE(tab(*screen, 1)->lines(), nullptr);
     EXPECT_EQ(tab(*screen, 1)->lines()->displayType(), FormDisplayType::table);
+}
+
+TEST_F(EntityFormScreenTest, ANewRecordOpensOnItsStepFormAndSwitchesToTheDetailedForm)
+{
+    auto withRequired = definition(EntityType::externalREST);
+    for (MenuFormField& field : *withRequired->formFields)
+        field.isRequired = field.name == "Supplier" || field.name == "OrderDate" || field.name == "Total";
+    FormOpenRequest create = request(withRequired);
+    create.firstEvent = FormOpenEvent::create;
+    auto screen = open(create, {.isCloud = true});
+    SingleRecordView* record = tab(*screen, 0)->record();
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record->showsStepForm());
+    EXPECT_EQ(record->switchButton()->objectName(), "viewDetailForm");
+    EXPECT_EQ(record->stepForm()->stepTitles(),
+              (QStringList{"Step 1 Supplier", "Step 2 Order Date", "Step 3 Total"}));
+    // A single record has Save alone in its closing row.
+    EXPECT_NE(record->stepForm()->button("Save"), nullptr);
+    EXPECT_EQ(record->stepForm()->button(">>"), nullptr);
+    EXPECT_EQ(record->stepForm()->rowMenuButton(), nullptr);
+    test::saveScreenshot(*screen, "entity_form_screen_step_form");
+
+    // The detailed form is drawn anew, and stays the tab's choice across redraws.
+    record->switchButton()->click();
+    settle();
+    record = tab(*screen, 0)->record();
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->showsStepForm());
+    EXPECT_EQ(record->switchButton()->objectName(), "viewDataInSimpleStepsFormat");
+    screen->refreshScreen();
+    settle();
+    EXPECT_FALSE(tab(*screen, 0)->record()->showsStepForm());
+
+    // An existing record opens on its detailed form.
+    auto existing = open(request(withRequired), {.isCloud = true});
+    ASSERT_NE(tab(*existing, 0)->record(), nullptr);
+    EXPECT_FALSE(tab(*existing, 0)->record()->showsStepForm());
 }
 
 TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)

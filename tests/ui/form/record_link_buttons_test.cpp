@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -218,6 +219,27 @@ TEST_F(RecordLinkButtonsTest, ACollectionPanelOpensInASeparateScreenOnlyWithinAF
     EXPECT_EQ(invalid.seen.size(), 1);
     EXPECT_EQ(menus, 0);
     EXPECT_EQ(panels, 2);
+}
+
+TEST_F(RecordLinkButtonsTest, ACollectionRowsMenuCopiesTheRowIntoTheCollection)
+{
+    auto links = linksOf(Json::array({childLink("lines")}));
+    press(*links, "Lines");
+    settle();
+    auto menus = links->findChildren<QToolButton*>("collectionRowMenu");
+    ASSERT_EQ(menus.size(), 2);
+    QStringList entries;
+    for (const QAction* action : menus[0]->menu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Add New Line", "Copy Line", "Delete", "Update Entity"}));
+    QAction* copy = menus[0]->menu()->actions()[1];
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    settle();
+    const FormHeaderPtr& collection = record->childForms->at(server.baseUrl() + "/orders/1/child/lines");
+    ASSERT_EQ((*collection->formData)["items"].size(), 3u);
+    EXPECT_EQ((*collection->formData)["items"][2].value("qvIsNewElement", false), true);
+    EXPECT_EQ(links->findChildren<QToolButton*>("collectionRowMenu").size(), 3);
 }
 
 // An SAP record's navigation property leads to its child rows the same way.
