@@ -58,20 +58,24 @@ FormHeaderPtr lookFurther(FormHeaderPtr found, const FormHeader& document, const
     return !guarded || sameNewElement(*held, document) ? held : found;
 }
 
-Json rowsOf(const FormHeader& collection)
-{
-    const Json& data = dataOf(collection);
-    if (data.is_object() && data.contains("items") && data["items"].is_array())
-        return data["items"];
-    return Json::array({data});
-}
-
 std::string lastPartCapitalised(const std::string& name)
 {
     return StringExtension::camelToCapitalize(name.substr(name.rfind('_') + 1));
 }
 
 }  // namespace
+
+ActionForFormLines ChildCollections::rowMenu(const RecordLinkContext& context, const FormHeaderPtr& collection,
+                                             const Json& row)
+{
+    return ActionForFormLines({.childFormHeader = collection,
+                               .formHeader = context.formHeader,
+                               .menuPath = context.menuPath.get(),
+                               .formData = row.is_object() ? row : Json::object(),
+                               .formTabTitle = context.formTabTitle,
+                               .appInstance = context.appInstance,
+                               .parentFormHeader = context.parentFormHeader});
+}
 
 FormHeaderPtr ChildCollections::findCollection(const FormHeader& document, const FormHeader* parent,
                                                const std::string& key)
@@ -102,9 +106,19 @@ void ChildCollections::addButtonChildElements(const RecordLinkContext& context, 
                     line->fullEntityPath = textForm(link["href"]);
         lines->push_back(std::move(line));
         panel.rowTitles.push_back(rowTitle(row));
+        panel.rowMenus.push_back(rowMenu(context, collection, row).getPopupMenuEntries());
+        panel.rows.push_back(row);
     }
     collection->formLines = std::move(lines);
     output.emplace_back(std::move(panel));
+}
+
+Json ChildCollections::rowsOf(const FormHeader& collection)
+{
+    const Json& data = dataOf(collection);
+    if (data.is_object() && data.contains("items") && data["items"].is_array())
+        return data["items"];
+    return Json::array({data});
 }
 
 std::string ChildCollections::rowTitle(const Json& row)

@@ -8,6 +8,7 @@
 #include "form/form_header.h"
 #include "form_links/link_navigator.h"
 #include "form_links/link_parts.h"
+#include "form_model/child_line_menu.h"
 
 namespace plexar {
 
@@ -28,6 +29,14 @@ public:
     // line documents are made anew, one per row.
     static void addButtonChildElements(const RecordLinkContext& context, const std::string& key,
                                        const std::string& name, LinkParts& output);
+
+    // The menu leading a row of the collection's panel. It holds on to the context's menu
+    // path: use it while the context lives.
+    static ActionForFormLines rowMenu(const RecordLinkContext& context, const FormHeaderPtr& collection,
+                                      const Json& row);
+
+    // The rows of a collection: its "items" when that is a list, else its data as one row.
+    static Json rowsOf(const FormHeader& collection);
 
     // "<Capital Words of the first key> - <value> " from the first entry whose key starts
     // neither with "__metadata" nor "_to"; "" without one.

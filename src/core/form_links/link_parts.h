@@ -12,6 +12,7 @@
 #include "definition/menu_path.h"
 #include "form/form_header.h"
 #include "form_links/form_button_element.h"
+#include "form_model/child_line_menu.h"
 
 namespace plexar {
 
@@ -46,6 +47,8 @@ struct CollectionPanel {
     std::string title;  // the last "_" part of the name, capitalised at its humps
     FormHeaderPtr collection;
     std::vector<std::string> rowTitles;  // one per line document of the collection
+    std::vector<Json> rows;              // the values of each row
+    std::vector<std::vector<ChildLineMenuEntry>> rowMenus;  // the menu leading each row
 };
 
 using LinkPart = std::variant<LinkSpacer, LinkButton, UploadRow, CollectionPanel>;

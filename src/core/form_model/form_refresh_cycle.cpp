@@ -31,4 +31,12 @@ void FormRefreshCycle::onShown(ShowFormStateKind state)
     }
 }
 
+bool FormRefreshCycle::requestedDuring(const std::function<void()>& work)
+{
+    const FormRefreshStatus& status = GlobalStates::page.isFormRefreshed;
+    const bool askedBefore = status == FormRefreshStatus::refresh;
+    work();
+    return !askedBefore && status == FormRefreshStatus::refresh;
+}
+
 }  // namespace plexar

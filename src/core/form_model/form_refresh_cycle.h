@@ -4,6 +4,8 @@
 // then start over from a refresh state and the request is taken up; showing a tab then
 // either completes the refresh (a tab still showing its loaded body) or ends it (a tab that
 // has to load anew). The status is process-wide: call these on the core worker.
+#include <functional>
+
 #include "form_model/show_form_cubit.h"
 
 namespace plexar {
@@ -18,6 +20,10 @@ public:
 
     // What showing a tab whose view model is in `state` does to the refresh.
     static void onShown(ShowFormStateKind state);
+
+    // Runs `work` and tells whether it asked for a refresh that was not asked for before, so
+    // that a form refreshes once for one request however many edits follow it.
+    static bool requestedDuring(const std::function<void()>& work);
 };
 
 }  // namespace plexar

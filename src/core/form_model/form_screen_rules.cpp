@@ -5,6 +5,7 @@
 #include "util/common_utils.h"
 #include "util/form_screen_utils.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -150,6 +151,12 @@ MessageBarPlacement FormScreenRules::messageBarPlacement(double deviceWidth, Sea
     if (display == SearchResultDisplayType::TABLE)
         return {.width = deviceWidth, .bottomOffset = 40};
     return {.width = deviceWidth - 400, .bottomOffset = 0};
+}
+
+bool FormScreenRules::startsInStepForm(const FormTabTitle& tab, const FormHeader* document)
+{
+    return document && document->formViewMode == FormViewMode::create &&
+           toLowerText(tab.name.value_or("")) != "actions";
 }
 
 }  // namespace plexar

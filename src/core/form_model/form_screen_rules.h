@@ -66,6 +66,10 @@ public:
     // give it the whole width.
     static MessageBarPlacement messageBarPlacement(double deviceWidth, SearchResultDisplayType display);
 
+    // A one-record tab opens on its step form for a record being created, except on the
+    // "Actions" tab; otherwise on the detailed form.
+    static bool startsInStepForm(const FormTabTitle& tab, const FormHeader* document);
+
     // The expand/fold button is offered from this width on.
     static constexpr double kExpandButtonFrom = 600;
 };

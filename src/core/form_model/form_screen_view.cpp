@@ -42,6 +42,11 @@ void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormSc
         tab.sections = FormSectionLayout::sectionsOf(*document, body->rows.front(), tab.title.name.value_or(""),
                                                      request.appInstance, request.device,
                                                      body->kind == TabBodyKind::nonFormPage);
+        if (body->kind == TabBodyKind::singleEntity) {
+            tab.recordSteps = LineTableLayout::ofRecord(document, body->rows.front(), tab.title.name.value_or(""),
+                                                        request.appInstance);
+            tab.startsInStepForm = FormScreenRules::startsInStepForm(tab.title, document.get());
+        }
     }
     tab.liveDocument = document;
     tab.document = snapshotOf(document);

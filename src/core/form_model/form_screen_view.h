@@ -30,6 +30,8 @@ struct FormTabView {
     std::vector<SectionLayout> sections{};  // one-record bodies and read-only pages
     std::vector<Json> rows{};               // many-row bodies
     LineTableLayout lines{};                // many-row bodies: the rows' line documents as drawn
+    LineTableLayout recordSteps{};          // one-record bodies: the record as its step form walks it
+    bool startsInStepForm = false;          // one-record bodies: shown first as the step form
     FormHeaderSnapshot document{};          // what the tab shows, as it was drawn
     FormHeaderPtr liveDocument{};           // where its edits go; touched on the worker only
 };

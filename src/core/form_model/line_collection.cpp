@@ -141,4 +141,19 @@ std::vector<LineViewSwitch> LineCollection::viewSwitches(FormDisplayType shown)
             switchTo(FormDisplayType::table, "View data in tabular format")};
 }
 
+bool LineCollection::panelStartsOpen(std::size_t index)
+{
+    const auto& opened = GlobalStates::page.expnadedListIndex;
+    return opened && *opened >= 0 && static_cast<std::size_t>(*opened) == index;
+}
+
+void LineCollection::panelOpened(std::size_t index)
+{
+    GlobalStates::page.expnadedListIndex = static_cast<std::int64_t>(index);
+    auto& once = GlobalStates::page.formLinesOnceExpanded;
+    if (!once)
+        once.emplace();
+    once->push_back(static_cast<std::int64_t>(index));
+}
+
 }  // namespace plexar

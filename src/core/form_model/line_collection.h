@@ -1,7 +1,7 @@
 #pragma once
 // What the line collection of a form tab decides before it draws: whether the tab's line
 // documents must be rebuilt, the title of a row, the row menus of the list and table
-// views, and the two buttons that switch a view to the others.
+// views, the two buttons that switch a view to the others, and which row panel starts open.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -56,6 +56,11 @@ public:
 
     // The two buttons shown with a view, in order.
     static std::vector<LineViewSwitch> viewSwitches(FormDisplayType shown);
+
+    // Row panels: the one opened last starts open when the list is drawn again; every
+    // opening is remembered. Process-wide: call these on the core worker.
+    static bool panelStartsOpen(std::size_t index);
+    static void panelOpened(std::size_t index);
 };
 
 }  // namespace plexar

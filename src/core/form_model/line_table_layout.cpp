@@ -41,6 +41,7 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
         LineRowLayout row;
         const FormHeaderPtr& line = lines[i];
         row.lineDocument = line;
+        row.startsOpen = LineCollection::panelStartsOpen(i);
         if (line) {
             LineCollection::alignLine(*line, tabDocument);
             row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();
@@ -58,6 +59,32 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
         }
         layout.rows.push_back(std::move(row));
     }
+    return layout;
+}
+
+LineTableLayout LineTableLayout::ofRecord(const FormHeaderPtr& document, const Json& row, const std::string& tabName,
+                                          const std::optional<AppInstance>& appInstance)
+{
+    LineTableLayout layout;
+    layout.hideRowActions = true;
+    if (!document)
+        return layout;
+    const auto& definition = document->entityDefinition;
+    // A copy: drawing a cell may add the field to the document's own list.
+    const std::vector<MenuFormField> fields =
+        document->formFields && !document->formFields->empty() ? *document->formFields
+        : definition && definition->formFields                 ? *definition->formFields
+                                                               : std::vector<MenuFormField>{};
+    LineRowLayout record;
+    record.lineDocument = document;
+    record.values = row.is_object() ? row : Json::object();
+    for (const MenuFormField& listed : fields) {
+        MenuFormField field = listed;
+        layout.columns.push_back({field.name, field.label.value_or(field.name)});
+        record.cells.push_back(FormSectionLayout::cellOf(*document, field, record.values, tabName, appInstance));
+    }
+    record.lineSnapshot = snapshotOf(document);
+    layout.rows.push_back(std::move(record));
     return layout;
 }
 

@@ -25,6 +25,7 @@ struct LineRowLayout {
     std::vector<std::optional<CellLayout>> cells;  // one per column; none for a hidden field
     std::vector<ChildLineMenuEntry> listMenu;       // the list view's row menu
     Json values = Json::object();                   // the line document's data
+    bool startsOpen = false;                        // the list view's panel opened last
     FormHeaderPtr lineDocument;  // where the row's edits go; touched on the worker only
     FormHeaderSnapshot lineSnapshot;  // the line document as it was drawn
 };
@@ -39,6 +40,11 @@ struct LineTableLayout {
     // first line's data. Each row's cells come from its own line document.
     static LineTableLayout of(FormHeader& tabDocument, const std::string& tabName,
                               const std::optional<AppInstance>& appInstance, bool hideRowActions);
+
+    // The one row a record's step form walks: the record's own document, with a cell per
+    // field of its field list (else its definition's), in that order, and no row actions.
+    static LineTableLayout ofRecord(const FormHeaderPtr& document, const Json& row, const std::string& tabName,
+                                    const std::optional<AppInstance>& appInstance);
 };
 
 }  // namespace plexar

@@ -25,6 +25,7 @@ Result<FormOpenRequest> prepareFormLink(const FormLink& link)
         .firstEvent = link.formViewMode == FormViewMode::create ? FormOpenEvent::create : FormOpenEvent::fetch,
         .openInScreenFlag = link.openInScreenFlag.value_or(false),
         .reloadLocalRecord = link.reloadLocalRecord,
+        .pinnedDocument = link.pinnedDocument,
     };
 }
 

@@ -9,6 +9,7 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "form/form_header_snapshot.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"
@@ -30,6 +31,7 @@ struct FormLink {
     std::optional<FormViewMode> formViewMode{};  // create opens a new record
     std::optional<bool> openInScreenFlag{};      // handed to the form screen; none is false
     std::optional<bool> reloadLocalRecord{};     // copied into the document
+    FormHeaderSnapshot pinnedDocument{};         // a pinned form reopened: the document it was pinned with
 };
 
 struct FormOpenRequest {
@@ -45,6 +47,7 @@ struct FormOpenRequest {
     // A state machine whose document the caller built (a new transaction from selected
     // result rows): the form shows it instead of making its own.
     std::shared_ptr<FormHeaderBloc> bloc{};
+    FormHeaderSnapshot pinnedDocument{};  // handed to the form screen of a reopened pinned form
 
     // The title of the form's dialog: the document's name, else "Form".
     std::string dialogTitle() const;

@@ -12,6 +12,7 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "form/form_header_snapshot.h"
 #include "shell/observable_value.h"
 #include "util/json.h"
 
@@ -23,6 +24,7 @@ struct PinnedForm {
     std::shared_ptr<EntityDefinition> entityDefinition{};
     std::shared_ptr<MenuPath> menuPath{};
     std::optional<AppInstance> appInstance{};
+    FormHeaderSnapshot document{};  // as pinned: it carries the tab titles the form showed then
 };
 
 class PinnedForms {

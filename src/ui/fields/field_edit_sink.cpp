@@ -4,18 +4,15 @@
 
 namespace plexar {
 
-FieldEditSink::FieldEditSink(CoreWorker& worker, FieldDocuments documents)
-    : _worker(worker), _documents(std::move(documents))
+FieldEditSink::FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::function<void()> onRefreshRequested)
+    : _worker(worker), _documents(std::move(documents)), _onRefreshRequested(std::move(onRefreshRequested))
 {}
 
 void FieldEditSink::send(FieldEdit edit, QObject* receiver, OnOutcome onOutcome)
 {
-    _worker.call<FieldEditOutcome>(
-        [edit = std::move(edit), documents = _documents] { return applyFieldEdit(edit, documents); }, receiver,
-        [onOutcome = std::move(onOutcome)](FieldEditOutcome outcome) {
-            if (onOutcome)
-                onOutcome(outcome);
-        });
+    call<FieldEditOutcome>([edit = std::move(edit)](const FieldDocuments& documents) {
+        return applyFieldEdit(edit, documents);
+    }, receiver, std::move(onOutcome));
 }
 
 }  // namespace plexar

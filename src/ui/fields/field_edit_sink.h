@@ -5,8 +5,10 @@
 // (a cleared text, a message for the user).
 #include <QObject>
 #include <functional>
+#include <optional>
 
 #include "core/fields/field_edit.h"
+#include "core/form_model/form_refresh_cycle.h"
 #include "ui/common/core_worker.h"
 
 namespace plexar {
@@ -15,8 +17,10 @@ class FieldEditSink final {
 public:
     using OnOutcome = std::function<void(const FieldEditOutcome&)>;
 
-    // `worker` outlives the sink; `documents` are the ones the worker changes.
-    FieldEditSink(CoreWorker& worker, FieldDocuments documents);
+    // `worker` outlives the sink; `documents` are the ones the worker changes. When an edit
+    // asks for the form to be drawn anew (it emptied the record's other fields),
+    // `onRefreshRequested` hears it on the thread of the edit's receiver.
+    FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::function<void()> onRefreshRequested = {});
 
     // Applies the edit on the worker; `onOutcome`, when given, hears the outcome on the
     // thread of `receiver`, unless `receiver` is gone by then.
@@ -27,8 +31,24 @@ public:
     template <class T>
     void call(std::function<T(const FieldDocuments&)> work, QObject* receiver, std::function<void(T)> onResult)
     {
-        _worker.call<T>([work = std::move(work), documents = _documents] { return work(documents); }, receiver,
-                        std::move(onResult));
+        struct Reported {
+            std::optional<T> value;
+            bool refreshRequested = false;
+        };
+        _worker.call<Reported>(
+            [work = std::move(work), documents = _documents] {
+                Reported reported;
+                reported.refreshRequested =
+                    FormRefreshCycle::requestedDuring([&] { reported.value.emplace(work(documents)); });
+                return reported;
+            },
+            receiver,
+            [onResult = std::move(onResult), onRefresh = _onRefreshRequested](Reported reported) {
+                if (reported.refreshRequested && onRefresh)
+                    onRefresh();
+                if (onResult)
+                    onResult(std::move(*reported.value));
+            });
     }
 
     CoreWorker& worker() const { return _worker; }
@@ -36,6 +56,7 @@ public:
 private:
     CoreWorker& _worker;
     FieldDocuments _documents;
+    std::function<void()> _onRefreshRequested;
 };
 
 }  // namespace plexar

@@ -101,6 +101,8 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     : QWidget(parent), _worker(worker), _request(request), _options(std::move(options)),
       _side(std::make_shared<FormWorkerSide>())
 {
+    if (!_options.formHeader)
+        _options.formHeader = request.pinnedDocument;
     _side->bloc = openForm(request, _options.isCloud);
     _side->isCloud = _options.isCloud;
     _side->navigator = std::make_unique<ScreenFormNavigator>(worker, this, [this] { pinToDock(); });
@@ -309,6 +311,8 @@ void EntityFormScreen::showView(FormScreenView view)
         auto* body = new FormTabBody(_worker, tab, form, _request.appInstance, _request.menuPath, device(), tabs);
         connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
         connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
+        connect(body, &FormTabBody::refreshRequested, this, &EntityFormScreen::refreshScreen);
+        keepTabView(*body, tab.title.name.value_or(""));
         tabs->addTab(body, label);
     }
     showPage(tabs);
@@ -316,6 +320,14 @@ void EntityFormScreen::showView(FormScreenView view)
     const bool childFailed = std::any_of(_view.tabs.begin(), _view.tabs.end(),
                                          [](const FormTabView& tab) { return tab.loadFailed; });
     _tabs->setCurrentIndex(childFailed ? 0 : std::min(currentTab, _tabs->count() - 1));
+}
+
+void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName)
+{
+    if (const auto chosen = _tabViews.find(tabName); chosen != _tabViews.end())
+        body.showView(chosen->second);
+    connect(&body, &FormTabBody::viewChosen, this,
+            [this, tabName](FormDisplayType type) { _tabViews[tabName] = type; });
 }
 
 void EntityFormScreen::saveForm()
@@ -348,17 +360,18 @@ void EntityFormScreen::pinToDock()
     const FormHeaderSnapshot& document = _options.formHeader;
     if (!document)
         return;
+    // The pinned document keeps the tabs it is shown with now, and a reopened form shows them.
+    auto withTitles = std::make_shared<FormHeader>(*document);
+    withTitles->formTabTitles = _tabTitles;
+    _options.formHeader = std::move(withTitles);
     PinnedWindows& pinned = PinnedWindows::shared();
     const std::string key = FormScreenRules::pinKey(pinned.forms().count(), *document);
     pinned.pin(key, PinnedForm{.entityPath = document->entityPath,
                                .formData = document->formData,
                                .entityDefinition = _request.entityDefinition,
                                .menuPath = _request.menuPath,
-                               .appInstance = _request.appInstance});
-    // The pinned document keeps the tabs it is shown with now.
-    auto withTitles = std::make_shared<FormHeader>(*document);
-    withTitles->formTabTitles = _tabTitles;
-    _options.formHeader = std::move(withTitles);
+                               .appInstance = _request.appInstance,
+                               .document = _options.formHeader});
 }
 
 }  // namespace plexar

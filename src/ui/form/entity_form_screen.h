@@ -5,6 +5,7 @@
 // The state machine, the documents and the form commands live on the core worker; the
 // screen draws what the worker made of each state and sends the user's actions back.
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ namespace plexar {
 class CoreWorker;
 class FormHeaderBlocSignals;
 class FormMenu;
+class FormTabBody;
 struct FormWorkerSide;
 
 class EntityFormScreen final : public QWidget {
@@ -61,6 +63,8 @@ private:
     void showPage(QWidget* page);
     void buildView();
     void showView(FormScreenView view);
+    // A tab's lines or record show the view last chosen in the tab, and keep the next choice.
+    void keepTabView(FormTabBody& body, const std::string& tabName);
     void reportOutcome(const FormHeaderState& state);
     void onWorker(std::function<void(FormWorkerSide&)> job);
     double deviceWidth() const;
@@ -83,6 +87,7 @@ private:
     FormHeaderStateKind _stateKind = FormHeaderStateKind::initial;
     std::uint64_t _generation = 0;  // a view made for an older state is not shown
     bool _expanded = false;
+    std::map<std::string, FormDisplayType> _tabViews;  // by tab name, as the user chose them
 };
 
 }  // namespace plexar

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/form_model/form_screen_rules.h"
 #include "core/state/global_states.h"
 #include "core/util/form_screen_utils.h"
 #include "core/util/string_extension.h"
@@ -73,6 +74,14 @@ FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int botto
             [deliver](const std::string&) { deliver(currentMessage()); });
         deliver(currentMessage());
     });
+}
+
+FormMessageBar* FormMessageBar::overBody(CoreWorker& worker, QWidget* body, double deviceWidth,
+                                         SearchResultDisplayType display)
+{
+    const MessageBarPlacement place = FormScreenRules::messageBarPlacement(deviceWidth, display);
+    return new FormMessageBar(worker, deviceWidth, static_cast<int>(place.bottomOffset), body,
+                              static_cast<int>(place.width));
 }
 
 FormMessageBar::~FormMessageBar()

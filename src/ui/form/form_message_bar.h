@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <memory>
 
+#include "core/util/enums.h"
+
 class QPlainTextEdit;
 class QToolButton;
 
@@ -23,6 +25,11 @@ public:
     FormMessageBar(CoreWorker& worker, double deviceWidth, int bottomOffset = 0, QWidget* parent = nullptr,
                    int width = QWIDGETSIZE_MAX);
     ~FormMessageBar() override;
+
+    // The bar of a form tab's body: as wide and as high above the bottom as the window's
+    // width and the document's display ask for.
+    static FormMessageBar* overBody(CoreWorker& worker, QWidget* body, double deviceWidth,
+                                    SearchResultDisplayType display);
 
     QString message() const;
     QColor color() const;

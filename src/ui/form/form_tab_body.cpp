@@ -1,16 +1,17 @@
 #include "ui/form/form_tab_body.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "core/form_model/form_screen_rules.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_message_bar.h"
 #include "ui/form/form_section_view.h"
 #include "ui/form/record_link_buttons.h"
+#include "ui/form/single_record_view.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/shell/status_views.h"
 
@@ -40,13 +41,26 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
     case TabBodyKind::singleEntity:
     case TabBodyKind::nonFormPage: {
         RecordLinkContext links{.appInstance = appInstance, .menuPath = std::move(menuPath), .formTabTitle = tab.title};
-        layout->addWidget(sectionList(worker, tab, std::move(form), std::move(links)), 1);
+        QWidget* details = sectionList(worker, tab, form, std::move(links));
+        if (tab.body == TabBodyKind::nonFormPage) {
+            layout->addWidget(details, 1);
+            break;
+        }
+        _record = new SingleRecordView(worker, tab, std::move(form), details, this);
+        connect(_record, &SingleRecordView::saveRequested, this, &FormTabBody::saveRequested);
+        // The other presentation is made anew from the record as the last one left it.
+        connect(_record, &SingleRecordView::viewChosen, this, [this](FormDisplayType type) {
+            emit viewChosen(type);
+            emit linesChanged();
+        });
+        layout->addWidget(_record, 1);
         break;
     }
     case TabBodyKind::multipleEntity:
         _lines = new FormLinesView(worker, tab, std::move(form), appInstance, this);
         connect(_lines, &FormLinesView::linesChanged, this, &FormTabBody::linesChanged);
         connect(_lines, &FormLinesView::saveRequested, this, &FormTabBody::saveRequested);
+        connect(_lines, &FormLinesView::viewChosen, this, &FormTabBody::viewChosen);
         layout->addWidget(_lines, 1);
         break;
     case TabBodyKind::noElements:
@@ -54,12 +68,9 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         return;
     }
     // The bar floats over the body, so a message stays in view while the user works on.
-    const double deviceWidth = _device.deviceWidth.value_or(1024);
-    const MessageBarPlacement place =
-        FormScreenRules::messageBarPlacement(
-        deviceWidth, tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
-    _messageBar = new FormMessageBar(worker, deviceWidth, static_cast<int>(place.bottomOffset), this,
-                                     static_cast<int>(place.width));
+    _messageBar = FormMessageBar::overBody(
+        worker, this, _device.deviceWidth.value_or(1024),
+        tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
 }
 
 QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
@@ -68,7 +79,11 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, Fo
     links.formHeader = tab.liveDocument;
     if (form != tab.liveDocument)
         links.parentFormHeader = form;
-    auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{tab.liveDocument, std::move(form)});
+    auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{tab.liveDocument, std::move(form)},
+                                                [body = QPointer<FormTabBody>(this)] {
+                                                    if (body)
+                                                        emit body->refreshRequested();
+                                                });
     const FormHeaderSnapshot document = tab.document;
     const FormSectionView::CellFactory makeCell = [sink, document, &worker, links](const CellLayout& cell,
                                                                                  QWidget* parent) -> QWidget* {
@@ -108,6 +123,14 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, Fo
                 view->makeCellsWithin(bottom - view->y());
     });
     return scroll;
+}
+
+void FormTabBody::showView(FormDisplayType type)
+{
+    if (_lines)
+        _lines->showView(type);
+    if (_record)
+        _record->showStepForm(type == FormDisplayType::step);
 }
 
 QList<FormSectionView*> FormTabBody::sections() const

@@ -1,9 +1,10 @@
 #pragma once
-// The body of one form tab, drawn from what the core worker made of it: the sections of a
-// one-record body or read-only page, the line collection of a many-row body, the
-// pending card of a child tab that waits for its header, or the no-elements text. The
-// message bar floats over its lower right. Field edits go to the tab's live document on the worker;
-// the record links of a cell press on the worker too.
+// The body of one form tab, drawn from what the core worker made of it: the sections or
+// the step form of a one-record body, the sections of a read-only page, the line
+// collection of a many-row body, the pending card of a child tab that waits for its
+// header, or the no-elements text. The message bar floats over its lower right. Field
+// edits go to the tab's live document on the worker; the record links of a cell press on
+// the worker too.
 #include <QWidget>
 
 #include "core/form_links/link_parts.h"
@@ -15,6 +16,7 @@ class CoreWorker;
 class FormMessageBar;
 class FormSectionView;
 class FormLinesView;
+class SingleRecordView;
 
 class FormTabBody final : public QWidget {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
 
     QList<FormSectionView*> sections() const;
     FormLinesView* lines() const { return _lines; }
+    SingleRecordView* record() const { return _record; }
+    // Shows the view of the tab's lines or record the user chose before.
+    void showView(FormDisplayType type);
     FormMessageBar* messageBar() const { return _messageBar; }
 
 signals:
@@ -33,12 +38,17 @@ signals:
     void linesChanged();
     // The step form of the tab's lines asks the form to save.
     void saveRequested();
+    // A field's edit emptied the record's other fields: the form is to be refreshed.
+    void refreshRequested();
+    // The user switched the view of the tab's lines or record.
+    void viewChosen(FormDisplayType type);
 
 private:
     QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form, RecordLinkContext links);
 
     DeviceDetails _device;
     FormLinesView* _lines = nullptr;
+    SingleRecordView* _record = nullptr;
     FormMessageBar* _messageBar = nullptr;
 };
 

@@ -1,17 +1,29 @@
 #include "ui/form/record_link_buttons.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/form_links/link_upload.h"
+#include "core/form_links/child_collections.h"
 #include "core/form_links/record_links.h"
+#include "core/form_links/separate_screen_form.h"
+#include "core/fields/field_look.h"
 #include "core/util/back_end_kinds.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
 #include "ui/common/snack_bar.h"
+#include "ui/dialogs/qor_dialog.h"
 #include "ui/files/file_upload_panel.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_row_menu.h"
+#include "ui/common/window_device.h"
+#include "ui/form/form_message_bar.h"
+#include "ui/form/screen_form_navigator.h"
 #include "ui/form/screen_link_navigator.h"
 #include "ui/navigation/flow_layout.h"
 #include "ui/table/qorvane_table.h"
@@ -122,11 +134,74 @@ QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
     if (const auto* panel = std::get_if<CollectionPanel>(&part)) {
         auto* box = new QGroupBox(QString::fromStdString(panel->title), _parts);
         auto* rows = new QVBoxLayout(box);
-        for (const std::string& title : panel->rowTitles)
-            rows->addWidget(new QLabel(QString::fromStdString(title), box));
+        auto* open = new QToolButton(box);
+        open->setObjectName(QStringLiteral("openInSeparateScreen"));
+        open->setToolTip(QStringLiteral("Open in a separate screen"));
+        open->setIcon(MaterialIcons::icon(QStringLiteral("open_in_new"), QColor::fromRgba(kTextLabelColor)));
+        connect(open, &QToolButton::clicked, this, [this, panel = *panel] { openSeparateScreen(panel); });
+        rows->addWidget(open, 0, Qt::AlignRight);
+        for (std::size_t i = 0; i < panel->rowTitles.size(); ++i)
+            rows->addWidget(collectionRow(*panel, i, box));
         return box;
     }
     return nullptr;
+}
+
+QWidget* RecordLinkButtons::collectionRow(const CollectionPanel& panel, std::size_t index, QWidget* box)
+{
+    auto* row = new QWidget(box);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    if (index < panel.rowMenus.size() && index < panel.rows.size()) {
+        auto* menuButton = new QToolButton(row);
+        menuButton->setObjectName(QStringLiteral("collectionRowMenu"));
+        menuButton->setText(QStringLiteral("⋮"));
+        menuButton->setToolTip(QStringLiteral("Row actions"));
+        menuButton->setPopupMode(QToolButton::InstantPopup);
+        menuButton->setMenu(lineRowMenu(
+            panel.rowMenus[index],
+            [this, collection = panel.collection, values = panel.rows[index]](FormAction action) {
+                chooseRowAction(collection, values, action);
+            },
+            menuButton));
+        line->addWidget(menuButton);
+    }
+    line->addWidget(new QLabel(QString::fromStdString(panel.rowTitles[index]), row), 1);
+    return row;
+}
+
+void RecordLinkButtons::chooseRowAction(const FormHeaderPtr& collection, const Json& values, FormAction action)
+{
+    auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
+    _worker.call<bool>(
+        [context = _context, collection, values, action, navigator] {
+            ShowFormCubit cubit({.appInstance = context.appInstance,
+                                 .formHeader = context.formHeader,
+                                 .formTabTitle = context.formTabTitle,
+                                 .menuPath = context.menuPath,
+                                 .parentFormHeader = context.parentFormHeader});
+            ChildCollections::rowMenu(context, collection, values).popupMenuOnSelect(action, *navigator, cubit);
+            return true;
+        },
+        this, [this](bool) { requestParts(); });
+}
+
+void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
+{
+    _worker.call<std::optional<FormTabView>>(
+        [context = _context, panel, navigator = _navigator] { return separateScreenForm(context, panel, *navigator); },
+        this, [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
+            if (!tab)
+                return;
+            const FormHeaderPtr form = _context.parentFormHeader ? _context.parentFormHeader : _context.formHeader;
+            auto* page = new QWidget;
+            auto* layout = new QVBoxLayout(page);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(new FormLinesView(_worker, *tab, form, _context.appInstance, page));
+            FormMessageBar::overBody(_worker, page, windowDevice(this).deviceWidth.value_or(1024),
+                                     tab->document->searchResultDisplayType);
+            QorDialog::showLineForm(this, page, title, *tab->document);
+        });
 }
 
 void RecordLinkButtons::press(const FormButtonElement::Params& params)

@@ -3,7 +3,8 @@
 // panels of loaded child collections) on the worker and the widget draws them. A link
 // button runs its press on the worker and shows what came of it: the rows of the child
 // document it fetched in the line table, a green message, or the orange error. A press
-// that yields nothing says so.
+// that yields nothing says so. A collection's panel leads each row with its menu and can
+// open the rows in a separate screen.
 #include <QWidget>
 #include <memory>
 
@@ -45,6 +46,12 @@ private:
     void showParts(const LinkParts& parts);
     QWidget* partWidget(const LinkPart& part);
     void press(const FormButtonElement::Params& params);
+    // The collection's rows in a dialog of their own, without row actions.
+    void openSeparateScreen(const CollectionPanel& panel);
+    // A row of a collection's panel, led by its menu; a choice runs on the worker and the
+    // parts are drawn again from the changed collection.
+    QWidget* collectionRow(const CollectionPanel& panel, std::size_t index, QWidget* box);
+    void chooseRowAction(const FormHeaderPtr& collection, const Json& values, FormAction action);
     void showOutcome(const LinkPressOutcome& outcome);
 
     CoreWorker& _worker;

@@ -1,17 +1,14 @@
 #include "ui/form_lines/form_lines_view.h"
 
-#include <QHBoxLayout>
 #include <QMetaMethod>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/fields/field_look.h"
 #include "core/form_model/line_collection.h"
 #include "core/form_model/line_rows.h"
 #include "ui/common/core_worker.h"
-#include "ui/common/material_icons.h"
 #include "ui/form/screen_form_navigator.h"
+#include "ui/form_lines/floating_buttons.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_table_view.h"
 #include "ui/form_lines/step_form_view.h"
@@ -19,9 +16,6 @@
 
 namespace plexar {
 namespace {
-
-constexpr int kIconSize = 28;  // twice the default font size
-constexpr const char* kTargetProperty = "targetView";
 
 QString iconOf(FormDisplayType target)
 {
@@ -41,7 +35,7 @@ QString iconOf(FormDisplayType target)
 FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
                              const std::optional<AppInstance>& appInstance, QWidget* parent)
     : QWidget(parent), _worker(worker), _tab(tab), _form(std::move(form)), _appInstance(appInstance),
-      _pages(new QStackedWidget(this)), _switchColumn(new QWidget(this))
+      _pages(new QStackedWidget(this)), _switches(new FloatingButtons(this))
 {
     _list = new LineRowList(
         worker, _tab.lines, _form, [this](int row, FormAction action) { onRowAction(row, action, false); }, _pages);
@@ -50,25 +44,20 @@ FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHea
     _step = new StepFormView(worker, _tab.lines, _form,
                              {.onRowAction = [this](int row, FormAction action) { onRowAction(row, action, false); },
                               .onSave = [this] { requestSave(); }},
-                             _pages);
+                             FormEntityType::multiple, _pages);
     _pages->addWidget(_list);
     _pages->addWidget(_table);
     _pages->addWidget(_step);
-    auto* switches = new QVBoxLayout(_switchColumn);
-    switches->setContentsMargins(4, 4, 4, 4);
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);
     layout->addWidget(_pages, 1);
-    layout->addWidget(_switchColumn, 0, Qt::AlignBottom);
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QToolButton(_switchColumn);
-        button->setIconSize(QSize(kIconSize, kIconSize));
-        connect(button, &QToolButton::clicked, this, [this, button] {
-            showView(static_cast<FormDisplayType>(button->property(kTargetProperty).toInt()));
-        });
-        switches->addWidget(button);
-        _switches.append(button);
-    }
+    connect(_switches, &FloatingButtons::pressed, this, [this](int position) {
+        const std::vector<LineViewSwitch> switches = LineCollection::viewSwitches(_displayType);
+        if (position < 0 || static_cast<std::size_t>(position) >= switches.size())
+            return;
+        showView(switches[static_cast<std::size_t>(position)].target);
+        emit viewChosen(_displayType);
+    });
     showView(FormDisplayType::list);
 }
 
@@ -86,14 +75,15 @@ void FormLinesView::showView(FormDisplayType type)
         _pages->setCurrentWidget(_list);
         break;
     }
-    const std::vector<LineViewSwitch> switches = LineCollection::viewSwitches(type);
-    for (std::size_t i = 0; i < switches.size() && i < static_cast<std::size_t>(_switches.size()); ++i) {
-        QToolButton* button = _switches[static_cast<int>(i)];
-        button->setObjectName(QString::fromStdString(switches[i].id));
-        button->setToolTip(QString::fromStdString(switches[i].tooltip));
-        button->setIcon(MaterialIcons::icon(iconOf(switches[i].target), QColor::fromRgba(kTextLabelColor), kIconSize));
-        button->setProperty(kTargetProperty, static_cast<int>(switches[i].target));
-    }
+    std::vector<FloatingButton> buttons;
+    for (const LineViewSwitch& shown : LineCollection::viewSwitches(type))
+        buttons.push_back({QString::fromStdString(shown.id), QString::fromStdString(shown.tooltip), iconOf(shown.target)});
+    _switches->setButtons(buttons);
+}
+
+QList<QToolButton*> FormLinesView::switchButtons() const
+{
+    return _switches->buttons();
 }
 
 void FormLinesView::requestSave()

@@ -15,6 +15,7 @@ class QToolButton;
 namespace plexar {
 
 class CoreWorker;
+class FloatingButtons;
 class LineRowList;
 class LineTableView;
 class StepFormView;
@@ -32,11 +33,13 @@ public:
     LineTableView* tableView() const { return _table; }
     StepFormView* stepView() const { return _step; }
     // The two view switches, in order.
-    QList<QToolButton*> switchButtons() const { return _switches; }
+    QList<QToolButton*> switchButtons() const;
 
 signals:
     // A row menu's choice has changed the tab's documents.
     void linesChanged();
+    // The user switched to another view; the owner keeps it for the tab's next drawing.
+    void viewChosen(FormDisplayType type);
     // The step form's Save: the form that owns the tab saves itself. Without a receiver the
     // user is told that nothing can save here.
     void saveRequested();
@@ -54,8 +57,7 @@ private:
     LineRowList* _list;
     LineTableView* _table;
     StepFormView* _step;
-    QWidget* _switchColumn;
-    QList<QToolButton*> _switches;
+    FloatingButtons* _switches;
 };
 
 }  // namespace plexar

@@ -2,7 +2,7 @@
 
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/generic_form_field.h"
-#include "ui/fields/text_field_with_scanner.h"
+#include "ui/form_lines/line_cell_value.h"
 #include "ui/form_lines/line_rows_model.h"
 
 namespace plexar {
@@ -26,6 +26,10 @@ QWidget* LineFieldDelegate::createEditor(QWidget* parent, const QStyleOptionView
     auto sink = std::make_shared<FieldEditSink>(_worker, FieldDocuments{row.lineDocument, _form});
     auto* editor = new GenericFormField(std::move(description), std::move(sink), parent);
     editor->setAutoFillBackground(true);
+    // A picked value shows in the table at once, not only when the cell is left.
+    whenLineCellPicked(*editor, [delegate = const_cast<LineFieldDelegate*>(this), editor] {
+        emit delegate->commitData(editor);
+    });
     return editor;
 }
 
@@ -37,8 +41,8 @@ void LineFieldDelegate::setEditorData(QWidget*, const QModelIndex&) const
 void LineFieldDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     const auto* field = qobject_cast<GenericFormField*>(editor);
-    if (const auto* text = field ? qobject_cast<TextFieldWithScanner*>(field->fieldControl()) : nullptr)
-        model->setData(index, text->text());
+    if (const auto value = field ? lineCellValue(*field) : std::nullopt)
+        model->setData(index, *value);
 }
 
 }  // namespace plexar

@@ -1,7 +1,7 @@
 #pragma once
 // Edits a cell of the line table through the field control of its field. The control
-// hands its edits to the row's line document on the core worker; the text it leaves is
-// written back into the table for showing.
+// hands its edits to the row's line document on the core worker; what it shows is written
+// back into the table: a pick at once, a text when the cell is left.
 #include <QStyledItemDelegate>
 #include <memory>
 

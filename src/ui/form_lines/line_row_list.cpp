@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/form_model/line_collection.h"
+#include "ui/common/core_worker.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/generic_form_field.h"
@@ -83,6 +85,11 @@ QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int in
     QorExpansionTileFields fields;
     fields.title = new QLabel(QString::fromStdString(row.title));
     fields.children = {fieldsOf(worker, row, form)};
+    fields.initiallyExpanded = row.startsOpen;
+    fields.onExpansionChanged = [&worker, index](bool open) {
+        if (open)
+            worker.post([index] { LineCollection::panelOpened(static_cast<std::size_t>(index)); });
+    };
     auto* tile = new QorExpansionTile(std::move(fields), holder);
     line->addWidget(tile, 1);
     return holder;

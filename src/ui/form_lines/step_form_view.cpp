@@ -54,8 +54,9 @@ QPushButton* namedButton(const QString& text, QWidget* parent)
 }  // namespace
 
 StepFormView::StepFormView(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form, Actions actions,
-                           QWidget* parent)
-    : QWidget(parent), _worker(worker), _layout(layout), _form(std::move(form)), _actions(std::move(actions))
+                           FormEntityType entityType, QWidget* parent)
+    : QWidget(parent), _worker(worker), _layout(layout), _form(std::move(form)), _actions(std::move(actions)),
+      _entityType(entityType)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
@@ -177,7 +178,7 @@ QWidget* StepFormView::closingRow()
     });
     line->addWidget(save);
     const std::size_t rowCount = _layout.rows.size();
-    if (rowCount > 1) {
+    if (_entityType == FormEntityType::multiple) {
         const auto index = static_cast<std::size_t>(_rowIndex);
         auto* previous = namedButton(QStringLiteral("<<"), row);
         previous->setToolTip(QStringLiteral("Previous Row"));

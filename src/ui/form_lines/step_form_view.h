@@ -1,7 +1,7 @@
 #pragma once
-// The simple step form of a line collection: one step per required field of the current
+// The simple step form of a record or of a line collection: one step per required field of the current
 // row, the current step open on its field control with Next and Previous, and a closing
-// row with Save and, for several rows, the controls and menu that move between rows.
+// row with Save and, for the rows of a collection, the controls and menu that move between rows.
 #include <QWidget>
 #include <functional>
 
@@ -24,8 +24,11 @@ public:
         std::function<void()> onSave;
     };
 
+    // `layout` outlives the view. The rows of a collection (`multiple`) get the controls
+    // that move between them; a single record gets none.
+
     StepFormView(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form, Actions actions,
-                 QWidget* parent = nullptr);
+                 FormEntityType entityType, QWidget* parent = nullptr);
 
     int rowIndex() const { return _rowIndex; }
     std::size_t currentStep() const { return _currentStep; }
@@ -44,6 +47,7 @@ private:
     const LineTableLayout& _layout;
     FormHeaderPtr _form;
     Actions _actions;
+    FormEntityType _entityType;
     int _rowIndex = 0;
     std::size_t _currentStep = 0;
     std::size_t _stepCount = 0;

@@ -53,7 +53,8 @@ void navigateToEntityForm(CoreWorker& worker, QWidget* context, const PinnedForm
                   .formData = form.formData,
                   .menuPath = form.menuPath,
                   .appInstance = form.appInstance,
-                  .openInScreenFlag = reopenFlag};
+                  .openInScreenFlag = reopenFlag,
+                  .pinnedDocument = form.document};
     NavigateFormLink(worker, context, std::move(link)).navigate();
 }
 

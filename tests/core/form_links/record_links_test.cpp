@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "form_links/child_collections.h"
+#include "form_links/separate_screen_form.h"
 #include "recording_link_navigator.h"
 #include "support/instance_fixture.h"
 
@@ -47,6 +48,14 @@ protected:
                        const std::string& key = "links")
     {
         return RecordLinks::getButtonWidgetForLinks(context, relType, key, value);
+    }
+
+    // The record as a form shows it: with an instance, an enclosing document and a menu path.
+    void withinAForm()
+    {
+        context.appInstance = GlobalStates::defaultLocalInstance();
+        context.parentFormHeader = FormHeader::noParams();
+        context.menuPath = std::make_shared<MenuPath>();
     }
 
     InstanceHome home;
@@ -163,14 +172,38 @@ TEST_F(RecordLinksTest, SeparateScreenNeedsInstanceParentAndMenu)
     EXPECT_EQ(ChildCollections::separateScreenDocument(context, "lines", navigator), nullptr);
     EXPECT_EQ(navigator.log.back(), "dialog Invalid Form Data: Can't open the form in a separate screen.\n"
                                     "Contact your admin or create an issue on GitHub!");
-    context.appInstance = GlobalStates::defaultLocalInstance();
-    context.parentFormHeader = FormHeader::noParams();
-    context.menuPath = std::make_shared<MenuPath>();
+    withinAForm();
     auto child = FormHeader::withEntity(
         "l", std::make_shared<EntityDefinition>(EntityDefinition::noParams({.menuPathCode = "lines"})));
     (*record->childForms)["x"] = child;
     EXPECT_EQ(ChildCollections::separateScreenDocument(context, "lines", navigator), child);
     EXPECT_EQ(ChildCollections::separateScreenDocument(context, "other", navigator), record);
+}
+
+TEST_F(RecordLinksTest, SeparateScreenShowsTheCollectionsRowsWithoutRowActions)
+{
+    auto collection = FormHeader::withData(Json{{"items", Json::array({{{"ItemNumber", "A1"}, {"Quantity", 3}},
+                                                                       {{"ItemNumber", "B2"}, {"Quantity", 5}}})}});
+    const CollectionPanel panel{.collectionKey = "/lines", .name = "order_lines", .title = "Lines",
+                                .collection = collection, .rowTitles = {}};
+    EXPECT_FALSE(separateScreenForm(context, panel, navigator));
+    EXPECT_EQ(navigator.log.size(), 1u);
+
+    withinAForm();
+    auto child = FormHeader::withEntity(
+        "l", std::make_shared<EntityDefinition>(EntityDefinition::noParams({.menuPathCode = "order_lines"})));
+    (*record->childForms)["/lines"] = child;
+    const auto tab = separateScreenForm(context, panel, navigator);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->liveDocument, child);
+    EXPECT_EQ(tab->body, TabBodyKind::multipleEntity);
+    EXPECT_EQ(tab->rows.size(), 2u);
+    ASSERT_EQ(tab->lines.rows.size(), 2u);
+    EXPECT_EQ(tab->lines.rows[1].values.value("ItemNumber", ""), "B2");
+    EXPECT_TRUE(tab->lines.hideRowActions);
+    EXPECT_TRUE(tab->lines.tableMenu.empty());
+    for (const LineRowLayout& row : tab->lines.rows)
+        EXPECT_TRUE(row.listMenu.empty());
 }
 
 }  // namespace

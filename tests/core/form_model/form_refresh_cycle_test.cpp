@@ -55,5 +55,26 @@ TEST_F(FormRefreshCycleTest, ALoadedTabCompletesOnlyARefreshInProgress)
     }
 }
 
+TEST_F(FormRefreshCycleTest, WorkReportsOnlyTheRequestItMade)
+{
+    const auto asks = [] { GlobalStates::page.isFormRefreshed = S::refresh; };
+    const auto leaves = [] {};
+    struct Case {
+        S before;
+        bool asking;
+        bool reported;
+    };
+    const Case cases[] = {
+        {S::inactive, true, true},   {S::completed, true, true}, {S::inProgress, true, true},
+        {S::refresh, true, false},   // asked for already: the form is on its way
+        {S::inactive, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toText(c.before) + (c.asking ? " asking" : ""));
+        GlobalStates::page.isFormRefreshed = c.before;
+        EXPECT_EQ(FormRefreshCycle::requestedDuring(c.asking ? std::function<void()>(asks) : leaves), c.reported);
+    }
+}
+
 }  // namespace
 }  // namespace plexar

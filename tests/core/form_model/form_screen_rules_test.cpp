@@ -162,5 +162,26 @@ TEST(MessageBarPlacementTest, WidthAndRaiseFollowTheWindowAndTheDisplay)
             << c.deviceWidth << " " << toText(c.display);
 }
 
+TEST(StartsInStepFormTest, OnlyARecordBeingCreatedOutsideTheActionsTab)
+{
+    struct Case {
+        const char* tab;
+        FormViewMode mode;
+        bool stepForm;
+    };
+    const Case cases[] = {
+        {"Basics", FormViewMode::create, true},  {"lines", FormViewMode::create, true},
+        {"Actions", FormViewMode::create, false}, {"actions", FormViewMode::create, false},
+        {"Basics", FormViewMode::update, false},  {"Basics", FormViewMode::readOnly, false},
+    };
+    for (const Case& c : cases) {
+        auto document = FormHeader::noParams();
+        document->formViewMode = c.mode;
+        EXPECT_EQ(FormScreenRules::startsInStepForm(FormTabTitle{c.tab, "", std::nullopt}, document.get()), c.stepForm)
+            << c.tab << " " << toText(c.mode);
+    }
+    EXPECT_FALSE(FormScreenRules::startsInStepForm(FormTabTitle{"Basics", "", std::nullopt}, nullptr));
+}
+
 }  // namespace
 }  // namespace plexar

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/form_model/form_navigator.h"
+#include "core/state/global_states.h"
 #include "support/screenshot.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
@@ -20,6 +21,8 @@
 #include "ui/form/form_section_view.h"
 #include "ui/form/form_tab_body.h"
 #include "ui/form/record_link_buttons.h"
+#include "ui/form/single_record_view.h"
+#include "ui/form_lines/step_form_view.h"
 #include "ui/navigation/pinned_windows.h"
 #include "ui/navigation/window_list_bar_down.h"
 #include "ui/shell/status_views.h"
@@ -201,6 +204,67 @@ TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
     EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
 }
 
+TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTakeItUp)
+{
+    auto screen = open(request(), {.isCloud = true});
+    worker.post([] { GlobalStates::page.isFormRefreshed = FormRefreshStatus::refresh; });
+    emit tab(*screen, 0)->refreshRequested();
+    settle();
+    EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::refreshed);
+    worker.drain();
+    EXPECT_NE(GlobalStates::page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
+}
+
+TEST_F(EntityFormScreenTest, TheLinesKeepTheViewTheUserChoseAcrossARedraw)
+{
+    auto screen = open(request(), {.isCloud = true});
+    ASSERT_NE(tab(*screen, 1)->lines(), nullptr);
+    EXPECT_EQ(tab(*screen, 1)->lines()->displayType(), FormDisplayType::list);
+    tab(*screen, 1)->lines()->switchButtons()[1]->click();  // to the table
+    screen->refreshScreen();
+    settle();
+    ASSERT_NE(tab(*screen, 1)->lines(), nullptr);
+    EXPECT_EQ(tab(*screen, 1)->lines()->displayType(), FormDisplayType::table);
+}
+
+TEST_F(EntityFormScreenTest, ANewRecordOpensOnItsStepFormAndSwitchesToTheDetailedForm)
+{
+    auto withRequired = definition(EntityType::externalREST);
+    for (MenuFormField& field : *withRequired->formFields)
+        field.isRequired = field.name == "Supplier" || field.name == "OrderDate" || field.name == "Total";
+    FormOpenRequest create = request(withRequired);
+    create.firstEvent = FormOpenEvent::create;
+    auto screen = open(create, {.isCloud = true});
+    SingleRecordView* record = tab(*screen, 0)->record();
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record->showsStepForm());
+    EXPECT_EQ(record->switchButton()->objectName(), "viewDetailForm");
+    EXPECT_EQ(record->stepForm()->stepTitles(),
+              (QStringList{"Step 1 Supplier", "Step 2 Order Date", "Step 3 Total"}));
+    // A single record has Save alone in its closing row.
+    EXPECT_NE(record->stepForm()->button("Save"), nullptr);
+    EXPECT_EQ(record->stepForm()->button(">>"), nullptr);
+    EXPECT_EQ(record->stepForm()->rowMenuButton(), nullptr);
+    test::saveScreenshot(*screen, "entity_form_screen_step_form");
+
+    // The detailed form is drawn anew, and stays the tab's choice across redraws.
+    record->switchButton()->click();
+    settle();
+    record = tab(*screen, 0)->record();
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->showsStepForm());
+    EXPECT_EQ(record->switchButton()->objectName(), "viewDataInSimpleStepsFormat");
+    screen->refreshScreen();
+    settle();
+    EXPECT_FALSE(tab(*screen, 0)->record()->showsStepForm());
+
+    // An existing record opens on its detailed form.
+    auto existing = open(request(withRequired), {.isCloud = true});
+    ASSERT_NE(tab(*existing, 0)->record(), nullptr);
+    EXPECT_FALSE(tab(*existing, 0)->record()->showsStepForm());
+}
+
 TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
 {
     auto screen = open(request(), {.isCloud = true});
@@ -250,6 +314,17 @@ TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsIts
     EXPECT_FALSE(shown.empty());
     EXPECT_EQ(kept, shown);
     EXPECT_FALSE(handedIn->formTabTitles);
+
+    // The dock keeps the pinned document; reopened from it, a form shows the tabs it holds.
+    const PinnedForm& entry = pinned.forms().entries().front().second;
+    ASSERT_TRUE(entry.document && entry.document->formTabTitles);
+    EXPECT_EQ(entry.document->formTabTitles->size(), shown.size());
+    auto withoutActions = std::make_shared<FormHeader>(*entry.document);
+    withoutActions->formTabTitles->pop_back();
+    FormOpenRequest reopen = request();
+    reopen.pinnedDocument = withoutActions;
+    auto reopened = open(reopen, {.isCloud = true});
+    EXPECT_EQ(tabLabels(*reopened), "Basics, Lines");
     pinned.clear();
 }
 

@@ -4,8 +4,10 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +19,9 @@
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/files/file_upload_panel.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_row_list.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/table/table_rows_model.h"
 
@@ -94,14 +99,19 @@ protected:
         return cellOf(EntityType::oracleCloud, "links", value);
     }
 
-    std::unique_ptr<RecordLinkButtons> cellOf(EntityType type, const std::string& key, const Json& value)
+    std::unique_ptr<RecordLinkButtons> cellOf(EntityType type, const std::string& key, const Json& value,
+                                              FormHeaderPtr parent = nullptr)
     {
         instance.type = type;
         record->entityDefinition->entityType = type;
         (*record->formData)[key] = value;
         auto made = std::make_unique<RecordLinkButtons>(
             worker,
-            RecordLinkContext{.appInstance = instance, .formHeader = record, .formTabTitle = {"Basics", "basics", {}}},
+            RecordLinkContext{.appInstance = instance,
+                              .formHeader = record,
+                              .parentFormHeader = parent,
+                              .menuPath = parent ? std::make_shared<MenuPath>() : nullptr,
+                              .formTabTitle = {"Basics", "basics", {}}},
             key, value);
         made->resize(900, 420);
         settle();
@@ -160,6 +170,76 @@ TEST_F(RecordLinkButtonsTest, ALinesLinkShowsItsRowsInTheLineTableAndThenAsAPane
     EXPECT_TRUE(links->findChild<QGroupBox*>());
     links->show();
     test::saveScreenshot(*links, "record_link_buttons_lines");
+}
+
+TEST_F(RecordLinkButtonsTest, ACollectionPanelOpensInASeparateScreenOnlyWithinAForm)
+{
+    // Loads the collection under the link and gives the panel's "open in a separate screen".
+    const auto openButtonOf = [this](RecordLinkButtons& links) {
+        press(links, "Lines");
+        settle();
+        auto* open = links.findChild<QToolButton*>("openInSeparateScreen");
+        EXPECT_NE(open, nullptr);
+        EXPECT_EQ(open ? open->toolTip() : QString(), "Open in a separate screen");
+        return open;
+    };
+    DialogAnswerer invalid("Can't open the form in a separate screen");
+    auto alone = linksOf(Json::array({childLink("lines")}));
+    QToolButton* open = openButtonOf(*alone);
+    ASSERT_NE(open, nullptr);
+    open->click();
+    // The worker waits for the message to be closed.
+    while (invalid.seen.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+    EXPECT_EQ(invalid.seen.front(), "Can't open the form in a separate screen.\nContact your admin or create an "
+                                    "issue on GitHub!");
+
+    // Within a form, the rows show in a line-form dialog of their own, without row menus.
+    record = FormHeader::withEntity(server.baseUrl() + "/orders/1", record->entityDefinition);
+    Json value = Json::array({{{"rel", "self"}, {"href", server.baseUrl() + "/orders/1"}}, childLink("lines")});
+    auto inForm = cellOf(EntityType::oracleCloud, "links", value, FormHeader::noParams());
+    open = openButtonOf(*inForm);
+    ASSERT_NE(open, nullptr);
+    qsizetype panels = 0;
+    int menus = -1;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        if (auto* lines = dialog.findChild<FormLinesView*>()) {
+            menus = 0;
+            for (int row = 0; row < 2; ++row)
+                menus += lines->listView()->menuButton(row) ? 1 : 0;
+            panels = lines->listView()->panels().size();
+            dialog.resize(900, 500);
+            test::saveScreenshot(dialog, "record_link_buttons_separate_screen");
+        }
+        dialog.reject();
+    });
+    open->click();
+    settle();
+    EXPECT_EQ(invalid.seen.size(), 1);
+    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(panels, 2);
+}
+
+TEST_F(RecordLinkButtonsTest, ACollectionRowsMenuCopiesTheRowIntoTheCollection)
+{
+    auto links = linksOf(Json::array({childLink("lines")}));
+    press(*links, "Lines");
+    settle();
+    auto menus = links->findChildren<QToolButton*>("collectionRowMenu");
+    ASSERT_EQ(menus.size(), 2);
+    QStringList entries;
+    for (const QAction* action : menus[0]->menu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Add New Line", "Copy Line", "Delete", "Update Entity"}));
+    QAction* copy = menus[0]->menu()->actions()[1];
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    settle();
+    const FormHeaderPtr& collection = record->childForms->at(server.baseUrl() + "/orders/1/child/lines");
+    ASSERT_EQ((*collection->formData)["items"].size(), 3u);
+    EXPECT_EQ((*collection->formData)["items"][2].value("qvIsNewElement", false), true);
+    EXPECT_EQ(links->findChildren<QToolButton*>("collectionRowMenu").size(), 3);
 }
 
 // An SAP record's navigation property leads to its child rows the same way.

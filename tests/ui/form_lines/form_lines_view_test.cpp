@@ -3,6 +3,8 @@
 #include "ui/form_lines/form_lines_view.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMenu>
@@ -15,6 +17,12 @@
 #include "core/state/global_states.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
+#include "ui/fields/date_form_field.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/fields/select_form_field.h"
+#include "ui/fields/switch_form_field.h"
+#include "ui/fields/toggle_switch.h"
+#include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_rows_model.h"
 #include "ui/form_lines/line_table_view.h"
@@ -117,6 +125,60 @@ TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
     EXPECT_EQ((*tab->formLines)[0]->changedData->dump().find("25"), std::string::npos);
 }
 
+TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
+{
+    auto& fields = *tab->entityDefinition->formFields;
+    fields.push_back(MenuFormField("Status", {.inputType = InputType::select,
+                                              .selectList = Json{{"A", "Active"}, {"I", "Inactive"}}}));
+    fields.push_back(MenuFormField("Shipped", {.inputType = InputType::switchField}));
+    fields.push_back(MenuFormField("NeedBy", {.inputType = InputType::date}));
+    for (Json& row : (*tab->formData)["items"])
+        row.update({{"Status", "A"}, {"Shipped", "0"}, {"NeedBy", ""}});
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    view.showView(FormDisplayType::table);
+    view.resize(900, 400);
+    view.show();
+    LineTableView* table = view.tableView();
+    const auto editorOf = [table](int row, int column) {
+        const QModelIndex cell = table->model()->index(row, column);
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        return qobject_cast<GenericFormField*>(table->indexWidget(cell));
+    };
+
+    GenericFormField* status = editorOf(1, 2);
+    ASSERT_NE(status, nullptr);
+    auto* select = qobject_cast<SelectFormField*>(status->fieldControl());
+    ASSERT_NE(select, nullptr);
+    select->comboBox()->setCurrentIndex(1);
+    emit select->comboBox()->activated(1);
+    settle();
+    // Still being edited, the cell already shows the pick.
+    EXPECT_EQ(table->model()->index(1, 2).data().toString(), "I");
+    EXPECT_EQ((*(*tab->formLines)[1]->changedData)["Status"], "I");
+    table->setCurrentIndex(table->model()->index(0, 0));
+    settle();
+
+    GenericFormField* shipped = editorOf(2, 3);
+    ASSERT_NE(shipped, nullptr);
+    auto* toggle = qobject_cast<SwitchFormField*>(shipped->fieldControl());
+    ASSERT_NE(toggle, nullptr);
+    toggle->toggle()->click();
+    settle();
+    EXPECT_EQ(table->model()->index(2, 3).data().toString(), "1");
+    table->setCurrentIndex(table->model()->index(0, 0));
+    settle();
+
+    GenericFormField* needBy = editorOf(0, 4);
+    ASSERT_NE(needBy, nullptr);
+    auto* date = qobject_cast<DateFormField*>(needBy->fieldControl());
+    ASSERT_NE(date, nullptr);
+    date->lineEdit()->setText("2026-03-01");
+    settle();
+    EXPECT_EQ(table->model()->index(0, 4).data().toString(), "2026-03-01");
+    test::saveScreenshot(view, "form_lines_table_picked");
+}
+
 TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
 {
     struct Case {
@@ -179,6 +241,31 @@ TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
     EXPECT_EQ(view.displayType(), FormDisplayType::table);
     EXPECT_EQ(switchIds(), "viewDataInSimpleStepsFormat,viewDataInListFormat");
     EXPECT_EQ(*tab->formLines, lines);
+}
+
+TEST_F(FormLinesViewTest, OnlyThePanelOpenedLastStartsOpenWhenTheListIsDrawnAgain)
+{
+    const auto openPanels = [](const FormLinesView& view) {
+        std::vector<int> open;
+        const auto panels = view.listView()->panels();
+        for (int i = 0; i < panels.size(); ++i)
+            if (panels[i]->isOpen())
+                open.push_back(i);
+        return open;
+    };
+    {
+        FormLinesView first(worker, tabView(), tab, std::nullopt);
+        EXPECT_EQ(openPanels(first), std::vector<int>{0});
+        first.listView()->panels()[1]->toggle();
+        first.listView()->panels()[2]->toggle();
+        first.listView()->panels()[2]->toggle();  // closing changes nothing
+        settle();
+    }
+    FormLinesView again(worker, tabView(), tab, std::nullopt);
+    EXPECT_EQ(openPanels(again), std::vector<int>{2});
+    worker.drain();
+    EXPECT_EQ(GlobalStates::page.expnadedListIndex, 2);
+    EXPECT_EQ(GlobalStates::page.formLinesOnceExpanded, (std::vector<std::int64_t>{1, 2}));
 }
 
 TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)

@@ -1,0 +1,26 @@
+#include "form_links/separate_screen_form.h"
+
+#include "form_links/child_collections.h"
+#include "form_model/line_rows.h"
+
+namespace plexar {
+
+std::optional<FormTabView> separateScreenForm(const RecordLinkContext& context, const CollectionPanel& panel,
+                                              LinkNavigator& navigator)
+{
+    const FormHeaderPtr document = ChildCollections::separateScreenDocument(context, panel.name, navigator);
+    if (!document || !panel.collection)
+        return std::nullopt;
+    Json rows = ChildCollections::rowsOf(*panel.collection);
+    LineRows::prepare(context.appInstance ? &*context.appInstance : nullptr, *document, rows,
+                      context.parentFormHeader.get());
+    FormTabView tab{.title = context.formTabTitle, .label = panel.title, .body = TabBodyKind::multipleEntity};
+    for (const Json& row : rows)
+        tab.rows.push_back(row);
+    tab.lines = LineTableLayout::of(*document, context.formTabTitle.name.value_or(""), context.appInstance, true);
+    tab.liveDocument = document;
+    tab.document = snapshotOf(document);
+    return tab;
+}
+
+}  // namespace plexar

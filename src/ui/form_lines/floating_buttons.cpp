@@ -1,0 +1,62 @@
+#include "ui/form_lines/floating_buttons.h"
+
+#include <QEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/fields/field_look.h"
+#include "ui/common/material_icons.h"
+
+namespace plexar {
+
+FloatingButtons::FloatingButtons(QWidget* over) : QWidget(over)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    over->installEventFilter(this);
+}
+
+void FloatingButtons::setButtons(const std::vector<FloatingButton>& buttons)
+{
+    while (_buttons.size() < static_cast<qsizetype>(buttons.size())) {
+        auto* button = new QToolButton(this);
+        button->setIconSize(QSize(kIconSize, kIconSize));
+        button->setAutoRaise(false);
+        button->setStyleSheet(QStringLiteral("QToolButton { background: white; border: 1px solid #B0BEC5; "
+                                             "border-radius: 22px; padding: 6px; }"));
+        const int position = static_cast<int>(_buttons.size());
+        connect(button, &QToolButton::clicked, this, [this, position] { emit pressed(position); });
+        layout()->addWidget(button);
+        _buttons.append(button);
+    }
+    for (qsizetype i = 0; i < _buttons.size(); ++i) {
+        QToolButton* button = _buttons[i];
+        const bool used = i < static_cast<qsizetype>(buttons.size());
+        button->setVisible(used);
+        if (!used)
+            continue;
+        const FloatingButton& shown = buttons[static_cast<std::size_t>(i)];
+        button->setObjectName(shown.id);
+        button->setToolTip(shown.tooltip);
+        button->setIcon(MaterialIcons::icon(shown.icon, QColor::fromRgba(kTextLabelColor), kIconSize));
+    }
+    placeOverParent();
+}
+
+bool FloatingButtons::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        placeOverParent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FloatingButtons::placeOverParent()
+{
+    QWidget* over = parentWidget();
+    adjustSize();
+    move(over->width() - width() - kMargin, over->height() - height() - kMargin);
+    raise();
+}
+
+}  // namespace plexar

@@ -1,0 +1,45 @@
+#pragma once
+// A column of icon buttons floating over the lower right of the widget it is made in,
+// above whatever that widget shows, as the switches between the views of a form tab.
+// Each button carries a fixed id (its object name) that keeps it apart from the other
+// floating buttons of the screen. The buttons are made once and changed in place, so a
+// press may change them.
+#include <QWidget>
+#include <vector>
+
+class QToolButton;
+
+namespace plexar {
+
+struct FloatingButton {
+    QString id;
+    QString tooltip;
+    QString icon;  // a Material icon name
+};
+
+class FloatingButtons final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kIconSize = 28;  // twice the default font size
+    static constexpr int kMargin = 16;
+
+    // Floats over `over`, which owns it.
+    explicit FloatingButtons(QWidget* over);
+
+    // Shows `buttons` from top to bottom; a press tells its position.
+    void setButtons(const std::vector<FloatingButton>& buttons);
+    QList<QToolButton*> buttons() const { return _buttons; }
+
+signals:
+    void pressed(int position);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeOverParent();
+
+    QList<QToolButton*> _buttons;
+};
+
+}  // namespace plexar
