@@ -6,7 +6,7 @@
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard/fixed_dashboard.h"
 
 namespace plexar {
 
@@ -18,7 +18,7 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
     worker.call<DashboardRoute>(
         [instance] { return navigateToDashboard(instance, LocalScheduleProgram::shared()); }, navigator,
         [navigator, &worker](DashboardRoute route) {
-            const auto build = [&worker, route] { return new DefaultDashboardErp(worker, route); };
+            const auto build = [&worker, route] { return dashboardScreenFor(worker, route); };
             switch (route.placement) {
             case DashboardPlacement::push:
                 navigator->push(build);

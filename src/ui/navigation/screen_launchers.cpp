@@ -2,6 +2,7 @@
 
 #include "ui/charts/sample_charts.h"
 #include "ui/config_lists/chart_list_screen.h"
+#include "ui/dashboard/module_dashboard.h"
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/form/entity_form_screen.h"
@@ -36,8 +37,15 @@ ScreenLaunchers placeholderLaunchers()
         },
         .chartScreen = [](const std::string& pathCode) -> QWidget* { return sampleChartScreen(pathCode); },
         .barcodeScan = []() -> QWidget* { return BarcodeScan::asPage(); },
-        .moduleDashboard = [](const ModuleDashboardRequest& request) -> QWidget* {
-            return new PlaceholderPage(text(request.module), QStringLiteral("Module dashboard"));
+        .moduleDashboard = [](CoreWorker& worker, const ModuleDashboardRequest& request) -> QWidget* {
+            return new ModuleDashboard(worker, request);
+        },
+        .savedQueryList = [](CoreWorker&, const std::optional<std::string>&,
+                             const std::optional<std::string>&) -> QWidget* {
+            return new PlaceholderPage(QStringLiteral("Saved Queries"), QString());
+        },
+        .savedSearchScreen = [](CoreWorker&, const SavedSearchResult& savedSearch) -> QWidget* {
+            return new PlaceholderPage(text(savedSearch.savedResultName), QStringLiteral("Saved search results"));
         },
         .drawerScreen = [](CoreWorker& worker, const std::string& key, const QString& title) -> QWidget* {
             if (key == "app_default")

@@ -2,7 +2,7 @@
 
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard/fixed_dashboard.h"
 #include "ui/home/home_page.h"
 #include "ui/navigation/navigate_form_link.h"
 #include "ui/navigation/screen_launchers.h"
@@ -79,7 +79,7 @@ void navigateToDefaultOracleDashboard(CoreWorker& worker, QWidget* context, cons
     if (!navigator)
         return;
     const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::replaceAll, instance, std::nullopt};
-    navigator->replaceAll([&] { return new DefaultDashboardErp(worker, route); });
+    navigator->replaceAll([&] { return dashboardScreenFor(worker, route); });
 }
 
 }  // namespace plexar

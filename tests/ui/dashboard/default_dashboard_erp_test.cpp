@@ -13,6 +13,7 @@
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/dashboard/fixed_dashboard.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/navigation/placeholder_page.h"
 #include "ui/shell/screen_title.h"
@@ -71,7 +72,7 @@ TEST_F(DashboardTest, EveryConfigurationTileOpensItsScreenOrTheNamedPlaceholder)
 {
     open(DashboardKind::oracleDefault);
     const std::map<QString, std::string> expected = {
-        {"Local", "LOCAL_ADMIN | Module dashboard"},
+        {"Local", "plexar::ModuleDashboard"},
         {"Settings", "plexar::AppConfigScreen"},
         {"Menu", "Menu Path | Search of menu_path"},
         {"Instance", "App Instance | Search of app_instance"},
@@ -112,14 +113,14 @@ TEST_F(DashboardTest, EveryModuleTileOpensItsModuleDashboardAndTheOracleTileRepl
                     continue;
                 }
                 SCOPED_TRACE(tile.code);
-                EXPECT_EQ(openedBy(*button), tile.code + " | Module dashboard");
+                EXPECT_EQ(openedBy(*button), "plexar::ModuleDashboard");
             }
         }
         ASSERT_TRUE(oracle);
         QTest::mouseClick(oracle, Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(navigator->depth(), 1);
-        auto* replaced = qobject_cast<DefaultDashboardErp*>(navigator->top());
+        auto* replaced = qobject_cast<FixedDashboard*>(navigator->top());
         ASSERT_TRUE(replaced);
         EXPECT_EQ(replaced->route().kind, DashboardKind::oracleDefault);
         EXPECT_EQ(replaced->route().instance.instanceName, "Oracle Test");
