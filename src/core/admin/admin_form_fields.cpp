@@ -45,6 +45,23 @@ FormFields recordFormFields(const std::vector<std::string>& columns, const Gener
     return fields;
 }
 
+FormFields markedFormFields(const std::vector<std::string>& columns, std::string_view required,
+                            std::initializer_list<std::string_view> readOnly)
+{
+    FormFields fields;
+    for (const std::string& column : columns) {
+        MenuFormField field = columnFormField(column);
+        if (column == required)
+            field.isRequired = true;
+        else if (std::find(readOnly.begin(), readOnly.end(), column) != readOnly.end())
+            field.isReadonly = true;
+        else if (column == "icon")
+            field.selectList = iconNameMap();
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
 Result<FormFields> guardedForm(const std::function<FormFields()>& build)
 {
     try {

@@ -22,6 +22,13 @@ struct AdminJobServices {
     static constexpr std::string_view kPathSyncStatusKey = "PathSyncStatus";
     static constexpr std::string_view kConfigImportUrlKey = "ConfigImport";
     static constexpr std::string_view kConfigImportLocalKey = "ConfigImportLocal";
+    // Folders and addresses of the importers and the REST document writer.
+    static constexpr std::string_view kEbsTableFolderKey = "EbsTableFolder";
+    static constexpr std::string_view kEbsKeyFolderKey = "EbsKeyFolder";
+    static constexpr std::string_view kVismaApiBaseUrlKey = "VismaApiBaseUrl";
+    static constexpr std::string_view kRestDocFolderKey = "RestDocFolder";
+    static constexpr std::string_view kRestDocServerUrlKey = "RestDocServerUrl";
+    static constexpr std::string_view kRestDocDocumentationUrlKey = "RestDocDocumentationUrl";
 
     DbConnection* database = nullptr;
     std::shared_ptr<HttpTransport> transport;

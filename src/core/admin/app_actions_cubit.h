@@ -62,12 +62,32 @@ public:
     // Generates the menu paths and form fields of the application with this code from
     // the database description its back-end publishes.
     void createRestApis(std::string_view applicationCode);
+    // Runs the field-attribute action with the texts last entered for its parameters. An
+    // action that is not one of the eight publishes Error with "\nFailed to complete "
+    // and the key.
+    void completeAppActionWithForm(std::string_view actionKey);
+    // Links the top-level paths of the application with this code that share a key
+    // field; those of Oracle EBS without a code, or when the application or its type is
+    // not known.
+    void createMenuPathsWithParentPathForAll(const std::optional<std::string>& applicationCode = std::nullopt);
+    // ---- Maintenance, and the starts of the importers and the REST document writer
+    void deleteConfig();
+    void deletePersonalization();
+    // Reloads the configuration of the installed applications; refuses, changing nothing,
+    // when none is installed or one's configuration cannot be read again.
+    void resetConfig();
+    void updateTableDefinition();
+    // Icons in turn for the maker's ERP paths.
+    void createNewEntityFiles();
+    // The Swagger import from the "VismaApiBaseUrl" setting.
+    void startRestDocImport();
+    // The REST documents into the "RestDocFolder" setting; their paths in fileNamesExported.
+    void startRestCreateFile();
+    // The EBS table and key passes over the "EbsTableFolder" and "EbsKeyFolder" settings.
+    void createEbsMenusFunc();
     // importConfig from the source the settings name: the "Config Import URL", or with
     // `fromLocalPath` the "Config Import Local Path".
     void importConfigFromSettings(bool fromLocalPath);
-    // A job whose work this version cannot do yet: Updating with the title, then
-    // UpdateError saying that `what` is not available yet.
-    void reportUnavailable(std::string_view title, std::string_view what);
 
     // The paths the last file export wrote, in order.
     const std::vector<std::string>& fileNamesExported() const { return _fileNamesExported; }

@@ -154,11 +154,4 @@ void AppActionsCubit::importConfigFromSettings(bool fromLocalPath)
     importConfig(_services.setting(key).value_or(""), fromLocalPath);
 }
 
-void AppActionsCubit::reportUnavailable(std::string_view title, std::string_view what)
-{
-    runJob(title, [&]() -> Result<std::string> {
-        return failure(std::string(what) + " is not available in this version yet");
-    });
-}
-
 }  // namespace plexar

@@ -1,6 +1,7 @@
 #include "admin/app_actions_service.h"
 
 #include <array>
+#include <map>
 #include <stdexcept>
 
 #include "admin/app_actions_cubit.h"
@@ -189,23 +190,33 @@ bool AppActionsService::startAction(AppActionsCubit& cubit, const MenuFormField&
 {
     if (entry.isReadonly.value_or(false) || !entry.buttonFunctionName)
         return false;
+    using Job = void (AppActionsCubit::*)();
+    static const std::map<std::string_view, Job> plainJobs = {
+        {"exportConfigLocalForPlexar", &AppActionsCubit::exportConfigLocalForPlexar},
+        {"exportConfigLocal", &AppActionsCubit::exportConfigLocal},
+        {"startLocalServer", &AppActionsCubit::startLocalServer},
+        {"resetConfig", &AppActionsCubit::resetConfig},
+        {"deleteConfig", &AppActionsCubit::deleteConfig},
+        {"deletePersonalization", &AppActionsCubit::deletePersonalization},
+        {"updateTableDefinition", &AppActionsCubit::updateTableDefinition},
+        {"createNewEntityFiles", &AppActionsCubit::createNewEntityFiles},
+        {"startRestDocImport", &AppActionsCubit::startRestDocImport},
+        {"startRestCreateFile", &AppActionsCubit::startRestCreateFile},
+        {"createEbsMenusFunc", &AppActionsCubit::createEbsMenusFunc},
+    };
     const std::string_view handler = *entry.buttonFunctionName;
-    if (handler == kEbsPaths || handler == kAllPaths)
-        cubit.reportUnavailable("Menu Path for Oracle EBS", "Creating child menu paths");
+    if (const auto job = plainJobs.find(handler); job != plainJobs.end())
+        (cubit.*(job->second))();
+    else if (handler == kEbsPaths)
+        cubit.createMenuPathsWithParentPathForAll();
+    else if (handler == kAllPaths)
+        cubit.createMenuPathsWithParentPathForAll(entry.buttonPath);
     else if (handler == kRestApis)
         cubit.createRestApis(entry.buttonPath.value_or(""));
     else if (handler == kRunActionForm)
-        cubit.reportUnavailable(entry.buttonPath.value_or(""), "Changing field attributes in bulk");
-    else if (handler == "exportConfigLocalForPlexar")
-        cubit.exportConfigLocalForPlexar();
-    else if (handler == "exportConfigLocal")
-        cubit.exportConfigLocal();
-    else if (handler == "importConfigFromServer")
-        cubit.importConfigFromSettings(false);
-    else if (handler == "importConfigFromLocalDevice")
-        cubit.importConfigFromSettings(true);
-    else if (handler == "startLocalServer")
-        cubit.startLocalServer();
+        cubit.completeAppActionWithForm(entry.buttonPath.value_or(""));
+    else if (handler == "importConfigFromServer" || handler == "importConfigFromLocalDevice")
+        cubit.importConfigFromSettings(handler == "importConfigFromLocalDevice");
     else
         return false;
     return true;

@@ -7,6 +7,7 @@
 #include "dashboard/tab_header.h"
 #include "dashboard/tab_line.h"
 #include "dashboard/user_dashboard.h"
+#include "dashboard/user_dashboard_service.h"
 #include "definition/app_default.h"
 #include "definition/app_instance.h"
 #include "definition/menu_form_field_v.h"
@@ -32,8 +33,6 @@ using MenuFormFieldVService = RecordFormService<MenuFormFieldV>;
 
 using SavedSearchResultService = RecordFormService<SavedSearchResult>;
 
-using UserDashboardService = RecordFormService<UserDashboard>;
-using DashboardTabService = RecordFormService<DashboardTab>;
 using MessageBoxService = RecordFormService<MessageBox>;
 using TabHeaderService = RecordFormService<TabHeader>;
 using TabLineService = RecordFormService<TabLine>;

@@ -3,8 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "search/search_result_service.h"
-#include "store/local_data_repository.h"
+#include "search/saved_search_integrator.h"
 #include "store/table_repository.h"
 #include "util/log.h"
 
@@ -36,28 +35,13 @@ Result<std::optional<SavedSearchResult>> findNotificationSavedSearch()
 
 Result<std::size_t> countSavedSearchRows(const SavedSearchResult& savedSearch)
 {
-    if (!savedSearch.menuPathId)
+    const LoadedSavedSearch loaded = loadSavedSearch(savedSearch);
+    if (!loaded.entityDefinition)
         return std::size_t{0};
-    const auto menuPath = LocalDataRepository::findEntityById<MenuPath>(*savedSearch.menuPathId);
-    if (!menuPath || !menuPath->entityDefinition)
-        return std::size_t{0};
-    auto definition = std::make_shared<EntityDefinition>(*menuPath->entityDefinition);
-    if (auto fields = LocalDataRepository::getMenuFields(menuPath->id))
-        definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
-
-    const auto limit = savedSearch.queryLimit;
-    if (definition->entityType == EntityType::local) {
-        SearchResultService local(std::string(), limit, 0);
-        local.getLocalSearchResult(definition, limit.value_or(0), 0);
-        return rowsOf(*local.searchResult);
-    }
-    SearchResultService service(savedSearch.searchUrl, limit, 0);
-    service.searchResult->fullSearchUrl = savedSearch.searchUrl;
-    service.searchResult->entityDefinition = definition;
-    auto page = service.getSearchResult(true, &*menuPath);
-    if (!page)
-        return Error{page.error()};
-    return *page ? rowsOf(**page) : std::size_t{0};
+    auto run = runSavedSearch(loaded);
+    if (!run)
+        return Error{run.error()};
+    return rowsOf(*(*run)->searchResult);
 }
 
 NotificationCounter::NotificationCounter(NotificationSource source) : _source(std::move(source)) {}

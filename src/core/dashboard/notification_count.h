@@ -22,9 +22,9 @@ struct NotificationSource {
 // exists, read from its table; none when there is none.
 Result<std::optional<SavedSearchResult>> findNotificationSavedSearch();
 
-// Runs the saved search again and counts the rows of its page: a local entity's first
-// query-limit rows, a back-end entity's saved URL fetched from the server. 0 when its menu
-// path is gone or the run gives no rows; the reason when the run fails.
+// Runs the saved search again and counts the rows of its page (a back-end query only on
+// its instance's own host). 0 when its menu path is gone or the run gives no rows; the
+// reason when the run fails.
 Result<std::size_t> countSavedSearchRows(const SavedSearchResult& savedSearch);
 
 class NotificationCounter {

@@ -1,5 +1,6 @@
 #include "generation/linking_keys.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -169,6 +170,11 @@ const std::unordered_set<std::string>& excludedLowerNames()
 }
 
 }  // namespace
+
+bool isCommonKeyName(std::string_view fieldName)
+{
+    return std::ranges::find(kExcludedNames, fieldName) != std::end(kExcludedNames);
+}
 
 bool isLinkingKey(std::string_view fieldName)
 {

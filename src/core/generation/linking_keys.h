@@ -8,4 +8,7 @@ namespace plexar {
 // "orgid" or "acid".
 bool isLinkingKey(std::string_view fieldName);
 
+// One of the shared key names exactly as listed (letter case counts).
+bool isCommonKeyName(std::string_view fieldName);
+
 }  // namespace plexar

@@ -9,6 +9,7 @@
 #include "generation/generated_field.h"
 #include "generation/generated_path.h"
 #include "generation/parent_child_links.h"
+#include "generation/post_generation_passes.h"
 #include "generation/program_request_menus.h"
 #include "generation/view_objects.h"
 #include "state/global_states.h"
@@ -106,6 +107,8 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
     _lastInsert = insertGeneratedMenuPaths(_database, _paths, _application->code.value_or(""));
     if (!_lastInsert.complete())
         return Error{_lastInsert.failureText()};
+    if (auto refined = completePostMenuPathActions(_database, *_application); !refined)
+        return Error{refined.error()};
     auto programs = createProgramPaths(_database, *_application);
     if (!programs)
         return Error{programs.error()};

@@ -21,9 +21,10 @@ class MenuGenerator {
 public:
     MenuGenerator(DbConnection& database, std::optional<QorvaneApplication> application);
 
-    // The run over "<base path>/DbInfo", ending with the program request menus. Fails
-    // when the description cannot be read, an entry is malformed, a batch was not
-    // stored, or the program request menus could not all be made.
+    // The run over "<base path>/DbInfo", ending with the refining passes and the program
+    // request menus. Fails when the description cannot be read, an entry is malformed, a
+    // batch was not stored, a refinement was not stored, or the program request menus
+    // could not all be made.
     Result<> createAllMenuPaths();
     Result<> createMenuPaths(const std::string& path);
 

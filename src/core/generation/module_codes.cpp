@@ -72,6 +72,19 @@ std::optional<std::string> prefixModule(const std::string& prefix)
 
 }  // namespace
 
+std::optional<std::string> lastKeywordModule(std::string_view name, std::string_view description)
+{
+    const std::string lowerName = toLowerText(name);
+    const std::string about = toLowerText(description);
+    std::optional<std::string> module;
+    for (const auto& entry : kKeywordModules) {
+        const std::string keyword = toLowerText(entry.key);
+        if (lowerName.find(keyword) != std::string::npos || about.find(keyword) != std::string::npos)
+            module = std::string(entry.module);
+    }
+    return module;
+}
+
 std::optional<std::string> generatedModuleCode(const std::optional<std::string>& suppliedModule,
                                                std::string_view firstPart, std::string_view entityName,
                                                std::string_view description)

@@ -12,4 +12,8 @@ std::optional<std::string> generatedModuleCode(const std::optional<std::string>&
                                                std::string_view firstPart, std::string_view entityName,
                                                std::string_view description);
 
+// The module of the last keyword that the name or the description holds, compared
+// without regard to letter case; none when neither holds one.
+std::optional<std::string> lastKeywordModule(std::string_view name, std::string_view description);
+
 }  // namespace plexar

@@ -9,6 +9,7 @@
 #include "definition/menu_path.h"
 #include "generation/database_description.h"
 #include "generation/generated_rows.h"
+#include "generation/stored_records.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "util/common_utils.h"
@@ -131,19 +132,6 @@ MenuPath parameterPath(const MenuPath& line, const MenuPath& program, const std:
     return path;
 }
 
-// The new row's id, or the reason it was not stored.
-Result<std::int64_t> saveNewPath(DbConnection& database, const MenuPath& path)
-{
-    RowValues row = path.toRowValues();
-    std::erase_if(row, [](const RowEntry& entry) { return entry.column == "id"; });
-    auto inserted = database.insertValues(MenuPath::kTableName, row);
-    if (!inserted)
-        return Error{inserted.error()};
-    if (!*inserted)
-        return Error{"the menu path " + path.pathCode.value_or("") + " could not be stored"};
-    return **inserted;
-}
-
 class ProgramPass {
 public:
     ProgramPass(DbConnection& database, const QorvaneApplication& application)
@@ -173,8 +161,8 @@ public:
                 return Error{created.error()};
         }
         programs->keep();
-        if (!_firstFailure.empty())
-            return Error{_firstFailure};
+        if (auto failed = _failures.outcome(); !failed)
+            return Error{failed.error()};
         return _outcome;
     }
 
@@ -191,7 +179,7 @@ private:
             return Error{id.error()};
 
         const MenuPath request = programPath(header, **code, *id);
-        if (succeeded(saveNewPath(_database, request)))
+        if (_failures.keep(insertNewPath(_database, request)))
             ++_outcome.programPaths;
         const MenuPath parameters = parameterPath(line, request, **code);
 
@@ -209,8 +197,8 @@ private:
         }
         list->keep();
 
-        auto pathId = saveNewPath(_database, parameters);
-        if (!succeeded(pathId))
+        auto pathId = insertNewPath(_database, parameters);
+        if (!_failures.keep(pathId))
             return {};
         ++_outcome.parameterPaths;
         return storeFields(fields, *pathId);
@@ -226,24 +214,15 @@ private:
             rows.push_back(&field);
         }
         const RowsInsert insert = menuFormFieldRowsInsert(rows);
-        if (succeeded(_database.executeChecked(insert.sql, insert.values)))
+        if (_failures.keep(_database.executeChecked(insert.sql, insert.values)))
             _outcome.fields += fields.size();
         return {};
-    }
-
-    // Keeps the first failure for the end of the pass.
-    template <typename T>
-    bool succeeded(const Result<T>& result)
-    {
-        if (!result && _firstFailure.empty())
-            _firstFailure = result.error();
-        return bool(result);
     }
 
     DbConnection& _database;
     const QorvaneApplication& _application;
     ProgramPathsOutcome _outcome;
-    std::string _firstFailure;
+    FirstFailure _failures;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "search/search_result_record.h"
 
+#include "search/erp_record.h"
 #include "search/result_row_link.h"
 
 namespace plexar {
@@ -22,6 +23,15 @@ Result<FormOpenRequest> recordOfRow(const std::shared_ptr<EntityDefinition>& def
                            .menuPath = menuPath,
                            .appInstance = appInstance,
                            .name = definition->entityName};
+}
+
+Result<FormOpenRequest> recordToOpen(const std::shared_ptr<EntityDefinition>& definition,
+                                     const std::shared_ptr<MenuPath>& menuPath,
+                                     const std::optional<AppInstance>& appInstance, const Json& row)
+{
+    if (!opensRowsByLink(definition->entityType))
+        return loadErpRecord(definition, menuPath, row);
+    return recordOfRow(definition, menuPath, appInstance, row);
 }
 
 }  // namespace plexar

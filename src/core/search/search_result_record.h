@@ -1,6 +1,6 @@
 #pragma once
 // What the form screen is asked to open for a result row: the record behind the row's
-// link, or for a local or QuickBooks row (and a type without links) the row's own data.
+// link, or for a local or QuickBooks row the row's own data.
 #include "navigation/form_link_request.h"
 #include "util/json.h"
 
@@ -13,5 +13,11 @@ inline constexpr std::string_view kRowWithoutLink = "This row has no record link
 Result<FormOpenRequest> recordOfRow(const std::shared_ptr<EntityDefinition>& definition,
                                     const std::shared_ptr<MenuPath>& menuPath,
                                     const std::optional<AppInstance>& appInstance, const Json& row);
+
+// The record a row opens: recordOfRow for the types with record links (and local rows);
+// the record loaded by the row's id from the maker's ERP for every other type.
+Result<FormOpenRequest> recordToOpen(const std::shared_ptr<EntityDefinition>& definition,
+                                     const std::shared_ptr<MenuPath>& menuPath,
+                                     const std::optional<AppInstance>& appInstance, const Json& row);
 
 }  // namespace plexar

@@ -9,17 +9,6 @@
 namespace plexar {
 namespace {
 
-// The last logged-in instance of the menu path's application.
-std::optional<AppInstance> instanceOfApplication(const MenuPath& menuPath)
-{
-    std::optional<AppInstance> found;
-    for (const ActiveSession& session : GlobalStates::logins.activeSessions)
-        if (const auto* instance = std::get_if<AppInstance>(&session);
-            instance && instance->applicationCode == menuPath.applicationCode)
-            found = *instance;
-    return found;
-}
-
 // "<name>=<value>;" for every element whose value is filled.
 std::string filledElements(const EntityDefinition& definition)
 {
@@ -31,6 +20,16 @@ std::string filledElements(const EntityDefinition& definition)
 }
 
 }  // namespace
+
+std::optional<AppInstance> instanceOfApplication(const MenuPath& menuPath)
+{
+    std::optional<AppInstance> found;
+    for (const ActiveSession& session : GlobalStates::logins.activeSessions)
+        if (const auto* instance = std::get_if<AppInstance>(&session);
+            instance && instance->applicationCode == menuPath.applicationCode)
+            found = *instance;
+    return found;
+}
 
 SearchResultService::SearchResultService(std::optional<std::string> url, std::optional<std::int64_t> limit,
                                          std::int64_t offset, std::optional<AppInstance> appInstance)

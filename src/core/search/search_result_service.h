@@ -18,6 +18,10 @@
 
 namespace plexar {
 
+// The last logged-in instance of the menu path's application: whose back-end a search of
+// the path asks when no instance was given.
+std::optional<AppInstance> instanceOfApplication(const MenuPath& menuPath);
+
 class SearchResultService {
 public:
     SearchResultService(std::optional<std::string> url, std::optional<std::int64_t> limit, std::int64_t offset,

@@ -1,8 +1,9 @@
 #include "search/search_screen_session.h"
 
-#include "form_model/entity_form_utils.h"
+#include "definition/local_menu_paths.h"
+#include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
-#include "search/search_layout.h"
+#include "store/local_data_repository.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -10,11 +11,20 @@
 namespace plexar {
 namespace {
 
-bool isRequiredInSearch(const MenuFormField& field, std::optional<EntityType> entityType)
+// A form of element names gives their values too: the maker's ERP searches by them.
+void takeElementValues(EntityDefinition& definition, const std::map<std::string, std::string>& typed)
 {
-    if (field.isRequiredInSearch.value_or(false))
-        return true;
-    return entityType == EntityType::oracleCloudSimilar && (field.name == "organizationId" || field.name == "orgId");
+    const bool configured = definition.formFields && !definition.formFields->empty();
+    if (configured || !definition.elementNames || definition.elementNames->empty())
+        return;
+    const auto& names = *definition.elementNames;
+    auto values = std::make_shared<std::vector<Json>>(names.size());
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const auto given = typed.find(names[index]);
+        if (given != typed.end() && !given->second.empty())
+            (*values)[index] = given->second;
+    }
+    definition.elementValues = std::move(values);
 }
 
 }  // namespace
@@ -33,7 +43,7 @@ SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entit
     actions.criteriaFormHeader = FormHeader::path("search_criteria");
 }
 
-std::vector<SearchSectionView> SearchScreenSession::prepare()
+SearchFormView SearchScreenSession::prepare()
 {
     SearchFieldPreparation preparation{actions.appInstance, actions.menuPath, actions.entityDefinition};
     preparation.addMenuFields();
@@ -51,41 +61,63 @@ std::vector<SearchSectionView> SearchScreenSession::prepare()
         actions.entityDefinition->formFields = std::move(fresh);
     }
     (void)preparation.getAllSelectElements();  // a missing list leaves its field a text field
-    return sections();
+    loadChildMenus();
+    SearchFormView form = searchFormElements(*actions.entityDefinition, actions.appInstance);
+    _elements.clear();
+    for (const SearchSectionView& section : form.sections)
+        _elements.insert(_elements.end(), section.fields.begin(), section.fields.end());
+    return form;
 }
 
-std::vector<SearchSectionView> SearchScreenSession::sections() const
+// A path whose child list is known keeps it.
+void SearchScreenSession::loadChildMenus()
 {
-    std::vector<SearchSectionView> sections;
-    if (!actions.entityDefinition->formFields || actions.entityDefinition->formFields->empty())
-        return sections;
-    EntityFormUtils grouping;
-    grouping.createMappedEntityFormFields(*actions.entityDefinition);
-    for (const std::string& group : grouping.fieldGroupNames) {
-        SearchSectionView section{searchSectionTitle(group), {}};
-        for (const SectionField& field : grouping.mappedFormFields[group])
-            section.fields.push_back({field->name, field->label.value_or(field->name),
-                                      isRequiredInSearch(*field, actions.entityDefinition->entityType)});
-        sections.push_back(std::move(section));
+    if (!actions.menuPath)
+        return;
+    MenuPath& path = *actions.menuPath;
+    if (path.menuFormFields.empty() && path.id)
+        path.menuFormFields = LocalDataRepository::getMenuFields(path.id).value_or(std::vector<MenuFormField>{});
+    if (path.childMenus && !path.childMenus->empty())
+        return;
+    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
+    for (MenuPath& child : *children)
+        if (child.entityDefinition)
+            child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
+                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+    path.childMenus = std::move(children);
+}
+
+void SearchScreenSession::takeCriteria(const std::map<std::string, std::string>& typed)
+{
+    auto records = std::make_shared<std::vector<MenuFormField>>();
+    bool requiredFilled = true;
+    FormHeader& search = *actions.searchFormHeader;
+    if (!search.formData || !search.formData->is_object())
+        search.formData = Json::object();
+    for (const SearchFieldView& element : _elements) {
+        const auto given = typed.find(element.name);
+        const std::string text = given == typed.end() ? std::string() : given->second;
+        if (element.required && text.empty())
+            requiredFilled = false;
+        if (!element.fieldRecord)
+            continue;
+        MenuFormField field = *element.fieldRecord;
+        field.textEditingController = text;
+        field.isValueChanged = !text.empty();
+        if (field.isValueChanged)
+            (*search.formData)[field.name] = text;
+        else
+            search.formData->erase(field.name);
+        records->push_back(std::move(field));
     }
-    return sections;
+    takeElementValues(*actions.entityDefinition, typed);
+    search.formFields = std::move(records);
+    actions.validateForm = [requiredFilled] { return requiredFilled; };
 }
 
 SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<std::string, std::string>& typed)
 {
-    auto records = std::make_shared<std::vector<MenuFormField>>();
-    bool requiredFilled = true;
-    if (actions.entityDefinition->formFields)
-        for (MenuFormField field : *actions.entityDefinition->formFields) {
-            const auto text = typed.find(field.name);
-            field.textEditingController = text == typed.end() ? std::string() : text->second;
-            field.isValueChanged = !field.textEditingController->empty();
-            if (isRequiredInSearch(field, actions.entityDefinition->entityType) && !field.isValueChanged)
-                requiredFilled = false;
-            records->push_back(std::move(field));
-        }
-    actions.searchFormHeader->formFields = std::move(records);
-    actions.validateForm = [requiredFilled] { return requiredFilled; };
+    takeCriteria(typed);
     const SearchButtonOutcome outcome = pressSearchButton(actions, button);
     SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt};
     if (!outcome.message && !outcome.failed && actions.searchResultService)
@@ -95,12 +127,7 @@ SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<st
 
 std::vector<SearchMenuEntry> SearchScreenSession::menuEntries() const
 {
-    std::vector<SearchMenuEntry> entries;
-    for (SearchMenuEntry& entry : getPopupMenuEntries(actions.menuPath, *actions.entityDefinition))
-        if (entry.action == FormAction::add || entry.action == FormAction::clearSearchCriteria
-            || entry.action == FormAction::clearSearch || entry.action == FormAction::addToFavourite)
-            entries.push_back(std::move(entry));
-    return entries;
+    return getPopupMenuEntries(actions.menuPath, *actions.entityDefinition);
 }
 
 std::string SearchScreenSession::clearResults() const
@@ -125,8 +152,9 @@ std::string SearchScreenSession::addToFavourite() const
     return std::string(trimText(GlobalStates::getCapitalWords(path).value_or(path))) + " is added to favourite";
 }
 
-Result<FormOpenRequest> SearchScreenSession::newRecord() const
+Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::string, std::string>& typed)
 {
+    takeCriteria(typed);
     auto record = actions.completeNewRecordAction();
     if (!record)
         return Error{record.error()};
@@ -140,6 +168,42 @@ Result<FormOpenRequest> SearchScreenSession::newRecord() const
                            .firstEvent = FormOpenEvent::create};
 }
 
+Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
+{
+    auto data = actions.completeNewChartDefinition();
+    if (!data)
+        return Error{data.error()};
+    const std::optional<MenuPath> charts = LocalMenuPaths::getChatMenuPath();
+    if (!charts || !charts->entityDefinition)
+        return Error{FormLinkPath::kInvalidPathMessage};
+    return prepareFormLink({.pathUrl = "chart_header",
+                            .entityDefinition = charts->entityDefinition,
+                            .formData = std::move(*data),
+                            .menuPath = std::make_shared<MenuPath>(*charts),
+                            .appInstance = actions.appInstance,
+                            .formViewMode = FormViewMode::create,
+                            .openInScreenFlag = true});
+}
+
+Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
+{
+    auto form = actions.completePathUpdateAction();
+    if (!form)
+        return Error{form.error()};
+    return FormOpenRequest{.entityPath = std::string(MenuPath::kTableName),
+                           .formData = std::move(form->row),
+                           .entityDefinition = std::move(form->definition),
+                           .menuPath = actions.menuPath ? std::make_shared<MenuPath>(*actions.menuPath) : nullptr,
+                           .appInstance = actions.appInstance,
+                           .name = "Menu Path"};
+}
+
+std::string SearchScreenSession::showNavigateToButton() const
+{
+    GlobalStates::page.showGoToButton = true;
+    return std::string(kNoNavigateToButton);
+}
+
 ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)
 {
     ResultPageView view;
@@ -150,6 +214,7 @@ ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)
     if (result.entityDefinition)
         view.entityPath = result.entityDefinition->entityPath.value_or("");
     view.service = std::move(service);
+    view.displayType = GlobalStates::settings.searchResultDisplayType;
     return view;
 }
 

@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "search/search_screen_actions.h"
 #include "navigation/form_link_request.h"
+#include "search/search_form_elements.h"
+#include "search/search_screen_actions.h"
 #include "search/search_screen_commands.h"
 
 namespace plexar {
-
-struct SearchFieldView {
-    std::string name;
-    std::string label;  // the field's label, else its name
-    bool required = false;
-};
-
-struct SearchSectionView {
-    std::string title;  // "DEFAULT" shows as "Default"
-    std::vector<SearchFieldView> fields;
-};
 
 // A copy of one result page for the screen; `service` pages on, on the worker only.
 struct ResultPageView {
@@ -31,6 +21,8 @@ struct ResultPageView {
     std::int64_t offset = 0;
     std::string entityPath;
     std::shared_ptr<SearchResultService> service;
+    // The view the result screen opens in: the one last chosen.
+    SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
 };
 
 struct SearchRunOutcome {
@@ -45,31 +37,48 @@ public:
                         std::optional<AppInstance> appInstance, bool isCloud);
 
     // Reads the menu path's search fields (fresh copies with empty texts) and the lists of
-    // values they draw from; a failed list leaves the fields as they are.
-    std::vector<SearchSectionView> prepare();
+    // values they draw from, and gives the form's elements; a failed list leaves its field
+    // a text criterion. The menu path also gets its child paths, each with its stored
+    // fields: the records opened from the screen show them as tabs.
+    SearchFormView prepare();
 
-    // Runs the button with the typed texts (by field name); a required field left empty
-    // stops the search with the form's message.
+    // Runs the button with the values given (by field name: typed texts, picked keys); a
+    // required field left empty stops the search with the form's message. Only criteria
+    // with a field record are searched for; element names also take their values.
     SearchRunOutcome run(SearchButton button, const std::map<std::string, std::string>& typed);
 
-    // The entries of the screen's menu that it runs: "Create New" (when records may be
-    // created), clearing the criteria and the cached result, and adding to favourites.
+    // The entries of the screen's menu: "Create New" only when records may be created.
     std::vector<SearchMenuEntry> menuEntries() const;
     // The text to show after each entry; the new record's form request for "Create New".
     std::string clearResults() const;
     std::string clearCriteria();
     // "<Entity Path> is added to favourite" only when the saved row has an id above 0.
     std::string addToFavourite() const;
-    Result<FormOpenRequest> newRecord() const;
+    // The new record's form starts from the values given, as a search would take them.
+    Result<FormOpenRequest> newRecord(const std::map<std::string, std::string>& typed);
+    // The form of a new chart_header record of the entity; fails with the invalid-path
+    // text when the charts have no local menu path.
+    Result<FormOpenRequest> newChartDefinition() const;
+    // The form of the entity's menu_path row, with the local "Menu Path" definition.
+    Result<FormOpenRequest> entityConfiguration() const;
+    // Remembers that the screen should show its navigate-to button; the text to show.
+    std::string showNavigateToButton() const;
 
     SearchScreenActions actions;
 
 private:
-    std::vector<SearchSectionView> sections() const;
+    void loadChildMenus();
+    // Puts the values given into the search document (the texts of its criteria records
+    // and its data) and sets the form's check: every required criterion has a value.
+    void takeCriteria(const std::map<std::string, std::string>& typed);
+
+    std::vector<SearchFieldView> _elements;  // of the last preparation, in form order
 };
 
 inline constexpr std::string_view kFavouriteNotAdded = "Could not add to favourite: ";
 inline constexpr std::string_view kNoNewRecordFound = "No new record found!";
+inline constexpr std::string_view kNoNavigateToButton =
+    "The navigate-to button is not part of the search screen yet: there is nothing to show.";
 
 // The page of `service` as the screen shows it.
 ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service);

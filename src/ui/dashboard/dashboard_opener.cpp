@@ -6,7 +6,9 @@
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
+#include "ui/dashboard/default_dashboard_erp.h"
 #include "ui/dashboard/fixed_dashboard.h"
+#include "ui/dashboard/user_dashboard_screen.h"
 
 namespace plexar {
 
@@ -35,6 +37,15 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
             }
         });
     worker.post([] { LocalScheduleProgram::shared().runPending(); });
+}
+
+QWidget* dashboardScreenFor(CoreWorker& worker, const DashboardRoute& route)
+{
+    if (route.kind == DashboardKind::user && route.userDashboard)
+        return new UserDashboardScreen(worker, route.instance, *route.userDashboard);
+    if (route.kind == DashboardKind::erpDefault)
+        return new DefaultDashboardErp(worker, route);
+    return new FixedDashboard(worker, route);
 }
 
 }  // namespace plexar

@@ -1,114 +1,39 @@
 #include "ui/dashboard/default_dashboard_erp.h"
 
-#include <QLabel>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QTabWidget>
 
-#include "ui/common/argb_color.h"
-#include "ui/common/shell_colors.h"
-#include "ui/common/window_device.h"
-#include "ui/dashboard/dashboard_tile_action.h"
-#include "ui/dashboard/tile_button.h"
-#include "ui/navigation/flow_layout.h"
-#include "ui/shell/screen_title.h"
+#include "core/dashboard/module_group_dashboard.h"
+#include "core/definition/module_group_integrator.h"
+#include "ui/common/core_worker.h"
+#include "ui/dashboard/dashboard_navigation_list.h"
 
 namespace plexar {
 
-namespace {
-
-constexpr int kTileSpacing = 10;
-
-bool isSapDashboard(const DashboardRoute& route)
-{
-    if (route.kind == DashboardKind::sapDefault)
-        return true;
-    if (route.kind != DashboardKind::erpDefault || !route.instance.type)
-        return false;
-    const EntityType type = *route.instance.type;
-    return type == EntityType::sapHana || type == EntityType::sapHanaCloud || type == EntityType::sapHanaCloudSimilar;
-}
-
-QString titleFor(const DashboardRoute& route)
-{
-    if (route.userDashboard && route.userDashboard->dashboardName)
-        return QString::fromStdString(*route.userDashboard->dashboardName);
-    return QString::fromStdString(route.instance.instanceName.value_or("Dashboard"));
-}
-
-}  // namespace
-
-std::vector<const std::vector<DashboardTile>*> DefaultDashboardErp::tileSetsFor(const DashboardRoute& route)
-{
-    if (isSapDashboard(route))
-        return {&customizationButtons(), &finButtonsSAP(), &scmButtonsSAP(), &otherButtonsSAP()};
-    return {&customizationButtons(), &finButtons(), &scmButtons(), &otherButtons()};
-}
-
 DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute route, QWidget* parent)
-    : QWidget(parent), _worker(worker), _route(std::move(route)), _title(nullptr)
+    : TabbedDashboard(worker, route.instance, parent), _worker(worker), _route(std::move(route))
 {
-    const ShellColors colors = shellColors();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("dashboardBar"));
-    bar->setStyleSheet(QStringLiteral("#dashboardBar { background: %1; }").arg(toQColor(colors.headerBg).name()));
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(8, 4, 8, 4);
-    _title = new ScreenTitle(worker, titleFor(_route), _route.instance, windowDevice(parent),
-                             {.onCurrentDashboard = true});
-    barLayout->addWidget(_title);
-    layout->addWidget(bar);
-
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("dashboardBody"));
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(24, 16, 24, 24);
-    bodyLayout->setSpacing(20);
-    const QStringList headings = {tr("Configuration"), tr("Financials"), tr("Supply Chain"), tr("Others")};
-    const auto sets = tileSetsFor(_route);
-    for (std::size_t index = 0; index < sets.size(); ++index)
-        bodyLayout->addWidget(tileSection(headings[qsizetype(index)], *sets[index]));
-    bodyLayout->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("dashboardScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(body);
-    layout->addWidget(scroll, 1);
+    setObjectName(QStringLiteral("defaultDashboardErp"));
+    const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
+    _worker.call<std::vector<ModuleGroup>>([type] { return dashboardModuleGroups(type); }, this,
+                                           [this](std::vector<ModuleGroup> groups) { showGroups(groups); });
 }
 
-QList<TileButton*> DefaultDashboardErp::tiles() const
+void DefaultDashboardErp::showGroups(const std::vector<ModuleGroup>& groups)
 {
-    return findChildren<TileButton*>();
-}
-
-QWidget* DefaultDashboardErp::tileSection(const QString& heading, const std::vector<DashboardTile>& tiles)
-{
-    auto* section = new QWidget;
-    auto* layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(heading);
-    title->setObjectName(QStringLiteral("dashboardHeading"));
-    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600; color: %1;")
-                             .arg(toQColor(shellColors().pageText).name()));
-    layout->addWidget(title);
-    auto* grid = new QWidget;
-    auto* flow = new FlowLayout(grid);
-    flow->setSpacing(kTileSpacing);
-    for (const DashboardTile& tile : tiles) {
-        auto* button = new TileButton(QString::fromStdString(tile.icon), QString::fromStdString(tile.label), grid);
-        button->setToolTip(QString::fromStdString(tile.code));
-        connect(button, &TileButton::clicked, this, [this, &tile, button] {
-            openDashboardTile(_worker, tile, _route, button);
-        });
-        flow->addWidget(button);
+    if (groups.empty()) {
+        showNoModules();
+        return;
     }
-    layout->addWidget(grid);
-    return section;
+    QTabWidget* tabs = showTabs();
+    for (const ModuleGroup& group : groups) {
+        const ModuleListRequest request{.entityType = _route.instance.type,
+                                        .appInstance = _route.instance,
+                                        .moduleGroupType =
+                                            ModuleGroupIntegrator::getModuleGroupTypeFromString(group.moduleGroupType)};
+        tabs->addTab(new DashboardNavigationList(_worker, request, false, this), tabIcon(group.icon),
+                     QString::fromStdString(group.moduleGroupType.value_or("")));
+    }
+    emit loaded();
 }
 
 }  // namespace plexar

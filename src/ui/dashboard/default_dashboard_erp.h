@@ -1,37 +1,28 @@
 #pragma once
-// The dashboard a login lands on: the instance's title bar over its tile sets (the local
-// configuration tiles and the module tiles of its kind of back-end). The tiles flow in
-// rows as wide as the window, so every tile stays in reach at any width.
-#include <QWidget>
+// The start screen of an instance with a back-end type: one tab per module group of that
+// type, each showing the group's modules as buttons and, on a window wider than 600, the
+// group's message tiles and charts beside them. The groups are read anew every time the
+// screen is built.
+#include <vector>
 
+#include "core/definition/module_group.h"
 #include "core/startup/dashboard_navigation.h"
-#include "core/startup/dashboard_tile_sets.h"
+#include "ui/dashboard/tabbed_dashboard.h"
 
 namespace plexar {
 
-class CoreWorker;
-class ScreenTitle;
-class TileButton;
-
-class DefaultDashboardErp final : public QWidget {
+class DefaultDashboardErp final : public TabbedDashboard {
     Q_OBJECT
 public:
     DefaultDashboardErp(CoreWorker& worker, DashboardRoute route, QWidget* parent = nullptr);
 
     const DashboardRoute& route() const { return _route; }
-    ScreenTitle* screenTitle() const { return _title; }
-    // The tiles in the order they show.
-    QList<TileButton*> tiles() const;
-
-    // The sets a route shows: the SAP sets for SAP dashboards, else the Oracle ones.
-    static std::vector<const std::vector<DashboardTile>*> tileSetsFor(const DashboardRoute& route);
 
 private:
-    QWidget* tileSection(const QString& heading, const std::vector<DashboardTile>& tiles);
+    void showGroups(const std::vector<ModuleGroup>& groups);
 
     CoreWorker& _worker;
     DashboardRoute _route;
-    ScreenTitle* _title;
 };
 
 }  // namespace plexar

@@ -12,25 +12,16 @@
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
-#include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
+#include "ui/dashboard/dashboard_bar.h"
 #include "ui/dashboard/dashboard_tile_action.h"
-#include "ui/dashboard/default_dashboard_erp.h"
-#include "ui/dashboard/quick_search_icon.h"
-#include "ui/favourites/user_favourite_screen.h"
 #include "ui/dashboard/tile_button.h"
+#include "ui/favourites/user_favourite_screen.h"
 #include "ui/navigation/flow_layout.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/shell_navigation.h"
-#include "ui/shell/screen_title.h"
 
 namespace plexar {
-
-bool FixedDashboard::isFixed(DashboardKind kind)
-{
-    return kind == DashboardKind::sapDefault || kind == DashboardKind::oracleDefault ||
-           kind == DashboardKind::ebsDefault || kind == DashboardKind::main;
-}
 
 std::vector<const std::vector<DashboardTile>*> FixedDashboard::tabSetsFor(DashboardKind kind)
 {
@@ -48,22 +39,13 @@ FixedDashboard::FixedDashboard(CoreWorker& worker, DashboardRoute route, QWidget
     : QWidget(parent), _worker(worker), _route(std::move(route)), _tabs(new QTabWidget),
       _bottomBar(new QButtonGroup(this))
 {
-    const ColorScheme& scheme = selectedColorScheme();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("fixedDashboardBar"));
-    bar->setStyleSheet(QStringLiteral("#fixedDashboardBar { background: %1; }").arg(toQColor(scheme.headerBg).name()));
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(8, 4, 8, 4);
-    _title = new ScreenTitle(worker, tr(kTitle), _route.instance, windowDevice(parent), {.onCurrentDashboard = true});
-    barLayout->addWidget(_title, 1);
-    // The main dashboard is the one reached without an instance of its own.
-    barLayout->addWidget(new QuickSearchIcon(
-        worker, _route.kind == DashboardKind::main ? std::nullopt : std::optional(_route.instance)));
-    layout->addWidget(bar);
+    const DashboardBar bar = dashboardBar(worker, tr(kTitle), _route.instance, parent, false);
+    _title = bar.title;
+    layout->addWidget(bar.bar);
 
     _tabs->setObjectName(QStringLiteral("fixedDashboardTabs"));
     const QColor iconColor = palette().color(QPalette::WindowText);
@@ -152,13 +134,6 @@ void FixedDashboard::onBottomBarTap(int index)
     } else if (ScreenNavigator* navigator = ScreenNavigator::of(this)) {
         navigator->push([this] { return new UserFavouriteScreen(_worker); });
     }
-}
-
-QWidget* dashboardScreenFor(CoreWorker& worker, const DashboardRoute& route)
-{
-    if (FixedDashboard::isFixed(route.kind))
-        return new FixedDashboard(worker, route);
-    return new DefaultDashboardErp(worker, route);
 }
 
 }  // namespace plexar

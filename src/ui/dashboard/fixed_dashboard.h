@@ -27,8 +27,6 @@ public:
 
     FixedDashboard(CoreWorker& worker, DashboardRoute route, QWidget* parent = nullptr);
 
-    // Whether the route's kind is one of the fixed dashboards.
-    static bool isFixed(DashboardKind kind);
     // The four tile sets of a kind, in the order of the tabs SCM, Finance, Others and Ext.
     static std::vector<const std::vector<DashboardTile>*> tabSetsFor(DashboardKind kind);
     // The back-end type the module tiles open their dashboards for.
@@ -55,9 +53,5 @@ private:
     QTabWidget* _tabs;
     QButtonGroup* _bottomBar;
 };
-
-// The screen of a dashboard route: a fixed dashboard for the fixed kinds, else the
-// instance's dashboard.
-QWidget* dashboardScreenFor(CoreWorker& worker, const DashboardRoute& route);
 
 }  // namespace plexar

@@ -17,6 +17,7 @@
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/navigation/window_list_bar_down.h"
 #include "ui/reports/report_list_screen.h"
+#include "ui/search/saved_query_list_screen.h"
 #include "ui/shell/loading_views.h"
 #include "ui/shell/notification_icon.h"
 
@@ -66,7 +67,7 @@ void ModuleDashboard::showTabs(MainDashBoardService service)
     add(new UserFavouriteScreen(_worker, _moduleCode, true, _applicationCode), "favorite_border", tr("Favourites"));
     add(new ChartListScreen(_worker, _moduleCode, true, _applicationCode), "pie_chart", tr("Charts"));
     add(new ReportListScreen(_worker, _moduleCode, true, _applicationCode), "bubble_chart", tr("Reports"));
-    add(screenLaunchers().savedQueryList(_worker, _moduleCode, _applicationCode), "search_off", tr("Queries"));
+    add(new SavedQueryListScreen(_worker, _moduleCode, true, _applicationCode), "search_off", tr("Queries"));
     clearLayout(*_body);
     _body->addWidget(_tabs);
     emit tabsShown();

@@ -2,6 +2,9 @@
 
 #include "ui/charts/sample_charts.h"
 #include "ui/config_lists/chart_list_screen.h"
+#include "ui/config_lists/customization_list_screen.h"
+#include "ui/config_lists/dashboard_list_screen.h"
+#include "ui/config_lists/tab_list_screen.h"
 #include "ui/dashboard/module_dashboard.h"
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/favourites/user_favourite_screen.h"
@@ -10,6 +13,7 @@
 #include "ui/navigation/placeholder_page.h"
 #include "ui/reports/report_list_screen.h"
 #include "ui/scanner/barcode_scan.h"
+#include "ui/search/saved_query_list_screen.h"
 #include "ui/settings/app_config_screen.h"
 
 namespace plexar {
@@ -40,13 +44,6 @@ ScreenLaunchers placeholderLaunchers()
         .moduleDashboard = [](CoreWorker& worker, const ModuleDashboardRequest& request) -> QWidget* {
             return new ModuleDashboard(worker, request);
         },
-        .savedQueryList = [](CoreWorker&, const std::optional<std::string>&,
-                             const std::optional<std::string>&) -> QWidget* {
-            return new PlaceholderPage(QStringLiteral("Saved Queries"), QString());
-        },
-        .savedSearchScreen = [](CoreWorker&, const SavedSearchResult& savedSearch) -> QWidget* {
-            return new PlaceholderPage(text(savedSearch.savedResultName), QStringLiteral("Saved search results"));
-        },
         .drawerScreen = [](CoreWorker& worker, const std::string& key, const QString& title) -> QWidget* {
             if (key == "app_default")
                 return new AppDefaultListScreen(worker);
@@ -58,8 +55,16 @@ ScreenLaunchers placeholderLaunchers()
                 return new UserFavouriteScreen(worker);
             if (key == "chart_definition")
                 return new ChartListScreen(worker);
+            if (key == "saved_search_result")
+                return new SavedQueryListScreen(worker, std::nullopt, false, std::nullopt);
             if (key == "report_screen")
                 return new ReportListScreen(worker, std::nullopt, false, std::nullopt);
+            if (key == "tab_header")
+                return new TabListScreen(worker);
+            if (key == "dashboard_list")
+                return new DashboardListScreen(worker);
+            if (key == "customization_list")
+                return new CustomizationListScreen(worker);
             return new PlaceholderPage(title, QString());
         },
     };

@@ -1,7 +1,7 @@
 #pragma once
 // The screens that navigation opens but other parts of the program build: the search
 // screen of an entity, the record form, the sample charts, the barcode scanner, a
-// module's dashboard, a saved search's results and the screens behind the drawer's entries. Each is made by a
+// module's dashboard and the screens behind the drawer's entries. Each is made by a
 // replaceable function; until its part is built, the one placeholder page stands in,
 // naming the screen and saying it is not available yet.
 #include <QString>
@@ -14,7 +14,6 @@
 #include "core/definition/entity_definition.h"
 #include "core/definition/menu_path.h"
 #include "core/navigation/form_link_request.h"
-#include "core/search/saved_search_result.h"
 #include "core/util/enums.h"
 
 class QWidget;
@@ -44,13 +43,6 @@ struct ScreenLaunchers {
     std::function<QWidget*(const std::string& pathCode)> chartScreen{};
     std::function<QWidget*()> barcodeScan{};
     std::function<QWidget*(CoreWorker& worker, const ModuleDashboardRequest&)> moduleDashboard{};
-    // The saved queries of a module and application (all of them without either), as a
-    // list without an app bar of its own.
-    std::function<QWidget*(CoreWorker& worker, const std::optional<std::string>& module,
-                           const std::optional<std::string>& applicationCode)>
-        savedQueryList{};
-    // The result screen of a saved search, run again from its stored URL.
-    std::function<QWidget*(CoreWorker& worker, const SavedSearchResult&)> savedSearchScreen{};
     // A screen of the local configuration, by its key and title: the screens behind the
     // drawer's entries, the dashboard tiles of settings, actions, queries and dashboards,
     // and the list of all dashboards of the screen titles.

@@ -18,6 +18,7 @@
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/shell/full_page_card.h"
+#include "ui/search/saved_search_result_screen.h"
 
 namespace plexar {
 
@@ -95,6 +96,8 @@ QWidget* ReportScreen::tabPage(const MenuAndSearchResult& tab)
                                                .entityDefinition = tab.menuPath->entityDefinition,
                                                .menuPath = std::make_shared<MenuPath>(*tab.menuPath),
                                                .appInstance = std::nullopt});
+    if (tab.type == MenuAndSearchResultType::SAVED_QUERY && tab.savedSearchResult)
+        return new SavedSearchResultScreen(_worker, {.savedSearch = *tab.savedSearchResult, .openedAsFullPage = false});
     auto* none = new QLabel(tr(kNoResults));
     none->setObjectName(QStringLiteral("reportNoResults"));
     none->setAlignment(Qt::AlignCenter);

@@ -1,7 +1,6 @@
 #include "ui/search/entity_search_screen.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -9,7 +8,6 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "core/search/search_layout.h"
 #include "core/state/global_states.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
@@ -20,35 +18,26 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/dialogs/qor_dialog.h"
-#include "ui/navigation/flow_layout.h"
+#include "ui/fields/field_edit_sink.h"
 #include "ui/search/open_form.h"
+#include "ui/search/search_criteria_form.h"
 #include "ui/search/search_result_screen.h"
 
 namespace plexar {
 namespace {
 
-constexpr int kWideFieldWidth = 450;
-
 struct PreparedForm {
-    std::vector<SearchSectionView> sections;
+    SearchFormView form;
     std::vector<SearchMenuEntry> menu;
     std::int64_t perPage = 0;
+    SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
+    std::optional<MenuPath> menuPath;  // found when the screen had none, with its child paths
 };
 
 QString screenTitle(const SearchScreenRequest& request)
 {
     const EntityDefinition& definition = *request.entityDefinition;
     return QString::fromStdString(definition.entityName.value_or(definition.entityPath.value_or("")));
-}
-
-QWidget* labelled(const QString& label, QLineEdit* edit)
-{
-    auto* box = new QWidget;
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 16, 8);
-    layout->addWidget(new QLabel(label));
-    layout->addWidget(edit);
-    return box;
 }
 
 QPushButton* searchBarButton(const QString& text, const QString& icon)
@@ -71,8 +60,10 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
       _session(std::make_shared<SearchScreenSession>(
           _request.entityDefinition, _request.menuPath ? std::optional<MenuPath>(*_request.menuPath) : std::nullopt,
           _request.appInstance, _request.isCloud)),
+      _sink(std::make_shared<FieldEditSink>(
+          worker, FieldDocuments{_session->actions.searchFormHeader, _session->actions.searchFormHeader,
+                                 _session->actions.criteriaFormHeader})),
       _form(new QVBoxLayout),
-      _perPage(new QLineEdit),
       _search(searchBarButton(tr("Search"), QStringLiteral("search"))),
       _view(searchBarButton(tr("View"), QStringLiteral("search_off"))),
       _menu(new QToolButton)
@@ -110,66 +101,43 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     connect(_search, &QPushButton::clicked, this, [this] { runSearch(SearchButton::search); });
     connect(_view, &QPushButton::clicked, this, [this] { runSearch(SearchButton::view); });
 
-    _perPage->setObjectName(QStringLiteral("PerPage"));
     _worker.call<PreparedForm>(
         [session = _session] {
-            auto sections = session->prepare();
-            return PreparedForm{std::move(sections), session->menuEntries(), GlobalStates::getPerPage()};
+            SearchFormView form = session->prepare();
+            return PreparedForm{std::move(form), session->menuEntries(), GlobalStates::getPerPage(),
+                                GlobalStates::settings.searchResultDisplayType, session->actions.menuPath};
         },
         this, [this](PreparedForm prepared) {
-            _perPage->setText(QString::number(prepared.perPage));
-            showForm(prepared.sections);
+            if (prepared.menuPath)  // the results and their records open with it
+                _request.menuPath = std::make_shared<MenuPath>(std::move(*prepared.menuPath));
+            showForm(prepared.form, prepared.perPage, prepared.displayType);
             fillMenu(prepared.menu);
         });
 }
 
 QLineEdit* EntitySearchScreen::field(const std::string& name) const
 {
-    const auto found = _fields.find(name);
-    return found == _fields.end() ? nullptr : found->second;
+    return _criteria ? _criteria->textInput(name) : nullptr;
 }
 
-void EntitySearchScreen::showForm(const std::vector<SearchSectionView>& sections)
+QLineEdit* EntitySearchScreen::perPageField() const
 {
-    if (sections.empty()) {
-        auto* none = new QLabel(
-            tr("No fields found for %1. Read the user guide to understand how new menu paths are defined; else, "
-               "contact your admin.\n\nYou can try a blank search by clicking on the below search button.")
-                .arg(screenTitle(_request)));
-        none->setWordWrap(true);
-        _form->addWidget(none);
-    }
-    for (std::size_t index = 0; index < sections.size(); ++index) {
-        auto* header = new QToolButton;
-        header->setText(QString::fromStdString(sections[index].title));
-        header->setCheckable(true);
-        header->setChecked(index == 0);  // only the first section starts expanded
-        header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        header->setArrowType(index == 0 ? Qt::DownArrow : Qt::RightArrow);
-        header->setAutoRaise(true);
-        auto* body = new QWidget;
-        auto* flow = new FlowLayout(body);
-        for (const SearchFieldView& view : sections[index].fields) {
-            auto* edit = new QLineEdit;
-            edit->setObjectName(QString::fromStdString(view.name));
-            _fields[view.name] = edit;
-            auto* box = labelled(QString::fromStdString(view.label) + (view.required ? QStringLiteral(" *") : QString()),
-                                 edit);
-            _fieldBoxes.push_back(box);
-            flow->addWidget(box);
-        }
-        body->setVisible(index == 0);
-        connect(header, &QToolButton::toggled, body, [header, body](bool open) {
-            body->setVisible(open);
-            header->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        });
-        _form->addWidget(header);
-        _form->addWidget(body);
-    }
-    auto* perPageBox = labelled(tr("Per Page"), _perPage);
-    _fieldBoxes.push_back(perPageBox);
-    _form->addWidget(perPageBox);
-    fitFieldBoxes();
+    return _criteria ? _criteria->perPageField() : nullptr;
+}
+
+void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPage,
+                                  SearchResultDisplayType displayType)
+{
+    _criteria = new SearchCriteriaForm(form, screenTitle(_request), _sink, perPage, displayType);
+    connect(_criteria, &SearchCriteriaForm::displayTypePicked, this, [this](const QString& key) {
+        _worker.call<bool>(
+            [key = key.toStdString()] {
+                return bool(GlobalStates::setGlobalStateValues("searchResultDisplayType", key));
+            },
+            this, [](bool) {});
+    });
+    _form->addWidget(_criteria);
+    _criteria->fitToWidth(width());
 }
 
 void EntitySearchScreen::fillMenu(const std::vector<SearchMenuEntry>& entries)
@@ -183,27 +151,41 @@ void EntitySearchScreen::fillMenu(const std::vector<SearchMenuEntry>& entries)
 
 void EntitySearchScreen::runMenuAction(FormAction action)
 {
-    if (action == FormAction::add) {
-        _worker.call<Result<FormOpenRequest>>([session = _session] { return session->newRecord(); }, this,
-                                              [this](Result<FormOpenRequest> open) {
-                                                  if (!open)
-                                                      return say(open.error());
-                                                  openForm(this, _worker, *open);
-                                              });
+    if (action == FormAction::add || action == FormAction::createChart || action == FormAction::configEntity) {
+        std::map<std::string, std::string> typed;
+        if (_criteria)
+            typed = _criteria->values();
+        _worker.call<Result<FormOpenRequest>>(
+            [session = _session, action, typed = std::move(typed)] {
+                if (action == FormAction::createChart)
+                    return session->newChartDefinition();
+                if (action == FormAction::configEntity)
+                    return session->entityConfiguration();
+                return session->newRecord(typed);
+            },
+            this, [this](Result<FormOpenRequest> open) {
+                if (!open)
+                    return say(open.error());
+                openForm(this, _worker, *open);
+            });
         return;
     }
     _worker.call<std::string>(
         [session = _session, action] {
-            if (action == FormAction::clearSearch)
+            switch (action) {
+            case FormAction::clearSearch:
                 return session->clearResults();
-            if (action == FormAction::clearSearchCriteria)
+            case FormAction::clearSearchCriteria:
                 return session->clearCriteria();
-            return session->addToFavourite();
+            case FormAction::showNavigateToButton:
+                return session->showNavigateToButton();
+            default:
+                return session->addToFavourite();
+            }
         },
         this, [this, action](std::string text) {
-            if (action == FormAction::clearSearchCriteria && text == kSearchCriteriaCleared)
-                for (const auto& [name, edit] : _fields)
-                    edit->clear();
+            if (action == FormAction::clearSearchCriteria && text == kSearchCriteriaCleared && _criteria)
+                _criteria->clearTexts();
             say(text);
         });
 }
@@ -213,29 +195,24 @@ void EntitySearchScreen::say(const std::string& text)
     showBottomSheet(this, QString::fromStdString(text), {.color = QColor::fromRgba(selectedColorScheme().headerBg)});
 }
 
-void EntitySearchScreen::fitFieldBoxes()
-{
-    const int width = searchFormIsWide(this->width()) ? kWideFieldWidth : std::max(0, this->width() - 32);
-    for (QWidget* box : _fieldBoxes)
-        box->setFixedWidth(width);
-}
-
 void EntitySearchScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fitFieldBoxes();
+    if (_criteria)
+        _criteria->fitToWidth(width());
 }
 
 void EntitySearchScreen::runSearch(SearchButton button)
 {
-    std::map<std::string, std::string> typed;
-    for (const auto& [name, edit] : _fields)
-        typed[name] = edit->text().toStdString();
+    if (!_criteria)
+        return;  // the form is still being prepared
+    _criteria->validate();  // shows each criterion's check; the session gives the message
+    std::map<std::string, std::string> typed = _criteria->values();
     QPointer<MessageSheet> sheet =
         showCustomModalBottomSheet(this, tr("Search in Progress..."),
                                    {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<SearchRunOutcome>(
-        [session = _session, button, typed = std::move(typed), perPage = _perPage->text().toStdString()] {
+        [session = _session, button, typed = std::move(typed), perPage = _criteria->perPageField()->text().toStdString()] {
             GlobalStates::settings.perPageController = perPage;
             return session->run(button, typed);
         },

@@ -1,12 +1,11 @@
 #pragma once
-// The search screen of one entity: the app bar with the entity's name, its search fields
-// in collapsible sections (wrapping rows above 600, one column at 600 or less), the page
-// size, and the "Search" and "View" buttons. A search runs on the core worker under the
-// "Search in Progress..." sheet; rows open the result screen, anything else a message.
-// Its menu creates a record, clears the criteria or the cached result, or adds the entity
-// to the favourites.
+// The search screen of one entity: the app bar with the entity's name, its criteria
+// (SearchCriteriaForm), and the "Search" and "View" buttons. A search runs on the core
+// worker under the "Search in Progress..." sheet; rows open the result screen, anything
+// else a message. Its menu creates a record, clears the criteria or the cached result,
+// opens a new chart definition or the entity's menu-path configuration, adds the entity
+// to the favourites, or says that the navigate-to button does not exist yet.
 #include <QWidget>
-#include <map>
 #include <memory>
 
 #include "core/search/search_screen_session.h"
@@ -20,15 +19,19 @@ class QVBoxLayout;
 namespace plexar {
 
 class CoreWorker;
+class FieldEditSink;
+class SearchCriteriaForm;
 
 class EntitySearchScreen final : public QWidget {
     Q_OBJECT
 public:
     EntitySearchScreen(CoreWorker& worker, SearchScreenRequest request, QWidget* parent = nullptr);
 
-    // The text field of a search field, by name; null when the form has none.
+    // The text input of a text criterion, by name; null when the form has none.
     QLineEdit* field(const std::string& name) const;
-    QLineEdit* perPageField() const { return _perPage; }
+    // The criteria once prepared; null before.
+    SearchCriteriaForm* criteriaForm() const { return _criteria; }
+    QLineEdit* perPageField() const;
     QPushButton* searchButton() const { return _search; }
     QPushButton* viewButton() const { return _view; }
 
@@ -42,21 +45,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showForm(const std::vector<SearchSectionView>& sections);
+    void showForm(const SearchFormView& form, std::int64_t perPage, SearchResultDisplayType displayType);
     void fillMenu(const std::vector<SearchMenuEntry>& entries);
     void say(const std::string& text);
-    void fitFieldBoxes();
 
     CoreWorker& _worker;
     SearchScreenRequest _request;
     std::shared_ptr<SearchScreenSession> _session;  // used on the worker only
+    std::shared_ptr<FieldEditSink> _sink;  // the criteria's edits, into the session's documents
     QVBoxLayout* _form;
-    QLineEdit* _perPage;
+    SearchCriteriaForm* _criteria = nullptr;
     QPushButton* _search;
     QPushButton* _view;
     QToolButton* _menu;
-    std::map<std::string, QLineEdit*> _fields;
-    std::vector<QWidget*> _fieldBoxes;
 };
 
 }  // namespace plexar

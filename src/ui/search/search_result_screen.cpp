@@ -24,10 +24,15 @@
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/qor_dialog.h"
+#include "ui/common/window_device.h"
 #include "ui/navigation/shell_navigation.h"
+#include "ui/navigation/window_list_bar_down.h"
 #include "ui/search/open_form.h"
 #include "ui/search/result_card_delegate.h"
 #include "ui/search/result_rows_model.h"
+#include "ui/search/search_result_nav_bar.h"
+#include "ui/search/search_result_table_view.h"
+#include "ui/search/search_result_tile_view.h"
 
 namespace plexar {
 namespace {
@@ -107,7 +112,74 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
     showInRightPanel(placeholder);
     addSelectActions(layout);
     layout->addLayout(panes, 1);
+    _displayType = page.displayType;
+    addViews(panes);
+    _navBar = new SearchResultNavBar(
+        _worker, _displayType, _request, page,
+        [this](SearchResultDisplayType displayType) { rebuildWithSearchResultDisplayType(displayType); });
+    placeBottomBar();
     showPage(std::move(page));
+}
+
+void SearchResultScreen::addViews(QHBoxLayout* panes)
+{
+    _tiles = new SearchResultTileView(_request.entityDefinition);
+    _table = new SearchResultTableView(_worker, _request, [this](int row, FormAction action) {
+        runRowAction(row, action, QString::fromUtf8(toValue(action).data(), qsizetype(toValue(action).size())));
+    });
+    panes->insertWidget(1, _tiles, 1);
+    panes->insertWidget(2, _table, 1);
+}
+
+bool SearchResultScreen::showsTwoPanes() const
+{
+    return _displayType == SearchResultDisplayType::LIST && resultListIsWide(width());
+}
+
+QWidget* SearchResultScreen::shownView() const
+{
+    switch (_displayType) {
+    case SearchResultDisplayType::TILE:
+        return _tiles;
+    case SearchResultDisplayType::TABLE:
+        return _table;
+    default:
+        return _list;
+    }
+}
+
+void SearchResultScreen::rebuildWithSearchResultDisplayType(SearchResultDisplayType displayType)
+{
+    _displayType = displayType;
+    placeForWidth();
+}
+
+void SearchResultScreen::hideAppBar()
+{
+    _appBar->hide();
+}
+
+void SearchResultScreen::hideBottomBar()
+{
+    _showBottomBar = false;
+    _bottomBar->hide();
+}
+
+void SearchResultScreen::placeBottomBar()
+{
+    const int windowWidth = window()->width();
+    if (_bottomBar && windowWidth == _bottomBarWidth)
+        return;
+    // The bar is made as wide as the window: a new window width makes it anew.
+    if (_bottomBar) {
+        _navBar->setParent(nullptr);
+        delete _bottomBar;
+    }
+    _bottomBarWidth = windowWidth;
+    _bottomBar = new WindowListBarDown(_worker, windowDevice(this), _navBar, std::nullopt, this);
+    _bottomBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout()->addWidget(_bottomBar);
+    _bottomBar->setVisible(_showBottomBar);
 }
 
 void SearchResultScreen::addSelectActions(QVBoxLayout* layout)
@@ -136,7 +208,7 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
     _worker.call<Result<FormOpenRequest>>(
         [request = _request, data = _model->row(row), firstEvent] {
             Result<FormOpenRequest> record =
-                recordOfRow(request.entityDefinition, request.menuPath, request.appInstance, data);
+                recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data);
             if (record && firstEvent)
                 record->firstEvent = *firstEvent;
             return record;
@@ -146,7 +218,7 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
                 showBottomSheet(this, QString::fromStdString(open.error()));
                 return;
             }
-            if (resultListIsWide(width()))
+            if (showsTwoPanes())
                 showInRightPanel(screenLaunchers().formScreen(_worker, *open, true));
             else
                 openForm(this, _worker, *open);
@@ -294,6 +366,9 @@ void SearchResultScreen::showPage(ResultPageView page)
 {
     _page = std::move(page);
     _model->setRows(_page.rows);
+    _tiles->setRows(_page.rows);
+    _table->setRows(_page.rows);
+    _navBar->setPage(_page);
     placeForWidth();
 }
 
@@ -303,10 +378,13 @@ void SearchResultScreen::placeForWidth()
     _previous->setVisible(wideBar && _page.offset > 0);
     _next->setVisible(wideBar);
     _menu->setVisible(!wideBar);
-    const bool twoPanes = resultListIsWide(width());
+    const bool twoPanes = showsTwoPanes();
     _divider->setVisible(twoPanes);
     _rightPanel->setVisible(twoPanes);
-    _list->setVisible(!twoPanes || _showResultList);
+    for (QWidget* view : {static_cast<QWidget*>(_list), static_cast<QWidget*>(_tiles), static_cast<QWidget*>(_table)})
+        view->setVisible(view == shownView() && (!twoPanes || _showResultList));
+    if (_selectActions)  // the tiles carry their own; the table has none
+        _selectActions->setVisible(_displayType == SearchResultDisplayType::LIST);
     _divider->setArrowType(_showResultList ? Qt::LeftArrow : Qt::RightArrow);
     _divider->setToolTip(_showResultList ? tr("Hide search result") : tr("Show search results."));
     _list->setMaximumWidth(twoPanes ? kListPaneWidth : QWIDGETSIZE_MAX);
@@ -315,6 +393,7 @@ void SearchResultScreen::placeForWidth()
 void SearchResultScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeBottomBar();
     placeForWidth();
 }
 

@@ -2,14 +2,16 @@
 // One page of search results: the app bar with the entity's name and the paging buttons
 // (above 600; else one menu), and the rows as cards in a list. Activating a row, or
 // "View" in its menu, opens its record in the form screen by the row's record link: on a
-// page of its own up to 900, beside the list above. The link and the pages are found on
-// the core worker.
+// page of its own up to 900, beside the list above. The page can also be shown as tiles or
+// as a table, switched by the navigation bar at the bottom. The link and the pages are
+// found on the core worker.
 #include <QWidget>
 
 #include "core/search/search_screen_session.h"
 #include "ui/navigation/screen_launchers.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QListView;
 class QVBoxLayout;
 class QToolButton;
@@ -19,6 +21,9 @@ namespace plexar {
 class AppBar;
 class CoreWorker;
 class ResultRowsModel;
+class SearchResultNavBar;
+class SearchResultTableView;
+class SearchResultTileView;
 
 class SearchResultScreen final : public QWidget {
     Q_OBJECT
@@ -37,6 +42,16 @@ public:
     // "Select Action": shown only when the entity posts somewhere, else null.
     QComboBox* selectActions() const { return _selectActions; }
     const ResultRowsModel& rows() const { return *_model; }
+    SearchResultNavBar* navBar() const { return _navBar; }
+    SearchResultTileView* tiles() const { return _tiles; }
+    SearchResultTableView* table() const { return _table; }
+    SearchResultDisplayType displayType() const { return _displayType; }
+
+    // Shows the page in that view: the card list, the tiles or the table.
+    void rebuildWithSearchResultDisplayType(SearchResultDisplayType displayType);
+    // Inside another page: without its own app bar, or without the bottom bar.
+    void hideAppBar();
+    void hideBottomBar();
 
     void showNextPage() { turnPage(false); }
     void showPreviousPage() { turnPage(true); }
@@ -63,6 +78,11 @@ private:
     void placeForWidth();
     void showInRightPanel(QWidget* content);
     void toggleList();
+    void addViews(QHBoxLayout* panes);
+    QWidget* shownView() const;
+    // Only the card list keeps a pane for the record beside it.
+    bool showsTwoPanes() const;
+    void placeBottomBar();
 
     CoreWorker& _worker;
     SearchScreenRequest _request;
@@ -77,6 +97,13 @@ private:
     QToolButton* _divider;
     QWidget* _rightPanel;
     bool _showResultList = true;
+    SearchResultDisplayType _displayType = SearchResultDisplayType::LIST;
+    SearchResultTileView* _tiles = nullptr;
+    SearchResultTableView* _table = nullptr;
+    SearchResultNavBar* _navBar = nullptr;
+    QWidget* _bottomBar = nullptr;
+    int _bottomBarWidth = 0;
+    bool _showBottomBar = true;
 };
 
 }  // namespace plexar

@@ -10,7 +10,7 @@
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/simple_badge.h"
 #include "ui/dialogs/qor_dialog.h"
-#include "ui/navigation/screen_launchers.h"
+#include "ui/search/saved_search_result_screen.h"
 #include "ui/shell/poll_timer.h"
 
 namespace plexar {
@@ -71,7 +71,7 @@ void NotificationIcon::open()
                 return;
             }
             if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                navigator->push([&] { return screenLaunchers().savedSearchScreen(_worker, **found); });
+                navigator->push([&] { return new SavedSearchResultScreen(_worker, {.savedSearch = **found}); });
         });
 }
 

@@ -143,15 +143,15 @@ protected:
 
 TEST_F(AppActionsStartTest, EntriesStartTheirJobsAndDisabledOnesNothing)
 {
-    const std::string notYet = " is not available in this version yet";
     EXPECT_EQ(outcomeOf("Reset Config"), "nothing");
     EXPECT_EQ(outcomeOf("Export Database"), "nothing");
     EXPECT_EQ(outcomeOf("Make Hidden "), "nothing");  // opens its form
     // "A" is offered but not stored, so there is nothing to generate for.
     EXPECT_EQ(outcomeOf("Create REST APIs For A"),
               "AppActionsUpdateError: Error in getting form data : \nFailed to create REST APIs");
+    // Without a stored application the paths of Oracle EBS are linked, and there are none.
     EXPECT_EQ(outcomeOf("Create All Paths For A"),
-              "AppActionsUpdateError: Error in getting form data : Creating child menu paths" + notYet);
+              "AppActionsUpdated: \nChild menu paths are successfully created for Oracle EBS");
     EXPECT_EQ(outcomeOf("Import Config From Server"),
               "AppActionsUpdateError: Error in getting form data : no source was given: set \"Config Import URL\" in "
               "the settings");

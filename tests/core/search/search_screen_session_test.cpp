@@ -2,6 +2,8 @@
 
 #include "core/search/search_fixture.h"
 #include "search/search_screen_session.h"
+#include "store/local_data_repository.h"
+#include "util/value_text.h"
 
 namespace plexar::test {
 namespace {
@@ -33,7 +35,7 @@ TEST_F(SearchScreenSessionTest, SectionsStartWithDefaultAndRequiredFieldsFollowT
 {
     definition->entityType = EntityType::oracleCloudSimilar;
     SearchScreenSession session(definition, std::nullopt, std::nullopt, true);
-    const auto sections = session.prepare();
+    const auto sections = session.prepare().sections;
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].title, "Default");
     EXPECT_EQ(sections[1].title, "Main");
@@ -70,6 +72,68 @@ TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingT
     ASSERT_TRUE(back);
     EXPECT_EQ(back->message, std::nullopt);  // a previous page never says "nothing new"
     EXPECT_EQ(back->page.offset, 0);
+}
+
+TEST_F(SearchScreenSessionTest, SearchesWhatTheCriteriaWithARecordHold)
+{
+    definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
+    SearchScreenSession configured(definition, std::nullopt, instance, true);
+    configured.prepare();
+    answerJson(rows({"INC1"}));
+    ASSERT_TRUE(configured.run(SearchButton::search, {{"state", "2"}, {"active", "1"}}).page);
+    const std::string first = server.requests().back().query;
+    EXPECT_NE(first.find("state"), std::string::npos) << first;
+    EXPECT_EQ(first.find("active"), std::string::npos) << first;  // a switch is no criterion
+
+    // A form of element names searches what is typed into its text criteria.
+    definition->formFields->clear();
+    definition->elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"caller"});
+    SearchScreenSession named(definition, std::nullopt, instance, true);
+    named.prepare();
+    ASSERT_TRUE(named.run(SearchButton::search, {{"caller", "ann"}}).page);
+    const std::string second = server.requests().back().query;
+    EXPECT_NE(second.find("caller"), std::string::npos) << second;
+    ASSERT_TRUE(definition->elementValues);
+    EXPECT_EQ(definition->elementValues->at(0), "ann");
+}
+
+TEST_F(SearchScreenSessionTest, PreparingGivesTheMenuPathItsChildPathsWithTheirFields)
+{
+    const auto store = [](std::string url, std::optional<std::string> parentUrl) {
+        MenuPath path;
+        path.pathUrl = url;
+        path.pathCode = url;
+        path.parentPathCode = "SO";
+        path.moduleName = "OM";
+        path.moduleApi = "api";
+        path.parentPathUrl = std::move(parentUrl);
+        path.type = EntityType::serviceNow;
+        path.entityDefinition = std::make_shared<EntityDefinition>();
+        const auto row = LocalDataRepository::save(path, true);
+        EXPECT_TRUE(row && !row->contains("error")) << (row ? row->dump() : "");
+        path.id = std::stoll(textForm((*row)["id"]));
+        return path;
+    };
+    MenuPath parent = store("orders", "orders");
+    const MenuPath lines = store("orderLines", "orders");
+    store("unrelated", "elsewhere");
+    ASSERT_TRUE(LocalDataRepository::save(MenuFormField("qty", {.menuPathId = lines.id}), true));
+
+    SearchScreenSession session(definition, parent, instance, true);
+    session.prepare();
+    const auto& children = session.actions.menuPath->childMenus;
+    ASSERT_TRUE(children);
+    ASSERT_EQ(children->size(), 1u);
+    EXPECT_EQ(children->at(0).pathUrl, "orderLines");
+    ASSERT_TRUE(children->at(0).entityDefinition->formFields);
+    ASSERT_EQ(children->at(0).entityDefinition->formFields->size(), 1u);
+    EXPECT_EQ(children->at(0).entityDefinition->formFields->at(0).name, "qty");
+
+    // A path whose children are known keeps them.
+    parent.childMenus = std::make_shared<std::vector<MenuPath>>(std::vector<MenuPath>{parent});
+    SearchScreenSession known(definition, parent, instance, true);
+    known.prepare();
+    EXPECT_EQ(known.actions.menuPath->childMenus->at(0).pathUrl, "orders");
 }
 
 TEST_F(SearchScreenSessionTest, FavouriteSentenceOnlyForASavedRow)

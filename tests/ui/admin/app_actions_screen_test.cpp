@@ -175,7 +175,7 @@ TEST_F(AppActionsScreenTest, AFieldAttributeFormRemembersWhatWasTyped)
     answer("Yes");
     button(form, "Make Hidden")->click();
     settle();
-    EXPECT_TRUE(sheetText().startsWith("Error in completing last action : ")) << sheetText().toStdString();
+    EXPECT_EQ(sheetText(), "Action is successfully completed. \nMakeHidden is successfully complete");
 
     navigator.pop();
     settle();

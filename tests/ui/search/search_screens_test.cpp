@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QListView>
@@ -19,7 +20,12 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "core/search/search_result_record.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/form/entity_form_screen.h"
+#include "ui/fields/select_form_field.h"
+#include "ui/lookup/search_form_field.h"
 #include "ui/search/entity_search_screen.h"
+#include "ui/search/search_criteria_form.h"
 #include "ui/search/result_rows_model.h"
 #include "ui/search/search_result_screen.h"
 
@@ -296,7 +302,8 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
     QStringList entries;
     for (const QAction* action : search.menuButton()->menu()->actions())
         entries << action->text();
-    EXPECT_EQ(entries, (QStringList{"Clear Search Criteria", "Clear Search Result", "Add To Favourite"}));
+    EXPECT_EQ(entries, (QStringList{"Clear Search Criteria", "Clear Search Result", "Define New Chart",
+                                    "Config Entity Definition", "Add To Favourite", "Show Navigate To Button"}));
 
     QTest::keyClicks(search.field("number"), "INC1");
     search.runMenuAction(FormAction::clearSearchCriteria);
@@ -307,6 +314,161 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
     search.runMenuAction(FormAction::addToFavourite);  // no menu path: nothing is saved
     settle();
     EXPECT_TRUE(sheetText().startsWith(QString::fromStdString(std::string(kFavouriteNotAdded))));
+}
+
+TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksReachTheQuery)
+{
+    GlobalStates::caches.lovFieldNames = std::vector<std::string>{"state"};
+    GlobalStates::caches.lovMapValues["state"] = {{"1", "New"}, {"2", "In Progress"}};
+    ListOfValue states;
+    states.formFieldName = "state";
+    states.type = "serviceNow";
+    GlobalStates::caches.lovList = {states};
+    definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
+    EntitySearchScreen& search = open(1000);
+    SearchCriteriaForm* form = search.criteriaForm();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->criterion("number")->control(), FieldControl::searchField);
+    EXPECT_EQ(form->criterion("state")->control(), FieldControl::select);
+    EXPECT_EQ(form->criterion("active")->control(), FieldControl::switchField);
+    auto* displayType = qobject_cast<SelectFormField*>(form->displayTypeField()->fieldControl());
+    ASSERT_TRUE(displayType);
+    EXPECT_EQ(displayType->comboBox()->currentIndex(), -1);  // no display type picked yet
+    EXPECT_EQ(displayType->labelText(), "Result Display Type");
+
+    auto* number = qobject_cast<SearchFormField*>(form->criterion("number")->fieldControl());
+    number->conditionSelector()->setCurrentIndex(number->conditionSelector()->findData("STARTS WITH"));
+    QTest::keyClicks(number->editor(), "INC");
+    QComboBox* state = qobject_cast<SelectFormField*>(form->criterion("state")->fieldControl())->comboBox();
+    const int inProgress = state->findData("2");
+    state->setCurrentIndex(inProgress);
+    emit state->activated(inProgress);
+    displayType->comboBox()->setCurrentIndex(displayType->comboBox()->findData("TABLE"));
+    emit displayType->comboBox()->activated(displayType->comboBox()->currentIndex());
+    settle();
+    test::saveScreenshot(navigator, "search_form_controls");
+
+    answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
+    QTest::mouseClick(search.searchButton(), Qt::LeftButton);
+    settle();
+    const std::string query = server.requests().back().query;
+    EXPECT_NE(query.find("numberSTARTSWITHINC"), std::string::npos) << query;
+    EXPECT_NE(query.find("state=2"), std::string::npos) << query;
+    EXPECT_EQ(query.find("active"), std::string::npos) << query;
+    EXPECT_EQ(GlobalStates::settings.searchResultDisplayType, SearchResultDisplayType::TABLE);
+}
+
+TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
+{
+    definition->formFields->clear();
+    definition->elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"caller"});
+    EntitySearchScreen& named = open(1000);
+    ASSERT_TRUE(named.field("caller"));
+    EXPECT_TRUE(named.findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    navigator.pop();
+
+    // Without criteria the wide form says why; the narrow one keeps only the settings.
+    definition->elementNames->clear();
+    EntitySearchScreen& empty = open(1000);
+    SearchCriteriaForm* form = empty.criteriaForm();
+    ASSERT_TRUE(form && form->noFieldsCard());
+    EXPECT_TRUE(form->noFieldsCard()->isVisible());
+    EXPECT_TRUE(form->noFieldsCard()->text().startsWith("No fields found for Incidents."));
+    EXPECT_FALSE(empty.perPageField()->isVisible());
+    test::saveScreenshot(navigator, "search_form_no_fields");
+    navigator.resize(600, 600);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->noFieldsCard()->isVisible());
+    EXPECT_TRUE(empty.perPageField()->isVisible());
+    navigator.pop();
+
+    definition->errorMessage = "No access to incidents";
+    EntitySearchScreen& refused = open(1000);
+    const auto* message = refused.findChild<QLabel*>("entityErrorMessage");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), "No access to incidents");
+    EXPECT_FALSE(refused.criteriaForm()->noFieldsCard());
+}
+
+TEST_F(SearchScreensTest, TheMenuOpensTheChartAndTheConfigurationFormsOrSaysWhatIsMissing)
+{
+    const std::shared_ptr<MenuPath> path = test::storeSalesOrdersPath();
+    definition->entityPath = "salesOrders";
+    definition->entityModule = "fscmRestApi";
+    navigator.resize(1000, 600);
+    navigator.show();
+    auto* search = qobject_cast<EntitySearchScreen*>(
+        navigator.push([&] { return new EntitySearchScreen(*worker, {true, definition, path, instance}); }));
+    settle();
+
+    search->runMenuAction(FormAction::configEntity);
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].entityPath, "menu_path");
+    EXPECT_EQ(opened[0].formData->at("path_url"), "salesOrders");
+    EXPECT_EQ(opened[0].entityDefinition->entityType, EntityType::local);
+
+    search->runMenuAction(FormAction::createChart);
+    settle();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].entityPath, "chart_header");
+    EXPECT_EQ(opened[1].firstEvent, FormOpenEvent::create);
+    EXPECT_EQ(opened[1].formData->at("chartCode"), "INCIDENTS");
+
+    search->runMenuAction(FormAction::showNavigateToButton);
+    settle();
+    EXPECT_EQ(sheetText().toStdString(), kNoNavigateToButton);
+
+    definition->entityName.reset();  // a chart needs the entity's name
+    search->runMenuAction(FormAction::createChart);
+    settle();
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_FALSE(sheetText().isEmpty());
+}
+
+TEST_F(SearchScreensTest, ANewRecordStartsFromTheTypedCriteria)
+{
+    EntitySearchScreen& search = open(1000);
+    QTest::keyClicks(search.field("number"), "INC9");
+    search.runMenuAction(FormAction::add);
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].firstEvent, FormOpenEvent::create);
+    ASSERT_TRUE(opened[0].formData);
+    EXPECT_EQ(opened[0].formData->value("number", Json()), "INC9") << opened[0].formData->dump();
+}
+
+TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
+{
+    GlobalStates::settings.erpBaseUrl = server.baseUrl();
+    definition->entityType = EntityType::Others;
+    ResultPageView page;
+    page.rows = Json::array({{{"id", 12}, {"name", "Order 12"}}});
+    page.entityPath = "incident";
+    navigator.resize(700, 500);
+    navigator.show();
+    auto* results = qobject_cast<SearchResultScreen*>(navigator.push(
+        [&] { return new SearchResultScreen(*worker, {true, definition, nullptr, instance}, page); }));
+    answer({200, R"({"id":12,"name":"Order 12","lines":[]})", "application/json"});
+    results->openRow(0);
+    settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(server.requests().back().path, "/rest/incident/form/12");
+    EXPECT_EQ(opened[0].formData->at("lines"), Json::array());
+    // The form shows the loaded record without asking the server again.
+    EntityFormScreen form(*worker, opened[0], {});
+    form.resize(700, 500);
+    form.show();
+    settle();
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(form.docTitle(), "Incidents");
+    test::saveScreenshot(form, "search_erp_record");
+
+    answer({500, "<html>down</html>", "text/html"});
+    results->openRow(0);
+    settle();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(navigator.window()->findChild<MessageSheet*>());
 }
 
 TEST_F(SearchScreensTest, ARequiredFieldLeftEmptyStopsTheSearch)

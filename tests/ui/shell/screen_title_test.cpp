@@ -10,7 +10,7 @@
 #include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/navigation/placeholder_page.h"
+#include "ui/config_lists/dashboard_list_screen.h"
 
 namespace plexar {
 namespace {
@@ -59,7 +59,7 @@ TEST(ScreenTitleTest, TheNarrowMenusAllDashboardsOpensThePlaceholderAndTheDashbo
     EXPECT_TRUE(allDashboards->isEnabled());
     QTest::mouseClick(allDashboards, Qt::LeftButton);
     ASSERT_EQ(navigator.depth(), 3);
-    EXPECT_EQ(qobject_cast<PlaceholderPage*>(navigator.top())->title(), "All Dashboards");
+    EXPECT_TRUE(qobject_cast<DashboardListScreen*>(navigator.top()));
 
     ScreenTitle onDashboard(worker, "Oracle", std::nullopt, DeviceDetails::forWindow(500, 800),
                             {.onCurrentDashboard = true});

@@ -1,0 +1,22 @@
+#pragma once
+// The message boxes of a module-group dashboard's message strip, and hiding one of them.
+#include <optional>
+#include <vector>
+
+#include "dashboard/message_box.h"
+#include "definition/app_instance.h"
+#include "util/enums.h"
+
+namespace plexar {
+
+// The boxes of the instance's application whose module is assigned to a module group of
+// the instance's back-end type and of the dashboard's group type (any group type for a
+// box shown in all dashboards), that are shown in a dashboard; highest sequence first,
+// each box once. None without a group type, instance or application code.
+std::vector<MessageBox> dashboardMessageBoxes(const std::optional<AppInstance>& appInstance,
+                                              std::optional<ModuleGroupType> moduleGroupType);
+
+// Keeps the box off the dashboards and navigators: both show flags saved as 0.
+void hideMessageBox(MessageBox box);
+
+}  // namespace plexar

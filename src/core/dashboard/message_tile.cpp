@@ -1,0 +1,215 @@
+#include "dashboard/message_tile.h"
+
+#include <stdexcept>
+
+#include "backend/rest_service.h"
+#include "definition/local_menu_paths.h"
+#include "formula/formula_field.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "util/common_utils.h"
+#include "util/log.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kMinimumWidth = 220;
+constexpr int kMinimumHeight = 180;
+constexpr std::size_t kMostLines = 5;
+
+int atLeast(const std::optional<std::int64_t>& value, int minimum)
+{
+    return value && *value > minimum ? static_cast<int>(*value) : minimum;
+}
+
+// The rows of an answer: a success (2xx) whose JSON body, unwrapped for the instance's
+// type, holds them; none for any other answer.
+std::optional<Json> rowsOfAnswer(const RestAnswer& answer, std::optional<EntityType> type)
+{
+    if (!answer)
+        throw std::runtime_error(answer.error());
+    const std::optional<HttpResponse>& response = *answer;
+    if (!response || !response->isSuccess())
+        return std::nullopt;
+    const Json body = Json::parse(response->body);
+    Json items = CommonUtils::getDataFromRestResult(body, type).value("items", Json());
+    if (!items.is_array())
+        return std::nullopt;
+    return items;
+}
+
+// The rows cached under the address when they are a non-empty list.
+std::optional<Json> cachedRows(const std::string& address)
+{
+    const Json& cache = GlobalStates::caches.genericDataCacheWithUrl;
+    const auto found = cache.find(address);
+    if (found != cache.end() && found->is_array() && !found->empty())
+        return *found;
+    return std::nullopt;
+}
+
+std::optional<Json> readRows(const std::string& address, const AppInstance& reader, std::optional<EntityType> type)
+{
+    if (auto cached = cachedRows(address))
+        return cached;
+    std::optional<Json> rows = rowsOfAnswer(RestService::init(reader)->get(address), type);
+    GlobalStates::caches.genericDataCacheWithUrl[address] = rows.value_or(Json());
+    return rows;
+}
+
+std::optional<EntityType> typeOf(const std::optional<AppInstance>& instance)
+{
+    return instance ? instance->type : std::nullopt;
+}
+
+std::optional<Json> rowsFromOutside(const MessageBox& box, const std::optional<AppInstance>& appInstance)
+{
+    return readRows(*box.pathUrl, messageBoxOutsideInstance(box), typeOf(appInstance));
+}
+
+std::optional<Json> rowsFromInstance(const MessageBox& box, const std::optional<AppInstance>& appInstance,
+                                     MessageTileContent& content)
+{
+    Json search = {{"path_url", *box.pathUrl}};
+    if (StringExtension::isNotNull(box.pathCode))
+        search["path_code"] = *box.pathCode;
+    std::vector<MenuPath> menuPaths = LocalDataRepository::searchRecordsAsObjectsForMenuPaths(search);
+    if (menuPaths.empty())
+        return std::nullopt;
+    content.dataMenuPath = std::move(menuPaths.front());
+    if (!appInstance)
+        throw std::runtime_error("RestService.init needs an instance");
+    const auto address = CommonUtils::getFullEntityUrl(&*appInstance, content.dataMenuPath->entityDefinition.get(),
+                                                       {.entityPath = box.pathUrl});
+    if (!address)
+        return std::nullopt;
+    std::optional<Json> rows = readRows(*address, *appInstance, appInstance->type);
+    if (box.id)
+        GlobalStates::caches.cachedMessageData[*box.id] = rows.value_or(Json());
+    content.rows = rows.value_or(Json::array());
+    return rows;
+}
+
+bool isOutsideAddress(const MessageBox& box)
+{
+    return box.pathUrl->starts_with("http") && !StringExtension::isNotNull(box.pathCode);
+}
+
+// The document a template is evaluated against: {"items": rows}, with the entity of the
+// data menu path when one is known.
+FormHeaderPtr templateDocument(const Json& rows, const std::optional<MenuPath>& dataMenuPath)
+{
+    FormHeaderPtr document = FormHeader::noParams();
+    document->formData = Json{{"items", rows}};
+    if (dataMenuPath) {
+        document->entityPath = dataMenuPath->pathUrl;
+        document->entityDefinition = dataMenuPath->entityDefinition;
+    }
+    return document;
+}
+
+FormHeaderPtr withData(const FormHeader& document, const Json& row)
+{
+    FormHeaderPtr copy = FormHeader::withCopy(document);
+    copy->formData = row;
+    return copy;
+}
+
+std::string evaluated(const std::string& formula, FormHeaderPtr document)
+{
+    return FormulaField{.formula = formula}.getValueFromFieldFormula(FormAction::onPrint, std::move(document))
+        .value_or("");
+}
+
+std::string singleValue(const MessageBox& box, const Json& rows, const std::optional<MenuPath>& dataMenuPath)
+{
+    FormHeaderPtr document = templateDocument(rows, dataMenuPath);
+    for (const Json& row : rows)
+        document->formLines->push_back(withData(*document, row));
+    return evaluated(*box.messageData, document);
+}
+
+// The rows a multi-line message shows: the rows, or the list under rest_data_key in the
+// first row.
+Json lineRows(const MessageBox& box, const Json& rows)
+{
+    if (!StringExtension::isNotNull(box.restDataKey))
+        return rows;
+    const Json& first = rows.at(0);
+    if (!first.is_object())
+        throw std::runtime_error("the first row is not a map");
+    const Json& listed = first.at(*box.restDataKey);
+    if (!listed.is_array())
+        throw std::runtime_error(*box.restDataKey + " does not hold a list");
+    return listed;
+}
+
+std::string multiLine(const MessageBox& box, const Json& rows, const std::optional<MenuPath>& dataMenuPath)
+{
+    const Json lines = lineRows(box, rows);
+    const FormHeaderPtr document = templateDocument(lines, dataMenuPath);
+    std::string text;
+    for (std::size_t index = 0; index < lines.size() && index < kMostLines; ++index)
+        text += "\n " + evaluated(*box.messageData, withData(*document, lines[index]));
+    return text;
+}
+
+std::string messageText(const MessageBox& box, const std::optional<AppInstance>& appInstance,
+                        MessageTileContent& content)
+{
+    const bool hasPath = StringExtension::isNotNull(box.pathUrl);
+    const bool hasTemplate = StringExtension::isNotNull(box.messageData);
+    if (!hasPath)
+        return hasTemplate ? *box.messageData : kMessageBoxNotDefined;
+    if (!hasTemplate)
+        return kMessageBoxNotDefined;
+    const std::optional<Json> rows =
+        isOutsideAddress(box) ? rowsFromOutside(box, appInstance) : rowsFromInstance(box, appInstance, content);
+    if (!rows || rows->empty())
+        return kMessageNoDataFound;
+    return isMultiLineMessage(box) ? multiLine(box, *rows, content.dataMenuPath)
+                                   : singleValue(box, *rows, content.dataMenuPath);
+}
+
+}  // namespace
+
+MessageTileSize messageTileSize(const MessageBox& box)
+{
+    return {atLeast(box.width, kMinimumWidth), atLeast(box.height, kMinimumHeight)};
+}
+
+bool isMultiLineMessage(const MessageBox& box)
+{
+    return box.multiLineMessage == 1;
+}
+
+AppInstance messageBoxOutsideInstance(const MessageBox& box)
+{
+    AppInstance instance;
+    instance.id = -1;
+    instance.type = EntityType::externalREST;
+    instance.instanceName = "MESSAGE_BOX_" + (box.id ? std::to_string(*box.id) : std::string("null"));
+    instance.instanceCode = instance.instanceName;
+    return instance;
+}
+
+MessageTileContent initMessageBox(const MessageBox& box, const std::optional<AppInstance>& appInstance)
+{
+    MessageTileContent content;
+    if (box.id) {
+        const auto cached = GlobalStates::caches.cachedMessageData.find(*box.id);
+        if (cached != GlobalStates::caches.cachedMessageData.end() && cached->second.is_array())
+            content.rows = cached->second;
+    }
+    try {
+        content.messageBoxMenuPath = LocalMenuPaths::getMessageBoxMenuPath();
+        content.text = messageText(box, appInstance, content);
+    } catch (const std::exception& error) {
+        qorLog("GenericMessage error " + std::string(error.what()));
+        content.text = std::nullopt;
+    }
+    return content;
+}
+
+}  // namespace plexar

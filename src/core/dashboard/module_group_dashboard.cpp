@@ -1,0 +1,36 @@
+#include "dashboard/module_group_dashboard.h"
+
+#include "definition/entity_definition.h"
+#include "definition/module_group_integrator.h"
+#include "store/local_data_repository.h"
+
+namespace plexar {
+
+EntityType effectiveEntityType(std::optional<EntityType> given, const std::optional<AppInstance>& instance)
+{
+    if (given)
+        return *given;
+    if (instance && instance->type)
+        return *instance->type;
+    return EntityType::oracleCloudSimilar;
+}
+
+std::vector<ModuleGroup> dashboardModuleGroups(EntityType entityType)
+{
+    return LocalDataRepository::getRecordsAsObjectsFromSQL<ModuleGroup>(
+        "SELECT * FROM module_group WHERE type = ?", {EntityDefinition::getEntityTypeAsString(entityType).value_or("")});
+}
+
+std::vector<Module> moduleGroupModules(EntityType entityType, ModuleGroupType groupType)
+{
+    return LocalDataRepository::getRecordsAsObjectsFromSQL<Module>(
+        "SELECT module.* FROM module"
+        " JOIN module_group_assignment ON module_group_assignment.module_code = module.module_code"
+        " JOIN module_group ON module_group.id = module_group_assignment.module_group_id"
+        " AND module_group.module_group_type = module.module_type"
+        " WHERE module_group.type = ? AND module.module_type = ?",
+        {EntityDefinition::getEntityTypeAsString(entityType).value_or(""),
+         ModuleGroupIntegrator::getModuleGroupTypeAsString(groupType)});
+}
+
+}  // namespace plexar

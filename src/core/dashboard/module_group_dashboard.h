@@ -1,0 +1,24 @@
+#pragma once
+// What the module-group dashboard of a back-end type reads: its module groups, one tab
+// each, and the modules of a group's type, one button each. Read anew at every build.
+#include <optional>
+#include <vector>
+
+#include "definition/app_instance.h"
+#include "definition/module.h"
+#include "definition/module_group.h"
+#include "util/enums.h"
+
+namespace plexar {
+
+// The given type, else the instance's, else oracleCloudSimilar.
+EntityType effectiveEntityType(std::optional<EntityType> given, const std::optional<AppInstance>& instance);
+
+// The module groups of the back-end type, in the store's order.
+std::vector<ModuleGroup> dashboardModuleGroups(EntityType entityType);
+
+// The modules of the group type assigned to a module group of that type and back-end
+// type, once per such assignment, in the store's order.
+std::vector<Module> moduleGroupModules(EntityType entityType, ModuleGroupType groupType);
+
+}  // namespace plexar

@@ -1,0 +1,103 @@
+#include "search/erp_record.h"
+
+#include "backend/rest_service.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/percent_encoding.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+#include "util/uri.h"
+#include "util/url_join.h"
+#include "util/value_text.h"
+
+namespace plexar {
+namespace {
+
+std::optional<std::string> presentText(const Json& value)
+{
+    if (value.is_null() || value.is_structured())
+        return std::nullopt;
+    std::string text = textForm(value);
+    return text.empty() ? std::nullopt : std::optional(std::move(text));
+}
+
+bool isJsonReply(const HttpResponse& response)
+{
+    const auto type = response.header("content-type");
+    if (!type)
+        return false;
+    const std::string plain = toLowerText(trimText(type->substr(0, type->find(';'))));
+    return plain.ends_with("json");
+}
+
+}  // namespace
+
+std::optional<std::string> erpRowId(const EntityDefinition& definition, const Json& row)
+{
+    if (!row.is_object())
+        return std::nullopt;
+    if (definition.formFields)
+        for (const MenuFormField& field : *definition.formFields)
+            if (field.isPrimaryKey.value_or(false) && row.contains(field.name))
+                if (auto id = presentText(row[field.name]))
+                    return id;
+    for (const auto& [key, value] : row.items())
+        if (toLowerText(key) == "id")
+            return presentText(value);
+    return std::nullopt;
+}
+
+Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id)
+{
+    const auto& base = GlobalStates::settings.erpBaseUrl;
+    if (!StringExtension::isNotNull(base))
+        return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
+    const std::optional<std::string> path =
+        StringExtension::isNotNull(definition.entityPath) ? definition.entityPath : GlobalStates::page.pageUrl;
+    if (!StringExtension::isNotNull(path))
+        return Error{"The ERP record has no entity path"};
+    return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
+}
+
+Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& definition,
+                                      const std::shared_ptr<MenuPath>& menuPath, const Json& row)
+{
+    const auto id = erpRowId(*definition, row);
+    if (!id)
+        return Error{std::string(kErpRowWithoutId)};
+    const auto url = erpRecordUrl(*definition, *id);
+    if (!url)
+        return Error{url.error()};
+    HttpRequest request{.method = "GET", .url = *url};
+    try {
+        request.url = CommonUtils::getUrl(*url).toString();
+    } catch (const UriParseError& error) {
+        return Error{std::string(kErpRecordNotLoaded) + error.what()};
+    }
+    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(false))
+        request.headers.emplace_back(name, value);
+    const auto response = RestService::defaultTransport()->send(request);
+    if (!response)
+        return Error{std::string(kErpRecordNotLoaded) + response.error()};
+    if (!response->isSuccess() || !isJsonReply(*response))
+        return Error{std::string(kErpRecordNotLoaded) + "the server answered " +
+                     std::to_string(response->statusCode) + " without a JSON record"};
+    Json record = Json::parse(response->body, nullptr, false);
+    if (!record.is_object())
+        return Error{std::string(kErpRecordNotLoaded) + "the reply is no JSON record"};
+    // The form engine reads no record of the maker's ERP: it finds the loaded one among
+    // the documents kept by address, as it finds any record read before.
+    FormHeaderPtr document = FormHeader::noParams();
+    document->entityPath = *url;
+    document->formData = record;
+    document->entityDefinition = definition;
+    document->name = definition->entityName;
+    GlobalStates::caches.formHeaderMap[*url] = document;
+    return FormOpenRequest{.entityPath = *url,
+                           .formData = std::move(record),
+                           .entityDefinition = definition,
+                           .menuPath = menuPath,
+                           .name = definition->entityName};
+}
+
+}  // namespace plexar

@@ -1,0 +1,105 @@
+#include "search/saved_search_integrator.h"
+
+#include "backend/request_origin.h"
+#include "search/search_paging.h"
+#include "search/search_reply.h"
+#include "store/local_data_repository.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kNotifyingSearches =
+    "SELECT saved_search_result.* FROM saved_search_result WHERE menu_path_id IN (SELECT id FROM menu_path)"
+    " AND (show_in_notification = 1 OR show_in_notification = '1' OR show_in_notification = 'true')";
+constexpr std::string_view kSearchesOfModule =
+    "SELECT saved_search_result.* FROM saved_search_result WHERE menu_path_id IN"
+    " (SELECT id FROM menu_path WHERE module_name = ? AND application_code = ?)";
+
+std::optional<RequestOrigin> originOfText(const std::optional<std::string>& url)
+{
+    if (!StringExtension::isNotNull(url))
+        return std::nullopt;
+    try {
+        return originOf(parseUri(*url));
+    } catch (const UriParseError&) {
+        return std::nullopt;
+    }
+}
+
+// Whether the saved URL goes to the instance's own host or the path's alternate host.
+bool addressedToInstance(const std::string& url, const AppInstance& instance, const EntityDefinition& definition)
+{
+    const auto target = originOfText(url);
+    if (!target)
+        return false;
+    return target == originOfInstance(instance) || target == originOfText(definition.alternateHost);
+}
+
+}  // namespace
+
+LoadedSavedSearch loadSavedSearch(SavedSearchResult savedSearch)
+{
+    LoadedSavedSearch loaded{std::move(savedSearch), nullptr, nullptr};
+    const auto& pathId = loaded.savedSearch.menuPathId;
+    if (!pathId)
+        return loaded;
+    auto menuPath = LocalDataRepository::findEntityById<MenuPath>(*pathId);
+    if (!menuPath || !menuPath->entityDefinition)
+        return loaded;
+    loaded.menuPath = std::make_shared<MenuPath>(std::move(*menuPath));
+    loaded.entityDefinition = loaded.menuPath->entityDefinition;
+    if (auto fields = LocalDataRepository::getMenuFields(pathId))
+        loaded.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    return loaded;
+}
+
+Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSearch& loaded)
+{
+    if (!loaded.entityDefinition)
+        return Error{std::string(kSavedSearchPathGone)};
+    const SavedSearchResult& saved = loaded.savedSearch;
+    const std::int64_t limit = saved.queryLimit.value_or(0) > 0 ? *saved.queryLimit : kDefaultPageSize;
+    if (loaded.entityDefinition->entityType == EntityType::local) {
+        auto service = std::make_shared<SearchResultService>(std::string(), limit, 0);
+        service->getLocalSearchResult(loaded.entityDefinition, limit, 0);
+        return service;
+    }
+    const std::string url = saved.searchUrl.value_or("");
+    auto service = std::make_shared<SearchResultService>(url, limit, 0);
+    service->searchResult->fullSearchUrl = url;
+    service->searchResult->entityDefinition = loaded.entityDefinition;
+    // The instance is settled here, so the one whose host was checked is the one asked.
+    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(*loaded.menuPath) : std::nullopt;
+    service->appInstance = searchInstance(*service->searchResult, named);
+    if (service->appInstance && !addressedToInstance(url, *service->appInstance, *loaded.entityDefinition))
+        return Error{"The saved query \"" + saved.savedResultName.value_or("") +
+                     "\" points at another server than its instance, so it was not run"};
+    if (auto fetched = service->getSearchResult(true, loaded.menuPath.get()); !fetched)
+        return Error{fetched.error()};
+    return service;
+}
+
+std::optional<LoadedSavedSearch> notificationSavedSearch()
+{
+    const auto flagged = LocalDataRepository::getRecordsAsObjectsFromSQL<SavedSearchResult>(kNotifyingSearches);
+    if (flagged.empty())
+        return std::nullopt;
+    return loadSavedSearch(flagged.front());
+}
+
+std::vector<SavedSearchResult> savedSearchesOf(const std::optional<std::string>& moduleName,
+                                               const std::optional<std::string>& applicationCode)
+{
+    if (!moduleName || !applicationCode)
+        return LocalDataRepository::getAllRecordsAsObjects<SavedSearchResult>();
+    return LocalDataRepository::getRecordsAsObjectsFromSQL<SavedSearchResult>(kSearchesOfModule,
+                                                                              {*moduleName, *applicationCode});
+}
+
+std::string noSavedSearchesText(const std::optional<std::string>& moduleName)
+{
+    return "No results found" + (moduleName ? " for " + *moduleName : std::string()) + " .";
+}
+
+}  // namespace plexar

@@ -1,0 +1,50 @@
+#pragma once
+// What the program does with saved searches: load one with its menu path and entity
+// definition, run it again, find the one that feeds the notification icon, and list those
+// of a module. Used on the core worker only.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "definition/entity_definition.h"
+#include "definition/menu_path.h"
+#include "search/saved_search_result.h"
+#include "search/search_result_service.h"
+#include "util/result.h"
+
+namespace plexar {
+
+struct LoadedSavedSearch {
+    SavedSearchResult savedSearch;
+    std::shared_ptr<MenuPath> menuPath;                   // none when the path is gone
+    std::shared_ptr<EntityDefinition> entityDefinition;  // the path's, with its form fields
+};
+
+// Reads the saved search's menu path and takes its entity definition with the path's form
+// fields; a saved search whose path is gone (or cannot be read) comes back without them.
+LoadedSavedSearch loadSavedSearch(SavedSearchResult savedSearch);
+
+inline constexpr std::string_view kSavedSearchPathGone = "No elements found";
+
+// Runs a loaded saved search again. A local entity gives the first `queryLimit` rows of
+// its table (20 when the query names no limit above 0); the saved URL and offset are not
+// used. A back-end entity's saved URL is fetched from the server, never from the result
+// cache. The instance's credentials go only to its own host: a saved URL whose scheme,
+// host and port are neither the instance's nor the path's alternate host is refused.
+// Fails when the menu path is gone.
+Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSearch& loaded);
+
+// The first saved search flagged for notification (1, "1" or "true") whose menu path
+// exists, loaded; none when there is none.
+std::optional<LoadedSavedSearch> notificationSavedSearch();
+
+// The saved searches of the module's menu paths of the application; every saved search
+// when either is missing. An unreadable table gives none.
+std::vector<SavedSearchResult> savedSearchesOf(const std::optional<std::string>& moduleName,
+                                               const std::optional<std::string>& applicationCode);
+
+// "No results found", " for <module>" when there is a module, then " .".
+std::string noSavedSearchesText(const std::optional<std::string>& moduleName);
+
+}  // namespace plexar

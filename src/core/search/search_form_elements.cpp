@@ -1,0 +1,170 @@
+#include "search/search_form_elements.h"
+
+#include <algorithm>
+
+#include "form_model/entity_form_utils.h"
+#include "search/search_layout.h"
+#include "state/global_states.h"
+#include "util/common_utils.h"
+#include "util/string_extension.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+bool contains(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool hasListOfValues(const std::string& name)
+{
+    const auto& names = GlobalStates::caches.lovFieldNames;
+    return names && contains(*names, name);
+}
+
+const Json* cachedList(const std::string& key)
+{
+    const auto& lists = GlobalStates::caches.lovMapValues;
+    const auto found = lists.find(key);
+    return found == lists.end() ? nullptr : &found->second;
+}
+
+bool listDefinedForType(const std::string& name, std::optional<EntityType> type)
+{
+    return std::any_of(GlobalStates::caches.lovList.begin(), GlobalStates::caches.lovList.end(),
+                       [&](const ListOfValue& lov) {
+                           return lov.formFieldName == name &&
+                                  EntityDefinition::getEntityTypeFromString(lov.type) == type;
+                       });
+}
+
+bool isRequiredInSearch(const MenuFormField& field, std::optional<EntityType> type)
+{
+    if (field.isRequiredInSearch.value_or(false))
+        return true;
+    return type == EntityType::oracleCloudSimilar && (field.name == "organizationId" || field.name == "orgId");
+}
+
+// The name in capital words, without the blank getCapitalWords ends them with.
+std::string capitalWords(const std::string& name)
+{
+    return std::string(trimText(GlobalStates::getCapitalWords(name).value_or(name)));
+}
+
+SearchFieldView selectOf(SearchFieldView element, const Json* list)
+{
+    element.kind = SearchElementKind::select;
+    element.label = capitalWords(element.name);
+    if (list)
+        element.selectList = *list;
+    return element;
+}
+
+// The complete search URL of the lookup entity; Salesforce and QuickBooks ask with their
+// query text.
+std::optional<std::string> lookupSearchUrl(const std::string& lovHrefPath, const EntityDefinition& definition,
+                                           const std::optional<AppInstance>& instance)
+{
+    auto url = CommonUtils::getEntitySearchUrl(instance ? &*instance : nullptr, &definition, lovHrefPath);
+    if (!url)
+        return std::nullopt;
+    if (definition.entityType == EntityType::salesForce)
+        *url += "?q=SELECT+FIELDS(ALL)+from+" + lovHrefPath;
+    else if (definition.entityType == EntityType::quickBooks)
+        *url += "?q=SELECT+*+from+" + lovHrefPath;
+    return url;
+}
+
+SearchFieldView textOf(SearchFieldView element, const EntityDefinition& definition,
+                       const std::optional<AppInstance>& instance)
+{
+    element.kind = SearchElementKind::text;
+    element.entityType = definition.entityType;
+    if (element.fieldRecord && StringExtension::isNotNull(element.fieldRecord->lovHrefPath))
+        element.lovHrefPath = lookupSearchUrl(*element.fieldRecord->lovHrefPath, definition, instance);
+    return element;
+}
+
+// One element per element name. A text criterion keeps a name-only record too, so that
+// what the user types there is searched for.
+std::vector<SearchFieldView> elementNameElements(const EntityDefinition& definition,
+                                                 const std::optional<AppInstance>& instance)
+{
+    std::vector<SearchFieldView> elements;
+    const auto& names = *definition.elementNames;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string& name = names[index];
+        const std::string trimmed(trimText(name));
+        SearchFieldView element{.name = name, .label = name, .position = std::int64_t(index),
+                                .fieldRecord = MenuFormField(name)};
+        if (contains(GlobalStates::caches.lovValueElements, trimmed))
+            elements.push_back(selectOf(std::move(element), nullptr));
+        else if (const Json* list = hasListOfValues(trimmed) ? cachedList(trimmed) : nullptr)
+            elements.push_back(selectOf(std::move(element), list));
+        else
+            elements.push_back(textOf(std::move(element), definition, instance));
+    }
+    return elements;
+}
+
+}  // namespace
+
+SearchFieldView searchFieldElement(const MenuFormField& field, std::int64_t position,
+                                   const EntityDefinition& definition, const std::optional<AppInstance>& instance)
+{
+    const std::string trimmed(trimText(field.name));
+    SearchFieldView element{.name = field.name,
+                            .label = field.label.value_or(field.name),
+                            .required = isRequiredInSearch(field, definition.entityType),
+                            .position = position,
+                            .fieldRecord = field};
+    if (hasListOfValues(trimmed) && cachedList(trimmed)) {
+        if (listDefinedForType(trimmed, definition.entityType))
+            return selectOf(std::move(element), cachedList(trimmed));
+        return textOf(std::move(element), definition, instance);
+    }
+    if (!field.selectPathCode) {
+        if (contains(GlobalStates::caches.lovValueElements, trimmed))
+            return selectOf(std::move(element), nullptr);
+        if (field.inputType == InputType::switchField) {
+            element.kind = SearchElementKind::switchField;
+            element.label = capitalWords(field.name);
+            element.required = false;
+            element.fieldRecord.reset();
+            return element;
+        }
+        return textOf(std::move(element), definition, instance);
+    }
+    const std::string byPath = *field.selectPathCode + "-" + field.name;
+    if (instance && instance->instanceCode)
+        if (const Json* list = cachedList(*instance->instanceCode + "-" + byPath))
+            return selectOf(std::move(element), list);
+    if (const Json* list = cachedList(byPath))
+        return selectOf(std::move(element), list);
+    return textOf(std::move(element), definition, instance);
+}
+
+SearchFormView searchFormElements(EntityDefinition& definition, const std::optional<AppInstance>& instance)
+{
+    SearchFormView form;
+    form.formName = definition.entityPath.value_or("");
+    if (definition.formFields && !definition.formFields->empty()) {
+        EntityFormUtils grouping;
+        grouping.createMappedEntityFormFields(definition);
+        std::int64_t position = 0;
+        for (const std::string& group : grouping.fieldGroupNames) {
+            SearchSectionView section{searchSectionTitle(group), {}};
+            for (const SectionField& field : grouping.mappedFormFields[group])
+                section.fields.push_back(searchFieldElement(*field, position++, definition, instance));
+            form.sections.push_back(std::move(section));
+        }
+    } else if (definition.elementNames && !definition.elementNames->empty()) {
+        form.sections.push_back({"", elementNameElements(definition, instance)});
+    } else {
+        form.errorMessage = definition.errorMessage;
+    }
+    return form;
+}
+
+}  // namespace plexar

@@ -1,0 +1,28 @@
+#include "ui/config_lists/customization_list_screen.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/startup/dashboard_tile_sets.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/config_lists/config_list_parts.h"
+#include "ui/dashboard/dashboard_navigation_list.h"
+#include "ui/navigation/placeholder_page.h"
+
+namespace plexar {
+
+CustomizationListScreen::CustomizationListScreen(CoreWorker& worker, QWidget* parent) : QWidget(parent)
+{
+    QVBoxLayout* body = configListFrame(*this, tr(kTitle), [this] {
+        if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+            navigator->push([] { return new PlaceholderPage(QStringLiteral("Quick Search"), QString()); });
+    });
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(new DashboardNavigationList(
+        worker, {.buttons = customizationButtons(), .moduleGroupType = ModuleGroupType::CONFIG}, true, parent));
+    body->addWidget(scroll, 1);
+}
+
+}  // namespace plexar

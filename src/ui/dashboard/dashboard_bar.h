@@ -1,0 +1,27 @@
+#pragma once
+// The title bar of a dashboard: the screen title, on the scheme's header colour, that
+// offers no way to the dashboard it stands on, then the quick search and, unless left out,
+// the notification bell.
+#include <QString>
+#include <optional>
+
+#include "core/definition/app_instance.h"
+
+class QFrame;
+class QWidget;
+
+namespace plexar {
+
+class CoreWorker;
+class ScreenTitle;
+
+struct DashboardBar {
+    QFrame* bar;
+    ScreenTitle* title;
+};
+
+// Measured by the window of `context`.
+DashboardBar dashboardBar(CoreWorker& worker, const QString& title, const std::optional<AppInstance>& instance,
+                          const QWidget* context, bool withNotifications = true);
+
+}  // namespace plexar

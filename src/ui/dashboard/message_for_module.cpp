@@ -1,0 +1,62 @@
+#include "ui/dashboard/message_for_module.h"
+
+#include <QVBoxLayout>
+
+#include "core/dashboard/dashboard_messages.h"
+#include "ui/common/clear_layout.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/progress_ring.h"
+#include "ui/dashboard/generic_message.h"
+#include "ui/navigation/flow_layout.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kVerticalInset = 16;
+constexpr int kSpinnerStroke = 4;
+
+}  // namespace
+
+MessageForModule::MessageForModule(CoreWorker& worker, std::optional<AppInstance> appInstance,
+                                   std::optional<ModuleGroupType> moduleGroupType, QWidget* parent)
+    : FlowSizedWidget(parent), _worker(worker), _appInstance(std::move(appInstance)),
+      _moduleGroupType(moduleGroupType), _body(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("messageStrip"));
+    _body->setContentsMargins(0, 0, 0, 0);
+    load();
+}
+
+void MessageForModule::load()
+{
+    clearLayout(*_body);
+    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
+    _worker.call<std::vector<MessageBox>>(
+        [instance = _appInstance, type = _moduleGroupType] { return dashboardMessageBoxes(instance, type); }, this,
+        [this](std::vector<MessageBox> boxes) { showBoxes(std::move(boxes)); });
+}
+
+void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
+{
+    clearLayout(*_body);
+    _boxes = std::move(boxes);
+    if (!_boxes.empty()) {
+        auto* tiles = new QWidget;
+        auto* flow = new FlowLayout(tiles);
+        const int side = font().pixelSize() > 0 ? font().pixelSize() : 14;
+        flow->setContentsMargins(side, kVerticalInset, side, kVerticalInset);
+        for (const MessageBox& box : _boxes)
+            flow->addWidget(new GenericMessage(
+                _worker, box, [this](const MessageBox& hidden) { hideMessage(hidden); }, _appInstance));
+        _body->addWidget(tiles);
+    }
+    emit loaded();
+}
+
+void MessageForModule::hideMessage(const MessageBox& messageBox)
+{
+    _worker.post([messageBox] { hideMessageBox(messageBox); });
+    load();
+}
+
+}  // namespace plexar

@@ -1,0 +1,94 @@
+#include "ui/dashboard/module_navigation_list.h"
+
+#include <QVBoxLayout>
+
+#include "core/dashboard/module_group_dashboard.h"
+#include "core/startup/dashboard_navigation.h"
+#include "ui/common/clear_layout.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/progress_ring.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/dashboard/dashboard_tile_action.h"
+#include "ui/dashboard/tile_button.h"
+#include "ui/navigation/flow_layout.h"
+#include "ui/navigation/screen_launchers.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kSpacing = 8;
+constexpr int kSpinnerStroke = 4;
+
+}  // namespace
+
+ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest request, QWidget* parent)
+    : FlowSizedWidget(parent), _worker(worker), _request(std::move(request)),
+      _entityType(effectiveEntityType(_request.entityType, _request.appInstance)), _body(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("moduleNavigationList"));
+    _body->setContentsMargins(0, 0, 0, 0);
+    if (!_request.moduleGroupType)
+        return;
+    if (*_request.moduleGroupType == ModuleGroupType::CONFIG) {
+        const bool given = _request.buttons && !_request.buttons->empty();
+        showTiles(given ? *_request.buttons : customizationButtons());
+        return;
+    }
+    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
+    _worker.call<std::vector<Module>>(
+        [type = _entityType, group = *_request.moduleGroupType] { return moduleGroupModules(type, group); }, this,
+        [this](std::vector<Module> modules) { showModules(modules); });
+}
+
+QList<TileButton*> ModuleNavigationList::buttons() const
+{
+    return findChildren<TileButton*>();
+}
+
+QWidget* ModuleNavigationList::flowOf(const QList<TileButton*>& buttons)
+{
+    auto* area = new QWidget;
+    auto* flow = new FlowLayout(area);
+    flow->setSpacing(kSpacing);
+    for (TileButton* button : buttons)
+        flow->addWidget(button);
+    return area;
+}
+
+void ModuleNavigationList::showModules(const std::vector<Module>& modules)
+{
+    clearLayout(*_body);
+    QList<TileButton*> buttons;
+    for (const Module& module : modules) {
+        auto* button = new TileButton(QString::fromStdString(module.icon.value_or("not_interested")),
+                                      QString::fromStdString(module.moduleName.value_or("")));
+        button->setToolTip(QString::fromStdString(module.moduleCode.value_or("")));
+        const ModuleDashboardRequest opened{module.moduleCode, _entityType, _request.appInstance};
+        connect(button, &TileButton::clicked, this, [this, opened] {
+            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                navigator->push([&] { return screenLaunchers().moduleDashboard(_worker, opened); });
+        });
+        buttons << button;
+    }
+    if (!buttons.isEmpty())
+        _body->addWidget(flowOf(buttons));
+    emit loaded();
+}
+
+void ModuleNavigationList::showTiles(const std::vector<DashboardTile>& tiles)
+{
+    DashboardRoute route;
+    route.instance = _request.appInstance.value_or(AppInstance());
+    QList<TileButton*> buttons;
+    for (const DashboardTile& tile : tiles) {
+        auto* button = new TileButton(QString::fromStdString(tile.icon), QString::fromStdString(tile.label));
+        button->setToolTip(QString::fromStdString(tile.code));
+        connect(button, &TileButton::clicked, this,
+                [this, tile, route, button] { openDashboardTile(_worker, tile, route, button); });
+        buttons << button;
+    }
+    _body->addWidget(flowOf(buttons));
+    emit loaded();
+}
+
+}  // namespace plexar

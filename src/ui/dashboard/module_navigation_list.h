@@ -1,0 +1,52 @@
+#pragma once
+// The buttons of one module group: one per module of the group's type (a press opens the
+// module's dashboard), or, for the configuration group, the fixed configuration tiles.
+// Read anew every time it is built; an empty group shows nothing.
+#include <optional>
+#include <vector>
+
+#include "core/definition/app_instance.h"
+#include "core/definition/module.h"
+#include "core/startup/dashboard_tile_sets.h"
+#include "core/util/enums.h"
+#include "ui/navigation/flow_sized_widget.h"
+
+class QVBoxLayout;
+
+namespace plexar {
+
+class CoreWorker;
+class TileButton;
+
+struct ModuleListRequest {
+    std::optional<std::vector<DashboardTile>> buttons{};  // the configuration tiles to show
+    std::optional<EntityType> entityType{};
+    std::optional<AppInstance> appInstance{};
+    std::optional<ModuleGroupType> moduleGroupType{};
+};
+
+class ModuleNavigationList final : public FlowSizedWidget {
+    Q_OBJECT
+public:
+    ModuleNavigationList(CoreWorker& worker, ModuleListRequest request, QWidget* parent = nullptr);
+
+    // The buttons in the order they show.
+    QList<TileButton*> buttons() const;
+
+
+signals:
+    // The buttons of the read are placed.
+    void loaded();
+
+private:
+    void showModules(const std::vector<Module>& modules);
+    void showTiles(const std::vector<DashboardTile>& tiles);
+    QWidget* flowOf(const QList<TileButton*>& buttons);
+
+    CoreWorker& _worker;
+    ModuleListRequest _request;
+    EntityType _entityType;
+    QVBoxLayout* _body;
+};
+
+}  // namespace plexar

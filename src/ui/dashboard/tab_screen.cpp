@@ -1,0 +1,217 @@
+#include "ui/dashboard/tab_screen.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/definition/local_menu_paths.h"
+#include "core/startup/start_up_tasks.h"
+#include "ui/charts/chart_from_header.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/progress_ring.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/common/window_device.h"
+#include "ui/dashboard/generic_message.h"
+#include "ui/dashboard/module_navigation_list.h"
+#include "ui/navigation/flow_layout.h"
+#include "ui/navigation/navigate_form_link.h"
+#include "ui/reports/report_screen.h"
+#include "ui/search/saved_search_result_screen.h"
+#include "ui/shell/full_page_card.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kLoadingStroke = 20;
+constexpr double kQueryHeightShare = 0.8;
+constexpr int kReportHeight = 800;
+constexpr int kNoDataWidth = 320;
+constexpr int kNoDataHeight = 200;
+constexpr const char* kRegionProperty = "displayArea";
+
+QWidget* sized(QWidget* content, int width, int height)
+{
+    auto* box = new QWidget;
+    box->setFixedSize(width, height);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return box;
+}
+
+// The block that stands in for what cannot be shown: the text under an error icon on a
+// plain card.
+QWidget* noDataCard(const QString& text)
+{
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("tabNoData"));
+    card->setFixedSize(kNoDataWidth, kNoDataHeight);
+    card->setStyleSheet(QStringLiteral("#tabNoData { border: 1px solid #DDDDDD; border-radius: 5px; }"));
+    auto* layout = new QVBoxLayout(card);
+    auto* icon = new QLabel;
+    icon->setPixmap(MaterialIcons::icon(QStringLiteral("error_outline"), QColor(0, 0, 0, 115), 48).pixmap(48, 48));
+    layout->addWidget(icon, 0, Qt::AlignHCenter | Qt::AlignBottom);
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("noDataText"));
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label, 0, Qt::AlignHCenter | Qt::AlignTop);
+    return card;
+}
+
+}  // namespace
+
+TabScreen::TabScreen(CoreWorker& worker, TabScreenInputs inputs, QWidget* parent)
+    : QWidget(parent), _worker(worker), _inputs(std::move(inputs)),
+      _integrator(_inputs.tabHeaderId, _inputs.appInstance, _inputs.tabHeader),
+      _title(_inputs.tabHeader ? QString::fromStdString(_inputs.tabHeader->tabName.value_or("")) : tr("Tab"))
+{
+    setObjectName(QStringLiteral("tabScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (_inputs.showAppBar.value_or(true))
+        layout->addWidget(new AppBar(_title, this));
+    auto* body = new QWidget;
+    _pages = new QStackedLayout(body);
+    _pages->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kLoadingStroke));
+    layout->addWidget(body, 1);
+    _worker.call<LoadedTabPage>(
+        [integrator = _integrator]() mutable {
+            Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents();
+            return LoadedTabPage{std::move(blocks), integrator};
+        },
+        this, [this](LoadedTabPage loaded) { showPage(std::move(loaded)); });
+}
+
+void TabScreen::showPage(LoadedTabPage loaded)
+{
+    _integrator = std::move(loaded.integrator);
+    const Result<std::vector<TabBlock>>& blocks = loaded.blocks;
+    const DeviceDetails device = windowDevice(this);
+    if (!blocks) {
+        _pages->setCurrentIndex(_pages->addWidget(new FullPageCardWithScaffold(
+            _title + QStringLiteral(" Details"),
+            {.message = QString::fromUtf8(kNoDefaultElementsMessage.data()), .icon = QStringLiteral("error"),
+             .plainCard = true},
+            device, selectedColorScheme())));
+        emit pageShown();
+        return;
+    }
+    _pages->setCurrentIndex(_pages->addWidget(pageBody(*blocks)));
+    emit pageShown();
+}
+
+QWidget* TabScreen::pageBody(const std::vector<TabBlock>& blocks)
+{
+    const DeviceDetails device = windowDevice(this);
+    const int deviceWidth = static_cast<int>(device.deviceWidth.value_or(0));
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tabPage"));
+    page->setFixedWidth(deviceWidth);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    _configure = new QToolButton;
+    _configure->setObjectName(QStringLiteral("configureTab"));
+    _configure->setIcon(MaterialIcons::icon(QStringLiteral("settings"), palette().color(QPalette::WindowText)));
+    _configure->setToolTip(tr("Configure ") + _title);
+    _configure->setAutoRaise(true);
+    connect(_configure, &QToolButton::clicked, this, &TabScreen::configure);
+    column->addWidget(_configure, 0, Qt::AlignRight);
+
+    auto* regionArea = new QWidget;
+    auto* regionFlow = new FlowLayout(regionArea);
+    regionFlow->setSpacing(0);
+    regionFlow->setContentsMargins(0, 0, 0, 0);
+    for (const DisplayArea area : enumValues<DisplayArea>()) {
+        auto* region = new QWidget;
+        region->setProperty(kRegionProperty, QString::fromUtf8(toValue(area).data(), qsizetype(toValue(area).size())));
+        auto* flow = new FlowLayout(region);
+        flow->setContentsMargins(0, 0, 0, 0);
+        for (const TabBlock& block : blocks) {
+            if (block.region == area)
+                flow->addWidget(blockWidget(block, device));
+        }
+        if (flow->count() == 0) {
+            delete region;
+            continue;
+        }
+        region->setFixedWidth(regionWidth(area, deviceWidth));
+        regionFlow->addWidget(region);
+        _regions << region;
+    }
+    column->addWidget(regionArea);
+    column->addStretch();
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("tabPageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+QList<QWidget*> TabScreen::blocksOf(const QWidget* region)
+{
+    QList<QWidget*> blocks;
+    for (int index = 0; region->layout() && index < region->layout()->count(); ++index)
+        blocks << region->layout()->itemAt(index)->widget();
+    return blocks;
+}
+
+QWidget* TabScreen::blockWidget(const TabBlock& block, const DeviceDetails& device)
+{
+    const int fontSize = static_cast<int>(device.defaultFontSize);
+    const int deviceWidth = static_cast<int>(device.deviceWidth.value_or(0));
+    switch (block.kind) {
+    case TabBlockKind::moduleGroup:
+        return new ModuleNavigationList(
+            _worker, {.entityType = block.instance->type, .appInstance = block.instance,
+                      .moduleGroupType = block.moduleGroupType});
+    case TabBlockKind::chart: {
+        const ChartBlockSize size = chartBlockSize(*block.chart);
+        auto* chart = new ChartFromHeader(_worker, *block.chart, block.instance);
+        return sized(chart, size.width + 2 * fontSize, size.height + fontSize * 5 / 2);
+    }
+    case TabBlockKind::message:
+        return new GenericMessage(_worker, *block.message, {}, block.instance);
+    case TabBlockKind::savedQuery:
+        return sized(new SavedSearchResultScreen(_worker, {.savedSearch = *block.query, .openedAsFullPage = false}),
+                     deviceWidth, static_cast<int>(kQueryHeightShare * device.deviceHeight.value_or(0)));
+    case TabBlockKind::report:
+        return sized(new ReportScreen(_worker, {.reportHeaderId = block.report->id.value_or(0),
+                                                .reportName = block.report->reportName,
+                                                .showAppBar = false,
+                                                .reportHeader = block.report}),
+                     deviceWidth, kReportHeight);
+    case TabBlockKind::noData:
+        break;
+    }
+    return noDataCard(tr(kNoDataFound));
+}
+
+void TabScreen::configure()
+{
+    const std::optional<Json> formData = _integrator.tabHeaderFormData();
+    if (!formData)
+        return;
+    _worker.call<std::optional<MenuPath>>(
+        [] { return LocalMenuPaths::getTabHeaderMenuPath(); }, this,
+        [this, formData](std::optional<MenuPath> menuPath) {
+            if (!menuPath)
+                return;
+            NavigateFormLink(_worker, this,
+                             {.pathUrl = "tab_header",
+                              .entityDefinition = menuPath->entityDefinition,
+                              .formData = formData,
+                              .menuPath = std::make_shared<MenuPath>(*menuPath),
+                              .formViewMode = FormViewMode::update,
+                              .openInScreenFlag = true})
+                .navigate();
+        });
+}
+
+}  // namespace plexar

@@ -1,0 +1,47 @@
+#include "ui/dashboard/user_dashboard_screen.h"
+
+#include <QTabWidget>
+
+#include "core/admin/icon_name_map.h"
+#include "core/dashboard/user_dashboard_service.h"
+#include "ui/common/core_worker.h"
+#include "ui/dashboard/tab_screen.h"
+
+namespace plexar {
+namespace {
+
+// The icon the tab page names when the icon map knows it.
+std::optional<std::string> knownIcon(const TabHeader& header)
+{
+    return header.icon && iconNameMap().contains(*header.icon) ? header.icon : std::nullopt;
+}
+
+}  // namespace
+
+UserDashboardScreen::UserDashboardScreen(CoreWorker& worker, std::optional<AppInstance> appInstance,
+                                         UserDashboard dashboard, QWidget* parent)
+    : TabbedDashboard(worker, appInstance, parent), _worker(worker), _appInstance(std::move(appInstance)),
+      _dashboard(std::move(dashboard))
+{
+    setObjectName(QStringLiteral("userDashboard"));
+    _worker.call<std::vector<TabHeader>>([dashboard = _dashboard] { return dashboardTabHeaders(dashboard); }, this,
+                                         [this](std::vector<TabHeader> headers) { showTabPages(headers); });
+}
+
+void UserDashboardScreen::showTabPages(const std::vector<TabHeader>& headers)
+{
+    if (headers.empty()) {
+        showNoModules();
+        return;
+    }
+    QTabWidget* tabs = showTabs();
+    for (const TabHeader& header : headers)
+        tabs->addTab(new TabScreen(_worker, {.tabHeaderId = header.id, .appInstance = _appInstance,
+                                             .tabHeader = header, .showAppBar = false},
+                                   this),
+                     tabIcon(knownIcon(header)),
+                     QString::fromStdString(header.tabName.value_or("")));
+    emit loaded();
+}
+
+}  // namespace plexar

@@ -1,0 +1,29 @@
+#pragma once
+// A user dashboard: one tab per tab page it names, in the order of its tab columns, each
+// showing that page without its own title bar. The tab pages are read anew every time the
+// screen is built.
+#include <vector>
+
+#include "core/dashboard/tab_header.h"
+#include "core/dashboard/user_dashboard.h"
+#include "ui/dashboard/tabbed_dashboard.h"
+
+namespace plexar {
+
+class UserDashboardScreen final : public TabbedDashboard {
+    Q_OBJECT
+public:
+    UserDashboardScreen(CoreWorker& worker, std::optional<AppInstance> appInstance, UserDashboard dashboard,
+                        QWidget* parent = nullptr);
+
+    const UserDashboard& dashboard() const { return _dashboard; }
+
+private:
+    void showTabPages(const std::vector<TabHeader>& headers);
+
+    CoreWorker& _worker;
+    std::optional<AppInstance> _appInstance;
+    UserDashboard _dashboard;
+};
+
+}  // namespace plexar

@@ -1,0 +1,196 @@
+#include "ui/search/search_result_nav_bar.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+
+#include "core/form_model/form_navigator.h"
+#include "core/output/search_result_export.h"
+#include "core/search/result_nav_bar.h"
+#include "core/search/saved_search_naming.h"
+#include "core/state/global_states.h"
+#include "ui/charts/generic_chart.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/common/snack_bar.h"
+
+namespace plexar {
+namespace {
+
+constexpr int kBarWidth = 400;
+
+QColor headerText()
+{
+    return QColor::fromRgba(selectedColorScheme().headerText);
+}
+
+QToolButton* barItem(const QString& name, const QString& label, const QString& icon, const QString& tooltip)
+{
+    auto* item = new QToolButton;
+    item->setObjectName(name);
+    item->setText(label);
+    item->setIcon(MaterialIcons::icon(icon, headerText(), 24));
+    item->setToolTip(tooltip);
+    item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    item->setAutoRaise(true);
+    item->setCheckable(true);
+    item->setStyleSheet(QStringLiteral("color: %1").arg(headerText().name()));
+    return item;
+}
+
+BottomSheetOptions inHeaderColour()
+{
+    return {.color = QColor::fromRgba(selectedColorScheme().headerBg)};
+}
+
+struct ChartsFound {
+    std::vector<ChartHeader> charts;
+    std::string docTitle;
+};
+
+}  // namespace
+
+SearchResultNavBar::SearchResultNavBar(CoreWorker& worker, SearchResultDisplayType displayType,
+                                       SearchScreenRequest request, ResultPageView page,
+                                       DisplayTypeChanged onDisplayType, QWidget* parent)
+    : QWidget(parent),
+      _worker(worker),
+      _displayType(displayType),
+      _request(std::move(request)),
+      _page(std::move(page)),
+      _onDisplayType(std::move(onDisplayType)),
+      _switch(barItem(QStringLiteral("switchView"), QString(), QString(), QString())),
+      _charts(barItem(QStringLiteral("charts"), tr("Charts"), QStringLiteral("insert_chart"),
+                      tr("View all available charts"))),
+      _actions(barItem(QStringLiteral("actions"), tr("Actions"), QStringLiteral("more_vert"), QString()))
+{
+    setObjectName(QStringLiteral("searchResultNavBar"));
+    setFixedWidth(kBarWidth);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QToolButton* item : {_switch, _charts, _actions})
+        layout->addWidget(item, 1);
+    showSwitch();
+    select(0);
+
+    auto* menu = new QMenu(_actions);
+    menu->addAction(MaterialIcons::icon(QStringLiteral("add_to_queue"), Qt::black, 24), tr("Save Result"), this,
+                    &SearchResultNavBar::saveResult);
+    menu->addAction(MaterialIcons::icon(QStringLiteral("download"), Qt::black, 24), tr("Download"), this,
+                    &SearchResultNavBar::download);
+    _actions->setMenu(menu);
+    _actions->setPopupMode(QToolButton::MenuButtonPopup);
+
+    connect(_switch, &QToolButton::clicked, this, &SearchResultNavBar::switchView);
+    connect(_charts, &QToolButton::clicked, this, &SearchResultNavBar::showCharts);
+    connect(_actions, &QToolButton::clicked, this, [this] {
+        if (!servesEntity()) {
+            select(_selectedIndex);
+            return;
+        }
+        select(2);
+        saveResult();
+    });
+}
+
+void SearchResultNavBar::select(int index)
+{
+    _selectedIndex = index;
+    _switch->setChecked(index == 0);
+    _charts->setChecked(index == 1);
+    _actions->setChecked(index == 2);
+}
+
+void SearchResultNavBar::showSwitch()
+{
+    const bool toTable = _displayType == SearchResultDisplayType::LIST;
+    _switch->setText(toTable ? tr("Table") : tr("List"));
+    _switch->setToolTip(toTable ? tr("View Results In Table") : tr("View Results In List"));
+    _switch->setIcon(MaterialIcons::icon(toTable ? QStringLiteral("table_chart") : QStringLiteral("list"),
+                                         headerText(), 24));
+}
+
+void SearchResultNavBar::switchView()
+{
+    _displayType = switchedDisplayType(_displayType);
+    select(0);
+    _worker.post([type = _displayType] { GlobalStates::settings.searchResultDisplayType = type; });
+    showSwitch();
+    if (_onDisplayType)
+        _onDisplayType(_displayType);
+}
+
+bool SearchResultNavBar::servesEntity()
+{
+    if (servesBarActions(_request.entityDefinition.get()))
+        return true;
+    showBottomSheet(this, QString::fromUtf8(kNotForLocalEntities), inHeaderColour());
+    return false;
+}
+
+void SearchResultNavBar::showCharts()
+{
+    if (!servesEntity()) {
+        select(_selectedIndex);
+        return;
+    }
+    select(1);
+    _worker.call<ChartsFound>(
+        [definition = _request.entityDefinition] {
+            return ChartsFound{chartsForSearchResult(*definition), GlobalStates::page.docTitle.value_or("")};
+        },
+        this, [this](ChartsFound found) {
+            if (found.charts.empty()) {
+                _charts->setIcon(QIcon());
+                showBottomSheet(this, QString::fromUtf8(kNoChartFoundFor) + QString::fromStdString(found.docTitle),
+                                inHeaderColour());
+                return;
+            }
+            _charts->setIcon(MaterialIcons::icon(QStringLiteral("insert_chart"), headerText(), 24));
+            QMenu menu(this);
+            menu.setObjectName(QStringLiteral("chartMenu"));
+            for (const ChartHeader& chart : found.charts) {
+                QAction* entry = menu.addAction(MaterialIcons::icon(QStringLiteral("insert_chart"), Qt::black, 24),
+                                                QString::fromStdString(chartEntryLabel(chart)));
+                connect(entry, &QAction::triggered, this, [this, chart] {
+                    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                        navigator->push([&]() -> QWidget* {
+                            return new GenericChart(_worker, {.chartHeader = chart, .rows = _page.rows});
+                        });
+                });
+            }
+            menu.exec(_charts->mapToGlobal(QPoint(0, 0)));
+        });
+}
+
+void SearchResultNavBar::saveResult()
+{
+    _worker.call<Result<SavedSearchResult>>(
+        [service = _page.service, menuPath = _request.menuPath]() -> Result<SavedSearchResult> {
+            if (!menuPath || !service)
+                return Error{"This result has no menu path to save the query for"};
+            return saveSearchResult(*service->searchResult, *menuPath);
+        },
+        this, [this](Result<SavedSearchResult> saved) {
+            if (!saved) {
+                showBottomSheet(this, QString::fromStdString(saved.error()),
+                                {.color = QColor::fromRgba(kFailureDeepOrange)});
+                return;
+            }
+            showBottomSheet(this, QString::fromStdString(savedQueryCreatedText(*saved)));
+        });
+}
+
+void SearchResultNavBar::download()
+{
+    std::optional<std::string> pathUrl =
+        _request.menuPath ? _request.menuPath->pathUrl : _request.entityDefinition->entityPath;
+    _worker.call<std::string>(
+        [rows = _page.rows, pathUrl] { return searchResultExportText(exportSearchResult(rows, pathUrl)); }, this,
+        [this](std::string text) { showBottomSheet(this, QString::fromStdString(text), inHeaderColour()); });
+}
+
+}  // namespace plexar

@@ -1,0 +1,58 @@
+#pragma once
+// The bottom bar of a result page: a switch between the list and the table view, the
+// charts of the entity, and "Actions" (its button saves the query, its menu saves it or
+// downloads the page as CSV). "Charts" and the "Actions" button serve REST back-ends only;
+// the menu entries serve every entity. The work runs on the core worker.
+#include <QWidget>
+#include <functional>
+
+#include "core/search/search_screen_session.h"
+#include "core/util/enums.h"
+#include "ui/navigation/screen_launchers.h"
+
+class QToolButton;
+
+namespace plexar {
+
+class CoreWorker;
+
+class SearchResultNavBar final : public QWidget {
+    Q_OBJECT
+public:
+    using DisplayTypeChanged = std::function<void(SearchResultDisplayType)>;
+
+    SearchResultNavBar(CoreWorker& worker, SearchResultDisplayType displayType, SearchScreenRequest request,
+                       ResultPageView page, DisplayTypeChanged onDisplayType, QWidget* parent = nullptr);
+
+    void setPage(ResultPageView page) { _page = std::move(page); }
+    SearchResultDisplayType displayType() const { return _displayType; }
+    // 0 the view switch, 1 "Charts", 2 "Actions": the item last used, shown checked.
+    int selectedIndex() const { return _selectedIndex; }
+
+    QToolButton* switchButton() const { return _switch; }
+    QToolButton* chartsButton() const { return _charts; }
+    QToolButton* actionsButton() const { return _actions; }
+
+    void switchView();
+    void showCharts();
+    void saveResult();
+    void download();
+
+private:
+    void showSwitch();
+    // Whether the entity is served; else says so.
+    bool servesEntity();
+    void select(int index);
+
+    CoreWorker& _worker;
+    SearchResultDisplayType _displayType;
+    int _selectedIndex = 0;
+    SearchScreenRequest _request;
+    ResultPageView _page;
+    DisplayTypeChanged _onDisplayType;
+    QToolButton* _switch;
+    QToolButton* _charts;
+    QToolButton* _actions;
+};
+
+}  // namespace plexar

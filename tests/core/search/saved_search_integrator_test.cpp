@@ -1,0 +1,144 @@
+#include "search/saved_search_integrator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/search/search_fixture.h"
+#include "store/local_data_repository.h"
+#include "util/common_utils.h"
+
+namespace plexar::test {
+namespace {
+
+constexpr std::int64_t kLocalMenuPath = 9001;  // the bundled local path of table menu_path
+
+class SavedSearchIntegratorTest : public SearchFixture {
+protected:
+    void SetUp() override
+    {
+        instance = logIn(EntityType::serviceNow);
+        incidents = storedId(LocalDataRepository::saveEntity<MenuPath>(
+            {{"path_url", "incident"}, {"path_code", "incident"}, {"type", "serviceNow"}, {"module_name", "ITSM"}, {"module_api", "api"},
+             {"application_code", "APP"}, {"label", "Incidents"}, {"alternate_host", "http://localhost:" + std::to_string(server.port())}},
+            true));
+        answerJson({{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}});
+    }
+
+    static std::int64_t storedId(const std::optional<Json>& saved)
+    {
+        return CommonUtils::getInt(saved.value_or(Json()).value("id", Json())).value_or(-1);
+    }
+    // Stores a saved search of the path and gives it as read back.
+    SavedSearchResult saved(std::int64_t menuPathId, std::string url, Json flag = nullptr, std::string name = "Q")
+    {
+        const auto id = storedId(LocalDataRepository::saveEntity<SavedSearchResult>(
+            {{"saved_result_name", name}, {"saved_result_code", name}, {"search_url", url}, {"query_limit", 3},
+             {"query_offset", 6}, {"menu_path_id", menuPathId}, {"show_in_notification", flag}},
+            true));
+        return *LocalDataRepository::findEntityById<SavedSearchResult>(id);
+    }
+
+    AppInstance instance;
+    std::int64_t incidents = 0;
+};
+
+TEST_F(SavedSearchIntegratorTest, BackEndQueryFetchesItsSavedUrlFromTheServerOnEveryRun)
+{
+    const LoadedSavedSearch loaded = loadSavedSearch(saved(incidents, server.baseUrl() + "/incident?sysparm_offset=6"));
+    ASSERT_TRUE(loaded.menuPath);
+    EXPECT_EQ(loaded.entityDefinition->entityType, EntityType::serviceNow);
+    for (int run = 1; run <= 2; ++run) {
+        const auto service = runSavedSearch(loaded);
+        ASSERT_TRUE(service) << service.error();
+        EXPECT_EQ((*service)->searchResult->items->size(), 2u);
+        ASSERT_EQ(server.requests().size(), std::size_t(run)) << "never from the result cache";
+        EXPECT_EQ(server.requests().back().query, "sysparm_offset=6");
+    }
+}
+
+TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutARequest)
+{
+    const std::string port = std::to_string(server.port());
+    for (const std::string& url : std::vector<std::string>{"http://127.0.0.3:" + port + "/incident", "https://127.0.0.1:" + port + "/incident",
+                                  "http://127.0.0.1:1/incident", "ftp://127.0.0.1/x", "not a url"}) {
+        const auto run = runSavedSearch(loadSavedSearch(saved(incidents, url, nullptr, "Elsewhere")));
+        ASSERT_FALSE(run) << url;
+        EXPECT_EQ(run.error(), "The saved query \"Elsewhere\" points at another server than its instance, so it was not run");
+    }
+    EXPECT_TRUE(server.requests().empty());
+
+    // The path's alternate host is the instance's server under another name: allowed.
+    const auto alternate = runSavedSearch(loadSavedSearch(saved(incidents, "http://localhost:" + port + "/incident")));
+    ASSERT_TRUE(alternate) << alternate.error();
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(SavedSearchIntegratorTest, LocalQueryGivesTheFirstQueryLimitRowsWhateverItsSavedOffset)
+{
+    const LoadedSavedSearch loaded = loadSavedSearch(saved(kLocalMenuPath, "ignored"));
+    ASSERT_TRUE(loaded.entityDefinition);
+    const auto service = runSavedSearch(loaded);
+    ASSERT_TRUE(service) << service.error();
+    const SearchResult& page = *(*service)->searchResult;
+    ASSERT_TRUE(page.items);
+    EXPECT_EQ(page.items->size(), 3u);
+    EXPECT_EQ(page.offset, 0);
+    EXPECT_EQ(page.items->front().value("id", Json()), LocalDataRepository::runSQL("SELECT id FROM menu_path")[0]["id"]);
+    EXPECT_TRUE(server.requests().empty());
+
+    LocalDataRepository::executeSQL("UPDATE saved_search_result SET query_limit = 0");
+    const auto unlimited = runSavedSearch(loadSavedSearch(*LocalDataRepository::findEntityById<SavedSearchResult>(
+        *loaded.savedSearch.id)));
+    ASSERT_TRUE(unlimited);
+    EXPECT_EQ((*unlimited)->searchResult->items->size(), 20u) << "a query without a limit takes a page of 20";
+}
+
+TEST_F(SavedSearchIntegratorTest, QueryWhosePathIsGoneCannotRun)
+{
+    const LoadedSavedSearch loaded = loadSavedSearch(saved(424242, server.baseUrl() + "/incident"));
+    EXPECT_FALSE(loaded.menuPath);
+    const auto run = runSavedSearch(loaded);
+    ASSERT_FALSE(run);
+    EXPECT_EQ(run.error(), "No elements found");
+}
+
+TEST_F(SavedSearchIntegratorTest, NotificationTakesTheFirstFlaggedQueryWhosePathExists)
+{
+    EXPECT_FALSE(notificationSavedSearch());
+    saved(incidents, "u", 0, "zero");
+    saved(incidents, "u", "false", "false text");
+    saved(424242, "u", 1, "path gone");
+    EXPECT_FALSE(notificationSavedSearch()) << "no flag counts yet";
+    for (const Json flag : {Json("true"), Json("1"), Json(1)}) {
+        LocalDataRepository::executeSQL("DELETE FROM saved_search_result WHERE saved_result_code = 'on'");
+        saved(incidents, "u", flag, "on");
+        const auto found = notificationSavedSearch();
+        ASSERT_TRUE(found) << flag;
+        EXPECT_EQ(found->savedSearch.savedResultName, "on");
+        EXPECT_TRUE(found->menuPath) << "loaded with its path";
+    }
+}
+
+TEST_F(SavedSearchIntegratorTest, ModuleListNeedsModuleAndApplicationElseListsEverything)
+{
+    saved(incidents, "u", nullptr, "mine");
+    saved(kLocalMenuPath, "u", nullptr, "local");
+    const auto names = [](const std::vector<SavedSearchResult>& list) {
+        std::vector<std::string> all;
+        for (const auto& query : list)
+            all.push_back(query.savedResultName.value_or(""));
+        return all;
+    };
+    EXPECT_EQ(names(savedSearchesOf("ITSM", "APP")), std::vector<std::string>{"mine"});
+    EXPECT_EQ(names(savedSearchesOf("ITSM", "OTHER")), std::vector<std::string>{});
+    EXPECT_EQ(names(savedSearchesOf("ITSM' OR '1'='1", "APP")), std::vector<std::string>{}) << "values are bound";
+    const auto everything = names(savedSearchesOf(std::nullopt, "APP"));
+    EXPECT_EQ(std::count(everything.begin(), everything.end(), "mine"), 1);
+    EXPECT_EQ(std::count(everything.begin(), everything.end(), "local"), 1);
+    EXPECT_EQ(noSavedSearchesText("Inventory"), "No results found for Inventory .");
+    EXPECT_EQ(noSavedSearchesText(std::nullopt), "No results found .");
+}
+
+}  // namespace
+}  // namespace plexar::test

@@ -1,0 +1,121 @@
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/startup/dashboard_tile_sets.h"
+#include "state/global_states.h"
+#include "store/local_data_repository.h"
+#include "support/screenshot.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/config_lists/config_list_fixture.h"
+#include "ui/config_lists/customization_list_screen.h"
+#include "ui/config_lists/dashboard_list_screen.h"
+#include "ui/config_lists/tab_list_screen.h"
+#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard/tab_screen.h"
+#include "ui/dashboard/tile_button.h"
+#include "ui/dashboard/user_dashboard_screen.h"
+#include "ui/navigation/screen_launchers.h"
+#include "ui/shell/full_page_card.h"
+
+namespace plexar {
+namespace {
+
+class DashboardConfigListsTest : public test::ConfigListFixture {
+protected:
+    DashboardConfigListsTest()
+    {
+        for (const char* table : {"tab_header", "user_dashboard"})
+            LocalDataRepository::executeSQL(std::string("DELETE FROM ") + table);
+    }
+    QWidget* drawerScreen(const std::string& key)
+    {
+        QWidget* screen = navigator.push([&] { return screenLaunchers().drawerScreen(worker, key, QString()); });
+        settle();
+        return screen;
+    }
+    static QStringList cardTexts(const QWidget& screen)
+    {
+        QStringList texts;
+        for (const FullPageCard* card : screen.findChildren<FullPageCard*>())
+            texts << card->messageLabel()->text();
+        return texts;
+    }
+    static AppInstance instanceOf(std::int64_t id, const std::string& name, const std::string& code)
+    {
+        return AppInstance({.id = id, .type = EntityType::serviceNow, .instanceName = name, .instanceCode = code});
+    }
+
+    ScreenNavigator navigator;
+};
+
+TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitleBar)
+{
+    QWidget* empty = drawerScreen("tab_header");
+    ASSERT_TRUE(qobject_cast<TabListScreen*>(empty));
+    EXPECT_EQ(empty->findChild<AppBar*>()->title(), "Tab List");
+    EXPECT_EQ(cardTexts(*empty), QStringList({"No tabs found"}));
+    navigator.pop();
+
+    LocalDataRepository::executeSQL(
+        "INSERT INTO tab_header (tab_name, tab_code, content_type, sequence, icon) VALUES"
+        " ('Stock', 'STK', 'X', 1, 'inventory'), ('Sales', 'SLS', 'X', 2, NULL)");
+    QWidget* list = drawerScreen("tab_header");
+    EXPECT_EQ(titles(*list), QStringList({"Stock", "Sales"}));
+    QTest::mouseClick(list->findChildren<NavigationListTile*>().value(1), Qt::LeftButton);
+    auto* page = qobject_cast<TabScreen*>(navigator.top());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->title(), "Sales");
+    EXPECT_EQ(page->findChild<AppBar*>()->title(), "Sales");
+    settle();
+}
+
+TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboards)
+{
+    GlobalStates::logins.loadedAppInstanceList =
+        std::vector<AppInstance>{instanceOf(1, "North", "N1"), instanceOf(2, "South", "S1")};
+    QWidget* list = drawerScreen("dashboard_list");
+    ASSERT_TRUE(qobject_cast<DashboardListScreen*>(list));
+    EXPECT_EQ(list->findChild<AppBar*>()->title(), "All Dashboards");
+    EXPECT_EQ(titles(*list), QStringList({"Default North", "Default South"}));
+    EXPECT_EQ(cardTexts(*list), QStringList({"No menus found "}));
+    navigator.pop();
+
+    LocalDataRepository::executeSQL(
+        "INSERT INTO user_dashboard (dashboard_name, sequence, instance_code) VALUES ('Mine', 1, 'S1')");
+    list = drawerScreen("dashboard_list");
+    navigator.resize(900, 600);
+    navigator.show();
+    EXPECT_EQ(titles(*list), QStringList({"Default North", "Default South", "Mine"}));
+    EXPECT_TRUE(cardTexts(*list).isEmpty());
+    test::saveScreenshot(navigator, QStringLiteral("all_dashboards"));
+
+    QTest::mouseClick(list->findChildren<NavigationListTile*>().value(2), Qt::LeftButton);
+    ASSERT_EQ(navigator.depth(), 1) << "the dashboard replaces every page";
+    auto* mine = qobject_cast<UserDashboardScreen*>(navigator.top());
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->dashboard().dashboardName, "Mine");
+    settle();
+
+    navigator.push([&] { return new DashboardListScreen(worker); });
+    settle();
+    QTest::mouseClick(navigator.top()->findChildren<NavigationListTile*>().value(0), Qt::LeftButton);
+    auto* north = qobject_cast<DefaultDashboardErp*>(navigator.top());
+    ASSERT_TRUE(north);
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(north->route().instance.instanceName, "North");
+    settle();
+}
+
+TEST_F(DashboardConfigListsTest, ConfigurationsShowsTheFixedTilesWhateverTheStoreHolds)
+{
+    LocalDataRepository::executeSQL("DELETE FROM module_group");
+    QWidget* screen = drawerScreen("customization_list");
+    ASSERT_TRUE(qobject_cast<CustomizationListScreen*>(screen));
+    EXPECT_EQ(screen->findChild<AppBar*>()->title(), "Configurations");
+    EXPECT_EQ(screen->findChildren<TileButton*>().size(), static_cast<qsizetype>(customizationButtons().size()));
+}
+
+}  // namespace
+}  // namespace plexar
