@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -114,8 +115,8 @@ struct GlobalCaches {
     Json changedFormData = Json::object();                                            // cleared
     Json genericDataCacheWithUrl = Json::object();                                    // cleared; by URL
     std::map<std::int64_t, Json> cachedMessageData;  // message box id -> its rows
-    // module key -> navigation group -> menus
-    std::map<std::string, std::map<std::string, std::vector<MenuPath>>> groupedMenusForModules;
+    // module key -> navigation groups in their order, each with its menus
+    std::map<std::string, std::vector<std::pair<std::string, std::vector<MenuPath>>>> groupedMenusForModules;
     std::vector<NavigationGroup> allNavGroups;
     std::vector<SavedSearchResult> savedSearchResultList;
     std::vector<ListOfValue> lovList;

@@ -56,6 +56,11 @@ QString AppBar::title() const
     return _title->text();
 }
 
+void AppBar::setTitle(const QString& title)
+{
+    _title->setText(title);
+}
+
 bool AppBar::backVisible() const
 {
     return !_back->isHidden();

@@ -16,6 +16,7 @@ public:
     explicit AppBar(const QString& title, QWidget* parent = nullptr);
 
     QString title() const;
+    void setTitle(const QString& title);
     bool backVisible() const;
     QToolButton* backButton() const { return _back; }
 

@@ -4,18 +4,16 @@
 #include <QVBoxLayout>
 
 #include "core/startup/dashboard_tile_sets.h"
-#include "ui/common/screen_navigator.h"
 #include "ui/config_lists/config_list_parts.h"
 #include "ui/dashboard/dashboard_navigation_list.h"
-#include "ui/navigation/placeholder_page.h"
+#include "ui/dashboard/quick_search_icon.h"
 
 namespace plexar {
 
 CustomizationListScreen::CustomizationListScreen(CoreWorker& worker, QWidget* parent) : QWidget(parent)
 {
-    QVBoxLayout* body = configListFrame(*this, tr(kTitle), [this] {
-        if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-            navigator->push([] { return new PlaceholderPage(QStringLiteral("Quick Search"), QString()); });
+    QVBoxLayout* body = configListFrame(*this, tr(kTitle), [this, &worker] {
+        QuickSearchIcon::openQuickSearch(worker, std::nullopt, this);
     });
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

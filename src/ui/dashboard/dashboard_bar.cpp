@@ -6,12 +6,14 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
+#include "ui/dashboard/quick_search_icon.h"
+#include "ui/shell/notification_icon.h"
 #include "ui/shell/screen_title.h"
 
 namespace plexar {
 
 DashboardBar dashboardBar(CoreWorker& worker, const QString& title, const std::optional<AppInstance>& instance,
-                          const QWidget* context)
+                          const QWidget* context, bool withNotifications)
 {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("dashboardBar"));
@@ -20,7 +22,10 @@ DashboardBar dashboardBar(CoreWorker& worker, const QString& title, const std::o
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 4, 8, 4);
     auto* screenTitle = new ScreenTitle(worker, title, instance, windowDevice(context), {.onCurrentDashboard = true});
-    layout->addWidget(screenTitle);
+    layout->addWidget(screenTitle, 1);
+    layout->addWidget(new QuickSearchIcon(worker, instance));
+    if (withNotifications)
+        layout->addWidget(new NotificationIcon(worker));
     return {bar, screenTitle};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The title bar of a dashboard: the screen title, on the scheme's header colour, that
-// offers no way to the dashboard it stands on.
+// offers no way to the dashboard it stands on, then the quick search and, unless left out,
+// the notification bell.
 #include <QString>
 #include <optional>
 
@@ -21,6 +22,6 @@ struct DashboardBar {
 
 // Measured by the window of `context`.
 DashboardBar dashboardBar(CoreWorker& worker, const QString& title, const std::optional<AppInstance>& instance,
-                          const QWidget* context);
+                          const QWidget* context, bool withNotifications = true);
 
 }  // namespace plexar

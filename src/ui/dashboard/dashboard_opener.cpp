@@ -7,7 +7,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/dashboard/default_dashboard_erp.h"
-#include "ui/dashboard/fixed_tile_dashboard.h"
+#include "ui/dashboard/fixed_dashboard.h"
 #include "ui/dashboard/user_dashboard_screen.h"
 
 namespace plexar {
@@ -20,13 +20,7 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
     worker.call<DashboardRoute>(
         [instance] { return navigateToDashboard(instance, LocalScheduleProgram::shared()); }, navigator,
         [navigator, &worker](DashboardRoute route) {
-            const auto build = [&worker, route]() -> QWidget* {
-                if (route.kind == DashboardKind::user && route.userDashboard)
-                    return new UserDashboardScreen(worker, route.instance, *route.userDashboard);
-                if (route.kind == DashboardKind::erpDefault)
-                    return new DefaultDashboardErp(worker, route);
-                return new FixedTileDashboard(worker, route);
-            };
+            const auto build = [&worker, route] { return dashboardScreenFor(worker, route); };
             switch (route.placement) {
             case DashboardPlacement::push:
                 navigator->push(build);
@@ -43,6 +37,15 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
             }
         });
     worker.post([] { LocalScheduleProgram::shared().runPending(); });
+}
+
+QWidget* dashboardScreenFor(CoreWorker& worker, const DashboardRoute& route)
+{
+    if (route.kind == DashboardKind::user && route.userDashboard)
+        return new UserDashboardScreen(worker, route.instance, *route.userDashboard);
+    if (route.kind == DashboardKind::erpDefault)
+        return new DefaultDashboardErp(worker, route);
+    return new FixedDashboard(worker, route);
 }
 
 }  // namespace plexar

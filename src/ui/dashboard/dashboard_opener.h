@@ -8,7 +8,12 @@ namespace plexar {
 
 class CoreWorker;
 struct AppInstance;
+struct DashboardRoute;
 
 void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* context);
+
+// The screen of a route: the user dashboard it names, the module-group dashboard of an
+// instance with a back-end type, else the fixed dashboard of its kind.
+QWidget* dashboardScreenFor(CoreWorker& worker, const DashboardRoute& route);
 
 }  // namespace plexar

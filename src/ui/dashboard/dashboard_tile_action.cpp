@@ -24,7 +24,7 @@ void openByCode(CoreWorker& worker, const DashboardTile& tile, const DashboardRo
     if (tile.entityType == EntityType::modulePath) {
         const ModuleDashboardRequest request{tile.moduleCode.value_or(tile.code), route.instance.type, route.instance};
         if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-            navigator->push([&] { return screenLaunchers().moduleDashboard(request); });
+            navigator->push([&] { return screenLaunchers().moduleDashboard(worker, request); });
     } else if (tile.code == "user_dashboard") {
         pushLocalScreen(worker, context, "dashboard_list", QStringLiteral("All Dashboards"));
     } else {

@@ -66,7 +66,7 @@ void ModuleNavigationList::showModules(const std::vector<Module>& modules)
         const ModuleDashboardRequest opened{module.moduleCode, _entityType, _request.appInstance};
         connect(button, &TileButton::clicked, this, [this, opened] {
             if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                navigator->push([&] { return screenLaunchers().moduleDashboard(opened); });
+                navigator->push([&] { return screenLaunchers().moduleDashboard(_worker, opened); });
         });
         buttons << button;
     }

@@ -73,7 +73,7 @@ void PrimaryNavigationElement::onBoxTap()
     } else if (_entityType == EntityType::modulePath) {
         const ModuleDashboardRequest request{_fields.uriPath, _fields.parentEntityType, _fields.appInstance};
         if (auto* navigator = ScreenNavigator::of(this))
-            navigator->push([&] { return screenLaunchers().moduleDashboard(request); });
+            navigator->push([&] { return screenLaunchers().moduleDashboard(_worker, request); });
     } else if (!_fields.onPressed) {
         menuOnTapAction();
     } else if (_fields.uriPath && isLocalTablePathCode(*_fields.uriPath)) {

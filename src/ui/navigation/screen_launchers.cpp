@@ -5,6 +5,7 @@
 #include "ui/config_lists/customization_list_screen.h"
 #include "ui/config_lists/dashboard_list_screen.h"
 #include "ui/config_lists/tab_list_screen.h"
+#include "ui/dashboard/module_dashboard.h"
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/form/entity_form_screen.h"
@@ -40,8 +41,8 @@ ScreenLaunchers placeholderLaunchers()
         },
         .chartScreen = [](const std::string& pathCode) -> QWidget* { return sampleChartScreen(pathCode); },
         .barcodeScan = []() -> QWidget* { return BarcodeScan::asPage(); },
-        .moduleDashboard = [](const ModuleDashboardRequest& request) -> QWidget* {
-            return new PlaceholderPage(text(request.module), QStringLiteral("Module dashboard"));
+        .moduleDashboard = [](CoreWorker& worker, const ModuleDashboardRequest& request) -> QWidget* {
+            return new ModuleDashboard(worker, request);
         },
         .drawerScreen = [](CoreWorker& worker, const std::string& key, const QString& title) -> QWidget* {
             if (key == "app_default")

@@ -42,7 +42,7 @@ struct ScreenLaunchers {
     std::function<QWidget*(CoreWorker& worker, const FormOpenRequest&, bool embedded)> formScreen{};
     std::function<QWidget*(const std::string& pathCode)> chartScreen{};
     std::function<QWidget*()> barcodeScan{};
-    std::function<QWidget*(const ModuleDashboardRequest&)> moduleDashboard{};
+    std::function<QWidget*(CoreWorker& worker, const ModuleDashboardRequest&)> moduleDashboard{};
     // A screen of the local configuration, by its key and title: the screens behind the
     // drawer's entries, the dashboard tiles of settings, actions, queries and dashboards,
     // and the list of all dashboards of the screen titles.

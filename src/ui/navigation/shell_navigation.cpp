@@ -2,7 +2,8 @@
 
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/dashboard/fixed_tile_dashboard.h"
+#include "core/startup/dashboard_navigation.h"
+#include "ui/dashboard/dashboard_opener.h"
 #include "ui/home/home_page.h"
 #include "ui/navigation/navigate_form_link.h"
 #include "ui/navigation/screen_launchers.h"
@@ -80,7 +81,7 @@ void navigateToDefaultOracleDashboard(CoreWorker& worker, QWidget* context, cons
     if (!navigator)
         return;
     const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::replaceAll, instance, std::nullopt};
-    navigator->replaceAll([&] { return new FixedTileDashboard(worker, route); });
+    navigator->replaceAll([&] { return dashboardScreenFor(worker, route); });
 }
 
 }  // namespace plexar

@@ -14,7 +14,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
-#include "ui/dashboard/fixed_tile_dashboard.h"
+#include "ui/dashboard/fixed_dashboard.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/home/login_form.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -90,8 +90,8 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         AppInstance instance;
         instance.instanceName = "Readable";
         const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::push, instance, std::nullopt};
-        auto* dashboard = static_cast<FixedTileDashboard*>(
-            navigator->push([&] { return new FixedTileDashboard(worker, route); }));
+        auto* dashboard = static_cast<FixedDashboard*>(
+            navigator->push([&] { return new FixedDashboard(worker, route); }));
         row->addWidget(navigator, 1);
         auto* login = new LoginForm(worker);
         row->addWidget(login);
@@ -103,12 +103,10 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         QApplication::processEvents();
         const QImage image = window.grab().toImage();
 
-        for (const TileButton* tile : dashboard->tiles().mid(0, 20)) {
+        for (const TileButton* tile : dashboard->tilesOf(0)) {
             expectAtLeast(image, areaOf(*tile, tile->iconRect()), kIconContrast, "tile icon");
             expectAtLeast(image, areaOf(*tile, tile->labelRect()), kTextContrast, "tile label");
         }
-        for (const QLabel* heading : dashboard->findChildren<QLabel*>("dashboardHeading"))
-            expectAtLeast(image, areaOf(*heading), kTextContrast, "dashboard heading");
         const ScreenTitle* title = dashboard->screenTitle();
         expectAtLeast(image, areaOf(*title->titleLabel()), kTextContrast, "screen title");
         expectAtLeast(image, areaOf(*title->restartButton()), kIconContrast, "title icon");
@@ -123,7 +121,7 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         for (const QLabel* caption : login->findChildren<QLabel*>("fieldCaption"))
             expectAtLeast(image, areaOf(*caption), kTextContrast, "login caption");
 
-        for (const char* kind : {"tile icon", "tile label", "dashboard heading", "screen title", "title icon",
+        for (const char* kind : {"tile icon", "tile label", "screen title", "title icon",
                                  "drawer header", "drawer icon", "drawer entry", "login caption"})
             EXPECT_GT(measured[kind], 0) << kind << " never shown in " << scheme;
         measured.clear();

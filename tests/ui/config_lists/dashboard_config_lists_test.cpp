@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "core/startup/dashboard_tile_sets.h"
@@ -13,6 +14,7 @@
 #include "ui/config_lists/dashboard_list_screen.h"
 #include "ui/config_lists/tab_list_screen.h"
 #include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard/quick_search_screen.h"
 #include "ui/dashboard/tab_screen.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/dashboard/user_dashboard_screen.h"
@@ -115,6 +117,8 @@ TEST_F(DashboardConfigListsTest, ConfigurationsShowsTheFixedTilesWhateverTheStor
     ASSERT_TRUE(qobject_cast<CustomizationListScreen*>(screen));
     EXPECT_EQ(screen->findChild<AppBar*>()->title(), "Configurations");
     EXPECT_EQ(screen->findChildren<TileButton*>().size(), static_cast<qsizetype>(customizationButtons().size()));
+    QTest::mouseClick(screen->findChild<QToolButton*>("searchConfigurations"), Qt::LeftButton);
+    EXPECT_TRUE(qobject_cast<QuickSearchScreen*>(navigator.top()));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "dashboard/menu_entry.h"
+
+#include "state/global_states.h"
+#include "store/table_repository.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+
+std::string menuEntryLabel(const MenuPath& menuPath)
+{
+    const std::string label = menuPath.label.value_or("");
+    if (trimText(label) != "List of Values")
+        return label;
+    return "LOV : " + GlobalStates::getCapitalWords(menuPath.pathUrl).value_or("");
+}
+
+Result<std::vector<MenuPath>> menuPathsFromSql(std::string_view sql, const std::vector<Json>& args)
+{
+    auto read = resultOf([&] {
+        TableRepository<MenuPath> repository;
+        repository.initEntity(MenuPath::kClassName);
+        return repository.getRecordsAsObjectsFromSQL(sql, args);
+    });
+    if (!read)
+        return Error{read.error()};
+    return std::move(*read);
+}
+
+}  // namespace plexar

@@ -1,0 +1,85 @@
+#include "dashboard/notification_count.h"
+
+#include <exception>
+#include <memory>
+
+#include "search/saved_search_integrator.h"
+#include "store/table_repository.h"
+#include "util/log.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::string_view kFlaggedSavedSearches =
+    "SELECT * FROM saved_search_result WHERE menu_path_id IN (SELECT id FROM menu_path)"
+    " AND (show_in_notification = 1 OR show_in_notification = '1' OR show_in_notification = 'true')";
+
+std::size_t rowsOf(const SearchResult& result)
+{
+    return result.items && result.items->is_array() ? result.items->size() : 0;
+}
+
+}  // namespace
+
+Result<std::optional<SavedSearchResult>> findNotificationSavedSearch()
+{
+    TableRepository<SavedSearchResult> repository;
+    repository.initEntity(SavedSearchResult::kClassName);
+    auto flagged = repository.getRecordsAsObjectsFromSQL(kFlaggedSavedSearches);
+    if (!flagged)
+        return Error{flagged.error()};
+    if (flagged->empty())
+        return std::optional<SavedSearchResult>{};
+    return std::optional<SavedSearchResult>{flagged->front()};
+}
+
+Result<std::size_t> countSavedSearchRows(const SavedSearchResult& savedSearch)
+{
+    const LoadedSavedSearch loaded = loadSavedSearch(savedSearch);
+    if (!loaded.entityDefinition)
+        return std::size_t{0};
+    auto run = runSavedSearch(loaded);
+    if (!run)
+        return Error{run.error()};
+    return rowsOf(*(*run)->searchResult);
+}
+
+NotificationCounter::NotificationCounter(NotificationSource source) : _source(std::move(source)) {}
+
+Result<std::optional<SavedSearchResult>> NotificationCounter::notificationSavedSearch()
+{
+    if (_savedSearch)
+        return _savedSearch;
+    try {
+        auto found = _source.find();
+        if (found && *found)
+            _savedSearch = **found;
+        return found;
+    } catch (const std::exception& failure) {
+        return Error{failure.what()};
+    }
+}
+
+Result<std::size_t> NotificationCounter::getSearchResult()
+{
+    Result<std::size_t> count = countRows();
+    if (!count)
+        qorLog("NotificationIcon: counting failed, the last count stays: " + count.error());
+    return count;
+}
+
+Result<std::size_t> NotificationCounter::countRows()
+{
+    auto savedSearch = notificationSavedSearch();
+    if (!savedSearch)
+        return Error{savedSearch.error()};
+    if (!*savedSearch)
+        return std::size_t{0};
+    try {
+        return _source.countRows(**savedSearch);
+    } catch (const std::exception& failure) {
+        return Error{failure.what()};
+    }
+}
+
+}  // namespace plexar

@@ -1,0 +1,47 @@
+#pragma once
+// The count behind the dashboards' bell: how many rows the saved search flagged for
+// notification gives when it is run. The flagged saved search is looked up until one is
+// found and then kept for the life of the counter. Used on the core worker only.
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "search/saved_search_result.h"
+#include "util/result.h"
+
+namespace plexar {
+
+// Where the counter finds the flagged saved search and how it runs one.
+struct NotificationSource {
+    std::function<Result<std::optional<SavedSearchResult>>()> find;
+    // The number of rows of the run's first page; 0 when the run gives no rows.
+    std::function<Result<std::size_t>(const SavedSearchResult&)> countRows;
+};
+
+// The first saved search flagged for notification (1, "1" or "true") whose menu path
+// exists, read from its table; none when there is none.
+Result<std::optional<SavedSearchResult>> findNotificationSavedSearch();
+
+// Runs the saved search again and counts the rows of its page (a back-end query only on
+// its instance's own host). 0 when its menu path is gone or the run gives no rows; the
+// reason when the run fails.
+Result<std::size_t> countSavedSearchRows(const SavedSearchResult& savedSearch);
+
+class NotificationCounter {
+public:
+    explicit NotificationCounter(NotificationSource source = {findNotificationSavedSearch, countSavedSearchRows});
+
+    // The count; 0 without a flagged saved search. A failed lookup or run is logged and
+    // gives the reason, so the caller keeps the count it showed.
+    Result<std::size_t> getSearchResult();
+    // The flagged saved search, looked up again while none is held.
+    Result<std::optional<SavedSearchResult>> notificationSavedSearch();
+
+private:
+    Result<std::size_t> countRows();
+
+    NotificationSource _source;
+    std::optional<SavedSearchResult> _savedSearch;
+};
+
+}  // namespace plexar

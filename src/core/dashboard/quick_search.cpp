@@ -1,0 +1,136 @@
+#include "dashboard/quick_search.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "dashboard/menu_entry.h"
+#include "state/global_states.h"
+#include "util/text_basics.h"
+
+namespace plexar {
+namespace {
+
+constexpr std::array<std::string_view, 6> kNoiseWords = {"open", "number", "search", "find", "name", "for"};
+
+constexpr std::string_view kMenuPathsLike =
+    "SELECT * FROM menu_path WHERE (path_url = parent_path_url OR parent_path_url IS NULL)"
+    " AND (path_url LIKE ? OR module_name LIKE ? OR label LIKE ? OR description LIKE ? OR post_url LIKE ?)"
+    " ORDER BY description ASC";
+
+std::string lowered(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::size_t characterCount(std::string_view text)
+{
+    // Counts UTF-8 lead bytes, so a letter typed with an accent counts once.
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+bool isNoiseWord(std::string_view word)
+{
+    const std::string lower = lowered(word);
+    return std::find(kNoiseWords.begin(), kNoiseWords.end(), lower) != kNoiseWords.end();
+}
+
+// The last named instance of the path's application among those offered for login,
+// else the active session of the path's type and instance name.
+std::optional<AppInstance> instanceFor(const MenuPath& menuPath)
+{
+    if (menuPath.applicationCode && GlobalStates::logins.loadedAppInstanceList) {
+        const auto& instances = *GlobalStates::logins.loadedAppInstanceList;
+        const auto found = std::find_if(instances.rbegin(), instances.rend(), [&](const AppInstance& instance) {
+            return instance.instanceName && instance.applicationCode == menuPath.applicationCode;
+        });
+        if (found != instances.rend())
+            return *found;
+    }
+    const auto type = menuPath.entityDefinition ? menuPath.entityDefinition->entityType : menuPath.type;
+    auto active = resultOf([&] { return GlobalStates::getAppInstance(type, menuPath.instanceName); });
+    if (!active)
+        return std::nullopt;
+    return *active;
+}
+
+QuickSearchHit hitFor(MenuPath menuPath)
+{
+    QuickSearchHit hit;
+    hit.instance = instanceFor(menuPath);
+    hit.label = menuEntryLabel(menuPath);
+    if (hit.instance)
+        hit.label += " - " + hit.instance->applicationCode.value_or("") + "  ";
+    hit.name = hit.label + " - " + menuPath.pathUrl.value_or("") + " - " + menuPath.navigationGroup.value_or("") +
+               "- " + menuPath.moduleName.value_or("") + "- " +
+               (menuPath.id ? std::to_string(*menuPath.id) : std::string()) + " ";
+    hit.menuPath = std::make_shared<MenuPath>(std::move(menuPath));
+    return hit;
+}
+
+}  // namespace
+
+QuickSearchStart quickSearchStart(std::string_view text)
+{
+    if (characterCount(text) <= 3)
+        return QuickSearchStart::nothing;
+    const std::string lower = lowered(text);
+    const auto holds = [&lower](std::string_view word) { return lower.find(word) != std::string::npos; };
+    if (holds("cancel") || holds("new") || (holds("close") && holds("search")))
+        return QuickSearchStart::clearField;
+    return QuickSearchStart::search;
+}
+
+std::string reduceQuickSearchText(std::string_view value)
+{
+    std::string reduced;
+    bool first = true;
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        const std::size_t blank = std::min(value.find(' ', start), value.size());
+        const std::string_view word = trimText(value.substr(start, blank - start));
+        start = blank + 1;
+        if (isNoiseWord(word))
+            continue;
+        if (!first)
+            reduced += ' ';
+        reduced += word;
+        first = false;
+    }
+    return reduced;
+}
+
+std::string quickSearchPattern(std::string_view reducedText)
+{
+    std::string pattern(reducedText);
+    std::replace(pattern.begin(), pattern.end(), ' ', '%');
+    return "%" + pattern + "%";
+}
+
+Json QuickSearchService::requestFor(std::string_view typedText)
+{
+    return Json{{"quickSearchEntity", "MenuPath"}, {"quickSearchValue", std::string(typedText)}};
+}
+
+Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(const Json& request) const
+{
+    const auto value = request.is_object() && request.contains("quickSearchValue") &&
+                               request["quickSearchValue"].is_string()
+                           ? request["quickSearchValue"].get<std::string>()
+                           : std::string();
+    const Json pattern = quickSearchPattern(reduceQuickSearchText(value));
+    auto menuPaths = menuPathsFromSql(kMenuPathsLike, std::vector<Json>(5, pattern));
+    if (!menuPaths)
+        return Error{menuPaths.error()};
+    std::vector<QuickSearchHit> hits;
+    hits.reserve(menuPaths->size());
+    for (MenuPath& menuPath : *menuPaths)
+        hits.push_back(hitFor(std::move(menuPath)));
+    return hits;
+}
+
+}  // namespace plexar

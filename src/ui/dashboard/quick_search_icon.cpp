@@ -1,0 +1,28 @@
+#include "ui/dashboard/quick_search_icon.h"
+
+#include "ui/common/material_icons.h"
+#include "ui/common/screen_navigator.h"
+#include "ui/common/selected_color_scheme.h"
+#include "ui/dashboard/quick_search_screen.h"
+
+namespace plexar {
+
+QuickSearchIcon::QuickSearchIcon(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent)
+    : QToolButton(parent)
+{
+    setObjectName(QStringLiteral("quickSearchIcon"));
+    setIcon(MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(selectedColorScheme().headerText), 24));
+    setToolTip(tr("Quick search"));
+    setAutoRaise(true);
+    connect(this, &QToolButton::clicked, this,
+            [this, &worker, appInstance = std::move(appInstance)] { openQuickSearch(worker, appInstance, this); });
+}
+
+void QuickSearchIcon::openQuickSearch(CoreWorker& worker, const std::optional<AppInstance>& appInstance,
+                                      QWidget* context)
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::of(context))
+        navigator->push([&] { return new QuickSearchScreen(worker, appInstance); });
+}
+
+}  // namespace plexar
