@@ -2,7 +2,9 @@
 // the generic search and form screens, the login, a search, a record changed and saved,
 // a new record, and logging out and in again; against in-process services that speak
 // SAP's and Business Central's protocols.
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QListView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -27,7 +29,9 @@
 #include "ui/navigation/primary_drawer.h"
 #include "ui/form/entity_form_screen.h"
 #include "ui/navigation/screen_launchers.h"
+#include "ui/navigation/menu_tap_action.h"
 #include "ui/search/entity_search_screen.h"
+#include "ui/search/search_result_screen.h"
 #include "ui/search/search_screen_launcher.h"
 
 namespace plexar {
@@ -114,6 +118,17 @@ protected:
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(editor, &out);
     }
+    // Clicks the visible button of the window that shows that text.
+    void clickButton(const QString& text)
+    {
+        for (QAbstractButton* button : window->navigator().top()->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
     void openDrawerEntry(const QString& title)
     {
         MainWindow::showDrawer(window->navigator().top());
@@ -183,6 +198,45 @@ TEST_F(WholeRoad, Sap)
     QTest::mouseClick(login->signInButton(), Qt::LeftButton);
     settle();
     shot("4_dashboard");
+
+    // 4. A module of the dashboard, then one of its menu paths. The module dashboard is
+    // still the placeholder page, so the purchase orders open as its menu element opens
+    // them.
+    clickButton("PO");
+    shot("4_module");
+    const auto orders = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+        "SELECT * FROM menu_path WHERE path_code = ?", {Json("SAP_PURCHASE_ORDERS")});
+    ASSERT_EQ(orders.size(), 1u);
+    const auto instance = GlobalStates::getAppInstance(EntityType::sapHanaCloud);
+    ASSERT_TRUE(instance);
+    const auto path = std::make_shared<MenuPath>(orders.front());
+    menuOnTapAction(*worker, {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true,
+                              .appInstance = *instance},
+                    {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = EntityType::sapHanaCloud,
+                     .menuPath = path});
+    settle();
+    auto* orderSearch = qobject_cast<EntitySearchScreen*>(window->navigator().top());
+    ASSERT_TRUE(orderSearch);
+    orderSearch->perPageField()->selectAll();
+    QTest::keyClicks(orderSearch->perPageField(), "1");
+    shot("4_search_form");
+    QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
+    settle();
+    const std::string ordersPath = std::string(test::sap::kRoot) + "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    EXPECT_EQ(service.server.received().back(), "GET " + ordersPath + "?$top=1");
+    auto* results = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->list()->model()->rowCount(), 1);
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
+    shot("4_results");
+    QTest::mouseClick(results->nextButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(service.server.received().back(), "GET " + ordersPath + "?$top=1&$skip=1");
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000002"));
+    shot("4_results_next_page");
+    QTest::mouseClick(results->previousButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
 }
 
 }  // namespace
