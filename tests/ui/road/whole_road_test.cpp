@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "core/platform/secret_store.h"
+#include "core/posting/rest_transaction_poster.h"
 #include "core/store/instance_secret_rows.h"
 #include "e2e/sap_service.h"
 #include "support/screenshot.h"
@@ -28,6 +29,9 @@
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
 #include "ui/form/entity_form_screen.h"
+#include "ui/form/form_message_bar.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_table_view.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/menu_tap_action.h"
 #include "ui/search/entity_search_screen.h"
@@ -141,6 +145,9 @@ protected:
             }
         settle();
     }
+
+    // Records are saved as the program saves them.
+    test::ScopedServices _posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
 };
 
 TEST_F(WholeRoad, Sap)
@@ -228,6 +235,75 @@ TEST_F(WholeRoad, Sap)
     ASSERT_TRUE(results);
     ASSERT_EQ(results->list()->model()->rowCount(), 1);
     EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
+
+    // 5. The record opened from its row, beside the list.
+    results->list()->setFocus();
+    results->list()->setCurrentIndex(results->list()->model()->index(0, 0));
+    QTest::keyClick(results->list(), Qt::Key_Return);
+    settle();
+    shot("5_record");
+    auto* record = results->rightPanel()->findChild<EntityFormScreen*>();
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->tabs()->tabText(1), "Purchase Order Item");
+
+    // A header field and one line's quantity changed, in the lines' table, and saved.
+    typeInto(*record, "Supplier", "17300002");
+    record->tabs()->setCurrentIndex(1);
+    settle();
+    shot("5_lines");
+    auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
+    ASSERT_TRUE(lines);
+    QTest::mouseClick(lines->switchButtons().at(1), Qt::LeftButton);
+    settle();
+    LineTableView* table = lines->tableView();
+    int quantityColumn = -1;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        if (table->model()->headerData(column, Qt::Horizontal).toString() == "Order Quantity")
+            quantityColumn = column;
+    ASSERT_GE(quantityColumn, 0);
+    const QModelIndex quantity = table->model()->index(1, quantityColumn);
+    table->setCurrentIndex(quantity);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* cellEditor = table->viewport()->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(cellEditor);
+    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cellEditor, "7");
+    QFocusEvent leaving(QEvent::FocusOut);  // the offscreen window moves no focus itself
+    QApplication::sendEvent(cellEditor, &leaving);
+    table->setCurrentIndex(table->model()->index(0, 0));  // moving on commits the cell
+    settle();
+    shot("5_line_changed");
+    const std::size_t before = service.server.requests().size();
+    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
+    settle();
+    shot("5_saved");
+    // Each change: the token fetched with a read of the record, then the change with the
+    // token, the session's cookies and the version it was read in.
+    const std::string item = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem";
+    const std::pair<std::string, std::string> changes[] = {
+        {ordersPath + "('4500000001')", R"({"Supplier":"17300002"})"},
+        {std::string(test::sap::kRoot) + item + "(PurchaseOrder='4500000001',PurchaseOrderItem='20')",
+         R"({"OrderQuantity":"7"})"}};
+    const auto sent = service.server.requests();
+    ASSERT_EQ(sent.size(), before + 4);
+    for (std::size_t change = 0; change < 2; ++change) {
+        const test::RecordedRequest& fetch = sent[before + 2 * change];
+        const test::RecordedRequest& patch = sent[before + 2 * change + 1];
+        EXPECT_EQ(fetch.method + " " + fetch.path, "GET " + changes[change].first);
+        EXPECT_EQ(fetch.header("x-csrf-token"), "fetch");
+        EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + changes[change].first);
+        EXPECT_EQ(patch.body, changes[change].second);
+        EXPECT_EQ(patch.header("x-csrf-token"), test::sap::kToken);
+        EXPECT_EQ(patch.header("cookie"), test::sap::kSessionCookie + "; " + test::sap::kClientCookie);
+        EXPECT_EQ(patch.header("if-match"), "W/\"datetimeoffset'2024-05-01T10:00:00.1234567Z'\"");
+    }
+    EXPECT_EQ(service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')")->data["Supplier"],
+              "17300002");
+    EXPECT_EQ(service.find(item, "(PurchaseOrder='4500000001',PurchaseOrderItem='20')")->data["OrderQuantity"], "7");
+    // The form tells the service's answer.
+    const auto* answer = record->findChild<FormMessageBar*>();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
     shot("4_results");
     QTest::mouseClick(results->nextButton(), Qt::LeftButton);
     settle();
