@@ -20,6 +20,7 @@
 #include "core/store/instance_secret_rows.h"
 #include "e2e/sap_service.h"
 #include "support/screenshot.h"
+#include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/generic_form_field.h"
@@ -235,6 +236,15 @@ TEST_F(WholeRoad, Sap)
     ASSERT_TRUE(results);
     ASSERT_EQ(results->list()->model()->rowCount(), 1);
     EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
+    shot("4_results");
+    QTest::mouseClick(results->nextButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(service.server.received().back(), "GET " + ordersPath + "?$top=1&$skip=1");
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000002"));
+    shot("4_results_next_page");
+    QTest::mouseClick(results->previousButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
 
     // 5. The record opened from its row, beside the list.
     results->list()->setFocus();
@@ -304,15 +314,51 @@ TEST_F(WholeRoad, Sap)
     const auto* answer = record->findChild<FormMessageBar*>();
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
-    shot("4_results");
-    QTest::mouseClick(results->nextButton(), Qt::LeftButton);
+
+    // 6. A new purchase order from the search screen's menu, saved with POST.
+    QTest::mouseClick(results->findChild<AppBar*>()->backButton(), Qt::LeftButton);
     settle();
-    EXPECT_EQ(service.server.received().back(), "GET " + ordersPath + "?$top=1&$skip=1");
-    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000002"));
-    shot("4_results_next_page");
-    QTest::mouseClick(results->previousButton(), Qt::LeftButton);
+    ASSERT_EQ(window->navigator().top(), orderSearch);
+    chooseFromMenu(*orderSearch->menuButton(), "Create New");
     settle();
-    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
+    auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
+    ASSERT_TRUE(created);
+    const std::pair<const char*, QString> order[] = {
+        {"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17400001"}, {"DocumentCurrency", "EUR"}};
+    for (const auto& [name, text] : order)
+        typeInto(*created, name, text);
+    shot("6_new_record");
+    const std::size_t beforeCreate = service.server.requests().size();
+    QTest::mouseClick(created->saveButton(), Qt::LeftButton);
+    settle();
+    shot("6_created");
+    const auto creates = service.server.requests();
+    ASSERT_EQ(creates.size(), beforeCreate + 2);
+    EXPECT_EQ(creates[beforeCreate].header("x-csrf-token"), "fetch");
+    const test::RecordedRequest& post = creates.back();
+    EXPECT_EQ(post.method + " " + post.path, "POST " + ordersPath);
+    EXPECT_EQ(post.body, R"({"CompanyCode":"1710","PurchaseOrderType":"NB","Supplier":"17400001","DocumentCurrency":"EUR"})");
+    EXPECT_EQ(post.header("x-csrf-token"), test::sap::kToken);
+    EXPECT_EQ(service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.size(), 3u);
+    const auto* createdAnswer = created->findChild<FormMessageBar*>();
+    ASSERT_TRUE(createdAnswer);
+    EXPECT_TRUE(createdAnswer->message().contains("Created")) << createdAnswer->message().toStdString();
+
+    // Found again by its supplier.
+    QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(window->navigator().top(), orderSearch);
+    ASSERT_TRUE(orderSearch->field("Supplier"));
+    QTest::keyClicks(orderSearch->field("Supplier"), "17400001");
+    QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(queryParameters(service.server.lastRequest())["$filter"], "( Supplier eq  '17400001'  )");
+    auto* found = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->list()->model()->rowCount(), 1);
+    const QString foundRow = found->list()->model()->index(0, 0).data().toString();
+    EXPECT_FALSE(foundRow.contains("4500000001") || foundRow.contains("4500000002")) << foundRow.toStdString();
+    shot("6_found");
 }
 
 }  // namespace
