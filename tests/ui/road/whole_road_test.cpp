@@ -25,6 +25,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/home/home_fixture.h"
+#include "ui/home/active_session_list.h"
 #include "ui/home/login_form.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -134,6 +135,25 @@ protected:
             }
         ADD_FAILURE() << "no button " << text.toStdString();
     }
+    // Signs in to the one instance of the home page on top, as the user does.
+    void signIn(const QString& shotName)
+    {
+        LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return !login->isLoading(); }, 5000));
+        ASSERT_EQ(login->instanceBox()->count(), 1);
+        EXPECT_EQ(login->instanceBox()->itemText(0), "S/4HANA Cloud");
+        login->instanceBox()->setFocus();
+        QTest::keyClick(login->instanceBox(), Qt::Key_Down);  // picks the one instance
+        settle();
+        login->userNameField()->clear();
+        QTest::keyClicks(login->userNameField(), QString::fromStdString(test::sap::kUser));
+        login->passwordField()->clear();
+        QTest::keyClicks(login->passwordField(), QString::fromStdString(test::sap::kPassword));
+        shot(shotName);
+        QTest::mouseClick(login->signInButton(), Qt::LeftButton);
+        settle();
+    }
     void openDrawerEntry(const QString& title)
     {
         MainWindow::showDrawer(window->navigator().top());
@@ -151,7 +171,7 @@ protected:
     test::ScopedServices _posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
 };
 
-TEST_F(WholeRoad, Sap)
+TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
 {
     test::sap::SapService service;
     window = std::make_unique<MainWindow>(*worker);
@@ -190,21 +210,7 @@ TEST_F(WholeRoad, Sap)
 
     // 3. The home page offers the instance; a login opens its dashboard.
     openDrawerEntry("Home Screen");
-    LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
-    ASSERT_TRUE(login);
-    ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return !login->isLoading(); }, 5000));
-    ASSERT_EQ(login->instanceBox()->count(), 1);
-    EXPECT_EQ(login->instanceBox()->itemText(0), "S/4HANA Cloud");
-    login->instanceBox()->setFocus();
-    QTest::keyClick(login->instanceBox(), Qt::Key_Down);  // picks the one instance
-    settle();
-    login->userNameField()->clear();
-    QTest::keyClicks(login->userNameField(), QString::fromStdString(test::sap::kUser));
-    login->passwordField()->clear();
-    QTest::keyClicks(login->passwordField(), QString::fromStdString(test::sap::kPassword));
-    shot("3_home_page");
-    QTest::mouseClick(login->signInButton(), Qt::LeftButton);
-    settle();
+    signIn("3_home_page");
     shot("4_dashboard");
 
     // 4. A module of the dashboard, then one of its menu paths. The module dashboard is
@@ -358,7 +364,27 @@ TEST_F(WholeRoad, Sap)
     ASSERT_EQ(found->list()->model()->rowCount(), 1);
     const QString foundRow = found->list()->model()->index(0, 0).data().toString();
     EXPECT_FALSE(foundRow.contains("4500000001") || foundRow.contains("4500000002")) << foundRow.toStdString();
+
+    // 7. Logged out on the sessions page of the home page, then logged in again.
+    openDrawerEntry("Home Screen");
+    clickButton("Sessions");
+    auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
+    ASSERT_TRUE(sessions);
+    ASSERT_EQ(sessions->rows().size(), 1);
+    EXPECT_EQ(sessions->rows().front().first, "S/4HANA Cloud");
+    shot("7_sessions");
+    QTest::mouseClick(sessions->findChild<QToolButton*>("removeSession"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(sessions->rows().isEmpty());
+    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+    shot("7_logged_out");
+    clickButton("Login");
+    signIn("7_login_again");
+    EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
+    EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
+    shot("7_dashboard_again");
     shot("6_found");
+
 }
 
 }  // namespace
