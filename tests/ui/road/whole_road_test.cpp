@@ -1,7 +1,7 @@
 // The road a new user walks, on screen: a fresh home, the catalogue, an instance made in
-// the generic search and form screens, the login, a search, a record changed and saved,
-// a new record, and logging out and in again; against in-process services that speak
-// SAP's and Business Central's protocols.
+// the generic search and form screens, the login, a search, a record and one of its
+// lines changed and saved, a new record, and logging out and in again; against the
+// in-process SAP service of the end-to-end tests, whose requests the test checks.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListView>
@@ -140,7 +140,8 @@ protected:
     {
         LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
         ASSERT_TRUE(login);
-        ASSERT_TRUE(QTest::qWaitFor([&] { settle(); return !login->isLoading(); }, 5000));
+        settle();
+        ASSERT_FALSE(login->isLoading());
         ASSERT_EQ(login->instanceBox()->count(), 1);
         EXPECT_EQ(login->instanceBox()->itemText(0), "S/4HANA Cloud");
         login->instanceBox()->setFocus();
@@ -364,6 +365,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_EQ(found->list()->model()->rowCount(), 1);
     const QString foundRow = found->list()->model()->index(0, 0).data().toString();
     EXPECT_FALSE(foundRow.contains("4500000001") || foundRow.contains("4500000002")) << foundRow.toStdString();
+    shot("6_found");
 
     // 7. Logged out on the sessions page of the home page, then logged in again.
     openDrawerEntry("Home Screen");
@@ -383,8 +385,6 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
     EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
     shot("7_dashboard_again");
-    shot("6_found");
-
 }
 
 }  // namespace
