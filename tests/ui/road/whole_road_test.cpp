@@ -72,7 +72,20 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
-    void shot(const QString& name) { test::saveScreenshot(*window, "road_" + name); }
+    void shot(const QString& name) { test::saveScreenshot(*window, "road_" + road + "_" + name); }
+    // Opens the window on the fresh home and installs the application of that code from
+    // the catalogue it shows.
+    void startAndInstall(const QString& code)
+    {
+        window = std::make_unique<MainWindow>(*worker);
+        window->resize(1200, 800);
+        window->show();
+        settle();
+        shot("1_catalogue");
+        install(code);
+        shot("1_installed");
+        closeMessage();
+    }
 
     void install(const QString& code)
     {
@@ -155,6 +168,42 @@ protected:
         QTest::mouseClick(login->signInButton(), Qt::LeftButton);
         settle();
     }
+    // Makes the instance in the form that "Create New" of the drawer's "Application
+    // Instance" opens, field by field.
+    void createInstance(const std::vector<std::pair<const char*, QString>>& typed)
+    {
+        openDrawerEntry("Application Instance");
+        shot("2_instances");
+        auto* search = qobject_cast<EntitySearchScreen*>(window->navigator().top());
+        ASSERT_TRUE(search);
+        chooseFromMenu(*search->menuButton(), "Create New");
+        settle();
+        shot("2_new_instance");
+        auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
+        ASSERT_TRUE(form);
+        for (const auto& [name, text] : typed)
+            typeInto(*form, name, text);
+        shot("2_instance_typed");
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        settle();
+        shot("2_instance_saved");
+    }
+    // The search screen of the bundled menu path, opened as a module dashboard's menu
+    // element opens it: the module dashboards are still placeholder pages.
+    EntitySearchScreen* openMenuPath(const std::string& pathCode, EntityType type)
+    {
+        const auto paths = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+            "SELECT * FROM menu_path WHERE path_code = ?", {Json(pathCode)});
+        const auto instance = GlobalStates::getAppInstance(type);
+        if (paths.size() != 1 || !instance)
+            return nullptr;
+        const auto path = std::make_shared<MenuPath>(paths.front());
+        menuOnTapAction(*worker, {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true,
+                                  .appInstance = *instance},
+                        {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
+        settle();
+        return qobject_cast<EntitySearchScreen*>(window->navigator().top());
+    }
     void openDrawerEntry(const QString& title)
     {
         MainWindow::showDrawer(window->navigator().top());
@@ -168,6 +217,7 @@ protected:
         settle();
     }
 
+    QString road;  // names the screenshots
     // Records are saved as the program saves them.
     test::ScopedServices _posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
 };
@@ -175,34 +225,14 @@ protected:
 TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
 {
     test::sap::SapService service;
-    window = std::make_unique<MainWindow>(*worker);
-    window->resize(1200, 800);
-    window->show();
-    settle();
-    shot("1_catalogue");
-    install("SAP");
-    shot("1_installed");
-    closeMessage();
-    openDrawerEntry("Application Instance");
-    shot("2_instances");
-    auto* search = qobject_cast<EntitySearchScreen*>(window->navigator().top());
-    ASSERT_TRUE(search);
-    chooseFromMenu(*search->menuButton(), "Create New");
-    settle();
-    shot("2_new_instance");
-    auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
-    ASSERT_TRUE(form);
-    const std::pair<const char*, QString> typed[] = {
-        {"instance_name", "S/4HANA Cloud"}, {"type", "sapHanaCloud"}, {"rest_type_code", "sap"}, {"sequence", "1"},
-        {"host_name", QString::fromStdString(service.server.baseUrl())},      {"user_name", "CC_USER"},
-        {"password", QString::fromStdString(test::sap::kPassword)},           {"authorization_type", "basic"},
-        {"application_code", "SAP"}};
-    for (const auto& [name, text] : typed)
-        typeInto(*form, name, text);
-    shot("2_instance_typed");
-    QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-    settle();
-    shot("2_instance_saved");
+    road = "sap";
+    // 1. and 2.: the catalogue installs the application; the instance is made on screen,
+    // its password kept in the secret store only.
+    startAndInstall("SAP");
+    createInstance({{"instance_name", "S/4HANA Cloud"}, {"type", "sapHanaCloud"}, {"rest_type_code", "sap"},
+                    {"sequence", "1"}, {"host_name", QString::fromStdString(service.server.baseUrl())},
+                    {"user_name", "CC_USER"}, {"password", QString::fromStdString(test::sap::kPassword)},
+                    {"authorization_type", "basic"}, {"application_code", "SAP"}});
     const Json rows = LocalDataRepository::runSQL("SELECT * FROM app_instance", {});
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_EQ(rows[0]["host_name"], service.server.baseUrl());
@@ -219,18 +249,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     // them.
     clickButton("PO");
     shot("4_module");
-    const auto orders = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
-        "SELECT * FROM menu_path WHERE path_code = ?", {Json("SAP_PURCHASE_ORDERS")});
-    ASSERT_EQ(orders.size(), 1u);
-    const auto instance = GlobalStates::getAppInstance(EntityType::sapHanaCloud);
-    ASSERT_TRUE(instance);
-    const auto path = std::make_shared<MenuPath>(orders.front());
-    menuOnTapAction(*worker, {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true,
-                              .appInstance = *instance},
-                    {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = EntityType::sapHanaCloud,
-                     .menuPath = path});
-    settle();
-    auto* orderSearch = qobject_cast<EntitySearchScreen*>(window->navigator().top());
+    auto* orderSearch = openMenuPath("SAP_PURCHASE_ORDERS", EntityType::sapHanaCloud);
     ASSERT_TRUE(orderSearch);
     orderSearch->perPageField()->selectAll();
     QTest::keyClicks(orderSearch->perPageField(), "1");
