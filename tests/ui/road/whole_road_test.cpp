@@ -18,14 +18,19 @@
 #include "core/platform/secret_store.h"
 #include "core/posting/rest_transaction_poster.h"
 #include "core/store/instance_secret_rows.h"
+#include "core/auth/oauth_test_support.h"
+#include "e2e/business_central_service.h"
 #include "e2e/sap_service.h"
 #include "support/screenshot.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
 #include "ui/dialogs/dialog_helpers.h"
+#include "ui/fields/field_fixture.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/home/home_fixture.h"
 #include "ui/home/active_session_list.h"
+#include "ui/home/auth_login.h"
+#include "ui/login/oauth_login_panel.h"
 #include "ui/home/login_form.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -67,7 +72,7 @@ protected:
     void settle()
     {
         for (int round = 0; round < 8; ++round) {
-            worker->drain();
+            worker->drainServingScreen();
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -404,6 +409,149 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
     EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
     shot("7_dashboard_again");
+}
+
+TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
+{
+    namespace bc = test::business_central;
+    bc::BusinessCentralService service;
+    road = "bc";
+    // The company chosen in the settings.
+    prefs.setString("D365bcCompanyId", bc::kCompanyId);
+    prefs.setString("D365bcCompanyName", bc::kCompanyName);
+    // The identity provider hands out the service's token for the browser's code.
+    server.setHandler([](const test::RecordedRequest& request) {
+        if (request.path != "/token" || request.body.find("code=abc") == std::string::npos)
+            return test::FakeReply{400, R"({"error":"invalid_grant"})"};
+        return test::FakeReply{200, Json{{"access_token", bc::kToken}, {"token_type", "bearer"}}.dump()};
+    });
+    const int port = test::freeLoopbackPort();
+    auto browser = std::make_shared<test::BrowserDouble>();
+    browser->port = port;
+    browser->redirectQuery = "code=abc&state={state}";
+    test::ScopedServices launcher([&](CoreServices& core) { core.urlLauncher = browser; });
+
+    startAndInstall("D365BC");
+    createInstance({{"instance_name", "Business Central"}, {"type", "msDynamicsBusiness"},
+                    {"rest_type_code", "d365bc"}, {"sequence", "1"},
+                    {"host_name", QString::fromStdString(service.server.baseUrl() + bc::kRoot)},
+                    {"authorization_type", "OAuth2"}, {"authorization_end_point", "https://idp.test/authorize"},
+                    {"token_end_point", QString::fromStdString(server.baseUrl() + "/token")},
+                    {"identifier", "plexar-client"}, {"secret", "client-secret"},
+                    {"desktop_redirect_url", QString("http://127.0.0.1:%1/auth").arg(port)},
+                    {"application_code", "D365BC"}});
+    const Json rows = LocalDataRepository::runSQL("SELECT * FROM app_instance", {});
+    ASSERT_EQ(rows.size(), 1u) << rows.dump();
+    EXPECT_TRUE(rows[0]["secret"].is_null() || rows[0]["secret"] == "") << rows[0]["secret"];
+    EXPECT_EQ(instanceSecretStore().get("BUSINESS_CENTRAL", "secret"), "client-secret");
+
+    // 3. The login goes through the browser; the token comes back to the program.
+    openDrawerEntry("Home Screen");
+    LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
+    ASSERT_TRUE(login);
+    settle();
+    ASSERT_EQ(login->instanceBox()->count(), 1);
+    login->instanceBox()->setFocus();
+    QTest::keyClick(login->instanceBox(), Qt::Key_Down);
+    settle();
+    shot("3_home_page");
+    QTest::mouseClick(login->signInButton(), Qt::LeftButton);
+    settle();
+    auto* page = qobject_cast<AuthLogin*>(window->navigator().top());
+    ASSERT_TRUE(page);
+    shot("3_browser_login");
+    QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settle();
+        return GlobalStates::getAppInstance(EntityType::msDynamicsBusiness).has_value()
+               && GlobalStates::getAppInstance(EntityType::msDynamicsBusiness)->token == bc::kToken;
+    }, 10000)) << browser->launchedUrl;
+    settle();
+    shot("4_dashboard");
+
+    // 4. The purchase orders of the company, a page at a time.
+    auto* orderSearch = openMenuPath("BC_PURCHASE_ORDERS", EntityType::msDynamicsBusiness);
+    ASSERT_TRUE(orderSearch);
+    orderSearch->perPageField()->selectAll();
+    QTest::keyClicks(orderSearch->perPageField(), "1");
+    QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
+    settle();
+    const test::RecordedRequest read = service.server.lastRequest();
+    EXPECT_EQ(read.path, bc::kRoot + "/purchaseOrders");
+    EXPECT_EQ(queryParameters(read)["company"], "'" + bc::kCompanyName + "'");
+    EXPECT_EQ(queryParameters(read)["$top"], "1");
+    EXPECT_EQ(read.header("authorization"), "Bearer " + bc::kToken);
+    auto* results = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->list()->model()->rowCount(), 1);
+    shot("4_results");
+
+    // 5. The order opened from its row, a field changed and saved with its version.
+    results->list()->setCurrentIndex(results->list()->model()->index(0, 0));
+    QTest::keyClick(results->list(), Qt::Key_Return);
+    settle();
+    auto* record = results->rightPanel()->findChild<EntityFormScreen*>();
+    ASSERT_TRUE(record);
+    shot("5_record");
+    typeInto(*record, "vendorNumber", "30000");
+    const std::size_t before = service.server.requests().size();
+    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
+    settle();
+    shot("5_saved");
+    const auto sent = service.server.requests();
+    ASSERT_EQ(sent.size(), before + 2);
+    const test::RecordedRequest& patch = sent.back();
+    const std::string order = service.server.requests()[before].path;
+    EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + order);
+    EXPECT_EQ(patch.body, R"({"vendorNumber":"30000"})");
+    EXPECT_EQ(patch.header("authorization"), "Bearer " + bc::kToken);
+    EXPECT_EQ(patch.header("if-match"), "W/\"JzE5OzEyNTc0NDI5NTI3ODQ3MzQ2MTE1MTswMDsn\"");
+    const std::string orderId = order.substr(order.rfind('(') + 1, 36);
+    EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
+    const auto* answer = record->findChild<FormMessageBar*>();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
+
+    // 6. A new order, created with POST in the company, then deleted from its result row.
+    QTest::mouseClick(results->findChild<AppBar*>()->backButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(window->navigator().top(), orderSearch);
+    chooseFromMenu(*orderSearch->menuButton(), "Create New");
+    settle();
+    auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
+    ASSERT_TRUE(created);
+    typeInto(*created, "vendorNumber", "20000");
+    // The order has no line yet: the form asks before it saves without the lines' fields.
+    const auto asked = test::answerNextDialog("Save");
+    QTest::mouseClick(created->saveButton(), Qt::LeftButton);
+    settle();
+    shot("6_created");
+    EXPECT_EQ(asked->title, "Missing Required Fields");
+    const test::RecordedRequest post = service.server.lastRequest();
+    EXPECT_EQ(post.method + " " + post.path, "POST " + bc::kRoot + "/purchaseOrders");
+    EXPECT_EQ(queryParameters(post)["company"], "'" + bc::kCompanyName + "'");
+    EXPECT_EQ(Json::parse(post.body, nullptr, false).value("vendorNumber", ""), "20000") << post.body;
+    ASSERT_EQ(service.count("purchaseOrders"), 2u);
+
+    QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
+    settle();
+    orderSearch->perPageField()->selectAll();
+    QTest::keyClicks(orderSearch->perPageField(), "10");
+    QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
+    settle();
+    auto* all = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->list()->model()->rowCount(), 2);
+    shot("6_found");
+    dialog_test::whenDialogOpens(
+        [](QDialog& dialog) { dialog_test::buttonLabelled(dialog, QStringLiteral("Yes"))->click(); });
+    all->runRowAction(1, FormAction::delete_, "Delete");
+    settle();
+    const test::RecordedRequest removal = service.server.lastRequest();
+    EXPECT_EQ(removal.method, "DELETE");
+    EXPECT_TRUE(removal.header("if-match"));
+    EXPECT_EQ(service.count("purchaseOrders"), 1u);
+    shot("6_deleted");
 }
 
 }  // namespace
