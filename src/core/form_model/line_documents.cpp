@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "state/global_states.h"
+#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -146,6 +147,17 @@ std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHead
     return appInstance->hostName.value_or("") + (type == EntityType::msDynamics ? "/data/" : "/") + *link;
 }
 
+// An OData V2 row names its own record in its metadata, as a search row does.
+std::optional<std::string> sapPath(FormHeader& formHeader, const Json& row)
+{
+    if (!isSapKind(formHeader.entityType()))
+        return std::nullopt;
+    const Json metadata = row.value("__metadata", Json());
+    if (!metadata.is_object() || !metadata.contains("uri") || !metadata["uri"].is_string())
+        return std::nullopt;
+    return metadata["uri"].get<std::string>();
+}
+
 // The tab's child forms cut down to the item of this row.
 std::shared_ptr<ChildFormMap> childFormsForRow(const ChildFormMap& childForms, std::size_t index, const Json& row)
 {
@@ -250,6 +262,8 @@ void LineDocuments::buildFormsForMultipleLines(const AppInstance* appInstance, F
                                     : selfLinkOf(row);
         if (auto dynamics = dynamicsPath(appInstance, formHeader, row))
             rowPath.path = dynamics;
+        if (auto sap = sapPath(formHeader, row))
+            rowPath.path = sap;
 
         const FormHeaderPtr previousLine = previous.of(rows.size(), i, row);
         auto line = lineForRow(formHeader, rowPath, row, previousLine.get(), fieldForKey);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "definition/entity_definition_service.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 
@@ -30,6 +31,21 @@ std::optional<MenuPath> firstMenuPath(std::string_view sql, const Json& key)
     return std::move(found.front());
 }
 
+// A local table whose menu path lists no fields shows the form of its records, as a tap
+// on its menu element does; the menu path's label names it.
+void useLocalTableForm(MenuPath& menuPath)
+{
+    EntityDefinition& definition = *menuPath.entityDefinition;
+    if (definition.entityType != EntityType::local || (definition.formFields && !definition.formFields->empty()))
+        return;
+    EntityDefinitionService service(definition.entityPath, definition.entityModule, EntityType::local,
+                                    menuPath.entityDefinition);
+    if (const auto resolved = service.getEntityDefinition(); resolved && *resolved)
+        menuPath.entityDefinition = *resolved;
+    if (menuPath.label && !menuPath.label->empty())
+        menuPath.entityDefinition->entityName = menuPath.label;
+}
+
 }  // namespace
 
 std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
@@ -56,6 +72,7 @@ std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode, 
     }
     if (auto fields = LocalDataRepository::getMenuFields(menuPath->id))
         menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    useLocalTableForm(*menuPath);
     return SearchScreenTarget{menuPath, menuPath->entityDefinition};
 }
 

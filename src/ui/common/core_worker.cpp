@@ -1,6 +1,9 @@
 #include "ui/common/core_worker.h"
 
+#include <QCoreApplication>
 #include <QThread>
+
+#include <chrono>
 
 #include "ui/common/error_handler.h"
 
@@ -49,6 +52,18 @@ void CoreWorker::drain()
 {
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return _jobs.empty() && !_running; });
+}
+
+void CoreWorker::drainServingScreen()
+{
+    for (;;) {
+        {
+            std::unique_lock lock(_mutex);
+            if (_idle.wait_for(lock, std::chrono::milliseconds(1), [this] { return _jobs.empty() && !_running; }))
+                return;
+        }
+        QCoreApplication::processEvents();
+    }
 }
 
 void CoreWorker::postWithDelivery(std::function<void()> work, QObject* receiver,

@@ -40,6 +40,9 @@ public:
     // Blocks until every job posted so far has run. For tests; never call it from a
     // job. Results are delivered once the caller's event loop runs again.
     void drain();
+    // drain() for jobs that wait on the screen (a question to the user): the caller's
+    // events keep running until every job posted so far has run. For tests.
+    void drainServingScreen();
 
 private:
     void postWithDelivery(std::function<void()> work, QObject* receiver,

@@ -17,6 +17,8 @@
 #include "core/util/form_screen_utils.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/screen_navigator.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -117,6 +119,17 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 4, 4, 4);
     if (!_options.embedded) {
+        // A page of its own: the way back to the screen that opened it.
+        auto* back = new QToolButton(bar);
+        back->setObjectName(QStringLiteral("formBack"));
+        back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), palette().windowText().color()));
+        back->setAutoRaise(true);
+        back->setToolTip(tr("Back"));
+        connect(back, &QToolButton::clicked, this, [this] {
+            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
+                navigator->pop();
+        });
+        row->addWidget(back);
         _title = new QLabel(QString::fromStdString(request.dialogTitle()), bar);
         _title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
         row->addWidget(_title, 1);

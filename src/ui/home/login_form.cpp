@@ -74,11 +74,12 @@ QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
     return row;
 }
 
-// Runs on the core worker: the offered instances, reloaded from the database on request.
+// Runs on the core worker: the offered instances, reloaded from the database on request
+// and while none was found (the first instance is made after the first load).
 std::vector<AppInstance> loadOfferedInstances(bool reload)
 {
     auto& loaded = GlobalStates::logins.loadedAppInstanceList;
-    if (reload || !loaded)
+    if (reload || !loaded || loaded->empty())
         GlobalStates::setAppAndInstances(true);
     return loaded.value_or(std::vector<AppInstance>{});
 }

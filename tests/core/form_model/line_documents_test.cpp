@@ -79,6 +79,18 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
     EXPECT_EQ((*tab.formLines)[0]->entityDefinition->entityName, "Line 5");
 }
 
+TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)
+{
+    const std::string item = "https://s4.example/sap/opu/odata/sap/API_PO/A_Item(PurchaseOrder='1',Item='20')";
+    FormHeader tab = tabOf(EntityType::sapHanaCloud);
+    Json rows = Json::array({{{"__metadata", {{"uri", item}, {"etag", "W/\"2\""}}}, {"qty", 5}},
+                             {{"__metadata", {{"type", "A_ItemType"}}}, {"qty", 6}}});
+    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    ASSERT_EQ(tab.formLines->size(), 2u);
+    EXPECT_EQ((*tab.formLines)[0]->entityPath, item);
+    EXPECT_FALSE((*tab.formLines)[1]->entityPath.has_value());  // no address, none made up
+}
+
 TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
 {
     FormHeader tab = tabOf();

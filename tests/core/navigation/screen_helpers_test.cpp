@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/instance_fixture.h"
 
 namespace plexar {
@@ -52,6 +54,21 @@ TEST(SearchScreenTarget, FindsTheMenuPathOfACodeWithItsFormFields)
 
     EXPECT_FALSE(searchScreenTarget("no_such_table"));
     EXPECT_FALSE(searchScreenTarget("x' OR '1'='1"));  // a value, not statement text
+}
+
+TEST(SearchScreenTarget, ALocalTableWithoutMenuFieldsShowsTheFormOfItsRecordsUnderItsLabel)
+{
+    test::InstanceHome home;
+    const auto target = searchScreenTarget("app_instance");
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->entityDefinition, target->menuPath->entityDefinition);
+    EXPECT_EQ(target->entityDefinition->entityName, "App Instance");
+    ASSERT_TRUE(target->entityDefinition->formFields);
+    std::vector<std::string> names;
+    for (const MenuFormField& field : *target->entityDefinition->formFields)
+        names.push_back(field.name);
+    for (const char* name : {"instance_name", "host_name", "user_name", "password", "authorization_type"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 TEST(SearchScreenTarget, AGivenMenuPathWithADefinitionIsUsedWithoutLookingItUp)

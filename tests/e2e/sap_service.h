@@ -1,0 +1,278 @@
+#pragma once
+// SAP S/4HANA Cloud's OData V2 services played on a ServiceServer, with the real path
+// layout (/sap/opu/odata/sap/<service>/<entity set>): reads as {"d": {"results": [...]}}
+// and {"d": {...}} with __metadata and __deferred links, Atom XML unless JSON is asked
+// for, Basic authentication, writes only with the CSRF token and session cookies of a
+// fetch, updates only with the current ETag.
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/service_server.h"
+#include "util/base64.h"
+#include "util/json.h"
+#include "util/text_basics.h"
+
+namespace plexar::test::sap {
+
+constexpr std::string_view kRoot = "/sap/opu/odata/sap/";
+const std::string kUser = "CC_USER";
+const std::string kPassword = "Welcome1!";
+const std::string kSessionCookie = "SAP_SESSIONID_S4H_100=s1d-42";
+const std::string kClientCookie = "sap-usercontext=sap-client=100";
+const std::string kToken = "Fq0TvZ6u2mXw==";
+
+struct Row {
+    Json data;
+    int version = 1;
+};
+
+// One entity set of a service; a navigation property leads to the rows of another set of
+// the same service that share the first key.
+struct EntitySet {
+    std::vector<std::string> keys;
+    std::vector<Row> rows;
+    std::string navigation = {};
+    std::string navigationTarget = {};
+};
+
+// Without the %3A escapes of the real service's ETags: the test server hands header
+// values over percent-decoded.
+inline std::string etagOf(const Row& row)
+{
+    return "W/\"datetimeoffset'2024-05-0" + std::to_string(row.version) + "T10:00:00.1234567Z'\"";
+}
+
+// The key predicate of a row: ('1') for one key, (A='1',B='2') for several.
+inline std::string predicateOf(const EntitySet& set, const Json& data)
+{
+    if (set.keys.size() == 1)
+        return "('" + data.value(set.keys[0], "") + "')";
+    std::vector<std::string> pairs;
+    for (const std::string& key : set.keys)
+        pairs.push_back(key + "='" + data.value(key, "") + "'");
+    return "(" + joinText(pairs, ",") + ")";
+}
+
+// The service: reads as OData V2 JSON ({"d": {"results": [...]}} and {"d": {...}} with
+// __metadata and __deferred links), writes only with the token and session cookies of a
+// fetch, updates only with the current ETag.
+class SapService {
+public:
+    SapService()
+    {
+        _sets["API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder"] = {
+            {"PurchaseOrder"},
+            {purchaseOrder("4500000001", "17300001"), purchaseOrder("4500000002", "17300002")},
+            "to_PurchaseOrderItem",
+            "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem"};
+        _sets["API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem"] = {
+            {"PurchaseOrder", "PurchaseOrderItem"},
+            {item("4500000001", "10", "TG11"), item("4500000001", "20", "TG12"), item("4500000002", "10", "TG11")}};
+        _sets["API_BUSINESS_PARTNER/A_Supplier"] = {
+            {"Supplier"},
+            {{Json{{"Supplier", "17300001"}, {"SupplierName", "Domestic US Supplier 1"}, {"Country", "US"}}},
+             {Json{{"Supplier", "17300002"}, {"SupplierName", "Domestic US Supplier 2"}, {"Country", "US"}}},
+             {Json{{"Supplier", "17400001"}, {"SupplierName", "Inlandslieferant DE 1"}, {"Country", "DE"}}}}};
+        _sets["API_BUSINESS_PARTNER/A_Customer"] = {
+            {"Customer"}, {{Json{{"Customer", "17100001"}, {"CustomerName", "Domestic US Customer 1"}}}}};
+        _sets["API_PRODUCT_SRV/A_Product"] = {{"Product"}, {{Json{{"Product", "TG11"}, {"ProductType", "HAWA"}}}}};
+        _sets["API_SALES_ORDER_SRV/A_SalesOrder"] = {{"SalesOrder"},
+                                                     {{Json{{"SalesOrder", "1"}, {"SoldToParty", "17100001"}}}}};
+        _sets["API_BILLING_DOCUMENT_SRV/A_BillingDocument"] = {
+            {"BillingDocument"}, {{Json{{"BillingDocument", "90000000"}, {"SoldToParty", "17100001"}}}}};
+
+        std::vector<std::string> names;
+        for (const auto& [name, set] : _sets)
+            names.push_back(name);
+        const std::string sets = std::string(kRoot) + "(" + joinText(names, "|") + ")";
+        server.requireCredentials([](const RecordedRequest& request) {
+            return request.header("authorization") == "Basic " + encodeBase64(kUser + ":" + kPassword)
+                   || (request.method != "GET" && request.header("cookie"));
+        });
+        server.on("GET", sets, [this](const RecordedRequest& r, const std::smatch& m) { return readSet(r, m[1]); });
+        server.on("POST", sets, [this](const RecordedRequest& r, const std::smatch& m) { return create(r, m[1]); });
+        server.on("GET", sets + "\\((.+)\\)",
+                  [this](const RecordedRequest& r, const std::smatch& m) { return readEntity(r, m[1], m[2]); });
+        server.on("PATCH", sets + "\\((.+)\\)",
+                  [this](const RecordedRequest& r, const std::smatch& m) { return update(r, m[1], m[2]); });
+        server.on("GET", sets + "\\((.+)\\)/(to_\\w+)", [this](const RecordedRequest& r, const std::smatch& m) {
+            return navigate(r, m[1], m[2], m[3]);
+        });
+    }
+
+    // host[:port] that the service writes into its links; the request's Host when empty.
+    std::string linkHost;
+    ServiceServer server;
+
+    Row* find(const std::string& set, const std::string& predicate)
+    {
+        EntitySet& entitySet = _sets.at(set);
+        for (Row& row : entitySet.rows)
+            if (predicateOf(entitySet, row.data) == predicate)
+                return &row;
+        return nullptr;
+    }
+    const EntitySet& set(const std::string& name) const { return _sets.at(name); }
+
+private:
+    static Row purchaseOrder(const std::string& number, const std::string& supplier)
+    {
+        return {{{"PurchaseOrder", number}, {"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"},
+                 {"Supplier", supplier}, {"PurchasingOrganization", "1710"}, {"DocumentCurrency", "USD"},
+                 {"PurchaseOrderDate", "/Date(1714521600000)/"}}};
+    }
+    static Row item(const std::string& order, const std::string& number, const std::string& material)
+    {
+        return {{{"PurchaseOrder", order}, {"PurchaseOrderItem", number}, {"Material", material},
+                 {"OrderQuantity", "5"}, {"PurchaseOrderQuantityUnit", "PC"}, {"Plant", "1710"}}};
+    }
+
+    std::string link(const RecordedRequest& request, const std::string& path) const
+    {
+        return "http://" + (linkHost.empty() ? request.header("host").value_or("") : linkHost) + path;
+    }
+
+    Json entity(const RecordedRequest& request, const std::string& name, const Row& row) const
+    {
+        const EntitySet& entitySet = _sets.at(name);
+        const std::string uri = link(request, std::string(kRoot) + name + predicateOf(entitySet, row.data));
+        Json entity = {{"__metadata",
+                        {{"id", uri},
+                         {"uri", uri},
+                         {"type", std::regex_replace(name, std::regex("/"), ".") + "Type"},
+                         {"etag", etagOf(row)}}}};
+        entity.update(row.data);
+        if (!entitySet.navigation.empty())
+            entity[entitySet.navigation] = {{"__deferred", {{"uri", uri + "/" + entitySet.navigation}}}};
+        return entity;
+    }
+
+    // JSON when asked for it; like the real service, Atom XML otherwise.
+    static std::optional<FakeReply> unlessJson(const RecordedRequest& request)
+    {
+        if (request.header("accept").value_or("").find("application/json") != std::string::npos
+            || queryParameters(request)["$format"] == "json")
+            return std::nullopt;
+        return FakeReply{200, R"(<?xml version="1.0" encoding="utf-8"?><feed xmlns="http://www.w3.org/2005/Atom"/>)",
+                         "application/atom+xml"};
+    }
+
+    // A read asking for a token gets one, with the session cookies it belongs to.
+    static HttpHeaders handshake(const RecordedRequest& request)
+    {
+        if (toLowerText(request.header("x-csrf-token").value_or("")) != "fetch")
+            return {};
+        return {{"x-csrf-token", kToken},
+                {"Set-Cookie", kSessionCookie + "; path=/; secure; HttpOnly; SameSite=None"},
+                {"Set-Cookie", kClientCookie + "; path=/"}};
+    }
+
+    // A change needs the token and the session, the cookie header holding name=value
+    // pairs of the service's own cookies only.
+    static std::optional<FakeReply> csrfRefusal(const RecordedRequest& request)
+    {
+        bool session = false;
+        bool foreign = false;
+        for (const std::string& part : splitText(request.header("cookie").value_or(""), ";")) {
+            const std::string pair(trimText(part));
+            session = session || pair == kSessionCookie;
+            foreign = foreign || (pair != kSessionCookie && pair != kClientCookie);
+        }
+        if (request.header("x-csrf-token") == kToken && session && !foreign)
+            return std::nullopt;
+        return FakeReply{403, "CSRF token validation failed", "text/plain", {{"x-csrf-token", "Required"}}};
+    }
+
+    FakeReply readSet(const RecordedRequest& request, const std::string& name)
+    {
+        if (auto xml = unlessJson(request))
+            return *xml;
+        std::vector<const Row*> rows;
+        std::smatch condition;
+        const std::string filter = queryParameters(request)["$filter"];
+        if (!filter.empty() && !std::regex_match(filter, condition, std::regex(R"(\(?\s*(\w+) eq\s+'([^']*)'\s*\)?)")))
+            return ServiceServer::json(400, {{"error", {{"message", {{"value", "Invalid filter " + filter}}}}}});
+        for (const Row& row : _sets.at(name).rows)
+            if (filter.empty() || row.data.value(condition[1].str(), "") == condition[2].str())
+                rows.push_back(&row);
+        return page(request, name, rows);
+    }
+
+    FakeReply navigate(const RecordedRequest& request, const std::string& name, const std::string& predicate,
+                       const std::string& navigation)
+    {
+        const EntitySet& entitySet = _sets.at(name);
+        const Row* parent = find(name, "(" + predicate + ")");
+        if (!parent || navigation != entitySet.navigation)
+            return ServiceServer::notFound();
+        if (auto xml = unlessJson(request))
+            return *xml;
+        std::vector<const Row*> rows;
+        const std::string& key = entitySet.keys[0];
+        for (const Row& row : _sets.at(entitySet.navigationTarget).rows)
+            if (row.data.value(key, "") == parent->data.value(key, ""))
+                rows.push_back(&row);
+        return page(request, entitySet.navigationTarget, rows);
+    }
+
+    FakeReply page(const RecordedRequest& request, const std::string& name, const std::vector<const Row*>& rows)
+    {
+        const auto [first, end] = requestedPage(request, rows.size());
+        Json results = Json::array();
+        for (std::size_t i = first; i < end; ++i)
+            results.push_back(entity(request, name, *rows[i]));
+        return ServiceServer::json(200, {{"d", {{"results", results}}}}, handshake(request));
+    }
+
+    FakeReply readEntity(const RecordedRequest& request, const std::string& name, const std::string& predicate)
+    {
+        const Row* row = find(name, "(" + predicate + ")");
+        if (!row)
+            return ServiceServer::notFound();
+        if (auto xml = unlessJson(request))
+            return *xml;
+        HttpHeaders headers = handshake(request);
+        headers.emplace_back("ETag", etagOf(*row));
+        return ServiceServer::json(200, {{"d", entity(request, name, *row)}}, headers);
+    }
+
+    FakeReply create(const RecordedRequest& request, const std::string& name)
+    {
+        if (auto refused = csrfRefusal(request))
+            return *refused;
+        Json data = Json::parse(request.body, nullptr, false);
+        if (!data.is_object())
+            return ServiceServer::json(400, {{"error", {{"message", {{"value", "Malformed body"}}}}}});
+        EntitySet& entitySet = _sets.at(name);
+        for (const std::string& key : entitySet.keys)
+            if (!data.contains(key))
+                data[key] = "45000099" + std::to_string(entitySet.rows.size());
+        entitySet.rows.push_back({data});
+        return ServiceServer::json(201, {{"d", entity(request, name, entitySet.rows.back())}});
+    }
+
+    FakeReply update(const RecordedRequest& request, const std::string& name, const std::string& predicate)
+    {
+        if (auto refused = csrfRefusal(request))
+            return *refused;
+        Row* row = find(name, "(" + predicate + ")");
+        if (!row)
+            return ServiceServer::notFound();
+        if (request.header("if-match") != etagOf(*row))
+            return ServiceServer::json(412, {{"error", {{"message", {{"value", "Precondition failed"}}}}}});
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (!body.is_object())
+            return ServiceServer::json(400, {{"error", {{"message", {{"value", "Malformed body"}}}}}});
+        row->data.update(body.contains("d") ? body["d"] : body);
+        ++row->version;
+        return FakeReply{204, "", "application/json", {{"ETag", etagOf(*row)}}};
+    }
+
+    std::map<std::string, EntitySet> _sets;
+};
+
+}  // namespace plexar::test::sap

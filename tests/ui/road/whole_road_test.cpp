@@ -1,0 +1,558 @@
+// The road a new user walks, on screen: a fresh home, the catalogue, an instance made in
+// the generic search and form screens, the login, a search, a record and one of its
+// lines changed and saved, a new record, and logging out and in again; against the
+// in-process SAP service of the end-to-end tests, whose requests the test checks.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/platform/secret_store.h"
+#include "core/posting/rest_transaction_poster.h"
+#include "core/store/instance_secret_rows.h"
+#include "core/auth/oauth_test_support.h"
+#include "e2e/business_central_service.h"
+#include "e2e/sap_service.h"
+#include "support/screenshot.h"
+#include "ui/common/app_bar.h"
+#include "ui/common/message_sheet.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/fields/field_fixture.h"
+#include "ui/fields/generic_form_field.h"
+#include "ui/home/home_fixture.h"
+#include "ui/home/active_session_list.h"
+#include "ui/home/auth_login.h"
+#include "ui/login/oauth_login_panel.h"
+#include "ui/home/login_form.h"
+#include "ui/install/application_list_screen.h"
+#include "ui/navigation/navigation_list_tile.h"
+#include "ui/navigation/primary_drawer.h"
+#include "ui/form/entity_form_screen.h"
+#include "ui/form/form_message_bar.h"
+#include "ui/form_lines/form_lines_view.h"
+#include "ui/form_lines/line_table_view.h"
+#include "ui/navigation/screen_launchers.h"
+#include "ui/navigation/menu_tap_action.h"
+#include "ui/search/entity_search_screen.h"
+#include "ui/search/search_result_screen.h"
+#include "ui/search/search_screen_launcher.h"
+
+namespace plexar {
+namespace {
+
+class WholeRoad : public test::HomeFixture {
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        installSearchScreen(*worker);  // as the program's start does
+    }
+    void TearDown() override
+    {
+        HomeFixture::TearDown();
+        screenLaunchers() = placeholderLaunchers();
+    }
+    // Picks the entry of that text from the screen's menu button.
+    void chooseFromMenu(QToolButton& button, const QString& text)
+    {
+        ASSERT_TRUE(button.menu());
+        for (QAction* action : button.menu()->actions())
+            if (action->text() == text)
+                return action->trigger();
+        FAIL() << "no menu entry " << text.toStdString();
+    }
+    void settle()
+    {
+        for (int round = 0; round < 8; ++round) {
+            worker->drainServingScreen();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    void shot(const QString& name) { test::saveScreenshot(*window, "road_" + road + "_" + name); }
+    // Opens the window on the fresh home and installs the application of that code from
+    // the catalogue it shows.
+    void startAndInstall(const QString& code)
+    {
+        window = std::make_unique<MainWindow>(*worker);
+        window->resize(1200, 800);
+        window->show();
+        settle();
+        shot("1_catalogue");
+        install(code);
+        shot("1_installed");
+        closeMessage();
+    }
+
+    void install(const QString& code)
+    {
+        auto* catalogue = find<ApplicationListScreen>();
+        ASSERT_TRUE(catalogue);
+        dialog_test::whenDialogOpens(
+            [](QDialog& dialog) { dialog_test::buttonLabelled(dialog, QStringLiteral("Yes"))->click(); });
+        QTest::mouseClick(catalogue->actionButton(code), Qt::LeftButton);
+        settle();
+    }
+    // Closes the sheet that tells how an action ended, as the user does.
+    void closeMessage()
+    {
+        for (MessageSheet* sheet : window->findChildren<MessageSheet*>())
+            if (sheet->isVisible() && sheet->closeButton())
+                QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
+        settle();
+    }
+    // The form's field of that name, scrolled into view as the user scrolls to it: the
+    // form makes the cells of a section as they come into sight.
+    GenericFormField* scrollTo(QWidget& form, const QString& name)
+    {
+        for (int page = 0; page < 20; ++page) {
+            for (GenericFormField* field : form.findChildren<GenericFormField*>(name))
+                if (field->isVisible())
+                    return field;
+            for (QScrollArea* area : form.findChildren<QScrollArea*>())
+                if (area->isVisible())
+                    area->verticalScrollBar()->setValue(area->verticalScrollBar()->value()
+                                                        + area->verticalScrollBar()->pageStep());
+            settle();
+        }
+        ADD_FAILURE() << "no field " << name.toStdString();
+        return nullptr;
+    }
+    // Types the text into the form's field of that name, then leaves the field.
+    void typeInto(QWidget& form, const QString& name, const QString& text)
+    {
+        GenericFormField* field = scrollTo(form, name);
+        if (!field)
+            return;
+        QWidget* editor = field->findChild<QPlainTextEdit*>();
+        if (!editor)
+            editor = field->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor) << name.toStdString();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(editor, &out);
+    }
+    // Clicks the visible button of the window that shows that text.
+    void clickButton(const QString& text)
+    {
+        for (QAbstractButton* button : window->navigator().top()->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+    // Signs in to the one instance of the home page on top, as the user does.
+    void signIn(const QString& shotName)
+    {
+        LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
+        ASSERT_TRUE(login);
+        settle();
+        ASSERT_FALSE(login->isLoading());
+        ASSERT_EQ(login->instanceBox()->count(), 1);
+        EXPECT_EQ(login->instanceBox()->itemText(0), "S/4HANA Cloud");
+        login->instanceBox()->setFocus();
+        QTest::keyClick(login->instanceBox(), Qt::Key_Down);  // picks the one instance
+        settle();
+        login->userNameField()->clear();
+        QTest::keyClicks(login->userNameField(), QString::fromStdString(test::sap::kUser));
+        login->passwordField()->clear();
+        QTest::keyClicks(login->passwordField(), QString::fromStdString(test::sap::kPassword));
+        shot(shotName);
+        QTest::mouseClick(login->signInButton(), Qt::LeftButton);
+        settle();
+    }
+    // Makes the instance in the form that "Create New" of the drawer's "Application
+    // Instance" opens, field by field.
+    void createInstance(const std::vector<std::pair<const char*, QString>>& typed)
+    {
+        openDrawerEntry("Application Instance");
+        shot("2_instances");
+        auto* search = qobject_cast<EntitySearchScreen*>(window->navigator().top());
+        ASSERT_TRUE(search);
+        chooseFromMenu(*search->menuButton(), "Create New");
+        settle();
+        shot("2_new_instance");
+        auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
+        ASSERT_TRUE(form);
+        for (const auto& [name, text] : typed)
+            typeInto(*form, name, text);
+        shot("2_instance_typed");
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        settle();
+        shot("2_instance_saved");
+    }
+    // The search screen of the bundled menu path, opened as a module dashboard's menu
+    // element opens it: the module dashboards are still placeholder pages.
+    EntitySearchScreen* openMenuPath(const std::string& pathCode, EntityType type)
+    {
+        const auto paths = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+            "SELECT * FROM menu_path WHERE path_code = ?", {Json(pathCode)});
+        const auto instance = GlobalStates::getAppInstance(type);
+        if (paths.size() != 1 || !instance)
+            return nullptr;
+        const auto path = std::make_shared<MenuPath>(paths.front());
+        menuOnTapAction(*worker, {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true,
+                                  .appInstance = *instance},
+                        {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
+        settle();
+        return qobject_cast<EntitySearchScreen*>(window->navigator().top());
+    }
+    void openDrawerEntry(const QString& title)
+    {
+        MainWindow::showDrawer(window->navigator().top());
+        auto* drawer = window->findChild<PrimaryDrawer*>();
+        ASSERT_TRUE(drawer);
+        for (auto* entry : drawer->findChildren<NavigationListTile*>())
+            if (entry->title() == title) {
+                entry->setFocus();
+                QTest::keyClick(entry, Qt::Key_Return);
+            }
+        settle();
+    }
+
+    QString road;  // names the screenshots
+    // Records are saved as the program saves them.
+    test::ScopedServices _posting{[](CoreServices& core) { core.poster = std::make_shared<RestTransactionPoster>(); }};
+};
+
+TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
+{
+    test::sap::SapService service;
+    road = "sap";
+    // 1. and 2.: the catalogue installs the application; the instance is made on screen,
+    // its password kept in the secret store only.
+    startAndInstall("SAP");
+    createInstance({{"instance_name", "S/4HANA Cloud"}, {"type", "sapHanaCloud"}, {"rest_type_code", "sap"},
+                    {"sequence", "1"}, {"host_name", QString::fromStdString(service.server.baseUrl())},
+                    {"user_name", "CC_USER"}, {"password", QString::fromStdString(test::sap::kPassword)},
+                    {"authorization_type", "basic"}, {"application_code", "SAP"}});
+    const Json rows = LocalDataRepository::runSQL("SELECT * FROM app_instance", {});
+    ASSERT_EQ(rows.size(), 1u) << rows.dump();
+    EXPECT_EQ(rows[0]["host_name"], service.server.baseUrl());
+    EXPECT_TRUE(rows[0]["password"].is_null() || rows[0]["password"] == "") << rows[0]["password"];
+    EXPECT_EQ(instanceSecretStore().get("S/4HANA_CLOUD", "password"), test::sap::kPassword);
+
+    // 3. The home page offers the instance; a login opens its dashboard.
+    openDrawerEntry("Home Screen");
+    signIn("3_home_page");
+    shot("4_dashboard");
+
+    // 4. A module of the dashboard, then one of its menu paths. The module dashboard is
+    // still the placeholder page, so the purchase orders open as its menu element opens
+    // them.
+    clickButton("PO");
+    shot("4_module");
+    auto* orderSearch = openMenuPath("SAP_PURCHASE_ORDERS", EntityType::sapHanaCloud);
+    ASSERT_TRUE(orderSearch);
+    orderSearch->perPageField()->selectAll();
+    QTest::keyClicks(orderSearch->perPageField(), "1");
+    shot("4_search_form");
+    QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
+    settle();
+    const std::string ordersPath = std::string(test::sap::kRoot) + "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    EXPECT_EQ(service.server.received().back(), "GET " + ordersPath + "?$top=1");
+    auto* results = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->list()->model()->rowCount(), 1);
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
+    shot("4_results");
+    QTest::mouseClick(results->nextButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(service.server.received().back(), "GET " + ordersPath + "?$top=1&$skip=1");
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000002"));
+    shot("4_results_next_page");
+    QTest::mouseClick(results->previousButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
+
+    // 5. The record opened from its row, beside the list.
+    results->list()->setFocus();
+    results->list()->setCurrentIndex(results->list()->model()->index(0, 0));
+    QTest::keyClick(results->list(), Qt::Key_Return);
+    settle();
+    shot("5_record");
+    auto* record = results->rightPanel()->findChild<EntityFormScreen*>();
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->tabs()->tabText(1), "Purchase Order Item");
+
+    // A header field and one line's quantity changed, in the lines' table, and saved.
+    typeInto(*record, "Supplier", "17300002");
+    record->tabs()->setCurrentIndex(1);
+    settle();
+    shot("5_lines");
+    auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
+    ASSERT_TRUE(lines);
+    QTest::mouseClick(lines->switchButtons().at(1), Qt::LeftButton);
+    settle();
+    LineTableView* table = lines->tableView();
+    int quantityColumn = -1;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        if (table->model()->headerData(column, Qt::Horizontal).toString() == "Order Quantity")
+            quantityColumn = column;
+    ASSERT_GE(quantityColumn, 0);
+    const QModelIndex quantity = table->model()->index(1, quantityColumn);
+    table->setCurrentIndex(quantity);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* cellEditor = table->viewport()->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(cellEditor);
+    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cellEditor, "7");
+    QFocusEvent leaving(QEvent::FocusOut);  // the offscreen window moves no focus itself
+    QApplication::sendEvent(cellEditor, &leaving);
+    table->setCurrentIndex(table->model()->index(0, 0));  // moving on commits the cell
+    settle();
+    shot("5_line_changed");
+    const std::size_t before = service.server.requests().size();
+    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
+    settle();
+    shot("5_saved");
+    // Each change: the token fetched with a read of the record, then the change with the
+    // token, the session's cookies and the version it was read in.
+    const std::string item = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem";
+    const std::pair<std::string, std::string> changes[] = {
+        {ordersPath + "('4500000001')", R"({"Supplier":"17300002"})"},
+        {std::string(test::sap::kRoot) + item + "(PurchaseOrder='4500000001',PurchaseOrderItem='20')",
+         R"({"OrderQuantity":"7"})"}};
+    const auto sent = service.server.requests();
+    ASSERT_EQ(sent.size(), before + 4);
+    for (std::size_t change = 0; change < 2; ++change) {
+        const test::RecordedRequest& fetch = sent[before + 2 * change];
+        const test::RecordedRequest& patch = sent[before + 2 * change + 1];
+        EXPECT_EQ(fetch.method + " " + fetch.path, "GET " + changes[change].first);
+        EXPECT_EQ(fetch.header("x-csrf-token"), "fetch");
+        EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + changes[change].first);
+        EXPECT_EQ(patch.body, changes[change].second);
+        EXPECT_EQ(patch.header("x-csrf-token"), test::sap::kToken);
+        EXPECT_EQ(patch.header("cookie"), test::sap::kSessionCookie + "; " + test::sap::kClientCookie);
+        EXPECT_EQ(patch.header("if-match"), "W/\"datetimeoffset'2024-05-01T10:00:00.1234567Z'\"");
+    }
+    EXPECT_EQ(service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')")->data["Supplier"],
+              "17300002");
+    EXPECT_EQ(service.find(item, "(PurchaseOrder='4500000001',PurchaseOrderItem='20')")->data["OrderQuantity"], "7");
+    // The form tells the service's answer.
+    const auto* answer = record->findChild<FormMessageBar*>();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
+
+    // 6. A new purchase order from the search screen's menu, saved with POST.
+    QTest::mouseClick(results->findChild<AppBar*>()->backButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(window->navigator().top(), orderSearch);
+    chooseFromMenu(*orderSearch->menuButton(), "Create New");
+    settle();
+    auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
+    ASSERT_TRUE(created);
+    const std::pair<const char*, QString> order[] = {
+        {"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17400001"}, {"DocumentCurrency", "EUR"}};
+    for (const auto& [name, text] : order)
+        typeInto(*created, name, text);
+    shot("6_new_record");
+    const std::size_t beforeCreate = service.server.requests().size();
+    QTest::mouseClick(created->saveButton(), Qt::LeftButton);
+    settle();
+    shot("6_created");
+    const auto creates = service.server.requests();
+    ASSERT_EQ(creates.size(), beforeCreate + 2);
+    EXPECT_EQ(creates[beforeCreate].header("x-csrf-token"), "fetch");
+    const test::RecordedRequest& post = creates.back();
+    EXPECT_EQ(post.method + " " + post.path, "POST " + ordersPath);
+    EXPECT_EQ(post.body, R"({"CompanyCode":"1710","PurchaseOrderType":"NB","Supplier":"17400001","DocumentCurrency":"EUR"})");
+    EXPECT_EQ(post.header("x-csrf-token"), test::sap::kToken);
+    EXPECT_EQ(service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.size(), 3u);
+    const auto* createdAnswer = created->findChild<FormMessageBar*>();
+    ASSERT_TRUE(createdAnswer);
+    EXPECT_TRUE(createdAnswer->message().contains("Created")) << createdAnswer->message().toStdString();
+
+    // Found again by its supplier.
+    QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(window->navigator().top(), orderSearch);
+    ASSERT_TRUE(orderSearch->field("Supplier"));
+    QTest::keyClicks(orderSearch->field("Supplier"), "17400001");
+    QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(queryParameters(service.server.lastRequest())["$filter"], "( Supplier eq  '17400001'  )");
+    auto* found = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->list()->model()->rowCount(), 1);
+    const QString foundRow = found->list()->model()->index(0, 0).data().toString();
+    EXPECT_FALSE(foundRow.contains("4500000001") || foundRow.contains("4500000002")) << foundRow.toStdString();
+    shot("6_found");
+
+    // 7. Logged out on the sessions page of the home page, then logged in again.
+    openDrawerEntry("Home Screen");
+    clickButton("Sessions");
+    auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
+    ASSERT_TRUE(sessions);
+    ASSERT_EQ(sessions->rows().size(), 1);
+    EXPECT_EQ(sessions->rows().front().first, "S/4HANA Cloud");
+    shot("7_sessions");
+    QTest::mouseClick(sessions->findChild<QToolButton*>("removeSession"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(sessions->rows().isEmpty());
+    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+    shot("7_logged_out");
+    clickButton("Login");
+    signIn("7_login_again");
+    EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
+    EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
+    shot("7_dashboard_again");
+}
+
+TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
+{
+    namespace bc = test::business_central;
+    bc::BusinessCentralService service;
+    road = "bc";
+    // The company chosen in the settings.
+    prefs.setString("D365bcCompanyId", bc::kCompanyId);
+    prefs.setString("D365bcCompanyName", bc::kCompanyName);
+    // The identity provider hands out the service's token for the browser's code.
+    server.setHandler([](const test::RecordedRequest& request) {
+        if (request.path != "/token" || request.body.find("code=abc") == std::string::npos)
+            return test::FakeReply{400, R"({"error":"invalid_grant"})"};
+        return test::FakeReply{200, Json{{"access_token", bc::kToken}, {"token_type", "bearer"}}.dump()};
+    });
+    const int port = test::freeLoopbackPort();
+    auto browser = std::make_shared<test::BrowserDouble>();
+    browser->port = port;
+    browser->redirectQuery = "code=abc&state={state}";
+    test::ScopedServices launcher([&](CoreServices& core) { core.urlLauncher = browser; });
+
+    startAndInstall("D365BC");
+    createInstance({{"instance_name", "Business Central"}, {"type", "msDynamicsBusiness"},
+                    {"rest_type_code", "d365bc"}, {"sequence", "1"},
+                    {"host_name", QString::fromStdString(service.server.baseUrl() + bc::kRoot)},
+                    {"authorization_type", "OAuth2"}, {"authorization_end_point", "https://idp.test/authorize"},
+                    {"token_end_point", QString::fromStdString(server.baseUrl() + "/token")},
+                    {"identifier", "plexar-client"}, {"secret", "client-secret"},
+                    {"desktop_redirect_url", QString("http://127.0.0.1:%1/auth").arg(port)},
+                    {"application_code", "D365BC"}});
+    const Json rows = LocalDataRepository::runSQL("SELECT * FROM app_instance", {});
+    ASSERT_EQ(rows.size(), 1u) << rows.dump();
+    EXPECT_TRUE(rows[0]["secret"].is_null() || rows[0]["secret"] == "") << rows[0]["secret"];
+    EXPECT_EQ(instanceSecretStore().get("BUSINESS_CENTRAL", "secret"), "client-secret");
+
+    // 3. The login goes through the browser; the token comes back to the program.
+    openDrawerEntry("Home Screen");
+    LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
+    ASSERT_TRUE(login);
+    settle();
+    ASSERT_EQ(login->instanceBox()->count(), 1);
+    login->instanceBox()->setFocus();
+    QTest::keyClick(login->instanceBox(), Qt::Key_Down);
+    settle();
+    shot("3_home_page");
+    QTest::mouseClick(login->signInButton(), Qt::LeftButton);
+    settle();
+    auto* page = qobject_cast<AuthLogin*>(window->navigator().top());
+    ASSERT_TRUE(page);
+    shot("3_browser_login");
+    QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settle();
+        return GlobalStates::getAppInstance(EntityType::msDynamicsBusiness).has_value()
+               && GlobalStates::getAppInstance(EntityType::msDynamicsBusiness)->token == bc::kToken;
+    }, 10000)) << browser->launchedUrl;
+    settle();
+    shot("4_dashboard");
+
+    // 4. The purchase orders of the company, a page at a time.
+    auto* orderSearch = openMenuPath("BC_PURCHASE_ORDERS", EntityType::msDynamicsBusiness);
+    ASSERT_TRUE(orderSearch);
+    orderSearch->perPageField()->selectAll();
+    QTest::keyClicks(orderSearch->perPageField(), "1");
+    QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
+    settle();
+    const test::RecordedRequest read = service.server.lastRequest();
+    EXPECT_EQ(read.path, bc::kRoot + "/purchaseOrders");
+    EXPECT_EQ(queryParameters(read)["company"], "'" + bc::kCompanyName + "'");
+    EXPECT_EQ(queryParameters(read)["$top"], "1");
+    EXPECT_EQ(read.header("authorization"), "Bearer " + bc::kToken);
+    auto* results = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->list()->model()->rowCount(), 1);
+    shot("4_results");
+
+    // 5. The order opened from its row, a field changed and saved with its version.
+    results->list()->setCurrentIndex(results->list()->model()->index(0, 0));
+    QTest::keyClick(results->list(), Qt::Key_Return);
+    settle();
+    auto* record = results->rightPanel()->findChild<EntityFormScreen*>();
+    ASSERT_TRUE(record);
+    shot("5_record");
+    typeInto(*record, "vendorNumber", "30000");
+    const std::size_t before = service.server.requests().size();
+    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
+    settle();
+    shot("5_saved");
+    const auto sent = service.server.requests();
+    ASSERT_EQ(sent.size(), before + 2);
+    const test::RecordedRequest& patch = sent.back();
+    const std::string order = service.server.requests()[before].path;
+    EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + order);
+    EXPECT_EQ(patch.body, R"({"vendorNumber":"30000"})");
+    EXPECT_EQ(patch.header("authorization"), "Bearer " + bc::kToken);
+    EXPECT_EQ(patch.header("if-match"), "W/\"JzE5OzEyNTc0NDI5NTI3ODQ3MzQ2MTE1MTswMDsn\"");
+    const std::string orderId = order.substr(order.rfind('(') + 1, 36);
+    EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
+    const auto* answer = record->findChild<FormMessageBar*>();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
+
+    // 6. A new order, created with POST in the company, then deleted from its result row.
+    QTest::mouseClick(results->findChild<AppBar*>()->backButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(window->navigator().top(), orderSearch);
+    chooseFromMenu(*orderSearch->menuButton(), "Create New");
+    settle();
+    auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
+    ASSERT_TRUE(created);
+    typeInto(*created, "vendorNumber", "20000");
+    // The order has no line yet: the form asks before it saves without the lines' fields.
+    const auto asked = test::answerNextDialog("Save");
+    QTest::mouseClick(created->saveButton(), Qt::LeftButton);
+    settle();
+    shot("6_created");
+    EXPECT_EQ(asked->title, "Missing Required Fields");
+    const test::RecordedRequest post = service.server.lastRequest();
+    EXPECT_EQ(post.method + " " + post.path, "POST " + bc::kRoot + "/purchaseOrders");
+    EXPECT_EQ(queryParameters(post)["company"], "'" + bc::kCompanyName + "'");
+    EXPECT_EQ(Json::parse(post.body, nullptr, false).value("vendorNumber", ""), "20000") << post.body;
+    ASSERT_EQ(service.count("purchaseOrders"), 2u);
+
+    QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
+    settle();
+    orderSearch->perPageField()->selectAll();
+    QTest::keyClicks(orderSearch->perPageField(), "10");
+    QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
+    settle();
+    auto* all = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->list()->model()->rowCount(), 2);
+    shot("6_found");
+    dialog_test::whenDialogOpens(
+        [](QDialog& dialog) { dialog_test::buttonLabelled(dialog, QStringLiteral("Yes"))->click(); });
+    all->runRowAction(1, FormAction::delete_, "Delete");
+    settle();
+    const test::RecordedRequest removal = service.server.lastRequest();
+    EXPECT_EQ(removal.method, "DELETE");
+    EXPECT_TRUE(removal.header("if-match"));
+    EXPECT_EQ(service.count("purchaseOrders"), 1u);
+    shot("6_deleted");
+}
+
+}  // namespace
+}  // namespace plexar
