@@ -87,6 +87,10 @@ TEST_F(DefaultDashboardErpTest, ShowsATabPerGroupWithItsModulesMessagesAndCharts
     for (const GenericMessage* tile : scm->messages()->findChildren<GenericMessage*>())
         messages << tile->messageText();
     EXPECT_EQ(messages, QStringList({"Welcome back", "3 receipts are late"}));
+    auto* noCharts = scm->charts()->findChild<FullPageCard*>();
+    ASSERT_TRUE(noCharts);
+    const QRect cardInColumn(noCharts->card()->mapTo(scm->charts(), QPoint(0, 0)), noCharts->card()->size());
+    EXPECT_TRUE(scm->charts()->rect().contains(cardInColumn)) << "the no-chart card fits its column";
     saveScreenshot(window, QStringLiteral("module_group_dashboard"));
 
     auto* config = qobject_cast<DashboardNavigationList*>(dashboard->tabs()->widget(1));
