@@ -80,9 +80,13 @@ TEST_F(DefaultDashboardErpTest, ShowsATabPerGroupWithItsModulesMessagesAndCharts
     EXPECT_EQ(scm->columnWidth(), 576);
     ASSERT_TRUE(scm->messages() && scm->charts());
     QStringList modules;
-    for (const TileButton* button : scm->moduleList()->buttons())
+    QStringList icons;
+    for (const TileButton* button : scm->moduleList()->buttons()) {
         modules << button->text();
+        icons << button->iconName();
+    }
     EXPECT_EQ(modules, QStringList({"Inventory", "Purchasing"}));
+    EXPECT_EQ(icons, QStringList({"inventory", "not_interested"})) << "an empty icon shows the no-icon sign";
     QStringList messages;
     for (const GenericMessage* tile : scm->messages()->findChildren<GenericMessage*>())
         messages << tile->messageText();
