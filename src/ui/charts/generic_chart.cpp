@@ -15,6 +15,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/snack_bar.h"
 #include "ui/navigation/navigate_form_link.h"
 #include "ui/shell/status_views.h"
 
@@ -156,7 +157,7 @@ void GenericChart::edit()
 {
     const std::shared_ptr<MenuPath>& path = _inputs.chartMenuPath;
     if (!path || !path->entityDefinition)
-        return;
+        return sayScreenNotAvailable(this, tr("Edit"));
     NavigateFormLink(_worker, this,
                      {.pathUrl = "chart_header",
                       .entityDefinition = path->entityDefinition,
@@ -170,7 +171,7 @@ void GenericChart::viewData()
 {
     const std::shared_ptr<MenuPath>& path = _inputs.dataMenuPath;
     if (!path || !path->entityDefinition)
-        return;
+        return sayScreenNotAvailable(this, tr("View Data"));
     NavigateFormLink(_worker, this,
                      {.pathUrl = "chart_header",
                       .entityDefinition = path->entityDefinition,

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "core/form_model/form_navigator.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/overlay_anchor.h"
 #include "ui/common/text_styles.h"
@@ -43,6 +44,12 @@ SnackBar* customSnackBar(QWidget* context, const QString& text, const QColor& co
     for (SnackBar* showing : window->findChildren<SnackBar*>(Qt::FindDirectChildrenOnly))
         delete showing;
     return new SnackBar(text, color, window);
+}
+
+void sayScreenNotAvailable(QWidget* context, const QString& entry)
+{
+    customSnackBar(context, QObject::tr("The screen of \"%1\" is not available here yet").arg(entry),
+                   QColor::fromRgba(kCancelledBlueGrey));
 }
 
 }  // namespace plexar

@@ -34,4 +34,8 @@ private:
 // Shows `text` on `color` at the bottom of the window of `context` (customSnackBar).
 SnackBar* customSnackBar(QWidget* context, const QString& text, const QColor& color);
 
+// Tells the user that the screen a chosen entry (`entry`, e.g. "View Data") leads to is
+// not available yet, for controls that have no screen to open in this case.
+void sayScreenNotAvailable(QWidget* context, const QString& entry);
+
 }  // namespace plexar

@@ -12,6 +12,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/snack_bar.h"
 #include "ui/common/text_styles.h"
 #include "ui/common/window_device.h"
 #include "ui/navigation/navigate_form_link.h"
@@ -181,7 +182,7 @@ void GenericMessage::edit()
 {
     const auto& menuPath = _content.messageBoxMenuPath;
     if (!menuPath)
-        return;
+        return sayScreenNotAvailable(this, tr("Edit"));
     NavigateFormLink(_worker, this,
                      {.pathUrl = "message_box",
                       .entityDefinition = menuPath->entityDefinition,
@@ -195,7 +196,7 @@ void GenericMessage::viewData()
 {
     const auto& menuPath = _content.dataMenuPath;
     if (!menuPath || !menuPath->entityDefinition)
-        return;
+        return sayScreenNotAvailable(this, tr("View Data"));
     NavigateFormLink(_worker, this,
                      {.pathUrl = "message_box",
                       .entityDefinition = menuPath->entityDefinition,

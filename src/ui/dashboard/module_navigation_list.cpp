@@ -60,7 +60,9 @@ void ModuleNavigationList::showModules(const std::vector<Module>& modules)
     clearLayout(*_body);
     QList<TileButton*> buttons;
     for (const Module& module : modules) {
-        auto* button = new TileButton(QString::fromStdString(module.icon.value_or("not_interested")),
+        // A module stored with an empty icon shows the same sign as one without any.
+        const bool hasIcon = module.icon && !module.icon->empty();
+        auto* button = new TileButton(hasIcon ? QString::fromStdString(*module.icon) : QStringLiteral("not_interested"),
                                       QString::fromStdString(module.moduleName.value_or("")));
         button->setToolTip(QString::fromStdString(module.moduleCode.value_or("")));
         const ModuleDashboardRequest opened{module.moduleCode, _entityType, _request.appInstance};

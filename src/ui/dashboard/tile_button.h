@@ -14,6 +14,7 @@ public:
     TileButton(const QString& icon, const QString& label, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {kWidth, kHeight}; }
+    const QString& iconName() const { return _iconName; }
     // Where the icon and the label are drawn.
     QRect iconRect() const;
     QRect labelRect() const;

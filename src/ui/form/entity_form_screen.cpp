@@ -227,12 +227,12 @@ void EntityFormScreen::onState(const FormHeaderState& state)
         _view = {};
         _save->setVisible(false);
         if (state.kind == K::error)
-            showPage(new ShowErrorStatus(this));
+            showPage(new plain::ShowErrorStatus(this));
         else
-            showPage(new ShowAccessDeniedStatus(this));
+            showPage(new plain::ShowAccessDeniedStatus(this));
         break;
     default:
-        showPage(new ShowUnKnownStatus(this));
+        showPage(new plain::ShowUnKnownStatus(this));
         break;
     }
 }

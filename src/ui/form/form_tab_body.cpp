@@ -30,11 +30,11 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (tab.pending) {
-        layout->addWidget(new ShowHeaderStatus(this));
+        layout->addWidget(new plain::ShowHeaderStatus(this));
         return;
     }
     if (tab.failed) {
-        layout->addWidget(new ShowUnKnownStatus(this));
+        layout->addWidget(new plain::ShowUnKnownStatus(this));
         return;
     }
     switch (tab.body) {

@@ -48,7 +48,7 @@ LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, Form
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     if (layout.rows.empty()) {
-        outer->addWidget(new ShowUnKnownStatus(this));
+        outer->addWidget(new plain::ShowUnKnownStatus(this));
         return;
     }
     auto* list = new QWidget;

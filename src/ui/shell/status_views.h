@@ -38,6 +38,8 @@ using ShowHeaderStatus = FixedStatusText<status_texts::kPendingHeader, StatusLoo
 namespace plain {
 using ShowUnKnownStatus = FixedStatusText<status_texts::kUnknown, StatusLook::plain>;
 using ShowErrorStatus = FixedStatusText<status_texts::kError, StatusLook::plain>;
+using ShowAccessDeniedStatus = FixedStatusText<status_texts::kAccessDenied, StatusLook::plain>;
+using ShowHeaderStatus = FixedStatusText<status_texts::kPendingHeader, StatusLook::plain>;
 }  // namespace plain
 
 // A message in the styled look, with a margin of 32 on either side.

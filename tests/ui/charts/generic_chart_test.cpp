@@ -15,6 +15,7 @@
 #include "ui/charts/no_chart_animations.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/snack_bar.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {
@@ -115,9 +116,16 @@ TEST_F(GenericChartTest, MenuHidesThroughItsActionAndDoesNothingWithoutOne)
     generic.actionMenu()->actions()[0]->trigger();
     EXPECT_EQ(hidden, std::vector<std::int64_t>{3});
 
-    GenericChart bare(worker, {.chartHeader = chart(3, 600, 500), .insideTab = true});
-    for (QAction* entry : bare.actionMenu()->actions())
+    QWidget window;
+    auto* bare = new GenericChart(worker, {.chartHeader = chart(3, 600, 500), .insideTab = true}, &window);
+    for (QAction* entry : bare->actionMenu()->actions()) {
         entry->trigger();  // no hide action and no menu paths: nothing opens, nothing fails
+        const auto* snack = window.findChild<SnackBar*>();
+        if (entry->text() != "Hide") {
+            ASSERT_TRUE(snack) << "the user is told why nothing opens";
+            EXPECT_EQ(snack->text(), QStringLiteral("The screen of \"%1\" is not available here yet").arg(entry->text()));
+        }
+    }
     worker.drain();
 }
 

@@ -91,6 +91,7 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
     navigator.show();
     EXPECT_EQ(titles(*list), QStringList({"Default North", "Default South", "Mine"}));
     EXPECT_TRUE(cardTexts(*list).isEmpty());
+    settle();  // lays the app bar out with its back button before the picture
     test::saveScreenshot(navigator, QStringLiteral("all_dashboards"));
 
     QTest::mouseClick(list->findChildren<NavigationListTile*>().value(2), Qt::LeftButton);

@@ -80,13 +80,21 @@ TEST_F(DefaultDashboardErpTest, ShowsATabPerGroupWithItsModulesMessagesAndCharts
     EXPECT_EQ(scm->columnWidth(), 576);
     ASSERT_TRUE(scm->messages() && scm->charts());
     QStringList modules;
-    for (const TileButton* button : scm->moduleList()->buttons())
+    QStringList icons;
+    for (const TileButton* button : scm->moduleList()->buttons()) {
         modules << button->text();
+        icons << button->iconName();
+    }
     EXPECT_EQ(modules, QStringList({"Inventory", "Purchasing"}));
+    EXPECT_EQ(icons, QStringList({"inventory", "not_interested"})) << "an empty icon shows the no-icon sign";
     QStringList messages;
     for (const GenericMessage* tile : scm->messages()->findChildren<GenericMessage*>())
         messages << tile->messageText();
     EXPECT_EQ(messages, QStringList({"Welcome back", "3 receipts are late"}));
+    auto* noCharts = scm->charts()->findChild<FullPageCard*>();
+    ASSERT_TRUE(noCharts);
+    const QRect cardInColumn(noCharts->card()->mapTo(scm->charts(), QPoint(0, 0)), noCharts->card()->size());
+    EXPECT_TRUE(scm->charts()->rect().contains(cardInColumn)) << "the no-chart card fits its column";
     saveScreenshot(window, QStringLiteral("module_group_dashboard"));
 
     auto* config = qobject_cast<DashboardNavigationList*>(dashboard->tabs()->widget(1));

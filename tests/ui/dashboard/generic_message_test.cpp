@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/screenshot.h"
+#include "ui/common/snack_bar.h"
 #include "ui/dashboard/dashboard_store.h"
 #include "ui/dashboard/message_for_module.h"
 #include "ui/shell/full_page_card.h"
@@ -102,15 +103,17 @@ TEST_F(GenericMessageTest, HideOnAStripTileClearsTheFlagsAndReadsTheStripAgain)
     EXPECT_EQ(flags.dump(), R"([{"show_in_dashboard":0,"show_in_navigator":0}])");
 }
 
-TEST_F(GenericMessageTest, ViewDataWithoutADataMenuPathOpensNothing)
+TEST_F(GenericMessageTest, ViewDataWithoutADataMenuPathSaysItsScreenIsNotAvailable)
 {
     QWidget window;
     GenericMessage* tile = new GenericMessage(worker, MessageBox::fromMap({{"message_data", "Plain"}}), {}, instance,
                                               &window);
     settle();
     entry(*tile, "View Data")->trigger();
-    entry(*tile, "Edit")->trigger();  // the bundled store has no message_box menu path
     settle();
+    const auto* snack = window.findChild<SnackBar*>();
+    ASSERT_TRUE(snack);
+    EXPECT_EQ(snack->text().toStdString(), "The screen of \"View Data\" is not available here yet");
     EXPECT_EQ(tile->messageText(), "Plain");
 }
 

@@ -113,7 +113,7 @@ TEST_F(EntityFormScreenTest, AFailedLoadShowsTheErrorCardAndItsRedMessage)
     withoutInstance.appInstance.reset();
     auto screen = open(withoutInstance);
     EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::error);
-    EXPECT_NE(dynamic_cast<ShowErrorStatus*>(screen->body()), nullptr);
+    EXPECT_NE(dynamic_cast<plain::ShowErrorStatus*>(screen->body()), nullptr);
     EXPECT_EQ(screen->tabs(), nullptr);
     EXPECT_FALSE(screen->saveButton()->isVisibleTo(screen.get()));
     const auto* snack = screen->findChild<SnackBar*>();
@@ -132,7 +132,7 @@ TEST_F(EntityFormScreenTest, AnActionThatFailsLeavesNoStaleFormOnScreen)
     EXPECT_EQ(screen->tabs(), nullptr);
     EXPECT_TRUE(screen->findChildren<FormTabBody*>().isEmpty());
     EXPECT_TRUE(screen->findChildren<QDialog*>().isEmpty());  // the progress pop-up is closed
-    EXPECT_NE(dynamic_cast<ShowErrorStatus*>(screen->body()), nullptr);
+    EXPECT_NE(dynamic_cast<plain::ShowErrorStatus*>(screen->body()), nullptr);
 }
 
 TEST_F(EntityFormScreenTest, ATabWhoseBodyCannotBeBuiltShowsTheUnknownStatusCard)
@@ -140,7 +140,7 @@ TEST_F(EntityFormScreenTest, ATabWhoseBodyCannotBeBuiltShowsTheUnknownStatusCard
     record["links"] = Json::array({"not a link map"});
     auto screen = open(request(), {.isCloud = true});
     ASSERT_NE(screen->tabs(), nullptr);
-    EXPECT_NE(tab(*screen, 0)->findChild<ShowUnKnownStatus*>(), nullptr);
+    EXPECT_NE(tab(*screen, 0)->findChild<plain::ShowUnKnownStatus*>(), nullptr);
     EXPECT_TRUE(tab(*screen, 0)->sections().isEmpty());
 }
 
