@@ -239,13 +239,11 @@ protected:
         ASSERT_TRUE(results.table() && results.table()->readOnlyTable());
         const QAbstractItemModel* model = results.table()->readOnlyTable()->dataView()->model();
         QStringList headers;
-        bool shown = false;
-        for (int column = 0; column < model->columnCount(); ++column) {
+        for (int column = 0; column < model->columnCount(); ++column)
             headers << model->headerData(column, Qt::Horizontal).toString();
-            for (int row = 0; row < model->rowCount(); ++row)
-                shown = shown || model->index(row, column).data().toString() == orderNumber;
-        }
-        EXPECT_TRUE(shown) << headers.join(",").toStdString();
+        const int orderColumn = int(headers.indexOf("Purchase Order"));
+        ASSERT_GE(orderColumn, 0) << headers.join(",").toStdString();
+        EXPECT_EQ(model->index(0, orderColumn).data().toString(), orderNumber);
         EXPECT_FALSE(headers.join(",").contains("Metadata")) << headers.join(",").toStdString();
         results.rebuildWithSearchResultDisplayType(SearchResultDisplayType::LIST);
         settle();
@@ -550,6 +548,17 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     auto* record = results->rightPanel()->findChild<EntityFormScreen*>();
     ASSERT_TRUE(record);
     shot("5_record");
+    // The order's lines, read under the order, on the tab its child menu path titles.
+    ASSERT_EQ(record->tabs()->tabText(1), "Lines");
+    record->tabs()->setCurrentIndex(1);
+    settle();
+    shot("5_lines");
+    auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(service.server.lastRequest().path.substr(service.server.lastRequest().path.rfind('/')),
+              "/purchaseOrderLines");
+    record->tabs()->setCurrentIndex(0);
+    settle();
     typeInto(*record, "vendorNumber", "30000");
     const std::size_t before = service.server.requests().size();
     QTest::mouseClick(record->saveButton(), Qt::LeftButton);
