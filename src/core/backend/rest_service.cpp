@@ -128,7 +128,8 @@ RestAnswer RestService::fileUpload(const std::string&, const UploadFile&)
 
 RestAnswer RestService::delete_(const std::string&)
 {
-    return notImplemented("delete");
+    // Said to the user who asked for the delete: nothing was sent, nothing was deleted.
+    return Error{"This back-end does not delete records: nothing was deleted."};
 }
 
 HeaderMap RestService::getHeaderForOAuth(OAuth2Client& client)

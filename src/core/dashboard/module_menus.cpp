@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "dashboard/menu_entry.h"
+#include "definition/module_names.h"
 #include "startup/dashboard_tile_sets.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
@@ -14,7 +15,7 @@ namespace plexar {
 namespace {
 
 constexpr std::string_view kModuleMenus =
-    "SELECT * FROM menu_path WHERE module_name = ?"
+    "SELECT * FROM menu_path WHERE (module_name = ? OR module_name = ?)"
     " AND (default_trnx IS NULL OR default_trnx = 'null' OR default_trnx = '')"
     " AND (path_url = parent_path_url OR (sequence IS NOT NULL AND sequence NOT IN ('9999', '0')))";
 
@@ -104,7 +105,8 @@ Result<> MainDashBoardService::setAllTabContents(std::optional<EntityType> entit
         return {};
     }
     std::string sql(kModuleMenus);
-    std::vector<Json> args{Json(_moduleCode)};
+    // A path names its module by code or, as the bundled configurations do, by label.
+    std::vector<Json> args{Json(_moduleCode), Json(moduleLabelOf(_moduleCode).value_or(_moduleCode))};
     if (_appInstance && _appInstance->applicationCode) {
         sql += " AND (application_code = ? OR application_code = 'Local')";
         args.emplace_back(*_appInstance->applicationCode);

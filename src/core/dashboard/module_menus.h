@@ -1,6 +1,7 @@
 #pragma once
 // The menus of one module for its dashboard's navigator: the module's top-level menu paths
-// read from the store, grouped by navigation group, and cached for the run. The cache is
+// (naming the module by its code or its label) read from the store, grouped by navigation
+// group, and cached for the run. The cache is
 // keyed by instance, application code, back-end type and module, so a module's menus of
 // one application or back-end type are never shown for another.
 #include <optional>

@@ -80,7 +80,7 @@ Json enumText(const std::optional<E>& value)
 AppInstance::AppInstance()
 {
     setTableMetadata(*this, kTableName, columnNames());
-    requiredColumnNames = {"id", "type", "instance_name", "instance_code", "sequence", "host_name"};
+    requiredColumnNames = {"id", "type", "instance_name", "instance_code", "rest_type_code", "sequence", "host_name"};
 }
 
 AppInstance::AppInstance(const Params& params) : AppInstance()

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "definition/app_instance.h"
+#include "definition/secret_columns.h"
 #include "platform/secret_store.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -18,8 +19,8 @@ std::optional<std::string>& secretField(AppInstance& instance, std::string_view 
         return instance.loginKey;
     return instance.secret;
 }
+}  // namespace
 
-// The secret column a row key names (column name or camelCase form), if any.
 std::optional<std::string_view> secretColumnOf(std::string_view key)
 {
     for (const auto column : AppInstance::kSecretColumns) {
@@ -28,8 +29,6 @@ std::optional<std::string_view> secretColumnOf(std::string_view key)
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 AppInstance AppInstance::withSecretsFrom(SecretStore& store) const
 {

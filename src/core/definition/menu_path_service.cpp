@@ -9,6 +9,7 @@
 #include "admin/icon_name_map.h"
 #include "definition/json_values.h"
 #include "definition/menu_path.h"
+#include "definition/module_names.h"
 #include "definition/navigation_group.h"
 #include "definition/qorvane_application.h"
 #include "state/global_states.h"
@@ -64,32 +65,6 @@ Json pathTypes()
 {
     return Json{{"SEARCH", "Search"}, {"DATA", "Data"},           {"CHILD", "Child"},
                 {"REFERENCE", "Reference"}, {"VIEW", "View"}, {"ONLY_FORM", "Only form"}};
-}
-
-Json moduleNames()
-{
-    static const std::array<std::pair<std::string_view, std::string_view>, 55> kModules = {{
-        {"LOCAL_ADMIN", "Local Admin"}, {"INV", "Inventory Management"}, {"OM", "Order Management"},
-        {"MFG", "Manufacturing"}, {"SCCV", "Supply Chain Collaboration and Visibility"},
-        {"PLM", "Product Lifecycle Management"}, {"SCMC", "SCM Common"}, {"SCM", "SCM"}, {"EAM", "Maintenance"},
-        {"SCP", "Supply Chain Planning"}, {"SLOG", "Service Logistics"}, {"PO", "Purchase Order"},
-        {"PRJ", "Project"}, {"PRJ_COSTING", "Project Costing"}, {"PRJ_BILLING", "Project Billing"},
-        {"RISK", "Risk"}, {"HCM", "HCM"}, {"COM", "Common"}, {"GL", "General Ledger"}, {"AP", "Payable"},
-        {"AR", "Receivable"}, {"TAX", "eTax"}, {"EXP", "Expense"}, {"CM", "Cash Management"},
-        {"CST", "Cost Management"}, {"FA", "Fixed Asset"}, {"SAP", "SAP"}, {"MM", "Material Management"},
-        {"Production", "Production"}, {"Warehousing", "Warehousing"}, {"Analytics", "Analytics"},
-        {"PUR", "Purchasing"}, {"HR", "HR"}, {"Payment", "Payment"}, {"ContractManagement", "Contract Management"},
-        {"Finance", "Finance"}, {"MasterData", "Master Data"}, {"SALES", "Sales"}, {"Logistics", "Logistics"},
-        {"Project", "Project"}, {"Billing", "Billing"}, {"DOC", "Document"}, {"ASSET", "Asset Management"},
-        {"ADMIN", "Admin EBS"}, {"SERV", "Services EBS"}, {"OTHER", "EBS Others"}, {"SAP_OTHER", "Sap Others"},
-        {"Service", "Service"}, {"Request", "Request"}, {"Incident", "Incident"}, {"Catalog", "Catalog"},
-        {"Business", "Business"}, {"Applications", "Business"}, {"Knowledge", "Knowledge "},
-        {"ORA_OTHER", "Oracle Cloud Others"},
-    }};
-    Json list = Json::object();
-    for (const auto& [code, text] : kModules)
-        list[std::string(code)] = text;
-    return list;
 }
 
 // Code -> shown text of each record, then the local entry and the empty choice.

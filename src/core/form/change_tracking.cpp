@@ -209,16 +209,20 @@ Json ChangeTracking::getAndSetChildFormData(FormHeader& document) const
             getAndSetChildFormData(*child);
         if (key == "ShipmentTransactionRequests Errors")
             continue;
+        // A line without any value (the empty line a new record's tab starts with) is not
+        // sent, nor is a tab left without lines to send.
         Json lines = Json::array();
         if (hasLines(*child)) {
             for (const FormHeaderPtr& line : *child->formLines) {
                 if (!line)
                     continue;
                 _prepareChildLine(*line);
-                lines.push_back(*line->changedData);
+                if (!line->changedData->empty())
+                    lines.push_back(*line->changedData);
             }
         }
-        result[childDataKey(key)] = std::move(lines);
+        if (!lines.empty())
+            result[childDataKey(key)] = std::move(lines);
     }
     return result;
 }

@@ -35,8 +35,9 @@ public:
     void updateChangedDataFromFieldsForSingleForm(FormHeader& document) const;
 
     // The lines of the document's child forms, each prepared as a new record:
-    // {child name: [change map per line]}. Sets the view mode of the children it visits
-    // and rebuilds their lines' changedData.
+    // {child name: [change map per line]}; lines without any value are left out, and so
+    // is a child with no line left. Sets the view mode of the children it visits and
+    // rebuilds their lines' changedData.
     Json getAndSetChildFormData(FormHeader& document) const;
 
 private:

@@ -1,7 +1,11 @@
 #include "form_model/line_table_layout.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "form_model/line_collection.h"
 #include "state/global_states.h"
+#include "util/service_keys.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -10,14 +14,18 @@ namespace {
 std::vector<MenuFormField> columnFields(const FormHeader& tabDocument)
 {
     const auto& definition = tabDocument.entityDefinition;
-    if (definition && definition->formFields && !definition->formFields->empty())
-        return *definition->formFields;
     std::vector<MenuFormField> fields;
+    if (definition && definition->formFields && !definition->formFields->empty()) {
+        std::ranges::copy_if(*definition->formFields, std::back_inserter(fields),
+                             [](const MenuFormField& field) { return !isServiceKey(field.name); });
+        return fields;
+    }
     const FormHeaderList& lines = *tabDocument.formLines;
     if (lines.empty() || !lines.front() || !lines.front()->formData || !lines.front()->formData->is_object())
         return fields;
     for (const auto& [key, value] : lines.front()->formData->items())
-        fields.push_back(MenuFormField(key, {}));
+        if (!isServiceKey(key))
+            fields.push_back(MenuFormField(key, {}));
     return fields;
 }
 

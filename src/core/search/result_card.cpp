@@ -1,6 +1,7 @@
 #include "search/result_card.h"
 
 #include "state/global_states.h"
+#include "util/service_keys.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -27,7 +28,7 @@ ResultCard resultCardOf(const Json& row)
         return card;
     std::size_t titleFields = 0;
     for (const auto& [name, value] : row.items()) {
-        if (value.is_array())
+        if (value.is_array() || isServiceKey(name))
             continue;
         const std::string text = value.is_null() ? std::string() : textForm(value);
         if (titleFields < kTitleFields && namesATitleField(name) && !text.empty()

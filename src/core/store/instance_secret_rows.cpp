@@ -1,6 +1,7 @@
 #include "store/instance_secret_rows.h"
 
 #include "definition/app_instance.h"
+#include "definition/secret_columns.h"
 #include "platform/core_services.h"
 #include "platform/secret_store.h"
 #include "util/log.h"
@@ -26,11 +27,7 @@ Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>
     // A secret left empty in a form means "keep what is stored": it is not named.
     Json named = Json::object();
     for (const auto& [key, value] : row.items()) {
-        const bool secretKey = std::any_of(AppInstance::kSecretColumns.begin(), AppInstance::kSecretColumns.end(),
-                                           [&](std::string_view column) {
-                                               return key == column
-                                                   || key == StringExtension::snakeToCamelCase(column);
-                                           });
+        const bool secretKey = secretColumnOf(key).has_value();
         if (!secretKey || StringExtension::isNotNull(value))
             named[key] = value;
     }

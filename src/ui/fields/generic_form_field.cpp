@@ -2,10 +2,12 @@
 
 #include <QVBoxLayout>
 
+#include "core/definition/secret_columns.h"
 #include "ui/common/error_handler.h"
 #include "ui/common/window_device.h"
 #include "ui/fields/button_form_field.h"
 #include "ui/fields/date_form_field.h"
+#include "ui/fields/secret_form_field.h"
 #include "ui/fields/select_form_field.h"
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
@@ -48,6 +50,8 @@ FormFieldControl* GenericFormField::build(const FieldDescription& description, s
     case FieldControl::text:
         break;
     }
+    if (secretColumnOf(description.eName.value_or("")))
+        return new SecretFormField(description, std::move(sink), this);
     FieldDescription text = description;
     text.lovHrefPath = lovHrefPathOf(description);
     return new TextFieldWithScanner(text, std::move(sink), this);

@@ -1,8 +1,9 @@
 #pragma once
 // The one control through which screens draw a field: it picks the concrete control by
 // the field's input kind, fixed when it is made, and hands it the description. A hidden
-// field takes no space. Lookups, search criteria, files and barcodes are drawn as text
-// until their own controls exist.
+// field takes no space; a text field named as a secret (a password, a client secret) is
+// typed masked. Lookups, search criteria, files and barcodes are drawn as text until
+// their own controls exist.
 //
 //   auto* field = new GenericFormField(description, sink, form);
 //   if (auto error = field->validate()) ...

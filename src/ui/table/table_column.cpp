@@ -1,6 +1,7 @@
 #include "ui/table/table_column.h"
 
 #include "core/state/global_states.h"
+#include "core/util/service_keys.h"
 #include "ui/table/column_width.h"
 
 namespace plexar {
@@ -62,6 +63,8 @@ std::vector<TableColumn> tableColumns(const Json& firstRow, const ColumnSources&
     if (!firstRow.is_object())
         return columns;
     for (const auto& [key, value] : firstRow.items()) {
+        if (isServiceKey(key))
+            continue;
         const auto* described = describedField(sources.formHeader, key);
         TableColumn column{key, described ? MenuFormField::withCopy(*described) : plainTextField(key), {}, 0};
         const auto& labelSource = column.field.label && !column.field.label->empty() ? *column.field.label : key;

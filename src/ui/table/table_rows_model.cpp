@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "core/util/service_keys.h"
 #include "core/util/value_text.h"
 
 namespace plexar {
@@ -31,12 +32,16 @@ QVariant TableRowsModel::data(const QModelIndex& index, int role) const
     const Json& row = shownRow(index.row());
     if (!row.is_object())
         return {};
-    const auto& entries = row.get_ref<const Json::object_t&>();
-    const auto position = std::size_t(index.column() - 1);
-    if (position >= entries.size())
-        return QString();
-    const Json& value = (entries.begin() + std::ptrdiff_t(position))->second;
-    return value.is_null() ? QString() : QString::fromStdString(textForm(value));
+    // The row's own entries in its own order, as the columns count them: without the
+    // back-end's bookkeeping keys.
+    std::size_t position = std::size_t(index.column() - 1);
+    for (const auto& [key, value] : row.get_ref<const Json::object_t&>()) {
+        if (isServiceKey(key))
+            continue;
+        if (position-- == 0)
+            return value.is_null() ? QString() : QString::fromStdString(textForm(value));
+    }
+    return QString();
 }
 
 QVariant TableRowsModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -120,6 +120,15 @@ TEST(AdministrationForms, FormFieldFormListsControlFieldTwiceWithoutInputKinds)
     }
 }
 
+// A new user fills the instance form alone: it names the columns the table cannot do
+// without before anything is saved.
+TEST(AdministrationForms, InstanceFormRequiresTheColumnsTheTableCannotDoWithout)
+{
+    const FormFields fields = formOf(AppInstanceService::getEntityDefinitionFormFields());
+    for (const char* column : {"type", "instance_name", "instance_code", "rest_type_code", "host_name"})
+        EXPECT_EQ(fieldNamed(fields, column).isRequired, true) << column;
+}
+
 TEST(AdministrationForms, BuildsNewEqualFieldsEveryTime)
 {
     EXPECT_EQ(formOf(AppInstanceService::getEntityDefinitionFormFields()),

@@ -201,7 +201,7 @@ TEST_F(SapCloudRestTest, DeleteDetailsAndUploadAreNotOffered)
     const auto rest = sapClient();
     const auto deleted = rest->delete_(url("/sap/A_Item('1')"));
     ASSERT_FALSE(deleted);
-    EXPECT_EQ(deleted.error(), "SapCloudRest.delete is not implemented");
+    EXPECT_EQ(deleted.error(), "This back-end does not delete records: nothing was deleted.");
     EXPECT_FALSE(rest->fetchEntityDetails("fin", "itemsV2", "a=1"));
     EXPECT_FALSE(rest->fileUpload(url("/upload"), UploadFile{"a.txt", "hi"}));
     EXPECT_TRUE(server.requests().empty());

@@ -17,6 +17,7 @@ struct PathRow {
     Json group = Json();
     std::string applicationCode = "ORACLE";
     std::string type = "oracleCloud";
+    std::string module = "INV";
 };
 
 class ModuleMenusTest : public ::testing::Test {
@@ -27,9 +28,9 @@ protected:
     {
         LocalDataRepository::executeSQL(
             "INSERT INTO menu_path (path_url, parent_path_url, sequence, default_trnx, navigation_group,"
-            " application_code, type, module_name, module_api, label) VALUES (?, ?, ?, ?, ?, ?, ?, 'INV', 'inv', ?)",
+            " application_code, type, module_name, module_api, label) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'inv', ?)",
             {Json(row.pathUrl), row.parent, row.sequence, row.defaultTrnx, row.group, Json(row.applicationCode),
-             Json(row.type), Json(row.pathUrl + " label")});
+             Json(row.type), Json(row.module), Json(row.pathUrl + " label")});
     }
     static AppInstance instance(const std::string& code, const std::string& applicationCode)
     {
@@ -70,6 +71,19 @@ TEST_F(ModuleMenusTest, HiddenSequencesAndDefaultTransactionsStayOffTheNavigator
     EXPECT_EQ(shown(service),
               (std::vector<std::string>{"shown", "own_parent", "child_with_sequence", "null_text_transaction",
                                         "empty_transaction", "local_application"}));
+}
+
+// The tiles name modules by code; the bundled configurations store the module's label.
+TEST_F(ModuleMenusTest, AModuleFindsPathsNamingItByCodeOrByLabel)
+{
+    add({.pathUrl = "by_code", .module = "PUR"});
+    add({.pathUrl = "by_label", .module = "Purchasing"});
+    add({.pathUrl = "other_module", .module = "Purchase Order"});
+
+    MainDashBoardService purchasing("PUR", instance("OT", "ORACLE"));
+    EXPECT_EQ(shown(purchasing), (std::vector<std::string>{"by_code", "by_label"}));
+    MainDashBoardService unknown("Custom", instance("OT", "ORACLE"));
+    EXPECT_EQ(shown(unknown), std::vector<std::string>{});
 }
 
 TEST_F(ModuleMenusTest, PathsWithoutAGroupComeFirstAsUnlabeledThenGroupsInOrder)

@@ -29,7 +29,8 @@ TEST(AppInstance, MetadataDescribesItsTable)
     EXPECT_EQ(record.entityTableName, "app_instance");
     EXPECT_EQ(record.primaryKeyName, "id");
     EXPECT_EQ(record.requiredColumnNames,
-              (std::vector<std::string>{"id", "type", "instance_name", "instance_code", "sequence", "host_name"}));
+              (std::vector<std::string>{"id", "type", "instance_name", "instance_code", "rest_type_code", "sequence",
+                                        "host_name"}));
     EXPECT_TRUE(record.checkBoxColumnNames.empty());
     EXPECT_TRUE(record.hiddenColumnNames.empty());
     EXPECT_TRUE(record.readOnlyColumnNames.empty());
@@ -107,7 +108,8 @@ TEST(AppInstance, TextualFormMasksSecrets)
     EXPECT_NE(text.find("secret: null,"), std::string::npos) << text;
     EXPECT_EQ(text.find("hunter2"), std::string::npos);
     EXPECT_EQ(text.find("api-key-value"), std::string::npos);
-    EXPECT_TRUE(text.ends_with("requiredColumnNames: [id, type, instance_name, instance_code, sequence, host_name]}"));
+    EXPECT_TRUE(text.ends_with("requiredColumnNames: [id, type, instance_name, instance_code, rest_type_code, "
+                               "sequence, host_name]}"));
 }
 
 TEST(AppInstanceIntegrator, AuthorizationTypeTextMustMatchExactly)

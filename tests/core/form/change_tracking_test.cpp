@@ -140,7 +140,11 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     auto line = documentAt({{"qty", 2}}, definitionOf({}));
     auto child = std::make_shared<FormHeader>();
     child->formLines->push_back(line);
+    child->formLines->push_back(documentAt(Json::object(), definitionOf({})));  // an untouched line
     (*document->childForms)["lines_QVUK_1(2)"] = child;
+    auto untouched = std::make_shared<FormHeader>();  // a new record's tab with its empty line only
+    untouched->formLines->push_back(documentAt({{"qty", ""}}, definitionOf({})));
+    (*document->childForms)["PO_NOTES"] = untouched;
     (*document->childForms)["ShipmentTransactionRequests Errors"] = std::make_shared<FormHeader>();
     document->formViewMode = FormViewMode::create;
 

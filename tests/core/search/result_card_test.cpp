@@ -36,9 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
         CardCase{"not_a_map", Json::array({1, 2}), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ResultCard, EveryFieldButListsIsABodyLine)
+TEST(ResultCard, EveryFieldButListsAndBookkeepingKeysIsABodyLine)
 {
-    const ResultCard card = resultCardOf(Json{{"id", 4}, {"lines", Json::array({1})}, {"name", "Pump"}, {"x", nullptr}});
+    const ResultCard card = resultCardOf(Json{{"__metadata", {{"uri", "https://erp.test/A('1')"}}},
+                                              {"__name", "kept by the service"},
+                                              {"id", 4},
+                                              {"lines", Json::array({1})},
+                                              {"name", "Pump"},
+                                              {"x", nullptr}});
     EXPECT_EQ(card.lines, (std::vector<ResultCardLine>{{"id", "4"}, {"name", "Pump"}, {"x", ""}}));
     EXPECT_EQ(card.title, "Name : Pump | ");
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -37,12 +38,15 @@
 #include "ui/navigation/primary_drawer.h"
 #include "ui/form/entity_form_screen.h"
 #include "ui/form/form_message_bar.h"
+#include "ui/form/single_record_view.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_table_view.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/menu_tap_action.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/search_result_screen.h"
+#include "ui/search/search_result_table_view.h"
+#include "ui/table/qorvane_table.h"
 #include "ui/search/search_screen_launcher.h"
 
 namespace plexar {
@@ -126,6 +130,16 @@ protected:
         ADD_FAILURE() << "no field " << name.toStdString();
         return nullptr;
     }
+    // A new record opens on its step form; the user switches to the detailed form to
+    // fill every field.
+    void showDetailedForm(EntityFormScreen& form)
+    {
+        for (SingleRecordView* record : form.findChildren<SingleRecordView*>())
+            if (record->isVisible() && record->showsStepForm()) {
+                QTest::mouseClick(record->switchButton(), Qt::LeftButton);
+                settle();
+            }
+    }
     // Types the text into the form's field of that name, then leaves the field.
     void typeInto(QWidget& form, const QString& name, const QString& text)
     {
@@ -186,15 +200,22 @@ protected:
         shot("2_new_instance");
         auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
         ASSERT_TRUE(form);
+        showDetailedForm(*form);
         for (const auto& [name, text] : typed)
             typeInto(*form, name, text);
+        for (const char* secret : {"password", "secret"}) {  // never shown in clear
+            GenericFormField* field = scrollTo(*form, secret);
+            ASSERT_TRUE(field && field->findChild<QLineEdit*>()) << secret;
+            EXPECT_EQ(field->findChild<QLineEdit*>()->echoMode(), QLineEdit::Password) << secret;
+            EXPECT_FALSE(field->findChild<QPlainTextEdit*>()) << secret;
+        }
         shot("2_instance_typed");
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         settle();
         shot("2_instance_saved");
     }
     // The search screen of the bundled menu path, opened as a module dashboard's menu
-    // element opens it: the module dashboards are still placeholder pages.
+    // element opens it: the dashboard a fresh login shows offers no module tiles yet.
     EntitySearchScreen* openMenuPath(const std::string& pathCode, EntityType type)
     {
         const auto paths = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
@@ -208,6 +229,24 @@ protected:
                         {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
         settle();
         return qobject_cast<EntitySearchScreen*>(window->navigator().top());
+    }
+    // The page shown in the result screen's table view, then the card list again.
+    void expectInTable(SearchResultScreen& results, const QString& orderNumber)
+    {
+        results.rebuildWithSearchResultDisplayType(SearchResultDisplayType::TABLE);
+        settle();
+        shot("4_results_table");
+        ASSERT_TRUE(results.table() && results.table()->readOnlyTable());
+        const QAbstractItemModel* model = results.table()->readOnlyTable()->dataView()->model();
+        QStringList headers;
+        for (int column = 0; column < model->columnCount(); ++column)
+            headers << model->headerData(column, Qt::Horizontal).toString();
+        const int orderColumn = int(headers.indexOf("Purchase Order"));
+        ASSERT_GE(orderColumn, 0) << headers.join(",").toStdString();
+        EXPECT_EQ(model->index(0, orderColumn).data().toString(), orderNumber);
+        EXPECT_FALSE(headers.join(",").contains("Metadata")) << headers.join(",").toStdString();
+        results.rebuildWithSearchResultDisplayType(SearchResultDisplayType::LIST);
+        settle();
     }
     void openDrawerEntry(const QString& title)
     {
@@ -249,11 +288,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     signIn("3_home_page");
     shot("4_dashboard");
 
-    // 4. A module of the dashboard, then one of its menu paths. The module dashboard is
-    // still the placeholder page, so the purchase orders open as its menu element opens
-    // them.
-    clickButton("PO");
-    shot("4_module");
+    // 4. One of the application's menu paths.
     auto* orderSearch = openMenuPath("SAP_PURCHASE_ORDERS", EntityType::sapHanaCloud);
     ASSERT_TRUE(orderSearch);
     orderSearch->perPageField()->selectAll();
@@ -276,6 +311,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     QTest::mouseClick(results->previousButton(), Qt::LeftButton);
     settle();
     EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
+    EXPECT_FALSE(results->list()->model()->index(0, 0).data().toString().contains("__metadata"));
+    expectInTable(*results, "4500000001");
 
     // 5. The record opened from its row, beside the list.
     results->list()->setFocus();
@@ -302,6 +339,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
         if (table->model()->headerData(column, Qt::Horizontal).toString() == "Order Quantity")
             quantityColumn = column;
     ASSERT_GE(quantityColumn, 0);
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        EXPECT_FALSE(table->model()->headerData(column, Qt::Horizontal).toString().contains("Metadata")) << column;
     const QModelIndex quantity = table->model()->index(1, quantityColumn);
     table->setCurrentIndex(quantity);
     QTest::keyClick(table, Qt::Key_F2);
@@ -354,6 +393,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     settle();
     auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
     ASSERT_TRUE(created);
+    showDetailedForm(*created);
     const std::pair<const char*, QString> order[] = {
         {"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17400001"}, {"DocumentCurrency", "EUR"}};
     for (const auto& [name, text] : order)
@@ -390,6 +430,21 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     const QString foundRow = found->list()->model()->index(0, 0).data().toString();
     EXPECT_FALSE(foundRow.contains("4500000001") || foundRow.contains("4500000002")) << foundRow.toStdString();
     shot("6_found");
+
+    // This back-end deletes nothing: asked to, the screen says so and nothing is sent.
+    const std::size_t beforeDelete = service.server.requests().size();
+    dialog_test::whenDialogOpens(
+        [](QDialog& dialog) { dialog_test::buttonLabelled(dialog, QStringLiteral("Yes"))->click(); });
+    found->runRowAction(0, FormAction::delete_, "Delete");
+    settle();
+    shot("6_not_deleted");
+    EXPECT_EQ(service.server.requests().size(), beforeDelete);
+    EXPECT_EQ(service.set("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder").rows.size(), 3u);
+    QStringList told;
+    for (MessageSheet* sheet : window->findChildren<MessageSheet*>())
+        told << sheet->text();
+    EXPECT_TRUE(told.join("|").contains("This back-end does not delete records")) << told.join("|").toStdString();
+    closeMessage();
 
     // 7. Logged out on the sessions page of the home page, then logged in again.
     openDrawerEntry("Home Screen");
@@ -493,6 +548,17 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     auto* record = results->rightPanel()->findChild<EntityFormScreen*>();
     ASSERT_TRUE(record);
     shot("5_record");
+    // The order's lines, read under the order, on the tab its child menu path titles.
+    ASSERT_EQ(record->tabs()->tabText(1), "Lines");
+    record->tabs()->setCurrentIndex(1);
+    settle();
+    shot("5_lines");
+    auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(service.server.lastRequest().path.substr(service.server.lastRequest().path.rfind('/')),
+              "/purchaseOrderLines");
+    record->tabs()->setCurrentIndex(0);
+    settle();
     typeInto(*record, "vendorNumber", "30000");
     const std::size_t before = service.server.requests().size();
     QTest::mouseClick(record->saveButton(), Qt::LeftButton);
@@ -520,6 +586,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     settle();
     auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
     ASSERT_TRUE(created);
+    showDetailedForm(*created);
     typeInto(*created, "vendorNumber", "20000");
     // The order has no line yet: the form asks before it saves without the lines' fields.
     const auto asked = test::answerNextDialog("Save");
@@ -531,6 +598,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(post.method + " " + post.path, "POST " + bc::kRoot + "/purchaseOrders");
     EXPECT_EQ(queryParameters(post)["company"], "'" + bc::kCompanyName + "'");
     EXPECT_EQ(Json::parse(post.body, nullptr, false).value("vendorNumber", ""), "20000") << post.body;
+    EXPECT_EQ(post.body.find("LINES"), std::string::npos) << post.body;  // the untouched line is not sent
     ASSERT_EQ(service.count("purchaseOrders"), 2u);
 
     QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);

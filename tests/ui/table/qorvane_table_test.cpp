@@ -76,6 +76,18 @@ TEST_F(QorvaneTableTest, ColumnsComeFromTheFirstRowAndEachRowShowsItsOwnOrder)
     EXPECT_EQ(column(*table, 4), (QStringList{"", "late", "x"}));
 }
 
+// An OData record carries "__metadata" first: it gets no column and moves no value.
+TEST_F(QorvaneTableTest, BookkeepingKeysHaveNoColumnAndShiftNoValue)
+{
+    auto table = makeTable({}, {Json::parse(R"({"__metadata": {"uri": "u1"}, "id": 1, "status": "OPEN"})"),
+                                Json::parse(R"({"id": 2, "__metadata": {"uri": "u2"}, "status": "CLOSED"})")});
+    const auto* model = table->model();
+    ASSERT_EQ(model->columnCount(), 3);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Id");
+    EXPECT_EQ(column(*table, 1), (QStringList{"1", "2"}));
+    EXPECT_EQ(column(*table, 2), (QStringList{"OPEN", "CLOSED"}));
+}
+
 TEST_F(QorvaneTableTest, ColumnWidthsFollowTheNameRuleAndRowsAreFixedHigh)
 {
     auto table = makeTable();
