@@ -5,6 +5,7 @@
 #include "form_model/form_tab_documents.h"
 #include "form_model/line_rows.h"
 #include "form_model/show_form_cubit.h"
+#include "form_model/step_form.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/log.h"
@@ -45,7 +46,8 @@ void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormSc
         if (body->kind == TabBodyKind::singleEntity) {
             tab.recordSteps = LineTableLayout::ofRecord(document, body->rows.front(), tab.title.name.value_or(""),
                                                         request.appInstance);
-            tab.startsInStepForm = FormScreenRules::startsInStepForm(tab.title, document.get());
+            tab.startsInStepForm = FormScreenRules::startsInStepForm(tab.title, document.get()) &&
+                                   StepForm::hasSteps(tab.recordSteps);
         }
     }
     tab.liveDocument = document;

@@ -14,6 +14,25 @@ std::vector<std::size_t> StepForm::requiredPositions(const std::vector<MenuFormF
     return positions;
 }
 
+std::vector<const CellLayout*> StepForm::controlCells(const LineRowLayout& row)
+{
+    std::vector<const CellLayout*> cells;
+    for (const auto& cell : row.cells)
+        if (cell && cell->kind == CellLayout::Kind::control && cell->description.entityFormField)
+            cells.push_back(&*cell);
+    return cells;
+}
+
+bool StepForm::hasSteps(const LineTableLayout& layout)
+{
+    if (layout.rows.empty())
+        return false;
+    for (const CellLayout* cell : controlCells(layout.rows.front()))
+        if (cell->description.entityFormField->isRequired.value_or(false))
+            return true;
+    return false;
+}
+
 std::vector<std::string> StepForm::stepTitles(const std::vector<MenuFormField>& fields)
 {
     std::vector<std::string> titles;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "definition/menu_form_field.h"
+#include "form_model/line_table_layout.h"
 
 namespace plexar {
 
@@ -33,6 +34,10 @@ public:
     static std::vector<std::string> stepTitles(const std::vector<MenuFormField>& fields);
     // The positions in `fields` of the required ones, in order.
     static std::vector<std::size_t> requiredPositions(const std::vector<MenuFormField>& fields);
+    // The cells of a row the step form can walk: its field controls, in order.
+    static std::vector<const CellLayout*> controlCells(const LineRowLayout& row);
+    // Whether the first row of the layout has a step to walk (a required field control).
+    static bool hasSteps(const LineTableLayout& layout);
 
     // `stepCount` field steps are followed by the closing row at position `stepCount`.
     static StepMark markOf(std::size_t position, std::size_t currentStep, std::size_t stepCount);

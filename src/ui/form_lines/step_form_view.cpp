@@ -83,14 +83,12 @@ void StepFormView::rebuild()
     layout()->addWidget(_content);
     auto* column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
-    std::vector<MenuFormField> fields;
     std::vector<const CellLayout*> cells;
     if (_rowIndex < static_cast<int>(_layout.rows.size()))
-        for (const auto& cell : _layout.rows[static_cast<std::size_t>(_rowIndex)].cells)
-            if (cell && cell->kind == CellLayout::Kind::control && cell->description.entityFormField) {
-                fields.push_back(*cell->description.entityFormField);
-                cells.push_back(&*cell);
-            }
+        cells = StepForm::controlCells(_layout.rows[static_cast<std::size_t>(_rowIndex)]);
+    std::vector<MenuFormField> fields;
+    for (const CellLayout* cell : cells)
+        fields.push_back(*cell->description.entityFormField);
     const std::vector<std::size_t> required = StepForm::requiredPositions(fields);
     const std::vector<std::string> titles = StepForm::stepTitles(fields);
     _stepCount = required.size();

@@ -20,6 +20,25 @@ TEST(StepFormTest, OneStepPerRequiredFieldInOrder)
     EXPECT_TRUE(StepForm::stepTitles({MenuFormField("optional")}).empty());
 }
 
+TEST(StepFormTest, ARecordHasStepsOnlyWhenAFieldControlIsRequired)
+{
+    const auto layoutOf = [](std::optional<bool> required, CellLayout::Kind kind) {
+        MenuFormField field("name");
+        field.isRequired = required;
+        CellLayout cell;
+        cell.kind = kind;
+        cell.description.entityFormField = field;
+        LineTableLayout layout;
+        layout.rows.push_back(LineRowLayout{.cells = {std::nullopt, cell}});
+        return layout;
+    };
+    EXPECT_TRUE(StepForm::hasSteps(layoutOf(true, CellLayout::Kind::control)));
+    EXPECT_FALSE(StepForm::hasSteps(layoutOf(false, CellLayout::Kind::control)));
+    EXPECT_FALSE(StepForm::hasSteps(layoutOf(std::nullopt, CellLayout::Kind::control)));
+    EXPECT_FALSE(StepForm::hasSteps(layoutOf(true, CellLayout::Kind::links)));
+    EXPECT_FALSE(StepForm::hasSteps(LineTableLayout{}));
+}
+
 TEST(StepFormTest, NextFromTheLastStepReachesTheSaveRowAndMarksEveryStepDone)
 {
     constexpr std::size_t kSteps = 3;
