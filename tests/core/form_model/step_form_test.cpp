@@ -28,8 +28,10 @@ TEST(StepFormTest, ARecordHasStepsOnlyWhenAFieldControlIsRequired)
         CellLayout cell;
         cell.kind = kind;
         cell.description.entityFormField = field;
+        LineRowLayout row;
+        row.cells = {std::nullopt, cell};
         LineTableLayout layout;
-        layout.rows.push_back(LineRowLayout{.cells = {std::nullopt, cell}});
+        layout.rows.push_back(row);
         return layout;
     };
     EXPECT_TRUE(StepForm::hasSteps(layoutOf(true, CellLayout::Kind::control)));
