@@ -140,6 +140,30 @@ protected:
                 settle();
             }
     }
+    // The form tells the service's answer to its update.
+    static void expectUpdateAnswered(const EntityFormScreen& record)
+    {
+        const auto* answer = record.findChild<FormMessageBar*>();
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
+    }
+    // Back from the results to their search screen, then "Create New" from its menu: the
+    // new record's form, switched to its detailed form; null when it did not open.
+    EntityFormScreen* createNewFrom(SearchResultScreen& results, EntitySearchScreen& search)
+    {
+        QTest::mouseClick(results.findChild<AppBar*>()->backButton(), Qt::LeftButton);
+        settle();
+        if (window->navigator().top() != &search) {
+            ADD_FAILURE() << "the back button did not return to the search screen";
+            return nullptr;
+        }
+        chooseFromMenu(*search.menuButton(), "Create New");
+        settle();
+        auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
+        if (created)
+            showDetailedForm(*created);
+        return created;
+    }
     // Types the text into the form's field of that name, then leaves the field.
     void typeInto(QWidget& form, const QString& name, const QString& text)
     {
@@ -380,20 +404,11 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     EXPECT_EQ(service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')")->data["Supplier"],
               "17300002");
     EXPECT_EQ(service.find(item, "(PurchaseOrder='4500000001',PurchaseOrderItem='20')")->data["OrderQuantity"], "7");
-    // The form tells the service's answer.
-    const auto* answer = record->findChild<FormMessageBar*>();
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
+    expectUpdateAnswered(*record);
 
     // 6. A new purchase order from the search screen's menu, saved with POST.
-    QTest::mouseClick(results->findChild<AppBar*>()->backButton(), Qt::LeftButton);
-    settle();
-    ASSERT_EQ(window->navigator().top(), orderSearch);
-    chooseFromMenu(*orderSearch->menuButton(), "Create New");
-    settle();
-    auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
+    auto* created = createNewFrom(*results, *orderSearch);
     ASSERT_TRUE(created);
-    showDetailedForm(*created);
     const std::pair<const char*, QString> order[] = {
         {"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17400001"}, {"DocumentCurrency", "EUR"}};
     for (const auto& [name, text] : order)
@@ -574,19 +589,11 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(patch.header("if-match"), "W/\"JzE5OzEyNTc0NDI5NTI3ODQ3MzQ2MTE1MTswMDsn\"");
     const std::string orderId = order.substr(order.rfind('(') + 1, 36);
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
-    const auto* answer = record->findChild<FormMessageBar*>();
-    ASSERT_TRUE(answer);
-    EXPECT_TRUE(answer->message().startsWith("Update action is completed")) << answer->message().toStdString();
+    expectUpdateAnswered(*record);
 
     // 6. A new order, created with POST in the company, then deleted from its result row.
-    QTest::mouseClick(results->findChild<AppBar*>()->backButton(), Qt::LeftButton);
-    settle();
-    ASSERT_EQ(window->navigator().top(), orderSearch);
-    chooseFromMenu(*orderSearch->menuButton(), "Create New");
-    settle();
-    auto* created = qobject_cast<EntityFormScreen*>(window->navigator().top());
+    auto* created = createNewFrom(*results, *orderSearch);
     ASSERT_TRUE(created);
-    showDetailedForm(*created);
     typeInto(*created, "vendorNumber", "20000");
     // The order has no line yet: the form asks before it saves without the lines' fields.
     const auto asked = test::answerNextDialog("Save");
