@@ -93,6 +93,11 @@ QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* pa
     button->setText(text);
     button->setToolTip(tooltip);
     button->setAutoRaise(true);
+    // The form's bar is drawn in the window's colours, not a coloured app bar's: its text
+    // buttons take the window's text colour so they read on it.
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::ButtonText, parent->palette().windowText().color());
+    button->setPalette(colours);
     return button;
 }
 
