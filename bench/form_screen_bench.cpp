@@ -4,13 +4,11 @@
 // over a plain model of the same 1,000 rows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTableView>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -118,15 +116,4 @@ void BM_BareFormAndTableViewBuildAndPaint(benchmark::State& state)
 }
 BENCHMARK(BM_BareFormAndTableViewBuildAndPaint)->Unit(benchmark::kMillisecond);
 
-
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

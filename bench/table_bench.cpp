@@ -4,10 +4,8 @@
 // over a plain model that copies the cell texts (what a view over copied data costs).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 #include <QTableView>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -82,13 +80,3 @@ void BM_BareTableViewBuildAndFirstPaint(benchmark::State& state)
 BENCHMARK(BM_BareTableViewBuildAndFirstPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
