@@ -2,6 +2,7 @@
 
 #include "fields/field_look.h"
 #include "state/global_states.h"
+#include "util/back_end_kinds.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -70,11 +71,37 @@ std::optional<FieldEdit> DateFieldState::setFieldValue()
     return std::nullopt;
 }
 
-std::string DateFieldState::shownText() const
+std::string DateFieldState::storedText() const
 {
     const auto& definition = _description.entityFormField;
     const auto text = definition ? definition->textEditingController : std::nullopt;
     return StringExtension::isNotNull(text) ? *text : "";
+}
+
+std::string DateFieldState::shownText() const
+{
+    const std::string stored = storedText();
+    const auto date = dateOfODataText(stored);
+    if (!date)
+        return stored;
+    switch (_description.inputType.value_or(InputType::date)) {
+    case InputType::dateTime:
+        return dateTimeText(*date);
+    case InputType::time:
+        return timeOnlyText(date->time);
+    default:
+        return dateText(date->date);
+    }
+}
+
+std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string& isoText) const
+{
+    const std::string stored = storedText();
+    if (auto oData = oDataDateTextLike(stored, utc))
+        return std::move(*oData);
+    if (stored.empty() && isSapKind(_description.entityType))
+        return oDataDateText(utc, false);
+    return isoText;
 }
 
 FieldEdit DateFieldState::pickedEdit(const std::string& text)
@@ -96,7 +123,7 @@ std::optional<FieldEdit> DateFieldState::pickDate(const CivilDate& date)
         return std::nullopt;
     _pickedDate = date;
     _selected.date = date;
-    return pickedEdit(dateText(date));
+    return pickedEdit(storedForm({date, {}}, dateText(date)));
 }
 
 std::optional<FieldEdit> DateFieldState::pickTime(const TimeOfDay& time)
@@ -105,7 +132,9 @@ std::optional<FieldEdit> DateFieldState::pickTime(const TimeOfDay& time)
         return std::nullopt;
     _selected.time = time;
     const DateAndTime utc = utcOfLocal(_selected);
-    return pickedEdit(_description.inputType == InputType::time ? timeOnlyText(utc.time) : dateTimeText(utc));
+    if (_description.inputType == InputType::time)
+        return pickedEdit(timeOnlyText(utc.time));
+    return pickedEdit(storedForm(utc, dateTimeText(utc)));
 }
 
 std::optional<std::string> DateFieldState::validationError() const

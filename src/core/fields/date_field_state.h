@@ -3,6 +3,9 @@
 // from the stored value, the definition's default or a picker. The pickers open at the
 // last date and time picked (at first, the moment the control was made). A date-time
 // needs the date first, then the time; the time is turned from local time into UTC.
+// An OData date ("/Date(ms)/") is shown as a date (or date and time) text; a pick is
+// written in that form when the stored value has it, or, without a stored date, for the
+// SAP back-ends, whose OData services read no other.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -29,7 +32,10 @@ public:
     // stored value. The edit hands the default on to the document's data; a read-only
     // field shows the default but writes nothing.
     std::optional<FieldEdit> setFieldValue();
+    // What the control shows: the stored text, an OData date as a readable text.
     std::string shownText() const;
+    // The text the document holds for the field, as it goes to the back-end.
+    std::string storedText() const;
 
     // A date picked: its text, unless it is the date already picked. None for a
     // read-only field.
@@ -51,6 +57,8 @@ public:
 private:
     bool isRequired() const { return _description.isRequired.value_or(false); }
     FieldEdit pickedEdit(const std::string& text);
+    // How a picked UTC date and time is written, by the stored value and the back-end.
+    std::string storedForm(const DateAndTime& utc, const std::string& isoText) const;
 
     FieldDescription _description;
     DateAndTime _selected;

@@ -1,14 +1,30 @@
 #include "fields/date_texts.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
+
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
 
+using namespace std::chrono;
+
+constexpr std::string_view kODataDateStart = "/Date(";
+constexpr std::string_view kODataDateEnd = ")/";
+constexpr sys_days kFirstODataDay = year{1} / January / 1;
+constexpr sys_days kDayAfterLastODataDay = year{10000} / January / 1;
+
 DateAndTime fromTm(const std::tm& tm)
 {
     return {{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, {tm.tm_hour, tm.tm_min}};
+}
+
+bool isOffset(std::string_view text)
+{
+    return !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::string twoDigits(int value)
@@ -52,12 +68,63 @@ std::string dateText(const CivilDate& date)
 
 std::string timeOnlyText(const TimeOfDay& utcTime)
 {
-    return twoDigits(utcTime.hour) + ":" + twoDigits(utcTime.minute) + ":00.000+00:00";
+    return twoDigits(utcTime.hour) + ":" + twoDigits(utcTime.minute) + ":" + twoDigits(utcTime.second) + ".000+00:00";
 }
 
 std::string dateTimeText(const DateAndTime& utc)
 {
     return dateText(utc.date) + "T" + timeOnlyText(utc.time);
+}
+
+std::optional<DateAndTime> dateOfODataText(std::string_view text)
+{
+    if (!text.starts_with(kODataDateStart) || !text.ends_with(kODataDateEnd))
+        return std::nullopt;
+    text = text.substr(kODataDateStart.size(), text.size() - kODataDateStart.size() - kODataDateEnd.size());
+    if (const auto offsetAt = text.find_first_of("+-", 1); offsetAt != std::string_view::npos) {
+        if (!isOffset(text.substr(offsetAt + 1)))
+            return std::nullopt;
+        text = text.substr(0, offsetAt);
+    }
+    std::int64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    const sys_time<milliseconds> moment{milliseconds{count}};
+    if (moment < kFirstODataDay || moment >= kDayAfterLastODataDay)
+        return std::nullopt;
+    const sys_days day = floor<days>(moment);
+    const year_month_day date{day};
+    const hh_mm_ss time{floor<seconds>(moment - day)};
+    return DateAndTime{{int(date.year()), int(unsigned(date.month())), int(unsigned(date.day()))},
+                       {int(time.hours().count()), int(time.minutes().count()), int(time.seconds().count())}};
+}
+
+std::string oDataDateText(const DateAndTime& utc, bool withOffset)
+{
+    const sys_days day = year{utc.date.year} / utc.date.month / utc.date.day;
+    const auto moment = day + hours{utc.time.hour} + minutes{utc.time.minute} + seconds{utc.time.second};
+    const auto count = duration_cast<milliseconds>(moment.time_since_epoch()).count();
+    return std::string(kODataDateStart) + std::to_string(count) + (withOffset ? "+0000" : "")
+           + std::string(kODataDateEnd);
+}
+
+std::optional<std::string> oDataDateTextLike(std::string_view model, const DateAndTime& utc)
+{
+    if (!dateOfODataText(model))
+        return std::nullopt;
+    const bool withOffset = model.find_first_of("+-", kODataDateStart.size() + 1) != std::string_view::npos;
+    return oDataDateText(utc, withOffset);
+}
+
+std::string shownValueText(const Json& value)
+{
+    if (!value.is_string())
+        return textForm(value);
+    const auto date = dateOfODataText(value.get_ref<const std::string&>());
+    if (!date)
+        return value.get<std::string>();
+    return date->time == TimeOfDay{} ? dateText(date->date) : dateTimeText(*date);
 }
 
 }  // namespace plexar

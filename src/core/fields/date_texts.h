@@ -2,9 +2,15 @@
 // Dates and times of the date, date-time and time fields, and their stored texts. A
 // picked time is a local time; it is stored in UTC ("+00:00"), the zone's rules of the
 // picked day applied. A date alone is a day, not a moment, and is stored as picked.
+// SAP's OData services write dates in their own JSON form, "/Date(1714521600000)/": such
+// a value is shown as the texts above and written back in the form it came in.
 #include <chrono>
 #include <compare>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "util/json.h"
 
 namespace plexar {
 
@@ -19,6 +25,7 @@ struct CivilDate {
 struct TimeOfDay {
     int hour = 0;    // 0 to 23
     int minute = 0;  // 0 to 59
+    int second = 0;  // 0 to 59; the pickers leave it at 0
 
     auto operator<=>(const TimeOfDay&) const = default;
 };
@@ -42,5 +49,22 @@ std::string dateText(const CivilDate& date);
 std::string timeOnlyText(const TimeOfDay& utcTime);
 // "2024-03-05T09:05:00.000+00:00", a UTC date and time.
 std::string dateTimeText(const DateAndTime& utc);
+
+// The UTC date and time of an OData JSON date: "/Date(" milliseconds since the epoch
+// (a sign allowed) ")/", optionally with an offset "+0000" or "-0130" before the ")"; the
+// milliseconds are the moment in UTC whatever the offset, which names the writer's zone.
+// Seconds are kept, their fraction dropped. None for any other text and for a moment
+// outside the years 1 to 9999.
+std::optional<DateAndTime> dateOfODataText(std::string_view text);
+// "/Date(1714521600000)/" of a UTC date and time, with "+0000" before the ")" when asked.
+std::string oDataDateText(const DateAndTime& utc, bool withOffset);
+// The UTC date and time written as the OData date `model` is: with "+0000" when `model`
+// has an offset. None when `model` is no OData date.
+std::optional<std::string> oDataDateTextLike(std::string_view model, const DateAndTime& utc);
+
+// The text a value is shown as: an OData date as its date text when it falls on
+// midnight UTC, else as its date and time text; any other value in its text form
+// (util/value_text.h). For showing only: the stored value stays as it came.
+std::string shownValueText(const Json& value);
 
 }  // namespace plexar

@@ -1,9 +1,9 @@
 #include "search/result_card.h"
 
+#include "fields/date_texts.h"
 #include "state/global_states.h"
 #include "util/service_keys.h"
 #include "util/text_basics.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -30,7 +30,7 @@ ResultCard resultCardOf(const Json& row)
     for (const auto& [name, value] : row.items()) {
         if (value.is_array() || isServiceKey(name))
             continue;
-        const std::string text = value.is_null() ? std::string() : textForm(value);
+        const std::string text = value.is_null() ? std::string() : shownValueText(value);
         if (titleFields < kTitleFields && namesATitleField(name) && !text.empty()
             && text.size() <= kLongestTitleValue) {
             card.title += std::string(trimText(GlobalStates::getCapitalWords(name).value_or(name))) + " : " + text

@@ -25,6 +25,8 @@ public:
     std::optional<std::string> validate() override;
 
     QLineEdit* lineEdit() const { return _input; }
+    // The value as the document holds it; the line edit shows it readable.
+    QString storedText() const { return QString::fromStdString(_state.storedText()); }
     QToolButton* dateButton() const { return _dateButton; }
     QToolButton* timeButton() const { return _timeButton; }
 

@@ -24,7 +24,7 @@ std::optional<QString> lineCellValue(const GenericFormField& field)
         return chosen.isValid() ? std::optional<QString>(chosen.toString()) : std::nullopt;
     }
     if (const auto* date = qobject_cast<DateFormField*>(control))
-        return date->lineEdit()->text();
+        return date->storedText();
     if (const auto* toggle = qobject_cast<SwitchFormField*>(control))
         return toggle->toggle()->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     return std::nullopt;

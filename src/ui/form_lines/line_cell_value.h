@@ -1,6 +1,7 @@
 #pragma once
-// What a line table cell shows once its field control has been edited: the text of a text
-// field, the chosen value of a select, the date of a date field, "1" or "0" for a switch.
+// What a line table cell holds once its field control has been edited: the text of a text
+// field, the chosen value of a select, the stored date of a date field (the cell shows it
+// readable), "1" or "0" for a switch.
 // The pickers (select, date, switch) report at once; text is taken when the cell is left.
 #include <QString>
 #include <functional>

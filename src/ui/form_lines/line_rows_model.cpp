@@ -1,6 +1,6 @@
 #include "ui/form_lines/line_rows_model.h"
 
-#include "core/util/value_text.h"
+#include "core/fields/date_texts.h"
 
 namespace plexar {
 namespace {
@@ -15,7 +15,7 @@ QString cellText(const CellLayout& cell)
     case CellLayout::Kind::control:
         break;
     }
-    return cell.description.eValue ? QString::fromStdString(textForm(*cell.description.eValue)) : QString();
+    return cell.description.eValue ? QString::fromStdString(shownValueText(*cell.description.eValue)) : QString();
 }
 
 bool isEditable(const CellLayout& cell)

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 
+#include "core/fields/date_texts.h"
 #include "core/search/result_table_lines.h"
 #include "core/util/value_text.h"
 
@@ -13,11 +14,18 @@ const QColor kChangedCell = QColor(0xFF, 0xF5, 0x9D);
 const QColor kSaved = QColor(191, 230, 192);
 const QColor kFailed = QColor(0xFF, 0xCC, 0xBC);
 
-QString cellText(const Json& value)
+// The text a cell is edited as: the value as stored, so that an edit left unchanged
+// changes nothing.
+QString editText(const Json& value)
 {
     if (value.is_null())
         return {};
     return QString::fromStdString(value.is_string() ? value.get<std::string>() : textForm(value));
+}
+
+QString shownText(const Json& value)
+{
+    return value.is_null() ? QString() : QString::fromStdString(shownValueText(value));
 }
 
 }  // namespace
@@ -97,9 +105,10 @@ QVariant ResultLinesModel::data(const QModelIndex& index, int role) const
     const Json& value = changed ? pending->second : _rows[line].value(field, Json());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
     case Qt::ToolTipRole:
-        return cellText(value);
+        return shownText(value);
+    case Qt::EditRole:
+        return editText(value);
     case Qt::BackgroundRole:
         return changed ? QVariant(QBrush(kChangedCell)) : QVariant();
     default:

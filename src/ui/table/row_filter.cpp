@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/util/value_text.h"
+#include "core/fields/date_texts.h"
 
 namespace plexar {
 namespace {
@@ -34,7 +34,7 @@ bool rowPassesFilters(const Json& row, const std::vector<ColumnFilter>& filters)
     return std::all_of(filters.begin(), filters.end(), [&](const ColumnFilter& filter) {
         const auto found = row.find(filter.column);
         return found != row.end() && !found->is_null()
-               && lowered(textForm(*found)).find(lowered(filter.text)) != std::string::npos;
+               && lowered(shownValueText(*found)).find(lowered(filter.text)) != std::string::npos;
     });
 }
 

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
+#include "core/fields/date_texts.h"
 #include "core/util/service_keys.h"
-#include "core/util/value_text.h"
 
 namespace plexar {
 
@@ -39,7 +39,7 @@ QVariant TableRowsModel::data(const QModelIndex& index, int role) const
         if (isServiceKey(key))
             continue;
         if (position-- == 0)
-            return value.is_null() ? QString() : QString::fromStdString(textForm(value));
+            return value.is_null() ? QString() : QString::fromStdString(shownValueText(value));
     }
     return QString();
 }

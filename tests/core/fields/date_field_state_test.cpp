@@ -67,7 +67,53 @@ TEST_P(DateFieldZones, ThePickersOpenAtTheCreationMomentInLocalTime)
     EXPECT_EQ(state.selectedTime(), (TimeOfDay{isUtc() ? 12 : 13, 0}));
 }
 
+TEST_P(DateFieldZones, ATimePickedForAnSapDateIsWrittenInItsForm)
+{
+    FieldDescription description = dateField(InputType::dateTime, Json("/Date(1714521600000+0000)/"));
+    DateFieldState state(description, kCreated);
+    state.setFieldValue();
+    EXPECT_EQ(state.shownText(), "2024-05-01T00:00:00.000+00:00");
+    state.pickDate({2024, 3, 5});
+    EXPECT_EQ(textOf(state.pickTime({9, 5})), isUtc() ? "/Date(1709629500000+0000)/" : "/Date(1709625900000+0000)/");
+    EXPECT_EQ(state.shownText(), isUtc() ? "2024-03-05T09:05:00.000+00:00" : "2024-03-05T08:05:00.000+00:00");
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, DateFieldZones, ::testing::Values(test::kUtc, test::kCentralEurope), test::zoneName);
+
+// SAP's OData dates are shown readable and kept as they came until a date is picked,
+// which is written in the form the back-end reads.
+TEST(DateFieldState, AnSapDateIsShownReadableAndAPickKeepsItsForm)
+{
+    struct Case {
+        const char* name;
+        std::optional<Json> stored;
+        std::optional<EntityType> entityType;
+        std::string shown;   // before the pick
+        std::string picked;  // the text 5 March 2024 is written as
+    };
+    const Case cases[] = {
+        {"sap_date", Json("/Date(1714521600000)/"), EntityType::sapHanaCloud, "2024-05-01", "/Date(1709596800000)/"},
+        {"sap_date_with_offset", Json("/Date(1714521600000+0000)/"), EntityType::sapHana, "2024-05-01",
+         "/Date(1709596800000+0000)/"},
+        {"form_of_the_value_on_any_back_end", Json("/Date(1714521600000)/"), std::nullopt, "2024-05-01",
+         "/Date(1709596800000)/"},
+        {"new_sap_record", std::nullopt, EntityType::sapHanaCloudSimilar, "", "/Date(1709596800000)/"},
+        {"iso_date_on_sap", Json("2024-05-01"), EntityType::sapHanaCloud, "2024-05-01", "2024-03-05"},
+        {"new_record_elsewhere", std::nullopt, EntityType::msDynamicsBusiness, "", "2024-03-05"},
+        {"unreadable_text_kept", Json("/Date(soon)/"), EntityType::sapHanaCloud, "/Date(soon)/", "2024-03-05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldDescription description = dateField(InputType::date, c.stored);
+        description.entityType = c.entityType;
+        DateFieldState state(description, kCreated);
+        EXPECT_EQ(state.setFieldValue(), std::nullopt);  // shown, not changed
+        EXPECT_EQ(state.shownText(), c.shown);
+        EXPECT_EQ(state.storedText(), c.stored ? c.stored->get<std::string>() : "");
+        EXPECT_EQ(textOf(state.pickDate({2024, 3, 5})), c.picked);
+        EXPECT_EQ(state.shownText(), "2024-03-05");
+    }
+}
 
 TEST(DateFieldState, AReadOnlyFieldNeverHandsOnAnEdit)
 {

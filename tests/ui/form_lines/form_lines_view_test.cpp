@@ -3,6 +3,7 @@
 #include "ui/form_lines/form_lines_view.h"
 
 #include <QAbstractItemModelTester>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QApplication>
@@ -134,6 +135,7 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
     fields.push_back(MenuFormField("NeedBy", {.inputType = InputType::date}));
     for (Json& row : (*tab->formData)["items"])
         row.update({{"Status", "A"}, {"Shipped", "0"}, {"NeedBy", ""}});
+    (*tab->formData)["items"][0]["NeedBy"] = "/Date(1714521600000)/";  // as SAP's OData writes dates
     FormLinesView view(worker, tabView(), tab, std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
@@ -169,13 +171,20 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
     table->setCurrentIndex(table->model()->index(0, 0));
     settle();
 
+    EXPECT_EQ(table->model()->index(0, 4).data().toString(), "2024-05-01");
     GenericFormField* needBy = editorOf(0, 4);
     ASSERT_NE(needBy, nullptr);
     auto* date = qobject_cast<DateFormField*>(needBy->fieldControl());
     ASSERT_NE(date, nullptr);
-    date->lineEdit()->setText("2026-03-01");
+    EXPECT_EQ(date->lineEdit()->text(), "2024-05-01");
+    dialog_test::whenDialogOpens([](QDialog& dialog) {
+        dialog.findChild<QCalendarWidget*>()->setSelectedDate(QDate(2026, 3, 1));
+        dialog.accept();
+    });
+    date->dateButton()->click();
     settle();
     EXPECT_EQ(table->model()->index(0, 4).data().toString(), "2026-03-01");
+    EXPECT_EQ((*(*tab->formLines)[0]->changedData)["NeedBy"], "/Date(1772323200000)/");
     test::saveScreenshot(view, "form_lines_table_picked");
 }
 
