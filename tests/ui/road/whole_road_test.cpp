@@ -3,6 +3,7 @@
 // lines changed and saved, a new record, and logging out and in again; against the
 // in-process SAP service of the end-to-end tests, whose requests the test checks.
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QListView>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
 #include "ui/dialogs/dialog_helpers.h"
+#include "ui/fields/date_form_field.h"
 #include "ui/fields/field_fixture.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/home/home_fixture.h"
@@ -348,8 +350,21 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_TRUE(record);
     ASSERT_EQ(record->tabs()->tabText(1), "Purchase Order Item");
 
-    // A header field and one line's quantity changed, in the lines' table, and saved.
+    // A header field and one line's quantity changed, in the lines' table, and saved; the
+    // order date, shown as a date, picked anew.
     typeInto(*record, "Supplier", "17300002");
+    GenericFormField* orderDate = scrollTo(*record, "PurchaseOrderDate");
+    auto* dateControl = orderDate ? qobject_cast<DateFormField*>(orderDate->fieldControl()) : nullptr;
+    ASSERT_TRUE(dateControl);
+    EXPECT_EQ(dateControl->lineEdit()->text(), "2024-05-01");
+    dialog_test::whenDialogOpens([](QDialog& dialog) {
+        dialog.findChild<QCalendarWidget*>()->setSelectedDate(QDate(2024, 5, 15));
+        dialog.accept();
+    });
+    QTest::mouseClick(dateControl->dateButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(dateControl->lineEdit()->text(), "2024-05-15");
+    shot("5_header_changed");
     record->tabs()->setCurrentIndex(1);
     settle();
     shot("5_lines");
@@ -385,7 +400,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     // token, the session's cookies and the version it was read in.
     const std::string item = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem";
     const std::pair<std::string, std::string> changes[] = {
-        {ordersPath + "('4500000001')", R"({"Supplier":"17300002"})"},
+        {ordersPath + "('4500000001')",
+         R"({"Supplier":"17300002","PurchaseOrderDate":"/Date(1715731200000)/"})"},
         {std::string(test::sap::kRoot) + item + "(PurchaseOrder='4500000001',PurchaseOrderItem='20')",
          R"({"OrderQuantity":"7"})"}};
     const auto sent = service.server.requests();
@@ -401,8 +417,9 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
         EXPECT_EQ(patch.header("cookie"), test::sap::kSessionCookie + "; " + test::sap::kClientCookie);
         EXPECT_EQ(patch.header("if-match"), "W/\"datetimeoffset'2024-05-01T10:00:00.1234567Z'\"");
     }
-    EXPECT_EQ(service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')")->data["Supplier"],
-              "17300002");
+    const auto* savedOrder = service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')");
+    EXPECT_EQ(savedOrder->data["Supplier"], "17300002");
+    EXPECT_EQ(savedOrder->data["PurchaseOrderDate"], "/Date(1715731200000)/");
     EXPECT_EQ(service.find(item, "(PurchaseOrder='4500000001',PurchaseOrderItem='20')")->data["OrderQuantity"], "7");
     expectUpdateAnswered(*record);
 
