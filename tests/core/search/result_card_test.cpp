@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Json{{"@context", "x"}, {"notes", std::string(40, 'n')}, {"empty", ""}, {"gone", nullptr},
                       {"orderId", "7"}, {"name", std::string(39, 'a')}},
                  "Name : " + std::string(39, 'a') + " | "},
+        CardCase{"sap_date_shown_as_a_date", Json{{"OrderDate", "/Date(1714521600000)/"}},
+                 "Order Date : 2024-05-01 | "},
         CardCase{"no_qualifying_field", Json{{"id", 1}}, ""},
         CardCase{"not_a_map", Json::array({1, 2}), ""}),
     [](const auto& info) { return std::string(info.param.name); });
