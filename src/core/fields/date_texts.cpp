@@ -68,7 +68,8 @@ std::string dateText(const CivilDate& date)
 
 std::string timeOnlyText(const TimeOfDay& utcTime)
 {
-    return twoDigits(utcTime.hour) + ":" + twoDigits(utcTime.minute) + ":" + twoDigits(utcTime.second) + ".000+00:00";
+    return twoDigits(utcTime.hour) + ":" + twoDigits(utcTime.minute) + ":" + twoDigits(utcTime.second)
+           + ".000+00:00";
 }
 
 std::string dateTimeText(const DateAndTime& utc)

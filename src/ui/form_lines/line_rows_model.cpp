@@ -15,7 +15,8 @@ QString cellText(const CellLayout& cell)
     case CellLayout::Kind::control:
         break;
     }
-    return cell.description.eValue ? QString::fromStdString(shownValueText(*cell.description.eValue)) : QString();
+    const auto& value = cell.description.eValue;
+    return value ? QString::fromStdString(shownValueText(*value)) : QString();
 }
 
 bool isEditable(const CellLayout& cell)
