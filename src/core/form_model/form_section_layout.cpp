@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fields/date_texts.h"
 #include "form_model/entity_form_utils.h"
 #include "form_model/field_cells.h"
 #include "form_model/select_inputs.h"
@@ -191,7 +192,7 @@ std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, Menu
     const std::string text = FieldCells::valueText(value);
     if (formHeader.formViewMode == FormViewMode::noFormReadOnly && kind == CellKind::withFieldDetails) {
         cell.kind = CellLayout::Kind::textLine;
-        cell.text = field.name + " :  " + text;
+        cell.text = field.name + " :  " + (text.empty() ? text : shownValueText(*value));
         return cell;
     }
     cell.description = describe(formHeader, field, text, readOnly, appInstance);

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "fields/date_texts.h"
 #include "form_model/line_permissions.h"
 #include "state/global_states.h"
-#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -58,7 +58,7 @@ std::string LineCollection::lineCaption(const Json& formData, std::size_t index)
         for (const auto& [key, value] : formData.items()) {
             if (taken >= kMaxCaptionEntries)
                 break;
-            const std::string text = textForm(value);
+            const std::string text = shownValueText(value);
             if (key.size() < 3 || endsInId(key) || key.front() == '@' || text.size() > kMaxCaptionValueLength)
                 continue;
             caption += GlobalStates::getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");

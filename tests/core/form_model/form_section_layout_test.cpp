@@ -76,12 +76,14 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageShowsReferenceTextsAndLinkButtons)
     auto document = order({{"OrderNumber", "DEFAULT"}, {"Status", "DEFAULT"}});
     document->formViewMode = FormViewMode::noFormReadOnly;
     const Json links = Json::array({{{"rel", "child"}, {"name", "lines"}, {"href", "/orders/1/lines"}}});
-    const Json row = {{"OrderNumber", "PO-1"}, {"Status", nullptr}, {"Buyer", "Ana"}, {"links", links}};
+    const Json row = {{"OrderNumber", "PO-1"}, {"Status", nullptr}, {"Buyer", "Ana"},
+                      {"Ordered", "/Date(1714521600000)/"}, {"links", links}};
     const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
 
     EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "REFERENCE", "LINKS"}));
     EXPECT_EQ(cellNamed(sections, "Status")->text, "Status :  ");
     EXPECT_EQ(cellNamed(sections, "Buyer")->text, "Buyer :  Ana");
+    EXPECT_EQ(cellNamed(sections, "Ordered")->text, "Ordered :  2024-05-01");  // as SAP's OData writes it
     const auto& linkCell = sections[2].cells.front();
     EXPECT_EQ(linkCell.kind, CellLayout::Kind::links);
     EXPECT_EQ(linkCell.links, links);

@@ -22,6 +22,9 @@ TEST(LineCollectionTest, CaptionTakesUpToTwoUsableValues)
     const std::string fifty(50, 'x');
     const Json lengths = {{"longNote", fifty + "y"}, {"note", fifty}};
     EXPECT_EQ(LineCollection::lineCaption(lengths, 0), words("note") + " : " + fifty + " | ");
+
+    const Json sapLine = {{"DeliveryDate", "/Date(1714521600000)/"}};
+    EXPECT_EQ(LineCollection::lineCaption(sapLine, 0), words("DeliveryDate") + " : 2024-05-01 | ");
 }
 
 TEST(LineCollectionTest, RowWithoutUsableValuesIsNamedByItsPosition)
