@@ -1,5 +1,7 @@
 #include "admin/qorvane_application_service.h"
 
+#include "admin/application_modules.h"
+
 #include "definition/entity_definition.h"
 #include "definition/qorvane_application.h"
 #include "shell/home_screen_service.h"
@@ -60,7 +62,8 @@ Result<> markInstalled(DbConnection& db, const QorvaneApplication& application, 
                       {installed ? 1 : 0, *application.id});
 }
 
-// Replaces the application's menu paths by the planned files; marks it installed.
+// Replaces the application's menu paths by the planned files and its modules by those
+// the new paths name; marks it installed.
 Result<std::string> replaceConfiguration(HomeScreenService& service, const QorvaneApplication& application,
                                          const ConfigurationPlan& plan)
 {
@@ -70,6 +73,8 @@ Result<std::string> replaceConfiguration(HomeScreenService& service, const Qorva
     auto notices = service.applyPlan(plan);
     if (!notices)
         return notices;
+    if (auto modules = makeApplicationModules(db, application); !modules)
+        return Error{"its modules: " + modules.error()};
     if (auto marked = markInstalled(db, application, true); !marked)
         return Error{marked.error()};
     return notices;
@@ -128,6 +133,8 @@ Result<std::string> QorvaneApplicationService::uninstallApplication(HomeScreenSe
     auto removed = inOneTransaction(db, [&]() -> Result<std::string> {
         if (auto deleted = deleteMenuPaths(db, *application); !deleted)
             return Error{deleted.error()};
+        if (auto modules = removeApplicationModules(db, *application); !modules)
+            return Error{modules.error()};
         if (auto marked = markInstalled(db, *application, false); !marked)
             return Error{marked.error()};
         return std::string();

@@ -23,11 +23,12 @@ struct QorvaneApplicationService {
     // Installs (or re-installs) the application with this id: its configuration
     // files are read first, then in one transaction the application's earlier menu
     // paths (type equal to the application's type, bare or as "EntityType.<type>")
-    // and their form fields are deleted, every file is loaded and the application is
-    // marked installed. The built-in local application cannot be installed.
+    // and their form fields are deleted, every file is loaded, the modules the paths
+    // name are grouped for the back-end's dashboard, and the application is marked
+    // installed. The built-in local application cannot be installed.
     static Result<std::string> installApplication(std::int64_t applicationId);
-    // Deletes the application's menu paths and their form fields and marks it not
-    // installed, in one transaction; the value is "".
+    // Deletes the application's menu paths, their form fields and the module groups
+    // its install made, and marks it not installed, in one transaction; the value is "".
     static Result<std::string> uninstallApplication(std::int64_t applicationId);
     // Reloads the standard configuration of every installed application: all files
     // are read first, and only when every one is ready are the applications' menu

@@ -149,6 +149,8 @@ void QorDialog::showDelete(CoreWorker& worker, std::optional<AppInstance> appIns
 
 namespace {
 
+constexpr double kHostedScreenShare = 0.9;
+
 // A dialog around a screen of another part of the program, with an optional title line
 // and "Close" button above it.
 int hostScreen(QWidget* parent, QWidget* screen, const std::optional<QString>& title, bool closeButton)
@@ -171,6 +173,9 @@ int hostScreen(QWidget* parent, QWidget* screen, const std::optional<QString>& t
     }
     screen->setParent(&dialog);
     dialog.body()->addWidget(screen, 1);
+    // A screen needs room to work in: the dialog takes most of the window it opens over.
+    if (parent)
+        dialog.resize(parent->window()->size() * kHostedScreenShare);
     return dialog.exec();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dashboard/module_group_dashboard.h"
+#include "definition/module_group_integrator.h"
 #include "platform/asset_reader.h"
 #include "platform/platform_dirs.h"
 #include "shell/home_screen_service.h"
@@ -99,12 +101,17 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
     struct Expected {
         std::string_view code, type;
         std::int64_t paths, fields;
+        Json dashboardTabs;  // the module group kinds, in the order of the dashboard's tabs
     };
     const Expected catalogue[] = {
-        {"ORACLE", "oracleCloud", 7, 47},     {"EBS", "oracleCloudSimilar", 7, 43},
-        {"SAP", "sapHanaCloud", 7, 43},       {"D365", "msDynamics", 6, 35},
-        {"D365BC", "msDynamicsBusiness", 8, 49}, {"SERVICENOW", "serviceNow", 6, 39},
-        {"SALESFORCE", "salesForce", 6, 35},  {"QUICKBOOKS", "quickBooks", 6, 34},
+        {"ORACLE", "oracleCloud", 7, 47, {"SCM", "FIN"}},
+        {"EBS", "oracleCloudSimilar", 7, 43, {"SCM", "MFG"}},
+        {"SAP", "sapHanaCloud", 7, 43, {"SCM", "FIN", "CRM", "OTH"}},
+        {"D365", "msDynamics", 6, 35, {"SCM", "CRM"}},
+        {"D365BC", "msDynamicsBusiness", 8, 49, {"SCM", "CRM", "OTH"}},
+        {"SERVICENOW", "serviceNow", 6, 39, {"SER", "OTH"}},
+        {"SALESFORCE", "salesForce", 6, 35, {"CRM", "SER"}},
+        {"QUICKBOOKS", "quickBooks", 6, 34, {"FIN", "CRM"}},
     };
     std::int64_t pathsBefore = number("SELECT COUNT(*) AS n FROM menu_path");
     for (const auto& app : catalogue) {
@@ -114,6 +121,15 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
         EXPECT_EQ(pathsOfType(app.type), app.paths);
         EXPECT_EQ(fieldsOfType(app.type), app.fields);
         EXPECT_EQ(isInstalled(app.code), 1);
+        Json tabs = Json::array();
+        for (const ModuleGroup& group : dashboardModuleGroups(*enumFromText<EntityType>(app.type))) {
+            tabs.push_back(*group.moduleGroupType);
+            EXPECT_FALSE(moduleGroupModules(*enumFromText<EntityType>(app.type),
+                                            *ModuleGroupIntegrator::getModuleGroupTypeFromString(group.moduleGroupType))
+                             .empty())
+                << *group.moduleGroupType;
+        }
+        EXPECT_EQ(tabs, app.dashboardTabs);
         // Every path is a document of the application, and every field has a label,
         // an input type and a sequence.
         EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_path WHERE type = ? AND (application_code <> ? "
@@ -156,6 +172,39 @@ TEST_F(QorvaneApplicationServiceTest, ReinstallAndUninstallTouchOnlyTheirApplica
     EXPECT_EQ(isInstalled("ORACLE"), 0);
     EXPECT_EQ(rows("SELECT * FROM menu_path WHERE type = 'sapHanaCloud' ORDER BY id"), sapBefore);
     EXPECT_EQ(isInstalled("SAP"), 1);
+}
+
+TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheUsersGroups)
+{
+    const auto moduleNames = [](EntityType type, ModuleGroupType kind) {
+        Json names = Json::array();
+        for (const Module& module : moduleGroupModules(type, kind))
+            names.push_back(*module.moduleName);
+        return names;
+    };
+    ASSERT_TRUE(Service::installApplication(idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(idOf("D365BC")));
+    ASSERT_TRUE(Service::installApplication(idOf("SAP")));  // a reinstall makes nothing twice
+    EXPECT_EQ(moduleNames(EntityType::sapHanaCloud, ModuleGroupType::SCM), Json({"Purchasing", "Product Master"}));
+    EXPECT_EQ(moduleNames(EntityType::msDynamicsBusiness, ModuleGroupType::SCM), Json({"Purchasing", "Inventory"}));
+    EXPECT_EQ(number("SELECT COUNT(*) AS n FROM module WHERE module_code = 'Purchasing'"), 1) << "one shared module";
+    EXPECT_EQ(number("SELECT COUNT(*) AS n FROM module_group WHERE type = 'sapHanaCloud'"), 4);
+    // A group of the user's own, of the same back-end and kind, assigning two of SAP's modules.
+    ASSERT_TRUE(db().execute("INSERT INTO module_group (id, group_name, group_code, module_group_type, type) "
+                             "VALUES (900, 'My buying', 'MY_BUYING', 'SCM', 'sapHanaCloud')"));
+    ASSERT_TRUE(db().execute("INSERT INTO module_group_assignment (module_group_id, module_code) "
+                             "VALUES (900, 'Purchasing'), (900, 'Billing')"));
+
+    ASSERT_TRUE(Service::uninstallApplication(idOf("SAP")));
+    EXPECT_EQ(rows("SELECT group_code FROM module_group WHERE type = 'sapHanaCloud'"),
+              Json::parse(R"([{"group_code":"MY_BUYING"}])"));
+    EXPECT_EQ(rows("SELECT module_code FROM module_group_assignment WHERE module_group_id = 900 ORDER BY id"),
+              Json::parse(R"([{"module_code":"Purchasing"},{"module_code":"Billing"}])"));
+    EXPECT_EQ(rows("SELECT module_code FROM module WHERE module_code IN ('Product Master', 'Sales', 'Billing') "
+                   "ORDER BY module_code"),
+              Json::parse(R"([{"module_code":"Billing"},{"module_code":"Sales"}])"))
+        << "a module still assigned (Billing by the user, Sales by Business Central) stays";
+    EXPECT_EQ(moduleNames(EntityType::msDynamicsBusiness, ModuleGroupType::SCM), Json({"Purchasing", "Inventory"}));
 }
 
 TEST_F(QorvaneApplicationServiceTest, TheLocalApplicationAndUnknownIdsAreRefused)

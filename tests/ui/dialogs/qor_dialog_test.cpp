@@ -118,6 +118,19 @@ TEST(ProgressPopUp, FallsBackToTheDefaultMessage)
     popUp->close();
 }
 
+TEST(ShowSearchScreen, TakesMostOfTheWindowItOpensOver)
+{
+    QWidget window;
+    window.resize(1200, 800);
+    QSize shown;
+    whenDialogOpens([&](QDialog& d) {
+        shown = d.size();
+        d.reject();
+    });
+    QorDialog::showSearchScreen(&window, new QWidget);
+    EXPECT_EQ(shown, QSize(1080, 720));
+}
+
 TEST(LineFormTitle, FallsBackToTheEntityPath)
 {
     FormHeader header;

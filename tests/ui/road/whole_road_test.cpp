@@ -26,6 +26,12 @@
 #include "support/screenshot.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/snack_bar.h"
+#include "ui/dashboard/dashboard_navigation_list.h"
+#include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard/module_navigation_list.h"
+#include "ui/dashboard/module_navigator.h"
+#include "ui/dashboard/tile_button.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/date_form_field.h"
 #include "ui/fields/field_fixture.h"
@@ -36,7 +42,9 @@
 #include "ui/login/oauth_login_panel.h"
 #include "ui/home/login_form.h"
 #include "ui/install/application_list_screen.h"
+#include "ui/navigation/menu_tap_action.h"
 #include "ui/navigation/navigation_list_tile.h"
+#include "ui/navigation/rounded_box.h"
 #include "ui/navigation/primary_drawer.h"
 #include "ui/form/entity_form_screen.h"
 #include "ui/form/form_message_bar.h"
@@ -44,7 +52,6 @@
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_table_view.h"
 #include "ui/navigation/screen_launchers.h"
-#include "ui/navigation/menu_tap_action.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/search_result_screen.h"
 #include "ui/search/search_result_table_view.h"
@@ -239,13 +246,71 @@ protected:
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         settle();
         shot("2_instance_saved");
+        letSnackBarsExpire();
     }
-    // The search screen of the bundled menu path, opened as a module dashboard's menu
-    // element opens it: the dashboard a fresh login shows offers no module tiles yet.
-    EntitySearchScreen* openMenuPath(const std::string& pathCode, EntityType type)
+    // What a few seconds do to the snack bars on screen; the road takes no real time.
+    void letSnackBarsExpire()
+    {
+        for (SnackBar* bar : window->findChildren<SnackBar*>())
+            bar->deleteLater();
+        settle();
+    }
+    // The search screen of a menu path, reached as a user reaches it: on the dashboard
+    // the tab of the module's group and the module's tile, then the path's entry in the
+    // module's navigator. A window this wide opens the search in a dialog, which the road
+    // looks at and closes; the rest of the road then walks the search as a page, as a
+    // window up to 600 wide opens it, so that every later screen is looked at on its own.
+    EntitySearchScreen* openMenuPath(EntityType type, const QString& groupTab, const QString& module,
+                                     const QString& pathLabel)
+    {
+        auto* dashboard = qobject_cast<DefaultDashboardErp*>(window->navigator().top());
+        if (!dashboard || !dashboard->tabs())
+            return nullptr;
+        for (int index = 0; index < dashboard->tabs()->count(); ++index)
+            if (dashboard->tabs()->tabText(index) == groupTab)
+                dashboard->tabs()->setCurrentIndex(index);
+        auto* modules = qobject_cast<DashboardNavigationList*>(dashboard->tabs()->currentWidget());
+        if (!modules || dashboard->tabs()->tabText(dashboard->tabs()->currentIndex()) != groupTab)
+            return nullptr;
+        for (TileButton* tile : modules->moduleList()->buttons())
+            if (tile->text() == module)
+                QTest::mouseClick(tile, Qt::LeftButton);
+        settle();
+        auto* navigator = window->navigator().top()->findChild<ModuleNavigator*>();
+        if (!navigator)
+            return nullptr;
+        // The bundled paths name no navigation group: they stand under "Unlabeled".
+        for (QLabel* group : navigator->findChildren<QLabel*>("groupLabel"))
+            if (group->text() == "Unlabeled")
+                QTest::mouseClick(group, Qt::LeftButton);
+        settle();
+        shot("4_module");
+        RoundedBox* entry = nullptr;
+        for (RoundedBox* box : navigator->findChildren<RoundedBox*>())
+            if (box->name() == pathLabel)
+                entry = box;
+        if (!entry)
+            return nullptr;
+        QString searchTitle;
+        dialog_test::whenDialogOpens([&](QDialog& dialog) {
+            settle();
+            if (auto* search = dialog.findChild<EntitySearchScreen*>())
+                searchTitle = search->findChild<AppBar*>()->title();
+            test::saveScreenshot(dialog, "road_" + road + "_4_search_dialog");
+            dialog.reject();
+        });
+        QTest::mouseClick(entry, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(searchTitle, pathLabel);
+        return openAsPage(type, pathLabel);
+    }
+    // The search screen of the application's menu path of that label, as its menu entry
+    // opens it on a window up to 600 wide.
+    EntitySearchScreen* openAsPage(EntityType type, const QString& pathLabel)
     {
         const auto paths = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
-            "SELECT * FROM menu_path WHERE path_code = ?", {Json(pathCode)});
+            "SELECT * FROM menu_path WHERE label = ? AND type = ?",
+            {Json(pathLabel.toStdString()), Json(std::string(toValue(type)))});
         const auto instance = GlobalStates::getAppInstance(type);
         if (paths.size() != 1 || !instance)
             return nullptr;
@@ -315,7 +380,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     shot("4_dashboard");
 
     // 4. One of the application's menu paths.
-    auto* orderSearch = openMenuPath("SAP_PURCHASE_ORDERS", EntityType::sapHanaCloud);
+    auto* orderSearch = openMenuPath(EntityType::sapHanaCloud, "SCM", "Purchasing", "Purchase Orders");
     ASSERT_TRUE(orderSearch);
     orderSearch->perPageField()->selectAll();
     QTest::keyClicks(orderSearch->perPageField(), "1");
@@ -557,7 +622,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     shot("4_dashboard");
 
     // 4. The purchase orders of the company, a page at a time.
-    auto* orderSearch = openMenuPath("BC_PURCHASE_ORDERS", EntityType::msDynamicsBusiness);
+    auto* orderSearch = openMenuPath(EntityType::msDynamicsBusiness, "SCM", "Purchasing", "Purchase Orders");
     ASSERT_TRUE(orderSearch);
     orderSearch->perPageField()->selectAll();
     QTest::keyClicks(orderSearch->perPageField(), "1");
