@@ -24,7 +24,7 @@ std::vector<MenuFormField> columnFields(const FormHeader& tabDocument)
     if (lines.empty() || !lines.front() || !lines.front()->formData || !lines.front()->formData->is_object())
         return fields;
     for (const auto& [key, value] : lines.front()->formData->items())
-        if (!isServiceKey(key))
+        if (!isServiceEntry(key, value))
             fields.push_back(MenuFormField(key, {}));
     return fields;
 }

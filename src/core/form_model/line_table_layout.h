@@ -37,7 +37,7 @@ struct LineTableLayout {
     bool hideRowActions = false;
 
     // The columns follow the tab's definition when it lists fields, else the keys of the
-    // first line's data; the back-end's bookkeeping keys are never columns. Each row's
+    // first line's data; the back-end's bookkeeping entries are never columns. Each row's
     // cells come from its own line document.
     static LineTableLayout of(FormHeader& tabDocument, const std::string& tabName,
                               const std::optional<AppInstance>& appInstance, bool hideRowActions);

@@ -28,7 +28,7 @@ ResultCard resultCardOf(const Json& row)
         return card;
     std::size_t titleFields = 0;
     for (const auto& [name, value] : row.items()) {
-        if (value.is_array() || isServiceKey(name))
+        if (value.is_array() || isServiceEntry(name, value))
             continue;
         const std::string text = value.is_null() ? std::string() : shownValueText(value);
         if (titleFields < kTitleFields && namesATitleField(name) && !text.empty()

@@ -1,7 +1,7 @@
 #pragma once
 // What the card of one result row shows: a title made of at most two short, telling
 // fields of the row and one body line per field. List values and the back-end's own
-// bookkeeping keys are left out of both.
+// bookkeeping entries are left out of both.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
+#include "core/form_model/cell_fit.h"
 #include "ui/navigation/flow_layout.h"
 
 namespace plexar {
@@ -11,6 +12,7 @@ namespace plexar {
 namespace {
 
 constexpr int kExpectedCellHeight = 80;
+constexpr int kCellsMargin = 8;
 
 }  // namespace
 
@@ -35,10 +37,8 @@ FormSectionView::FormSectionView(SectionLayout sectionLayout, CellFactory makeCe
     }
     auto* flow = new FlowLayout(_cells);
     flow->setSpacing(section.untitled ? 16 : 8);
-    flow->setContentsMargins(8, 8, 8, 8);
-    if (!section.cells.empty())
-        _perRow = std::max(1, expectedWidth / std::max(1, static_cast<int>(section.cells.front().width)));
-    _cells->setMinimumHeight(expectedHeight());
+    flow->setContentsMargins(kCellsMargin, kCellsMargin, kCellsMargin, kCellsMargin);
+    fitWidth(expectedWidth);
     makeCellsWithin(visibleHeight);
     // A palette, not a style sheet: a sheet here would restyle every field control inside.
     QPalette cellsPalette = _cells->palette();
@@ -65,11 +65,28 @@ void FormSectionView::makeCellsWithin(int height)
     for (; _made < wanted; ++_made) {
         const CellLayout& cell = _section.cells[_made];
         QWidget* widget = _makeCell(cell, _cells);
-        widget->setFixedWidth(static_cast<int>(cell.width));
+        widget->setFixedWidth(cellWidth(cell));
         flow->addWidget(widget);
     }
     if (hasAllCells())
         _cells->setMinimumHeight(0);
+}
+
+void FormSectionView::fitWidth(int width)
+{
+    _room = width - 2 * kCellsMargin;
+    if (!_section.cells.empty())
+        _perRow = fitCells(_section.cells.front().width, _room, _cells->layout()->spacing()).perRow;
+    auto* flow = _cells->layout();
+    for (std::size_t made = 0; made < _made; ++made)
+        flow->itemAt(static_cast<int>(made))->widget()->setFixedWidth(cellWidth(_section.cells[made]));
+    if (!hasAllCells())
+        _cells->setMinimumHeight(expectedHeight());
+}
+
+int FormSectionView::cellWidth(const CellLayout& cell) const
+{
+    return fitCells(cell.width, _room, _cells->layout()->spacing()).width;
 }
 
 bool FormSectionView::isOpen() const

@@ -1,9 +1,10 @@
 #pragma once
 // One section of a record's form: a titled block that opens and closes, or the untitled,
 // always open first block of a wide "Basics" tab, holding the section's cells in rows
-// that wrap, each cell in a box of its fixed width. Cells out of view wait: the section
-// holds the room they are expected to take and makes them as they scroll into view, or
-// all of them when it is opened.
+// that wrap, each cell in a box of the width its layout gave it, narrowed to the width
+// the section has on screen. Cells out of view wait: the section holds the room they are
+// expected to take and makes them as they scroll into view, or all of them when it is
+// opened.
 #include <QWidget>
 #include <functional>
 #include <limits>
@@ -20,7 +21,7 @@ public:
     using CellFactory = std::function<QWidget*(const CellLayout& cell, QWidget* parent)>;
 
     // Makes at once the cells expected within the first `visibleHeight` of the section,
-    // the rows of cells `expectedWidth` wide.
+    // which is expected to be `expectedWidth` wide on screen.
     FormSectionView(SectionLayout section, CellFactory makeCell, int visibleHeight, int expectedWidth,
                     QWidget* parent = nullptr);
 
@@ -36,14 +37,19 @@ public:
     void makeCellsWithin(int height);
     // The height the cells are expected to take.
     int expectedHeight() const;
+    // Lays the cells out for the `width` the section now has on screen: made cells and
+    // those still to come get narrowed to fit it, or back to their own width.
+    void fitWidth(int width);
 
 private:
     void showOpen(bool open);
+    int cellWidth(const CellLayout& cell) const;
 
     SectionLayout _section;
     CellFactory _makeCell;
     QToolButton* _header = nullptr;
     QWidget* _cells;
+    int _room = 0;  // across, inside the cells' margins
     int _perRow = 1;
     std::size_t _made = 0;
 };

@@ -2,25 +2,18 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_message_bar.h"
-#include "ui/form/form_section_view.h"
+#include "ui/form/form_section_list.h"
 #include "ui/form/record_link_buttons.h"
 #include "ui/form/single_record_view.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/shell/status_views.h"
 
 namespace plexar {
-namespace {
-
-constexpr int kSectionHeaderHeight = 40;
-
-}  // namespace
 
 FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
                          const std::optional<AppInstance>& appInstance, std::shared_ptr<MenuPath> menuPath,
@@ -99,30 +92,9 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, Fo
         description.formHeader = document;
         return new GenericFormField(std::move(description), sink, parent);
     };
-    // Cells beyond the first screenful wait until they scroll into view.
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    const int viewHeight = static_cast<int>(_device.deviceHeight.value_or(800));
-    const int viewWidth = static_cast<int>(_device.deviceWidth.value_or(1024));
-    int expectedTop = 0;
-    for (const SectionLayout& section : tab.sections) {
-        auto* view = new FormSectionView(section, makeCell, viewHeight - expectedTop, viewWidth, list);
-        column->addWidget(view);
-        expectedTop += kSectionHeaderHeight + (view->isOpen() ? view->expectedHeight() : 0);
-    }
-    column->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(list);
-    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, scroll](int top) {
-        const int bottom = top + scroll->viewport()->height();
-        for (FormSectionView* view : sections())
-            if (view->isOpen())
-                view->makeCellsWithin(bottom - view->y());
-    });
-    return scroll;
+    const QSize expected(static_cast<int>(_device.deviceWidth.value_or(1024)),
+                         static_cast<int>(_device.deviceHeight.value_or(800)));
+    return new FormSectionList(tab.sections, makeCell, expected, this);
 }
 
 void FormTabBody::showView(FormDisplayType type)

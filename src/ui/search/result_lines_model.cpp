@@ -5,6 +5,7 @@
 
 #include "core/fields/date_texts.h"
 #include "core/search/result_table_lines.h"
+#include "core/util/service_keys.h"
 #include "core/util/value_text.h"
 
 namespace plexar {
@@ -43,7 +44,8 @@ void ResultLinesModel::setRows(const Json& rows)
     _fields.clear();
     if (!_rows.empty())
         for (const auto& [name, value] : _rows.front().items())
-            _fields.push_back(name);
+            if (!isServiceEntry(name, value))
+                _fields.push_back(name);
     _pending.assign(_rows.size(), {});
     _outcomes.assign(_rows.size(), {});
     endResetModel();

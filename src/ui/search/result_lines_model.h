@@ -1,7 +1,9 @@
 #pragma once
 // The rows of a result page as editable table lines: column 0 tells the outcome of the
-// line's last save ("Saved" or "Not saved", the reply's words as its tooltip), the others are the first row's fields. Typed values are kept as the
-// line's pending changes until a save succeeds; list and map values are shown, not edited.
+// line's last save ("Saved" or "Not saved", the reply's words as its tooltip), the others
+// are the first row's fields but the back-end's bookkeeping entries. Typed values are kept
+// as the line's pending changes until a save succeeds; list and map values are shown, not
+// edited.
 #include <QAbstractTableModel>
 #include <map>
 #include <string>

@@ -63,7 +63,7 @@ std::vector<TableColumn> tableColumns(const Json& firstRow, const ColumnSources&
     if (!firstRow.is_object())
         return columns;
     for (const auto& [key, value] : firstRow.items()) {
-        if (isServiceKey(key))
+        if (isServiceEntry(key, value))
             continue;
         const auto* described = describedField(sources.formHeader, key);
         TableColumn column{key, described ? MenuFormField::withCopy(*described) : plainTextField(key), {}, 0};

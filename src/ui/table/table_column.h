@@ -29,7 +29,7 @@ struct ColumnSources {
     const EntityDefinition* entityDefinition = nullptr;
 };
 
-// The columns of `firstRow` (a map) but its bookkeeping keys; none for any other value.
+// The columns of `firstRow` (a map) but its bookkeeping entries; none for any other value.
 std::vector<TableColumn> tableColumns(const Json& firstRow, const ColumnSources& sources);
 
 }  // namespace plexar

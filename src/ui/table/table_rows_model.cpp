@@ -33,10 +33,10 @@ QVariant TableRowsModel::data(const QModelIndex& index, int role) const
     if (!row.is_object())
         return {};
     // The row's own entries in its own order, as the columns count them: without the
-    // back-end's bookkeeping keys.
+    // back-end's bookkeeping entries.
     std::size_t position = std::size_t(index.column() - 1);
     for (const auto& [key, value] : row.get_ref<const Json::object_t&>()) {
-        if (isServiceKey(key))
+        if (isServiceEntry(key, value))
             continue;
         if (position-- == 0)
             return value.is_null() ? QString() : QString::fromStdString(shownValueText(value));

@@ -1,8 +1,8 @@
 #pragma once
 // The rows of the data table as a Qt model. Column 0 is the fixed "Actions" column; the
 // data columns follow. A row shows its own entries in its own order (without the
-// back-end's bookkeeping keys, which have no column), so a row whose keys come in another
-// order than the first row's still shows every value it has. The model
+// back-end's bookkeeping entries, which have no column), so a row whose keys come in
+// another order than the first row's still shows every value it has. The model
 // shows a subset of the rows (the filter result) by index, without copying them.
 #include <QAbstractTableModel>
 #include <memory>

@@ -38,12 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
         CardCase{"not_a_map", Json::array({1, 2}), ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ResultCard, EveryFieldButListsAndBookkeepingKeysIsABodyLine)
+TEST(ResultCard, EveryFieldButListsAndBookkeepingEntriesIsABodyLine)
 {
     const ResultCard card = resultCardOf(Json{{"__metadata", {{"uri", "https://erp.test/A('1')"}}},
                                               {"__name", "kept by the service"},
                                               {"id", 4},
                                               {"lines", Json::array({1})},
+                                              {"to_Item", {{"__deferred", {{"uri", "https://erp.test/A('1')/to_Item"}}}}},
                                               {"name", "Pump"},
                                               {"x", nullptr}});
     EXPECT_EQ(card.lines, (std::vector<ResultCardLine>{{"id", "4"}, {"name", "Pump"}, {"x", ""}}));

@@ -18,6 +18,7 @@
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_menu.h"
 #include "ui/form/form_message_bar.h"
+#include "ui/form/form_section_list.h"
 #include "ui/form/form_section_view.h"
 #include "ui/form/form_tab_body.h"
 #include "ui/form/record_link_buttons.h"
@@ -174,6 +175,51 @@ TEST_F(EntityFormScreenTest, ExpandAllIsOfferedFromWidth600AndReloadsWithEverySe
     EXPECT_EQ(screen->expandButton()->text(), "Fold All");
     for (FormSectionView* section : tab(*screen, 0)->sections())
         EXPECT_TRUE(section->isOpen());
+}
+
+// Beside a result list the form is narrower than its window, whose width its cells were
+// measured from: every cell, full-width link cells too, fits the width the form has, and
+// follows it as the pane widens and narrows again.
+TEST_F(EntityFormScreenTest, CellsFitTheWidthTheFormHasAndFollowIt)
+{
+    record["links"] = Json::array({{{"rel", "child"}, {"name", "lines"}, {"href", server.baseUrl() + "/orders/1/lines"}}});
+    auto screen = open(request(), {.embedded = true, .isCloud = true});
+    ASSERT_NE(screen->tabs(), nullptr);
+    screen->show();
+    for (FormSectionView* section : tab(*screen, 0)->sections())
+        section->setOpen(true);
+    const auto* list = tab(*screen, 0)->findChild<FormSectionList*>();
+    ASSERT_NE(list, nullptr);
+    const double ownWidth = DeviceDetails::forWindow(1200, 800).fieldWidth;
+
+    struct Case {
+        int paneWidth;
+        bool narrowsFields;
+    };
+    for (const Case c : {Case{760, true}, Case{1200, false}, Case{480, true}}) {
+        screen->resize(c.paneWidth, 800);
+        settle();
+        const QWidget* viewport = list->viewport();
+        int cells = 0;
+        for (FormSectionView* section : tab(*screen, 0)->sections())
+            for (const QWidget* cell : section->cells()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect shown(cell->mapTo(viewport, QPoint()), cell->size());
+                EXPECT_LE(shown.right(), viewport->width() - 1) << c.paneWidth << " " << cell->objectName().toStdString();
+                ++cells;
+            }
+        EXPECT_GE(cells, 7) << c.paneWidth;  // six fields and the links
+        const GenericFormField* date = field(*screen, "OrderDate");
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->width() < ownWidth, c.narrowsFields) << c.paneWidth;
+        QToolButton* calendar = nullptr;
+        for (QToolButton* button : date->findChildren<QToolButton*>())
+            if (button->toolTip() == "Select date")
+                calendar = button;
+        ASSERT_NE(calendar, nullptr);
+        const QRect button(calendar->mapTo(viewport, QPoint()), calendar->size());
+        EXPECT_LE(button.right(), viewport->width() - 1) << c.paneWidth;  // the whole calendar button shows
+        test::saveScreenshot(*screen, QStringLiteral("entity_form_screen_pane_%1").arg(c.paneWidth));
+    }
 }
 
 // The record's links are drawn as buttons that press, not as plain labels.

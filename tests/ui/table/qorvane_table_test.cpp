@@ -76,16 +76,21 @@ TEST_F(QorvaneTableTest, ColumnsComeFromTheFirstRowAndEachRowShowsItsOwnOrder)
     EXPECT_EQ(column(*table, 4), (QStringList{"", "late", "x"}));
 }
 
-// An OData record carries "__metadata" first: it gets no column and moves no value.
-TEST_F(QorvaneTableTest, BookkeepingKeysHaveNoColumnAndShiftNoValue)
+// An OData record carries "__metadata" first and a link for each navigation property it
+// did not expand: neither gets a column, nor moves a value out of its own column.
+TEST_F(QorvaneTableTest, BookkeepingEntriesHaveNoColumnAndShiftNoValue)
 {
-    auto table = makeTable({}, {Json::parse(R"({"__metadata": {"uri": "u1"}, "id": 1, "status": "OPEN"})"),
-                                Json::parse(R"({"id": 2, "__metadata": {"uri": "u2"}, "status": "CLOSED"})")});
+    auto table = makeTable({}, {Json::parse(R"({"__metadata": {"uri": "u1"}, "id": 1,
+                                                "to_Item": {"__deferred": {"uri": "u1/to_Item"}}, "status": "OPEN"})"),
+                                Json::parse(R"({"id": 2, "__metadata": {"uri": "u2"}, "status": "CLOSED",
+                                                "to_Item": {"__deferred": {"uri": "u2/to_Item"}}})")});
     const auto* model = table->model();
     ASSERT_EQ(model->columnCount(), 3);
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Id");
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Status");
     EXPECT_EQ(column(*table, 1), (QStringList{"1", "2"}));
     EXPECT_EQ(column(*table, 2), (QStringList{"OPEN", "CLOSED"}));
+    test::saveScreenshot(*table, "qorvane_table_without_bookkeeping");
 }
 
 TEST_F(QorvaneTableTest, ColumnWidthsFollowTheNameRuleAndRowsAreFixedHigh)

@@ -1,0 +1,38 @@
+// The columns of a line table whose tab has no field list: the first line's data keys.
+#include "form_model/line_table_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "state/global_states.h"
+
+namespace plexar {
+namespace {
+
+// SAP items carry "__metadata" and a link for each navigation property not expanded;
+// neither is a column, and each row's cells follow the same columns.
+TEST(LineTableLayoutTest, ColumnsOfLinesWithoutFieldListLeaveOutBookkeepingEntries)
+{
+    GlobalStates::resetForTests();
+    auto tab = FormHeader::path("A_PurchaseOrder('1')/to_PurchaseOrderItem");
+    for (const char* item : {"10", "20"}) {
+        const std::string uri = std::string("A_PurchaseOrderItem(PurchaseOrderItem='") + item + "')";
+        tab->formLines->push_back(FormHeader::withData(Json{
+            {"__metadata", {{"uri", uri}}},
+            {"PurchaseOrderItem", item},
+            {"to_PurchaseOrder", {{"__deferred", {{"uri", uri + "/to_PurchaseOrder"}}}}},
+            {"OrderQuantity", "5"},
+        }));
+    }
+    const LineTableLayout layout = LineTableLayout::of(*tab, "Item", std::nullopt, true);
+    std::vector<std::string> columns;
+    for (const LineColumn& column : layout.columns)
+        columns.push_back(column.name);
+    EXPECT_EQ(columns, (std::vector<std::string>{"PurchaseOrderItem", "OrderQuantity"}));
+    ASSERT_EQ(layout.rows.size(), 2u);
+    for (const LineRowLayout& row : layout.rows)
+        EXPECT_EQ(row.cells.size(), columns.size());
+    GlobalStates::resetForTests();
+}
+
+}  // namespace
+}  // namespace plexar
