@@ -144,6 +144,11 @@ std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHead
     auto link = CommonUtils::getLinkForDynamics(*formHeader.entityDefinition, row);
     if (!link)
         return std::nullopt;
+    // Rows read from their own address (an order's lines, under the order) are records at
+    // that address, named by the key that ends their link.
+    const std::string collection = formHeader.entityDefinition->initialEntityPath.value_or("");
+    if (collection.starts_with("http"))
+        return collection + link->substr(link->rfind('('));
     return appInstance->hostName.value_or("") + (type == EntityType::msDynamics ? "/data/" : "/") + *link;
 }
 
