@@ -7,6 +7,7 @@
 #include "posting/request_outcome.h"
 #include "posting/report_sql_guard.h"
 #include "state/global_states.h"
+#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -98,6 +99,15 @@ Request requestFor(const FormHeader& document, const AppInstance* instance, Json
     return {Method::patch, updateUrl(document, instance, entityPath), std::move(entry)};
 }
 
+// The request as the back-end reads it: both Dynamics kinds speak OData V4, which takes
+// numbers only as numbers.
+Request typedFor(const FormHeader& document, Request request)
+{
+    if (isDynamicsKind(document.entityType()))
+        request.body = withNumbersAsNumbers(std::move(request.body), document);
+    return request;
+}
+
 }  // namespace
 
 FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(const std::optional<AppInstance>& appInstance,
@@ -139,7 +149,8 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         auto entry = entryMap(value);
         if (!entry)
             return refuse(failures, "The changes of " + savePath + " are not a record and were not sent");
-        const Request request = requestFor(_formHeader, instance, std::move(*entry), *entityPath);
+        const Request request =
+            typedFor(_formHeader, requestFor(_formHeader, instance, std::move(*entry), *entityPath));
         if (auto refusal = refusedReportSql(request.body))
             return refuse(failures, std::move(*refusal));
 

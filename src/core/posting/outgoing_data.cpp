@@ -156,6 +156,21 @@ void updateChangedData(const FormHeader& document, Json& map)
     }
 }
 
+Json withNumbersAsNumbers(Json map, const FormHeader& document)
+{
+    if (!map.is_object() || !document.entityDefinition || !document.entityDefinition->formFields)
+        return map;
+    for (const MenuFormField& field : *document.entityDefinition->formFields) {
+        const auto value = map.find(field.name);
+        if (field.inputType != InputType::number || value == map.end() || !value->is_string())
+            continue;
+        Json number = Json::parse(value->get<std::string>(), nullptr, false);
+        if (number.is_number())
+            *value = std::move(number);
+    }
+    return map;
+}
+
 Json withoutLinks(const Json& map)
 {
     Json body = Json::object();
