@@ -180,6 +180,30 @@ protected:
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(editor, &out);
     }
+    // Types the text into the cell of that row and column in the lines' table view, then
+    // moves on to the first cell, which commits it.
+    void typeIntoLineCell(FormLinesView& lines, int row, const QString& header, const QString& text)
+    {
+        QTest::mouseClick(lines.switchButtons().at(1), Qt::LeftButton);
+        settle();
+        LineTableView* table = lines.tableView();
+        ASSERT_TRUE(table && table->isVisible());
+        int column = 0;
+        while (column < table->model()->columnCount()
+               && table->model()->headerData(column, Qt::Horizontal).toString() != header)
+            ++column;
+        ASSERT_LT(column, table->model()->columnCount()) << header.toStdString();
+        table->setCurrentIndex(table->model()->index(row, column));
+        QTest::keyClick(table, Qt::Key_F2);
+        auto* cellEditor = table->viewport()->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(cellEditor);
+        QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cellEditor, text);
+        QFocusEvent leaving(QEvent::FocusOut);  // the offscreen window moves no focus itself
+        QApplication::sendEvent(cellEditor, &leaving);
+        table->setCurrentIndex(table->model()->index(0, 0));
+        settle();
+    }
     // Clicks the visible button of the window that shows that text.
     void clickButton(const QString& text)
     {
@@ -253,6 +277,16 @@ protected:
                         {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
         settle();
         return qobject_cast<EntitySearchScreen*>(window->navigator().top());
+    }
+    // Turns the results to the page whose one row shows `shown`.
+    void turnPage(QToolButton& button, SearchResultScreen& results, const QString& shown, const QString& shotName)
+    {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(results.list()->model()->rowCount(), 1);
+        EXPECT_TRUE(results.list()->model()->index(0, 0).data().toString().contains(shown))
+            << results.list()->model()->index(0, 0).data().toString().toStdString();
+        shot(shotName);
     }
     // The page shown in the result screen's table view, then the card list again.
     void expectInTable(SearchResultScreen& results, const QString& orderNumber)
@@ -355,27 +389,10 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     shot("5_lines");
     auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
     ASSERT_TRUE(lines);
-    QTest::mouseClick(lines->switchButtons().at(1), Qt::LeftButton);
-    settle();
+    typeIntoLineCell(*lines, 1, "Order Quantity", "7");
     LineTableView* table = lines->tableView();
-    int quantityColumn = -1;
-    for (int column = 0; column < table->model()->columnCount(); ++column)
-        if (table->model()->headerData(column, Qt::Horizontal).toString() == "Order Quantity")
-            quantityColumn = column;
-    ASSERT_GE(quantityColumn, 0);
     for (int column = 0; column < table->model()->columnCount(); ++column)
         EXPECT_FALSE(table->model()->headerData(column, Qt::Horizontal).toString().contains("Metadata")) << column;
-    const QModelIndex quantity = table->model()->index(1, quantityColumn);
-    table->setCurrentIndex(quantity);
-    QTest::keyClick(table, Qt::Key_F2);
-    auto* cellEditor = table->viewport()->findChild<QPlainTextEdit*>();
-    ASSERT_TRUE(cellEditor);
-    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(cellEditor, "7");
-    QFocusEvent leaving(QEvent::FocusOut);  // the offscreen window moves no focus itself
-    QApplication::sendEvent(cellEditor, &leaving);
-    table->setCurrentIndex(table->model()->index(0, 0));  // moving on commits the cell
-    settle();
     shot("5_line_changed");
     const std::size_t before = service.server.requests().size();
     QTest::mouseClick(record->saveButton(), Qt::LeftButton);
@@ -554,7 +571,15 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     auto* results = qobject_cast<SearchResultScreen*>(window->navigator().top());
     ASSERT_TRUE(results);
     ASSERT_EQ(results->list()->model()->rowCount(), 1);
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("106001"));
     shot("4_results");
+    turnPage(*results->nextButton(), *results, "106002", "4_results_next_page");
+    const test::RecordedRequest nextPage = service.server.lastRequest();
+    EXPECT_EQ(nextPage.path, bc::kRoot + "/purchaseOrders");
+    EXPECT_EQ(queryParameters(nextPage)["$top"], "1");
+    EXPECT_EQ(queryParameters(nextPage)["$skip"], "1");
+    EXPECT_EQ(queryParameters(nextPage)["company"], "'" + bc::kCompanyName + "'");
+    turnPage(*results->previousButton(), *results, "106001", "4_results_previous_page");
 
     // 5. The order opened from its row, a field changed and saved with its version.
     results->list()->setCurrentIndex(results->list()->model()->index(0, 0));
@@ -570,8 +595,14 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     shot("5_lines");
     auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
     ASSERT_TRUE(lines);
-    EXPECT_EQ(service.server.lastRequest().path.substr(service.server.lastRequest().path.rfind('/')),
-              "/purchaseOrderLines");
+    const std::string order = service.server.lastRequest().path;
+    ASSERT_EQ(order.substr(order.rfind('/')), "/purchaseOrderLines");
+    const std::string orderId = order.substr(order.rfind('(') + 1, 36);
+    const std::vector<bc::Row> orderLines = service.linesOf(bc::kCompanyId, orderId);
+    ASSERT_EQ(orderLines.size(), 2u);
+    // The second line's quantity changed in the lines' table, the vendor on the header.
+    typeIntoLineCell(*lines, 1, "Quantity", "7");
+    shot("5_line_changed");
     record->tabs()->setCurrentIndex(0);
     settle();
     typeInto(*record, "vendorNumber", "30000");
@@ -579,16 +610,28 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     QTest::mouseClick(record->saveButton(), Qt::LeftButton);
     settle();
     shot("5_saved");
+    // Each change: the record read for its version, then changed in that version with
+    // the bearer token, at its address in the company.
+    const std::string company = bc::kRoot + "/companies(" + bc::kCompanyId + ")";
+    const std::string line = order + "(" + orderLines[1].data["id"].get<std::string>() + ")";
+    const std::tuple<std::string, std::string, std::string> changes[] = {
+        {company + "/purchaseOrders(" + orderId + ")", R"({"vendorNumber":"30000"})",
+         bc::etagOf({service.find(bc::kCompanyId, "purchaseOrders", orderId)->data, 1})},
+        {line, R"({"quantity":7})", bc::etagOf(orderLines[1])}};
     const auto sent = service.server.requests();
-    ASSERT_EQ(sent.size(), before + 2);
-    const test::RecordedRequest& patch = sent.back();
-    const std::string order = service.server.requests()[before].path;
-    EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + order);
-    EXPECT_EQ(patch.body, R"({"vendorNumber":"30000"})");
-    EXPECT_EQ(patch.header("authorization"), "Bearer " + bc::kToken);
-    EXPECT_EQ(patch.header("if-match"), "W/\"JzE5OzEyNTc0NDI5NTI3ODQ3MzQ2MTE1MTswMDsn\"");
-    const std::string orderId = order.substr(order.rfind('(') + 1, 36);
+    ASSERT_EQ(sent.size(), before + 4);
+    for (std::size_t change = 0; change < 2; ++change) {
+        const auto& [path, body, version] = changes[change];
+        const test::RecordedRequest& read = sent[before + 2 * change];
+        const test::RecordedRequest& patch = sent[before + 2 * change + 1];
+        EXPECT_EQ(read.method + " " + read.path, "GET " + path);
+        EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + path);
+        EXPECT_EQ(patch.body, body);
+        EXPECT_EQ(patch.header("authorization"), "Bearer " + bc::kToken);
+        EXPECT_EQ(patch.header("if-match"), version);
+    }
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
+    EXPECT_EQ(service.linesOf(bc::kCompanyId, orderId)[1].data["quantity"], 7);
     expectUpdateAnswered(*record);
 
     // 6. A new order, created with POST in the company, then deleted from its result row.
@@ -606,7 +649,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(queryParameters(post)["company"], "'" + bc::kCompanyName + "'");
     EXPECT_EQ(Json::parse(post.body, nullptr, false).value("vendorNumber", ""), "20000") << post.body;
     EXPECT_EQ(post.body.find("LINES"), std::string::npos) << post.body;  // the untouched line is not sent
-    ASSERT_EQ(service.count("purchaseOrders"), 2u);
+    ASSERT_EQ(service.count("purchaseOrders"), 3u);
 
     QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
     settle();
@@ -616,16 +659,16 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     settle();
     auto* all = qobject_cast<SearchResultScreen*>(window->navigator().top());
     ASSERT_TRUE(all);
-    ASSERT_EQ(all->list()->model()->rowCount(), 2);
+    ASSERT_EQ(all->list()->model()->rowCount(), 3);
     shot("6_found");
     dialog_test::whenDialogOpens(
         [](QDialog& dialog) { dialog_test::buttonLabelled(dialog, QStringLiteral("Yes"))->click(); });
-    all->runRowAction(1, FormAction::delete_, "Delete");
+    all->runRowAction(2, FormAction::delete_, "Delete");
     settle();
     const test::RecordedRequest removal = service.server.lastRequest();
     EXPECT_EQ(removal.method, "DELETE");
     EXPECT_TRUE(removal.header("if-match"));
-    EXPECT_EQ(service.count("purchaseOrders"), 1u);
+    EXPECT_EQ(service.count("purchaseOrders"), 2u);
     shot("6_deleted");
 }
 
