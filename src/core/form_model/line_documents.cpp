@@ -138,18 +138,9 @@ bool isMarkedReadOnly(const Json& dataDefinition, const std::string& name)
 
 std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHeader& formHeader, const Json& row)
 {
-    const auto type = formHeader.entityType();
-    if (!appInstance || (type != EntityType::msDynamics && type != EntityType::msDynamicsBusiness))
+    if (!appInstance || !isDynamicsKind(formHeader.entityType()))
         return std::nullopt;
-    auto link = CommonUtils::getLinkForDynamics(*formHeader.entityDefinition, row);
-    if (!link)
-        return std::nullopt;
-    // Rows read from their own address (an order's lines, under the order) are records at
-    // that address, named by the key that ends their link.
-    const std::string collection = formHeader.entityDefinition->initialEntityPath.value_or("");
-    if (collection.starts_with("http"))
-        return collection + link->substr(link->rfind('('));
-    return appInstance->hostName.value_or("") + (type == EntityType::msDynamics ? "/data/" : "/") + *link;
+    return CommonUtils::getRecordUrlForDynamics(*appInstance, *formHeader.entityDefinition, row);
 }
 
 // An OData V2 row names its own record in its metadata, as a search row does.

@@ -2,7 +2,9 @@
 
 #include "backend/rest_service.h"
 #include "backend/sap_cloud_rest.h"
+#include "posting/created_record_address.h"
 #include "posting/outgoing_data.h"
+#include "posting/reply_handling.h"
 #include "posting/record_version.h"
 #include "posting/request_outcome.h"
 #include "posting/report_sql_guard.h"
@@ -157,8 +159,11 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         const RestAnswer answer = sendRequest(instance, request, _formHeader);
         if (!examineAnswer(_formHeader, answer, *entityPath, request.url, failures))
             continue;
-        if (const auto etag = answer->value_or(HttpResponse{}).header("etag"))
+        const HttpResponse reply = answer->value_or(HttpResponse{});
+        if (const auto etag = reply.header("etag"))
             keepVersion(_formHeader, *etag);
+        if (request.method == Method::post && instance)
+            addressCreatedRecord(_formHeader, readReplyMap(reply.body), *instance);
     }
     if (!failures.empty()) {
         _formHeader.status = FormHeaderStatus::updateFailed;
@@ -199,7 +204,9 @@ std::string getFullUrl(const AppInstance* instance, const FormHeader& document)
     case EntityType::oracleCloudSimilar:
         return hostAndPath(std::string_view(entityPath).substr(0, entityPath.find('(')));
     default:
-        return hostAndPath(entityPath);
+        // The rows of a child tab read at their own address (an order's lines under it)
+        // are added there.
+        return entityPath.starts_with("http") ? entityPath : hostAndPath(entityPath);
     }
 }
 
