@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ public:
     ServiceServer server;
 
     std::size_t count(const std::string& entity) { return rowsOf(kCompanyId, entity).size(); }
+    // The records of the data company, in the order they were made.
+    const std::vector<Row>& records(const std::string& entity) { return rowsOf(kCompanyId, entity); }
     Row* find(const std::string& company, const std::string& entity, const std::string& id)
     {
         auto& rows = rowsOf(company, entity);
@@ -177,12 +180,22 @@ private:
         return answer();
     }
 
+    // The rows that meet the request's filter ("field eq 'text'", in parentheses or not),
+    // a page of them at a time.
     static FakeReply collection(const RecordedRequest& request, const std::vector<Row>& rows)
     {
-        const auto [first, end] = requestedPage(request, rows.size());
+        const std::string filter = queryParameters(request)["$filter"];
+        std::smatch condition;
+        if (!filter.empty() && !std::regex_match(filter, condition, std::regex(R"(\(?\s*(\w+) eq\s+'([^']*)'\s*\)?)")))
+            return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", "Invalid filter"}}}});
+        std::vector<const Row*> met;
+        for (const Row& row : rows)
+            if (filter.empty() || row.data.value(condition[1].str(), Json()) == condition[2].str())
+                met.push_back(&row);
+        const auto [first, end] = requestedPage(request, met.size());
         Json value = Json::array();
         for (std::size_t i = first; i < end; ++i)
-            value.push_back(withEtag(rows[i]));
+            value.push_back(withEtag(*met[i]));
         return ServiceServer::json(200, {{"@odata.context", "$metadata#collection"}, {"value", value}});
     }
 
@@ -214,6 +227,8 @@ private:
         if (body.contains("id"))
             return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", "Invalid body"}}}});
         body.update(parent);
+        if (entity == "purchaseOrders" && !body.contains("number"))  // numbered by the service
+            body["number"] = std::to_string(106001 + count(entity));
         add(entity, body);
         return ServiceServer::json(201, withEtag(rowsOf(kCompanyId, entity).back()));
     }
