@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "util/common_utils.h"
@@ -165,7 +166,7 @@ Json withNumbersAsNumbers(Json map, const FormHeader& document)
         if (field.inputType != InputType::number || value == map.end() || !value->is_string())
             continue;
         Json number = Json::parse(value->get<std::string>(), nullptr, false);
-        if (number.is_number())
+        if (number.is_number() && (!number.is_number_float() || std::isfinite(number.get<double>())))
             *value = std::move(number);
     }
     return map;

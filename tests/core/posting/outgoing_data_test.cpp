@@ -67,11 +67,12 @@ TEST(WithNumbersAsNumbers, TurnsTheTextsOfNumberFieldsIntoNumbers)
              MenuFormField("tax", {.inputType = InputType::number}),
              MenuFormField("already", {.inputType = InputType::number}),
              MenuFormField("number", {.inputType = InputType::textField})})}));
-    const Json sent = {{"quantity", "7"}, {"unitCost", "-12.50"}, {"discount", ""}, {"tax", "7 %"},
+    const Json sent = {{"quantity", "7"}, {"unitCost", "-12.50"}, {"discount", ""}, {"tax", "1e999"},
                        {"already", 3}, {"number", "106001"}, {"other", "5"}};
     EXPECT_EQ(withNumbersAsNumbers(sent, document),
-              (Json{{"quantity", 7}, {"unitCost", -12.5}, {"discount", ""}, {"tax", "7 %"}, {"already", 3},
+              (Json{{"quantity", 7}, {"unitCost", -12.5}, {"discount", ""}, {"tax", "1e999"}, {"already", 3},
                     {"number", "106001"}, {"other", "5"}}));
+    EXPECT_EQ(withNumbersAsNumbers({{"tax", "7 %"}}, document), (Json{{"tax", "7 %"}}));
     EXPECT_EQ(withNumbersAsNumbers(sent, FormHeader()), sent);  // no definition: nothing to go by
 }
 
