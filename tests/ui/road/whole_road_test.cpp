@@ -1,7 +1,10 @@
 // The road a new user walks, on screen: a fresh home, the catalogue, an instance made in
 // the generic search and form screens, the login, a search, a record and one of its
 // lines changed and saved, a new record, and logging out and in again; against the
-// in-process SAP service of the end-to-end tests, whose requests the test checks.
+// in-process SAP and Business Central services of the end-to-end tests, whose requests
+// the test checks.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QListView>
@@ -717,7 +720,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     logOutOnSessionsPage("Business Central");
     const auto tokenRequests = [&] {
         const auto sent = server.requests();
-        return std::count_if(sent.begin(), sent.end(), [](const test::RecordedRequest& r) { return r.path == "/token"; });
+        return std::ranges::count_if(sent, [](const test::RecordedRequest& r) { return r.path == "/token"; });
     };
     ASSERT_EQ(tokenRequests(), 1);
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "7_login_again", "7_browser_login_again");
