@@ -597,7 +597,8 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     EXPECT_EQ(queryParameters(nextPage)["company"], "'" + bc::kCompanyName + "'");
     turnPage(*results->previousButton(), *results, "106001", "4_results_previous_page");
 
-    // 5. The order opened from its row, a field changed and saved with its version.
+    // 5. The order opened from its row; a header field and one line changed, each saved in
+    // the version it was read in.
     results->list()->setCurrentIndex(results->list()->model()->index(0, 0));
     QTest::keyClick(results->list(), Qt::Key_Return);
     settle();
