@@ -1,11 +1,14 @@
 #pragma once
 // Business Central's API v2.0 played on a ServiceServer, with the real path layout (the
 // tenant's service root, then companies(<id>)/<entity>(<id>)): bearer tokens, the company
-// parameter, "value" collections, "@odata.etag" and If-Match on every change.
+// parameter, "value" collections paged by $top and $skip, "@odata.etag" and If-Match on
+// every change. A purchase order's lines are read and added under the order
+// (purchaseOrders(<id>)/purchaseOrderLines) and each line is also a record of the company.
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,17 +22,23 @@ const std::string kRoot = "/v2.0/0f6c3d41-5a0e-4d3b-9a35-0b7c8e3f2a19/production
 const std::string kToken = "eyJ0eXAiOiJKV1QifQ.bc";
 const std::string kCompanyId = "a4d8c3f0-2b6e-ee11-8df0-6045bdc8c1a9";
 const std::string kCompanyName = "CRONUS USA, Inc.";
-const std::string kEntities = "(vendors|customers|items|purchaseOrders|salesOrders|salesInvoices)";
+const std::string kEntities =
+    "(vendors|customers|items|purchaseOrders|purchaseOrderLines|salesOrders|salesInvoices)";
 const std::string kGuid = "([0-9a-f-]+)";
+// Decimal properties: the service takes them as numbers only.
+const std::vector<std::string> kDecimals = {"quantity", "directUnitCost", "unitPrice", "totalAmountIncludingTax"};
 
 struct Row {
     Json data;
     int version = 1;
 };
 
+// Names the record and its version: no two records share one.
 inline std::string etagOf(const Row& row)
 {
-    return "W/\"JzE5OzEyNTc0NDI5NTI3ODQ3MzQ2MTE" + std::to_string(row.version) + "MTswMDsn\"";
+    std::string id = row.data.value("id", "");
+    std::erase(id, '-');
+    return "W/\"JzE5Oz" + id + "MTE" + std::to_string(row.version) + "MTswMDsn\"";
 }
 
 inline Json withEtag(const Row& row)
@@ -54,6 +63,7 @@ public:
         add("items",
             {{"number", "1896-S"}, {"displayName", "ATHENS Desk"}, {"type", "Inventory"}, {"unitPrice", 1000.8}});
         add("purchaseOrders", {{"number", "106001"}, {"vendorNumber", "20000"}, {"status", "Draft"}});
+        add("purchaseOrders", {{"number", "106002"}, {"vendorNumber", "30000"}, {"status", "Draft"}});
         add("salesOrders", {{"number", "101005"}, {"customerNumber", "10000"}, {"status", "Open"}});
         add("salesInvoices", {{"number", "103001"}, {"customerNumber", "10000"}, {"status", "Paid"}});
         const std::string order = rowsOf(kCompanyId, "purchaseOrders")[0].data["id"];
@@ -88,21 +98,28 @@ public:
         server.on("DELETE", entityRecord, [this](const RecordedRequest& r, const std::smatch& m) {
             return remove(r, m[2], find(m[1], m[2], m[3]));
         });
-        server.on("GET", company + "/purchaseOrders\\(" + kGuid + "\\)/purchaseOrderLines",
-                  [this](const RecordedRequest& r, const std::smatch& m) {
-                      if (!find(m[1], "purchaseOrders", m[2]))
-                          return ServiceServer::notFound();
-                      std::vector<Row> lines;
-                      for (const Row& line : rowsOf(m[1], "purchaseOrderLines"))
-                          if (line.data["documentId"] == m[2].str())
-                              lines.push_back(line);
-                      return collection(r, lines);
-                  });
+        const std::string orderLines = company + "/purchaseOrders\\(" + kGuid + "\\)/purchaseOrderLines";
+        server.on("GET", orderLines, [this](const RecordedRequest& r, const std::smatch& m) {
+            return find(m[1], "purchaseOrders", m[2]) ? collection(r, linesOf(m[1], m[2])) : ServiceServer::notFound();
+        });
+        server.on("POST", orderLines, [this](const RecordedRequest& r, const std::smatch& m) {
+            return find(m[1], "purchaseOrders", m[2]) ? create(r, "purchaseOrderLines", {{"documentId", m[2].str()}})
+                                                       : ServiceServer::notFound();
+        });
+        const std::string orderLine = orderLines + "\\(" + kGuid + "\\)";
+        server.on("GET", orderLine, [this](const RecordedRequest&, const std::smatch& m) {
+            return record(lineOf(m[1], m[2], m[3]));
+        });
+        server.on("PATCH", orderLine, [this](const RecordedRequest& r, const std::smatch& m) {
+            return update(r, lineOf(m[1], m[2], m[3]));
+        });
     }
 
     ServiceServer server;
 
     std::size_t count(const std::string& entity) { return rowsOf(kCompanyId, entity).size(); }
+    // The records of the data company, in the order they were made.
+    const std::vector<Row>& records(const std::string& entity) { return rowsOf(kCompanyId, entity); }
     Row* find(const std::string& company, const std::string& entity, const std::string& id)
     {
         auto& rows = rowsOf(company, entity);
@@ -111,15 +128,31 @@ public:
         return found == rows.end() ? nullptr : &*found;
     }
 
+    // The lines of the order, in the order they were made.
+    std::vector<Row> linesOf(const std::string& company, const std::string& order)
+    {
+        std::vector<Row> lines;
+        for (const Row& line : rowsOf(company, "purchaseOrderLines"))
+            if (line.data.value("documentId", "") == order)
+                lines.push_back(line);
+        return lines;
+    }
+
 private:
     void add(const std::string& entity, Json data)
     {
-        auto& rows = rowsOf(kCompanyId, entity);
         char id[40];
-        std::snprintf(id, sizeof id, "5d11%04zx-2b6e-ee11-8df0-%012zx", rows.size() + 1, entity.size());
+        std::snprintf(id, sizeof id, "5d11%04zx-2b6e-ee11-8df0-%012zx", ++_made, entity.size());
         Json shown = {{"id", id}};
         shown.update(data);
-        rows.push_back({shown});
+        rowsOf(kCompanyId, entity).push_back({shown});
+    }
+
+    // The line of that id when it belongs to the order.
+    Row* lineOf(const std::string& company, const std::string& order, const std::string& id)
+    {
+        Row* line = find(company, "purchaseOrderLines", id);
+        return line && line->data.value("documentId", "") == order ? line : nullptr;
     }
 
     const Row* companyRow(const std::string& id) const
@@ -147,12 +180,22 @@ private:
         return answer();
     }
 
+    // The rows that meet the request's filter ("field eq 'text'", in parentheses or not),
+    // a page of them at a time.
     static FakeReply collection(const RecordedRequest& request, const std::vector<Row>& rows)
     {
-        const auto [first, end] = requestedPage(request, rows.size());
+        const std::string filter = queryParameters(request)["$filter"];
+        std::smatch condition;
+        if (!filter.empty() && !std::regex_match(filter, condition, std::regex(R"(\(?\s*(\w+) eq\s+'([^']*)'\s*\)?)")))
+            return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", "Invalid filter"}}}});
+        std::vector<const Row*> met;
+        for (const Row& row : rows)
+            if (filter.empty() || row.data.value(condition[1].str(), Json()) == condition[2].str())
+                met.push_back(&row);
+        const auto [first, end] = requestedPage(request, met.size());
         Json value = Json::array();
         for (std::size_t i = first; i < end; ++i)
-            value.push_back(withEtag(rows[i]));
+            value.push_back(withEtag(*met[i]));
         return ServiceServer::json(200, {{"@odata.context", "$metadata#collection"}, {"value", value}});
     }
 
@@ -161,11 +204,31 @@ private:
         return row ? ServiceServer::json(200, withEtag(*row)) : ServiceServer::notFound();
     }
 
-    FakeReply create(const RecordedRequest& request, const std::string& entity)
+    // The refusal of a body that is no record or holds a decimal as text.
+    static std::optional<FakeReply> badBody(const Json& body)
     {
-        const Json body = Json::parse(request.body, nullptr, false);
-        if (!body.is_object() || body.contains("id"))
+        if (!body.is_object())
             return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", "Invalid body"}}}});
+        for (const std::string& decimal : kDecimals)
+            if (body.contains(decimal) && !body[decimal].is_number())
+                return ServiceServer::json(
+                    400, {{"error", {{"code", "BadRequest"},
+                                     {"message", "Cannot convert the literal '" + body[decimal].dump()
+                                                     + "' to the expected type 'Edm.Decimal'."}}}});
+        return std::nullopt;
+    }
+
+    // A new record of the body's values; `parent` names the record it is made under.
+    FakeReply create(const RecordedRequest& request, const std::string& entity, const Json& parent = Json::object())
+    {
+        Json body = Json::parse(request.body, nullptr, false);
+        if (auto refused = badBody(body))
+            return *refused;
+        if (body.contains("id"))
+            return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", "Invalid body"}}}});
+        body.update(parent);
+        if (entity == "purchaseOrders" && !body.contains("number"))  // numbered by the service
+            body["number"] = std::to_string(106001 + count(entity));
         add(entity, body);
         return ServiceServer::json(201, withEtag(rowsOf(kCompanyId, entity).back()));
     }
@@ -187,7 +250,10 @@ private:
     {
         if (auto refused = refusal(request, row))
             return *refused;
-        row->data.update(Json::parse(request.body));
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (auto refused = badBody(body))
+            return *refused;
+        row->data.update(body);
         ++row->version;
         return record(row);
     }
@@ -200,6 +266,7 @@ private:
         return FakeReply{204, "", "application/json"};
     }
 
+    std::size_t _made = 0;  // records made so far: no id is given twice
     std::vector<Row> _companies;
     std::map<std::string, std::map<std::string, std::vector<Row>>> _records;  // company, entity
 };

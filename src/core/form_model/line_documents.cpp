@@ -138,13 +138,9 @@ bool isMarkedReadOnly(const Json& dataDefinition, const std::string& name)
 
 std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHeader& formHeader, const Json& row)
 {
-    const auto type = formHeader.entityType();
-    if (!appInstance || (type != EntityType::msDynamics && type != EntityType::msDynamicsBusiness))
+    if (!appInstance || !isDynamicsKind(formHeader.entityType()))
         return std::nullopt;
-    auto link = CommonUtils::getLinkForDynamics(*formHeader.entityDefinition, row);
-    if (!link)
-        return std::nullopt;
-    return appInstance->hostName.value_or("") + (type == EntityType::msDynamics ? "/data/" : "/") + *link;
+    return CommonUtils::getRecordUrlForDynamics(*appInstance, *formHeader.entityDefinition, row);
 }
 
 // An OData V2 row names its own record in its metadata, as a search row does.

@@ -2,11 +2,14 @@
 
 #include "backend/rest_service.h"
 #include "backend/sap_cloud_rest.h"
+#include "posting/created_record_address.h"
 #include "posting/outgoing_data.h"
+#include "posting/reply_handling.h"
 #include "posting/record_version.h"
 #include "posting/request_outcome.h"
 #include "posting/report_sql_guard.h"
 #include "state/global_states.h"
+#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -98,6 +101,15 @@ Request requestFor(const FormHeader& document, const AppInstance* instance, Json
     return {Method::patch, updateUrl(document, instance, entityPath), std::move(entry)};
 }
 
+// The request as the back-end reads it: both Dynamics kinds speak OData V4, which takes
+// numbers only as numbers.
+Request typedFor(const FormHeader& document, Request request)
+{
+    if (isDynamicsKind(document.entityType()))
+        request.body = withNumbersAsNumbers(std::move(request.body), document);
+    return request;
+}
+
 }  // namespace
 
 FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(const std::optional<AppInstance>& appInstance,
@@ -139,15 +151,19 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         auto entry = entryMap(value);
         if (!entry)
             return refuse(failures, "The changes of " + savePath + " are not a record and were not sent");
-        const Request request = requestFor(_formHeader, instance, std::move(*entry), *entityPath);
+        const Request request =
+            typedFor(_formHeader, requestFor(_formHeader, instance, std::move(*entry), *entityPath));
         if (auto refusal = refusedReportSql(request.body))
             return refuse(failures, std::move(*refusal));
 
         const RestAnswer answer = sendRequest(instance, request, _formHeader);
         if (!examineAnswer(_formHeader, answer, *entityPath, request.url, failures))
             continue;
-        if (const auto etag = answer->value_or(HttpResponse{}).header("etag"))
+        const HttpResponse reply = answer->value_or(HttpResponse{});
+        if (const auto etag = reply.header("etag"))
             keepVersion(_formHeader, *etag);
+        if (request.method == Method::post && instance)
+            addressCreatedRecord(_formHeader, readReplyMap(reply.body), *instance);
     }
     if (!failures.empty()) {
         _formHeader.status = FormHeaderStatus::updateFailed;
@@ -188,7 +204,9 @@ std::string getFullUrl(const AppInstance* instance, const FormHeader& document)
     case EntityType::oracleCloudSimilar:
         return hostAndPath(std::string_view(entityPath).substr(0, entityPath.find('(')));
     default:
-        return hostAndPath(entityPath);
+        // The rows of a child tab read at their own address (an order's lines under it)
+        // are added there.
+        return entityPath.starts_with("http") ? entityPath : hostAndPath(entityPath);
     }
 }
 

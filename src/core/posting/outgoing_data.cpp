@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "util/common_utils.h"
@@ -154,6 +155,21 @@ void updateChangedData(const FormHeader& document, Json& map)
         if (!map.contains(key) && isSet(value))
             map[key] = value;
     }
+}
+
+Json withNumbersAsNumbers(Json map, const FormHeader& document)
+{
+    if (!map.is_object() || !document.entityDefinition || !document.entityDefinition->formFields)
+        return map;
+    for (const MenuFormField& field : *document.entityDefinition->formFields) {
+        const auto value = map.find(field.name);
+        if (field.inputType != InputType::number || value == map.end() || !value->is_string())
+            continue;
+        Json number = Json::parse(value->get<std::string>(), nullptr, false);
+        if (number.is_number() && (!number.is_number_float() || std::isfinite(number.get<double>())))
+            *value = std::move(number);
+    }
+    return map;
 }
 
 Json withoutLinks(const Json& map)

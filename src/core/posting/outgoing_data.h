@@ -25,6 +25,11 @@ void updateTopLevelQVConstants(Json& map);
 // Adds to the map every set form value of the document under a key the map lacks.
 void updateChangedData(const FormHeader& document, Json& map);
 
+// The map with the texts of the document's number fields (the fields of its definition
+// whose input type is number) that read as a JSON number turned into that number; other
+// values as they are. An OData V4 service refuses a number sent as text.
+Json withNumbersAsNumbers(Json map, const FormHeader& document);
+
 // The map without its keys named "links" in any letter case.
 Json withoutLinks(const Json& map);
 

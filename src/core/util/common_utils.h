@@ -142,6 +142,11 @@ public:
     // without one). Business Central: "companies(<company>)/<path>(<id>)", or
     // "<path>(<id>)" for the companies themselves; none without id or company.
     static std::optional<std::string> getLinkForDynamics(EntityDefinition& definition, const Json& data);
+    // The address of a Dynamics record: its link under the instance's host (and "data/"
+    // for F&O), or, for a record of a collection read at its own address (an order's lines
+    // under the order), that address followed by the key that ends the link.
+    static std::optional<std::string> getRecordUrlForDynamics(const AppInstance& instance,
+                                                              EntityDefinition& definition, const Json& data);
 
     // --- REST replies and entity tests (common_utils_rest_data.cpp) ---
 

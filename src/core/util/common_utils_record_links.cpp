@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "state/global_states.h"
 #include "util/percent_encoding.h"
@@ -96,6 +97,18 @@ std::optional<std::string> CommonUtils::getLinkForDynamics(EntityDefinition& def
         return financeAndOperationsLink(definition, data);
     primaryKeyFields(definition);  // found now, as for every record link
     return businessCentralLink(definition, data);
+}
+
+std::optional<std::string> CommonUtils::getRecordUrlForDynamics(const AppInstance& instance,
+                                                                EntityDefinition& definition, const Json& data)
+{
+    const std::optional<std::string> link = getLinkForDynamics(definition, data);
+    if (!link)
+        return std::nullopt;
+    const std::string collection = definition.initialEntityPath.value_or("");
+    if (collection.starts_with("http"))
+        return collection + link->substr(link->rfind('('));
+    return joinUrl({instance.hostName.value_or(""), getPathPreFix(&definition, &instance), *link});
 }
 
 }  // namespace plexar

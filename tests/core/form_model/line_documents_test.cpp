@@ -4,6 +4,7 @@
 #include "form_model/line_documents.h"
 
 #include "form/change_tracking.h"
+#include "state/global_states.h"
 #include "util/json_text.h"
 
 namespace plexar {
@@ -77,6 +78,36 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
     ASSERT_EQ(tab.formLines->size(), 1u);
     EXPECT_EQ((*tab.formLines)[0]->entityPath, "https://fo.example/data/lines(LineNum='L5')");
     EXPECT_EQ((*tab.formLines)[0]->entityDefinition->entityName, "Line 5");
+}
+
+// Lines read under their record (a child tab's rows at the record's own address) are
+// records under that address, whatever the company or host would give.
+TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
+{
+    GlobalStates::settings.d365bcCompanyId = "c1";
+    const std::string order = "https://bc.example/api/v2.0/companies(c1)/purchaseOrders(o1)/purchaseOrderLines";
+    const std::string journal = "https://fo.example/data/Journals(JournalId='J1')/Lines";
+    const struct {
+        EntityType type;
+        std::string collection;
+        Json row;
+        std::string record;
+    } cases[] = {
+        {EntityType::msDynamicsBusiness, order, {{"id", "l 2"}, {"LineNum", 1}}, order + "(l%202)"},
+        {EntityType::msDynamics, journal, {{"LineNum", "L5"}}, journal + "(LineNum='L5')"},
+    };
+    for (const auto& [type, collection, row, record] : cases) {
+        AppInstance instance({.type = type, .hostName = "https://host.example"});
+        FormHeader tab = tabOf(type);
+        tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+            {.entityPath = collection, .entityType = type, .formFields = tab.entityDefinition->formFields}));
+        tab.entityDefinition->formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
+        Json rows = Json::array({row});
+        LineDocuments::buildFormsForMultipleLines(&instance, tab, rows, nullptr);
+        ASSERT_EQ(tab.formLines->size(), 1u);
+        EXPECT_EQ((*tab.formLines)[0]->entityPath, record);
+    }
+    GlobalStates::settings.d365bcCompanyId.reset();
 }
 
 TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)

@@ -190,7 +190,7 @@ TEST_F(GenericSave, ALaterSuccessNeverHidesAnEarlierFailure)
 struct FullUrlCase {
     const char* name;
     EntityType type;
-    std::string entityPath;
+    std::string entityPath;  // "{host}" stands for the host
     std::string pathPreFix;
     std::string url;  // after the host
 };
@@ -201,7 +201,9 @@ TEST_P(FullUrls, TheCollectionUrlFollowsTheEntityType)
 {
     const FullUrlCase& c = GetParam();
     definition->entityType = c.type;
-    definition->entityPath = c.entityPath;
+    definition->entityPath = c.entityPath.starts_with("{host}")
+                                 ? server.baseUrl() + c.entityPath.substr(std::string_view("{host}").size())
+                                 : c.entityPath;
     definition->pathPreFix = c.pathPreFix;
     EXPECT_EQ(getFullUrl(&instance, *order(FormViewMode::create)), server.baseUrl() + c.url);
 }
@@ -215,6 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "/qv/rest/QvPoHeader"},
         FullUrlCase{"dynamics_finance_and_operations", EntityType::msDynamics, "PurchaseOrderHeadersV2", "",
                     "/data/PurchaseOrderHeadersV2"},
+        FullUrlCase{"business_central_rows_under_their_record", EntityType::msDynamicsBusiness,
+                    "{host}/api/v2.0/companies(c1)/purchaseOrders(o1)/purchaseOrderLines", "",
+                    "/api/v2.0/companies(c1)/purchaseOrders(o1)/purchaseOrderLines"},
         FullUrlCase{"service_now", EntityType::serviceNow, "incident", "api/now/table", "/api/now/table/incident"},
         FullUrlCase{"oracle_cloud", EntityType::oracleCloud, "purchaseOrders", "",
                     "/fscmRestApi/resources/11.13.18.05/purchaseOrders"}),

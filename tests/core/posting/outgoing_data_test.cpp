@@ -54,5 +54,27 @@ TEST_P(MergeChangedAndFormData, BuildsTheBodyOfANewRecord)
 INSTANTIATE_TEST_SUITE_P(Cases, MergeChangedAndFormData, ::testing::ValuesIn(kMergeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Texts of number fields that read as numbers go as numbers; everything else as it is.
+TEST(WithNumbersAsNumbers, TurnsTheTextsOfNumberFieldsIntoNumbers)
+{
+    FormHeader document;
+    document.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+        {.entityPath = "purchaseOrderLines",
+         .formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{
+             MenuFormField("quantity", {.inputType = InputType::number}),
+             MenuFormField("unitCost", {.inputType = InputType::number}),
+             MenuFormField("discount", {.inputType = InputType::number}),
+             MenuFormField("tax", {.inputType = InputType::number}),
+             MenuFormField("already", {.inputType = InputType::number}),
+             MenuFormField("number", {.inputType = InputType::textField})})}));
+    const Json sent = {{"quantity", "7"}, {"unitCost", "-12.50"}, {"discount", ""}, {"tax", "1e999"},
+                       {"already", 3}, {"number", "106001"}, {"other", "5"}};
+    EXPECT_EQ(withNumbersAsNumbers(sent, document),
+              (Json{{"quantity", 7}, {"unitCost", -12.5}, {"discount", ""}, {"tax", "1e999"}, {"already", 3},
+                    {"number", "106001"}, {"other", "5"}}));
+    EXPECT_EQ(withNumbersAsNumbers({{"tax", "7 %"}}, document), (Json{{"tax", "7 %"}}));
+    EXPECT_EQ(withNumbersAsNumbers(sent, FormHeader()), sent);  // no definition: nothing to go by
+}
+
 }  // namespace
 }  // namespace plexar

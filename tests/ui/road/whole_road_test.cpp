@@ -1,7 +1,10 @@
 // The road a new user walks, on screen: a fresh home, the catalogue, an instance made in
 // the generic search and form screens, the login, a search, a record and one of its
 // lines changed and saved, a new record, and logging out and in again; against the
-// in-process SAP service of the end-to-end tests, whose requests the test checks.
+// in-process SAP and Business Central services of the end-to-end tests, whose requests
+// the test checks.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -173,6 +176,13 @@ protected:
             showDetailedForm(*created);
         return created;
     }
+    // Saves the form with its Save button and shows what it then tells.
+    void save(EntityFormScreen& form, const QString& shotName)
+    {
+        QTest::mouseClick(form.saveButton(), Qt::LeftButton);
+        settle();
+        shot(shotName);
+    }
     // Types the text into the form's field of that name, then leaves the field.
     void typeInto(QWidget& form, const QString& name, const QString& text)
     {
@@ -188,6 +198,34 @@ protected:
         QTest::keyClicks(editor, text);
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(editor, &out);
+    }
+    // Types the text into the cell of that row and column in the lines' table view (its
+    // switch pressed when another view shows), then moves on to the first cell, which
+    // commits it.
+    void typeIntoLineCell(FormLinesView& lines, int row, const QString& header, const QString& text)
+    {
+        for (QToolButton* toTable : lines.switchButtons())
+            if (toTable->objectName() == "viewDataInTabularFormat") {
+                QTest::mouseClick(toTable, Qt::LeftButton);
+                settle();
+            }
+        LineTableView* table = lines.tableView();
+        ASSERT_TRUE(table && table->isVisible());
+        int column = 0;
+        while (column < table->model()->columnCount()
+               && table->model()->headerData(column, Qt::Horizontal).toString() != header)
+            ++column;
+        ASSERT_LT(column, table->model()->columnCount()) << header.toStdString();
+        table->setCurrentIndex(table->model()->index(row, column));
+        QTest::keyClick(table, Qt::Key_F2);
+        auto* cellEditor = table->viewport()->findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(cellEditor);
+        QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cellEditor, text);
+        QFocusEvent leaving(QEvent::FocusOut);  // the offscreen window moves no focus itself
+        QApplication::sendEvent(cellEditor, &leaving);
+        table->setCurrentIndex(table->model()->index(0, 0));
+        settle();
     }
     // Clicks the visible button of the window that shows that text.
     void clickButton(const QString& text)
@@ -220,6 +258,50 @@ protected:
         QTest::mouseClick(login->signInButton(), Qt::LeftButton);
         settle();
     }
+    // Signs in to the one instance of the home page on top through the browser, whose
+    // redirect hands the program the code it trades for `token`.
+    void signInThroughBrowser(const std::string& token, EntityType type, const QString& homeShot,
+                              const QString& browserShot)
+    {
+        LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
+        ASSERT_TRUE(login);
+        settle();
+        ASSERT_EQ(login->instanceBox()->count(), 1);
+        login->instanceBox()->setFocus();
+        QTest::keyClick(login->instanceBox(), Qt::Key_Down);
+        settle();
+        shot(homeShot);
+        QTest::mouseClick(login->signInButton(), Qt::LeftButton);
+        settle();
+        auto* page = qobject_cast<AuthLogin*>(window->navigator().top());
+        ASSERT_TRUE(page);
+        shot(browserShot);
+        QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            settle();
+            const auto instance = GlobalStates::getAppInstance(type);
+            return !GlobalStates::logins.activeSessions.empty() && instance && instance->token == token;
+        }, 10000));
+        settle();
+    }
+    // Logs the one session, of that instance, out on the Sessions page of the home page,
+    // then turns back to the Login page.
+    void logOutOnSessionsPage(const QString& instanceName)
+    {
+        openDrawerEntry("Home Screen");
+        clickButton("Sessions");
+        auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
+        ASSERT_TRUE(sessions);
+        ASSERT_EQ(sessions->rows().size(), 1);
+        EXPECT_EQ(sessions->rows().front().first, instanceName);
+        shot("7_sessions");
+        QTest::mouseClick(sessions->findChild<QToolButton*>("removeSession"), Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(sessions->rows().isEmpty());
+        EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+        shot("7_logged_out");
+        clickButton("Login");
+    }
     // Makes the instance in the form that "Create New" of the drawer's "Application
     // Instance" opens, field by field.
     void createInstance(const std::vector<std::pair<const char*, QString>>& typed)
@@ -243,9 +325,7 @@ protected:
             EXPECT_FALSE(field->findChild<QPlainTextEdit*>()) << secret;
         }
         shot("2_instance_typed");
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-        settle();
-        shot("2_instance_saved");
+        save(*form, "2_instance_saved");
         letSnackBarsExpire();
     }
     // What a few seconds do to the snack bars on screen; the road takes no real time.
@@ -321,6 +401,16 @@ protected:
         settle();
         return qobject_cast<EntitySearchScreen*>(window->navigator().top());
     }
+    // Turns the results to the page whose one row shows `shown`.
+    void turnPage(QToolButton& button, SearchResultScreen& results, const QString& shown, const QString& shotName)
+    {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(results.list()->model()->rowCount(), 1);
+        EXPECT_TRUE(results.list()->model()->index(0, 0).data().toString().contains(shown))
+            << results.list()->model()->index(0, 0).data().toString().toStdString();
+        shot(shotName);
+    }
     // The page shown in the result screen's table view, then the card list again.
     void expectInTable(SearchResultScreen& results, const QString& orderNumber)
     {
@@ -394,14 +484,9 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_EQ(results->list()->model()->rowCount(), 1);
     EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
     shot("4_results");
-    QTest::mouseClick(results->nextButton(), Qt::LeftButton);
-    settle();
+    turnPage(*results->nextButton(), *results, "4500000002", "4_results_next_page");
     EXPECT_EQ(service.server.received().back(), "GET " + ordersPath + "?$top=1&$skip=1");
-    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000002"));
-    shot("4_results_next_page");
-    QTest::mouseClick(results->previousButton(), Qt::LeftButton);
-    settle();
-    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("4500000001"));
+    turnPage(*results->previousButton(), *results, "4500000001", "4_results_previous_page");
     EXPECT_FALSE(results->list()->model()->index(0, 0).data().toString().contains("__metadata"));
     expectInTable(*results, "4500000001");
 
@@ -435,32 +520,13 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     shot("5_lines");
     auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
     ASSERT_TRUE(lines);
-    QTest::mouseClick(lines->switchButtons().at(1), Qt::LeftButton);
-    settle();
+    typeIntoLineCell(*lines, 1, "Order Quantity", "7");
     LineTableView* table = lines->tableView();
-    int quantityColumn = -1;
-    for (int column = 0; column < table->model()->columnCount(); ++column)
-        if (table->model()->headerData(column, Qt::Horizontal).toString() == "Order Quantity")
-            quantityColumn = column;
-    ASSERT_GE(quantityColumn, 0);
     for (int column = 0; column < table->model()->columnCount(); ++column)
         EXPECT_FALSE(table->model()->headerData(column, Qt::Horizontal).toString().contains("Metadata")) << column;
-    const QModelIndex quantity = table->model()->index(1, quantityColumn);
-    table->setCurrentIndex(quantity);
-    QTest::keyClick(table, Qt::Key_F2);
-    auto* cellEditor = table->viewport()->findChild<QPlainTextEdit*>();
-    ASSERT_TRUE(cellEditor);
-    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(cellEditor, "7");
-    QFocusEvent leaving(QEvent::FocusOut);  // the offscreen window moves no focus itself
-    QApplication::sendEvent(cellEditor, &leaving);
-    table->setCurrentIndex(table->model()->index(0, 0));  // moving on commits the cell
-    settle();
     shot("5_line_changed");
     const std::size_t before = service.server.requests().size();
-    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
-    settle();
-    shot("5_saved");
+    save(*record, "5_saved");
     // Each change: the token fetched with a read of the record, then the change with the
     // token, the session's cookies and the version it was read in.
     const std::string item = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem";
@@ -497,9 +563,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
         typeInto(*created, name, text);
     shot("6_new_record");
     const std::size_t beforeCreate = service.server.requests().size();
-    QTest::mouseClick(created->saveButton(), Qt::LeftButton);
-    settle();
-    shot("6_created");
+    save(*created, "6_created");
     const auto creates = service.server.requests();
     ASSERT_EQ(creates.size(), beforeCreate + 2);
     EXPECT_EQ(creates[beforeCreate].header("x-csrf-token"), "fetch");
@@ -544,19 +608,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     closeMessage();
 
     // 7. Logged out on the sessions page of the home page, then logged in again.
-    openDrawerEntry("Home Screen");
-    clickButton("Sessions");
-    auto* sessions = window->navigator().top()->findChild<ActiveSessionList*>();
-    ASSERT_TRUE(sessions);
-    ASSERT_EQ(sessions->rows().size(), 1);
-    EXPECT_EQ(sessions->rows().front().first, "S/4HANA Cloud");
-    shot("7_sessions");
-    QTest::mouseClick(sessions->findChild<QToolButton*>("removeSession"), Qt::LeftButton);
-    settle();
-    EXPECT_TRUE(sessions->rows().isEmpty());
-    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
-    shot("7_logged_out");
-    clickButton("Login");
+    logOutOnSessionsPage("S/4HANA Cloud");
     signIn("7_login_again");
     EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
     EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
@@ -599,26 +651,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
 
     // 3. The login goes through the browser; the token comes back to the program.
     openDrawerEntry("Home Screen");
-    LoginForm* login = window->navigator().top()->findChild<LoginForm*>();
-    ASSERT_TRUE(login);
-    settle();
-    ASSERT_EQ(login->instanceBox()->count(), 1);
-    login->instanceBox()->setFocus();
-    QTest::keyClick(login->instanceBox(), Qt::Key_Down);
-    settle();
-    shot("3_home_page");
-    QTest::mouseClick(login->signInButton(), Qt::LeftButton);
-    settle();
-    auto* page = qobject_cast<AuthLogin*>(window->navigator().top());
-    ASSERT_TRUE(page);
-    shot("3_browser_login");
-    QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        settle();
-        return GlobalStates::getAppInstance(EntityType::msDynamicsBusiness).has_value()
-               && GlobalStates::getAppInstance(EntityType::msDynamicsBusiness)->token == bc::kToken;
-    }, 10000)) << browser->launchedUrl;
-    settle();
+    signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "3_home_page", "3_browser_login");
     shot("4_dashboard");
 
     // 4. The purchase orders of the company, a page at a time.
@@ -636,9 +669,18 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     auto* results = qobject_cast<SearchResultScreen*>(window->navigator().top());
     ASSERT_TRUE(results);
     ASSERT_EQ(results->list()->model()->rowCount(), 1);
+    EXPECT_TRUE(results->list()->model()->index(0, 0).data().toString().contains("106001"));
     shot("4_results");
+    turnPage(*results->nextButton(), *results, "106002", "4_results_next_page");
+    const test::RecordedRequest nextPage = service.server.lastRequest();
+    EXPECT_EQ(nextPage.path, bc::kRoot + "/purchaseOrders");
+    EXPECT_EQ(queryParameters(nextPage)["$top"], "1");
+    EXPECT_EQ(queryParameters(nextPage)["$skip"], "1");
+    EXPECT_EQ(queryParameters(nextPage)["company"], "'" + bc::kCompanyName + "'");
+    turnPage(*results->previousButton(), *results, "106001", "4_results_previous_page");
 
-    // 5. The order opened from its row, a field changed and saved with its version.
+    // 5. The order opened from its row; a header field and one line changed, each saved in
+    // the version it was read in.
     results->list()->setCurrentIndex(results->list()->model()->index(0, 0));
     QTest::keyClick(results->list(), Qt::Key_Return);
     settle();
@@ -652,63 +694,123 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     shot("5_lines");
     auto* lines = record->tabs()->currentWidget()->findChild<FormLinesView*>();
     ASSERT_TRUE(lines);
-    EXPECT_EQ(service.server.lastRequest().path.substr(service.server.lastRequest().path.rfind('/')),
-              "/purchaseOrderLines");
+    const std::string order = service.server.lastRequest().path;
+    ASSERT_EQ(order.substr(order.rfind('/')), "/purchaseOrderLines");
+    const std::string orderId = order.substr(order.rfind('(') + 1, 36);
+    const std::vector<bc::Row> orderLines = service.linesOf(bc::kCompanyId, orderId);
+    ASSERT_EQ(orderLines.size(), 2u);
+    // The second line's quantity changed in the lines' table, the vendor on the header.
+    typeIntoLineCell(*lines, 1, "Quantity", "7");
+    shot("5_line_changed");
     record->tabs()->setCurrentIndex(0);
     settle();
     typeInto(*record, "vendorNumber", "30000");
     const std::size_t before = service.server.requests().size();
-    QTest::mouseClick(record->saveButton(), Qt::LeftButton);
-    settle();
-    shot("5_saved");
+    save(*record, "5_saved");
+    // Each change: the record read for its version, then changed in that version with
+    // the bearer token, at its address in the company.
+    const std::string company = bc::kRoot + "/companies(" + bc::kCompanyId + ")";
+    const std::string line = order + "(" + orderLines[1].data["id"].get<std::string>() + ")";
+    const std::tuple<std::string, std::string, std::string> changes[] = {
+        {company + "/purchaseOrders(" + orderId + ")", R"({"vendorNumber":"30000"})",
+         bc::etagOf({service.find(bc::kCompanyId, "purchaseOrders", orderId)->data, 1})},
+        {line, R"({"quantity":7})", bc::etagOf(orderLines[1])}};
     const auto sent = service.server.requests();
-    ASSERT_EQ(sent.size(), before + 2);
-    const test::RecordedRequest& patch = sent.back();
-    const std::string order = service.server.requests()[before].path;
-    EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + order);
-    EXPECT_EQ(patch.body, R"({"vendorNumber":"30000"})");
-    EXPECT_EQ(patch.header("authorization"), "Bearer " + bc::kToken);
-    EXPECT_EQ(patch.header("if-match"), "W/\"JzE5OzEyNTc0NDI5NTI3ODQ3MzQ2MTE1MTswMDsn\"");
-    const std::string orderId = order.substr(order.rfind('(') + 1, 36);
+    ASSERT_EQ(sent.size(), before + 4);
+    for (std::size_t change = 0; change < 2; ++change) {
+        const auto& [path, body, version] = changes[change];
+        const test::RecordedRequest& read = sent[before + 2 * change];
+        const test::RecordedRequest& patch = sent[before + 2 * change + 1];
+        EXPECT_EQ(read.method + " " + read.path, "GET " + path);
+        EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + path);
+        EXPECT_EQ(patch.body, body);
+        EXPECT_EQ(patch.header("authorization"), "Bearer " + bc::kToken);
+        EXPECT_EQ(patch.header("if-match"), version);
+    }
     EXPECT_EQ(service.find(bc::kCompanyId, "purchaseOrders", orderId)->data["vendorNumber"], "30000");
+    EXPECT_EQ(service.linesOf(bc::kCompanyId, orderId)[1].data["quantity"], 7);
     expectUpdateAnswered(*record);
 
-    // 6. A new order, created with POST in the company, then deleted from its result row.
+    // 6. A new order with one line: the header created first, with POST in the company;
+    // its line, typed on the Lines tab afterwards, is added under the order.
     auto* created = createNewFrom(*results, *orderSearch);
     ASSERT_TRUE(created);
     typeInto(*created, "vendorNumber", "20000");
+    shot("6_new_record");
     // The order has no line yet: the form asks before it saves without the lines' fields.
     const auto asked = test::answerNextDialog("Save");
-    QTest::mouseClick(created->saveButton(), Qt::LeftButton);
-    settle();
-    shot("6_created");
+    save(*created, "6_created");
     EXPECT_EQ(asked->title, "Missing Required Fields");
     const test::RecordedRequest post = service.server.lastRequest();
     EXPECT_EQ(post.method + " " + post.path, "POST " + bc::kRoot + "/purchaseOrders");
     EXPECT_EQ(queryParameters(post)["company"], "'" + bc::kCompanyName + "'");
     EXPECT_EQ(Json::parse(post.body, nullptr, false).value("vendorNumber", ""), "20000") << post.body;
     EXPECT_EQ(post.body.find("LINES"), std::string::npos) << post.body;  // the untouched line is not sent
-    ASSERT_EQ(service.count("purchaseOrders"), 2u);
+    ASSERT_EQ(service.count("purchaseOrders"), 3u);
+    const std::string newOrderId = service.records("purchaseOrders").back().data["id"];
 
+    created->tabs()->setCurrentIndex(1);
+    settle();
+    auto* newLines = created->tabs()->currentWidget()->findChild<FormLinesView*>();
+    ASSERT_TRUE(newLines);
+    typeIntoLineCell(*newLines, 0, "No.", "1896-S");
+    typeIntoLineCell(*newLines, 0, "Quantity", "3");
+    shot("6_line_typed");
+    const std::size_t beforeLine = service.server.requests().size();
+    save(*created, "6_line_created");
+    const auto lineSaves = service.server.requests();
+    const std::string newOrderLines = company + "/purchaseOrders(" + newOrderId + ")/purchaseOrderLines";
+    const auto linePost = std::find_if(lineSaves.begin() + long(beforeLine), lineSaves.end(),
+                                       [](const test::RecordedRequest& sent) { return sent.method == "POST"; });
+    ASSERT_NE(linePost, lineSaves.end());
+    EXPECT_EQ(linePost->path, newOrderLines);
+    EXPECT_EQ(linePost->body, R"({"lineObjectNumber":"1896-S","quantity":3})");
+    EXPECT_EQ(linePost->header("authorization"), "Bearer " + bc::kToken);
+    ASSERT_EQ(service.linesOf(bc::kCompanyId, newOrderId).size(), 1u);
+    EXPECT_EQ(service.linesOf(bc::kCompanyId, newOrderId)[0].data["quantity"], 3);
+    EXPECT_TRUE(service.server.unserved().empty()) << service.server.unserved().front();
+    expectUpdateAnswered(*created);
+
+    // Found again by its number, which the service gave it.
     QTest::mouseClick(created->findChild<QToolButton*>("formBack"), Qt::LeftButton);
     settle();
-    orderSearch->perPageField()->selectAll();
-    QTest::keyClicks(orderSearch->perPageField(), "10");
+    ASSERT_EQ(window->navigator().top(), orderSearch);
+    ASSERT_TRUE(orderSearch->field("number"));
+    QTest::keyClicks(orderSearch->field("number"), "106003");
     QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
     settle();
-    auto* all = qobject_cast<SearchResultScreen*>(window->navigator().top());
-    ASSERT_TRUE(all);
-    ASSERT_EQ(all->list()->model()->rowCount(), 2);
+    EXPECT_EQ(queryParameters(service.server.lastRequest())["$filter"], "( number eq  '106003'  )");
+    auto* found = qobject_cast<SearchResultScreen*>(window->navigator().top());
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->list()->model()->rowCount(), 1);
+    EXPECT_TRUE(found->list()->model()->index(0, 0).data().toString().contains("106003"));
     shot("6_found");
+
+    // Deleted from its result row, in the version it was read in.
+    const std::string newOrderVersion = bc::etagOf(service.records("purchaseOrders").back());
     dialog_test::whenDialogOpens(
         [](QDialog& dialog) { dialog_test::buttonLabelled(dialog, QStringLiteral("Yes"))->click(); });
-    all->runRowAction(1, FormAction::delete_, "Delete");
+    found->runRowAction(0, FormAction::delete_, "Delete");
     settle();
     const test::RecordedRequest removal = service.server.lastRequest();
-    EXPECT_EQ(removal.method, "DELETE");
-    EXPECT_TRUE(removal.header("if-match"));
-    EXPECT_EQ(service.count("purchaseOrders"), 1u);
+    EXPECT_EQ(removal.method + " " + removal.path, "DELETE " + company + "/purchaseOrders(" + newOrderId + ")");
+    EXPECT_EQ(removal.header("if-match"), newOrderVersion);
+    EXPECT_EQ(service.count("purchaseOrders"), 2u);
     shot("6_deleted");
+    closeMessage();
+
+    // 7. Logged out on the sessions page, then logged in again through the browser.
+    logOutOnSessionsPage("Business Central");
+    const auto tokenRequests = [&] {
+        const auto sent = server.requests();
+        return std::ranges::count_if(sent, [](const test::RecordedRequest& r) { return r.path == "/token"; });
+    };
+    ASSERT_EQ(tokenRequests(), 1);
+    signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "7_login_again", "7_browser_login_again");
+    EXPECT_EQ(tokenRequests(), 2);
+    EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
+    EXPECT_EQ(GlobalStates::getAppInstance(EntityType::msDynamicsBusiness)->instanceName, "Business Central");
+    shot("7_dashboard_again");
 }
 
 }  // namespace
