@@ -1,5 +1,6 @@
 #include "ui/common/app_bar.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -16,6 +17,13 @@ namespace {
 
 constexpr int kHeight = 56;
 constexpr int kIconSize = 24;
+
+// The dialog the bar's screen is shown in, when it stands in one rather than on a
+// navigator: there the back arrow closes the dialog.
+QDialog* hostingDialog(const QWidget& bar)
+{
+    return ScreenNavigator::of(&bar) ? nullptr : qobject_cast<QDialog*>(bar.window());
+}
 
 }  // namespace
 
@@ -39,6 +47,8 @@ AppBar::AppBar(const QString& title, QWidget* parent)
             _backAction();
         else if (auto* navigator = ScreenNavigator::of(this))
             navigator->pop();
+        else if (QDialog* dialog = hostingDialog(*this))
+            dialog->reject();
     });
 
     DeviceTextStyle headerStyle = TextStyles::shared().headerTextWithHeaderTextColor;
@@ -88,7 +98,7 @@ void AppBar::showEvent(QShowEvent* event)
 
 void AppBar::showBackWhenBelowIsAPage()
 {
-    _back->setVisible(_backAction || ScreenNavigator::hasScreenBelow(this));
+    _back->setVisible(_backAction || ScreenNavigator::hasScreenBelow(this) || hostingDialog(*this));
 }
 
 }  // namespace plexar

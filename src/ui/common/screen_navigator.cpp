@@ -8,9 +8,11 @@ ScreenNavigator::ScreenNavigator(QWidget* parent) : QStackedWidget(parent) {}
 
 ScreenNavigator* ScreenNavigator::of(const QWidget* widget)
 {
-    for (QWidget* ancestor = widget ? widget->parentWidget() : nullptr; ancestor;
-         ancestor = ancestor->parentWidget()) {
-        if (auto* navigator = qobject_cast<ScreenNavigator*>(ancestor))
+    // A dialog is a window of its own: the navigator of the window below it is hidden
+    // behind it, so a screen in a dialog has none.
+    for (const QWidget* part = widget; part && !part->isWindow();) {
+        part = part->parentWidget();
+        if (auto* navigator = qobject_cast<ScreenNavigator*>(const_cast<QWidget*>(part)))
             return navigator;
     }
     return nullptr;

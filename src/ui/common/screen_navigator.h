@@ -14,7 +14,8 @@ public:
 
     explicit ScreenNavigator(QWidget* parent = nullptr);
 
-    // The navigator that holds `widget` (or one of its parents), or null.
+    // The navigator that holds `widget` (or one of its parents) in the same window, or
+    // null: a screen shown in a dialog has none.
     static ScreenNavigator* of(const QWidget* widget);
     // Whether the screen that holds `widget` has a screen below it to go back to.
     static bool hasScreenBelow(const QWidget* widget);

@@ -151,6 +151,14 @@ namespace {
 
 constexpr double kHostedScreenShare = 0.9;
 
+const QWidget& programWindowOf(const QWidget& widget)
+{
+    const QWidget* window = widget.window();
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    return *window;
+}
+
 // A dialog around a screen of another part of the program, with an optional title line
 // and "Close" button above it.
 int hostScreen(QWidget* parent, QWidget* screen, const std::optional<QString>& title, bool closeButton)
@@ -173,9 +181,10 @@ int hostScreen(QWidget* parent, QWidget* screen, const std::optional<QString>& t
     }
     screen->setParent(&dialog);
     dialog.body()->addWidget(screen, 1);
-    // A screen needs room to work in: the dialog takes most of the window it opens over.
+    // A screen needs room to work in: the dialog takes most of the program's window, also
+    // when it opens over another dialog.
     if (parent)
-        dialog.resize(parent->window()->size() * kHostedScreenShare);
+        dialog.resize(programWindowOf(*parent).size() * kHostedScreenShare);
     return dialog.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/common/screen_navigator.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -67,7 +68,7 @@ TEST(ScreenNavigator, ScreenBelowKeepsItsStateAndTheAppBarBackButtonPops)
     EXPECT_EQ(ScreenNavigator::of(bar), &navigator);
     EXPECT_TRUE(bar->backVisible());
 
-    QTest::mouseClick(bar->findChild<QToolButton*>(), Qt::LeftButton);
+    QTest::mouseClick(bar->backButton(), Qt::LeftButton);
     EXPECT_EQ(navigator.top(), input);
     EXPECT_EQ(input->text(), QStringLiteral("typed before leaving"));
 }
@@ -94,6 +95,28 @@ TEST(ScreenNavigator, TheFirstScreenHasNoBackButton)
         return screen;
     });
     EXPECT_FALSE(alone->findChild<AppBar*>()->backVisible()) << "the screens below are gone";
+}
+
+TEST(ScreenNavigator, AScreenInADialogHasNoNavigatorBehindIt)
+{
+    ScreenNavigator navigator;
+    QWidget* home = navigator.push([] { return labelled("home"); });
+    auto* inPlace = new QLabel(home);
+    EXPECT_EQ(ScreenNavigator::of(inPlace), &navigator);
+    QDialog dialog(home);
+    auto* inDialog = new QLabel(&dialog);
+    EXPECT_EQ(ScreenNavigator::of(inDialog), nullptr) << "a screen pushed there would open behind the dialog";
+    EXPECT_EQ(ScreenNavigator::of(&dialog), nullptr);
+
+    // There the back arrow of the screen's bar closes the dialog, and leaves the
+    // navigator's screens alone.
+    navigator.push([] { return labelled("module"); });
+    auto* bar = new AppBar(QStringLiteral("Search"), &dialog);
+    dialog.show();
+    ASSERT_TRUE(bar->backVisible());
+    QTest::mouseClick(bar->backButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(topName(navigator), "module");
 }
 
 }  // namespace

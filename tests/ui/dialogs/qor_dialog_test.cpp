@@ -118,17 +118,24 @@ TEST(ProgressPopUp, FallsBackToTheDefaultMessage)
     popUp->close();
 }
 
-TEST(ShowSearchScreen, TakesMostOfTheWindowItOpensOver)
+TEST(ShowSearchScreen, TakesMostOfTheProgramsWindowAlsoOverAnotherDialog)
 {
     QWidget window;
     window.resize(1200, 800);
     QSize shown;
+    QSize shownOverIt;
     whenDialogOpens([&](QDialog& d) {
         shown = d.size();
+        whenDialogOpens([&](QDialog& over) {
+            shownOverIt = over.size();
+            over.reject();
+        });
+        QorDialog::showSearchScreen(&d, new QWidget);
         d.reject();
     });
     QorDialog::showSearchScreen(&window, new QWidget);
     EXPECT_EQ(shown, QSize(1080, 720));
+    EXPECT_EQ(shownOverIt, QSize(1080, 720));
 }
 
 TEST(LineFormTitle, FallsBackToTheEntityPath)

@@ -32,6 +32,7 @@
 #include "ui/common/snack_bar.h"
 #include "ui/dashboard/dashboard_navigation_list.h"
 #include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard/module_dashboard.h"
 #include "ui/dashboard/module_navigation_list.h"
 #include "ui/dashboard/module_navigator.h"
 #include "ui/dashboard/tile_button.h"
@@ -337,9 +338,9 @@ protected:
     }
     // The search screen of a menu path, reached as a user reaches it: on the dashboard
     // the tab of the module's group and the module's tile, then the path's entry in the
-    // module's navigator. A window this wide opens the search in a dialog, which the road
-    // looks at and closes; the rest of the road then walks the search as a page, as a
-    // window up to 600 wide opens it, so that every later screen is looked at on its own.
+    // module's navigator. A window this wide opens the search in a dialog, where the road
+    // runs it once and closes it; the rest of the road then walks the search as a page, as
+    // a window up to 600 wide opens it, so that every later screen is looked at on its own.
     EntitySearchScreen* openMenuPath(EntityType type, const QString& groupTab, const QString& module,
                                      const QString& pathLabel)
     {
@@ -372,16 +373,31 @@ protected:
         if (!entry)
             return nullptr;
         QString searchTitle;
+        int rowsShown = -1;
         dialog_test::whenDialogOpens([&](QDialog& dialog) {
             settle();
-            if (auto* search = dialog.findChild<EntitySearchScreen*>())
-                searchTitle = search->findChild<AppBar*>()->title();
+            auto* search = dialog.findChild<EntitySearchScreen*>();
+            if (!search)
+                return dialog.reject();
+            searchTitle = search->findChild<AppBar*>()->title();
             test::saveScreenshot(dialog, "road_" + road + "_4_search_dialog");
-            dialog.reject();
+            // The results open over the search, not behind it on the window's screens.
+            dialog_test::whenDialogOpens([&](QDialog& over) {
+                settle();
+                if (auto* results = over.findChild<SearchResultScreen*>())
+                    rowsShown = results->list()->model()->rowCount();
+                test::saveScreenshot(over, "road_" + road + "_4_results_dialog");
+                QTest::mouseClick(over.findChild<AppBar*>()->backButton(), Qt::LeftButton);
+            });
+            QTest::mouseClick(search->searchButton(), Qt::LeftButton);
+            settle();
+            QTest::mouseClick(search->findChild<AppBar*>()->backButton(), Qt::LeftButton);
         });
         QTest::mouseClick(entry, Qt::LeftButton);
         settle();
         EXPECT_EQ(searchTitle, pathLabel);
+        EXPECT_GT(rowsShown, 0);
+        EXPECT_TRUE(qobject_cast<ModuleDashboard*>(window->navigator().top())) << "nothing was pushed behind";
         return openAsPage(type, pathLabel);
     }
     // The search screen of the application's menu path of that label, as its menu entry
