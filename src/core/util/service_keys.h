@@ -1,6 +1,7 @@
 #pragma once
 // Keys a back-end adds to its records for its own bookkeeping ("__metadata" of an OData
-// record, "__deferred" links): carried along with the data, never shown to the user.
+// version 2 record, "__deferred" links, the "@odata.etag" of version 4): carried along
+// with the data, never shown to the user.
 #include <string_view>
 
 #include "util/json.h"
@@ -9,7 +10,7 @@ namespace plexar {
 
 inline bool isServiceKey(std::string_view key)
 {
-    return key.starts_with("__");
+    return key.starts_with("__") || key.starts_with("@odata.");
 }
 
 // A navigation property of an OData record that was not expanded: only a link to data

@@ -18,6 +18,9 @@ TEST(ServiceKeysTest, BookkeepingKeysAndLinksOnlyToDeferredDataAreNotShown)
     const Case cases[] = {
         {"odata_metadata", "__metadata", {{"uri", "u"}, {"type", "T"}}, true},
         {"any_double_underscore_key", "__count", "3", true},
+        {"odata_v4_version", "@odata.etag", "W/\"JzE1OzI7Jw==\"", true},
+        {"odata_v4_context", "@odata.context", "https://bc.test/$metadata#purchaseOrders", true},
+        {"annotation_of_a_property", "number@odata.type", "#Int64", false},
         {"deferred_navigation_property", "to_PurchaseOrderItem", deferred, true},
         {"deferred_under_any_key", "Items", deferred, true},
         {"expanded_navigation_property", "to_PurchaseOrderItem", {{"results", Json::array({{{"Item", "10"}}})}},

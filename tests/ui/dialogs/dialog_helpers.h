@@ -25,6 +25,24 @@ inline void whenDialogOpens(std::function<void(QDialog&)> act)
     timer->start(0);
 }
 
+// Runs `act` once a modal dialog showing a `Content` is open (dialogs without one, such
+// as the one already open when this is called, are passed over).
+template <class Content>
+void whenDialogWithOpens(std::function<void(QDialog&, Content&)> act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        Content* content = dialog ? dialog->findChild<Content*>() : nullptr;
+        if (!content)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*dialog, *content);
+    });
+    timer->start(0);
+}
+
 inline QPushButton* buttonLabelled(const QWidget& parent, const QString& text)
 {
     for (auto* button : parent.findChildren<QPushButton*>()) {

@@ -374,24 +374,20 @@ protected:
             return nullptr;
         QString searchTitle;
         int rowsShown = -1;
-        dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        dialog_test::whenDialogWithOpens<EntitySearchScreen>([&](QDialog& dialog, EntitySearchScreen& search) {
             settle();
-            auto* search = dialog.findChild<EntitySearchScreen*>();
-            if (!search)
-                return dialog.reject();
-            searchTitle = search->findChild<AppBar*>()->title();
+            searchTitle = search.findChild<AppBar*>()->title();
             test::saveScreenshot(dialog, "road_" + road + "_4_search_dialog");
             // The results open over the search, not behind it on the window's screens.
-            dialog_test::whenDialogOpens([&](QDialog& over) {
+            dialog_test::whenDialogWithOpens<SearchResultScreen>([&](QDialog& over, SearchResultScreen& results) {
                 settle();
-                if (auto* results = over.findChild<SearchResultScreen*>())
-                    rowsShown = results->list()->model()->rowCount();
+                rowsShown = results.list()->model()->rowCount();
                 test::saveScreenshot(over, "road_" + road + "_4_results_dialog");
-                QTest::mouseClick(over.findChild<AppBar*>()->backButton(), Qt::LeftButton);
+                QTest::mouseClick(results.findChild<AppBar*>()->backButton(), Qt::LeftButton);
             });
-            QTest::mouseClick(search->searchButton(), Qt::LeftButton);
+            QTest::mouseClick(search.searchButton(), Qt::LeftButton);
             settle();
-            QTest::mouseClick(search->findChild<AppBar*>()->backButton(), Qt::LeftButton);
+            QTest::mouseClick(search.findChild<AppBar*>()->backButton(), Qt::LeftButton);
         });
         QTest::mouseClick(entry, Qt::LeftButton);
         settle();
