@@ -190,9 +190,14 @@ int hostScreen(QWidget* parent, QWidget* screen, const std::optional<QString>& t
 
 }  // namespace
 
+int QorDialog::showScreen(QWidget* parent, QWidget* screen)
+{
+    return hostScreen(parent, screen, std::nullopt, false);
+}
+
 int QorDialog::showSearchScreen(QWidget* parent, QWidget* searchScreen)
 {
-    return hostScreen(parent, searchScreen, std::nullopt, false);
+    return showScreen(parent, searchScreen);
 }
 
 int QorDialog::showForm(QWidget* parent, QWidget* formScreen, const QString& name)

@@ -55,9 +55,11 @@ public:
     static void showDelete(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
                            const std::string& href);
 
-    // Hosts a screen of another part of the program: the search screen of an entity,
-    // a record form (titled `name` on an app bar) and the lines of a form tab (titled
-    // by lineFormTitle, with a "Close" button). Each returns the dialog's result code.
+    // Hosts a screen of another part of the program: any screen as it is, the search
+    // screen of an entity, a record form (titled `name` on an app bar) and the lines of a
+    // form tab (titled by lineFormTitle, with a "Close" button). Each returns the
+    // dialog's result code.
+    static int showScreen(QWidget* parent, QWidget* screen);
     static int showSearchScreen(QWidget* parent, QWidget* searchScreen);
     static int showForm(QWidget* parent, QWidget* formScreen, const QString& name);
     static int showLineForm(QWidget* parent, QWidget* linesScreen, const std::optional<QString>& name,

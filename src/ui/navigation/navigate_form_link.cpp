@@ -2,8 +2,8 @@
 
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
-#include "ui/common/screen_navigator.h"
 #include "ui/dialogs/qor_dialog.h"
+#include "ui/navigation/open_screen.h"
 #include "ui/navigation/screen_launchers.h"
 
 namespace plexar {
@@ -34,8 +34,7 @@ void NavigateFormLink::navigate()
     CoreWorker* worker = &_worker;
     whenPrepared(
         [context, worker](const FormOpenRequest& request) {
-            if (auto* navigator = ScreenNavigator::of(context))
-                navigator->push([&] { return screenLaunchers().formScreen(*worker, request, false); });
+            openScreen(context, [&] { return screenLaunchers().formScreen(*worker, request, false); });
         },
         {});
 }

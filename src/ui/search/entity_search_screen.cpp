@@ -15,10 +15,9 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
-#include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
-#include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
+#include "ui/navigation/open_screen.h"
 #include "ui/search/open_form.h"
 #include "ui/search/search_criteria_form.h"
 #include "ui/search/search_result_screen.h"
@@ -220,11 +219,7 @@ void EntitySearchScreen::runSearch(SearchButton button)
             if (sheet)
                 emit sheet->closeRequested();
             if (outcome.page) {
-                const auto build = [&] { return new SearchResultScreen(_worker, _request, *outcome.page); };
-                if (auto* navigator = ScreenNavigator::of(this))
-                    navigator->push(build);
-                else  // the search screen shown in a dialog
-                    QorDialog::showSearchScreen(this, build());
+                openScreen(this, [&] { return new SearchResultScreen(_worker, _request, *outcome.page); });
                 return;
             }
             const QString message = QString::fromStdString(outcome.message.value_or(""));

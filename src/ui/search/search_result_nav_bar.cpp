@@ -13,9 +13,9 @@
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
+#include "ui/navigation/open_screen.h"
 
 namespace plexar {
 namespace {
@@ -156,10 +156,9 @@ void SearchResultNavBar::showCharts()
                 QAction* entry = menu.addAction(MaterialIcons::icon(QStringLiteral("insert_chart"), Qt::black, 24),
                                                 QString::fromStdString(chartEntryLabel(chart)));
                 connect(entry, &QAction::triggered, this, [this, chart] {
-                    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                        navigator->push([&]() -> QWidget* {
-                            return new GenericChart(_worker, {.chartHeader = chart, .rows = _page.rows});
-                        });
+                    openScreen(this, [&]() -> QWidget* {
+                        return new GenericChart(_worker, {.chartHeader = chart, .rows = _page.rows});
+                    });
                 });
             }
             menu.exec(_charts->mapToGlobal(QPoint(0, 0)));
