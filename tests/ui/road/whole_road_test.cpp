@@ -339,8 +339,9 @@ protected:
     // The search screen of a menu path, reached as a user reaches it: on the dashboard
     // the tab of the module's group and the module's tile, then the path's entry in the
     // module's navigator. A window this wide opens the search in a dialog, where the road
-    // runs it once and closes it; the rest of the road then walks the search as a page, as
-    // a window up to 600 wide opens it, so that every later screen is looked at on its own.
+    // runs it, opens a record of the results and closes it again; the rest of the road then
+    // walks the search as a page, as a window up to 600 wide opens it, so that every later
+    // screen is looked at on its own.
     EntitySearchScreen* openMenuPath(EntityType type, const QString& groupTab, const QString& module,
                                      const QString& pathLabel)
     {
@@ -374,6 +375,7 @@ protected:
             return nullptr;
         QString searchTitle;
         int rowsShown = -1;
+        bool recordShown = false;
         dialog_test::whenDialogWithOpens<EntitySearchScreen>([&](QDialog& dialog, EntitySearchScreen& search) {
             settle();
             searchTitle = search.findChild<AppBar*>()->title();
@@ -382,6 +384,10 @@ protected:
             dialog_test::whenDialogWithOpens<SearchResultScreen>([&](QDialog& over, SearchResultScreen& results) {
                 settle();
                 rowsShown = results.list()->model()->rowCount();
+                results.list()->setCurrentIndex(results.list()->model()->index(0, 0));
+                QTest::keyClick(results.list(), Qt::Key_Return);
+                settle();
+                recordShown = results.rightPanel()->findChild<EntityFormScreen*>() != nullptr;
                 test::saveScreenshot(over, "road_" + road + "_4_results_dialog");
                 QTest::mouseClick(results.findChild<AppBar*>()->backButton(), Qt::LeftButton);
             });
@@ -393,6 +399,7 @@ protected:
         settle();
         EXPECT_EQ(searchTitle, pathLabel);
         EXPECT_GT(rowsShown, 0);
+        EXPECT_TRUE(recordShown) << "a row opens its record beside the list";
         EXPECT_TRUE(qobject_cast<ModuleDashboard*>(window->navigator().top())) << "nothing was pushed behind";
         return openAsPage(type, pathLabel);
     }
