@@ -1,12 +1,19 @@
 #include "ui/form_lines/line_row_list.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/form_model/cell_fit.h"
 #include "core/form_model/line_collection.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/window_device.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/generic_form_field.h"
@@ -20,21 +27,67 @@ namespace {
 constexpr int kPanelMargin = 8;
 constexpr int kLastPanelBottom = 128;
 
+// The cells of one line in wrapping rows. A field is as wide as its cell asks (a cell that
+// names no width: as the window's form fields) where that fits, and as wide as the box
+// where it does not. The box is as wide as all cells side by side at most, so a short
+// line stays together and a long one takes the width the panel offers.
+class LineCellsBox final : public QWidget {
+public:
+    LineCellsBox() : _flow(new FlowLayout(this)) {}
+
+    void addField(QWidget* field, double cellWidth)
+    {
+        _flow->addWidget(field);
+        _fields.emplace_back(field, cellWidth);
+    }
+    void addText(QWidget* text) { _flow->addWidget(text); }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = _flow->contentsMargins();
+        int width = margins.left() + margins.right();
+        for (int index = 0; index < _flow->count(); ++index)
+            width += _flow->itemAt(index)->sizeHint().width() + _flow->spacing();
+        for (const auto& [field, cellWidth] : _fields)
+            width += std::max(0, wantedWidth(cellWidth) - field->sizeHint().width());
+        return {width, _flow->heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        const QMargins margins = _flow->contentsMargins();
+        const int room = width() - margins.left() - margins.right();
+        for (const auto& [field, cellWidth] : _fields)
+            field->setFixedWidth(fitCells(wantedWidth(cellWidth), room, _flow->spacing()).width);
+        updateGeometry();  // the rows wrap anew: the panel's height follows
+    }
+
+private:
+    int wantedWidth(double cellWidth) const
+    {
+        return static_cast<int>(cellWidth > 0 ? cellWidth : windowDevice(this).fieldWidth);
+    }
+
+    FlowLayout* _flow;
+    std::vector<std::pair<QWidget*, double>> _fields;
+};
+
 QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row, const FormHeaderPtr& form)
 {
-    auto* box = new QWidget;
-    auto* flow = new FlowLayout(box);
+    auto* box = new LineCellsBox;
     auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{row.lineDocument, form});
     for (const auto& cell : row.cells) {
         if (!cell)
             continue;
         if (cell->kind != CellLayout::Kind::control) {
-            flow->addWidget(new QLabel(QString::fromStdString(cell->text), box));
+            box->addText(new QLabel(QString::fromStdString(cell->text), box));
             continue;
         }
         FieldDescription description = cell->description;
         description.formHeader = row.lineSnapshot;
-        flow->addWidget(new GenericFormField(std::move(description), sink, box));
+        box->addField(new GenericFormField(std::move(description), sink, box), cell->width);
     }
     return box;
 }

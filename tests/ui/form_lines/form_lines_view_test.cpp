@@ -18,6 +18,7 @@
 #include "core/state/global_states.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/window_device.h"
 #include "ui/fields/date_form_field.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/fields/select_form_field.h"
@@ -250,6 +251,32 @@ TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
     EXPECT_EQ(view.displayType(), FormDisplayType::table);
     EXPECT_EQ(switchIds(), "viewDataInSimpleStepsFormat,viewDataInListFormat");
     EXPECT_EQ(*tab->formLines, lines);
+}
+
+TEST_F(FormLinesViewTest, ALinesFieldsTakeTheirCellsWidthAndAllShowInItsPanel)
+{
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    view.show();
+    QorExpansionTile* panel = view.listView()->panels().front();
+    if (!panel->isOpen())
+        panel->toggle();
+    for (const int width : {1200, 360}) {
+        SCOPED_TRACE(width);
+        view.resize(width, 500);
+        QTest::qWait(QorExpansionTile::kAnimationMs + 50);
+        settle();
+        const auto fields = panel->findChildren<GenericFormField*>();
+        ASSERT_EQ(fields.size(), 2);
+        const int wanted = static_cast<int>(windowDevice(&view).fieldWidth);
+        for (const GenericFormField* field : fields) {
+            const QPoint corner = field->mapTo(panel, QPoint(field->width(), field->height()));
+            EXPECT_LE(corner.x(), panel->width()) << "no field reaches past its panel";
+            EXPECT_LE(corner.y(), panel->height()) << "the open panel is as tall as its rows of fields";
+            if (width == 1200)
+                EXPECT_EQ(field->width(), wanted) << "a form field's width, not squeezed to its hint";
+        }
+        test::saveScreenshot(view, QStringLiteral("form_lines_list_%1").arg(width));
+    }
 }
 
 TEST_F(FormLinesViewTest, OnlyThePanelOpenedLastStartsOpenWhenTheListIsDrawnAgain)

@@ -45,19 +45,33 @@ public:
     }
     QSize sizeHint() const override
     {
-        const QSize block = _block->sizeHint();
-        return {block.width(), qRound(block.height() * _factor)};
+        return {_block->sizeHint().width(), qRound(blockHeight(width()) * _factor)};
     }
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+    // Children that wrap (rows of fields) are as tall as the width they are given asks.
+    bool hasHeightForWidth() const override { return _block->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return qRound(blockHeight(width) * _factor); }
 
 protected:
     void resizeEvent(QResizeEvent*) override { placeBlock(); }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {  // the children grew or shrank
+            updateGeometry();
+            placeBlock();
+        }
+        return QWidget::event(event);
+    }
 
 private:
+    int blockHeight(int width) const
+    {
+        return _block->hasHeightForWidth() && width > 0 ? _block->heightForWidth(width) : _block->sizeHint().height();
+    }
     void placeBlock()
     {
-        const int blockHeight = _block->sizeHint().height();
-        _block->setGeometry(0, (height() - blockHeight) / 2, width(), blockHeight);
+        const int height = blockHeight(width());
+        _block->setGeometry(0, (this->height() - height) / 2, width(), height);
     }
 
     QWidget* _block;
