@@ -4,6 +4,7 @@
 #include <set>
 
 #include "state/global_states.h"
+#include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -142,8 +143,9 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
     if (std::find(fieldGroupNames.begin(), fieldGroupNames.end(), kAttachmentsSection) == fieldGroupNames.end())
         fieldGroupNames.push_back(kAttachmentsSection);
 
+    // The back-end's bookkeeping (versions, metadata, links to data not read) is no field.
     for (const auto& [key, value] : entries.items()) {
-        if (placed.contains(key))
+        if (placed.contains(key) || isServiceEntry(key, value))
             continue;
         SectionField field;
         if (auto own = indexOfName(ownFields, key)) {
@@ -178,10 +180,13 @@ void EntityFormUtils::createNonFormPageFields(FormHeader& formHeader, const Json
         covered.insert(field->name);
         section(*field->fieldGroup).push_back(field);
     }
-    // Every other value of the row, as a reference or, for "links", as the links.
+    // Every other value of the row, as a reference or, for "links", as the links; the
+    // back-end's bookkeeping (versions, metadata, links to data not read) is not shown.
     for (const auto& [key, value] : entries.items()) {
         const bool named = !key.empty() && toLowerText(key) != "null";
         if (named && (covered.contains(key) || covered.contains(StringExtension::camelToSnake(key))))
+            continue;
+        if (isServiceEntry(key, value))
             continue;
         const std::string name = toLowerText(key) == "links" ? kLinksSection : kReferenceSection;
         auto field = std::make_shared<MenuFormField>(

@@ -65,6 +65,23 @@ TEST(EntityFormUtilsTest, RecordSectionsFollowGroupsThenAttachmentsThenDataKeys)
     EXPECT_EQ(namesIn(utils, "attachments"), std::vector<std::string>{"attachments"});
 }
 
+TEST(EntityFormUtilsTest, TheBackEndsBookkeepingIsNoFieldOfARecordOrItsReadOnlyPage)
+{
+    const Json row = {{"@odata.etag", "W/\"1\""},
+                      {"__metadata", {{"uri", "u"}}},
+                      {"to_Items", {{"__deferred", {{"uri", "u/to_Items"}}}}},
+                      {"extra", 1}};
+    for (const bool readOnlyPage : {false, true}) {
+        EntityFormUtils utils;
+        FormHeader document;
+        if (readOnlyPage)
+            utils.createNonFormPageFields(document, row);
+        else
+            utils.createMappedEntityFormFieldsList(document, row);
+        EXPECT_EQ(namesIn(utils, "REFERENCE"), std::vector<std::string>{"extra"}) << readOnlyPage;
+    }
+}
+
 TEST(EntityFormUtilsTest, NewRowMarkersAreReadOnlyReferences)
 {
     EntityFormUtils utils;
