@@ -12,9 +12,31 @@ namespace {
 
 constexpr int kIconSize = 32;
 constexpr int kIconTop = 12;
-constexpr int kLabelTop = kIconTop + kIconSize + 6;
+constexpr int kIconTopOverTwoLines = 6;
+constexpr int kLabelGap = 6;
+constexpr int kLabelGapOfTwoLines = 4;
+constexpr int kLabelSideMargin = 4;
 constexpr int kRadius = 8;
 constexpr QRgb kBorder = 0xFFE0E0E0;
+
+// The label in one line, or broken between words into two; what does not fit is elided.
+QStringList labelLines(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text};
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString first;
+    qsizetype used = 0;
+    for (; used < words.size(); ++used) {
+        const QString longer = first.isEmpty() ? words[used] : first + QLatin1Char(' ') + words[used];
+        if (metrics.horizontalAdvance(longer) > width)
+            break;
+        first = longer;
+    }
+    if (used == 0 || used == words.size())
+        return {metrics.elidedText(text, Qt::ElideRight, width)};
+    return {first, metrics.elidedText(words.mid(used).join(QLatin1Char(' ')), Qt::ElideRight, width)};
+}
 
 }  // namespace
 
@@ -29,14 +51,22 @@ TileButton::TileButton(const QString& icon, const QString& label, QWidget* paren
     setAccessibleName(label);
 }
 
+QStringList TileButton::labelLines() const
+{
+    return plexar::labelLines(fontMetrics(), text(), width() - 2 * kLabelSideMargin);
+}
+
 QRect TileButton::iconRect() const
 {
-    return {(width() - kIconSize) / 2, kIconTop, kIconSize, kIconSize};
+    const int top = labelLines().size() > 1 ? kIconTopOverTwoLines : kIconTop;
+    return {(width() - kIconSize) / 2, top, kIconSize, kIconSize};
 }
 
 QRect TileButton::labelRect() const
 {
-    return {4, kLabelTop, width() - 8, fontMetrics().height()};
+    const int lines = static_cast<int>(labelLines().size());
+    const int top = iconRect().bottom() + 1 + (lines > 1 ? kLabelGapOfTwoLines : kLabelGap);
+    return {kLabelSideMargin, top, width() - 2 * kLabelSideMargin, lines * fontMetrics().height()};
 }
 
 void TileButton::paintEvent(QPaintEvent*)
@@ -52,7 +82,7 @@ void TileButton::paintEvent(QPaintEvent*)
     styleVariantIcon(_iconName, toQColor(colors.cardIcon), kIconSize).paint(&painter, iconRect());
     painter.setPen(toQColor(colors.cardText));
     const QRect label = labelRect();
-    painter.drawText(label, Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, label.width()));
+    painter.drawText(label, Qt::AlignCenter, labelLines().join(QLatin1Char('\n')));
 }
 
 void TileButton::keyPressEvent(QKeyEvent* event)

@@ -15,6 +15,8 @@ public:
 
     QSize sizeHint() const override { return {kWidth, kHeight}; }
     const QString& iconName() const { return _iconName; }
+    // The label as drawn: one line, or two broken between words, elided where too long.
+    QStringList labelLines() const;
     // Where the icon and the label are drawn.
     QRect iconRect() const;
     QRect labelRect() const;
