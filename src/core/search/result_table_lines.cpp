@@ -35,7 +35,7 @@ FormHeaderPtr lineOf(const FormHeader& document, const Json& row, const MenuPath
     line->formFields = std::make_shared<std::vector<MenuFormField>>();
     for (const auto& [name, value] : row.items()) {
         MenuFormField field = lineField(name, menuPath);
-        field.textEditingController = value.is_string() ? value.get<std::string>() : textForm(value);
+        field.textEditingController = textForm(value);
         line->formFields->push_back(std::move(field));
     }
     if (const auto href = selfLink(row)) {
@@ -88,7 +88,7 @@ void changeLineValue(FormHeader& line, const std::string& field, const Json& val
     (*line.formData)[field] = value;
     for (MenuFormField& formField : *line.formFields)
         if (formField.name == field)
-            formField.textEditingController = value.is_string() ? value.get<std::string>() : textForm(value);
+            formField.textEditingController = textForm(value);
     const std::string key = line.entityPath.value_or("");
     (*line.changedData)[key][field] = value;
 }

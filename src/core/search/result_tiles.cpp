@@ -16,11 +16,6 @@ constexpr int kColumnWidth = 400;
 constexpr std::size_t kTitleFieldMinimum = 3;
 constexpr std::size_t kTitleValueLimit = 40;
 
-std::string valueText(const Json& value)
-{
-    return value.is_string() ? value.get<std::string>() : textForm(value);
-}
-
 bool endsInId(const std::string& name)
 {
     return name.size() >= 2 && std::tolower(static_cast<unsigned char>(name[name.size() - 2])) == 'i' &&
@@ -37,12 +32,12 @@ Json groupedItems(const Json& rows)
     for (const Json& row : rows) {
         if (!row.is_object() || row.empty())
             continue;
-        const std::string key = valueText(row.begin().value());
+        const std::string key = textForm(row.begin().value());
         Json& values = groups[key];
         if (values.is_null())
             values = Json::array();
         for (const auto& [name, value] : row.items())
-            if (name != "ROW_NUMBER" && valueText(value) != key)
+            if (name != "ROW_NUMBER" && textForm(value) != key)
                 values.push_back(value);
     }
     if (groups.empty())
@@ -54,7 +49,7 @@ Json groupedItems(const Json& rows)
         Json tile = Json::object();
         tile[firstName] = key;
         for (std::size_t at = 0; at + 1 < values.size(); at += 2)
-            tile[StringExtension::capitalizeFirstLetter(valueText(values[at]))] = values[at + 1];
+            tile[StringExtension::capitalizeFirstLetter(textForm(values[at]))] = values[at + 1];
         tiles.push_back(std::move(tile));
     }
     return tiles;
@@ -79,14 +74,14 @@ ResultTile resultTileOf(const Json& tile)
         if (value.is_array())
             continue;
         if (!titled && name.size() >= kTitleFieldMinimum) {
-            const std::string text = value.is_null() ? std::string() : valueText(value);
+            const std::string text = value.is_null() ? std::string() : textForm(value);
             if (!endsInId(name) && !value.is_null() && text.size() < kTitleValueLimit) {
                 made.title = std::string(trimText(GlobalStates::getCapitalWords(name).value_or(name))) + " : " + text;
                 titled = true;
             }
             continue;
         }
-        made.lines.push_back({name, value.is_null() ? std::string() : valueText(value)});
+        made.lines.push_back({name, value.is_null() ? std::string() : textForm(value)});
     }
     return made;
 }

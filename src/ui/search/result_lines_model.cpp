@@ -21,7 +21,7 @@ QString editText(const Json& value)
 {
     if (value.is_null())
         return {};
-    return QString::fromStdString(value.is_string() ? value.get<std::string>() : textForm(value));
+    return QString::fromStdString(textForm(value));
 }
 
 QString shownText(const Json& value)
