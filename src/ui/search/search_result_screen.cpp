@@ -153,7 +153,19 @@ QWidget* SearchResultScreen::shownView() const
 void SearchResultScreen::rebuildWithSearchResultDisplayType(SearchResultDisplayType displayType)
 {
     _displayType = displayType;
+    fillShownView();
     placeForWidth();
+}
+
+void SearchResultScreen::fillShownView()
+{
+    if (_displayType == SearchResultDisplayType::TILE && !_tilesHavePage) {
+        _tiles->setRows(_page.rows);
+        _tilesHavePage = true;
+    } else if (_displayType == SearchResultDisplayType::TABLE && !_tableHasPage) {
+        _table->setRows(_page.rows);
+        _tableHasPage = true;
+    }
 }
 
 void SearchResultScreen::hideAppBar()
@@ -397,8 +409,9 @@ void SearchResultScreen::showPage(ResultPageView page)
 {
     _page = std::move(page);
     _model->setRows(_page.rows);
-    _tiles->setRows(_page.rows);
-    _table->setRows(_page.rows);
+    _tilesHavePage = false;
+    _tableHasPage = false;
+    fillShownView();
     _navBar->setPage(_page);
     placeForWidth();
 }

@@ -80,6 +80,8 @@ private:
     void toggleList();
     void addViews(QHBoxLayout* panes);
     QWidget* shownView() const;
+    // The tiles and the table are made from a page only once they are to show it.
+    void fillShownView();
     // Only the card list keeps a pane for the record beside it.
     bool showsTwoPanes() const;
     void placeBottomBar();
@@ -101,6 +103,8 @@ private:
     SearchResultTileView* _tiles = nullptr;
     SearchResultTableView* _table = nullptr;
     SearchResultNavBar* _navBar = nullptr;
+    bool _tilesHavePage = false;
+    bool _tableHasPage = false;
     QWidget* _bottomBar = nullptr;
     int _bottomBarWidth = 0;
     bool _showBottomBar = true;

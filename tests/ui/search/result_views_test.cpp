@@ -135,6 +135,8 @@ TEST_F(ResultViewsTest, BarSwitchesListAndTableAndTilesGroupAttributeRowsInColum
     SearchResultNavBar* bar = screen->navBar();
     EXPECT_TRUE(screen->list()->isVisible());
     EXPECT_EQ(bar->switchButton()->text(), "Table");
+    EXPECT_EQ(screen->table()->readOnlyTable(), nullptr) << "a view not shown is not made";
+    EXPECT_TRUE(screen->tiles()->findChildren<QWidget*>(QStringLiteral("resultTile")).isEmpty());
 
     QTest::mouseClick(bar->switchButton(), Qt::LeftButton);
     EXPECT_EQ(screen->displayType(), SearchResultDisplayType::TABLE);
