@@ -1,5 +1,7 @@
 #include "ui/search/search_result_screen.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +41,6 @@ namespace plexar {
 namespace {
 
 constexpr int kListPaneWidth = 400;
-constexpr int kPathCodeRole = Qt::UserRole + 1;  // of a "Select Action" entry
 
 QToolButton* barButton(const QString& name, const QString& icon, const QString& tooltip)
 {
@@ -198,17 +199,14 @@ void SearchResultScreen::placeBottomBar()
 
 void SearchResultScreen::addSelectActions(QVBoxLayout* layout)
 {
-    const std::vector<SelectAction> actions = selectActionsOf(*_request.entityDefinition);
-    if (actions.empty())
+    _selectActionList = selectActionsOf(*_request.entityDefinition);
+    if (_selectActionList.empty())
         return;
     _selectActions = new QComboBox;
     _selectActions->setObjectName(QStringLiteral("selectAction"));
     _selectActions->setPlaceholderText(tr("Select Action"));
-    for (const SelectAction& action : actions) {
-        _selectActions->addItem(QString::fromStdString(action.label), QString::fromStdString(action.postUrl));
-        _selectActions->setItemData(_selectActions->count() - 1, QString::fromStdString(action.pathCode),
-                                    kPathCodeRole);
-    }
+    for (const SelectAction& action : _selectActionList)
+        _selectActions->addItem(QString::fromStdString(action.label));
     _selectActions->setCurrentIndex(-1);
     connect(_selectActions, &QComboBox::activated, this,
             [this](int index) { runSelectAction(_selectActions->itemText(index)); });
@@ -322,10 +320,9 @@ void SearchResultScreen::runSelectAction(const QString& label)
         return;
     }
     SelectAction action{label.toStdString(), {}, {}};
-    if (const int index = _selectActions ? _selectActions->findText(label) : -1; index >= 0) {
-        action.postUrl = _selectActions->itemData(index).toString().toStdString();
-        action.pathCode = _selectActions->itemData(index, kPathCodeRole).toString().toStdString();
-    }
+    if (const auto listed = std::ranges::find(_selectActionList, action.label, &SelectAction::label);
+        listed != _selectActionList.end())
+        action = *listed;
     Json rows = Json::array();
     for (int row = 0; row < _model->rowCount(); ++row)
         if (_model->picked().contains(row))

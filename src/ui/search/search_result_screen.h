@@ -7,6 +7,7 @@
 // found on the core worker.
 #include <QWidget>
 
+#include "core/search/row_selection.h"
 #include "core/search/search_screen_session.h"
 #include "ui/navigation/screen_launchers.h"
 
@@ -100,6 +101,7 @@ private:
     QWidget* _rightPanel;
     bool _showResultList = true;
     SearchResultDisplayType _displayType = SearchResultDisplayType::LIST;
+    std::vector<SelectAction> _selectActionList;  // the entries of "Select Action", in order
     SearchResultTileView* _tiles = nullptr;
     SearchResultTableView* _table = nullptr;
     SearchResultNavBar* _navBar = nullptr;
