@@ -129,11 +129,9 @@ void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPa
 {
     _criteria = new SearchCriteriaForm(form, screenTitle(_request), _sink, perPage, displayType);
     connect(_criteria, &SearchCriteriaForm::displayTypePicked, this, [this](const QString& key) {
-        _worker.call<bool>(
-            [key = key.toStdString()] {
-                return bool(GlobalStates::setGlobalStateValues("searchResultDisplayType", key));
-            },
-            this, [](bool) {});
+        _worker.post([key = key.toStdString()] {
+            (void)GlobalStates::setGlobalStateValues("searchResultDisplayType", key);  // a display type always takes
+        });
     });
     _form->addWidget(_criteria);
     _criteria->fitToWidth(width());
