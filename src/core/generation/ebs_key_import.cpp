@@ -6,7 +6,6 @@
 #include "store/db_connection.h"
 #include "util/file_io.h"
 #include "util/string_extension.h"
-#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -66,10 +65,7 @@ Result<KeyMap> findPrimaryKeys(const std::filesystem::path& keyFolder)
         if (!tables.is_object())
             return Error{entry.filename().string() + " holds no JSON object"};
         for (const auto& [table, columns] : tables.items()) {
-            const std::string url = transformParts(table, "_", "", [](const std::string& part) {
-                return StringExtension::capitalizeFirstLetter(part);
-            });
-            keys[url] = keyFieldNames(columns);
+            keys[StringExtension::snakeToPascalCase(table)] = keyFieldNames(columns);
         }
     }
     return keys;

@@ -49,12 +49,7 @@ constexpr std::int64_t kSequenceStep = 10;
 // PO_HEADER_ID gives poHeaderId.
 std::string fieldNameOf(std::string_view column)
 {
-    std::string name = transformParts(column, "_", "", [](const std::string& part) {
-        return StringExtension::capitalizeFirstLetter(part);
-    });
-    if (!name.empty())
-        name[0] = char(std::tolower(static_cast<unsigned char>(name[0])));
-    return name;
+    return withSmallFirstLetter(StringExtension::snakeToPascalCase(column));
 }
 
 InputType inputTypeOf(const std::string& dataType)
