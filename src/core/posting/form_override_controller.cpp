@@ -91,6 +91,12 @@ std::string FormOverrideController::today()
     return dateText(localDateAndTime(GlobalStates::now()).date);
 }
 
+std::optional<std::string> FormOverrideController::defaultEmployeeName()
+{
+    const auto& name = GlobalStates::settings.defaultEmployeeName;
+    return name && name->size() > 1 ? name : std::nullopt;
+}
+
 Json FormOverrideController::renamedCopy(const Json& row, const KeyRenames& renames)
 {
     Json line = Json::object();
