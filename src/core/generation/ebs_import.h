@@ -27,6 +27,9 @@ struct EbsFolders {
 
 inline constexpr std::string_view kEbsApplicationCode = "OracleEBS";
 
+// The entries of a folder, sorted by path; only its regular files with `filesOnly`.
+Result<std::vector<std::filesystem::path>> folderEntries(const std::filesystem::path& folder, bool filesOnly);
+
 // The module of a file's product prefix (any letter case); "OTHER" when none.
 std::string ebsModuleName(std::string_view prefix);
 

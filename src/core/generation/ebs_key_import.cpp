@@ -6,7 +6,6 @@
 #include "store/db_connection.h"
 #include "util/file_io.h"
 #include "util/string_extension.h"
-#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -48,15 +47,11 @@ const std::vector<std::string>* keysOfPath(const KeyMap& keys, const std::string
 
 Result<KeyMap> findPrimaryKeys(const std::filesystem::path& keyFolder)
 {
-    std::error_code error;
-    std::vector<std::filesystem::path> entries;
-    for (std::filesystem::directory_iterator entry(keyFolder, error), end; !error && entry != end; entry.increment(error))
-        entries.push_back(entry->path());
-    if (error)
-        return Error{"the folder " + keyFolder.string() + " cannot be read: " + error.message()};
-    std::ranges::sort(entries);
+    auto entries = folderEntries(keyFolder, false);
+    if (!entries)
+        return Error{entries.error()};
     KeyMap keys;
-    for (const auto& entry : entries) {
+    for (const auto& entry : *entries) {
         if (!std::filesystem::is_regular_file(entry))
             return Error{entry.string() + " is not a file"};
         auto text = readFile(entry);
@@ -66,10 +61,7 @@ Result<KeyMap> findPrimaryKeys(const std::filesystem::path& keyFolder)
         if (!tables.is_object())
             return Error{entry.filename().string() + " holds no JSON object"};
         for (const auto& [table, columns] : tables.items()) {
-            const std::string url = transformParts(table, "_", "", [](const std::string& part) {
-                return StringExtension::capitalizeFirstLetter(part);
-            });
-            keys[url] = keyFieldNames(columns);
+            keys[StringExtension::snakeToPascalCase(table)] = keyFieldNames(columns);
         }
     }
     return keys;

@@ -49,12 +49,7 @@ constexpr std::int64_t kSequenceStep = 10;
 // PO_HEADER_ID gives poHeaderId.
 std::string fieldNameOf(std::string_view column)
 {
-    std::string name = transformParts(column, "_", "", [](const std::string& part) {
-        return StringExtension::capitalizeFirstLetter(part);
-    });
-    if (!name.empty())
-        name[0] = char(std::tolower(static_cast<unsigned char>(name[0])));
-    return name;
+    return withSmallFirstLetter(StringExtension::snakeToPascalCase(column));
 }
 
 InputType inputTypeOf(const std::string& dataType)
@@ -149,21 +144,21 @@ MenuPath tablePath(const std::string& table, const std::string& module, std::vec
     return path;
 }
 
-Result<std::vector<std::filesystem::path>> filesIn(const std::filesystem::path& folder)
+}  // namespace
+
+Result<std::vector<std::filesystem::path>> folderEntries(const std::filesystem::path& folder, bool filesOnly)
 {
     std::error_code error;
-    std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> entries;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->is_regular_file())
-            files.push_back(entry->path());
+        if (!filesOnly || entry->is_regular_file())
+            entries.push_back(entry->path());
     }
     if (error)
         return Error{"the folder " + folder.string() + " cannot be read: " + error.message()};
-    std::ranges::sort(files);
-    return files;
+    std::ranges::sort(entries);
+    return entries;
 }
-
-}  // namespace
 
 std::string ebsModuleName(std::string_view prefix)
 {
@@ -177,7 +172,7 @@ std::string ebsModuleName(std::string_view prefix)
 
 Result<std::size_t> createEbsMenuPaths(DbConnection& database, const std::filesystem::path& tableFolder)
 {
-    auto files = filesIn(tableFolder);
+    auto files = folderEntries(tableFolder, true);
     if (!files)
         return Error{files.error()};
     auto groups = storedNavigationGroups(database);

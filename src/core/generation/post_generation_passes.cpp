@@ -1,12 +1,12 @@
 #include "generation/post_generation_passes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <span>
 
 #include "generation/post_generation_tables.h"
 #include "generation/stored_records.h"
+#include "state/global_states.h"
 #include "store/db_connection.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -17,16 +17,6 @@ namespace {
 constexpr std::string_view kUnlinkedPrefix = "XX_";
 constexpr std::int64_t kUnlinkedSequence = 9999;
 constexpr std::string_view kTransactionDocChildren[] = {"InvSerialTransactionDocEv", "InvLotTransactionDocEv"};
-
-std::string withFirstLetter(std::string_view text, bool capital)
-{
-    std::string changed(text);
-    if (!changed.empty()) {
-        const auto letter = static_cast<unsigned char>(changed[0]);
-        changed[0] = char(capital ? std::toupper(letter) : std::tolower(letter));
-    }
-    return changed;
-}
 
 std::string_view beforeQuery(std::string_view entityPath) { return entityPath.substr(0, entityPath.find('?')); }
 
@@ -202,8 +192,8 @@ bool reviewAndUpdateField(MenuFormField& field, const std::vector<std::string_vi
     if (field.isPrimaryKey.value_or(false) || name.size() < 2)
         return false;
     const std::string shortName = name.substr(2);
-    const std::string baseName = name.starts_with("vv") ? withFirstLetter(shortName, false)
-                                                        : withFirstLetter(name, true);
+    const std::string baseName = name.starts_with("vv") ? withSmallFirstLetter(shortName)
+                                                        : GlobalStates::capitalize(name);
     if (contains(excludedNames, name) || contains(excludedNames, baseName) || contains(excludedNames, shortName))
         return false;
 

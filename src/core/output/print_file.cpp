@@ -1,8 +1,8 @@
 #include "output/print_file.h"
 
 #include <chrono>
-#include <ctime>
 
+#include "fields/date_texts.h"
 #include "formula/formula_field.h"
 #include "output/output_file.h"
 #include "output/print_selection.h"
@@ -13,12 +13,7 @@ namespace {
 
 std::string localDate(std::chrono::system_clock::time_point time)
 {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
+    return dateText(localDateAndTime(time).date);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "posting/ebs_values.h"
 #include "posting/form_override_controller.h"
-#include "state/global_states.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -190,7 +189,7 @@ void FormOverrideController::_MtlCcEntriesInterfaceInvQveoForEbs()
     line.update(camelCaseCopy(source));
     stampMaterialWho(line);
     line["CountDate"] = ebsTransactionDate();
-    if (const auto& name = GlobalStates::settings.defaultEmployeeName; name && name->size() > 1)
+    if (const auto name = defaultEmployeeName())
         line["CountedByEmployeeName"] = *name;
     fetchedData = Json::array({std::move(line)});
 }

@@ -1,9 +1,9 @@
 #include "posting/form_override_controller.h"
 
-#include <ctime>
 #include <stdexcept>
 
 #include "backend/rest_service.h"
+#include "fields/date_texts.h"
 #include "posting/ebs_values.h"
 #include "search/reply_json.h"
 #include "state/global_states.h"
@@ -88,12 +88,13 @@ const Json& FormOverrideController::row() const
 
 std::string FormOverrideController::today()
 {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(GlobalStates::now());
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
+    return dateText(localDateAndTime(GlobalStates::now()).date);
+}
+
+std::optional<std::string> FormOverrideController::defaultEmployeeName()
+{
+    const auto& name = GlobalStates::settings.defaultEmployeeName;
+    return name && name->size() > 1 ? name : std::nullopt;
 }
 
 Json FormOverrideController::renamedCopy(const Json& row, const KeyRenames& renames)

@@ -39,6 +39,8 @@ public:
 
     // The local date "yyyy-MM-dd".
     static std::string today();
+    // The default employee's name when it is longer than one character.
+    static std::optional<std::string> defaultEmployeeName();
     // The row copied under the renamed keys; a later source key wins a shared target key.
     static Json renamedCopy(const Json& row, const KeyRenames& renames);
 

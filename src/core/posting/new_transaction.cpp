@@ -11,17 +11,10 @@
 #include "posting/transaction_target.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/text_basics.h"
 
 namespace plexar {
 namespace {
-
-std::string trimmedKey(const std::string& key)
-{
-    const auto first = key.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return key.substr(first, key.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 void nameTarget(EntityDefinition& target, const EntityDefinition& searchDefinition)
 {
@@ -56,7 +49,7 @@ void _reviewAndUpdateLovValues(const FormHeaderService& service)
         }
     }
     for (const std::string& key : keys) {
-        const std::string name = trimmedKey(key);
+        const std::string name(trimText(key));
         if (std::find(names->begin(), names->end(), name) == names->end())
             continue;
         LovCloud lov;

@@ -109,9 +109,11 @@ Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
 
 bool isDefaultValueToken(const Json& value)
 {
-    if (!value.is_string())
-        return false;
-    const auto& text = value.get_ref<const std::string&>();
+    return value.is_string() && isDefaultValueText(value.get_ref<const std::string&>());
+}
+
+bool isDefaultValueText(std::string_view text)
+{
     return std::ranges::find(CommonUtils::kDefaultValueTokens, text) != CommonUtils::kDefaultValueTokens.end() ||
            std::ranges::find(CommonUtils::kAlwaysDefaultValueTokens, text) !=
                CommonUtils::kAlwaysDefaultValueTokens.end();

@@ -3,6 +3,8 @@
 // form data, its changes and the default values of its form fields; the default-value
 // tokens ("QV_TIMESTAMP", ...) replaced by their values at the moment of sending; the
 // form values a PUT carries besides the changes. Plain maps in, plain maps out.
+#include <string_view>
+
 #include "form/form_header.h"
 #include "util/json.h"
 
@@ -16,6 +18,7 @@ Json mergeChangedAndFormData(const Json& changes, const FormHeader& document);
 
 // Whether the value is one of the default-value tokens (exact text).
 bool isDefaultValueToken(const Json& value);
+bool isDefaultValueText(std::string_view text);
 // Replaces the tokens among the map's values, in maps of its lists, and in maps of lists
 // held by those maps; deeper tokens stay.
 void updateQVConstants(Json& map);

@@ -21,13 +21,6 @@ const KeyRenames kCycleCountRenames = {{"ItemNumber", "Item"},
                                        {"CycleCountName", "CountName"},
                                        {"CountUOM", "CountUnitOfMeasure"}};
 
-// The default employee's name when it is longer than one character.
-std::optional<std::string> defaultEmployeeName()
-{
-    const auto& name = GlobalStates::settings.defaultEmployeeName;
-    return name && name->size() > 1 ? name : std::nullopt;
-}
-
 bool holdsText(const Json& value)
 {
     return !value.is_null() && textForm(value) != "null";

@@ -1,11 +1,12 @@
 #include "posting/transaction_lines.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "posting/outgoing_data.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -14,23 +15,6 @@ namespace {
 constexpr std::string_view kAuditFields[] = {"CreatedBy", "CreationDate", "LastUpdateDate", "LastUpdatedBy"};
 constexpr std::pair<std::string_view, std::string_view> kOrganisationPairs[] = {
     {"OrganizationId", "ToOrganizationId"}, {"OrganizationCode", "ToOrganizationCode"}};
-
-bool isDefaultValueToken(std::string_view text)
-{
-    const auto& plain = CommonUtils::kDefaultValueTokens;
-    const auto& always = CommonUtils::kAlwaysDefaultValueTokens;
-    return std::find(plain.begin(), plain.end(), text) != plain.end() ||
-           std::find(always.begin(), always.end(), text) != always.end();
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The row of the line at `position`: the row map itself for a selection of one.
 const Json* rowAt(const Json& selection, std::size_t position)
@@ -53,10 +37,7 @@ std::optional<std::string> plainNameOf(std::string_view name)
 {
     if (!name.starts_with("vv"))
         return std::nullopt;
-    std::string plain(name.substr(2));
-    if (!plain.empty())
-        plain[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(plain[0])));
-    return plain;
+    return withSmallFirstLetter(name.substr(2));
 }
 
 Json lineFromRow(const std::vector<MenuFormField>& fields, const Json& row, LineRule rule)
@@ -117,7 +98,7 @@ void applyDefaultValue(const MenuFormField& field, Json& line)
     const std::string& value = *field.defaultValue;
     if (value.find("{{") != std::string::npos || value.find("}}") != std::string::npos)
         return;
-    if (!isDefaultValueToken(trimmed(value))) {
+    if (!isDefaultValueText(trimText(value))) {
         line[field.name] = value;
         return;
     }
