@@ -13,7 +13,7 @@ namespace plexar {
 CustomizationListScreen::CustomizationListScreen(CoreWorker& worker, QWidget* parent) : QWidget(parent)
 {
     QVBoxLayout* body = configListFrame(*this, tr(kTitle), [this, &worker] {
-        QuickSearchIcon::openQuickSearch(worker, std::nullopt, this);
+        QuickSearchIcon::openQuickSearch(worker, this);
     });
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
