@@ -30,8 +30,7 @@ ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest
     if (!_request.moduleGroupType)
         return;
     if (*_request.moduleGroupType == ModuleGroupType::CONFIG) {
-        const bool given = _request.buttons && !_request.buttons->empty();
-        showTiles(given ? *_request.buttons : customizationButtons());
+        showTiles(customizationButtons());
         return;
     }
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
