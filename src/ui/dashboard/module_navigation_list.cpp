@@ -7,11 +7,11 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/screen_navigator.h"
 #include "ui/dashboard/dashboard_tile_action.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/navigation/flow_layout.h"
 #include "ui/navigation/screen_launchers.h"
+#include "ui/navigation/shell_navigation.h"
 
 namespace plexar {
 namespace {
@@ -65,10 +65,7 @@ void ModuleNavigationList::showModules(const std::vector<Module>& modules)
                                       QString::fromStdString(module.moduleName.value_or("")));
         button->setToolTip(QString::fromStdString(module.moduleCode.value_or("")));
         const ModuleDashboardRequest opened{module.moduleCode, _entityType, _request.appInstance};
-        connect(button, &TileButton::clicked, this, [this, opened] {
-            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                navigator->push([&] { return screenLaunchers().moduleDashboard(_worker, opened); });
-        });
+        connect(button, &TileButton::clicked, this, [this, opened] { navigateToModuleDashboard(_worker, this, opened); });
         buttons << button;
     }
     if (!buttons.isEmpty())
