@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "dashboard/menu_entry.h"
 #include "state/global_states.h"
@@ -18,14 +17,6 @@ constexpr std::string_view kMenuPathsLike =
     " AND (path_url LIKE ? OR module_name LIKE ? OR label LIKE ? OR description LIKE ? OR post_url LIKE ?)"
     " ORDER BY description ASC";
 
-std::string lowered(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::size_t characterCount(std::string_view text)
 {
     // Counts UTF-8 lead bytes, so a letter typed with an accent counts once.
@@ -35,8 +26,8 @@ std::size_t characterCount(std::string_view text)
 
 bool isNoiseWord(std::string_view word)
 {
-    const std::string lower = lowered(word);
-    return std::find(kNoiseWords.begin(), kNoiseWords.end(), lower) != kNoiseWords.end();
+    return std::any_of(kNoiseWords.begin(), kNoiseWords.end(),
+                       [word](std::string_view noise) { return equalsIgnoringCase(word, noise); });
 }
 
 // The last named instance of the path's application among those offered for login,
@@ -78,7 +69,7 @@ QuickSearchStart quickSearchStart(std::string_view text)
 {
     if (characterCount(text) <= 3)
         return QuickSearchStart::nothing;
-    const std::string lower = lowered(text);
+    const std::string lower = toLowerText(text);
     const auto holds = [&lower](std::string_view word) { return lower.find(word) != std::string::npos; };
     if (holds("cancel") || holds("new") || (holds("close") && holds("search")))
         return QuickSearchStart::clearField;
@@ -87,21 +78,13 @@ QuickSearchStart quickSearchStart(std::string_view text)
 
 std::string reduceQuickSearchText(std::string_view value)
 {
-    std::string reduced;
-    bool first = true;
-    std::size_t start = 0;
-    while (start <= value.size()) {
-        const std::size_t blank = std::min(value.find(' ', start), value.size());
-        const std::string_view word = trimText(value.substr(start, blank - start));
-        start = blank + 1;
-        if (isNoiseWord(word))
-            continue;
-        if (!first)
-            reduced += ' ';
-        reduced += word;
-        first = false;
+    std::vector<std::string> kept;
+    for (const std::string& part : splitText(value, " ")) {
+        const std::string_view word = trimText(part);
+        if (!isNoiseWord(word))
+            kept.emplace_back(word);
     }
-    return reduced;
+    return joinText(kept, " ");
 }
 
 std::string quickSearchPattern(std::string_view reducedText)

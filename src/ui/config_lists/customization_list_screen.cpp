@@ -3,7 +3,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/startup/dashboard_tile_sets.h"
 #include "ui/config_lists/config_list_parts.h"
 #include "ui/dashboard/dashboard_navigation_list.h"
 #include "ui/dashboard/quick_search_icon.h"
@@ -13,13 +12,13 @@ namespace plexar {
 CustomizationListScreen::CustomizationListScreen(CoreWorker& worker, QWidget* parent) : QWidget(parent)
 {
     QVBoxLayout* body = configListFrame(*this, tr(kTitle), [this, &worker] {
-        QuickSearchIcon::openQuickSearch(worker, std::nullopt, this);
+        QuickSearchIcon::openQuickSearch(worker, this);
     });
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(new DashboardNavigationList(
-        worker, {.buttons = customizationButtons(), .moduleGroupType = ModuleGroupType::CONFIG}, true, parent));
+        worker, {.moduleGroupType = ModuleGroupType::CONFIG}, true, parent));
     body->addWidget(scroll, 1);
 }
 

@@ -23,7 +23,7 @@ DashboardBar dashboardBar(CoreWorker& worker, const QString& title, const std::o
     layout->setContentsMargins(8, 4, 8, 4);
     auto* screenTitle = new ScreenTitle(worker, title, instance, windowDevice(context), {.onCurrentDashboard = true});
     layout->addWidget(screenTitle, 1);
-    layout->addWidget(new QuickSearchIcon(worker, instance));
+    layout->addWidget(new QuickSearchIcon(worker));
     if (withNotifications)
         layout->addWidget(new NotificationIcon(worker));
     return {bar, screenTitle};

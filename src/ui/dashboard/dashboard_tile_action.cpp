@@ -22,9 +22,8 @@ void pushLocalScreen(CoreWorker& worker, QWidget* context, const std::string& ke
 void openByCode(CoreWorker& worker, const DashboardTile& tile, const DashboardRoute& route, QWidget* context)
 {
     if (tile.entityType == EntityType::modulePath) {
-        const ModuleDashboardRequest request{tile.moduleCode.value_or(tile.code), route.instance.type, route.instance};
-        if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-            navigator->push([&] { return screenLaunchers().moduleDashboard(worker, request); });
+        navigateToModuleDashboard(worker, context,
+                                  {tile.moduleCode.value_or(tile.code), route.instance.type, route.instance});
     } else if (tile.code == "user_dashboard") {
         pushLocalScreen(worker, context, "dashboard_list", QStringLiteral("All Dashboards"));
     } else {

@@ -86,10 +86,8 @@ void FixedDashboard::openTile(const DashboardTile& tile, QWidget* button)
         return;
     }
     // Modules open for the dashboard's back-end type, without an instance of their own.
-    const ModuleDashboardRequest request{tile.moduleCode.value_or(tile.code), moduleEntityType(_route.kind),
-                                         std::nullopt};
-    if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-        navigator->push([&] { return screenLaunchers().moduleDashboard(_worker, request); });
+    navigateToModuleDashboard(_worker, this,
+                              {tile.moduleCode.value_or(tile.code), moduleEntityType(_route.kind), std::nullopt});
 }
 
 QWidget* FixedDashboard::bottomBarWidget()

@@ -103,7 +103,7 @@ QWidget* GenericMessage::card()
     menuButton->setPopupMode(QToolButton::InstantPopup);
     _menu = new QMenu(menuButton);
     _menu->addAction(MaterialIcons::icon(QStringLiteral("remove_circle_outline"), QColor(0xFF, 0x52, 0x52)),
-                     tr("Hide"), this, &GenericMessage::hide);
+                     tr("Hide"), this, &GenericMessage::hideBox);
     _menu->addAction(MaterialIcons::icon(QStringLiteral("edit"), QColor(0xFF, 0x98, 0x00)), tr("Edit"), this,
                      &GenericMessage::edit);
     _menu->addAction(MaterialIcons::icon(QStringLiteral("receipt"), QColor(0x03, 0xA9, 0xF4)), tr("View Data"), this,
@@ -172,7 +172,7 @@ void GenericMessage::showContent(MessageTileContent content)
     emit messageShown();
 }
 
-void GenericMessage::hide()
+void GenericMessage::hideBox()
 {
     if (_hideMessage)
         _hideMessage(_messageBox);

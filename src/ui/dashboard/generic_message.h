@@ -44,7 +44,8 @@ signals:
 private:
     QWidget* card();
     void showContent(MessageTileContent content);
-    void hide();
+    // Hands the box to the hide callback; named apart from QWidget::hide, which it would hide.
+    void hideBox();
     void edit();
     void viewData();
 

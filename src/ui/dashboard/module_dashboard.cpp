@@ -29,7 +29,7 @@ ModuleDashboard::ModuleDashboard(CoreWorker& worker, ModuleDashboardRequest requ
       _bar(new AppBar(QString::fromStdString(moduleDashboardTitle(_moduleCode, std::nullopt)))),
       _body(new QStackedLayout)
 {
-    _bar->addAction(new QuickSearchIcon(worker, _request.appInstance));
+    _bar->addAction(new QuickSearchIcon(worker));
     _bar->addAction(new NotificationIcon(worker));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,11 +7,11 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
-#include "ui/common/screen_navigator.h"
 #include "ui/dashboard/dashboard_tile_action.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/navigation/flow_layout.h"
 #include "ui/navigation/screen_launchers.h"
+#include "ui/navigation/shell_navigation.h"
 
 namespace plexar {
 namespace {
@@ -30,8 +30,7 @@ ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest
     if (!_request.moduleGroupType)
         return;
     if (*_request.moduleGroupType == ModuleGroupType::CONFIG) {
-        const bool given = _request.buttons && !_request.buttons->empty();
-        showTiles(given ? *_request.buttons : customizationButtons());
+        showTiles(customizationButtons());
         return;
     }
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
@@ -66,10 +65,7 @@ void ModuleNavigationList::showModules(const std::vector<Module>& modules)
                                       QString::fromStdString(module.moduleName.value_or("")));
         button->setToolTip(QString::fromStdString(module.moduleCode.value_or("")));
         const ModuleDashboardRequest opened{module.moduleCode, _entityType, _request.appInstance};
-        connect(button, &TileButton::clicked, this, [this, opened] {
-            if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                navigator->push([&] { return screenLaunchers().moduleDashboard(_worker, opened); });
-        });
+        connect(button, &TileButton::clicked, this, [this, opened] { navigateToModuleDashboard(_worker, this, opened); });
         buttons << button;
     }
     if (!buttons.isEmpty())

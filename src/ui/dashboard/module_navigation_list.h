@@ -19,7 +19,6 @@ class CoreWorker;
 class TileButton;
 
 struct ModuleListRequest {
-    std::optional<std::vector<DashboardTile>> buttons{};  // the configuration tiles to show
     std::optional<EntityType> entityType{};
     std::optional<AppInstance> appInstance{};
     std::optional<ModuleGroupType> moduleGroupType{};

@@ -7,22 +7,20 @@
 
 namespace plexar {
 
-QuickSearchIcon::QuickSearchIcon(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent)
+QuickSearchIcon::QuickSearchIcon(CoreWorker& worker, QWidget* parent)
     : QToolButton(parent)
 {
     setObjectName(QStringLiteral("quickSearchIcon"));
     setIcon(MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(selectedColorScheme().headerText), 24));
     setToolTip(tr("Quick search"));
     setAutoRaise(true);
-    connect(this, &QToolButton::clicked, this,
-            [this, &worker, appInstance = std::move(appInstance)] { openQuickSearch(worker, appInstance, this); });
+    connect(this, &QToolButton::clicked, this, [this, &worker] { openQuickSearch(worker, this); });
 }
 
-void QuickSearchIcon::openQuickSearch(CoreWorker& worker, const std::optional<AppInstance>& appInstance,
-                                      QWidget* context)
+void QuickSearchIcon::openQuickSearch(CoreWorker& worker, QWidget* context)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-        navigator->push([&] { return new QuickSearchScreen(worker, appInstance); });
+        navigator->push([&] { return new QuickSearchScreen(worker); });
 }
 
 }  // namespace plexar

@@ -35,8 +35,8 @@ QToolButton* barButton(const QString& icon, const QString& tip)
 
 }  // namespace
 
-QuickSearchScreen::QuickSearchScreen(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent)
-    : QWidget(parent), _worker(worker), _appInstance(std::move(appInstance)), _field(new QLineEdit),
+QuickSearchScreen::QuickSearchScreen(CoreWorker& worker, QWidget* parent)
+    : QWidget(parent), _worker(worker), _field(new QLineEdit),
       _search(barButton(QStringLiteral("search"), tr("Search"))), _clear(barButton(QStringLiteral("clear"), tr("Clear"))),
       _body(new QStackedLayout)
 {

@@ -4,11 +4,9 @@
 // change of the field of four characters or more searches again; typing a command word
 // ("cancel", "new", or "close" with "search") empties the field instead.
 #include <QWidget>
-#include <optional>
 #include <vector>
 
 #include "core/dashboard/quick_search.h"
-#include "core/definition/app_instance.h"
 
 class QLineEdit;
 class QStackedLayout;
@@ -25,8 +23,8 @@ public:
     static constexpr const char* kNoData = "No data found";
     static constexpr const char* kFailed = "No results found. Try with different criteria ";
 
-    // The instance is kept for the pages the hits open; the search does not depend on it.
-    QuickSearchScreen(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent = nullptr);
+    // Each hit opens with the instance found for its own application.
+    explicit QuickSearchScreen(CoreWorker& worker, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return _field; }
     QToolButton* searchButton() const { return _search; }
@@ -44,7 +42,6 @@ private:
     void showInBody(QWidget* content);
 
     CoreWorker& _worker;
-    std::optional<AppInstance> _appInstance;
     QLineEdit* _field;
     QToolButton* _search;
     QToolButton* _clear;

@@ -64,16 +64,15 @@ QWidget* noDataCard(const QString& text)
 
 }  // namespace
 
-TabScreen::TabScreen(CoreWorker& worker, TabScreenInputs inputs, QWidget* parent)
-    : QWidget(parent), _worker(worker), _inputs(std::move(inputs)),
-      _integrator(_inputs.tabHeaderId, _inputs.appInstance, _inputs.tabHeader),
-      _title(_inputs.tabHeader ? QString::fromStdString(_inputs.tabHeader->tabName.value_or("")) : tr("Tab"))
+TabScreen::TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget* parent)
+    : QWidget(parent), _worker(worker), _integrator(inputs.tabHeaderId, inputs.appInstance, inputs.tabHeader),
+      _title(inputs.tabHeader ? QString::fromStdString(inputs.tabHeader->tabName.value_or("")) : tr("Tab"))
 {
     setObjectName(QStringLiteral("tabScreen"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    if (_inputs.showAppBar.value_or(true))
+    if (inputs.showAppBar.value_or(true))
         layout->addWidget(new AppBar(_title, this));
     auto* body = new QWidget;
     _pages = new QStackedLayout(body);

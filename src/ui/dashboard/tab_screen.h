@@ -36,7 +36,7 @@ struct TabScreenInputs {
 class TabScreen final : public QWidget {
     Q_OBJECT
 public:
-    TabScreen(CoreWorker& worker, TabScreenInputs inputs, QWidget* parent = nullptr);
+    TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget* parent = nullptr);
 
     static constexpr const char* kNoDataFound = kTabNoDataFound;
 
@@ -60,7 +60,6 @@ private:
     QWidget* blockWidget(const TabBlock& block, const DeviceDetails& device);
 
     CoreWorker& _worker;
-    TabScreenInputs _inputs;
     TabHeaderIntegrator _integrator;
     QString _title;
     QStackedLayout* _pages;

@@ -5,13 +5,13 @@
 #include <array>
 #include <string_view>
 
-#include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/menu_tap_action.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/rounded_box.h"
 #include "ui/navigation/screen_launchers.h"
+#include "ui/navigation/shell_navigation.h"
 
 namespace plexar {
 namespace {
@@ -71,9 +71,7 @@ void PrimaryNavigationElement::onBoxTap()
     if (_fields.onTap) {
         _fields.onTap();
     } else if (_entityType == EntityType::modulePath) {
-        const ModuleDashboardRequest request{_fields.uriPath, _fields.parentEntityType, _fields.appInstance};
-        if (auto* navigator = ScreenNavigator::of(this))
-            navigator->push([&] { return screenLaunchers().moduleDashboard(_worker, request); });
+        navigateToModuleDashboard(_worker, this, {_fields.uriPath, _fields.parentEntityType, _fields.appInstance});
     } else if (!_fields.onPressed) {
         menuOnTapAction();
     } else if (_fields.uriPath && isLocalTablePathCode(*_fields.uriPath)) {

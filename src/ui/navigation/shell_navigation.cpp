@@ -84,4 +84,10 @@ void navigateToDefaultOracleDashboard(CoreWorker& worker, QWidget* context, cons
     navigator->replaceAll([&] { return dashboardScreenFor(worker, route); });
 }
 
+void navigateToModuleDashboard(CoreWorker& worker, QWidget* context, const ModuleDashboardRequest& request)
+{
+    if (ScreenNavigator* navigator = ScreenNavigator::of(context))
+        navigator->push([&] { return screenLaunchers().moduleDashboard(worker, request); });
+}
+
 }  // namespace plexar

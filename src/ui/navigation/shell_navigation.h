@@ -1,9 +1,9 @@
 #pragma once
 // The screen helpers that open pages: the search screen of a menu path (by its code or
-// id), a pinned form again, the home page, the user guide and the default Oracle
-// dashboard. The menu path is found on the core worker; the page then goes onto the
-// navigator of `context`. `done` gets whether a page opened: nothing opens when no menu
-// path was found.
+// id), a pinned form again, the home page, the user guide, the default Oracle dashboard
+// and a module's dashboard. The menu path is found on the core worker; the page then goes
+// onto the navigator of `context`. `done` gets whether a page opened: nothing opens when
+// no menu path was found.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@ class QWidget;
 namespace plexar {
 
 class CoreWorker;
+struct ModuleDashboardRequest;
 
 using OpenedCallback = std::function<void(bool opened)>;
 
@@ -35,5 +36,7 @@ void navigateToHomePage(CoreWorker& worker, QWidget* context);
 void navigateToUserGuide(CoreWorker& worker, QWidget* context);
 // Shows the default Oracle dashboard of `instance` as the only page.
 void navigateToDefaultOracleDashboard(CoreWorker& worker, QWidget* context, const AppInstance& instance);
+// Pushes the dashboard of the requested module.
+void navigateToModuleDashboard(CoreWorker& worker, QWidget* context, const ModuleDashboardRequest& request);
 
 }  // namespace plexar

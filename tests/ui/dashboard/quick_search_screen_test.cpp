@@ -39,7 +39,7 @@ protected:
         scene.window.resize(900, 600);
         scene.navigator->resize(scene.window.size());
         screen = qobject_cast<QuickSearchScreen*>(
-            scene.navigator->push([this] { return new QuickSearchScreen(scene.worker, std::nullopt); }));
+            scene.navigator->push([this] { return new QuickSearchScreen(scene.worker); }));
         scene.window.show();
     }
     void type(const QString& text)
