@@ -25,6 +25,7 @@ constexpr int kMargin = 16;
 constexpr int kHeaderHeight = 60;
 constexpr int kGap = 8;
 constexpr double kNameShare = 0.6;
+constexpr QRgb kNoticeGrey = 0xFF607D8B;
 
 enum Page { tilePage, failurePage };
 enum Body { loadingBody, textBody };
@@ -176,6 +177,8 @@ void GenericMessage::hideBox()
 {
     if (_hideMessage)
         _hideMessage(_messageBox);
+    else  // a tab page's message: its tab line shows it
+        customSnackBar(this, tr(kShownByItsTab), QColor::fromRgba(kNoticeGrey));
 }
 
 void GenericMessage::edit()

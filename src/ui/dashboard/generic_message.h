@@ -28,6 +28,9 @@ public:
 
     static constexpr const char* kNoNewMessage = "No new message";
     static constexpr const char* kLoading = "Loading...";
+    // What "Hide" says on a tile that has no hide action (one shown by a tab page).
+    static constexpr const char* kShownByItsTab =
+        "This message is part of its tab: take it off the tab to hide it.";
 
     const MessageBox& messageBox() const { return _messageBox; }
     // The shown message text; empty while loading or after a failure.

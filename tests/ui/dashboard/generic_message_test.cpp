@@ -103,7 +103,7 @@ TEST_F(GenericMessageTest, HideOnAStripTileClearsTheFlagsAndReadsTheStripAgain)
     EXPECT_EQ(flags.dump(), R"([{"show_in_dashboard":0,"show_in_navigator":0}])");
 }
 
-TEST_F(GenericMessageTest, ViewDataWithoutADataMenuPathSaysItsScreenIsNotAvailable)
+TEST_F(GenericMessageTest, ViewDataWithoutADataMenuPathAndHideWithoutAHideActionSayWhyNothingChanges)
 {
     QWidget window;
     GenericMessage* tile = new GenericMessage(worker, MessageBox::fromMap({{"message_data", "Plain"}}), {}, instance,
@@ -115,6 +115,11 @@ TEST_F(GenericMessageTest, ViewDataWithoutADataMenuPathSaysItsScreenIsNotAvailab
     ASSERT_TRUE(snack);
     EXPECT_EQ(snack->text().toStdString(), "The screen of \"View Data\" is not available here yet");
     EXPECT_EQ(tile->messageText(), "Plain");
+
+    entry(*tile, "Hide")->trigger();  // as on a tab page, which hands the tile no hide action
+    settle();
+    EXPECT_EQ(window.findChildren<SnackBar*>().last()->text(), GenericMessage::kShownByItsTab);
+    EXPECT_TRUE(tile->isVisibleTo(&window));
 }
 
 }  // namespace
