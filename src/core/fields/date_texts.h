@@ -32,7 +32,7 @@ struct TimeOfDay {
 
 struct DateAndTime {
     CivilDate date;
-    TimeOfDay time;
+    TimeOfDay time{};
 
     auto operator<=>(const DateAndTime&) const = default;
 };

@@ -17,10 +17,10 @@ struct FileDetails {
     bool isDirectory = false;
     std::string iconData;
     std::int64_t size = 0;
-    std::optional<std::string> content;
+    std::optional<std::string> content{};
     // For a symbolic link: the path it resolves to. The browser shows it beside the
     // entry's name and opens or hands on that path, never the link unseen.
-    std::optional<std::string> linkTarget;
+    std::optional<std::string> linkTarget{};
 
     // An entry of a listing: the full path as name and path, the icon of its kind.
     static FileDetails entry(const std::string& path, bool isDirectory, std::int64_t size);

@@ -21,7 +21,7 @@ namespace plexar {
 // per UTF-16 code unit (its low 8 bits).
 struct UnreadableFile {
     std::string text;
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> bytes{};
 
     static UnreadableFile fromText(const std::string& utf8Text);
     bool operator==(const UnreadableFile&) const = default;

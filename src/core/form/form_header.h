@@ -33,11 +33,11 @@ using FormFunctions = std::function<void(FormAction, FormHeaderBloc&)>;
 // An action offered by a loaded record: a link entry of the record or a locally
 // configured action.
 struct FormEntityAction {
-    std::optional<std::string> name;
-    std::optional<std::string> link;
-    std::optional<std::string> kind;
-    std::optional<ActionHeader> actionHeader;
-    std::optional<std::string> actionType;
+    std::optional<std::string> name{};
+    std::optional<std::string> link{};
+    std::optional<std::string> kind{};
+    std::optional<ActionHeader> actionHeader{};
+    std::optional<std::string> actionType{};
 
     std::string toString() const;
     bool operator==(const FormEntityAction&) const = default;
@@ -47,8 +47,8 @@ struct FormEntityAction {
 // the basic tab) and its kind (none for the basic and action tabs).
 struct FormTabTitle {
     std::optional<std::string> name;
-    std::optional<std::string> path;
-    std::optional<FormTabType> formTabType;
+    std::optional<std::string> path{};
+    std::optional<FormTabType> formTabType{};
 
     bool operator==(const FormTabTitle&) const = default;
 };

@@ -47,8 +47,8 @@ struct CollectionPanel {
     std::string title;  // the last "_" part of the name, capitalised at its humps
     FormHeaderPtr collection;
     std::vector<std::string> rowTitles;  // one per line document of the collection
-    std::vector<Json> rows;              // the values of each row
-    std::vector<std::vector<ChildLineMenuEntry>> rowMenus;  // the menu leading each row
+    std::vector<Json> rows{};              // the values of each row
+    std::vector<std::vector<ChildLineMenuEntry>> rowMenus{};  // the menu leading each row
 };
 
 using LinkPart = std::variant<LinkSpacer, LinkButton, UploadRow, CollectionPanel>;

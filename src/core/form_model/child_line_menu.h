@@ -33,7 +33,7 @@ public:
         const MenuPath* menuPath = nullptr;
         Json formData = Json::object();  // this row's values
         FormTabTitle formTabTitle;
-        std::optional<AppInstance> appInstance;
+        std::optional<AppInstance> appInstance{};
         FormHeaderPtr parentFormHeader;  // the record owning formHeader
     };
 

@@ -20,7 +20,7 @@ struct LineMenuSelection {
     const AppInstance* appInstance = nullptr;
     FormHeaderPtr tabDocument;       // owner of "items"
     FormHeaderPtr lineDocument;      // the row's line document
-    FormTabTitle formTabTitle;
+    FormTabTitle formTabTitle{};
     const MenuPath* menuPath = nullptr;
     FormHeaderPtr parentDocument;    // the record owning the tab: foreign-key values
     FormAction action = FormAction::add;

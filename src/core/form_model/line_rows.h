@@ -16,9 +16,9 @@ namespace plexar {
 // One choice from a row menu of a line collection.
 struct LineRowChoice {
     FormHeaderPtr tabDocument;     // owner of "items" and of the line documents
-    FormHeaderPtr parentDocument;  // the record owning the tab, when any
-    FormTabTitle formTabTitle;
-    std::optional<AppInstance> appInstance;  // the table's menu acts without one
+    FormHeaderPtr parentDocument{};  // the record owning the tab, when any
+    FormTabTitle formTabTitle{};
+    std::optional<AppInstance> appInstance{};  // the table's menu acts without one
     std::size_t index = 0;                   // the row's position
     FormAction action = FormAction::add;
     std::optional<Json> row{};  // the values the menu was opened on

@@ -22,8 +22,8 @@ namespace plexar {
 inline constexpr std::string_view kLoginToTheInstance = "Login to the instance";
 
 struct LookupDialogInput {
-    std::optional<AppInstance> appInstance;
-    std::optional<MenuFormField> menuFormField;
+    std::optional<AppInstance> appInstance{};
+    std::optional<MenuFormField> menuFormField{};
     std::optional<std::string> entityPath;
     std::optional<EntityType> entityType;
 };

@@ -19,8 +19,8 @@ namespace plexar {
 struct PrintJob {
     const PrintTemplate* printTemplate = nullptr;  // none: the default layout
     std::string title;
-    std::vector<MenuFormField> printFields;
-    LineTable lines;
+    std::vector<MenuFormField> printFields{};
+    LineTable lines{};
     std::string printDate;  // "yyyy-MM-dd"
     // The printed text of one template item (an ON_PRINT formula).
     std::function<std::string(const std::string& item)> printedText;

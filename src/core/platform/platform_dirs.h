@@ -8,9 +8,9 @@ namespace plexar {
 
 struct PlatformDirs {
     std::filesystem::path applicationSupport;
-    std::filesystem::path downloads;
-    std::filesystem::path temporary;
-    std::filesystem::path documents;
+    std::filesystem::path downloads{};
+    std::filesystem::path temporary{};
+    std::filesystem::path documents{};
 
     // All four folders below one root, for tests and portable installs.
     static PlatformDirs under(const std::filesystem::path& root);

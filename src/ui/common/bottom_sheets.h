@@ -11,7 +11,7 @@ namespace plexar {
 class MessageSheet;
 
 struct BottomSheetOptions {
-    std::optional<QColor> color;  // none: the scheme's header colour at 80 % opacity
+    std::optional<QColor> color{};  // none: the scheme's header colour at 80 % opacity
     bool hideCloseButton = false;
     bool showLoading = false;
 };

@@ -20,7 +20,7 @@ class StepFormView final : public QWidget {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void(int row, FormAction action)> onRowAction;  // add, duplicate
+        std::function<void(int row, FormAction action)> onRowAction{};  // add, duplicate
         std::function<void()> onSave;
     };
 

@@ -167,7 +167,7 @@ std::map<std::string, std::string> SearchCriteriaForm::values() const
         else if (auto* select = qobject_cast<SelectFormField*>(control))
             given[name] = select->comboBox()->currentData().toString().toStdString();
         else if (auto* toggle = qobject_cast<SwitchFormField*>(control))
-            given[name] = toggle->toggle()->isChecked() ? "1" : "";
+            given[name] = toggle->toggle()->isChecked() ? std::string("1") : std::string();
     }
     return given;
 }

@@ -32,12 +32,12 @@ class TableRowsModel;
 
 struct QorvaneTableOptions {
     // The fixed column holds these controls when given ...
-    ActionWidgetFactory actionWidget;
+    ActionWidgetFactory actionWidget{};
     // ... else a row menu, when both callbacks are given, run through `onRowAction`.
     ButtonAction cloudCompleteButtonAction;
     ButtonAction completeButtonAction;
     RowActionHandler onRowAction;
-    std::shared_ptr<const FormHeader> formHeader;  // describes the columns of a form table
+    std::shared_ptr<const FormHeader> formHeader{};  // describes the columns of a form table
     std::shared_ptr<const MenuPath> menuPath;      // its allow flags enable the row menu entries
     DeviceDetails device;                          // font size and screen height
 };

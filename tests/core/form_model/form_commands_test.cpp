@@ -75,8 +75,9 @@ TEST_F(FormCommandsTest, SaveGoesToTheStateMachineOnlyForTypesItCanSave)
         FormCommands commands(blocOn(document), navigator, screen, c.isCloud);
         commands.completeFormFunction(FormAction::save);
         EXPECT_EQ(published > 0, c.eventAdded);
-        if (c.eventAdded && c.type != EntityType::local)
+        if (c.eventAdded && c.type != EntityType::local) {
             EXPECT_EQ(document->formViewMode, FormViewMode::create);
+        }
     }
     EXPECT_TRUE(navigator.questions.empty());
 }

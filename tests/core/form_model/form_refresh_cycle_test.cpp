@@ -45,7 +45,7 @@ TEST_F(FormRefreshCycleTest, TabsStartOverOnlyWhenARefreshedFormMeetsARequest)
 
 TEST_F(FormRefreshCycleTest, ALoadedTabCompletesOnlyARefreshInProgress)
 {
-    for (const auto [before, after] : {std::pair{S::inProgress, S::completed}, std::pair{S::refresh, S::refresh},
+    for (const auto& [before, after] : {std::pair{S::inProgress, S::completed}, std::pair{S::refresh, S::refresh},
                                        std::pair{S::inactive, S::inactive}}) {
         GlobalStates::page.isFormRefreshed = before;
         FormRefreshCycle::onShown(K::loaded);

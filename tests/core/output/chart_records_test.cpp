@@ -79,7 +79,7 @@ protected:
 TEST_F(ChartDefinitionStore, SavingAnEditedChartUpdatesIt)
 {
     DbConnection& db = DbConnection::shared();
-    db.execute("DELETE FROM chart_definition");
+    ASSERT_TRUE(db.execute("DELETE FROM chart_definition"));
     const auto id = ChartDefinitionRepository::saveEntity(db, {{"chart_name", "Sales"}, {"chart_code", "null"}});
     ASSERT_TRUE(id) << id.error();
     const auto edited = ChartDefinitionRepository::saveEntity(
@@ -106,10 +106,10 @@ TEST_F(ChartDefinitionStore, FormOffersTheSavedQueriesOrNone)
         ADD_FAILURE() << column;
         return MenuFormField(column);
     };
-    DbConnection::shared().execute("DELETE FROM saved_search_result");
+    ASSERT_TRUE(DbConnection::shared().execute("DELETE FROM saved_search_result"));
     EXPECT_EQ(select("default_query_code").selectList, Json({{"NO_REPORT_CODE", "No Queries Defined"}}));
-    DbConnection::shared().execute("INSERT INTO saved_search_result (saved_result_name, saved_result_code) "
-                                   "VALUES ('A', 'Q1'), ('B', 'Q2')");
+    ASSERT_TRUE(DbConnection::shared().execute("INSERT INTO saved_search_result (saved_result_name, saved_result_code) "
+                                               "VALUES ('A', 'Q1'), ('B', 'Q2')"));
     EXPECT_EQ(select("default_query_code").selectList, Json({{"Q1", "Q1"}, {"Q2", "Q2"}}));
 
     const MenuFormField code = select("chart_code");

@@ -110,7 +110,7 @@ TEST_F(SavedSearchIntegratorTest, NotificationTakesTheFirstFlaggedQueryWhosePath
     saved(incidents, "u", "false", "false text");
     saved(424242, "u", 1, "path gone");
     EXPECT_FALSE(notificationSavedSearch()) << "no flag counts yet";
-    for (const Json flag : {Json("true"), Json("1"), Json(1)}) {
+    for (const Json& flag : {Json("true"), Json("1"), Json(1)}) {
         LocalDataRepository::executeSQL("DELETE FROM saved_search_result WHERE saved_result_code = 'on'");
         saved(incidents, "u", flag, "on");
         const auto found = notificationSavedSearch();

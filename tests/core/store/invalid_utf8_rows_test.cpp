@@ -75,14 +75,18 @@ TYPED_TEST(InvalidUtf8Row, PassesThroughEveryConversion)
     ASSERT_NE(jsonText(row).find(kReplacement), std::string::npos) << "the table has no TEXT column";
     const TypeParam record = TypeParam::fromMap(row);
 
-    if constexpr (requires { record.toString(); })
+    if constexpr (requires { record.toString(); }) {
         EXPECT_FALSE(record.toString().empty());
-    if constexpr (requires { record.toMapFromEntity(); })
+    }
+    if constexpr (requires { record.toMapFromEntity(); }) {
         EXPECT_NE(jsonText(record.toMapFromEntity()).find(kReplacement), std::string::npos);
-    if constexpr (requires { record.toMapForDb(); })
+    }
+    if constexpr (requires { record.toMapForDb(); }) {
         EXPECT_NE(jsonText(record.toMapForDb()).find(kReplacement), std::string::npos);
-    if constexpr (requires { record.toStringForDbInArray(); })
+    }
+    if constexpr (requires { record.toStringForDbInArray(); }) {
         EXPECT_NE(record.toStringForDbInArray().find(kReplacement), std::string::npos);
+    }
     if constexpr (requires { TypeParam::fromRepositoryRow(row); }) {
         // The typed reader refuses text under "id" and quotes it in its error.
         const auto typed = TypeParam::fromRepositoryRow(test::everyColumn<TypeParam>(kInvalidText));

@@ -27,8 +27,9 @@ TEST(TileButton, ALongLabelBreaksBetweenWordsIntoTwoLinesAndIsElidedBeyond)
         const QStringList lines = tile.labelLines();
         EXPECT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines.last().endsWith(QChar(0x2026)), c.elided);
-        if (!c.elided)
+        if (!c.elided) {
             EXPECT_EQ(lines.join(QLatin1Char(' ')), QString::fromLatin1(c.label));
+        }
         EXPECT_TRUE(tile.rect().contains(tile.labelRect())) << "the label stays on the tile";
         EXPECT_LT(tile.iconRect().bottom(), tile.labelRect().top());
         test::saveScreenshot(tile, QStringLiteral("tile_button_%1_lines").arg(lines.size()));

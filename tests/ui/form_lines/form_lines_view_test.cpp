@@ -12,10 +12,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include "core/form_model/line_rows.h"
 #include "core/state/global_states.h"
+#include "support/manual_animation_clock.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/window_device.h"
@@ -255,6 +257,7 @@ TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
 
 TEST_F(FormLinesViewTest, ALinesFieldsTakeTheirCellsWidthAndAllShowInItsPanel)
 {
+    test::ManualAnimationClock clock;
     FormLinesView view(worker, tabView(), tab, std::nullopt);
     view.show();
     QorExpansionTile* panel = view.listView()->panels().front();
@@ -263,7 +266,7 @@ TEST_F(FormLinesViewTest, ALinesFieldsTakeTheirCellsWidthAndAllShowInItsPanel)
     for (const int width : {1200, 360}) {
         SCOPED_TRACE(width);
         view.resize(width, 500);
-        QTest::qWait(QorExpansionTile::kAnimationMs + 50);
+        clock.advanceBy(std::chrono::milliseconds(QorExpansionTile::kAnimationMs));
         settle();
         const auto fields = panel->findChildren<GenericFormField*>();
         ASSERT_EQ(fields.size(), 2);
