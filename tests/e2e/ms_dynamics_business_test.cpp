@@ -130,9 +130,10 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
     }
 }
 
-// No company is assumed for the user: a search without one, or with one the service does
-// not have, says which setting to choose and what the service offers; the name alone is
-// enough, the id (for record links) coming from the service's company list.
+// A search without a company, or with one the service does not have (such as the start
+// value where the user chose none), says which setting to choose and what the service
+// offers; the name alone is enough, the id (for record links) coming from the service's
+// company list.
 TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows)
 {
     const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");

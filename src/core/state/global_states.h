@@ -54,9 +54,7 @@ struct GlobalSettings {
     std::optional<std::string> defaultEmployeeId;   // "DefaultEmployeeId"
     std::optional<std::string> defaultEmployeeName; // "DefaultEmployeeName"
     std::optional<std::string> d365bcCompanyId;     // "D365bcCompanyId"
-    // "D365bcCompanyName": empty until the user chooses the company; no company is
-    // assumed for the user.
-    std::string d365bcCompanyName;
+    std::string d365bcCompanyName = "CRONUS UK Ltd.";  // "D365bcCompanyName"
     // The QuickBooks company (realm) of URLs when the instance names none.
     std::string quickBookDefaultCompany = "9130350000000000000";  // "QuickBookDefaultCompany"
     std::optional<bool> dataSyncStatus;             // "PathSyncStatus"

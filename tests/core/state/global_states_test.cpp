@@ -93,7 +93,7 @@ TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
     EXPECT_EQ(s.actingUserName, "CLERK");
     EXPECT_EQ(s.selectedColorSchemeName, "Teal");
     EXPECT_EQ(s.actingUserId, "1");
-    EXPECT_EQ(s.d365bcCompanyName, "") << "no company is chosen for the user";
+    EXPECT_EQ(s.d365bcCompanyName, "CRONUS UK Ltd.");
     EXPECT_EQ(s.defaultMainDashboard, "DefaultDashboardOracle");
     EXPECT_TRUE(s.showExpansionTileForMenus);
     EXPECT_FALSE(s.dataSyncStatus.has_value());

@@ -713,8 +713,9 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "3_home_page", "3_browser_login");
     shot("4_dashboard");
 
-    // No company is assumed: a search says which setting to choose and what the service
-    // has. The company is picked from the service's list on the Settings screen.
+    // The start value of the company is not the service's: a search says which setting to
+    // choose and what the service has. The company is picked from the service's list on the
+    // Settings screen.
     auto* firstSearch = openAsPage(EntityType::msDynamicsBusiness, "Purchase Orders");
     ASSERT_TRUE(firstSearch);
     const std::size_t beforeSearch = service.server.requests().size();
@@ -722,7 +723,8 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     settle();
     shot("3_no_company");
     const QString told = sheetTexts().join("|");
-    EXPECT_TRUE(told.contains("No Business Central company is chosen (setting D365bcCompanyName)")) << told.toStdString();
+    EXPECT_TRUE(told.contains("The Business Central company D365bcCompanyName \"CRONUS UK Ltd.\" is not one of the "
+                              "service's companies")) << told.toStdString();
     EXPECT_TRUE(told.contains("\"CRONUS USA, Inc.\", \"My Company\"")) << told.toStdString();
     const auto noCompany = service.server.requests();
     ASSERT_EQ(noCompany.size(), beforeSearch + 1);
