@@ -71,11 +71,10 @@ MenuFormField settingField(const Setting& setting)
     if (setting.key == "InstalledApplicationCount")
         field.isReadonly = true;
     if (setting.inputType == InputType::defferedSelect) {
-        // A company of the Business Central back-end: its name or its id, listed by the
-        // instance of the bundled Business Central application.
+        // A company of the Business Central back-end: its name or its id.
         field.lovHrefPath = "companies";
         field.selectPathCode = "companies";
-        field.applicationCode = "D365BC";
+        field.applicationCode = "MsDynamicsBusiness";
         field.selectPathCodeFieldLabel = "name|displayName|id";
         field.selectPathCodeFieldName = setting.key == "D365bcCompanyName" ? "name" : "id";
     }

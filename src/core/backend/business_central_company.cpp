@@ -27,11 +27,13 @@ Result<std::vector<Company>> readCompanies(const CompanyList& companies)
         return Error{refusalMessage(answer->statusCode, answer->body)};
     const Json reply = Json::parse(answer->body, nullptr, /*allow_exceptions=*/false);
     if (!reply.is_object() || !reply.contains("value") || !reply["value"].is_array())
-        return Error{"the company list of the service holds no companies"};
+        return Error{"the reply to the company list is no list"};
     std::vector<Company> found;
     for (const Json& row : reply["value"])
         if (row.is_object() && row.value("name", Json()).is_string() && row.value("id", Json()).is_string())
             found.push_back({row["name"].get<std::string>(), row["id"].get<std::string>()});
+    if (found.empty())
+        return Error{"the company list of the service holds no companies"};
     return found;
 }
 

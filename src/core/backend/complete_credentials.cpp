@@ -8,16 +8,16 @@ namespace {
 
 constexpr std::string_view kBasic = "basic ";
 
-// Whether the value is a Basic entry whose password is empty (or that cannot be read).
+// Whether the value is a Basic entry that names a user without a password ("user:").
 bool lacksPassword(std::string_view value)
 {
     if (value.size() < kBasic.size() || !equalsIgnoringCase(value.substr(0, kBasic.size()), kBasic))
         return false;
     const auto pair = decodeBase64(trimText(value.substr(kBasic.size())));
     if (!pair)
-        return true;
+        return false;
     const auto colon = pair->find(':');
-    return colon == std::string::npos || colon + 1 == pair->size();
+    return colon != std::string::npos && colon > 0 && colon + 1 == pair->size();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// Basic credentials leave only whole: a request whose Basic entry holds no password
-// ("user:") would only be refused by the service, so it is not sent; the user is told
-// to type the password instead. That happens where no credential store keeps the
+// Basic credentials leave only whole: a request whose Basic entry names a user without a
+// password ("user:") would only be refused by the service, so it is not sent; the user is
+// told to type the password instead. That happens where no credential store keeps the
 // instance's password and the login did not give one.
 #include <optional>
 #include <string>

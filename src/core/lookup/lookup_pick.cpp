@@ -59,9 +59,6 @@ LookupRequest lookupRequestFor(const FieldDescription& description, FormHeader* 
     LookupRequest request;
     request.entityType = description.entityType.value_or(EntityType::oracleCloud);
     request.appInstance = instanceFor(description, request.entityType);
-    // A field of no back-end (a setting) looks up in the back-end of the instance it found.
-    if (!description.entityType && request.appInstance && request.appInstance->type)
-        request.entityType = *request.appInstance->type;
     if (const auto& definition = description.entityFormField) {
         for (const auto& name : {definition->selectPathCodeFieldLabel, definition->selectPathCodeFieldName})
             if (name)

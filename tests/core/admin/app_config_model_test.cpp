@@ -43,7 +43,7 @@ TEST(AppConfigModel, FieldsCarryTheirLabelsChoicesAndLookups)
         EXPECT_EQ(field.isReadonly.value_or(false), field.name == "InstalledApplicationCount") << field.name;
     EXPECT_EQ(fields[16].selectPathCodeFieldName, "name");
     EXPECT_EQ(fields[17].selectPathCodeFieldName, "id");
-    EXPECT_EQ(fields[17].applicationCode, "D365BC");
+    EXPECT_EQ(fields[17].applicationCode, "MsDynamicsBusiness");
 }
 
 TEST(AppConfigModel, ReadsStoredTextsAndLeavesMissingKeysEmpty)

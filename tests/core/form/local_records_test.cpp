@@ -227,18 +227,20 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
     test::ScopedServices keyringless(
         [](CoreServices& core) { core.secrets = std::make_shared<test::KeyringlessSecretStore>(); });
     const FormHeaderPtr made = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
-                                                         {"instance_name", "Desk"}, {"rest_type_code", "servicenow"},
+                                                         {"instance_name", "Desk"}, {"instance_code", "DESK"},
+                                                         {"rest_type_code", "servicenow"},
                                                          {"sequence", 1}, {"host_name", "https://h"},
                                                          {"user_name", "ana"}, {"password", "s3cret"}});
     save(made);
-    ASSERT_EQ(made->status, FormHeaderStatus::updated);
+    ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
     EXPECT_EQ(made->statusMessage, test::KeyringlessSecretStore::kWarning);
 
     const FormHeaderPtr without = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
-                                                            {"instance_name", "Desk 2"}, {"rest_type_code", "servicenow"},
+                                                            {"instance_name", "Desk 2"}, {"instance_code", "DESK_2"},
+                                                            {"rest_type_code", "servicenow"},
                                                             {"sequence", 2}, {"host_name", "https://h"}});
     save(without);
-    ASSERT_EQ(without->status, FormHeaderStatus::updated);
+    ASSERT_EQ(without->status, FormHeaderStatus::updated) << without->statusMessage.value_or("");
     EXPECT_EQ(without->statusMessage, std::nullopt) << "no secret given, nothing to say of them";
 }
 

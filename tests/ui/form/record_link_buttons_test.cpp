@@ -283,9 +283,9 @@ TEST_F(RecordLinkButtonsTest, AServiceNowReferenceShowsItsRecordAsOneRow)
         const int column = int(columns.indexOf(header));
         return column < 0 ? QString() : rows->index(0, column).data().toString();
     };
-    EXPECT_EQ(cellOfColumn("user_name"), "abel.tuter") << columns.join(",").toStdString();
-    EXPECT_EQ(cellOfColumn("name"), "Abel Tuter") << columns.join(",").toStdString();
-    EXPECT_FALSE(columns.contains("result")) << columns.join(",").toStdString();
+    EXPECT_EQ(cellOfColumn("User Name"), "abel.tuter") << columns.join(",").toStdString();
+    EXPECT_EQ(cellOfColumn("Name"), "Abel Tuter") << columns.join(",").toStdString();
+    EXPECT_FALSE(columns.contains("Result")) << columns.join(",").toStdString();
     links->show();
     test::saveScreenshot(*links, "record_link_buttons_service_now_reference");
 }

@@ -108,6 +108,7 @@ TEST_F(HomePageTest, WithoutACredentialStoreTheTypedPasswordServesTheSession)
     test::ScopedServices keyringless(
         [](CoreServices& core) { core.secrets = std::make_shared<test::KeyringlessSecretStore>(); });
     test::ServiceNowService service("integration.user", "Secr3t:pw");
+    service.add("incident", {{"short_description", "Unable to connect to email"}});
     test::TestInstance desk;
     desk.name = "Service Desk";
     desk.code = "DESK";
