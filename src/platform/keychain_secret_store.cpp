@@ -84,6 +84,12 @@ JobOutcome runEntryJob(const QString& service, const QString& key,
     });
 }
 
+// The credential store itself answered, whatever it found.
+bool answered(const JobOutcome& outcome)
+{
+    return outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound;
+}
+
 std::string failureText(const char* what, const JobOutcome& outcome)
 {
     return std::string("The credential store could not ") + what + " a secret: " + outcome.errorText.toStdString();
@@ -107,6 +113,7 @@ std::optional<std::string> KeychainSecretStore::get(const std::string& instanceC
 {
     if (!_inProcessOnly) {
         const auto read = runEntryJob<QKeychain::ReadPasswordJob>(_service, entryKey(instanceCode, name));
+        _answered = _answered || answered(read);
         if (read.error == QKeychain::NoError)
             return read.text.toStdString();
         if (read.error == QKeychain::EntryNotFound)
@@ -125,6 +132,7 @@ Result<> KeychainSecretStore::set(const std::string& instanceCode, const std::st
         const QString text = QString::fromStdString(value);
         const auto written = runEntryJob<QKeychain::WritePasswordJob>(
             _service, entryKey(instanceCode, name), [&text](auto& job) { job.setTextData(text); });
+        _answered = _answered || answered(written);
         if (written.error == QKeychain::NoError)
             return {};
         if (!fellBack(written.error))
@@ -137,6 +145,7 @@ Result<> KeychainSecretStore::remove(const std::string& instanceCode, const std:
 {
     if (!_inProcessOnly) {
         const auto removed = runEntryJob<QKeychain::DeletePasswordJob>(_service, entryKey(instanceCode, name));
+        _answered = _answered || answered(removed);
         if (removed.error == QKeychain::NoError || removed.error == QKeychain::EntryNotFound)
             return {};
         if (!fellBack(removed.error))
@@ -145,8 +154,15 @@ Result<> KeychainSecretStore::remove(const std::string& instanceCode, const std:
     return _inProcess.remove(instanceCode, name);
 }
 
-std::optional<std::string> KeychainSecretStore::warning() const
+std::optional<std::string> KeychainSecretStore::warning()
 {
+    if (!_answered && !_inProcessOnly) {
+        // A name no secret has: instance codes are never empty.
+        const auto probe = runEntryJob<QKeychain::ReadPasswordJob>(_service, entryKey("", "availability"));
+        _answered = answered(probe);
+        if (!_answered)
+            fellBack(probe.error);
+    }
     return _inProcessOnly ? std::optional<std::string>(kFallbackWarning) : std::nullopt;
 }
 

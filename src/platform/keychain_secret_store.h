@@ -1,7 +1,7 @@
 #pragma once
 // Secrets kept in the desktop's credential store (Keychain, Credential Manager, the
 // Secret Service or KWallet) through qtkeychain. Where the system offers none, as on a
-// headless machine without a secret service, secrets are kept only for the running
+// desktop without a running keyring service, secrets are kept only for the running
 // process and `warning()` says so; the switch is made once and logged once.
 //
 // Each call returns when its credential-store job has finished. The jobs run on the
@@ -17,7 +17,9 @@ namespace plexar {
 class KeychainSecretStore final : public SecretStore {
 public:
     static constexpr const char* kFallbackWarning =
-        "Passwords are kept only until the program closes: no credential store is available.";
+        "Passwords and client secrets cannot be stored: no credential store (keyring) is running. "
+        "They are kept only until the program closes; after a restart, type the password on the login "
+        "page and the client secret of an OAuth2 instance on its login page.";
 
     // Secrets are filed under the service name; tests use one of their own.
     explicit KeychainSecretStore(QString service = QStringLiteral("Qorvane Plexar"));
@@ -25,7 +27,9 @@ public:
     std::optional<std::string> get(const std::string& instanceCode, const std::string& name) override;
     Result<> set(const std::string& instanceCode, const std::string& name, const std::string& value) override;
     Result<> remove(const std::string& instanceCode, const std::string& name) override;
-    std::optional<std::string> warning() const override;
+    // Before any other call has told whether the credential store answers, a read of an
+    // entry that is never written asks it.
+    std::optional<std::string> warning() override;
 
 private:
     // Whether the job's error means there is no credential store; if so, switches to
@@ -33,6 +37,7 @@ private:
     bool fellBack(int jobError);
 
     QString _service;
+    bool _answered = false;  // the credential store has answered a job
     bool _inProcessOnly = false;
     InMemorySecretStore _inProcess;
 };

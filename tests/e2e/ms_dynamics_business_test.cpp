@@ -130,6 +130,59 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
     }
 }
 
+// A search without a company, or with one the service does not have (such as the start
+// value where the user chose none), says which setting to choose and what the service
+// offers; the name alone is enough, the id (for record links) coming from the service's
+// company list.
+TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows)
+{
+    const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
+    const auto definition = application.openMenuPath(path);
+    auto& settings = GlobalStates::settings;
+    const std::string offered = "\"CRONUS USA, Inc.\", \"My Company\"";
+    const std::string companies = "GET " + kRoot + "/companies";
+
+    settings.d365bcCompanyName.clear();
+    settings.d365bcCompanyId.reset();
+    const std::string none = failedSearchMessage(instance, path, definition);
+    EXPECT_NE(none.find("No Business Central company is chosen (setting D365bcCompanyName)"), std::string::npos)
+        << none;
+    EXPECT_NE(none.find(offered), std::string::npos) << none;
+    EXPECT_EQ(server.received(), std::vector<std::string>{companies}) << "no purchase order is asked for";
+
+    const std::string unknownName =
+        "The Business Central company D365bcCompanyName \"CRONUS UK Ltd.\" is not one of the service's companies";
+    settings.d365bcCompanyName = "CRONUS UK Ltd.";
+    const std::string unknown = failedSearchMessage(instance, path, definition);
+    EXPECT_NE(unknown.find(unknownName), std::string::npos) << unknown;
+    EXPECT_NE(unknown.find(offered), std::string::npos) << unknown;
+    EXPECT_EQ(server.received().back(), companies);
+
+    // With an id beside it, the name goes to the service, whose refusal is told the same way.
+    settings.d365bcCompanyId = kCompanyId;
+    const std::string refused = failedSearchMessage(instance, path, definition);
+    EXPECT_NE(refused.find(unknownName), std::string::npos) << refused;
+    const auto sent = server.received();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2].substr(0, sent[sent.size() - 2].find('?')), "GET " + kRoot + "/purchaseOrders");
+    EXPECT_EQ(sent.back(), companies);
+
+    settings.d365bcCompanyName = kCompanyName;
+    settings.d365bcCompanyId.reset();
+    const auto page = searchFirstPage(instance, path, definition);
+    EXPECT_EQ(settings.d365bcCompanyId, kCompanyId);
+    ASSERT_FALSE(page->searchResult->items->empty());
+    const Json row = page->searchResult->items->front();
+    const std::optional<std::string> link = CommonUtils::getLinkForDynamics(*definition, row);
+    ASSERT_TRUE(link) << "a row of the search has its record link";
+    const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
+    EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
+    const std::string opened = "GET " + kRoot + "/companies(" + kCompanyId + ")/purchaseOrders("
+                               + row["id"].get<std::string>() + ")";
+    const auto asked = server.received();
+    EXPECT_NE(std::ranges::find(asked, opened), asked.end()) << opened;
+}
+
 TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
 {
     const auto vendors =

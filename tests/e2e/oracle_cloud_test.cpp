@@ -15,6 +15,7 @@
 #include "form_links/form_tab_data.h"
 #include "form_links/record_links.h"
 #include "form/record_delete.h"
+#include "posting/rest_transaction_poster.h"
 #include "lookup/lookup_search.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
@@ -95,6 +96,8 @@ public:
         server.on("POST", resource, [this](const auto& r, const auto& m) { return create(r, m[1]); });
         server.on("PATCH", resource + "/(\\d+)",
                   [this](const auto& r, const auto& m) { return update(r, m[1], m[2]); });
+        server.on("PATCH", resource + "/(\\d+)/child/(\\w+)/(\\d+)",
+                  [this](const auto& r, const auto& m) { return updateChild(r, m[1], m[2], m[3], m[4]); });
         server.on("DELETE", resource + "/(\\d+)", [this](const auto&, const auto& m) { return remove(m[1], m[2]); });
         server.requireAuthorization(kBasicLogin);
         _childLinkHost = server.baseUrl();
@@ -111,6 +114,13 @@ public:
     {
         std::lock_guard lock(_mutex);
         return _resources.at(resource).at("items");
+    }
+
+    // The rows of the item's child collection.
+    Json children(const std::string& resource, const std::string& key, const std::string& child) const
+    {
+        std::lock_guard lock(_mutex);
+        return _resources.at(resource).at("children").at(child).at("items").at(key);
     }
 
     ServiceServer server;
@@ -195,19 +205,25 @@ private:
     }
 
     // The record of a write, when the service takes it: the ADF item type, a JSON object,
-    // and only attributes the resource has.
-    Result<Json> writtenRecord(const RecordedRequest& request, const std::string& resource) const
+    // only attributes the item has, and a number for each number attribute.
+    static Result<Json> writtenRecord(const RecordedRequest& request, const Json& sample)
     {
         if (!request.header("Content-Type").value_or("").starts_with(kItemType))
             return Error{"415"};
         const Json record = Json::parse(request.body, nullptr, false);
         if (!record.is_object())
             return Error{"The payload is not a JSON object."};
-        const Json& sample = _resources.at(resource)["items"].front();
-        for (const auto& [name, value] : record.items())
+        for (const auto& [name, value] : record.items()) {
             if (!sample.contains(name))
                 return Error{"The attribute " + name + " is not defined in the resource."};
+            if (sample[name].is_number() && !value.is_number())
+                return Error{"The value of the attribute " + name + " is not a number."};
+        }
         return record;
+    }
+    Result<Json> writtenRecord(const RecordedRequest& request, const std::string& resource) const
+    {
+        return writtenRecord(request, _resources.at(resource)["items"].front());
     }
 
     FakeReply refused(const Error& error) const
@@ -245,6 +261,26 @@ private:
         Json& stored = _resources[resource]["items"][*index];
         stored.update(*record);
         return adf(200, withLinks(stored, resource), kItemType);
+    }
+
+    FakeReply updateChild(const RecordedRequest& request, const std::string& resource, const std::string& key,
+                          const std::string& child, const std::string& childKey)
+    {
+        std::lock_guard lock(_mutex);
+        Json& children = _resources[resource]["children"];
+        if (!children.contains(child) || !children[child]["items"].contains(key))
+            return ServiceServer::notFound();
+        const std::string keyName = children[child]["key"];
+        for (Json& row : children[child]["items"][key]) {
+            if (textForm(row[keyName]) != childKey)
+                continue;
+            auto record = writtenRecord(request, row);
+            if (!record)
+                return refused(Error{record.error()});
+            row.update(*record);
+            return adf(200, row, kItemType);
+        }
+        return ServiceServer::notFound();
     }
 
     FakeReply remove(const std::string& resource, const std::string& key)
@@ -471,6 +507,35 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
     EXPECT_EQ(server.lastRequest().path, kRoot + "/purchaseOrders/300101/child/lines");
     EXPECT_EQ(open(), lines);
     EXPECT_EQ(server.requests().size(), sent);
+}
+
+// A line's number typed in the lines' table is text; the service takes numbers only as
+// numbers, so they leave as numbers, as for the Dynamics kinds.
+TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
+{
+    const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
+    LovPreloadQueue queue;
+    const FormHeaderPtr tab = FormTabData::getDataForOthersTab(order, "ORA_PURCHASE_ORDER_LINES",
+                                                               "Purchase Order Lines", FormViewMode::update, instance,
+                                                               queue);
+    ASSERT_TRUE(tab);
+    const Json row = tab->formData->at("items").at(0);
+    const std::string href = selfHref(row);
+    EXPECT_EQ(href, server.baseUrl() + kRoot + "/purchaseOrders/300100/child/lines/1");
+
+    // The line as the save walk posts it: its changes under its own address.
+    const FormHeaderPtr line = FormHeader::withEntity(href, tab->entityDefinition);
+    line->formViewMode = FormViewMode::update;
+    line->formData = row;
+    *line->changedData = Json{{href, {{"Quantity", "12"}, {"Price", "260.5"}, {"Description", "Desk 42"}}}};
+    RestTransactionPoster().saveCloudEntityChangedData(instance, *line);
+
+    EXPECT_EQ(line->status, FormHeaderStatus::updated) << line->statusMessage.value_or("");
+    EXPECT_EQ(server.received().back(), "PATCH " + kRoot + "/purchaseOrders/300100/child/lines/1");
+    EXPECT_EQ(server.lastRequest().body, R"({"Quantity":12,"Price":260.5,"Description":"Desk 42"})");
+    const Json stored = service.children("purchaseOrders", "300100", "lines").at(0);
+    EXPECT_EQ(stored["Quantity"], 12);
+    EXPECT_EQ(stored["Description"], "Desk 42");
 }
 
 TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)

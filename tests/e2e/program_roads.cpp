@@ -26,6 +26,28 @@ std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path)
     return withChildren;
 }
 
+// The search screen of the menu path with each criterion's value typed into its field
+// and its condition chosen.
+SearchScreenActions searchActions(const AppInstance& instance, const MenuPath& path,
+                                  std::shared_ptr<EntityDefinition> definition, const std::vector<SearchCriteria>& typed)
+{
+    SearchScreenActions actions;
+    actions.entityDefinition = std::move(definition);
+    actions.searchFormHeader = FormHeader::noParams();
+    actions.criteriaFormHeader = FormHeader::path("search_criteria");
+    actions.validateForm = [] { return true; };
+    actions.menuPath = path;
+    actions.appInstance = instance;
+    for (const SearchCriteria& criterion : typed) {
+        MenuFormField field(criterion.fieldName);
+        field.textEditingController = criterion.fieldValue;
+        field.isValueChanged = true;
+        actions.searchFormHeader->formFields->push_back(field);
+        (*actions.criteriaFormHeader->changedData)["search_criteria"]["0"][criterion.fieldName] = criterion.condition;
+    }
+    return actions;
+}
+
 }  // namespace
 
 Json readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query)
@@ -49,24 +71,21 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
                                                      std::shared_ptr<EntityDefinition> definition,
                                                      const std::vector<SearchCriteria>& typed)
 {
-    SearchScreenActions actions;
-    actions.entityDefinition = std::move(definition);
-    actions.searchFormHeader = FormHeader::noParams();
-    actions.criteriaFormHeader = FormHeader::path("search_criteria");
-    actions.validateForm = [] { return true; };
-    actions.menuPath = path;
-    actions.appInstance = instance;
-    for (const SearchCriteria& criterion : typed) {
-        MenuFormField field(criterion.fieldName);
-        field.textEditingController = criterion.fieldValue;
-        field.isValueChanged = true;
-        actions.searchFormHeader->formFields->push_back(field);
-        (*actions.criteriaFormHeader->changedData)["search_criteria"]["0"][criterion.fieldName] = criterion.condition;
-    }
+    SearchScreenActions actions = searchActions(instance, path, std::move(definition), typed);
     const SearchButtonOutcome outcome = pressSearchButton(actions, SearchButton::search);
     if (outcome.failed || (outcome.message && outcome.message != kNoResultsFound))
         ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " failed: " << *outcome.message;
     return actions.searchResultService;
+}
+
+std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,
+                                std::shared_ptr<EntityDefinition> definition)
+{
+    SearchScreenActions actions = searchActions(instance, path, std::move(definition), {});
+    const SearchButtonOutcome outcome = pressSearchButton(actions, SearchButton::search);
+    if (!outcome.message || outcome.message == kNoResultsFound)
+        ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " did not fail";
+    return outcome.message.value_or("");
 }
 
 FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,

@@ -35,6 +35,11 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
                                                      std::shared_ptr<EntityDefinition> definition,
                                                      const std::vector<SearchCriteria>& typed = {});
 
+// What the search screen of the menu path says when its search, without criteria,
+// fails; a search that does not fail fails the test.
+std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,
+                                std::shared_ptr<EntityDefinition> definition);
+
 // The form service of a record opened from a search row of the menu path: its document
 // at `link` (the record link the program built; none where the type finds the record by
 // the row's keys), `row` as the data the search row hands over, the menu path with its

@@ -73,6 +73,19 @@ TEST_F(KeychainSecretStoreTest, ServesTheWorkerThreadWhileTheMainThreadRunsItsEv
     EXPECT_EQ(store.get("FIN_PROD", "password"), "from the worker");
 }
 
+TEST_F(KeychainSecretStoreTest, AskedFirstTheStoreTellsWhetherSecretsCanBeKept)
+{
+    const auto warning = store.warning();  // no secret was read or written before
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        ASSERT_TRUE(warning.has_value()) << "no session bus, so no credential store";
+    }
+    if (warning) {
+        EXPECT_EQ(*warning, KeychainSecretStore::kFallbackWarning);
+        EXPECT_EQ(std::count(logLines.begin(), logLines.end(), KeychainSecretStore::kFallbackWarning), 1);
+    }
+    EXPECT_EQ(store.warning(), warning) << "asked once";
+}
+
 TEST_F(KeychainSecretStoreTest, WithoutACredentialStoreWarnsOnceAndKeepsSecretsInProcess)
 {
     const std::string secretValue = "correct-horse-battery";

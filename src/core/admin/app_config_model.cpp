@@ -1,6 +1,7 @@
 #include "admin/app_config_model.h"
 
 #include "platform/preference_store.h"
+#include "state/global_states.h"
 
 namespace plexar {
 namespace {
@@ -118,9 +119,42 @@ StoredSettings readSettings(const PreferenceStore& store, FormFields fields)
     return stored;
 }
 
+namespace {
+
+constexpr const char* kCompanyName = "D365bcCompanyName";
+constexpr const char* kCompanyId = "D365bcCompanyId";
+
+// The changes with the company's id cleared when only its name changed: the id of the
+// company chosen before would not match.
+Json withCompanyIdFollowingName(Json changes)
+{
+    if (changes.contains(kCompanyName) && !changes.contains(kCompanyId))
+        changes[kCompanyId] = nullptr;
+    return changes;
+}
+
+void applyCompanyChoice(const Json& changes)
+{
+    const auto text = [&](const char* key) {
+        const auto found = changes.find(key);
+        return found != changes.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    if (!changes.contains(kCompanyName) && !changes.contains(kCompanyId))
+        return;
+    auto& settings = GlobalStates::settings;
+    if (changes.contains(kCompanyName))
+        settings.d365bcCompanyName = text(kCompanyName);
+    const std::string id = text(kCompanyId);
+    settings.d365bcCompanyId = id.empty() ? std::nullopt : std::optional(id);
+}
+
+}  // namespace
+
 void saveSettings(PreferenceStore& store, const Json& changedValues)
 {
-    for (const auto& [key, value] : changedValues.items()) {
+    const Json changes = withCompanyIdFollowingName(changedValues);
+    applyCompanyChoice(changes);
+    for (const auto& [key, value] : changes.items()) {
         if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) {
             if (store.contains(key))
                 store.remove(key);

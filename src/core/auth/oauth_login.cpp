@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "auth/after_login.h"
+#include "auth/open_in_browser.h"
 #include "auth/pkce.h"
 #include "backend/oauth2_client.h"
 #include "state/global_states.h"
@@ -103,7 +104,12 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::run()
     return finish(waitForAnswer());
 }
 
-Result<> OAuthLogin::start()
+void OAuthLogin::useClientSecret(std::string secret)
+{
+    _instance.secret = std::move(secret);
+}
+
+Result<LoginStart> OAuthLogin::start()
 {
     if (!currentListener())
         return Error{"Invalid Port: " + invalidPortMessage(_redirect.port)};
@@ -122,9 +128,10 @@ Result<> OAuthLogin::start()
     auto url = _grant->authorizationUrl();
     if (!url)
         return Error{url.error()};
-    if (!_context.launcher->canLaunch(*url) || !_context.launcher->launch(*url))
+    if (!OpenInBrowser::isWebAddress(*url))
         return Error{"Could not launch " + *url};
-    return {};
+    const bool opened = _context.launcher->canLaunch(*url) && _context.launcher->launch(*url);
+    return LoginStart{*url, opened};
 }
 
 std::optional<QueryParams> OAuthLogin::waitForAnswer()

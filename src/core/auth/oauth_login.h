@@ -19,6 +19,14 @@
 
 namespace plexar {
 
+// How a login started: the address the user signs in at, and whether the system browser
+// opened it. Where none could be launched the user opens the address elsewhere, and the
+// listener waits all the same.
+struct LoginStart {
+    std::string authorizationUrl;
+    bool browserOpened = false;
+};
+
 struct OAuthLoginContext {
     std::shared_ptr<HttpTransport> transport;
     std::shared_ptr<UrlLauncher> launcher;
@@ -38,8 +46,11 @@ public:
     // "Invalid Port" dialog text for a listener that could not be bound.
     static std::string invalidPortMessage(int port);
 
-    // Opens the authorization URL in the browser.
-    Result<> start();
+    // The client secret typed at login, for an instance whose secret no store keeps.
+    void useClientSecret(std::string secret);
+    // Opens the authorization URL in the browser. Fails without a listener, without
+    // client id or secret, and for an authorization URL that is no web address.
+    Result<LoginStart> start();
     // Waits at the listener for the browser's answer; none after the time limit, after
     // `cancel`, or without a listener.
     std::optional<QueryParams> waitForAnswer();
@@ -48,7 +59,7 @@ public:
     // instances of that id receive the tokens and the answer's parameters, and the
     // instance joins the active sessions.
     Result<std::shared_ptr<OAuth2Client>> finish(const std::optional<QueryParams>& answer);
-    // The three steps in one go.
+    // The three steps in one go (the wait also when no browser opened).
     Result<std::shared_ptr<OAuth2Client>> run();
     // Closes the listener; a waiting run ends with an error.
     void cancel();

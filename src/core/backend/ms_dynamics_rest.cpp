@@ -1,11 +1,13 @@
 #include "backend/ms_dynamics_rest.h"
 
+#include "backend/business_central_company.h"
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
 #include "state/global_states.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
+#include "util/url_join.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -26,7 +28,7 @@ RestAnswer MsDynamicsRest::get(const std::optional<std::string>& url)
 {
     if (!url)
         return std::optional<HttpResponse>();
-    return answered(send("GET", _updateUrlWithCompany(*url), requestHeaders()));
+    return sendInCompany("GET", *url, requestHeaders());
 }
 
 RestAnswer MsDynamicsRest::post(const std::string& url, const Json& data, std::optional<HrefLinkType>)
@@ -35,7 +37,7 @@ RestAnswer MsDynamicsRest::post(const std::string& url, const Json& data, std::o
     std::optional<std::string> body;
     if (getClientForRest() || !cleaned.empty())
         body = jsonBody(cleaned);
-    return answered(send("POST", _updateUrlWithCompany(url), requestHeaders(), std::move(body)));
+    return sendInCompany("POST", url, requestHeaders(), std::move(body));
 }
 
 RestAnswer MsDynamicsRest::put(const std::string& url, const Json& data)
@@ -53,12 +55,32 @@ RestAnswer MsDynamicsRest::delete_(const std::string& url)
     return sendIfMatch("DELETE", url, std::nullopt);
 }
 
+bool MsDynamicsRest::takesCompanyParameter(const std::string& url) const
+{
+    return appInstance().type == EntityType::msDynamicsBusiness && url.find("company") == std::string::npos
+           && url.find("companies") == std::string::npos;
+}
+
+RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::string& url, const HeaderMap& headers,
+                                         std::optional<std::string> body)
+{
+    if (!takesCompanyParameter(url))
+        return answered(send(method, url, headers, std::move(body)));
+    const auto companies = [this] { return send("GET", joinUrl({appInstance().hostName.value_or(""), "companies"}),
+                                                requestHeaders()); };
+    if (auto chosen = business_central::completeCompany(companies); !chosen)
+        return Error{chosen.error()};
+    auto sent = send(method, _updateUrlWithCompany(url), headers, std::move(body));
+    if (sent && (sent->statusCode == 400 || sent->statusCode == 404))
+        if (auto unknown = business_central::unknownCompany(companies))
+            return Error{*unknown};
+    return answered(std::move(sent));
+}
+
 std::string MsDynamicsRest::_updateUrlWithCompany(const std::string& url) const
 {
     const std::string& company = GlobalStates::settings.d365bcCompanyName;
-    if (appInstance().type != EntityType::msDynamicsBusiness || !StringExtension::isNotNull(company))
-        return url;
-    if (url.find("company") != std::string::npos || url.find("companies") != std::string::npos)
+    if (!takesCompanyParameter(url) || !StringExtension::isNotNull(company))
         return url;
     // An OData text literal doubles its quotes; the literal then travels percent-encoded.
     std::string literal = company;
@@ -96,7 +118,7 @@ RestAnswer MsDynamicsRest::sendIfMatch(std::string_view method, const std::strin
         return std::optional<HttpResponse>();
     HeaderMap headers = requestHeaders();
     headers["If-Match"] = **etag;
-    return answered(send(method, _updateUrlWithCompany(url), headers, std::move(body)));
+    return sendInCompany(method, url, headers, std::move(body));
 }
 
 HeaderMap MsDynamicsRest::requestHeaders()

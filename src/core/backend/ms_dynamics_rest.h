@@ -2,7 +2,8 @@
 // The client of Dynamics 365 instances: Finance and Operations (msDynamics) and Business
 // Central (msDynamicsBusiness). Two OData habits on top of the shared client:
 // - Business Central requests that name no company get the company of the settings as
-//   the query parameter company='<name>';
+//   the query parameter company='<name>' (business_central_company.h: a company must be
+//   chosen, and one the service does not have is named as such);
 // - put, patch and delete read the record first and are conditional on its
 //   "@odata.etag" ("If-Match"); without an etag nothing is sent and there is no answer.
 // The plain path carries the instance's own headers.
@@ -26,8 +27,15 @@ public:
     RestAnswer delete_(const std::string& url) override;
 
 private:
-    // The URL as Business Central wants it: with the company parameter unless the text
-    // already speaks of "company" or "companies", or no company name is set.
+    // A Business Central URL that does not already speak of "company" or "companies".
+    bool takesCompanyParameter(const std::string& url) const;
+    // Sends to the URL as Business Central wants it; a URL that takes the company
+    // parameter goes only with a chosen company, and a 400 or 404 to it fails with a
+    // clear message when the company is not the service's.
+    RestAnswer sendInCompany(std::string_view method, const std::string& url, const HeaderMap& headers,
+                             std::optional<std::string> body = std::nullopt);
+    // The URL as Business Central wants it: with the company parameter when it takes one
+    // and a company name is set.
     std::string _updateUrlWithCompany(const std::string& url) const;
     // The "@odata.etag" of the record at `url`, read with get; none when the reply has
     // none, an error when the read fails or its body is no JSON object.

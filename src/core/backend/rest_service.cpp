@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "backend/complete_credentials.h"
 #include "backend/external_rest.h"
 #include "backend/upload_file.h"
 #include "backend/log_redaction.h"
@@ -241,6 +242,8 @@ Result<HttpResponse> RestService::send(std::string_view method, const std::strin
             continue;
         request.headers.emplace_back(name, value);
     }
+    if (auto refusal = incompleteCredentials(request.headers, _appInstance))
+        return Error{*refusal};
     return _transport->send(request);
 }
 

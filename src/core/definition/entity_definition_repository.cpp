@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 #include "definition/local_entity_definitions.h"
 #include "definition/menu_path.h"
 #include "state/global_states.h"
@@ -100,7 +101,7 @@ Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAns
     case 400: {
         const auto attributes = listedAttributes(reply.body);
         if (!attributes)
-            return Error{"the back-end refused the probe: " + reply.body};
+            return Error{"the back-end refused the probe: " + refusalMessage(reply.statusCode, reply.body)};
         repository.setEntityElementsOf(*attributes);
         return reply.statusCode;
     }
@@ -108,7 +109,7 @@ Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAns
         definition.errorMessage = std::string(EntityDefinitionRepository::kForbiddenMessage);
         return Error{definition.errorMessage.value()};
     default:
-        return Error{"the back-end answered " + std::to_string(reply.statusCode)};
+        return Error{"the back-end answered " + refusalMessage(reply.statusCode, reply.body)};
     }
 }
 

@@ -1,8 +1,8 @@
 // The shared course of the back-end reads: send, judge, complete or mark failed.
-#include <algorithm>
 #include <exception>
 
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 #include "form/load_completion.h"
 #include "form/record_loading.h"
 #include "util/log.h"
@@ -12,8 +12,6 @@
 
 namespace plexar {
 namespace {
-
-constexpr std::size_t kExcerptBytes = 120;
 
 // The exchange itself failed (no connection, refused TLS, a completion error): the
 // user learns why instead of meeting an empty form.
@@ -67,10 +65,10 @@ void readInto(FormHeaderRepository& repository, const AppInstance& instance, con
         return markRejected(document, "No reply from the back-end");
     const HttpResponse& reply = **answer;
     if (!statusAccepted(reply, read.accepted) || isHtml(reply))
-        return markRejected(document, rejectedReplyMessage(reply.statusCode, reply.body));
+        return markRejected(document, refusalMessage(reply.statusCode, reply.body));
     auto formData = formDataFromBody(reply.body, document.entityType());
     if (!formData)
-        return markRejected(document, rejectedReplyMessage(reply.statusCode, reply.body));
+        return markRejected(document, refusalMessage(reply.statusCode, reply.body));
     if (auto completed = fetchCloudEntityDetailsForSuccess(repository, headerMap(reply), std::move(*formData));
         !completed)
         markFailed(document, read.logPrefix, completed.error());
@@ -93,19 +91,6 @@ FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<A
         markFailed(*repository.formHeader, read.logPrefix, error.what());
     }
     return repository.formHeader;
-}
-
-std::string rejectedReplyMessage(int statusCode, std::string_view body)
-{
-    std::size_t length = std::min(body.size(), kExcerptBytes);
-    // Never cut a UTF-8 sequence in two.
-    while (length < body.size() && length > 0 && (static_cast<unsigned char>(body[length]) & 0xC0) == 0x80)
-        --length;
-    std::string excerpt(body.substr(0, length));
-    std::replace_if(excerpt.begin(), excerpt.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
-    if (length < body.size())
-        excerpt += "...";
-    return "HTTP " + std::to_string(statusCode) + ": " + std::string(trimText(excerpt));
 }
 
 std::string primaryKeyPartForEbs(const FormHeader& document)

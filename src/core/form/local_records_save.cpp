@@ -7,6 +7,7 @@
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "store/db_connection.h"
+#include "store/instance_secret_rows.h"
 #include "store/local_data_repository.h"
 #include "store/transaction.h"
 #include "util/common_utils.h"
@@ -73,6 +74,17 @@ void runTableWork(FormHeader& document, const std::string& table)
             document.statusMessage = failure.what();
         }
     }
+}
+
+// What the instance form tells after its save when the secrets typed in it cannot be
+// kept beyond the running program.
+std::optional<std::string> secretsNoticeOf(const FormHeader& document)
+{
+    if (!document.formData)
+        return std::nullopt;
+    const Json& data = *document.formData;
+    const bool inItems = data.contains("items") && data["items"].is_array() && !data["items"].empty();
+    return unkeptSecretsNotice(inItems ? data["items"][0] : data);
 }
 
 bool hasChangedField(const FormHeader& document)
@@ -243,6 +255,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(FormHeaderPtr formHeade
     }
     const bool headerIsNew = document.formViewMode == FormViewMode::create;
     const std::string headerTable = tableOf(document);
+    const auto secretsNotice = headerTable == kInstanceTable ? secretsNoticeOf(document) : std::nullopt;
     const auto failed = [&](const std::string& error) {
         document.status = FormHeaderStatus::updateFailed;
         document.statusMessage = error;
@@ -275,7 +288,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(FormHeaderPtr formHeade
         acceptSaved(*children[i], childRows[i]);
     if (*header && document.status != FormHeaderStatus::updateFailed) {
         document.status = FormHeaderStatus::updated;
-        document.statusMessage.reset();
+        document.statusMessage = secretsNotice;
     }
     return formHeader;
 }

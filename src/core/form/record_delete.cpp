@@ -1,6 +1,7 @@
 #include "form/record_delete.h"
 
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 #include "definition/app_instance.h"
 #include "definition/parse_to_string.h"
 #include "state/global_states.h"
@@ -120,7 +121,7 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
         return Error{"The back-end gave no answer to the delete"};
     const HttpResponse& response = **answer;
     if (!response.isSuccess())
-        return Error{"Delete failed with status " + std::to_string(response.statusCode) + ": " + response.body};
+        return Error{"Delete failed: " + refusalMessage(response.statusCode, response.body)};
     dropFromDocumentCache(document);
     return response.body;
 }

@@ -36,9 +36,6 @@ struct RecordRead {
 FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<AppInstance>& instance,
                          const RecordRead& read);
 
-// "HTTP <status>: <the first characters of the body>", line breaks as blanks.
-std::string rejectedReplyMessage(int statusCode, std::string_view body);
-
 // The key part appended to the entity URL of a record read without its own path:
 // "(A=1,B=2,)" from the primary-key fields of the definition that the form data holds,
 // else from the first of Rowid, rowid, Id, id that it holds, else "()".

@@ -138,7 +138,10 @@ FormHeaderPtr FormButtonElement::_childDocumentOf(Json result)
             .entityInstanceCode = recordDefinition ? recordDefinition->entityInstanceCode : std::nullopt,
         }));
     const FormHeaderPtr child = FormHeader::withEntity(_params.href, definition);
-    child->formData = CommonUtils::getDataFromRestResult(result, _params.formHeader->entityType());
+    // The reply sits under "items" as it came: its rows are where the back-end type keeps
+    // them (a ServiceNow reference answers its one record under "result").
+    const Json reply = result.is_object() && result.contains("items") ? result["items"] : result;
+    child->formData = CommonUtils::getDataFromRestResult(reply, _params.formHeader->entityType());
     child->formViewMode = FormViewMode::create;
     definition->elementNames = std::make_shared<std::vector<std::string>>();
     return child;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 #include "form/form_header_utils.h"
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
@@ -22,10 +23,11 @@ Json parsedOrDiscarded(const std::string& text)
     return Json::parse(text, nullptr, false);
 }
 
-// "Action Message : <body> ", the status standing in for an empty body.
+// "Action Message : <the service's words> ", the status standing in for an empty body.
 Json replyError(const HttpResponse& response)
 {
-    const std::string shown = response.body.empty() ? std::to_string(response.statusCode) : response.body;
+    const std::string shown =
+        response.body.empty() ? std::to_string(response.statusCode) : serviceWords(response.body);
     return Json{{"error", "Action Message : " + shown + " "}};
 }
 

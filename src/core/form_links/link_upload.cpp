@@ -1,6 +1,7 @@
 #include "form_links/link_upload.h"
 
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 
 namespace plexar {
 
@@ -22,9 +23,9 @@ void LinkUpload::fileUpload(const std::optional<AppInstance>& appInstance, const
     else if (!*answer)
         navigator.showBottomSheet("The file could not be uploaded: nothing was sent.", kFailureDeepOrange);
     else if (!(*answer)->isSuccess())
-        navigator.showBottomSheet("The file could not be uploaded (status " + std::to_string((*answer)->statusCode) +
-                                      "): " + (*answer)->body,
-                                  kFailureDeepOrange);
+        navigator.showBottomSheet(
+            "The file could not be uploaded: " + refusalMessage((*answer)->statusCode, (*answer)->body),
+            kFailureDeepOrange);
     else
         navigator.showBottomSheet(kUploaded, kSuccessGreen);
 }

@@ -1,6 +1,7 @@
 #include "form_model/line_actions.h"
 
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 #include "definition/menu_path_integrator.h"
 #include "form/local_records_repository.h"
 #include "util/value_text.h"
@@ -37,7 +38,7 @@ Result<std::string> deleteRecord(const FormHeader& lineDocument, const std::stri
     const HttpResponse& response = **answer;
     if (!response.isSuccess())
         return Error{"The record could not be deleted (status " + std::to_string(response.statusCode) +
-                     ").\nMessage from server : " + response.body};
+                     ").\nMessage from server : " + serviceWords(response.body)};
     return response.body;
 }
 

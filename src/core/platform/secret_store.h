@@ -23,9 +23,9 @@ public:
     // Removing a secret that is not kept succeeds.
     virtual Result<> remove(const std::string& instanceCode, const std::string& name) = 0;
 
-    // A text for the user when secrets are not kept as they should be (for example only
-    // until the program closes); none while all is well.
-    virtual std::optional<std::string> warning() const { return std::nullopt; }
+    // A text for the user when secrets cannot be kept as they should be (for example only
+    // until the program closes); none while all is well. May ask the store, once.
+    virtual std::optional<std::string> warning() { return std::nullopt; }
 };
 
 // Secrets kept only as long as the object: tests, and the fallback where the system

@@ -101,11 +101,11 @@ Request requestFor(const FormHeader& document, const AppInstance* instance, Json
     return {Method::patch, updateUrl(document, instance, entityPath), std::move(entry)};
 }
 
-// The request as the back-end reads it: both Dynamics kinds speak OData V4, which takes
-// numbers only as numbers.
+// The request as the back-end reads it: both Dynamics kinds (OData V4) and Oracle Cloud's
+// REST resources take numbers only as numbers.
 Request typedFor(const FormHeader& document, Request request)
 {
-    if (isDynamicsKind(document.entityType()))
+    if (isDynamicsKind(document.entityType()) || document.entityType() == EntityType::oracleCloud)
         request.body = withNumbersAsNumbers(std::move(request.body), document);
     return request;
 }

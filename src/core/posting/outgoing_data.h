@@ -30,7 +30,7 @@ void updateChangedData(const FormHeader& document, Json& map);
 
 // The map with the texts of the document's number fields (the fields of its definition
 // whose input type is number) that read as a JSON number turned into that number; other
-// values as they are. An OData V4 service refuses a number sent as text.
+// values as they are. OData V4 and Oracle Cloud services refuse a number sent as text.
 Json withNumbersAsNumbers(Json map, const FormHeader& document);
 
 // The map without its keys named "links" in any letter case.

@@ -1,5 +1,6 @@
 #include "posting/reply_handling.h"
 
+#include "backend/service_refusal.h"
 #include "state/global_states.h"
 #include "util/argb.h"
 #include "util/form_screen_utils.h"
@@ -153,7 +154,7 @@ std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& rep
         document.status = FormHeaderStatus::updated;
         updateFormDataAfterPost(document, replyMap);
     } else {
-        text = " " + replyText;
+        text = " " + serviceWords(replyText);
         document.status = FormHeaderStatus::updateFailed;
     }
     document.statusMessage = text;

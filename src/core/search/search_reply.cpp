@@ -1,6 +1,7 @@
 #include "search/search_reply.h"
 
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 #include "search/reply_json.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
@@ -56,11 +57,9 @@ std::optional<AppInstance> searchInstance(const SearchResult& result, const std:
 
 void readRefusal(SearchResult& result, const HttpResponse& response)
 {
-    if (response.statusCode != 400) {
-        result.errorMessage = "The server answered " + std::to_string(response.statusCode) + ": " + response.body;
+    result.errorMessage = refusalMessage(response.statusCode, response.body);
+    if (response.statusCode != 400)
         return;
-    }
-    result.errorMessage = response.body;
     result.answered = true;
     const auto names = requiredAttributes(response.body);
     if (!names.empty() && result.entityDefinition)

@@ -3,6 +3,7 @@
 #include "backend/log_redaction.h"
 #include "backend/request_origin.h"
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 #include "search/search_reply.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
@@ -65,7 +66,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findNonCloudSearchResultsS
     const HttpResponse& response = **sent;
     if (response.statusCode == 401) {
         result.errorMessage = "You don't have access to " + definition.entityName.value_or("") +
-                              ".\nMessage from server " + response.body;
+                              ".\nMessage from server " + serviceWords(response.body);
     } else if (response.statusCode != 200) {
         readRefusal(result, response);
     } else if (response.header("content-type").value_or("").ends_with("json") && !response.body.empty()) {

@@ -118,6 +118,17 @@ LoginOutcome InstanceLogin::login(AppInstance instance, const LoginCredentials& 
     if (!instance.type)
         instance.type = EntityType::oracleCloud;
     const LoginCredentials credentials = withStoredPassword(instance, typed);
+    if (credentialsRequired(&instance) && !hasCredentials(instance, typed)) {
+        outcome.bottomSheet = std::string(kEnterCredentialsMessage);
+        outcome.instance = std::move(instance);
+        return outcome;
+    }
+    // The session's requests carry the credentials of this login: those typed win over
+    // those stored, and are the only ones where no credential store keeps a password.
+    if (!credentials.userName.empty())
+        instance.userName = credentials.userName;
+    if (!credentials.password.empty())
+        instance.password = credentials.password;
 
     if (routeFor(instance) == LoginRoute::jwt) {
         Result<bool> accepted = Error{""};

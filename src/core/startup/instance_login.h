@@ -57,9 +57,11 @@ public:
     static std::optional<AppInstance> loadedInstance(std::int64_t id);
     static bool hasActiveSession(const AppInstance& instance);
 
-    // A login that is not an OAuth one: refused while the instance holds a session; a JWT
-    // instance posts the credentials and must get a token back; the others succeed at
-    // once. On success the caches are emptied and the session is recorded.
+    // A login that is not an OAuth one: refused while the instance holds a session, and
+    // without a user name and a password (typed or stored) where credentials are required;
+    // a JWT instance posts the credentials and must get a token back; the others succeed
+    // at once. On success the caches are emptied and the session is recorded, its
+    // instance holding the credentials of this login.
     static LoginOutcome login(AppInstance instance, const LoginCredentials& credentials);
 
     // Records the session of a successful login: sapHana, sapHanaCloud and oracleCloud

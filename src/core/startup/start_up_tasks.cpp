@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "platform/core_services.h"
 #include "platform/preference_store.h"
+#include "platform/secret_store.h"
 #include "startup/start_up_preferences.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -28,6 +30,11 @@ StartUpScreen startUpScreenFor(const Result<bool>& tasks)
     if (!tasks)
         return StartUpScreen::failureCard;
     return *tasks ? StartUpScreen::homePage : StartUpScreen::applicationCatalogue;
+}
+
+std::optional<std::string> secretsNotice()
+{
+    return coreServices().secrets->warning();
 }
 
 }  // namespace plexar

@@ -2,6 +2,8 @@
 // The work of every start and restart before the first screen: the settings are copied
 // from the preferences, then the instances offered for login are loaded from the local
 // database. Its outcome chooses the first screen. Runs on the core worker.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "util/result.h"
@@ -24,5 +26,9 @@ inline constexpr std::string_view kNoDefaultElementsMessage = "No default elemen
 Result<bool> runStartUpTasks(const PreferenceStore* store);
 
 StartUpScreen startUpScreenFor(const Result<bool>& tasks);
+
+// What the first screen tells about the instances' secrets: why they cannot be kept
+// (no credential store); none while they are.
+std::optional<std::string> secretsNotice();
 
 }  // namespace plexar

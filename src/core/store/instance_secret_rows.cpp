@@ -53,4 +53,14 @@ void forgetInstanceSecrets(const Json& deletedRow)
     }
 }
 
+std::optional<std::string> unkeptSecretsNotice(const Json& row)
+{
+    if (!row.is_object())
+        return std::nullopt;
+    for (const auto& [key, value] : row.items())
+        if (secretColumnOf(key) && StringExtension::isNotNull(value))
+            return instanceSecretStore().warning();
+    return std::nullopt;
+}
+
 }  // namespace plexar

@@ -26,4 +26,8 @@ Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>
 // After an instance row was deleted: nothing is kept under its code.
 void forgetInstanceSecrets(const Json& deletedRow);
 
+// The store's warning when the row gives a secret and the store cannot keep secrets
+// beyond the running program; none otherwise.
+std::optional<std::string> unkeptSecretsNotice(const Json& row);
+
 }  // namespace plexar

@@ -3,6 +3,7 @@
 #include <QStackedLayout>
 
 #include "core/state/global_states.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
@@ -21,7 +22,18 @@ MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
     // The tasks copy the preferences into the settings: the screens get the new copy
     // before the first of them is built.
     worker.call<Result<bool>>([] { return runStartUpTasks(GlobalStates::prefs); }, this, [this](Result<bool> tasks) {
-        sendSettings(_worker, this, [this, screen = startUpScreenFor(tasks)] { show(screen); });
+        sendSettings(_worker, this, [this, screen = startUpScreenFor(tasks)] {
+            show(screen);
+            tellAboutSecrets();
+        });
+    });
+}
+
+void MainScreenController::tellAboutSecrets()
+{
+    _worker.call<std::optional<std::string>>(secretsNotice, this, [this](std::optional<std::string> notice) {
+        if (notice)
+            showBottomSheet(this, QString::fromStdString(*notice));
     });
 }
 

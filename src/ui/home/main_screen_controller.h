@@ -1,7 +1,8 @@
 #pragma once
 // The first screen of every start and restart: a spinner while the start-up tasks run on
 // the core worker, then the screen their outcome chooses: the failure card, the
-// application catalogue, or the home page.
+// application catalogue, or the home page; over it, a sheet that says so when the
+// instances' secrets cannot be kept.
 #include <QWidget>
 
 #include "core/startup/start_up_tasks.h"
@@ -26,6 +27,7 @@ signals:
 
 private:
     void show(StartUpScreen screen);
+    void tellAboutSecrets();
 
     CoreWorker& _worker;
     QStackedLayout* _stack;

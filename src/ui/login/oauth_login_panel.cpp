@@ -1,6 +1,10 @@
 #include "ui/login/oauth_login_panel.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
@@ -16,20 +20,44 @@ OAuthLoginPanel::OAuthLoginPanel(CoreWorker& worker, AppInstance instance, OAuth
       _instance(std::move(instance)),
       _login(std::make_shared<OAuthLogin>(_instance, std::move(context))),
       _status(new QLabel(this)),
-      _button(new QPushButton(QString::fromStdString("Login to " + _instance.instanceName.value_or("")), this))
+      _button(new QPushButton(QString::fromStdString("Login to " + _instance.instanceName.value_or("")), this)),
+      _addressRow(new QWidget(this)),
+      _address(new QLineEdit(_addressRow))
 {
     auto* explanation = new QLabel(kExplanation, this);
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignCenter);
     _status->setWordWrap(true);
     _status->setAlignment(Qt::AlignCenter);
+    _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     _status->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(explanation);
+    if (!_instance.secret || _instance.secret->empty()) {
+        _secret = new QLineEdit(this);
+        _secret->setObjectName(QStringLiteral("clientSecret"));
+        _secret->setEchoMode(QLineEdit::Password);
+        _secret->setPlaceholderText(QStringLiteral("Client Secret"));
+        _secret->setToolTip(QString::fromLatin1(kTypeTheSecret));
+        _secret->setMaximumWidth(360);
+        layout->addWidget(_secret, 0, Qt::AlignCenter);
+        connect(_secret, &QLineEdit::returnPressed, this, &OAuthLoginPanel::startLogin);
+    }
     layout->addWidget(_button, 0, Qt::AlignCenter);
     layout->addWidget(_status);
+    auto* addressLine = new QHBoxLayout(_addressRow);
+    addressLine->setContentsMargins(0, 0, 0, 0);
+    _address->setObjectName(QStringLiteral("authorizationAddress"));
+    _address->setReadOnly(true);
+    auto* copy = new QPushButton(QStringLiteral("Copy Address"), _addressRow);
+    copy->setObjectName(QStringLiteral("copyAddress"));
+    connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(_address->text()); });
+    addressLine->addWidget(_address, 1);
+    addressLine->addWidget(copy);
+    _addressRow->hide();
+    layout->addWidget(_addressRow);
     layout->addStretch();
 
     connect(_button, &QPushButton::clicked, this, &OAuthLoginPanel::startLogin);
@@ -51,17 +79,43 @@ void OAuthLoginPanel::startLogin()
             QStringLiteral("Invalid Port"));
         return;
     }
+    std::optional<std::string> typedSecret;
+    if (_secret) {
+        if (_secret->text().isEmpty()) {
+            showStatus(QString::fromLatin1(kTypeTheSecret));
+            _secret->setFocus();
+            return;
+        }
+        typedSecret = _secret->text().toStdString();
+    }
     _running = true;
     _button->setEnabled(false);
+    _addressRow->hide();
     showStatus(kInProgress);
     auto login = _login;
-    _worker.call<Result<>>([login] { return login->start(); }, this,
-        [this](Result<> started) {
-            if (started)
-                waitForBrowser();
-            else
-                showOutcome(Error{started.error()});
+    _worker.call<Result<LoginStart>>(
+        [login, typedSecret] {
+            if (typedSecret)
+                login->useClientSecret(*typedSecret);
+            return login->start();
+        },
+        this, [this](Result<LoginStart> started) {
+            if (!started)
+                return showOutcome(Error{started.error()});
+            if (!started->browserOpened)
+                showAddress(QString::fromStdString(started->authorizationUrl));
+            waitForBrowser();
         });
+}
+
+void OAuthLoginPanel::showAddress(const QString& url)
+{
+    showStatus(QString::fromLatin1(kOpenTheAddress));
+    _address->setText(url);
+    _address->setCursorPosition(0);
+    _addressRow->show();
+    _address->setFocus();
+    _address->selectAll();
 }
 
 // The wait for the browser can last minutes: it has a thread of its own, so the core
@@ -88,6 +142,7 @@ void OAuthLoginPanel::showOutcome(const Result<std::shared_ptr<OAuth2Client>>& c
 {
     _running = false;
     _listening = false;  // a listener serves one login
+    _addressRow->hide();
     if (!client) {
         showStatus(QString::fromStdString("Unable to login : " + client.error()));
         _button->setEnabled(true);

@@ -1,13 +1,17 @@
 #pragma once
 // The desktop login of an OAuth2 instance: the browser does the login, this panel binds
 // the loopback listener, starts the login on the core worker and shows how it goes.
-// Closing the panel closes the listener, which ends a login still waiting.
+// Where no browser can be launched it shows the address to open, selectable and with a
+// copy button, and the listener goes on waiting. An instance without a kept client
+// secret (no credential store) asks for it in a masked field. Closing the panel closes
+// the listener, which ends a login still waiting.
 #include <QWidget>
 #include <memory>
 
 #include "core/auth/oauth_login.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace plexar {
@@ -23,8 +27,18 @@ public:
         "Login in progress. Follow the steps on the popup screen. \n"
         "This message will be removed after the login process is complete.";
 
+    static constexpr const char* kTypeTheSecret = "Type the client secret: no credential store keeps it.";
+    static constexpr const char* kOpenTheAddress =
+        "No browser could be started. Open this address in a browser yourself; the login completes here "
+        "once you have signed in:";
+
     OAuthLoginPanel(CoreWorker& worker, AppInstance instance, OAuthLoginContext context, QWidget* parent = nullptr);
     ~OAuthLoginPanel() override;
+
+    // The masked field of the client secret; null when the instance has its secret.
+    QLineEdit* secretField() const { return _secret; }
+    // The address to open by hand, shown only when no browser could be started.
+    QLineEdit* addressField() const { return _address; }
 
 signals:
     // The login is complete; the instance's client is kept in GlobalStates.
@@ -33,6 +47,7 @@ signals:
 private:
     void openListener();
     void startLogin();
+    void showAddress(const QString& url);
     void waitForBrowser();
     void finishLogin(std::optional<QueryParams> answer);
     void showOutcome(const Result<std::shared_ptr<OAuth2Client>>& client);
@@ -45,6 +60,9 @@ private:
     bool _running = false;
     QLabel* _status;
     QPushButton* _button;
+    QLineEdit* _secret = nullptr;
+    QWidget* _addressRow;
+    QLineEdit* _address;
 };
 
 }  // namespace plexar

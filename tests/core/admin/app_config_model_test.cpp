@@ -3,6 +3,7 @@
 #include "admin/app_config_model.h"
 #include "admin/screen_boxes.h"
 #include "platform/preference_store.h"
+#include "state/global_states.h"
 
 namespace plexar {
 namespace {
@@ -73,6 +74,27 @@ TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
     EXPECT_EQ(store.getString("DefaultEmployeeId"), "7");
     EXPECT_EQ(store.getString("UseMultiColorTheme"), "false");
     EXPECT_EQ(store.getString("ApplicationName"), "Mine");
+}
+
+// Business Central requests read the company at each request: a saved choice serves at
+// once, and a name chosen alone forgets the id of the company chosen before.
+TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
+{
+    GlobalStates::resetForTests();
+    InMemoryPreferenceStore store;
+    saveSettings(store, {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
+    EXPECT_EQ(GlobalStates::settings.d365bcCompanyName, "CRONUS USA, Inc.");
+    EXPECT_EQ(GlobalStates::settings.d365bcCompanyId, "c-1");
+
+    saveSettings(store, {{"D365bcCompanyName", "My Company"}});
+    EXPECT_EQ(GlobalStates::settings.d365bcCompanyName, "My Company");
+    EXPECT_EQ(GlobalStates::settings.d365bcCompanyId, std::nullopt);
+    EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
+    EXPECT_FALSE(store.contains("D365bcCompanyId"));
+
+    saveSettings(store, {{"SearchResultLimit", "25"}});
+    EXPECT_EQ(GlobalStates::settings.d365bcCompanyName, "My Company") << "other settings wait for the next start";
+    GlobalStates::resetForTests();
 }
 
 }  // namespace

@@ -116,6 +116,32 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
     }
 }
 
+// A machine where no browser can be started: the address is handed back to be opened by
+// hand, and the listener takes the redirect all the same; a secret typed at login serves
+// an instance whose secret no store kept.
+TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
+{
+    instance.secret.reset();
+    OAuthLogin login(instance, {transport, std::make_shared<test::NoBrowser>(), {}, 5s});
+    ASSERT_TRUE(login.openListener());
+    EXPECT_FALSE(login.start()) << "no secret, no login";
+    login.useClientSecret("typed-secret");
+    const auto started = login.start();
+    ASSERT_TRUE(started) << started.error();
+    EXPECT_FALSE(started->browserOpened);
+    EXPECT_TRUE(started->authorizationUrl.starts_with("https://idp.test/authorize?")) << started->authorizationUrl;
+
+    // The user opens the address elsewhere; the identity provider sends that browser back.
+    browser->redirectQuery = "code=abc&state={state}";
+    browser->launch(started->authorizationUrl);
+    const auto client = login.finish(login.waitForAnswer());
+    ASSERT_TRUE(client.ok()) << client.error();
+    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    ASSERT_EQ(transport->requests.size(), 1u);
+    EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
+    EXPECT_EQ(GlobalStates::logins.oAuthValues.at(7), *client);
+}
+
 TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
 {
     auto login = makeLogin(1min);

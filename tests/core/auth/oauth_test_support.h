@@ -122,4 +122,12 @@ public:
     std::string pageShown;
 };
 
+// A machine on which no browser can be started.
+class NoBrowser final : public UrlLauncher {
+public:
+    bool canLaunch(const std::string&) override { return false; }
+    bool launch(const std::string&) override { return false; }
+    bool openFile(const std::filesystem::path&) override { return false; }
+};
+
 }  // namespace plexar::test

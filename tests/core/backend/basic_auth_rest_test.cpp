@@ -166,7 +166,6 @@ TEST_F(BasicAuthRestTest, BasicCredentialsFromTheInstance)
     };
     const Case cases[] = {
         {"Zoë", "pä", "Basic Wm/Dqzpww6Q="},  // UTF-8 bytes
-        {"qa", std::nullopt, "Basic cWE6"},
         {std::nullopt, "pw", std::nullopt},
         {"", "pw", std::nullopt},
     };
@@ -178,6 +177,21 @@ TEST_F(BasicAuthRestTest, BasicCredentialsFromTheInstance)
         EXPECT_EQ(server.requests().back().header("authorization"), row.authorization)
             << row.userName.value_or("<none>");
     }
+}
+
+// A user name without a password ("qa:") would only be refused: nothing is sent, and the
+// user learns to type the password at login.
+TEST_F(BasicAuthRestTest, AnEmptyPasswordIsNeverSent)
+{
+    for (const std::optional<std::string>& password : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        AppInstance made = withUser(SN);
+        made.password = password;
+        const RestAnswer answer = client(made)->get(url());
+        ASSERT_FALSE(answer);
+        EXPECT_EQ(answer.error(), "Not sent: the password of instance 1 is not known. Log out, then log in again "
+                                  "and type the password (no credential store keeps it).");
+    }
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(BasicAuthRestTest, CredentialsGoOnlyToTheInstancesOwnHost)

@@ -15,6 +15,7 @@ protected:
     {
         test::RestFixture::SetUp();
         GlobalStates::settings.d365bcCompanyName = "Sales Unit";
+        GlobalStates::settings.d365bcCompanyId = "c1";
         server.setHandler([](const test::RecordedRequest& r) {
             if (r.method == "GET")
                 return test::FakeReply{200, R"({"@odata.etag":"W/\"JzQ0OzE7Jw==\"","no":"5"})"};
@@ -58,8 +59,6 @@ const CompanyCase kCompanyCases[] = {
      "/api/v2.0/Company?$top=1", "/api/v2.0/Company", "$top=1&company='Sales%20Unit'"},
     {"business_quotes_doubled_and_encoded", EntityType::msDynamicsBusiness, "O'Neil & Co", "/api/v2.0/customers",
      "/api/v2.0/customers", "company='O%27%27Neil%20%26%20Co'"},
-    {"business_without_company_name", EntityType::msDynamicsBusiness, "", "/api/v2.0/customers",
-     "/api/v2.0/customers", ""},
 };
 
 class DynamicsCompany : public MsDynamicsRestTest, public ::testing::WithParamInterface<CompanyCase> {};

@@ -1,6 +1,7 @@
 // Loading, saving, copying and deleting local configuration records through the form.
 #include "form/local_records_repository.h"
 #include "local_records_fixture.h"
+#include "support/keyringless_secrets.h"
 
 namespace plexar::test {
 namespace {
@@ -219,6 +220,28 @@ TEST_F(LocalRecords, InstanceSaveDerivesItsCodeAndMovesSecretsToTheSecretStore)
     EXPECT_EQ(stored["instance_code"], "TEST_POD");
     EXPECT_TRUE(stored["password"].is_null() || stored["password"] == "");
     EXPECT_EQ(secrets->get("TEST_POD", "password"), "s3cret");
+}
+
+TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotKept)
+{
+    test::ScopedServices keyringless(
+        [](CoreServices& core) { core.secrets = std::make_shared<test::KeyringlessSecretStore>(); });
+    const FormHeaderPtr made = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
+                                                         {"instance_name", "Desk"}, {"instance_code", "DESK"},
+                                                         {"rest_type_code", "servicenow"},
+                                                         {"sequence", 1}, {"host_name", "https://h"},
+                                                         {"user_name", "ana"}, {"password", "s3cret"}});
+    save(made);
+    ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
+    EXPECT_EQ(made->statusMessage, test::KeyringlessSecretStore::kWarning);
+
+    const FormHeaderPtr without = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
+                                                            {"instance_name", "Desk 2"}, {"instance_code", "DESK_2"},
+                                                            {"rest_type_code", "servicenow"},
+                                                            {"sequence", 2}, {"host_name", "https://h"}});
+    save(without);
+    ASSERT_EQ(without->status, FormHeaderStatus::updated) << without->statusMessage.value_or("");
+    EXPECT_EQ(without->statusMessage, std::nullopt) << "no secret given, nothing to say of them";
 }
 
 TEST_F(LocalRecords, PathWithQuerySavesAndDeletesTheTableBeforeIt)

@@ -95,7 +95,7 @@ TEST_F(RecordDeleteTest, EachBackEndTypeDeletesItsRecordAddress)
         EXPECT_EQ(requests.back().method, "DELETE");
         EXPECT_EQ(requests.back().path, c.sentPath);
         if (c.status == 400) {
-            EXPECT_EQ(answer.error(), R"(Delete failed with status 400: {"error":"in use"})");
+            EXPECT_EQ(answer.error(), "Delete failed: HTTP 400: in use");
         }
     }
 }

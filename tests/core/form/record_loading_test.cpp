@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/service_refusal.h"
 #include "form/record_loading.h"
 #include "loading_fixture.h"
 
@@ -161,8 +162,7 @@ TEST_P(RejectedReply, MarksLoadingFailedAndKeepsTheFormData)
     const FormHeaderPtr read = readByType(repository);
 
     EXPECT_EQ(read->status, FormHeaderStatus::loadingFailed);
-    EXPECT_EQ(read->statusMessage,
-              rejectedReplyMessage(row.status, row.body));
+    EXPECT_EQ(read->statusMessage, refusalMessage(row.status, row.body));
     EXPECT_TRUE(read->statusMessage->starts_with("HTTP " + std::to_string(row.status) + ": "));
     EXPECT_EQ(read->formData, before);
     EXPECT_EQ(tabNames(), std::vector<std::string>{"Earlier"});
@@ -170,13 +170,6 @@ TEST_P(RejectedReply, MarksLoadingFailedAndKeepsTheFormData)
 
 INSTANTIATE_TEST_SUITE_P(Replies, RejectedReply, ::testing::ValuesIn(kRejected),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RejectedReplyMessage, KeepsALineOfTheBodyWithoutCuttingACharacter)
-{
-    EXPECT_EQ(rejectedReplyMessage(500, "  line one\nline two  "), "HTTP 500: line one line two");
-    const std::string longBody = std::string(119, 'x') + "\xC3\xBC" + "tail";
-    EXPECT_EQ(rejectedReplyMessage(404, longBody), "HTTP 404: " + std::string(119, 'x') + "...");
-}
 
 TEST_F(LoadingFixture, FailedExchangeMarksLoadingFailedWithItsReason)
 {

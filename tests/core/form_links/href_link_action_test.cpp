@@ -119,6 +119,7 @@ TEST_F(HrefLinkActionTest, ActionRepliesBecomeMessagesErrorsOrOneMap)
         {200, "plain words", Json::object()},
         {400, "bad input", {{"error", "Action Message : bad input "}}},
         {400, "", {{"error", "Action Message : 400 "}}},
+        {403, R"({"error":{"message":"Not allowed"}})", {{"error", "Action Message : Not allowed "}}},
         {500, R"({"items":[{"secret":"x"}]})", {{"error", R"(Action Message : {"items":[{"secret":"x"}]} )"}}},
     };
     for (const Case& c : cases) {

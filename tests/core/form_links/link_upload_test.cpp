@@ -32,7 +32,7 @@ TEST(LinkUploadTest, OnlyASuccessfulReplyReadsAsUploaded)
     };
     const Case cases[] = {
         {"accepted", similar, file, 201, "sheet File is successfully uploaded", kSuccessGreen},
-        {"refused", similar, file, 500, "sheet The file could not be uploaded (status 500): disk full",
+        {"refused", similar, file, 500, "sheet The file could not be uploaded: HTTP 500: disk full",
          kFailureDeepOrange},
         {"a client without uploads", withoutUpload, file, 200,
          "sheet The file could not be uploaded: MsDynamicsRest.fileUpload is not implemented", kFailureDeepOrange},

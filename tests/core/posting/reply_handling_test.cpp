@@ -50,6 +50,8 @@ const ReplyCase kReplyCases[] = {
     {"a_405_without_error_keys", textReply(405, ""), FormHeaderStatus::updateFailed, " ", 0},
     {"bad_request_with_a_text_body", textReply(400, "Quantity must be positive"), FormHeaderStatus::updateFailed,
      " Quantity must be positive", 0},
+    {"bad_request_with_the_services_error", jsonReply(400, {{"title", "Bad Request"}, {"detail", "Quantity is text"}}),
+     FormHeaderStatus::updateFailed, " Bad Request: Quantity is text", 0},
     {"a_redirect_that_leads_nowhere", textReply(302, ""), FormHeaderStatus::updateFailed, " ", 0},
     {"error_when_processing_resource", textReply(200, "Error when processing resource"),
      FormHeaderStatus::updateFailed, kFailureLine + "\nError when processing resource", 1},

@@ -105,8 +105,7 @@ TEST_F(SearchResultServiceTest, RefusalsSayStatusAndBodyAndAreAskedAgain)
     const auto page = run(*service);
     EXPECT_FALSE(page->items);
     ASSERT_TRUE(page->errorMessage);
-    EXPECT_NE(page->errorMessage->find("401"), std::string::npos);
-    EXPECT_NE(page->errorMessage->find("User Not Authenticated"), std::string::npos);
+    EXPECT_EQ(page->errorMessage, "HTTP 401: User Not Authenticated");
     run(*serviceOf(EntityType::serviceNow));
     EXPECT_EQ(server.requests().size(), 2u) << "a refusal is not kept";
 }
@@ -138,7 +137,7 @@ TEST_F(SearchResultServiceTest, RequiredAttributesJoinTheElementsAndTheRefusalIs
     answer({400, body, "text/plain"});
     const auto service = serviceOf(EntityType::oracleCloud);
     const auto page = run(*service);
-    EXPECT_EQ(page->errorMessage, body);
+    EXPECT_EQ(page->errorMessage, "HTTP 400: " + body);
     const auto& definition = *page->entityDefinition;
     EXPECT_EQ(*definition.elementNames, (std::vector<std::string>{"OrderNumber", "Supplier"}));
     EXPECT_EQ(*definition.elementValues, (std::vector<Json>{nullptr, nullptr}));
@@ -188,7 +187,7 @@ TEST_F(SearchResultServiceTest, OracleSimilarRefusalNamesTheEntityAndAListIsItsR
     const AppInstance instance = logIn(EntityType::oracleCloudSimilar);
     answerJson({{"message", "expired"}}, 401);
     auto page = run(*serviceOf(EntityType::oracleCloudSimilar, "/items?x=1", instance));
-    EXPECT_EQ(page->errorMessage, "You don't have access to Receipts.\nMessage from server {\"message\":\"expired\"}");
+    EXPECT_EQ(page->errorMessage, "You don't have access to Receipts.\nMessage from server expired");
 
     answerJson(Json::array({{{"a", 1}}, {{"a", 2}}, {{"a", 3}}}));
     page = run(*serviceOf(EntityType::oracleCloudSimilar, "/items?x=2", instance));

@@ -139,6 +139,28 @@ TEST_F(InstanceLoginTest, AnInstanceWithoutTypeLogsInAsOracleCloudWithItsStoredP
     EXPECT_EQ(GlobalStates::getLoginSession(EntityType::oracleCloud)->password, "stored");
 }
 
+// Where no credential store kept the password, the one typed at login serves the
+// session's requests; without one the login is refused and nothing is recorded.
+TEST_F(InstanceLoginTest, TheTypedCredentialsServeTheSessionAndAMissingPasswordIsRefused)
+{
+    AppInstance desk = instance(4, EntityType::serviceNow, AuthorizationType::basic);
+    desk.userName = "kept";
+    const LoginOutcome refused = InstanceLogin::login(desk, {"ann", ""});
+    EXPECT_FALSE(refused.loggedIn);
+    EXPECT_EQ(refused.bottomSheet, std::string(kEnterCredentialsMessage));
+    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+
+    desk.password = "stored";
+    const LoginOutcome outcome = InstanceLogin::login(desk, {"ann", "typed"});
+    ASSERT_TRUE(outcome.loggedIn);
+    const auto session = GlobalStates::getAppInstance(EntityType::serviceNow);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->userName, "ann");
+    EXPECT_EQ(session->password, "typed");
+    EXPECT_EQ(outcome.instance.password, "typed");
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllowsANewLogin)
 {
     const AppInstance oracle = instance(1, EntityType::oracleCloud);

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "core/platform/core_services.h"
+#include "e2e/service_now_service.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
@@ -253,6 +254,40 @@ TEST_F(RecordLinkButtonsTest, AnSapNavigationPropertyShowsTheRowsItLeadsTo)
     EXPECT_EQ(server.requests().back().path, "/orders/1/to_Lines");
     ASSERT_NE(links->childTable(), nullptr);
     EXPECT_EQ(links->childTable()->model()->rowCount(), 2);
+}
+
+// A ServiceNow reference (an incident's caller) answers its one record under "result":
+// the record is one row, its fields in the columns.
+TEST_F(RecordLinkButtonsTest, AServiceNowReferenceShowsItsRecordAsOneRow)
+{
+    test::ServiceNowService service("integration.user", "Secr3t:pw");
+    const std::string abel = service.add("sys_user", {{"name", "Abel Tuter"}, {"user_name", "abel.tuter"},
+                                                      {"email", "abel.tuter@example.com"}});
+    instance.hostName = service.server.baseUrl();
+    instance.authorizationType = AuthorizationType::basic;
+    instance.userName = "integration.user";
+    instance.password = "Secr3t:pw";
+    auto links = cellOf(EntityType::serviceNow, "caller_id", service.reference("sys_user", abel));
+    ASSERT_EQ(links->linkButtons().size(), 1);
+
+    press(*links, links->linkButtons()[0]->text());
+    settle();
+    EXPECT_EQ(service.server.received(), std::vector<std::string>{"GET /api/now/table/sys_user/" + abel});
+    ASSERT_NE(links->childTable(), nullptr);
+    const QAbstractItemModel* rows = links->childTable()->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    QStringList columns;
+    for (int column = 0; column < rows->columnCount(); ++column)
+        columns << rows->headerData(column, Qt::Horizontal).toString();
+    const auto cellOfColumn = [&](const QString& header) {
+        const int column = int(columns.indexOf(header));
+        return column < 0 ? QString() : rows->index(0, column).data().toString();
+    };
+    EXPECT_EQ(cellOfColumn("User Name"), "abel.tuter") << columns.join(",").toStdString();
+    EXPECT_EQ(cellOfColumn("Name"), "Abel Tuter") << columns.join(",").toStdString();
+    EXPECT_FALSE(columns.contains("Result")) << columns.join(",").toStdString();
+    links->show();
+    test::saveScreenshot(*links, "record_link_buttons_service_now_reference");
 }
 
 TEST_F(RecordLinkButtonsTest, AnUploadLinkOffersTheFileUploadPanel)

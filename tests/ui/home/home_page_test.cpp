@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "core/util/base64.h"
+#include "e2e/service_now_service.h"
+#include "support/keyringless_secrets.h"
 #include "support/screenshot.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/dashboard/default_dashboard_erp.h"
@@ -95,6 +98,52 @@ TEST_F(HomePageTest, LoginOutcomesTellTheUserWhatHappened)
                             [](const QString& text) { return text.startsWith("Unable to login  : "); }))
         << sheets.join(" | ").toStdString();
     EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+}
+
+// A desktop without a keyring: the start says that secrets are not kept; a login without
+// a password is refused before anything is sent, and the password typed at login serves
+// the session's requests.
+TEST_F(HomePageTest, WithoutACredentialStoreTheTypedPasswordServesTheSession)
+{
+    test::ScopedServices keyringless(
+        [](CoreServices& core) { core.secrets = std::make_shared<test::KeyringlessSecretStore>(); });
+    test::ServiceNowService service("integration.user", "Secr3t:pw");
+    service.add("incident", {{"short_description", "Unable to connect to email"}});
+    test::TestInstance desk;
+    desk.name = "Service Desk";
+    desk.code = "DESK";
+    desk.type = "serviceNow";
+    desk.authorizationType = "basic";
+    desk.hostName = service.server.baseUrl();
+    desk.userName = "integration.user";  // its password was kept by no store
+    desk.applicationCode = "SERVICENOW";
+    const std::int64_t id = test::InstanceHome::addInstance(desk);
+    ASSERT_EQ(start().outcome(), StartUpScreen::homePage);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetTexts().isEmpty(); }, 5000));
+    EXPECT_EQ(sheetTexts(), QStringList{test::KeyringlessSecretStore::kWarning});
+    test::saveScreenshot(*window, "home_page_secrets_not_kept");
+
+    LoginForm& form = loginForm();
+    form.selectInstance(id);
+    EXPECT_EQ(form.userNameField()->text(), "integration.user");
+    EXPECT_EQ(form.passwordField()->placeholderText(), "Enter your password");
+    form.signIn();
+    EXPECT_TRUE(sheetTexts().contains("Enter login credentials for the selected instance"));
+    EXPECT_TRUE(service.server.requests().empty());
+    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+
+    EXPECT_TRUE(signIn(id, "integration.user", "Secr3t:pw"));
+    std::optional<RestAnswer> read;
+    worker->post([&] {
+        const auto instance = GlobalStates::getAppInstance(EntityType::serviceNow);
+        if (instance)
+            read = RestService::init(*instance)->get(service.server.baseUrl() + "/api/now/table/incident");
+    });
+    worker->drain();
+    ASSERT_TRUE(read && *read && **read) << (read && !*read ? read->error() : "no request");
+    EXPECT_EQ((**read)->statusCode, 200) << (**read)->body;
+    EXPECT_EQ(service.server.lastRequest().header("Authorization"),
+              "Basic " + encodeBase64("integration.user:Secr3t:pw"));
 }
 
 TEST_F(HomePageTest, SessionsAreListedASecondLoginIsRefusedAndRemoveAllowsItAgain)

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "core/auth/oauth_test_support.h"
 #include "core/state/global_states.h"
+#include "core/util/base64.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -82,6 +85,47 @@ TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
     worker.post([&] { ran.release(); });
     EXPECT_TRUE(ran.tryAcquire(1, 5000));
     EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
+}
+
+// No browser can be started and no store kept the client secret: the secret is typed,
+// the address shows to be opened by hand, and the listener takes the redirect.
+TEST_F(OAuthLoginPanelTest, WithoutABrowserTheAddressShowsAndTheLoginCompletes)
+{
+    instance.secret.reset();
+    auto panel = std::make_unique<OAuthLoginPanel>(
+        worker, instance, OAuthLoginContext{transport, std::make_shared<test::NoBrowser>(), {}});
+    panel->resize(640, 360);
+    panel->show();
+    worker.drain();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->secretField());
+    EXPECT_EQ(panel->secretField()->echoMode(), QLineEdit::Password);
+    auto* login = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
+    login->click();
+    EXPECT_TRUE(statusText(*panel).contains(OAuthLoginPanel::kTypeTheSecret)) << statusText(*panel).toStdString();
+
+    QTest::keyClicks(panel->secretField(), "typed-secret");
+    QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
+    login->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worker.drain();
+        return panel->addressField()->isVisible();
+    }, 5000));
+    const std::string address = panel->addressField()->text().toStdString();
+    EXPECT_TRUE(address.starts_with("https://idp.test/authorize?")) << address;
+    EXPECT_TRUE(panel->addressField()->isReadOnly());
+    EXPECT_TRUE(statusText(*panel).contains("No browser could be started.")) << statusText(*panel).toStdString();
+    QTest::mouseClick(dialog_test::buttonLabelled(*panel, "Copy Address"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), address);
+    test::saveScreenshot(*panel, "oauth_login_panel_no_browser");
+
+    // Opened by hand, the identity provider sends the browser back to the listener.
+    browser->redirectQuery = "code=abc&state={state}";
+    browser->launch(address);
+    ASSERT_TRUE(loggedIn.wait(5000));
+    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    EXPECT_FALSE(panel->addressField()->isVisible());
+    EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
 }
 
 TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPort)

@@ -61,6 +61,7 @@
 #include "ui/search/search_result_table_view.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/search/search_screen_launcher.h"
+#include "ui/settings/app_config_screen.h"
 
 namespace plexar {
 namespace {
@@ -302,6 +303,23 @@ protected:
         EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
         shot("7_logged_out");
         clickButton("Login");
+    }
+    // Types the company, as the search's message named it among the service's, into the
+    // "D365bcCompanyName" field of the Settings screen and saves; then back to the screen
+    // before.
+    void chooseCompany(const QString& company)
+    {
+        openDrawerEntry("Settings");
+        auto* settings = qobject_cast<AppConfigScreen*>(window->navigator().top());
+        ASSERT_TRUE(settings);
+        settle();
+        typeInto(*settings, "D365bcCompanyName", company);
+        settle();
+        shot("3_company");
+        QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(settings->findChild<AppBar*>()->backButton(), Qt::LeftButton);
+        settle();
     }
     // Makes the instance in the form that "Create New" of the drawer's "Application
     // Instance" opens, field by field.
@@ -639,9 +657,6 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     namespace bc = test::business_central;
     bc::BusinessCentralService service;
     road = "bc";
-    // The company chosen in the settings.
-    prefs.setString("D365bcCompanyId", bc::kCompanyId);
-    prefs.setString("D365bcCompanyName", bc::kCompanyName);
     // The identity provider hands out the service's token for the browser's code.
     server.setHandler([](const test::RecordedRequest& request) {
         if (request.path != "/token" || request.body.find("code=abc") == std::string::npos)
@@ -672,6 +687,28 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     openDrawerEntry("Home Screen");
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "3_home_page", "3_browser_login");
     shot("4_dashboard");
+
+    // The start value of the company is not the service's: a search says which setting to
+    // choose and what the service has. The company is picked from the service's list on the
+    // Settings screen.
+    auto* firstSearch = openAsPage(EntityType::msDynamicsBusiness, "Purchase Orders");
+    ASSERT_TRUE(firstSearch);
+    const std::size_t beforeSearch = service.server.requests().size();
+    QTest::mouseClick(firstSearch->searchButton(), Qt::LeftButton);
+    settle();
+    shot("3_no_company");
+    const QString told = sheetTexts().join("|");
+    EXPECT_TRUE(told.contains("The Business Central company D365bcCompanyName \"CRONUS UK Ltd.\" is not one of the "
+                              "service's companies")) << told.toStdString();
+    EXPECT_TRUE(told.contains("\"CRONUS USA, Inc.\", \"My Company\"")) << told.toStdString();
+    const auto noCompany = service.server.requests();
+    ASSERT_EQ(noCompany.size(), beforeSearch + 1);
+    EXPECT_EQ(noCompany.back().path, bc::kRoot + "/companies") << "no purchase order is asked for";
+    closeMessage();
+    chooseCompany(QString::fromStdString(bc::kCompanyName));
+    EXPECT_EQ(prefs.getString("D365bcCompanyName"), bc::kCompanyName);
+    QTest::mouseClick(firstSearch->findChild<AppBar*>()->backButton(), Qt::LeftButton);
+    settle();
 
     // 4. The purchase orders of the company, a page at a time.
     auto* orderSearch = openMenuPath(EntityType::msDynamicsBusiness, "SCM", "Purchasing", "Purchase Orders");

@@ -1,0 +1,99 @@
+#include "backend/business_central_company.h"
+
+#include <vector>
+
+#include "backend/service_refusal.h"
+#include "state/global_states.h"
+#include "util/json.h"
+#include "util/text_basics.h"
+
+namespace plexar::business_central {
+namespace {
+
+constexpr std::string_view kChoose = "Choose it on the Settings screen, under \"Dynamics 365\"";
+
+struct Company {
+    std::string name;
+    std::string id;
+};
+
+// The service's companies, or why they could not be read.
+Result<std::vector<Company>> readCompanies(const CompanyList& companies)
+{
+    const auto answer = companies();
+    if (!answer)
+        return Error{answer.error()};
+    if (!answer->isSuccess())
+        return Error{refusalMessage(answer->statusCode, answer->body)};
+    const Json reply = Json::parse(answer->body, nullptr, /*allow_exceptions=*/false);
+    if (!reply.is_object() || !reply.contains("value") || !reply["value"].is_array())
+        return Error{"the reply to the company list is no list"};
+    std::vector<Company> found;
+    for (const Json& row : reply["value"])
+        if (row.is_object() && row.value("name", Json()).is_string() && row.value("id", Json()).is_string())
+            found.push_back({row["name"].get<std::string>(), row["id"].get<std::string>()});
+    if (found.empty())
+        return Error{"the company list of the service holds no companies"};
+    return found;
+}
+
+std::string namesOf(const std::vector<Company>& companies)
+{
+    std::vector<std::string> names;
+    for (const Company& company : companies)
+        names.push_back("\"" + company.name + "\"");
+    return names.empty() ? "none" : joinText(names, ", ");
+}
+
+std::string noneChosen(const Result<std::vector<Company>>& companies)
+{
+    const std::string offered = companies ? "The service's companies: " + namesOf(*companies) + "."
+                                          : "The service's companies could not be read: " + companies.error() + ".";
+    return "No Business Central company is chosen (setting D365bcCompanyName). " + std::string(kChoose) + ". "
+           + offered;
+}
+
+std::string notTheServices(const std::string& setting, const std::string& value, const std::vector<Company>& companies)
+{
+    return "The Business Central company " + setting + " \"" + value + "\" is not one of the service's companies ("
+           + namesOf(companies) + "). " + std::string(kChoose) + ".";
+}
+
+}  // namespace
+
+Result<> completeCompany(const CompanyList& companies)
+{
+    auto& settings = GlobalStates::settings;
+    const bool named = !trimText(settings.d365bcCompanyName).empty();
+    const bool identified = settings.d365bcCompanyId && !trimText(*settings.d365bcCompanyId).empty();
+    if (named && identified)
+        return {};
+    const auto listed = readCompanies(companies);
+    if (!named && !identified)
+        return Error{noneChosen(listed)};
+    if (!listed)  // the name alone still serves queries
+        return named ? Result<>() : Error{noneChosen(listed)};
+    for (const Company& company : *listed) {
+        if (named ? company.name == settings.d365bcCompanyName : company.id == *settings.d365bcCompanyId) {
+            settings.d365bcCompanyName = company.name;
+            settings.d365bcCompanyId = company.id;
+            return {};
+        }
+    }
+    return named ? Error{notTheServices("D365bcCompanyName", settings.d365bcCompanyName, *listed)}
+                 : Error{notTheServices("D365bcCompanyId", *settings.d365bcCompanyId, *listed)};
+}
+
+std::optional<std::string> unknownCompany(const CompanyList& companies)
+{
+    const std::string& name = GlobalStates::settings.d365bcCompanyName;
+    const auto listed = readCompanies(companies);
+    if (!listed)
+        return std::nullopt;
+    for (const Company& company : *listed)
+        if (company.name == name)
+            return std::nullopt;
+    return notTheServices("D365bcCompanyName", name, *listed);
+}
+
+}  // namespace plexar::business_central

@@ -1,0 +1,29 @@
+#pragma once
+// The company of Business Central requests, as the user chose it on the Settings screen
+// ("Dynamics 365": D365bcCompanyName, D365bcCompanyId). Queries name the company by its
+// name, record links by its id. A choice that sets only one of them is completed from the
+// service's company list (GET <service root>/companies), for the running program; no
+// company, or one the service does not have, fails with a message that names the setting
+// and the service's companies, never with the service's own refusal.
+// Runs on the core worker: it reads and completes GlobalStates::settings.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "backend/http_transport.h"
+#include "util/result.h"
+
+namespace plexar::business_central {
+
+// Sends the request of the service's company list.
+using CompanyList = std::function<Result<HttpResponse>()>;
+
+// Makes sure a company is chosen and both its name and id are known. Asks the list only
+// when one of them is unset.
+Result<> completeCompany(const CompanyList& companies);
+
+// After the service refused a request in the chosen company: the message to show instead
+// when the company is not among the service's; none when it is, or the list cannot be read.
+std::optional<std::string> unknownCompany(const CompanyList& companies);
+
+}  // namespace plexar::business_central

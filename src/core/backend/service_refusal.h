@@ -1,0 +1,23 @@
+#pragma once
+// What the user reads when a service refuses a request: the service's own words, taken
+// from the error shapes the supported services answer with, never the raw reply.
+//   OData (SAP, Dynamics, Business Central)  {"error": {"message": text | {"value": text}}}
+//   ServiceNow                                {"error": {"message": text, "detail": text}}
+//   Salesforce                                [{"message": text, "errorCode": code}, ...]
+//   QuickBooks                                {"Fault": {"Error": [{"Message": text, "Detail": text}]}}
+//   Oracle (and problem details)              {"title": text, "detail": text, "o:errorDetails": [...]}
+//   OAuth token end points                    {"error": code, "error_description": text}
+// Any other reply is shown as its first characters on one line.
+#include <string>
+#include <string_view>
+
+namespace plexar {
+
+// The service's words in a refusal's body; for a body of no known shape its first
+// characters, line breaks as blanks, cut at a whole character ("..." when cut).
+std::string serviceWords(std::string_view body);
+
+// "HTTP <status>: <the service's words>"; "HTTP <status>" alone for an empty body.
+std::string refusalMessage(int statusCode, std::string_view body);
+
+}  // namespace plexar
