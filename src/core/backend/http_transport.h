@@ -14,6 +14,7 @@
 namespace plexar {
 
 class ClientUrl;
+
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // One file of a multipart upload.
