@@ -8,7 +8,6 @@
 #include "backend/http_transport.h"
 #include "backend/log_redaction.h"
 #include "backend/request_origin.h"
-#include "util/uri.h"
 
 namespace plexar {
 namespace {
@@ -99,32 +98,29 @@ constexpr int kMaxRedirects = 5;
 
 bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
-std::optional<RequestOrigin> originOfUrl(const std::string& url)
-{
-    try {
-        return originOf(parseUri(url));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 // Redirects are followed here rather than inside libcurl, so that credentials never
-// travel to another origin: a hop to another scheme, host or port drops them.
+// travel to another origin: a hop to another scheme, host or port drops them. Every hop
+// is read once (ClientUrl), and libcurl connects by that very parse.
 Result<HttpResponse> CurlHttpTransport::send(const HttpRequest& request)
 {
     HttpRequest hop = request;
-    const auto origin = originOfUrl(request.url);
+    std::optional<RequestOrigin> origin;
     for (int redirects = 0;; ++redirects) {
+        auto url = ClientUrl::read(hop.url);
+        if (!url)
+            return Error{url.error()};
+        if (!origin)
+            origin = url->origin();
+        else if (url->origin() != *origin)
+            std::erase_if(hop.headers, [](const auto& header) { return isCredentialName(header.first); });
         std::string next;
-        auto response = performOnce(hop, next);
+        auto response = performOnce(hop, *url, next);
         if (response)
             response->url = hop.url;
         if (!response || !isRedirect(response->statusCode) || next.empty() || redirects == kMaxRedirects)
             return response;
-        if (!origin || originOfUrl(next) != origin)
-            std::erase_if(hop.headers, [](const auto& header) { return isCredentialName(header.first); });
         const bool becomesGet = response->statusCode == 303
             || ((response->statusCode == 301 || response->statusCode == 302) && hop.method == "POST");
         if (becomesGet) {
@@ -136,7 +132,8 @@ Result<HttpResponse> CurlHttpTransport::send(const HttpRequest& request)
     }
 }
 
-Result<HttpResponse> CurlHttpTransport::performOnce(const HttpRequest& request, std::string& redirectUrl)
+Result<HttpResponse> CurlHttpTransport::performOnce(const HttpRequest& request, const ClientUrl& url,
+                                                   std::string& redirectUrl)
 {
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
@@ -145,7 +142,7 @@ Result<HttpResponse> CurlHttpTransport::performOnce(const HttpRequest& request, 
     Exchange exchange;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(c, CURLOPT_CURLU, url.handle());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -13,6 +13,8 @@
 
 namespace plexar {
 
+class ClientUrl;
+
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // One file of a multipart upload.
@@ -52,7 +54,9 @@ public:
 
 // The transport of the program: libcurl, TLS verified against the system's
 // certificates, redirects followed (at most five, http and https only; a hop to
-// another origin goes without the credential headers).
+// another origin goes without the credential headers). An address that has no origin
+// (backend/request_origin.h: a control character, two possible readings) fails before
+// anything is sent.
 class CurlHttpTransport final : public HttpTransport {
 public:
     static constexpr std::size_t kMaxReplyBytes = 256u * 1024 * 1024;
@@ -61,8 +65,9 @@ public:
     Result<HttpResponse> send(const HttpRequest& request) override;
 
 private:
-    // One exchange; `redirectUrl` is where a redirect answer points, or empty.
-    Result<HttpResponse> performOnce(const HttpRequest& request, std::string& redirectUrl);
+    // One exchange to `url`, the request's own address as read for it; `redirectUrl` is
+    // where a redirect answer points, or empty.
+    Result<HttpResponse> performOnce(const HttpRequest& request, const ClientUrl& url, std::string& redirectUrl);
 };
 
 }  // namespace plexar

@@ -225,18 +225,19 @@ Result<HttpResponse> RestService::send(std::string_view method, const std::strin
     try {
         uri = CommonUtils::getUrl(url);
     } catch (const UriParseError& error) {
-        return Error{"Malformed URL " + redactedUrl(url) + ": " + error.what()};
+        return Error{"Malformed URL, nothing was sent: " + redactedUrl(error.what())};
     }
-    const auto target = originOf(uri);
-    if (!target)
-        return Error{"Not an http or https URL: " + redactedUrl(url)};
-    const bool ownHost = target == originOfInstance(_appInstance);
-
-    // A write without a body still states its length (0): servers refuse one that does not.
-    if (!body && !upload && method != "GET" && method != "DELETE")
-        body = std::string();
     HttpRequest request{.method = std::string(method), .url = uri.toString(), .body = std::move(body),
                         .upload = std::move(upload)};
+    // The host judged here is the one the transport connects to: both read it alike.
+    const auto target = checkedOriginOf(request.url);
+    if (!target)
+        return Error{target.error()};
+    const bool ownHost = *target == originOfInstance(_appInstance);
+
+    // A write without a body still states its length (0): servers refuse one that does not.
+    if (!request.body && !request.upload && method != "GET" && method != "DELETE")
+        request.body = std::string();
     for (const auto& [name, value] : headers) {
         if (value.empty() || (!ownHost && isCredentialName(name)))
             continue;

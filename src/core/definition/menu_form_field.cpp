@@ -131,7 +131,8 @@ std::optional<std::int64_t> integerOr(const Json& value, std::optional<std::int6
     return StringExtension::isNotNull(value) ? CommonUtils::getInt(value) : unset;
 }
 
-// The lenient stored form "{A:Alpha, B:Beta}": pairs split at "," and ":", untrimmed.
+// The lenient stored form "{A: Alpha, B: Beta}" (as the menu generator writes it): pairs
+// split at "," and ":", keys and values without the blanks around them.
 Json lenientMap(std::string_view text)
 {
     std::string unbraced;
@@ -144,7 +145,7 @@ Json lenientMap(std::string_view text)
         if (part.find(':') == std::string::npos)
             continue;
         const std::vector<std::string> pair = splitText(part, ":");
-        map[pair[0]] = pair[1];
+        map[std::string(trimText(pair[0]))] = std::string(trimText(pair[1]));
     }
     return map;
 }

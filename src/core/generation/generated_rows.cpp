@@ -6,6 +6,7 @@
 
 #include "util/enum_traits.h"
 #include "util/json_text.h"
+#include "util/text_basics.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -22,16 +23,26 @@ Json number(const std::optional<std::int64_t>& value) { return value ? Json(std:
 Json flag(const std::optional<std::int64_t>& value) { return Json(value && *value == 1 ? "1" : "0"); }
 Json flag(const std::optional<bool>& value) { return Json(value.value_or(false) ? "1" : "0"); }
 
-Json plainMap(const std::optional<Json>& map)
+// Whether a key or value comes back as it is from the plain map form: no separator, brace
+// or quote in it, no blanks around it.
+bool isPlainPart(std::string_view text)
+{
+    return text.find_first_of(",:{}\"") == std::string_view::npos && trimText(text).size() == text.size();
+}
+
+// A select map as the form fields keep it: the plain form "{key: value, ...}", which the
+// reader of MenuFormField accepts besides JSON, when every entry reads back from it as it
+// was; the JSON text otherwise. A value that is no map keeps its text form.
+Json storedMap(const std::optional<Json>& map)
 {
     if (!map || map->is_null())
         return "null";
     if (!map->is_object())
         return textForm(*map);
-    std::string out = "{";
-    for (auto item = map->begin(); item != map->end(); ++item)
-        out += (out.size() > 1 ? ", " : "") + item.key() + ": " + textForm(item.value());
-    return out + "}";
+    for (const auto& [key, value] : map->items())
+        if (!value.is_string() || !isPlainPart(key) || !isPlainPart(value.get_ref<const std::string&>()))
+            return jsonText(*map);
+    return textForm(*map);
 }
 
 using P = MenuPath;
@@ -134,8 +145,8 @@ const std::vector<Column<F>>& fieldColumns()
         FIELD_TEXT("lov_href_path", lovHrefPath),
         FIELD_TEXT("select_path_code_field_label", selectPathCodeFieldLabel),
         {"sequence", [](const F& f) { return number(f.sequence); }},
-        {"select_list", [](const F& f) { return plainMap(f.selectList); }},
-        {"select_other_field_mappings", [](const F& f) { return plainMap(f.selectOtherFieldMappings); }},
+        {"select_list", [](const F& f) { return storedMap(f.selectList); }},
+        {"select_other_field_mappings", [](const F& f) { return storedMap(f.selectOtherFieldMappings); }},
         FIELD_TEXT("control_field", controlField),
         FIELD_TEXT("db_column_name", dbColumnName),
     };

@@ -1,8 +1,9 @@
 #pragma once
 // The multi-row inserts that store generated menu paths and form fields: the column list
 // of the table, one row of placeholders per record and every value as text (flags 1 or
-// 0, an input type as "InputType.<name>", a map as "{key: value, ...}", an absent value
-// as "null"). Values are always bound, never written into the statement.
+// 0, an input type as "InputType.<name>", a map as "{key: value, ...}" or, where that
+// form would not read back as it was, as JSON, an absent value as "null"). Values are
+// always bound, never written into the statement.
 #include <string>
 #include <vector>
 

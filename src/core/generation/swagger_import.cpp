@@ -1,6 +1,7 @@
 #include "generation/swagger_import.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "backend/http_transport.h"
@@ -12,6 +13,7 @@
 #include "util/form_screen_utils.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -50,6 +52,20 @@ std::optional<std::string> optionalText(const Json& object, const char* key, con
     if (!found->is_string())
         throw std::runtime_error(where + "'s \"" + key + "\" is not text");
     return found->get<std::string>();
+}
+
+// A numeric "maxLength" (a number or a numeric text) as a whole number; a fraction, and a
+// number no 64-bit integer holds (1e19, 1e300), end the run.
+std::int64_t maxLengthOf(const Json& length, const std::string& where)
+{
+    const double value = length.is_string() ? parseNumericText(length.get_ref<const std::string&>()).value()
+                                            : length.get<double>();
+    if (value != std::trunc(value))
+        throw std::runtime_error(where + "'s \"maxLength\" is not an integer");
+    const auto whole = exactInt64(value);
+    if (!whole)
+        throw std::runtime_error(where + "'s \"maxLength\" " + textOf(length) + " is out of range");
+    return *whole;
 }
 
 // The definition named by the first member of the GET operation's 200 response schema.
@@ -202,12 +218,8 @@ private:
                                    .isPrimaryKey = uuid && isId, .isForeignKey = uuid && !isId,
                                    .isRequired = std::ranges::find(required, name) != required.end(),
                                    .selectPathCode = "", .sequence = sequence});
-        if (const auto length = schema.find("maxLength"); length != schema.end() && GlobalStates::isNumeric(*length)) {
-            const double value = length->is_string() ? std::stod(length->get<std::string>()) : length->get<double>();
-            if (value != double(std::int64_t(value)))
-                throw std::runtime_error(resource + "." + name + "'s \"maxLength\" is not an integer");
-            field.maxLength = std::int64_t(value);
-        }
+        if (const auto length = schema.find("maxLength"); length != schema.end() && GlobalStates::isNumeric(*length))
+            field.maxLength = maxLengthOf(*length, resource + "." + name);
         if (const auto values = schema.find("enum"); values != schema.end() && values->is_array()) {
             Json labels = enumerationLabels(*values, description);
             if (!labels.empty())

@@ -16,24 +16,17 @@ constexpr std::string_view kSearchesOfModule =
     "SELECT saved_search_result.* FROM saved_search_result WHERE menu_path_id IN"
     " (SELECT id FROM menu_path WHERE module_name = ? AND application_code = ?)";
 
-std::optional<RequestOrigin> originOfText(const std::optional<std::string>& url)
+// Whether the saved URL goes to the instance's own host or the path's alternate host, read
+// as the transport reads it; fails for an address no request may go to.
+Result<bool> addressedToInstance(const std::string& url, const AppInstance& instance,
+                                 const EntityDefinition& definition)
 {
-    if (!StringExtension::isNotNull(url))
-        return std::nullopt;
-    try {
-        return originOf(parseUri(*url));
-    } catch (const UriParseError&) {
-        return std::nullopt;
-    }
-}
-
-// Whether the saved URL goes to the instance's own host or the path's alternate host.
-bool addressedToInstance(const std::string& url, const AppInstance& instance, const EntityDefinition& definition)
-{
-    const auto target = originOfText(url);
+    const auto target = checkedOriginOf(url);
     if (!target)
-        return false;
-    return target == originOfInstance(instance) || target == originOfText(definition.alternateHost);
+        return Error{target.error()};
+    const auto& alternateHost = definition.alternateHost;
+    return *target == originOfInstance(instance)
+           || (StringExtension::isNotNull(alternateHost) && *target == originOf(*alternateHost));
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSea
     if (!loaded.entityDefinition)
         return Error{std::string(kSavedSearchPathGone)};
     const SavedSearchResult& saved = loaded.savedSearch;
-    const std::int64_t limit = saved.queryLimit.value_or(0) > 0 ? *saved.queryLimit : kDefaultPageSize;
+    const std::int64_t limit = pageSizeOf(saved.queryLimit);
     if (loaded.entityDefinition->entityType == EntityType::local) {
         auto service = std::make_shared<SearchResultService>(std::string(), limit, 0);
         service->getLocalSearchResult(loaded.entityDefinition, limit, 0);
@@ -72,9 +65,14 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSea
     // The instance is settled here, so the one whose host was checked is the one asked.
     std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(*loaded.menuPath) : std::nullopt;
     service->appInstance = searchInstance(*service->searchResult, named);
-    if (service->appInstance && !addressedToInstance(url, *service->appInstance, *loaded.entityDefinition))
-        return Error{"The saved query \"" + saved.savedResultName.value_or("") +
-                     "\" points at another server than its instance, so it was not run"};
+    if (service->appInstance) {
+        const std::string query = "The saved query \"" + saved.savedResultName.value_or("") + "\"";
+        const auto addressed = addressedToInstance(url, *service->appInstance, *loaded.entityDefinition);
+        if (!addressed)
+            return Error{query + " was not run: " + addressed.error()};
+        if (!*addressed)
+            return Error{query + " points at another server than its instance, so it was not run"};
+    }
     if (auto fetched = service->getSearchResult(true, loaded.menuPath.get()); !fetched)
         return Error{fetched.error()};
     return service;

@@ -27,12 +27,13 @@ LoadedSavedSearch loadSavedSearch(SavedSearchResult savedSearch);
 
 inline constexpr std::string_view kSavedSearchPathGone = "No elements found";
 
-// Runs a loaded saved search again. A local entity gives the first `queryLimit` rows of
-// its table (20 when the query names no limit above 0); the saved URL and offset are not
-// used. A back-end entity's saved URL is fetched from the server, never from the result
-// cache. The instance's credentials go only to its own host: a saved URL whose scheme,
-// host and port are neither the instance's nor the path's alternate host is refused.
-// Fails when the menu path is gone.
+// Runs a loaded saved search again, its page size its `queryLimit` as pageSizeOf reads it
+// (20 without one above 0, at most kMaxPageSize). A local entity gives the first page of
+// its table; the saved URL and offset are not used. A back-end entity's saved URL is
+// fetched from the server, never from the result cache. The instance's credentials go
+// only to its own host: a saved URL whose scheme, host and port are neither the
+// instance's nor the path's alternate host is refused, and so is one that has no origin
+// (backend/request_origin.h). Fails when the menu path is gone.
 Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSearch& loaded);
 
 // The first saved search flagged for notification (1, "1" or "true") whose menu path

@@ -22,11 +22,15 @@ PagingKey pagingKeyOf(std::optional<EntityType> type)
     return {"&" + CommonUtils::getQueryOffset(type) + "=", 0};
 }
 
+// The most digits an offset in a URL is read with.
+constexpr std::size_t kOffsetDigits = 15;
+constexpr std::int64_t kLargestOffset = 999'999'999'999'999;
+
 // The whole number right after `at`; none when no digit follows.
 std::optional<std::int64_t> numberAt(const std::string& url, std::size_t at)
 {
     std::size_t end = at;
-    while (end < url.size() && std::isdigit(static_cast<unsigned char>(url[end])) && end - at < 15)
+    while (end < url.size() && std::isdigit(static_cast<unsigned char>(url[end])) && end - at < kOffsetDigits)
         ++end;
     if (end == at)
         return std::nullopt;
@@ -35,11 +39,16 @@ std::optional<std::int64_t> numberAt(const std::string& url, std::size_t at)
 
 }  // namespace
 
+std::int64_t pageSizeOf(std::optional<std::int64_t> limit)
+{
+    return limit && *limit > 0 ? std::min(*limit, kMaxPageSize) : kDefaultPageSize;
+}
+
 PageRequest otherPage(const std::string& fullSearchUrl, std::int64_t shownOffset, std::optional<std::int64_t> limit,
                       bool previous, std::optional<EntityType> entityType)
 {
     const PagingKey key = pagingKeyOf(entityType);
-    const std::int64_t size = limit && *limit > 0 ? *limit : kDefaultPageSize;
+    const std::int64_t size = pageSizeOf(limit);
     std::string base = fullSearchUrl;
     std::int64_t offset = shownOffset;
     if (const std::size_t at = fullSearchUrl.find(key.text); at != std::string::npos) {
@@ -47,7 +56,7 @@ PageRequest otherPage(const std::string& fullSearchUrl, std::int64_t shownOffset
         if (const auto written = numberAt(fullSearchUrl, at + key.text.size()))
             offset = *written - key.firstPosition;
     }
-    offset = std::max<std::int64_t>(offset, 0);
+    offset = std::clamp<std::int64_t>(offset, 0, kLargestOffset);
     const std::int64_t next = previous ? std::max<std::int64_t>(offset - size, 0) : offset + size;
     return {base + key.text + std::to_string(next + key.firstPosition), next};
 }

@@ -21,6 +21,11 @@ struct PageRequest {
 
 // The rows of a page when the result names no page size.
 inline constexpr std::int64_t kDefaultPageSize = 20;
+// The most rows one page asks for, whatever page size a saved search or a reply holds.
+inline constexpr std::int64_t kMaxPageSize = 10'000;
+
+// The page size of a limit: kDefaultPageSize without one above 0, never above kMaxPageSize.
+std::int64_t pageSizeOf(std::optional<std::int64_t> limit);
 
 PageRequest otherPage(const std::string& fullSearchUrl, std::int64_t shownOffset, std::optional<std::int64_t> limit,
                       bool previous, std::optional<EntityType> entityType);

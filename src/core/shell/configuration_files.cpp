@@ -14,6 +14,7 @@
 #include "store/entity_registry.h"
 #include "store/transaction.h"
 #include "util/base64.h"
+#include "util/bounded_json.h"
 #include "util/gzip.h"
 #include "util/text_basics.h"
 
@@ -327,13 +328,10 @@ Result<Json> decode(std::string_view fileText)
     auto text = gzipDecompress(*bytes);
     if (!text)
         return Error{"configuration file cannot be decompressed: " + text.error()};
-    Json object;
-    try {
-        object = Json::parse(*text);
-    } catch (const Json::exception& e) {
-        return Error{std::string("configuration file is not JSON: ") + e.what()};
-    }
-    if (!object.is_object())
+    auto object = parseBoundedJson(*text);
+    if (!object)
+        return Error{"configuration file cannot be read as JSON: " + object.error()};
+    if (!object->is_object())
         return Error{"configuration file does not hold a JSON object"};
     return object;
 }

@@ -24,7 +24,9 @@ namespace ConfigurationFiles {
 inline constexpr std::size_t kTuplesPerInsert = 150;
 
 // Trimmed text -> Base64 -> GZIP -> UTF-8 JSON; the result is a JSON object. A file
-// that inflates past the default InflateLimit fails before anything else is read.
+// that inflates past the default InflateLimit fails before anything else is read, and
+// one whose JSON passes the default JsonBounds (nesting, number of values) fails as soon
+// as the reading reaches that point.
 Result<Json> decode(std::string_view fileText);
 
 // The columns a tuple of "MenuPath" or "MenuFormField" carries, in file order;

@@ -1,6 +1,7 @@
 #include "util/common_utils.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "state/global_states.h"
@@ -20,10 +21,7 @@ std::optional<double> numericValue(const Json& value)
 
 std::optional<std::int64_t> truncatedInt(double value)
 {
-    constexpr double kLimit = 9223372036854775808.0;  // 2^63
-    if (!(value >= -kLimit && value < kLimit))
-        return std::nullopt;
-    return static_cast<std::int64_t>(value);
+    return exactInt64(std::trunc(value));
 }
 
 bool isWholeNumber(const Json& value)

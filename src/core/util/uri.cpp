@@ -24,9 +24,15 @@ bool startsEscape(std::string_view text, std::size_t position)
            isHexDigit(text[position + 2]);
 }
 
+bool isControlCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7f;
+}
+
 [[noreturn]] void fail(std::string_view what, std::string_view text)
 {
-    throw UriParseError(std::string(what) + ": " + std::string(text));
+    throw UriParseError(std::string(what) + ": " + withControlCharactersEscaped(text));
 }
 
 // The path, query or fragment with the characters a URI cannot hold escaped.
@@ -113,6 +119,8 @@ void readAuthority(std::string_view authority, Uri& uri, std::string_view text)
 
 Uri parseUri(std::string_view text)
 {
+    if (holdsControlCharacter(text))
+        fail("the address holds a control character", text);
     Uri uri;
     std::string_view rest = text;
     if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) {
@@ -136,6 +144,24 @@ Uri parseUri(std::string_view text)
     }
     uri.path = normalizedComponent(rest, text);
     return uri;
+}
+
+bool holdsControlCharacter(std::string_view text)
+{
+    return std::ranges::any_of(text, isControlCharacter);
+}
+
+std::string withControlCharactersEscaped(std::string_view text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        if (isControlCharacter(c))
+            appendPercentEscape(shown, static_cast<unsigned char>(c));
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 std::string Uri::toString() const

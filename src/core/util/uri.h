@@ -29,7 +29,14 @@ public:
 // Escapes already in the text are kept as they are, so an assembled URL is not encoded
 // twice; only characters that may not appear in a URI at all (blanks, quotes, braces,
 // bytes beyond ASCII, ...) are escaped in the path, query and fragment. Throws
-// UriParseError for a malformed scheme, host or port and for a "%" that begins no escape.
+// UriParseError for a control character anywhere (readers that stop at a NUL would see
+// another address), for a malformed scheme, host or port and for a "%" that begins no
+// escape; the error shows the text with its control characters escaped.
 Uri parseUri(std::string_view text);
+
+// Whether the text holds a control character (bytes 0 to 31 and 127).
+bool holdsControlCharacter(std::string_view text);
+// The text with its control characters written as "%XX", for messages.
+std::string withControlCharactersEscaped(std::string_view text);
 
 }  // namespace plexar

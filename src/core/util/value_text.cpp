@@ -123,4 +123,12 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text)
     return number;
 }
 
+std::optional<std::int64_t> exactInt64(double value)
+{
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (!(value >= -kLimit && value < kLimit) || value != std::trunc(value))
+        return std::nullopt;
+    return static_cast<std::int64_t>(value);
+}
+
 }  // namespace plexar

@@ -23,4 +23,8 @@ std::optional<double> parseNumericText(std::string_view text);
 // space around it ignored; none for any other text.
 std::optional<std::int64_t> parseWholeNumber(std::string_view text);
 
+// The number as a 64-bit integer when it is whole and within that type's range; none for
+// a fraction, a number too large either way, and a non-finite one.
+std::optional<std::int64_t> exactInt64(double value);
+
 }  // namespace plexar

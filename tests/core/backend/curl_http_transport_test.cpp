@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "backend/http_transport.h"
@@ -87,6 +88,25 @@ TEST_F(CurlHttpTransportTest, RedirectsToAnotherHostDropTheCredentials)
     EXPECT_EQ(landed.header("accept"), "application/json");
 }
 
+TEST_F(CurlHttpTransportTest, AnAddressTwoParsersReadApartIsRefusedBeforeAnythingIsSent)
+{
+    using namespace std::string_literals;
+    const std::string port = std::to_string(server.port());
+    // Each names the test server as libcurl would read it and another host as the
+    // program's own parser reads it (or cannot be read alike at all).
+    const std::string addresses[] = {
+        server.baseUrl() + "\0@config.example.com/x"s,
+        server.baseUrl() + "\t@config.example.com/x",
+        "http:/127.0.0.1:" + port + "/x",
+        "http://127.1:" + port + "/x",
+    };
+    for (const auto& address : addresses) {
+        const auto sent = transport.send({"GET", address, {{"Authorization", "Basic eDp5"}}});
+        ASSERT_FALSE(sent) << address;
+        EXPECT_THAT(sent.error(), ::testing::HasSubstr("is refused")) << address;
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
 
 }  // namespace
 }  // namespace plexar

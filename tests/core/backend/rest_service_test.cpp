@@ -137,6 +137,29 @@ TEST_F(RestServiceTest, ASessionOpenedForAnotherHostLendsNoCredentials)
     EXPECT_EQ(server.requests().at(0).header("authorization"), std::nullopt);
 }
 
+TEST_F(RestServiceTest, AnAddressTheTransportWouldReadApartSendsNothing)
+{
+    using namespace std::string_literals;
+    // The instance lives at erp.example.com; libcurl, stopping at the NUL, would read the
+    // host before it: the test server.
+    giveOAuthClient(9);
+    AppInstance erp = instance(EntityType::oracleCloud, AuthorizationType::OAuth2, 9);
+    erp.hostName = "http://erp.example.com";
+    const auto oauth = client(erp);
+    const std::string disguised = server.baseUrl() + "\0@erp.example.com/items"s;
+
+    const RestAnswer answers[] = {oauth->get(disguised), oauth->post(disguised, {{"a", 1}}),
+                                  oauth->patch(disguised, {{"a", 1}}), oauth->delete_(disguised),
+                                  oauth->get(server.baseUrl() + "\r\n@erp.example.com/items")};
+    for (const auto& answer : answers) {
+        ASSERT_FALSE(answer);
+        EXPECT_THAT(answer.error(), ::testing::HasSubstr("holds a control character"));
+    }
+    EXPECT_EQ(answers[0].error(), "Malformed URL, nothing was sent: the address holds a control character: "
+                                  "http://****@erp.example.com/items");
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(RestServiceTest, OAuthClientWithoutTokenSendsNoAuthorization)
 {
     giveOAuthClient(1, std::nullopt);

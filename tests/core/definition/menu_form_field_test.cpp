@@ -136,7 +136,8 @@ TEST(MenuFormField, FromMapReadsSelectMapsFromJsonOrLenientText)
         std::optional<Json> map;
     };
     const std::vector<Case> cases = {
-        {"lenient", "{A:Alpha, B:Beta}", Json{{"A", "Alpha"}, {" B", "Beta"}}},
+        {"lenient", "{A:Alpha, B:Beta}", Json{{"A", "Alpha"}, {"B", "Beta"}}},
+        {"as_generated", "{a: A, b: B}", Json{{"a", "A"}, {"b", "B"}}},
         {"json_object", R"({"A":"Alpha"})", Json{{"A", "Alpha"}}},
         {"json_array", "[1,2]", Json::object()},
         {"second_colon_dropped", "{url:http://host}", Json{{"url", "http"}}},

@@ -128,6 +128,42 @@ TEST_F(SwaggerImportTest, OnlyAGoodDescriptionIsKeptAndAKeptOneServesLaterRuns)
     EXPECT_EQ(server.received().size(), 3u);
 }
 
+TEST_F(SwaggerImportTest, AMaxLengthNoWholeNumberHoldsStopsTheImportWithItsReason)
+{
+    struct Case {
+        const char* maxLength;  // JSON text
+        std::optional<std::int64_t> read;
+        const char* error = "";
+    };
+    const Case cases[] = {
+        {"4000", 4000},
+        {R"("4000")", 4000},
+        {"12.0", 12},
+        {"9.2e18", 9200000000000000000},
+        {"1e19", std::nullopt, R"(vouchers.Number's "maxLength" 1e+19 is out of range)"},
+        {"-1e19", std::nullopt, R"(vouchers.Number's "maxLength" -1e+19 is out of range)"},
+        {"1e300", std::nullopt, R"(vouchers.Number's "maxLength" 1e+300 is out of range)"},
+        {R"("1e300")", std::nullopt, R"(vouchers.Number's "maxLength" 1e300 is out of range)"},
+        {"18446744073709551615", std::nullopt, "is out of range"},
+        {R"("12.5")", std::nullopt, R"(vouchers.Number's "maxLength" is not an integer)"},
+    };
+    for (const auto& c : cases) {
+        description = invoiceDescription();
+        description["definitions"]["Invoice"]["properties"]["Number"]["maxLength"] = Json::parse(c.maxLength);
+        const auto paths = swaggerMenuPaths(description, {});
+        if (!c.read) {
+            ASSERT_FALSE(paths) << c.maxLength;
+            EXPECT_NE(paths.error().find(c.error), std::string::npos) << paths.error();
+            continue;
+        }
+        ASSERT_TRUE(paths) << c.maxLength << ": " << paths.error();
+        const auto& fields = *paths->front().entityDefinition->formFields;
+        const auto number = std::ranges::find(fields, "Number", &MenuFormField::name);
+        ASSERT_NE(number, fields.end());
+        EXPECT_EQ(number->maxLength, c.read) << c.maxLength;
+    }
+}
+
 TEST_F(SwaggerImportTest, MalformedPartsAndUnsafeAddressesStopTheImport)
 {
     const std::pair<const char*, const char*> cases[] = {

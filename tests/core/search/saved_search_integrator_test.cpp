@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/search/search_fixture.h"
+#include "search/search_paging.h"
 #include "store/local_data_repository.h"
 #include "util/common_utils.h"
 
@@ -61,10 +62,22 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
 {
     const std::string port = std::to_string(server.port());
     for (const std::string& url : std::vector<std::string>{"http://127.0.0.3:" + port + "/incident", "https://127.0.0.1:" + port + "/incident",
-                                  "http://127.0.0.1:1/incident", "ftp://127.0.0.1/x", "not a url"}) {
+                                  "http://127.0.0.1:1/incident"}) {
         const auto run = runSavedSearch(loadSavedSearch(saved(incidents, url, nullptr, "Elsewhere")));
         ASSERT_FALSE(run) << url;
         EXPECT_EQ(run.error(), "The saved query \"Elsewhere\" points at another server than its instance, so it was not run");
+    }
+    // An address that goes nowhere, or could be read as going to two hosts, says why.
+    const std::pair<std::string, std::string> unusable[] = {
+        {"ftp://127.0.0.1/x", "is refused: it is not an http or https address"},
+        {"not a url", "is refused: it cannot be read"},
+        {"http://127.1:" + port + "/incident", "is refused: it can be read as going to http://127.1:"},
+    };
+    for (const auto& [url, reason] : unusable) {
+        const auto run = runSavedSearch(loadSavedSearch(saved(incidents, url, nullptr, "Elsewhere")));
+        ASSERT_FALSE(run) << url;
+        EXPECT_TRUE(run.error().starts_with("The saved query \"Elsewhere\" was not run: The address ")) << run.error();
+        EXPECT_NE(run.error().find(reason), std::string::npos) << run.error();
     }
     EXPECT_TRUE(server.requests().empty());
 
@@ -72,6 +85,39 @@ TEST_F(SavedSearchIntegratorTest, QueryPointingAtAnotherHostIsRefusedWithoutAReq
     const auto alternate = runSavedSearch(loadSavedSearch(saved(incidents, "http://localhost:" + port + "/incident")));
     ASSERT_TRUE(alternate) << alternate.error();
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(SavedSearchIntegratorTest, QueryWhoseAddressHidesAnotherHostBehindANulIsRefusedWithoutARequest)
+{
+    using namespace std::string_literals;
+    // The program's parser reads the instance's host after the "@"; libcurl would stop at
+    // the NUL and ask the server before it.
+    FakeHttpServer elsewhere;
+    const std::string url = elsewhere.baseUrl() + "\0@127.0.0.1:"s + std::to_string(server.port()) + "/incident";
+    const SavedSearchResult query = saved(incidents, url, nullptr, "Disguised");
+    ASSERT_EQ(query.searchUrl, url) << "stored and read back whole";
+
+    const auto run = runSavedSearch(loadSavedSearch(query));
+    ASSERT_FALSE(run);
+    // The user part of an address is masked in messages, the NUL with it.
+    EXPECT_EQ(run.error(), "The saved query \"Disguised\" was not run: The address http://****@127.0.0.1:" +
+                               std::to_string(server.port()) + "/incident is refused: it holds a control character");
+    EXPECT_TRUE(elsewhere.requests().empty());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(SavedSearchIntegratorTest, StoredPageSizeNearTheLargestIntegerPagesAtMostTheLargestPage)
+{
+    const auto id = *saved(incidents, server.baseUrl() + "/incident?sysparm_limit=5&sysparm_offset=40").id;
+    LocalDataRepository::executeSQL("UPDATE saved_search_result SET query_limit = 9223372036854775807");
+    const auto service = runSavedSearch(loadSavedSearch(*LocalDataRepository::findEntityById<SavedSearchResult>(id)));
+    ASSERT_TRUE(service) << service.error();
+    EXPECT_EQ((*service)->searchResult->limit, kMaxPageSize);
+
+    const auto next = (*service)->startSearchResultsForCloud(false);
+    ASSERT_TRUE(next) << next.error();
+    EXPECT_EQ(server.requests().back().query, "sysparm_limit=5&sysparm_offset=" + std::to_string(40 + kMaxPageSize));
+    EXPECT_EQ((*next)->searchResult->offset, 40 + kMaxPageSize);
 }
 
 TEST_F(SavedSearchIntegratorTest, LocalQueryGivesTheFirstQueryLimitRowsWhateverItsSavedOffset)

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "search/search_paging.h"
 
 namespace plexar {
 namespace {
+
+constexpr std::int64_t kLargestInteger = std::numeric_limits<std::int64_t>::max();
 
 struct PagingCase {
     const char* name;
@@ -47,6 +51,16 @@ const PagingCase kCases[] = {
      "h/query?q=SELECT+FIELDS(ALL)+from+Account+limit 5+OFFSET+5", 5},
     {"quick_books_counts_from_one", "h/query?query=SELECT+*+from+Item+STARTPOSITION+6", 5, 5, false,
      EntityType::quickBooks, "h/query?query=SELECT+*+from+Item+STARTPOSITION+11", 10},
+    // Page sizes and offsets from stored searches and replies cannot overflow the arithmetic.
+    {"largest_limit_pages_by_the_largest_page", "h/po?&limit=20&offset=40", 40, kLargestInteger, false,
+     EntityType::oracleCloud, "h/po?&limit=20&offset=10040", 10040},
+    {"largest_limit_back_to_the_first_page", "h/po?&limit=20&offset=40", 40, kLargestInteger, true,
+     EntityType::oracleCloud, "h/po?&limit=20&offset=0", 0},
+    {"largest_limit_quick_books", "h/query?query=SELECT+*+from+Item+STARTPOSITION+999999999999999", 0,
+     kLargestInteger - 1, false, EntityType::quickBooks,
+     "h/query?query=SELECT+*+from+Item+STARTPOSITION+1000000000009999", 1000000000009998},
+    {"largest_shown_offset", "h/incident?&sysparm_limit=5", kLargestInteger, 5, false, EntityType::serviceNow,
+     "h/incident?&sysparm_limit=5&sysparm_offset=1000000000000004", 1000000000000004},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialects, OtherPage, ::testing::ValuesIn(kCases),

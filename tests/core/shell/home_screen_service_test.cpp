@@ -107,6 +107,29 @@ TEST_F(HomeScreenServiceTest, DownloadsTheStandardFilesFromTheBaseAddressWhenSet
     EXPECT_EQ(server.requests().size(), 4u);
 }
 
+TEST_F(HomeScreenServiceTest, ANestingBombFailsAtOnceAndInstallsNothing)
+{
+    // 32 MiB of "[", compressed fast to 195 KB of text, pass the inflate limit (they
+    // inflate some 230 times); read whole, they would build one list per byte.
+    const std::string bomb = encodeBase64(*gzipCompress(std::string(32u << 20, '['), GzipLevel::Fastest));
+    ASSERT_LT(bomb.size(), 200'000u);
+    test::FakeHttpServer server;
+    server.setHandler([&](const test::RecordedRequest& request) {
+        if (request.path == "/ebs/plexar_OracleEBS_3.txt")
+            return test::FakeReply{200, bomb, "text/plain"};
+        return test::FakeReply{200, fileText({{"MenuPath", {pathTuple(250001, "oracleCloudSimilar")}}}), "text/plain"};
+    });
+    const auto id = addApplication("application_type", {"Internal"});
+    const auto paths = count("1 = 1");
+
+    const auto loaded = service(server.baseUrl() + "/ebs").completeInitialDataLoad(ApplicationType::EBS, {}, id);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("configuration file cannot be read as JSON: it nests deeper than 64 levels"),
+              std::string::npos)
+        << loaded.error();
+    EXPECT_EQ(count("1 = 1"), paths);
+}
+
 TEST_F(HomeScreenServiceTest, DownloadsOnlyOverHttpsOrToThisMachine)
 {
     const std::pair<std::string_view, bool> addresses[] = {
