@@ -67,6 +67,9 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
         const FormHeaderPtr record = openRecord(instance, path, definition, address).formHeader;
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ((*record->formData)[key], rows[0][key]);
+        // The form asks only for properties of the service's entity type.
+        for (const MenuFormField& field : *definition->formFields)
+            EXPECT_TRUE(record->formData->contains(field.name)) << field.name;
         const RecordedRequest recordRead = server.lastRequest();
         EXPECT_EQ("http://" + recordRead.header("host").value_or("") + recordRead.path, address);
 
@@ -217,14 +220,14 @@ TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSupp
 
     const auto suppliers = readListOfValues(instance, definition,
                                             {.formField = "Supplier",
-                                             .entityPath = "API_BUSINESS_PARTNER/A_Supplier?$filter=Country eq 'US'",
+                                             .entityPath = "API_BUSINESS_PARTNER/A_Supplier?$filter=SupplierAccountGroup eq 'SUPL'",
                                              .codeMember = "Supplier", .labelMember = "SupplierName"});
     ASSERT_TRUE(suppliers && *suppliers);
     EXPECT_EQ(**suppliers, (Json{{"17300001", "Domestic US Supplier 1"}, {"17300002", "Domestic US Supplier 2"}}));
     const RecordedRequest listRead = server.lastRequest();
     EXPECT_EQ(listRead.path, pathOf("API_BUSINESS_PARTNER/A_Supplier"));
     EXPECT_EQ(queryParameters(listRead)["$top"], "200");
-    EXPECT_EQ(queryParameters(listRead)["$filter"], "Country eq 'US'");
+    EXPECT_EQ(queryParameters(listRead)["$filter"], "SupplierAccountGroup eq 'SUPL'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SapPurchaseOrderItems,
