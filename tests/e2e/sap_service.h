@@ -307,7 +307,9 @@ private:
             if (!data.contains(key))
                 data[key] = "45000099" + std::to_string(entitySet.rows.size());
         entitySet.rows.push_back({data});
-        return ServiceServer::json(201, {{"d", entity(request, name, entitySet.rows.back())}});
+        const Json made = entity(request, name, entitySet.rows.back());
+        return ServiceServer::json(201, {{"d", made}},
+                                   {{"Location", made["__metadata"]["uri"].get<std::string>()}, {"ETag", etagOf(entitySet.rows.back())}});
     }
 
     FakeReply update(const RecordedRequest& request, const std::string& name, const std::string& predicate)
