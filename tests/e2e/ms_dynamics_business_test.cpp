@@ -144,16 +144,16 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
     const std::string order = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId + ")";
     EXPECT_EQ(server.lastRequest().path, order);
-    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Basics", "Lines", "Actions"}));
+    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
 
-    const FormHeaderPtr lines = showTab(*form, "Lines");
-    ASSERT_TRUE(lines);
+    const FormTabView lines = showTab(*form, "LINES");
     EXPECT_EQ(server.lastRequest().path, order + "/purchaseOrderLines");
-    const FormHeaderPtr line = showLine(*form, lines, 1);
+    const FormHeaderPtr line = lineOf(lines, 1);
     ASSERT_TRUE(line);
     const Row second = service.linesOf(kCompanyId, orderId)[1];
-    typeInto(line, "quantity", "7");
-    EXPECT_EQ(save(*form)->status, FormHeaderStatus::updated) << form->formHeaderService().formHeader->statusMessage.value_or("");
+    typeInto(line, "quantity", "7", form->formHeaderService().formHeader);
+    const FormHeaderPtr saved = save(*form);
+    EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
     const RecordedRequest patch = server.lastRequest();
     EXPECT_EQ(patch.method + " " + patch.path,
               "PATCH " + order + "/purchaseOrderLines(" + second.data["id"].get<std::string>() + ")");

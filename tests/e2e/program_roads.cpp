@@ -5,8 +5,8 @@
 #include "backend/lov/lov_cloud.h"
 #include "fields/field_edit.h"
 #include "form_model/form_tab_documents.h"
-#include "form_model/line_rows.h"
 #include "navigation/form_link_request.h"
+#include "posting/rest_transaction_poster.h"
 #include "search/search_result_record.h"
 #include "state/global_states.h"
 #include "backend/rest_service.h"
@@ -92,7 +92,8 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
 }
 
 SearchRoad::SearchRoad(const AppInstance& instance, const MenuPath& path, std::shared_ptr<EntityDefinition> definition)
-    : session(std::move(definition), path, instance, true)
+    : _posting([](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }),
+      session(std::move(definition), path, instance, true)
 {
     session.prepare();
 }
@@ -152,34 +153,37 @@ std::vector<std::string> tabTitles()
     return titles;
 }
 
-FormHeaderPtr showTab(FormHeaderBloc& form, const std::string& title)
+FormTabView showTab(FormHeaderBloc& form, const std::string& title)
 {
     const FormHeaderService& service = form.formHeaderService();
-    for (const FormTabTitle& tab : GlobalStates::page.currentFormTabTitles)
-        if (tab.name == title) {
-            FormHeaderPtr shown = FormTabDocuments::documentFor(
-                service.formHeader, tab, service.appInstance, FormTabDocuments::isHeaderPending(*service.formHeader));
-            if (!shown)
-                ADD_FAILURE() << "The tab " << title << " shows nothing";
-            return shown;
+    const FormHeaderPtr& document = service.formHeader;
+    const FormScreenView view = buildFormScreenView({.form = document,
+                                                     .currentTitles = GlobalStates::page.currentFormTabTitles,
+                                                     .isCloud = true,
+                                                     .headerPending = FormTabDocuments::isHeaderPending(*document),
+                                                     .appInstance = service.appInstance,
+                                                     .menuPath = document->menuPath});
+    for (const FormTabView& tab : view.tabs)
+        if (tab.title.name == title) {
+            if (!tab.liveDocument || tab.pending || tab.loadFailed || tab.failed)
+                ADD_FAILURE() << "The tab " << title << " shows nothing: " << tab.text;
+            return tab;
         }
     ADD_FAILURE() << "The form has no tab " << title;
-    return nullptr;
+    return {};
 }
 
-FormHeaderPtr showLine(FormHeaderBloc& form, const FormHeaderPtr& tab, std::size_t index)
+FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index)
 {
-    const FormHeaderService& service = form.formHeaderService();
-    Json rows = tab->formData ? tab->formData->value("items", Json::array()) : Json::array();
-    LineRows::prepare(service.appInstance ? &*service.appInstance : nullptr, *tab, rows, service.formHeader.get());
-    if (!tab->formLines || index >= tab->formLines->size() || !(*tab->formLines)[index]) {
-        ADD_FAILURE() << "The tab has no line " << index;
+    if (index >= tab.lines.rows.size()) {
+        ADD_FAILURE() << "The tab " << tab.title.name.value_or("") << " has no line " << index;
         return nullptr;
     }
-    return (*tab->formLines)[index];
+    return tab.lines.rows[index].lineDocument;
 }
 
-void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text)
+void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,
+              const FormHeaderPtr& form)
 {
     std::optional<MenuFormField> definition;
     for (const MenuFormField& shown : *document->formFields)
@@ -192,7 +196,7 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
     const FieldEditOutcome outcome = applyFieldEdit(
         {.kind = FieldEditKind::leftText, .fieldName = field, .definition = definition, .text = text,
          .valueChanged = true},
-        {document, document});
+        {document, form ? form : document});
     if (outcome.error)
         ADD_FAILURE() << "Typing into " << field << " failed: " << *outcome.error;
 }

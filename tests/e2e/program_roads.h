@@ -16,9 +16,11 @@
 #include "definition/menu_path.h"
 #include "form/form_header_bloc.h"
 #include "form/form_header_service.h"
+#include "form_model/form_screen_view.h"
 #include "search/search_criteria.h"
 #include "search/search_result_service.h"
 #include "search/search_screen_session.h"
+#include "support/test_services.h"
 #include "util/json.h"
 #include "util/result.h"
 
@@ -66,19 +68,26 @@ public:
     // The form "Create New" of the search screen's menu opens, its first event handled.
     std::shared_ptr<FormHeaderBloc> createNew();
 
+private:
+    // Records are saved as the program saves them.
+    ScopedServices _posting;
+
+public:
     SearchScreenSession session;
 };
 
 // The titles of the form's tabs, as the form screen shows them.
 std::vector<std::string> tabTitles();
-// The document of the form's tab of that title, loaded as the tab shows it; none, and a
-// test failure, when the tab has nothing to show.
-FormHeaderPtr showTab(FormHeaderBloc& form, const std::string& title);
-// The line document of the row at `index` of a tab of many rows, as the tab's lines
-// view builds it; none, and a test failure, without such a row.
-FormHeaderPtr showLine(FormHeaderBloc& form, const FormHeaderPtr& tab, std::size_t index);
-// The text typed into the field of that name of the document, as its control hands it on.
-void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text);
+// The tab of that title as the form screen draws it, its document loaded; a test failure
+// when the form has no such tab or the tab shows nothing.
+FormTabView showTab(FormHeaderBloc& form, const std::string& title);
+// The line document of the row at `index` of a tab of many rows, as its table draws it;
+// none, and a test failure, without such a row.
+FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index);
+// The text typed into the field of that name of the document (a line of `form`, or the
+// form's own), as its control hands it on.
+void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,
+              const FormHeaderPtr& form = nullptr);
 // The form saved by its Save button; its document afterwards.
 FormHeaderPtr save(FormHeaderBloc& form);
 

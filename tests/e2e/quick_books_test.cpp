@@ -332,11 +332,11 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
     for (const auto& [company, syncToken] : {std::pair{"Cool Cars Inc.", "0"}, std::pair{"Cool Cars LLC", "1"}}) {
         typeInto(record, "CompanyName", company);
         const FormHeaderPtr saved = save(*form);
+        ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
         const RecordedRequest update = server.lastRequest();
         EXPECT_EQ(update.method + " " + update.path, "POST " + kCompany + "/customer");
-        EXPECT_EQ(Json::parse(update.body),
+        EXPECT_EQ(Json::parse(update.body, nullptr, false),
                   (Json{{"Id", "8"}, {"SyncToken", syncToken}, {"sparse", true}, {"CompanyName", company}}));
-        EXPECT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
         const Json stored = *service.records.find("Customer", "8");
         EXPECT_EQ(stored["CompanyName"], company);
         EXPECT_EQ(stored["DisplayName"], "Cool Cars") << "a sparse update keeps what it does not name";
