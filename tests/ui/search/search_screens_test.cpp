@@ -112,7 +112,7 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     QTest::keyClicks(search.field("number"), "INC*");
     QTest::mouseClick(search.searchButton(), Qt::LeftButton);
     settle();
-    EXPECT_EQ(server.requests().back().query, "sysparm_query=number=INC%2A%5E");
+    EXPECT_EQ(server.requests().back().query, "sysparm_query=number=INC%2A%5E&sysparm_limit=5");
 
     auto* results = qobject_cast<SearchResultScreen*>(navigator.top());
     ASSERT_TRUE(results);
