@@ -149,6 +149,9 @@ QWidget* SearchResultTileView::tileWidget(int index)
     pick->setIcon(MaterialIcons::icon(QStringLiteral("check_circle"), palette().windowText().color()));
     pick->setAutoRaise(true);
     pick->setToolTip(tr("Pick the rows of this tile for a select action"));
+    pick->setText(tr("Selected"));  // room for the longer of its two texts
+    pick->setMinimumWidth(pick->sizeHint().width());
+    pick->setText(tr("Select"));
     connect(pick, &QToolButton::clicked, this, [this, index] {
         const std::vector<int>& rows = _tileRows.at(static_cast<std::size_t>(index));
         emit pickToggled(QList<int>(rows.begin(), rows.end()));
