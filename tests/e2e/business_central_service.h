@@ -230,7 +230,10 @@ private:
         if (entity == "purchaseOrders" && !body.contains("number"))  // numbered by the service
             body["number"] = std::to_string(106001 + count(entity));
         add(entity, body);
-        return ServiceServer::json(201, withEtag(rowsOf(kCompanyId, entity).back()));
+        const Row& made = rowsOf(kCompanyId, entity).back();
+        const std::string address = server.baseUrl() + kRoot + "/companies(" + kCompanyId + ")/" + entity + "(" +
+                                    made.data["id"].get<std::string>() + ")";
+        return ServiceServer::json(201, withEtag(made), {{"Location", address}});
     }
 
     // A change is made only to a record that exists, in the version its If-Match names.

@@ -264,7 +264,12 @@ FakeReply FinanceOperationsService::create(const RecordedRequest& request, const
             return odataError(400, "The key field " + key + " has no value");
     Json body = {{"@odata.context", server.baseUrl() + "/data/$metadata#" + entitySet + "/$entity"}};
     body.update(store(entitySet, row));
-    return ServiceServer::json(201, body);
+    // The new record's address, as the service names it in the Location header.
+    std::string predicate;
+    for (const std::string& key : entityKeys().at(entitySet))
+        predicate += (predicate.empty() ? "" : ",") + key + "=" +
+                     (row[key].is_string() ? "'" + row[key].get<std::string>() + "'" : row[key].dump());
+    return ServiceServer::json(201, body, {{"Location", server.baseUrl() + "/data/" + entitySet + "(" + predicate + ")"}});
 }
 
 FakeReply FinanceOperationsService::change(const RecordedRequest& request, const std::string& entitySet,

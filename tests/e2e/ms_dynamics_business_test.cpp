@@ -183,6 +183,38 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     EXPECT_NE(std::ranges::find(asked, opened), asked.end()) << opened;
 }
 
+// The road of a purchase order: found on the search screen, opened from its row with its
+// lines tab, one line changed and saved in the version it was read in.
+TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichChangeAndSave)
+{
+    const MenuPath orders = application.menuPath("BC_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const ResultPageView page = road.search({{"number", "106001"}});
+    ASSERT_EQ(page.rows.size(), 1u);
+    const std::string orderId = page.rows[0]["id"];
+    const auto form = road.open(page.rows[0]);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
+    const std::string order = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId + ")";
+    EXPECT_EQ(server.lastRequest().path, order);
+    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
+
+    const FormTabView lines = showTab(*form, "LINES");
+    EXPECT_EQ(server.lastRequest().path, order + "/purchaseOrderLines");
+    const FormHeaderPtr line = lineOf(lines, 1);
+    ASSERT_TRUE(line);
+    const Row second = service.linesOf(kCompanyId, orderId)[1];
+    typeInto(line, "quantity", "7", form->formHeaderService().formHeader);
+    const FormHeaderPtr saved = save(*form);
+    EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
+    const RecordedRequest patch = server.lastRequest();
+    EXPECT_EQ(patch.method + " " + patch.path,
+              "PATCH " + order + "/purchaseOrderLines(" + second.data["id"].get<std::string>() + ")");
+    EXPECT_EQ(patch.body, R"({"quantity":7})");
+    EXPECT_EQ(patch.header("if-match"), etagOf(second));
+    EXPECT_EQ(service.linesOf(kCompanyId, orderId)[1].data["quantity"], 7);
+}
+
 TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
 {
     const auto vendors =

@@ -182,6 +182,51 @@ TEST_F(FinanceAndOperations, AnOrderOpensWithItsLinesTabReadThroughTheNavigation
     EXPECT_EQ(lines[0]["PurchasePrice"], 99);  // the demf line, not the usmf ones of the same order number
 }
 
+// The road of a purchase order: found on the search screen, opened from its row with its
+// lines tab, one line changed and saved; then a new order, whose second save changes the
+// record its first save made.
+TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOneChangesAfterItsCreate)
+{
+    const MenuPath orders = application.menuPath("D365_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const ResultPageView page = road.search({{"PurchaseOrderNumber", "00000101"}});
+    ASSERT_EQ(page.rows.size(), 1u);
+    const auto form = road.open(page.rows[0]);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
+    const std::string order = "/data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000101')";
+    EXPECT_EQ(server.received().back(), "GET " + order);
+    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
+
+    const FormTabView lines = showTab(*form, "LINES");
+    EXPECT_EQ(server.received().back(), "GET " + order + "/PurchaseOrderLinesV2?$top=1000");
+    const FormHeaderPtr line = lineOf(lines, 1);
+    ASSERT_TRUE(line);
+    typeInto(line, "OrderedPurchaseQuantity", "6", form->formHeaderService().formHeader);
+    const FormHeaderPtr saved = save(*form);
+    EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
+    const RecordedRequest patch = server.lastRequest();
+    EXPECT_EQ(patch.method + " " + patch.path,
+              "PATCH /data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)");
+    EXPECT_EQ(patch.body, R"({"OrderedPurchaseQuantity":6})");
+    EXPECT_EQ(rowWith(service.rows("PurchaseOrderLinesV2"), "ItemNumber", "D0002")["OrderedPurchaseQuantity"], 6);
+
+    const auto created = road.createNew();
+    ASSERT_TRUE(created);
+    const FormHeaderPtr newOrder = created->formHeaderService().formHeader;
+    typeInto(newOrder, "dataAreaId", "usmf");
+    typeInto(newOrder, "OrderVendorAccountNumber", "US-101");
+    EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newOrder->statusMessage.value_or("");
+    EXPECT_EQ(server.received().back(), "POST /data/PurchaseOrderHeadersV2");
+    typeInto(newOrder, "PurchaseOrderName", "Standing desks");
+    EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newOrder->statusMessage.value_or("");
+    EXPECT_EQ(server.received().back(),
+              "PATCH /data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000901')");
+    EXPECT_EQ(rowWith(service.rows("PurchaseOrderHeadersV2"), "PurchaseOrderNumber", "00000901")["PurchaseOrderName"],
+              "Standing desks");
+    EXPECT_EQ(service.rows("PurchaseOrderHeadersV2").size(), 3u) << "created once";
+}
+
 TEST_F(FinanceAndOperations, AListOfValuesComesFromItsEntitySetOfTheDefaultCompany)
 {
     const auto values = readListOfValues(instance, application.openMenuPath(application.menuPath("D365_CUSTOMERS")),

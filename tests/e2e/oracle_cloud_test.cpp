@@ -59,6 +59,9 @@ const Json kResources = Json::parse(R"({
     {"HeaderId": 9, "OrderNumber": "520", "SourceTransactionNumber": "R13_520",
      "BuyingPartyName": "Computer Service and Rentals", "OrderedDate": "2024-03-01",
      "TransactionalCurrencyCode": "USD", "StatusCode": "OPEN"}]},
+  "inventoryOrganizations": {"key": "OrganizationId", "items": [
+    {"OrganizationId": 204, "OrganizationCode": "M1", "OrganizationName": "Seattle Manufacturing"},
+    {"OrganizationId": 207, "OrganizationCode": "M2", "OrganizationName": "Boston Manufacturing"}]},
   "receivablesInvoices": {"key": "CustomerTransactionId", "items": [
     {"CustomerTransactionId": 11, "TransactionNumber": "10045", "TransactionDate": "2024-02-12",
      "BillToCustomerName": "Computer Service and Rentals", "TransactionType": "Invoice",
@@ -389,6 +392,23 @@ TEST_F(OracleCloudEndToEnd, EveryMenuPathIsDiscoveredAndReadsItsFirstPage)
     EXPECT_EQ(server.received(), expected);
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.header("Authorization"), kBasicLogin);
+}
+
+// The search form of every menu path asks only for lists the service keeps: its fixed
+// organisation lists come from the inventory organisations, the others are not asked for.
+TEST_F(OracleCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
+{
+    for (const auto& [path, definition] : application.openedMenuPaths()) {
+        SCOPED_TRACE(path.pathCode.value_or(""));
+        SearchRoad road(instance, path, definition);
+    }
+    ASSERT_FALSE(server.requests().empty());
+    for (const RecordedRequest& request : server.requests())
+        EXPECT_EQ(request.path, kRoot + "/inventoryOrganizations");
+    const auto& lists = GlobalStates::caches.lovMapValues;
+    const auto organizations = lists.find("FUSION-inventoryOrganizations-OrganizationCode");
+    ASSERT_NE(organizations, lists.end());
+    EXPECT_EQ(organizations->second, Json({{"M1", "M1"}, {"M2", "M2"}}));
 }
 
 TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "backend/lov/lov_cloud.h"
+#include "fields/field_edit.h"
+#include "form_model/form_tab_documents.h"
+#include "navigation/form_link_request.h"
+#include "posting/rest_transaction_poster.h"
+#include "search/search_result_record.h"
+#include "state/global_states.h"
 #include "backend/rest_service.h"
 #include "form/rest_cloud.h"
 #include "search/search_screen_commands.h"
@@ -102,6 +108,122 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
     if (const auto loaded = form.getFormHeaderData(); !loaded)
         ADD_FAILURE() << "The record did not open: " << loaded.error();
     return form;
+}
+
+SearchRoad::SearchRoad(const AppInstance& instance, const MenuPath& path, std::shared_ptr<EntityDefinition> definition)
+    : _posting([](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }),
+      session(std::move(definition), path, instance, true)
+{
+    session.prepare();
+}
+
+ResultPageView SearchRoad::search(const std::map<std::string, std::string>& typed)
+{
+    const SearchRunOutcome run = session.run(SearchButton::search, typed);
+    if (!run.page) {
+        ADD_FAILURE() << "The search found nothing: " << run.message.value_or("");
+        return {};
+    }
+    return *run.page;
+}
+
+ResultPageView SearchRoad::turn(const ResultPageView& page, bool previous)
+{
+    const auto turned = turnResultPage(page, previous);
+    if (!turned) {
+        ADD_FAILURE() << "The page did not turn: " << turned.error();
+        return page;
+    }
+    return turned->page;
+}
+
+namespace {
+
+std::shared_ptr<FormHeaderBloc> opened(const Result<FormOpenRequest>& request)
+{
+    if (!request) {
+        ADD_FAILURE() << "The form did not open: " << request.error();
+        return nullptr;
+    }
+    auto form = formBlocOf(*request, true);
+    form->add(firstEventOf(request->firstEvent));
+    return form;
+}
+
+}  // namespace
+
+std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
+{
+    const auto& path = session.actions.menuPath;
+    return opened(recordToOpen(session.actions.entityDefinition, path ? std::make_shared<MenuPath>(*path) : nullptr,
+                               session.actions.appInstance, row));
+}
+
+std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()
+{
+    return opened(session.newRecord({}));
+}
+
+std::vector<std::string> tabTitles()
+{
+    std::vector<std::string> titles;
+    for (const FormTabTitle& title : GlobalStates::page.currentFormTabTitles)
+        titles.push_back(title.name.value_or(""));
+    return titles;
+}
+
+FormTabView showTab(FormHeaderBloc& form, const std::string& title)
+{
+    const FormHeaderService& service = form.formHeaderService();
+    const FormHeaderPtr& document = service.formHeader;
+    const FormScreenView view = buildFormScreenView({.form = document,
+                                                     .currentTitles = GlobalStates::page.currentFormTabTitles,
+                                                     .isCloud = true,
+                                                     .headerPending = FormTabDocuments::isHeaderPending(*document),
+                                                     .appInstance = service.appInstance,
+                                                     .menuPath = document->menuPath});
+    for (const FormTabView& tab : view.tabs)
+        if (tab.title.name == title) {
+            if (!tab.liveDocument || tab.pending || tab.loadFailed || tab.failed)
+                ADD_FAILURE() << "The tab " << title << " shows nothing: " << tab.text;
+            return tab;
+        }
+    ADD_FAILURE() << "The form has no tab " << title;
+    return {};
+}
+
+FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index)
+{
+    if (index >= tab.lines.rows.size()) {
+        ADD_FAILURE() << "The tab " << tab.title.name.value_or("") << " has no line " << index;
+        return nullptr;
+    }
+    return tab.lines.rows[index].lineDocument;
+}
+
+void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,
+              const FormHeaderPtr& form)
+{
+    std::optional<MenuFormField> definition;
+    for (const MenuFormField& shown : *document->formFields)
+        if (shown.name == field)
+            definition = shown;
+    if (!definition) {
+        ADD_FAILURE() << "The form has no field " << field;
+        return;
+    }
+    const FieldEditOutcome outcome = applyFieldEdit(
+        {.kind = FieldEditKind::leftText, .fieldName = field, .definition = definition, .text = text,
+         .valueChanged = true},
+        {document, form ? form : document});
+    if (outcome.error)
+        ADD_FAILURE() << "Typing into " << field << " failed: " << *outcome.error;
+}
+
+FormHeaderPtr save(FormHeaderBloc& form)
+{
+    form.add(FormHeaderEvent::update);
+    return form.formHeaderService().formHeader;
 }
 
 Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode)

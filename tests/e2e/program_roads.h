@@ -3,7 +3,8 @@
 // it has opened a menu path (bundled_application.h), as the screens will drive them: the
 // first page of the menu path's rows as a search asks for it, one record opened as a
 // search row opens it, a child tab of the record loaded as the tab view loads it, and a
-// form field's list of values.
+// form field's list of values; and the whole road of a search screen (SearchRoad).
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +14,13 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "form/form_header_bloc.h"
 #include "form/form_header_service.h"
+#include "form_model/form_screen_view.h"
 #include "search/search_criteria.h"
 #include "search/search_result_service.h"
+#include "search/search_screen_session.h"
+#include "support/test_services.h"
 #include "util/json.h"
 #include "util/result.h"
 
@@ -48,6 +53,48 @@ std::string failedSearchMessage(const AppInstance& instance, const MenuPath& pat
 FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
                              std::shared_ptr<EntityDefinition> definition, std::optional<std::string> link,
                              std::optional<Json> row = std::nullopt);
+
+// The road of a menu path's search screen, walked through the program's own services as
+// the screens walk it: the screen's session prepared (its search fields, their lists of
+// values and the path's child menu paths), searches with texts typed into its fields,
+// pages turned, and the records of rows opened, changed and saved through the form's
+// state machine. A step the program refuses fails the test.
+class SearchRoad {
+public:
+    SearchRoad(const AppInstance& instance, const MenuPath& path, std::shared_ptr<EntityDefinition> definition);
+
+    // The page the search button shows for the texts typed (by field name); an empty page,
+    // and a test failure, when the search fails or finds nothing.
+    ResultPageView search(const std::map<std::string, std::string>& typed = {});
+    // The page after (or before) the one shown, as the result screen's buttons turn it.
+    ResultPageView turn(const ResultPageView& page, bool previous = false);
+    // The form a row of the results opens, its first event handled.
+    std::shared_ptr<FormHeaderBloc> open(const Json& row);
+    // The form "Create New" of the search screen's menu opens, its first event handled.
+    std::shared_ptr<FormHeaderBloc> createNew();
+
+private:
+    // Records are saved as the program saves them.
+    ScopedServices _posting;
+
+public:
+    SearchScreenSession session;
+};
+
+// The titles of the form's tabs, as the form screen shows them.
+std::vector<std::string> tabTitles();
+// The tab of that title as the form screen draws it, its document loaded; a test failure
+// when the form has no such tab or the tab shows nothing.
+FormTabView showTab(FormHeaderBloc& form, const std::string& title);
+// The line document of the row at `index` of a tab of many rows, as its table draws it;
+// none, and a test failure, without such a row.
+FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index);
+// The text typed into the field of that name of the document (a line of `form`, or the
+// form's own), as its control hands it on.
+void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,
+              const FormHeaderPtr& form = nullptr);
+// The form saved by its Save button; its document afterwards.
+FormHeaderPtr save(FormHeaderBloc& form);
 
 // The rows of the open record's child tab of the child menu path `pathCode`, loaded as
 // the tab view loads a tab.

@@ -3,11 +3,15 @@
 // "query", records at "<entity>/<id>"), a bearer token, and its reply shapes: rows in
 // "QueryResponse" under the entity's name, a record under its entity's name, a write as a
 // POST (an update names the Id and the SyncToken it read), and XML unless the request
-// asks for JSON.
+// asks for JSON. Its query language filters with WHERE and pages with MAXRESULTS and
+// STARTPOSITION; it knows no LIMIT, and refuses a query that names one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
+#include <vector>
 
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
@@ -15,6 +19,7 @@
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
 #include "lookup/lookup_search.h"
+#include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
@@ -56,10 +61,48 @@ const Json kRecords = Json::parse(R"({
             "Line": [{"Id": "1", "Amount": 103.55, "DetailType": "AccountBasedExpenseLineDetail"}]}]
 })");
 
-Json fault(const std::string& code, const std::string& message)
+Json fault(const std::string& code, const std::string& message, const std::string& detail = "")
 {
-    return {{"Fault", {{"Error", {{{"Message", message}, {"code", code}}}}, {"type", "ValidationFault"}}},
+    return {{"Fault", {{"Error", {{{"Message", message}, {"Detail", detail}, {"code", code}}}}, {"type", "ValidationFault"}}},
             {"time", kTime}};
+}
+
+// A condition of a query's WHERE clause.
+struct Condition {
+    std::string field;
+    bool like = false;
+    std::string text;
+
+    bool meets(const Json& row) const
+    {
+        const std::string value = row.contains(field) ? textForm(row[field]) : "";
+        if (!like)
+            return value == text;
+        const bool anyStart = text.starts_with('%');
+        const bool anyEnd = text.size() > 1 && text.ends_with('%');
+        const std::string core = text.substr(anyStart ? 1 : 0, text.size() - (anyStart ? 1 : 0) - (anyEnd ? 1 : 0));
+        const std::size_t at = value.find(core);
+        return at != std::string::npos && (anyStart || at == 0) && (anyEnd || at + core.size() == value.size());
+    }
+};
+
+// The conditions of a WHERE clause joined by AND; none when there is no clause, no value
+// when a condition cannot be read.
+std::optional<std::vector<Condition>> conditionsOf(const std::string& clause)
+{
+    std::vector<Condition> conditions;
+    if (clause.empty())
+        return conditions;
+    static const std::regex joiner(R"(\s+AND\s+)", std::regex::icase);
+    static const std::regex condition(R"(\s*(\w+)\s*(=|\s+LIKE\s+)\s*'((?:[^'\\]|\\.)*)'\s*)", std::regex::icase);
+    for (std::sregex_token_iterator part(clause.begin(), clause.end(), joiner, -1), end; part != end; ++part) {
+        std::smatch read;
+        const std::string text = *part;
+        if (!std::regex_match(text, read, condition))
+            return std::nullopt;
+        conditions.push_back({read[1], read[2].str() != "=", std::regex_replace(read[3].str(), std::regex(R"(\\(.))"), "$1")});
+    }
+    return conditions;
 }
 
 class QuickBooksService {
@@ -100,18 +143,29 @@ private:
         return ServiceServer::json(body.contains("Fault") ? 400 : 200, body);
     }
 
-    // SELECT * FROM <entity> [STARTPOSITION n] [MAXRESULTS n]: 100 rows unless told.
+    // SELECT * FROM <entity> [WHERE <condition> [AND <condition>]...] [STARTPOSITION n]
+    // [MAXRESULTS n]: 100 rows unless told. A condition is <field> = '<text>' or <field>
+    // LIKE '<text>' with % at either end.
     Json query(const std::string& text) const
     {
-        static const std::regex grammar(R"(SELECT\s+\*\s+FROM\s+(\w+)((?:\s+(?:STARTPOSITION|MAXRESULTS)\s+\d+)*)\s*)",
-                                        std::regex::icase);
+        static const std::regex limit(R"(\blimit\b)", std::regex::icase);
+        if (std::smatch word; std::regex_search(text, word, limit))
+            return fault("4000", "Error parsing query",
+                         "QueryParserError: Encountered \"" + word.str() + "\" at line 1, column " +
+                             std::to_string(word.position() + 1) + ".");
+        static const std::regex grammar(
+            R"(SELECT\s+\*\s+FROM\s+(\w+)(?:\s+WHERE\s+(.+?))?((?:\s+(?:STARTPOSITION|MAXRESULTS)\s+\d+)*)\s*)",
+            std::regex::icase);
         std::smatch clause;
         if (!std::regex_match(text, clause, grammar))
             return fault("4000", "Error parsing query");
         const auto entity = kEntities.find(toLowerText(clause[1].str()));
         if (entity == kEntities.end())
             return fault("4001", "Invalid query");
-        const std::string paging = clause[2];
+        const auto conditions = conditionsOf(clause[2].str());
+        if (!conditions)
+            return fault("4000", "Error parsing query", "QueryParserError: " + clause[2].str());
+        const std::string paging = clause[3];
         const auto number = [&](const char* keyword, std::size_t otherwise) {
             std::smatch found;
             return std::regex_search(paging, found, std::regex(keyword + std::string(R"(\s+(\d+))"), std::regex::icase))
@@ -120,7 +174,10 @@ private:
         };
         const std::size_t start = number("STARTPOSITION", 1);
         const std::size_t most = number("MAXRESULTS", 100);
-        const Json all = records.all(entity->second);
+        Json all = Json::array();
+        for (const Json& row : records.all(entity->second))
+            if (std::ranges::all_of(*conditions, [&](const Condition& condition) { return condition.meets(row); }))
+                all.push_back(row);
         Json rows = Json::array();
         for (std::size_t i = start - 1; i < all.size() && rows.size() < most; ++i)
             rows.push_back(all[i]);
@@ -223,18 +280,85 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
     }
 }
 
-// Creates and (sparse) updates are POSTs to the entity's path; nothing is deleted.
-TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompany)
+TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompanyAPageAtATime)
 {
+    GlobalStates::settings.perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
         const auto page = searchFirstPage(instance, path, definition);
         EXPECT_EQ(server.lastRequest().path, kCompany + "/query");
-        EXPECT_EQ(lastQuery(), "SELECT * from " + resource);
+        EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 5 STARTPOSITION 1");
         ASSERT_EQ(*page->searchResult->items, service.records.all(entityOf(*definition)));
     }
 }
+
+// The road of the customers: a page at a time, a criterion, a record opened from its row,
+// changed and saved twice with sparse updates, and a new customer found again.
+TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
+{
+    for (int number = 2; number <= 12; ++number)
+        service.records.add("Customer", {{"Id", std::to_string(number)}, {"SyncToken", "0"},
+                                         {"DisplayName", number == 8 ? "Cool Cars" : "Customer " + std::to_string(number)},
+                                         {"CompanyName", ""}, {"Balance", 0}});
+    GlobalStates::settings.perPageController = "5";
+    const MenuPath customers = application.menuPath("QB_CUSTOMERS");
+    SearchRoad road(instance, customers, application.openMenuPath(customers));
+    const Json all = service.records.all("Customer");
+
+    const ResultPageView first = road.search();
+    EXPECT_EQ(lastQuery(), "SELECT * from customer MAXRESULTS 5 STARTPOSITION 1");
+    EXPECT_EQ(first.rows.size(), 5u);
+    const ResultPageView second = road.turn(first);
+    EXPECT_EQ(lastQuery(), "SELECT * from customer MAXRESULTS 5 STARTPOSITION 6");
+    ASSERT_EQ(second.rows.size(), 5u);
+    EXPECT_EQ(second.rows[0], all[5]);
+
+    const ResultPageView found = road.search({{"DisplayName", "Cool Cars"}});
+    EXPECT_EQ(lastQuery(), "SELECT * from customer where DisplayName='Cool Cars' MAXRESULTS 5 STARTPOSITION 1");
+    ASSERT_EQ(found.rows.size(), 1u);
+    EXPECT_EQ(found.rows[0]["Id"], "8");
+
+    // The row opens its record at the company's entity.
+    const auto form = road.open(found.rows[0]);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(server.received().back(), "GET " + kCompany + "/customer/8");
+    ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
+    const FormHeaderPtr record = form->formHeaderService().formHeader;
+    EXPECT_EQ((*record->formData)["DisplayName"], "Cool Cars");
+
+    // Each save is a sparse update naming the SyncToken of the version it changes; the
+    // form takes the record the service answers.
+    for (const auto& [company, syncToken] : {std::pair{"Cool Cars Inc.", "0"}, std::pair{"Cool Cars LLC", "1"}}) {
+        typeInto(record, "CompanyName", company);
+        const FormHeaderPtr saved = save(*form);
+        ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+        const RecordedRequest update = server.lastRequest();
+        EXPECT_EQ(update.method + " " + update.path, "POST " + kCompany + "/customer");
+        EXPECT_EQ(Json::parse(update.body, nullptr, false),
+                  (Json{{"Id", "8"}, {"SyncToken", syncToken}, {"sparse", true}, {"CompanyName", company}}));
+        const Json stored = *service.records.find("Customer", "8");
+        EXPECT_EQ(stored["CompanyName"], company);
+        EXPECT_EQ(stored["DisplayName"], "Cool Cars") << "a sparse update keeps what it does not name";
+        EXPECT_EQ((*saved->formData)["SyncToken"], stored["SyncToken"]);
+    }
+
+    // A new customer, found again by its name.
+    const auto created = road.createNew();
+    ASSERT_TRUE(created);
+    const FormHeaderPtr newCustomer = created->formHeaderService().formHeader;
+    typeInto(newCustomer, "DisplayName", "Plexar Test Customer");
+    EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newCustomer->statusMessage.value_or("");
+    const RecordedRequest post = server.lastRequest();
+    EXPECT_EQ(post.method + " " + post.path, "POST " + kCompany + "/customer");
+    EXPECT_EQ(Json::parse(post.body).value("DisplayName", ""), "Plexar Test Customer") << post.body;
+    EXPECT_FALSE(Json::parse(post.body).contains("Id")) << post.body;
+    const ResultPageView again = road.search({{"DisplayName", "Plexar Test Customer"}});
+    ASSERT_EQ(again.rows.size(), 1u);
+    EXPECT_EQ(again.rows[0]["Id"], (*newCustomer->formData)["Id"]);
+}
+
+// Creates and (sparse) updates are POSTs to the entity's path; nothing is deleted.
 
 TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
 {

@@ -67,6 +67,9 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
         const FormHeaderPtr record = openRecord(instance, path, definition, address).formHeader;
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ((*record->formData)[key], rows[0][key]);
+        // The form asks only for properties of the service's entity type.
+        for (const MenuFormField& field : *definition->formFields)
+            EXPECT_TRUE(record->formData->contains(field.name)) << field.name;
         const RecordedRequest recordRead = server.lastRequest();
         EXPECT_EQ("http://" + recordRead.header("host").value_or("") + recordRead.path, address);
 
@@ -170,6 +173,58 @@ struct ChildLinkCase {
 
 class SapPurchaseOrderItems : public SapHanaCloudEndToEnd, public ::testing::WithParamInterface<ChildLinkCase> {};
 
+// A supplier found by its account group on the search screen, with the fields its
+// entity has; a new purchase order whose second save changes the record the first made,
+// at the address the service named.
+TEST_F(SapHanaCloudEndToEnd, SuppliersAreFoundAndANewOrderChangesAfterItsCreate)
+{
+    const MenuPath suppliers = application.menuPath("SAP_SUPPLIERS");
+    SearchRoad supplierRoad(instance, suppliers, application.openMenuPath(suppliers));
+    const ResultPageView found = supplierRoad.search({{"SupplierAccountGroup", "KRED"}});
+    EXPECT_EQ(queryParameters(server.lastRequest())["$filter"], "( SupplierAccountGroup eq  'KRED'  )");
+    ASSERT_EQ(found.rows.size(), 1u);
+    EXPECT_EQ(found.rows[0]["Supplier"], "17400001");
+
+    const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto created = road.createNew();
+    ASSERT_TRUE(created);
+    const FormHeaderPtr order = created->formHeaderService().formHeader;
+    for (const auto& [field, text] : {std::pair{"CompanyCode", "1710"}, std::pair{"PurchaseOrderType", "NB"},
+                                      std::pair{"Supplier", "17400001"}})
+        typeInto(order, field, text);
+    EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
+    const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    EXPECT_EQ(server.lastRequest().method + " " + server.lastRequest().path, "POST " + pathOf(set));
+    ASSERT_EQ(service.set(set).rows.size(), 3u);
+    const std::string predicate = predicateOf(service.set(set), service.set(set).rows.back().data);
+
+    typeInto(order, "DocumentCurrency", "EUR");
+    EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
+    const RecordedRequest patch = server.lastRequest();
+    EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + pathOf(set + predicate));
+    EXPECT_EQ(patch.header("if-match"), "W/\"datetimeoffset'2024-05-01T10:00:00.1234567Z'\"") << "the version it was made in";
+    EXPECT_EQ(service.set(set).rows.size(), 3u) << "created once";
+    EXPECT_EQ(service.find(set, predicate)->data["DocumentCurrency"], "EUR");
+}
+
+// The search form of every menu path asks only for lists the service keeps: the plants
+// come from the plant service.
+TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
+{
+    for (const auto& [path, definition] : application.openedMenuPaths()) {
+        SCOPED_TRACE(path.pathCode.value_or(""));
+        SearchRoad road(instance, path, definition);
+    }
+    ASSERT_FALSE(server.requests().empty());
+    for (const RecordedRequest& request : server.requests())
+        EXPECT_EQ(request.path, pathOf("API_PLANT_SRV/A_Plant"));
+    const auto& lists = GlobalStates::caches.lovMapValues;
+    const auto plants = lists.find("S4-API_PLANT_SRV/A_Plant-Plant");
+    ASSERT_NE(plants, lists.end());
+    EXPECT_EQ(plants->second, Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
+}
+
 TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
 {
     const MenuPath path = application.menuPath("SAP_PURCHASE_ORDERS");
@@ -217,14 +272,14 @@ TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSupp
 
     const auto suppliers = readListOfValues(instance, definition,
                                             {.formField = "Supplier",
-                                             .entityPath = "API_BUSINESS_PARTNER/A_Supplier?$filter=Country eq 'US'",
+                                             .entityPath = "API_BUSINESS_PARTNER/A_Supplier?$filter=SupplierAccountGroup eq 'SUPL'",
                                              .codeMember = "Supplier", .labelMember = "SupplierName"});
     ASSERT_TRUE(suppliers && *suppliers);
     EXPECT_EQ(**suppliers, (Json{{"17300001", "Domestic US Supplier 1"}, {"17300002", "Domestic US Supplier 2"}}));
     const RecordedRequest listRead = server.lastRequest();
     EXPECT_EQ(listRead.path, pathOf("API_BUSINESS_PARTNER/A_Supplier"));
     EXPECT_EQ(queryParameters(listRead)["$top"], "200");
-    EXPECT_EQ(queryParameters(listRead)["$filter"], "Country eq 'US'");
+    EXPECT_EQ(queryParameters(listRead)["$filter"], "SupplierAccountGroup eq 'SUPL'");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SapPurchaseOrderItems,

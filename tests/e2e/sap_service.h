@@ -30,10 +30,12 @@ struct Row {
     int version = 1;
 };
 
-// One entity set of a service; a navigation property leads to the rows of another set of
-// the same service that share the first key.
+// One entity set of a service: the properties of its entity type with the value a row
+// shows when it has none, and its rows; a navigation property leads to the rows of another
+// set of the same service that share the first key.
 struct EntitySet {
     std::vector<std::string> keys;
+    Json properties;
     std::vector<Row> rows;
     std::string navigation = {};
     std::string navigationTarget = {};
@@ -66,24 +68,46 @@ public:
     {
         _sets["API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder"] = {
             {"PurchaseOrder"},
+            texts({"PurchaseOrder", "CompanyCode", "PurchaseOrderType", "Supplier", "PurchasingOrganization",
+                   "PurchasingGroup", "DocumentCurrency", "PurchaseOrderDate"}),
             {purchaseOrder("4500000001", "17300001"), purchaseOrder("4500000002", "17300002")},
             "to_PurchaseOrderItem",
             "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem"};
         _sets["API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrderItem"] = {
             {"PurchaseOrder", "PurchaseOrderItem"},
+            texts({"PurchaseOrder", "PurchaseOrderItem", "Material", "PurchaseOrderItemText", "OrderQuantity",
+                   "PurchaseOrderQuantityUnit", "NetPriceAmount", "Plant"}),
             {item("4500000001", "10", "TG11"), item("4500000001", "20", "TG12"), item("4500000002", "10", "TG11")}};
+        // The partner's country is kept in its address, not in the supplier or customer.
         _sets["API_BUSINESS_PARTNER/A_Supplier"] = {
             {"Supplier"},
-            {{Json{{"Supplier", "17300001"}, {"SupplierName", "Domestic US Supplier 1"}, {"Country", "US"}}},
-             {Json{{"Supplier", "17300002"}, {"SupplierName", "Domestic US Supplier 2"}, {"Country", "US"}}},
-             {Json{{"Supplier", "17400001"}, {"SupplierName", "Inlandslieferant DE 1"}, {"Country", "DE"}}}}};
+            withFlags(texts({"Supplier", "SupplierName", "SupplierFullName", "SupplierAccountGroup", "VATRegistration"}),
+                      {"PostingIsBlocked", "PurchasingIsBlocked"}),
+            {{Json{{"Supplier", "17300001"}, {"SupplierName", "Domestic US Supplier 1"}, {"SupplierAccountGroup", "SUPL"}}},
+             {Json{{"Supplier", "17300002"}, {"SupplierName", "Domestic US Supplier 2"}, {"SupplierAccountGroup", "SUPL"}}},
+             {Json{{"Supplier", "17400001"}, {"SupplierName", "Inlandslieferant DE 1"}, {"SupplierAccountGroup", "KRED"}}}}};
         _sets["API_BUSINESS_PARTNER/A_Customer"] = {
-            {"Customer"}, {{Json{{"Customer", "17100001"}, {"CustomerName", "Domestic US Customer 1"}}}}};
-        _sets["API_PRODUCT_SRV/A_Product"] = {{"Product"}, {{Json{{"Product", "TG11"}, {"ProductType", "HAWA"}}}}};
-        _sets["API_SALES_ORDER_SRV/A_SalesOrder"] = {{"SalesOrder"},
-                                                     {{Json{{"SalesOrder", "1"}, {"SoldToParty", "17100001"}}}}};
+            {"Customer"},
+            withFlags(texts({"Customer", "CustomerName", "CustomerFullName", "CustomerAccountGroup", "VATRegistration"}),
+                      {"DeletionIndicator", "OrderIsBlockedForCustomer"}),
+            {{Json{{"Customer", "17100001"}, {"CustomerName", "Domestic US Customer 1"}}}}};
+        _sets["API_PRODUCT_SRV/A_Product"] = {
+            {"Product"}, texts({"Product", "ProductType", "ProductGroup", "BaseUnit", "GrossWeight", "WeightUnit"}),
+            {{Json{{"Product", "TG11"}, {"ProductType", "HAWA"}}}}};
+        _sets["API_SALES_ORDER_SRV/A_SalesOrder"] = {
+            {"SalesOrder"},
+            texts({"SalesOrder", "SalesOrderType", "SoldToParty", "SalesOrganization", "SalesOrderDate",
+                   "TotalNetAmount", "TransactionCurrency"}),
+            {{Json{{"SalesOrder", "1"}, {"SoldToParty", "17100001"}}}}};
         _sets["API_BILLING_DOCUMENT_SRV/A_BillingDocument"] = {
-            {"BillingDocument"}, {{Json{{"BillingDocument", "90000000"}, {"SoldToParty", "17100001"}}}}};
+            {"BillingDocument"},
+            texts({"BillingDocument", "BillingDocumentType", "SoldToParty", "BillingDocumentDate", "TotalNetAmount",
+                   "TransactionCurrency"}),
+            {{Json{{"BillingDocument", "90000000"}, {"SoldToParty", "17100001"}}}}};
+        _sets["API_PLANT_SRV/A_Plant"] = {{"Plant"},
+                                          texts({"Plant", "PlantName", "ValuationArea", "PlantCustomer", "PlantSupplier"}),
+                                          {{Json{{"Plant", "1710"}, {"PlantName", "Plant 1 US"}}},
+                                           {Json{{"Plant", "1010"}, {"PlantName", "Plant 1 DE"}}}}};
 
         std::vector<std::string> names;
         for (const auto& [name, set] : _sets)
@@ -119,6 +143,31 @@ public:
     const EntitySet& set(const std::string& name) const { return _sets.at(name); }
 
 private:
+    // Properties whose values are texts, empty when a row has none.
+    static Json texts(const std::vector<std::string>& names)
+    {
+        Json properties = Json::object();
+        for (const std::string& name : names)
+            properties[name] = "";
+        return properties;
+    }
+    static Json withFlags(Json properties, const std::vector<std::string>& flags)
+    {
+        for (const std::string& flag : flags)
+            properties[flag] = false;
+        return properties;
+    }
+    // The refusal of a body that names a property the entity type does not have.
+    static std::optional<FakeReply> unknownProperty(const EntitySet& set, const Json& body)
+    {
+        for (const auto& [name, value] : body.items())
+            if (!set.properties.contains(name))
+                return ServiceServer::json(
+                    400, {{"error", {{"code", "/IWBEP/CM_MGW_RT/020"},
+                                     {"message", {{"value", "Property '" + name + "' is invalid"}}}}}});
+        return std::nullopt;
+    }
+
     static Row purchaseOrder(const std::string& number, const std::string& supplier)
     {
         return {{{"PurchaseOrder", number}, {"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"},
@@ -145,6 +194,7 @@ private:
                          {"uri", uri},
                          {"type", std::regex_replace(name, std::regex("/"), ".") + "Type"},
                          {"etag", etagOf(row)}}}};
+        entity.update(entitySet.properties);
         entity.update(row.data);
         if (!entitySet.navigation.empty())
             entity[entitySet.navigation] = {{"__deferred", {{"uri", uri + "/" + entitySet.navigation}}}};
@@ -196,6 +246,9 @@ private:
         const std::string filter = queryParameters(request)["$filter"];
         if (!filter.empty() && !std::regex_match(filter, condition, std::regex(R"(\(?\s*(\w+) eq\s+'([^']*)'\s*\)?)")))
             return ServiceServer::json(400, {{"error", {{"message", {{"value", "Invalid filter " + filter}}}}}});
+        if (!filter.empty())
+            if (auto refused = unknownProperty(_sets.at(name), {{condition[1].str(), condition[2].str()}}))
+                return *refused;
         for (const Row& row : _sets.at(name).rows)
             if (filter.empty() || row.data.value(condition[1].str(), "") == condition[2].str())
                 rows.push_back(&row);
@@ -248,11 +301,15 @@ private:
         if (!data.is_object())
             return ServiceServer::json(400, {{"error", {{"message", {{"value", "Malformed body"}}}}}});
         EntitySet& entitySet = _sets.at(name);
+        if (auto refused = unknownProperty(entitySet, data))
+            return *refused;
         for (const std::string& key : entitySet.keys)
             if (!data.contains(key))
                 data[key] = "45000099" + std::to_string(entitySet.rows.size());
         entitySet.rows.push_back({data});
-        return ServiceServer::json(201, {{"d", entity(request, name, entitySet.rows.back())}});
+        const Json made = entity(request, name, entitySet.rows.back());
+        return ServiceServer::json(201, {{"d", made}},
+                                   {{"Location", made["__metadata"]["uri"].get<std::string>()}, {"ETag", etagOf(entitySet.rows.back())}});
     }
 
     FakeReply update(const RecordedRequest& request, const std::string& name, const std::string& predicate)
@@ -267,7 +324,10 @@ private:
         const Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object())
             return ServiceServer::json(400, {{"error", {{"message", {{"value", "Malformed body"}}}}}});
-        row->data.update(body.contains("d") ? body["d"] : body);
+        const Json& changes = body.contains("d") ? body["d"] : body;
+        if (auto refused = unknownProperty(_sets.at(name), changes))
+            return *refused;
+        row->data.update(changes);
         ++row->version;
         return FakeReply{204, "", "application/json", {{"ETag", etagOf(*row)}}};
     }

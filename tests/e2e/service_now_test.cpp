@@ -134,9 +134,22 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
     const auto urgent = searchFirstPage(instance, path, definition,
                                         {{"priority", "1", "="}, {"short_description", "VPN", "STARTS WITH"}});
     EXPECT_EQ(server.received().back(),
-              "GET /api/now/table/incident?sysparm_query=priority=1%5Eshort_descriptionSTARTSWITHVPN%5E");
+              "GET /api/now/table/incident?sysparm_query=priority=1%5Eshort_descriptionSTARTSWITHVPN%5E&sysparm_limit=3");
     EXPECT_EQ(valuesOf(*urgent->searchResult->items, "short_description"),
               (std::vector<std::string>{"VPN drops every hour"}));
+
+    // A filtered search pages too: each page holds its own matches.
+    GlobalStates::settings.perPageController = "2";
+    const auto firstUrgent = searchFirstPage(instance, path, definition, {{"priority", "1", "="}});
+    EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=2");
+    EXPECT_EQ(valuesOf(*firstUrgent->searchResult->items, "short_description"),
+              (std::vector<std::string>{"Unable to connect to email", "VPN drops every hour"}));
+    const auto nextUrgent = firstUrgent->startSearchResultsForCloud(false);
+    ASSERT_TRUE(nextUrgent);
+    EXPECT_EQ(server.received().back(),
+              "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=2&sysparm_offset=2");
+    EXPECT_EQ(valuesOf(*(*nextUrgent)->searchResult->items, "short_description"),
+              (std::vector<std::string>{"Laptop screen flickers"}));
 }
 
 TEST_F(ServiceNow, AListOfValuesComesFromTheReferencedTable)

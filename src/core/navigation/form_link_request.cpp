@@ -1,5 +1,6 @@
 #include "navigation/form_link_request.h"
 
+#include "form/form_header_bloc.h"
 #include "navigation/form_link_path.h"
 
 namespace plexar {
@@ -27,6 +28,39 @@ Result<FormOpenRequest> prepareFormLink(const FormLink& link)
         .reloadLocalRecord = link.reloadLocalRecord,
         .pinnedDocument = link.pinnedDocument,
     };
+}
+
+std::shared_ptr<FormHeaderBloc> formBlocOf(const FormOpenRequest& request, bool isCloud)
+{
+    if (request.bloc)
+        return request.bloc;
+    auto service = std::make_shared<FormHeaderService>(FormHeaderService::Params{
+        .appInstance = request.appInstance,
+        .entityDefinition = request.entityDefinition,
+        .entityPath = request.entityPath,
+        .isCloud = isCloud,
+    });
+    FormHeader& document = *service->formHeader;
+    document.formData = request.formData.value_or(Json::object());
+    document.name = request.name;
+    document.menuPath = request.menuPath;
+    if (request.firstEvent == FormOpenEvent::create)
+        document.formViewMode = FormViewMode::create;
+    if (request.firstEvent == FormOpenEvent::copy)
+        document.enableSingleFormSubmission();
+    return std::make_shared<FormHeaderBloc>(service);
+}
+
+FormHeaderEvent firstEventOf(FormOpenEvent event)
+{
+    switch (event) {
+    case FormOpenEvent::create:
+        return FormHeaderEvent::create;
+    case FormOpenEvent::copy:
+        return FormHeaderEvent::copy;
+    default:
+        return FormHeaderEvent::fetch;
+    }
 }
 
 }  // namespace plexar

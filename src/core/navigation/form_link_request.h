@@ -9,6 +9,7 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "form/form_header_event.h"
 #include "form/form_header_snapshot.h"
 #include "util/enums.h"
 #include "util/json.h"
@@ -56,5 +57,12 @@ struct FormOpenRequest {
 // The request of the link, or an error with the "Invalid path configuration" text when
 // the link has no path and none can be built.
 Result<FormOpenRequest> prepareFormLink(const FormLink& link);
+
+// The state machine of the form a request opens: the request's own, else a new one on a
+// service of the request's document (a new record in create mode, a copy marked for one
+// single-form submission). Its first event is the opener's to add.
+std::shared_ptr<FormHeaderBloc> formBlocOf(const FormOpenRequest& request, bool isCloud);
+// The first event of the state machine of an opened form.
+FormHeaderEvent firstEventOf(FormOpenEvent event);
 
 }  // namespace plexar

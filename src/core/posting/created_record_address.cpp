@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "backend/request_origin.h"
+#include "posting/reply_handling.h"
 #include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/url_join.h"
@@ -26,13 +28,30 @@ void moveUnder(FormHeader& document, const std::string& collection)
     document.entityDefinition = std::move(moved);
 }
 
+// The address the reply names: its "@odata.id", else its Location header; none unless
+// it is an http(s) address.
+std::optional<std::string> answeredAddress(const Json& replyMap, const HttpResponse& reply)
+{
+    const Json id = replyMap.is_object() ? replyMap.value("@odata.id", Json()) : Json();
+    if (id.is_string() && isAddress(id.get<std::string>()))
+        return id.get<std::string>();
+    if (auto location = reply.header("location"); isAddress(location))
+        return location;
+    return std::nullopt;
+}
+
 }  // namespace
 
-void addressCreatedRecord(FormHeader& document, const Json& replyMap, const AppInstance& instance)
+void addressCreatedRecord(FormHeader& document, const HttpResponse& reply, const AppInstance& instance)
 {
-    if (!isDynamicsKind(document.entityType()) || isAddress(document.entityPath) || !replyMap.is_object())
+    if (isAddress(document.entityPath) || !document.entityDefinition)
         return;
-    const auto address = CommonUtils::getRecordUrlForDynamics(instance, *document.entityDefinition, replyMap);
+    const Json replyMap = readReplyMap(reply.body);
+    std::optional<std::string> address = answeredAddress(replyMap, reply);
+    if (address)
+        address = onInstanceOrigin(*address, instance);
+    else if (isDynamicsKind(document.entityType()) && replyMap.is_object())
+        address = CommonUtils::getRecordUrlForDynamics(instance, *document.entityDefinition, replyMap);
     if (!address)
         return;
     document.entityPath = address;

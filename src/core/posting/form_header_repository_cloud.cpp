@@ -84,6 +84,18 @@ std::string updateUrl(const FormHeader& document, const AppInstance* instance, c
     return getFullUrl(instance, document);
 }
 
+// QuickBooks changes a record with a POST to its entity that names the record's Id and
+// the SyncToken it was read in; "sparse" keeps every field the changes do not name.
+Request sparseUpdate(const FormHeader& document, const AppInstance* instance, const Json& changes)
+{
+    const Json read = document.formData && document.formData->is_object() ? *document.formData : Json::object();
+    Json body = {{"Id", read.value("Id", Json())}, {"SyncToken", read.value("SyncToken", Json())}, {"sparse", true}};
+    for (const auto& [name, value] : changes.items())
+        if (!body.contains(name))
+            body[name] = value;
+    return {Method::post, getFullUrl(instance, document), std::move(body)};
+}
+
 // The request of one entry: the merged record to the collection for a new document,
 // the changes to the record for an existing one.
 Request requestFor(const FormHeader& document, const AppInstance* instance, Json entry, const std::string& entityPath)
@@ -94,6 +106,8 @@ Request requestFor(const FormHeader& document, const AppInstance* instance, Json
         return {Method::post, getFullUrl(instance, document), withoutLinks(body)};
     }
     updateTopLevelQVConstants(entry);
+    if (document.entityType() == EntityType::quickBooks)
+        return sparseUpdate(document, instance, entry);
     if (updatesWithPut(instance)) {
         updateChangedData(document, entry);
         return {Method::put, updateUrl(document, instance, entityPath), std::move(entry)};
@@ -156,14 +170,15 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         if (auto refusal = refusedReportSql(request.body))
             return refuse(failures, std::move(*refusal));
 
+        const bool creating = _formHeader.formViewMode == FormViewMode::create;
         const RestAnswer answer = sendRequest(instance, request, _formHeader);
         if (!examineAnswer(_formHeader, answer, *entityPath, request.url, failures))
             continue;
         const HttpResponse reply = answer->value_or(HttpResponse{});
         if (const auto etag = reply.header("etag"))
             keepVersion(_formHeader, *etag);
-        if (request.method == Method::post && instance)
-            addressCreatedRecord(_formHeader, readReplyMap(reply.body), *instance);
+        if (creating && instance)
+            addressCreatedRecord(_formHeader, reply, *instance);
     }
     if (!failures.empty()) {
         _formHeader.status = FormHeaderStatus::updateFailed;

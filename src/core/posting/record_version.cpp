@@ -34,8 +34,10 @@ void keepVersion(FormHeader& document, const std::string& etag)
     if (document.formData && document.formData->is_object() && document.formData->contains(kMetadata) &&
         (*document.formData)[kMetadata].is_object())
         (*document.formData)[kMetadata]["etag"] = etag;
-    if (document.formHeaderData && document.formHeaderData->is_object())
-        (*document.formHeaderData)[kEtagHeader] = etag;
+    // A record just created has no headers of a read yet: the version it was created in is its first.
+    if (!document.formHeaderData || !document.formHeaderData->is_object())
+        document.formHeaderData = Json::object();
+    (*document.formHeaderData)[kEtagHeader] = etag;
 }
 
 }  // namespace plexar

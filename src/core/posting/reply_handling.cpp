@@ -1,6 +1,7 @@
 #include "posting/reply_handling.h"
 
 #include "backend/service_refusal.h"
+#include "form/load_completion.h"
 #include "state/global_states.h"
 #include "util/argb.h"
 #include "util/form_screen_utils.h"
@@ -125,6 +126,21 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
         applyLink(document, link);
 }
 
+// QuickBooks answers a write with the whole record under its entity's name: the form
+// takes it, so that a next update names the SyncToken (and a new record the Id) it has now.
+Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view replyText)
+{
+    if (document.entityType() != EntityType::quickBooks)
+        return replyMap;
+    const Result<Json> record = formDataFromBody(replyText, EntityType::quickBooks);
+    if (!record)
+        return replyMap;
+    if (!document.formData || !document.formData->is_object())
+        document.formData = Json::object();
+    document.formData->update(*record);
+    return *record;
+}
+
 }  // namespace
 
 Json readReplyMap(std::string_view replyText)
@@ -152,7 +168,7 @@ std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& rep
         if (document.entityType() == EntityType::sapHanaCloud)
             text = successMessageForSap(replyMap);
         document.status = FormHeaderStatus::updated;
-        updateFormDataAfterPost(document, replyMap);
+        updateFormDataAfterPost(document, answeredRecord(document, replyMap, replyText));
     } else {
         text = " " + serviceWords(replyText);
         document.status = FormHeaderStatus::updateFailed;

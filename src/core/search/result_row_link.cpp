@@ -3,6 +3,8 @@
 #include "form/form_header_service.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
+#include "util/url_join.h"
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -57,6 +59,16 @@ std::string serviceNowLink(EntityDefinition& definition, const Json& row, const 
     return link + definition.entityPath.value_or("") + "/" + *key;
 }
 
+// A QuickBooks record lives at "<entity URL>/<Id>".
+std::string quickBooksLink(EntityDefinition& definition, const Json& row, const std::optional<AppInstance>& instance)
+{
+    const std::string id = has(row, "Id") ? textForm(row["Id"]) : std::string();
+    const auto entityUrl = CommonUtils::getFullEntityUrl(instance ? &*instance : nullptr, &definition);
+    if (id.empty() || !entityUrl)
+        return {};
+    return joinUrl({*entityUrl, id});
+}
+
 }  // namespace
 
 bool opensRowsByLink(std::optional<EntityType> type)
@@ -66,7 +78,7 @@ bool opensRowsByLink(std::optional<EntityType> type)
 
 bool rowNeedsLink(std::optional<EntityType> type)
 {
-    return opensRowsByLink(type) && type != EntityType::local && type != EntityType::quickBooks;
+    return opensRowsByLink(type) && type != EntityType::local;
 }
 
 std::string recordLinkOfRow(EntityDefinition& definition, const Json& row, const std::optional<AppInstance>& instance)
@@ -91,6 +103,8 @@ std::string recordLinkOfRow(EntityDefinition& definition, const Json& row, const
         return CommonUtils::getLinkForDynamics(definition, row).value_or("");
     case EntityType::serviceNow:
         return serviceNowLink(definition, row, instance);
+    case EntityType::quickBooks:
+        return quickBooksLink(definition, row, instance);
     default:
         return {};
     }

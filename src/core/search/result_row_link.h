@@ -1,7 +1,8 @@
 #pragma once
 // The record link of a result row, found by the rule of the row's back-end: Oracle rows
 // by their "link"/"links"/"href", SAP rows by their metadata URI, Salesforce rows by
-// their attributes URL, Dynamics and ServiceNow rows by their key values.
+// their attributes URL, Dynamics and ServiceNow rows by their key values, QuickBooks rows
+// by their Id under the entity's URL.
 #include <optional>
 #include <string>
 
@@ -11,12 +12,12 @@
 
 namespace plexar {
 
-// Whether rows of the type open their record through a link (a local or QuickBooks row
-// through an empty one); rows of any other type open in the maker's ERP by their id.
+// Whether rows of the type open their record through a link (a local row through an
+// empty one); rows of any other type open in the maker's ERP by their id.
 bool opensRowsByLink(std::optional<EntityType> type);
 
-// Whether a row of the type needs a link to be opened: every linked type but local and
-// QuickBooks, whose rows open from their own data.
+// Whether a row of the type needs a link to be opened: every linked type but local,
+// whose rows open from their own data.
 bool rowNeedsLink(std::optional<EntityType> type);
 
 // The link, or an empty text when no rule applies. A Salesforce host loses its

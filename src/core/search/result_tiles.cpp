@@ -22,36 +22,65 @@ bool endsInId(const std::string& name)
            std::tolower(static_cast<unsigned char>(name.back())) == 'd';
 }
 
+// The rows (maps with at least one entry) of each text of a first value, in order of
+// first appearance.
+struct RowGroup {
+    std::string key;
+    std::vector<int> rows;
+};
+
+std::vector<RowGroup> rowGroupsOf(const Json& rows)
+{
+    std::vector<RowGroup> groups;
+    if (!rows.is_array())
+        return groups;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Json& row = rows[index];
+        if (!row.is_object() || row.empty())
+            continue;
+        const std::string key = textForm(row.begin().value());
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const RowGroup& made) { return made.key == key; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), RowGroup{key, {}});
+        group->rows.push_back(static_cast<int>(index));
+    }
+    return groups;
+}
+
 }  // namespace
 
 Json groupedItems(const Json& rows)
 {
-    if (!rows.is_array())
-        return rows;
-    Json groups = Json::object();  // group key -> collected values, in order of first appearance
-    for (const Json& row : rows) {
-        if (!row.is_object() || row.empty())
-            continue;
-        const std::string key = textForm(row.begin().value());
-        Json& values = groups[key];
-        if (values.is_null())
-            values = Json::array();
-        for (const auto& [name, value] : row.items())
-            if (name != "ROW_NUMBER" && textForm(value) != key)
-                values.push_back(value);
-    }
+    const std::vector<RowGroup> groups = rowGroupsOf(rows);
     if (groups.empty())
         return rows;
     const auto model = std::find_if(rows.begin(), rows.end(), [](const Json& row) { return row.is_object() && !row.empty(); });
     const std::string firstName = StringExtension::snakeToPascalCase(model->begin().key());
     Json tiles = Json::array();
-    for (const auto& [key, values] : groups.items()) {
+    for (const RowGroup& group : groups) {
+        Json values = Json::array();
+        for (int index : group.rows)
+            for (const auto& [name, value] : rows[static_cast<std::size_t>(index)].items())
+                if (name != "ROW_NUMBER" && textForm(value) != group.key)
+                    values.push_back(value);
         Json tile = Json::object();
-        tile[firstName] = key;
+        tile[firstName] = group.key;
         for (std::size_t at = 0; at + 1 < values.size(); at += 2)
             tile[StringExtension::capitalizeFirstLetter(textForm(values[at]))] = values[at + 1];
         tiles.push_back(std::move(tile));
     }
+    return tiles;
+}
+
+std::vector<std::vector<int>> tileRows(const Json& rows)
+{
+    std::vector<std::vector<int>> tiles;
+    const std::vector<RowGroup> groups = rowGroupsOf(rows);
+    for (const RowGroup& group : groups)
+        tiles.push_back(group.rows);
+    if (groups.empty() && rows.is_array())
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            tiles.push_back({static_cast<int>(index)});
     return tiles;
 }
 

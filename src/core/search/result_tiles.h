@@ -17,6 +17,10 @@ namespace plexar {
 // left out; a last unpaired value is dropped.
 Json groupedItems(const Json& rows);
 
+// The rows each tile of groupedItems stands for, by index, in tile order: picking a tile
+// picks them all.
+std::vector<std::vector<int>> tileRows(const Json& rows);
+
 // 2, or the entries less one of a tile that has more entries than that: the lines a tile
 // makes room for.
 int largestFieldCount(const Json& tiles);

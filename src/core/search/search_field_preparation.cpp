@@ -44,6 +44,41 @@ bool isKnownLovField(const std::string& name)
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
+// The collection of the real service that a fixed list of a search form is read from when
+// no list_of_value record names one: its code member is the field, shown by `labelMember`.
+struct ServiceList {
+    std::string_view field;
+    EntityType type;
+    std::string_view collection;
+    std::string_view labelMember;
+};
+
+constexpr ServiceList kServiceLists[] = {
+    {"OrganizationCode", EntityType::oracleCloud, "inventoryOrganizations", "OrganizationCode"},
+    {"OrganizationId", EntityType::oracleCloud, "inventoryOrganizations", "OrganizationCode"},
+    {"OrganizationName", EntityType::oracleCloud, "inventoryOrganizations", "OrganizationName"},
+    {"Plant", EntityType::sapHanaCloud, "API_PLANT_SRV/A_Plant", "PlantName"},
+};
+
+// A fixed list of the search form: the one a list_of_value record names, read as any
+// list; else one the cache or the program holds; else the service's collection that keeps
+// it. Nothing else is asked: the field's name is no collection of the service.
+Result<LovValues> fixedList(LovCloud& cloud, const std::string& field, EntityType type, const LovFindOptions& options)
+{
+    if (isListedField(field, type))
+        return cloud.findLOVValue(field, options);
+    LovFindOptions withoutFetch = options;
+    withoutFetch.lovEntityType.reset();
+    auto held = cloud.findLOVValue(field, withoutFetch);
+    if (!held || *held || !cloud.appInstance)
+        return held;
+    for (const ServiceList& list : kServiceLists)
+        if (list.field == field && list.type == type)
+            return cloud.getLovValueFromPathCode(field, std::string(list.collection), std::string(list.labelMember),
+                                                 field, cloud.appInstance->instanceCode);
+    return held;
+}
+
 }  // namespace
 
 void SearchFieldPreparation::addMenuFields()
@@ -147,7 +182,8 @@ Result<> SearchFieldPreparation::fetchRequiredLovsForSAP() const
     for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
         if (auto values = cloud.findLOVValue(field); !values)
             return Error{values.error()};
-    (void)cloud.findLOVValue("Plant", {.lovEntityType = EntityType::sapHanaCloud});  // a plant list may be missing
+    // A plant list may be missing.
+    (void)fixedList(cloud, "Plant", EntityType::sapHanaCloud, {.lovEntityType = EntityType::sapHanaCloud});
     return {};
 }
 
@@ -180,9 +216,10 @@ Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Json& pending) c
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {
-        auto values = cloud.findLOVValue(fetch.field, {.entityPath = fetch.withPath ? path : std::nullopt,
-                                                       .fieldLabel = fetch.label,
-                                                       .lovEntityType = EntityType::oracleCloud});
+        auto values = fixedList(cloud, fetch.field, EntityType::oracleCloud,
+                                {.entityPath = fetch.withPath ? path : std::nullopt,
+                                 .fieldLabel = fetch.label,
+                                 .lovEntityType = EntityType::oracleCloud});
         if (!values)
             return Error{values.error()};
         arrived[fetch.key] = *values;

@@ -97,12 +97,14 @@ Result<FirstPage> serviceNow(const SearchQueryInputs& in)
     auto base = instance ? searchUrlOf(in) : Result<std::string>(Error{instance.error()});
     if (!base)
         return Error{base.error()};
+    // A filtered page is limited too: without sysparm_limit every match comes at once.
     const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForServiceNow(in.criteria), 3);
-    std::string full = *base + (text ? "sysparm_query=" + *text : "&sysparm_limit=" + limitText(in));
+    std::string full = *base + (text ? "sysparm_query=" + *text : "") + "&sysparm_limit=" + limitText(in);
     return FirstPage{*base, std::move(full)};
 }
 
-// Salesforce writes its quotes escaped; QuickBooks keeps them and names no limit unless filtered.
+// Salesforce writes its quotes escaped and limits with LIMIT. QuickBooks keeps them and
+// knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION (from 1) on every page.
 Result<FirstPage> queryLanguage(const SearchQueryInputs& in, bool salesForce)
 {
     const auto instance = requiredInstance(in);
@@ -116,9 +118,8 @@ Result<FirstPage> queryLanguage(const SearchQueryInputs& in, bool salesForce)
     const std::string path = in.entityDefinition.entityPath.value_or("");
     std::string full = *base + (salesForce ? "q=SELECT+FIELDS(ALL)+from+" : "query=SELECT+*+from+") + path;
     if (text)
-        full += "+where" + *text + "+limit " + limitText(in);
-    else if (salesForce)
-        full += "+limit " + limitText(in);
+        full += "+where" + *text;
+    full += salesForce ? "+limit " + limitText(in) : "+MAXRESULTS+" + limitText(in) + "+STARTPOSITION+1";
     return FirstPage{*base, std::move(full)};
 }
 

@@ -144,7 +144,8 @@ public:
     static std::optional<std::string> getLinkForDynamics(EntityDefinition& definition, const Json& data);
     // The address of a Dynamics record: its link under the instance's host (and "data/"
     // for F&O), or, for a record of a collection read at its own address (an order's lines
-    // under the order), that address followed by the key that ends the link.
+    // under the order), that address followed by the key that ends the link; an F&O line
+    // read through its order's navigation property is addressed in its own entity set.
     static std::optional<std::string> getRecordUrlForDynamics(const AppInstance& instance,
                                                               EntityDefinition& definition, const Json& data);
 

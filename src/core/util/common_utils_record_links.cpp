@@ -105,9 +105,18 @@ std::optional<std::string> CommonUtils::getRecordUrlForDynamics(const AppInstanc
     const std::optional<std::string> link = getLinkForDynamics(definition, data);
     if (!link)
         return std::nullopt;
-    const std::string collection = definition.initialEntityPath.value_or("");
+    const std::string predicate = link->substr(link->rfind('('));
+    std::string collection = definition.initialEntityPath.value_or("");
+    if (!collection.starts_with("http") && link->starts_with("http"))
+        collection = link->substr(0, link->size() - predicate.size());
+    // Finance and Operations reads an order's lines through the order's navigation property
+    // (named as the lines' entity set), but addresses a line only in its own entity set.
+    const bool readThroughNavigation = collection.find(")/") != std::string::npos;
+    if (collection.starts_with("http") && definition.entityType == EntityType::msDynamics && readThroughNavigation)
+        return joinUrl({instance.hostName.value_or(""), getPathPreFix(&definition, &instance),
+                        collection.substr(collection.rfind('/') + 1) + predicate});
     if (collection.starts_with("http"))
-        return collection + link->substr(link->rfind('('));
+        return collection + predicate;
     return joinUrl({instance.hostName.value_or(""), getPathPreFix(&definition, &instance), *link});
 }
 

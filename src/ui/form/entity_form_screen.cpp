@@ -54,39 +54,6 @@ namespace {
 
 constexpr Argb kFailureRed = 0xFFF44336;
 
-std::shared_ptr<FormHeaderBloc> openForm(const FormOpenRequest& request, bool isCloud)
-{
-    if (request.bloc)
-        return request.bloc;
-    auto service = std::make_shared<FormHeaderService>(FormHeaderService::Params{
-        .appInstance = request.appInstance,
-        .entityDefinition = request.entityDefinition,
-        .entityPath = request.entityPath,
-        .isCloud = isCloud,
-    });
-    FormHeader& document = *service->formHeader;
-    document.formData = request.formData.value_or(Json::object());
-    document.name = request.name;
-    document.menuPath = request.menuPath;
-    if (request.firstEvent == FormOpenEvent::create)
-        document.formViewMode = FormViewMode::create;
-    if (request.firstEvent == FormOpenEvent::copy)
-        document.enableSingleFormSubmission();
-    return std::make_shared<FormHeaderBloc>(service);
-}
-
-FormHeaderEvent firstEventOf(FormOpenEvent event)
-{
-    switch (event) {
-    case FormOpenEvent::create:
-        return FormHeaderEvent::create;
-    case FormOpenEvent::copy:
-        return FormHeaderEvent::copy;
-    default:
-        return FormHeaderEvent::fetch;
-    }
-}
-
 QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -110,7 +77,7 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
 {
     if (!_options.formHeader)
         _options.formHeader = request.pinnedDocument;
-    _side->bloc = openForm(request, _options.isCloud);
+    _side->bloc = formBlocOf(request, _options.isCloud);
     _side->isCloud = _options.isCloud;
     _side->navigator = std::make_unique<ScreenFormNavigator>(worker, this, [this] { pinToDock(); });
     _signals = new FormHeaderBlocSignals(worker, _side->bloc, this);

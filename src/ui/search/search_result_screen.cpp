@@ -127,6 +127,8 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
 void SearchResultScreen::addViews(QHBoxLayout* panes)
 {
     _tiles = new SearchResultTileView(_request.entityDefinition);
+    connect(_tiles, &SearchResultTileView::pickToggled, this, &SearchResultScreen::toggleTileRows);
+    connect(_tiles, &SearchResultTileView::selectActionChosen, this, &SearchResultScreen::runSelectAction);
     _table = new SearchResultTableView(_worker, _request, [this](int row, FormAction action) {
         runRowAction(row, action, QString::fromUtf8(toValue(action).data(), qsizetype(toValue(action).size())));
     });
@@ -160,9 +162,11 @@ void SearchResultScreen::rebuildWithSearchResultDisplayType(SearchResultDisplayT
 
 void SearchResultScreen::fillShownView()
 {
-    if (_displayType == SearchResultDisplayType::TILE && !_tilesHavePage) {
-        _tiles->setRows(_page.rows);
+    if (_displayType == SearchResultDisplayType::TILE) {
+        if (!_tilesHavePage)
+            _tiles->setRows(_page.rows);
         _tilesHavePage = true;
+        _tiles->showPicked(_model->picked());  // rows picked in the list show picked here too
     } else if (_displayType == SearchResultDisplayType::TABLE && !_tableHasPage) {
         _table->setRows(_page.rows);
         _tableHasPage = true;
@@ -301,6 +305,15 @@ void SearchResultScreen::runRowAction(int row, FormAction action, const QString&
                        QColor::fromRgba(kCancelledBlueGrey));
         break;
     }
+}
+
+void SearchResultScreen::toggleTileRows(const QList<int>& rows)
+{
+    const bool allPicked = std::ranges::all_of(rows, [this](int row) { return _model->picked().contains(row); });
+    for (int row : rows)
+        if (_model->picked().contains(row) == allPicked)
+            _model->togglePicked(row);
+    _tiles->showPicked(_model->picked());
 }
 
 void SearchResultScreen::searchMenuPathOfRow(int row)

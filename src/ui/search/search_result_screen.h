@@ -67,6 +67,8 @@ protected:
 
 private:
     void addSelectActions(QVBoxLayout* layout);
+    // Picks the rows of a tile, or drops them when all are picked.
+    void toggleTileRows(const QList<int>& rows);
     // Opens the search screen of the menu path a menu_path row describes.
     void searchMenuPathOfRow(int row);
     void showRowMenu(const QPoint& position);

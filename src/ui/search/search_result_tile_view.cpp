@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/search/result_tiles.h"
-#include "core/search/row_selection.h"
 #include "core/util/form_screen_utils.h"
-#include "ui/common/bottom_sheets.h"
+#include "ui/common/material_icons.h"
+#include "ui/common/selected_color_scheme.h"
 
 namespace plexar {
 namespace {
@@ -43,9 +46,10 @@ SearchResultTileView::SearchResultTileView(std::shared_ptr<EntityDefinition> ent
             for (const SelectAction& action : actions)
                 _selectActions->addItem(QString::fromStdString(action.label));
             _selectActions->setCurrentIndex(-1);
-            connect(_selectActions, &QComboBox::activated, this, [this] {
+            connect(_selectActions, &QComboBox::activated, this, [this](int index) {
+                const QString label = _selectActions->itemText(index);
                 _selectActions->setCurrentIndex(-1);
-                showBottomSheet(this, QString::fromUtf8(kSelectRowsFirst));
+                emit selectActionChosen(label);
             });
             layout->addWidget(_selectActions);
         }
@@ -58,9 +62,30 @@ void SearchResultTileView::setRows(const Json& rows)
 {
     _noRows = !rows.is_array() || rows.empty();
     _tiles = _noRows ? Json::array() : groupedItems(rows);
+    _tileRows = _noRows ? std::vector<std::vector<int>>{} : tileRows(rows);
+    _picked.clear();
     _maxElements = largestFieldCount(_tiles);
     _shownColumnCount = -1;
     layOut();
+}
+
+void SearchResultTileView::showPicked(const RowSelection& picked)
+{
+    _picked = picked;
+    for (std::size_t tile = 0; tile < _cards.size(); ++tile) {
+        const bool all = tile < _tileRows.size() && !_tileRows[tile].empty() &&
+                         std::ranges::all_of(_tileRows[tile], [&](int row) { return picked.contains(row); });
+        _cards[tile]->setProperty("picked", all);
+        _cards[tile]->style()->unpolish(_cards[tile]);
+        _cards[tile]->style()->polish(_cards[tile]);
+        _pickButtons[tile]->setChecked(all);
+        _pickButtons[tile]->setText(all ? tr("Selected") : tr("Select"));
+    }
+}
+
+QToolButton* SearchResultTileView::pickButton(int tile) const
+{
+    return tile >= 0 && static_cast<std::size_t>(tile) < _pickButtons.size() ? _pickButtons[std::size_t(tile)] : nullptr;
 }
 
 void SearchResultTileView::resizeEvent(QResizeEvent* event)
@@ -73,6 +98,8 @@ void SearchResultTileView::resizeEvent(QResizeEvent* event)
 void SearchResultTileView::layOut()
 {
     _shownColumnCount = tileColumnCount(width());
+    _cards.clear();
+    _pickButtons.clear();
     auto* content = new QWidget;
     if (_noRows) {
         auto* box = new QVBoxLayout(content);
@@ -87,6 +114,8 @@ void SearchResultTileView::layOut()
         return;
     }
     const int count = static_cast<int>(_tiles.size());
+    _cards.resize(static_cast<std::size_t>(count), nullptr);
+    _pickButtons.resize(static_cast<std::size_t>(count), nullptr);
     _columns = _shownColumnCount == 0 ? tileColumns(count, 1) : tileColumns(count, _shownColumnCount);
     auto* row = new QHBoxLayout(content);
     for (const std::vector<int>& column : _columns) {
@@ -97,18 +126,40 @@ void SearchResultTileView::layOut()
         row->addLayout(stack, 1);
     }
     _scroll->setWidget(content);
+    showPicked(_picked);
 }
 
-QWidget* SearchResultTileView::tileWidget(int index) const
+QWidget* SearchResultTileView::tileWidget(int index)
 {
     const ResultTile tile = resultTileOf(_tiles[static_cast<std::size_t>(index)]);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("resultTile"));
-    card->setStyleSheet(QStringLiteral("#resultTile { border: 1px solid #bdbdbd; border-radius: 8px; }"));
+    card->setStyleSheet(QStringLiteral("#resultTile { border: 1px solid #bdbdbd; border-radius: 8px; }"
+                                       "#resultTile[picked=\"true\"] { border: 3px solid %1; }")
+                            .arg(QColor::fromRgba(selectedColorScheme().headerBg).name()));
     auto* layout = new QVBoxLayout(card);
+    auto* head = new QHBoxLayout;
     auto* title = new QLabel(QString::fromStdString(tile.title));
     title->setObjectName(QStringLiteral("tileTitle"));
-    layout->addWidget(title);
+    head->addWidget(title, 1);
+    auto* pick = new QToolButton;
+    pick->setObjectName(QStringLiteral("tilePick"));
+    pick->setCheckable(true);
+    pick->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    pick->setIcon(MaterialIcons::icon(QStringLiteral("check_circle"), palette().windowText().color()));
+    pick->setAutoRaise(true);
+    pick->setToolTip(tr("Pick the rows of this tile for a select action"));
+    pick->setText(tr("Selected"));  // room for the longer of its two texts
+    pick->setMinimumWidth(pick->sizeHint().width());
+    pick->setText(tr("Select"));
+    connect(pick, &QToolButton::clicked, this, [this, index] {
+        const std::vector<int>& rows = _tileRows.at(static_cast<std::size_t>(index));
+        emit pickToggled(QList<int>(rows.begin(), rows.end()));
+    });
+    head->addWidget(pick);
+    layout->addLayout(head);
+    _cards[static_cast<std::size_t>(index)] = card;
+    _pickButtons[static_cast<std::size_t>(index)] = pick;
 
     auto* box = new QFrame;
     const QColor tint = QColor::fromRgba(FormScreenUtils::getTextColor(index + kTileColourOffset));

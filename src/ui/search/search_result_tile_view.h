@@ -1,16 +1,21 @@
 #pragma once
 // The tile view of a result page: rows grouped by their first value, one open card per
 // group with a title and its lines, in one list below a width of 440, else in columns of
-// 400. The "Select Action" list above reminds that tiles select no rows.
+// 400. Each tile's "Select" button picks (or drops) the rows it shows; the "Select Action"
+// list above hands a chosen action on, which acts on the picked rows.
+#include <QList>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "core/definition/entity_definition.h"
+#include "core/search/row_selection.h"
 #include "core/util/json.h"
 
 class QComboBox;
+class QFrame;
 class QScrollArea;
+class QToolButton;
 
 namespace plexar {
 
@@ -20,20 +25,34 @@ public:
     explicit SearchResultTileView(std::shared_ptr<EntityDefinition> entityDefinition, QWidget* parent = nullptr);
 
     void setRows(const Json& rows);
+    // Marks the tiles whose rows are all picked.
+    void showPicked(const RowSelection& picked);
     // How the tiles are shown now: one column of indexes per column (a single one for the list).
     const std::vector<std::vector<int>>& columns() const { return _columns; }
     QComboBox* selectActions() const { return _selectActions; }
+    // The "Select" button of the tile of that index; null when no such tile is shown.
+    QToolButton* pickButton(int tile) const;
+
+signals:
+    // The tile's button was pressed: the rows it shows are to be picked, or dropped.
+    void pickToggled(const QList<int>& rows);
+    // An entry of "Select Action" was chosen.
+    void selectActionChosen(const QString& label);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layOut();
-    QWidget* tileWidget(int index) const;
+    QWidget* tileWidget(int index);
 
     QComboBox* _selectActions = nullptr;
     QScrollArea* _scroll;
     Json _tiles = Json::array();
+    std::vector<std::vector<int>> _tileRows;  // the rows each tile shows
+    RowSelection _picked;
+    std::vector<QFrame*> _cards;  // of the tiles shown, by tile index
+    std::vector<QToolButton*> _pickButtons;
     bool _noRows = true;
     int _maxElements = 2;
     int _shownColumnCount = -1;

@@ -86,7 +86,9 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
 {
     GlobalStates::settings.d365bcCompanyId = "c1";
     const std::string order = "https://bc.example/api/v2.0/companies(c1)/purchaseOrders(o1)/purchaseOrderLines";
-    const std::string journal = "https://fo.example/data/Journals(JournalId='J1')/Lines";
+    // F&O reads lines through the journal's navigation property, named as their entity set,
+    // where each line is addressed.
+    const std::string journal = "https://fo.example/data/Journals(JournalId='J1')/JournalLines";
     const struct {
         EntityType type;
         std::string collection;
@@ -94,7 +96,7 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
         std::string record;
     } cases[] = {
         {EntityType::msDynamicsBusiness, order, {{"id", "l 2"}, {"LineNum", 1}}, order + "(l%202)"},
-        {EntityType::msDynamics, journal, {{"LineNum", "L5"}}, journal + "(LineNum='L5')"},
+        {EntityType::msDynamics, journal, {{"LineNum", "L5"}}, "https://host.example/data/JournalLines(LineNum='L5')"},
     };
     for (const auto& [type, collection, row, record] : cases) {
         AppInstance instance({.type = type, .hostName = "https://host.example"});

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"salesforce_short_host_kept_whole", EntityType::salesForce,
                  Json{{"attributes", {{"url", "/x/1"}}}}, "https://a.b", "https://a.b/x/1"},
         LinkCase{"salesforce_without_attributes", EntityType::salesForce, Json{{"Id", "1"}}, "https://sf", ""},
-        LinkCase{"quickbooks_empty", EntityType::quickBooks, Json{{"href", "x"}}, "", ""},
+        LinkCase{"quickbooks_without_id", EntityType::quickBooks, Json{{"href", "x"}}, "https://qb", ""},
         LinkCase{"local_empty", EntityType::local, Json{{"links", Json::array({{{"href", "x"}}})}}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -65,11 +65,22 @@ TEST(RecordLinkOfRow, ServiceNowAndDynamicsUseTheKeyFields)
     EXPECT_EQ(recordLinkOfRow(operations, Json{{"Other", "x"}}, instance), "");
 }
 
+TEST(RecordLinkOfRow, QuickBooksRowsOpenByTheirIdAtTheCompanysEntity)
+{
+    EntityDefinition customers = EntityDefinition::noParams(
+        {.entityPath = "customer", .entityModule = "v3", .entityType = EntityType::quickBooks});
+    AppInstance instance({.type = EntityType::quickBooks, .hostName = "https://qb"});
+    instance.oauthResponseParameters = {{"realmId", "9341"}};
+    EXPECT_EQ(recordLinkOfRow(customers, Json{{"Id", "58"}, {"DisplayName", "Cool Cars"}}, instance),
+              "https://qb/v3/company/9341/customer/58");
+    EXPECT_EQ(recordLinkOfRow(customers, Json{{"Id", 7}}, instance), "https://qb/v3/company/9341/customer/7");
+}
+
 TEST(RecordLinkOfRow, OnlyLinkedTypesNeedALink)
 {
     EXPECT_TRUE(rowNeedsLink(EntityType::serviceNow));
     EXPECT_FALSE(rowNeedsLink(EntityType::local));
-    EXPECT_FALSE(rowNeedsLink(EntityType::quickBooks));
+    EXPECT_TRUE(rowNeedsLink(EntityType::quickBooks));
     EXPECT_TRUE(opensRowsByLink(EntityType::quickBooks));
     EXPECT_FALSE(opensRowsByLink(EntityType::qorREST));
     EXPECT_FALSE(opensRowsByLink(std::nullopt));

@@ -16,8 +16,11 @@ TEST(ResultTiles, AttributeRowsOfOneRecordMakeOneTileOfLabelledValues)
     EXPECT_EQ(largestFieldCount(tiles), 2);
     EXPECT_EQ(largestFieldCount(Json::array({{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}})), 3);
 
+    EXPECT_EQ(tileRows(rows), (std::vector<std::vector<int>>{{0, 1}, {3}})) << "a tile picks every row it shows";
+
     const Json noMaps = Json::array({1, "two"});
     EXPECT_EQ(groupedItems(noMaps), noMaps) << "no group: the rows themselves";
+    EXPECT_EQ(tileRows(noMaps), (std::vector<std::vector<int>>{{0}, {1}}));
 }
 
 TEST(ResultTiles, TileTakesOneTitleFieldAndLeavesOutTheFieldsPassedOverForIt)

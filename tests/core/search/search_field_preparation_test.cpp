@@ -60,6 +60,33 @@ TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantL
     EXPECT_TRUE(GlobalStates::caches.lovMapValues.contains("GoodsMovementCode"));
 }
 
+// A fixed list is asked only of a collection the service has: Oracle's inventory
+// organisations, SAP's plants; a field's name is no collection.
+TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheServiceKeepsThemIn)
+{
+    SearchFieldPreparation oracle = preparationOf(EntityType::oracleCloud, "purchaseOrders");
+    oracle.appInstance = logIn(EntityType::oracleCloud);
+    answerJson({{"items", Json::array({{{"OrganizationId", 204}, {"OrganizationCode", "M1"},
+                                        {"OrganizationName", "Seattle Manufacturing"}}})}});
+    Json pending = Json::object();
+    ASSERT_TRUE(oracle.fetchRequiredLovForOracleCloud(pending));
+    ASSERT_FALSE(server.requests().empty());
+    for (const RecordedRequest& request : server.requests())
+        EXPECT_TRUE(request.path.ends_with("/inventoryOrganizations")) << request.path;
+    EXPECT_EQ(pending["organizationList"], Json({{"M1", "M1"}}));
+    EXPECT_EQ(pending["organizationId"], Json({{"204", "M1"}}));
+    EXPECT_EQ(pending["organizationName"], Json({{"Seattle Manufacturing", "Seattle Manufacturing"}}));
+    EXPECT_TRUE(pending["subInventoryList"].is_null());
+
+    SearchFieldPreparation sap = preparationOf(EntityType::sapHanaCloud, "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder");
+    sap.appInstance = logIn(EntityType::sapHanaCloud);
+    const std::size_t before = server.requests().size();
+    answerJson({{"d", {{"results", Json::array({{{"Plant", "1710"}, {"PlantName", "Plant 1 US"}}})}}}});
+    ASSERT_TRUE(sap.getAllSelectElements());
+    ASSERT_EQ(server.requests().size(), before + 1);
+    EXPECT_TRUE(server.requests().back().path.ends_with("/API_PLANT_SRV/A_Plant")) << server.requests().back().path;
+}
+
 TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList)
 {
     GlobalStates::caches.lovFieldNames = std::vector<std::string>{"Supplier"};

@@ -49,8 +49,8 @@ const PagingCase kCases[] = {
      "h/incident?&sysparm_limit=5&sysparm_offset=5", 5},
     {"sales_force_clause", "h/query?q=SELECT+FIELDS(ALL)+from+Account+limit 5", 0, 5, false, EntityType::salesForce,
      "h/query?q=SELECT+FIELDS(ALL)+from+Account+limit 5+OFFSET+5", 5},
-    {"quick_books_counts_from_one", "h/query?query=SELECT+*+from+Item+STARTPOSITION+6", 5, 5, false,
-     EntityType::quickBooks, "h/query?query=SELECT+*+from+Item+STARTPOSITION+11", 10},
+    {"quick_books_counts_from_one", "h/query?query=SELECT+*+from+Item+MAXRESULTS+5+STARTPOSITION+6", 5, 5, false,
+     EntityType::quickBooks, "h/query?query=SELECT+*+from+Item+MAXRESULTS+5+STARTPOSITION+11", 10},
     // Page sizes and offsets from stored searches and replies cannot overflow the arithmetic.
     {"largest_limit_pages_by_the_largest_page", "h/po?&limit=20&offset=40", 40, kLargestInteger, false,
      EntityType::oracleCloud, "h/po?&limit=20&offset=10040", 10040},

@@ -71,7 +71,7 @@ TEST_F(SearchScreenActionsTest, SearchButtonSaysWhatItFound)
     type("number", "INC1");
     const SearchButtonOutcome found = press();
     EXPECT_EQ(found.message, std::nullopt);
-    EXPECT_EQ(lastQuery(), "sysparm_query=number=INC1%5E");
+    EXPECT_EQ(lastQuery(), "sysparm_query=number=INC1%5E&sysparm_limit=5");
     EXPECT_EQ(actions.searchResultService->searchResult->items->size(), 1u);
 
     answerJson({{"result", Json::array()}});

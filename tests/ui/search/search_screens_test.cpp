@@ -30,6 +30,7 @@
 #include "ui/search/search_criteria_form.h"
 #include "ui/search/result_rows_model.h"
 #include "ui/search/search_result_screen.h"
+#include "ui/search/search_result_tile_view.h"
 
 namespace plexar {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     QTest::keyClicks(search.field("number"), "INC*");
     QTest::mouseClick(search.searchButton(), Qt::LeftButton);
     settle();
-    EXPECT_EQ(server.requests().back().query, "sysparm_query=number=INC%2A%5E");
+    EXPECT_EQ(server.requests().back().query, "sysparm_query=number=INC%2A%5E&sysparm_limit=5");
 
     auto* results = qobject_cast<SearchResultScreen*>(navigator.top());
     ASSERT_TRUE(results);
@@ -286,6 +287,50 @@ TEST_F(SearchScreensTest, RowsArePickedWithSelectAndASelectActionNeedsAPickedRow
 
     results->runRowAction(1, FormAction::unSelectRow, "UnSelect");
     EXPECT_TRUE(results->rows().picked().empty());
+}
+
+TEST_F(SearchScreensTest, TilesPickTheirRowsForTheTilesSelectAction)
+{
+    definition->postUrl = "https://erp/orders";
+    definition->postPathCodeInDb = "sales_order";
+    answerJson({{"result", Json::array({{{"number", "INC1"}, {"state", "New"}, {"short_description", "Disk full"}},
+                                        {{"number", "INC2"}, {"state", "Open"}, {"short_description", "No mail"}}})}});
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+    results->list()->setCurrentIndex(results->list()->model()->index(1, 0));
+    results->runRowAction(1, FormAction::selectRow, "Select");  // picked in the list, shown picked on its tile
+    results->rebuildWithSearchResultDisplayType(SearchResultDisplayType::TILE);
+    settle();
+    SearchResultTileView* tiles = results->tiles();
+    ASSERT_TRUE(tiles->isVisible() && tiles->pickButton(0) && tiles->pickButton(1));
+    EXPECT_FALSE(tiles->pickButton(0)->isChecked());
+    EXPECT_TRUE(tiles->pickButton(1)->isChecked());
+
+    QTest::mouseClick(tiles->pickButton(1), Qt::LeftButton);  // dropped again
+    EXPECT_TRUE(results->rows().picked().empty());
+    QComboBox* actions = tiles->selectActions();
+    ASSERT_TRUE(actions);
+    actions->setFocus();
+    QTest::keyClick(actions, Qt::Key_Down);
+    EXPECT_EQ(sheetText().toStdString(), kSelectRowsFirst);
+    for (MessageSheet* sheet : navigator.window()->findChildren<MessageSheet*>())
+        if (sheet->closeButton())
+            QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QTest::mouseClick(tiles->pickButton(0), Qt::LeftButton);
+    EXPECT_TRUE(results->rows().picked().contains(0));
+    EXPECT_FALSE(results->rows().picked().contains(1));
+    EXPECT_TRUE(tiles->pickButton(0)->isChecked());
+    EXPECT_EQ(tiles->pickButton(0)->text(), "Selected");
+    test::saveScreenshot(navigator, "search_results_tile_picked");
+    QTest::keyClick(actions, Qt::Key_Down);
+    EXPECT_EQ(actions->currentIndex(), -1) << "the list is ready for the next choice";
+    EXPECT_EQ(sheetText(), "Fetching all related data...") << "the action acts on the picked tile";
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sheetText(), "No transaction is defined for \"Sales Order\"");
 }
 
 TEST_F(SearchScreensTest, ASelectActionOpensTheNewTransactionMadeFromThePickedRows)
