@@ -61,6 +61,37 @@ protected:
         EXPECT_GE(drawnContrast(image, area), minimum) << what << " in " << scheme;
     }
 
+    // Applies the scheme as a change of the settings does; gives the window's new content.
+    QWidget* contentIn(const ColorScheme& each)
+    {
+        scheme = std::string(each.name);
+        GlobalSettings settings;
+        settings.selectedColorSchemeName = scheme;
+        ScreenSettings::shared().update(settings);
+        return new QWidget(&window);
+    }
+    // The window's picture with the content shown at that size.
+    QImage pictureOf(QWidget& content, QSize size)
+    {
+        content.resize(size);
+        window.resize(size);
+        window.show();
+        content.show();
+        worker.drain();
+        QApplication::processEvents();
+        return window.grab().toImage();
+    }
+    // Every kind was measured in the scheme; the content goes.
+    void done(QWidget* content, std::initializer_list<const char*> kinds)
+    {
+        for (const char* kind : kinds)
+            EXPECT_GT(measured[kind], 0) << kind << " never shown in " << scheme;
+        measured.clear();
+        delete content;
+        worker.drain();
+        QApplication::processEvents();
+    }
+
     test::InstanceHome home;
     CoreWorker worker;
     QWidget window;
@@ -71,12 +102,7 @@ protected:
 TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
 {
     for (const ColorScheme& each : colorSchemes()) {
-        scheme = std::string(each.name);
-        GlobalSettings settings;
-        settings.selectedColorSchemeName = scheme;
-        ScreenSettings::shared().update(settings);
-
-        auto* content = new QWidget(&window);
+        QWidget* content = contentIn(each);
         auto* row = new QHBoxLayout(content);
         auto* navigator = new ScreenNavigator;
         row->addWidget(new PrimaryDrawer(worker, *navigator, DeviceDetails::forWindow(500, 900), {}));
@@ -88,13 +114,7 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         row->addWidget(navigator, 1);
         auto* login = new LoginForm(worker);
         row->addWidget(login);
-        content->resize(1600, 900);
-        window.resize(1600, 900);
-        window.show();
-        content->show();
-        worker.drain();
-        QApplication::processEvents();
-        const QImage image = window.grab().toImage();
+        const QImage image = pictureOf(*content, QSize(1600, 900));
 
         for (const TileButton* tile : dashboard->tilesOf(0)) {
             expectAtLeast(image, areaOf(*tile, tile->iconRect()), kIconContrast, "tile icon");
@@ -114,15 +134,10 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
         for (const QLabel* caption : login->findChildren<QLabel*>("fieldCaption"))
             expectAtLeast(image, areaOf(*caption), kTextContrast, "login caption");
 
-        for (const char* kind : {"tile icon", "tile label", "screen title", "title icon",
-                                 "drawer header", "drawer icon", "drawer entry", "login caption"})
-            EXPECT_GT(measured[kind], 0) << kind << " never shown in " << scheme;
-        measured.clear();
         if (scheme == "Black" || scheme == "Orange")
             test::saveScreenshot(window, QStringLiteral("scheme_%1").arg(QString::fromStdString(scheme)));
-        delete content;
-        worker.drain();
-        QApplication::processEvents();
+        done(content, {"tile icon", "tile label", "screen title", "title icon", "drawer header", "drawer icon",
+                       "drawer entry", "login caption"});
     }
 }
 
@@ -132,12 +147,7 @@ TEST_F(SchemeContrast, TextAndIconsOfTheShellAreReadableInEveryScheme)
 TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
 {
     for (const ColorScheme& each : colorSchemes()) {
-        scheme = std::string(each.name);
-        GlobalSettings settings;
-        settings.selectedColorSchemeName = scheme;
-        ScreenSettings::shared().update(settings);
-
-        auto* content = new QWidget(&window);
+        QWidget* content = contentIn(each);
         auto* column = new QVBoxLayout(content);
         auto* tabs = new QTabWidget;
         tabs->addTab(new QWidget, QStringLiteral("Basics"));
@@ -153,13 +163,7 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
         column->addWidget(login, 1);
         auto* sheet = new MessageSheet(withOpacity(each.headerBg, 0.8), false, QStringLiteral("Saved"), false, each);
         column->addWidget(sheet);
-        content->resize(700, 1000);
-        window.resize(700, 1000);
-        window.show();
-        content->show();
-        worker.drain();
-        QApplication::processEvents();
-        const QImage image = window.grab().toImage();
+        const QImage image = pictureOf(*content, QSize(700, 1000));
 
         for (int index = 0; index < tabs->count(); ++index)
             expectAtLeast(image, areaOf(*tabs->tabBar(), tabs->tabBar()->tabRect(index)), kTextContrast, "tab label");
@@ -193,17 +197,12 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
                 << entry->text().toStdString() << " in " << scheme;
         }
 
-        for (const char* kind : {"tab label", "section header", "login placeholder", "Close Message", "menu entry"})
-            EXPECT_GT(measured[kind], 0) << kind << " never shown in " << scheme;
-        measured.clear();
         if (scheme == kDefaultColorSchemeName || scheme == "Black") {
             test::saveScreenshot(window, QStringLiteral("form_parts_%1").arg(QString::fromStdString(scheme)));
             test::saveScreenshot(*menu->entries(), QStringLiteral("form_menu_%1").arg(QString::fromStdString(scheme)));
         }
         menu->entries()->close();
-        delete content;
-        worker.drain();
-        QApplication::processEvents();
+        done(content, {"tab label", "section header", "login placeholder", "Close Message", "menu entry"});
     }
 }
 
