@@ -25,6 +25,18 @@ double relativeLuminance(Argb colour)
     return 0.2126 * channel(colour, 16) + 0.7152 * channel(colour, 8) + 0.0722 * channel(colour, 0);
 }
 
+Argb drawnOver(Argb colour, Argb background)
+{
+    const double alpha = static_cast<double>(colour >> 24) / 255.0;
+    Argb drawn = 0xFF000000u;
+    for (const int shift : {16, 8, 0}) {
+        const double front = static_cast<double>((colour >> shift) & 0xFFu);
+        const double back = static_cast<double>((background >> shift) & 0xFFu);
+        drawn |= static_cast<Argb>(std::lround(alpha * front + (1 - alpha) * back)) << shift;
+    }
+    return drawn;
+}
+
 double contrastRatio(Argb first, Argb second)
 {
     const double a = relativeLuminance(first);

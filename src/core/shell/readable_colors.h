@@ -16,6 +16,8 @@ inline constexpr double kIconContrast = 3.0;
 double relativeLuminance(Argb colour);
 // From 1 (the same luminance) to 21 (black on white), in either order.
 double contrastRatio(Argb first, Argb second);
+// The opaque colour a translucent `colour` makes over an opaque `background`.
+Argb drawnOver(Argb colour, Argb background);
 // `preferred` when it reaches `minimum` against `background`, else black or white.
 Argb readableOn(Argb background, Argb preferred, double minimum);
 

@@ -225,7 +225,8 @@ public:
 
     // The instances offered for login: reads instances and applications afresh when `reload`
     // or when no applications are loaded; then keeps each instance once per installed
-    // application of its code (all of them when there are no applications).
+    // application of its code (all of them when there are no applications). An instance
+    // read again keeps the tokens its sign-in gave it.
     static std::optional<std::vector<AppInstance>> setAppAndInstances(bool reload);
     // Empties the caches of documents, definitions, search results, form data and replies.
     static void clearAllCaches();

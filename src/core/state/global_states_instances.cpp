@@ -25,6 +25,18 @@ bool isInstalledApplicationOf(const QorvaneApplication& application, const AppIn
     return application.code == instance.applicationCode && application.isInstalled == 1;
 }
 
+// An instance read afresh keeps what a sign-in gave it while the program runs.
+void keepRunTimeState(std::vector<AppInstance>& reread, const std::vector<AppInstance>& before)
+{
+    for (AppInstance& instance : reread)
+        for (const AppInstance& earlier : before)
+            if (earlier.id && earlier.id == instance.id) {
+                instance.token = earlier.token;
+                instance.idToken = earlier.idToken;
+                instance.oauthResponseParameters = earlier.oauthResponseParameters;
+            }
+}
+
 }  // namespace
 
 std::optional<std::vector<AppInstance>> GlobalStates::setAppAndInstances(bool reload)
@@ -33,6 +45,7 @@ std::optional<std::vector<AppInstance>> GlobalStates::setAppAndInstances(bool re
         return logins.loadedAppInstanceList;
 
     auto instances = ExistingRecords::findExistingAppInstanceRecords();
+    keepRunTimeState(instances, logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
     if (auto applications = readApplications())
         logins.allAplications = std::move(*applications);
 

@@ -15,6 +15,9 @@ constexpr int kPixelsPerDensityStep = 4;
 constexpr Argb kLightBackground = 0xFFFAFAFA;
 constexpr Argb kLightText = 0xDD000000;  // black at 87 %
 constexpr Argb kDisabledText = 0x61000000;
+// Placeholders are hints, paler than typed text, yet readable: 4.5:1 on the field.
+constexpr Argb kLightPlaceholder = 0x99000000;  // black at 60 %
+constexpr double kDarkPlaceholderOpacity = 0.6;
 
 int densityStep(ThemeDensity density)
 {
@@ -38,7 +41,7 @@ QPalette lightPalette(const AppTheme& theme)
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, toQColor(kLightBackground));
     palette.setColor(QPalette::Text, toQColor(kLightText));
-    palette.setColor(QPalette::PlaceholderText, toQColor(kDisabledText));
+    palette.setColor(QPalette::PlaceholderText, toQColor(kLightPlaceholder));
     palette.setColor(QPalette::Button, button);
     palette.setColor(QPalette::ButtonText, textColorOn(button));
     palette.setColor(QPalette::Highlight, primary);
@@ -57,12 +60,19 @@ QPalette darkPalette(const AppTheme& theme, const DarkThemeColors& dark)
     palette.setColor(QPalette::Base, toQColor(dark.surface));
     palette.setColor(QPalette::AlternateBase, toQColor(dark.background));
     palette.setColor(QPalette::Text, toQColor(dark.onSurface));
+    palette.setColor(QPalette::PlaceholderText, withOpacity(dark.onSurface, kDarkPlaceholderOpacity));
     palette.setColor(QPalette::Button, toQColor(theme.button));
     palette.setColor(QPalette::ButtonText, textColorOn(toQColor(theme.button)));
     palette.setColor(QPalette::Highlight, toQColor(dark.primary));
     palette.setColor(QPalette::HighlightedText, toQColor(dark.onPrimary));
     palette.setColor(QPalette::Link, toQColor(dark.secondary));
     return palette;
+}
+
+// The theme's tab label colour where it reads on the tab, else black or white.
+Argb tabLabelColor(const AppTheme& theme)
+{
+    return readableOn(theme.primary, drawnOver(theme.tabLabel, theme.primary), kTextContrast);
 }
 
 }  // namespace
@@ -103,7 +113,7 @@ QString themeStyleSheet(const AppTheme& theme)
         .arg(metrics.buttonMinWidth)
         .arg(metrics.buttonMinHeight)
         .arg(cssColor(toQColor(0x1F000000)), cssColor(toQColor(kDisabledText)),
-             cssColor(toQColor(theme.primary)), cssColor(toQColor(theme.tabLabel)));
+             cssColor(toQColor(theme.primary)), cssColor(toQColor(tabLabelColor(theme))));
 }
 
 }  // namespace plexar

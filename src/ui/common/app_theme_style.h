@@ -26,7 +26,7 @@ QFont themeFont();
 QPalette themePalette(const AppTheme& theme);
 
 // Push buttons in the theme's button colour and metrics; tab labels in its tab colour on
-// the primary colour.
+// the primary colour, or in black or white where that colour would not read.
 QString themeStyleSheet(const AppTheme& theme);
 
 }  // namespace plexar

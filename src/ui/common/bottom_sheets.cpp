@@ -17,6 +17,15 @@ namespace {
 constexpr double kDefaultSheetOpacity = 0.8;
 constexpr Argb kShade = 0x8A000000;  // black at 54 %
 
+// Takes the overlay off the screen at once and deletes it later. Deleting alone would
+// leave it drawn while a dialog opened next runs its own event loop, which deletes nothing
+// that was let go before it.
+void closeNow(QWidget* overlay)
+{
+    overlay->hide();
+    overlay->deleteLater();
+}
+
 // Covers the window, dims it and swallows clicks; a click on the shade itself closes it.
 class ModalShade final : public QWidget {
 public:
@@ -31,7 +40,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
-        deleteLater();
+        closeNow(this);
     }
 };
 
@@ -45,7 +54,7 @@ MessageSheet* showBottomSheet(QWidget* context, const QString& text, const Botto
         delete showing;
     const QColor color = options.color.value_or(withOpacity(scheme.headerBg, kDefaultSheetOpacity));
     auto* sheet = new MessageSheet(color, options.showLoading, text, options.hideCloseButton, scheme, window);
-    QObject::connect(sheet, &MessageSheet::closeRequested, sheet, &QObject::deleteLater);
+    QObject::connect(sheet, &MessageSheet::closeRequested, sheet, [sheet] { closeNow(sheet); });
     new OverlayAnchor(sheet, OverlayAnchor::Area::Bottom);
     closeOnEscape(sheet);
     sheet->show();
@@ -59,7 +68,7 @@ MessageSheet* showCustomModalBottomSheet(QWidget* context, const QString& text,
     auto* sheet = new MessageSheet(options.color, options.showLoading, text, false,
                                    selectedColorScheme(), shade);
     sheet->setAttribute(Qt::WA_NoMousePropagation);  // clicks on the sheet leave it open
-    QObject::connect(sheet, &MessageSheet::closeRequested, shade, &QObject::deleteLater);
+    QObject::connect(sheet, &MessageSheet::closeRequested, shade, [shade] { closeNow(shade); });
     new OverlayAnchor(sheet, OverlayAnchor::Area::Bottom);
     closeOnEscape(shade);
     shade->show();

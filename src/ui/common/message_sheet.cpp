@@ -46,8 +46,9 @@ MessageSheet::MessageSheet(const QColor& color, bool showLoading, const QString&
     column->addSpacing(kGap);
     if (!hideCloseButton) {
         _close = new QPushButton(QStringLiteral("Close Message"));
-        _close->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; }")
-                                  .arg(cssColor(toQColor(scheme.icon))));
+        const QColor button = toQColor(scheme.icon);
+        _close->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
+                                  .arg(cssColor(button), cssColor(textColorOn(button))));
         _close->setFont(TextStyles::shared().normalTextWhite.font());
         connect(_close, &QPushButton::clicked, this, &MessageSheet::closeRequested);
         column->addWidget(_close, 0, Qt::AlignHCenter);

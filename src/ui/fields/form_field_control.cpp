@@ -49,6 +49,7 @@ void FormFieldControl::place(FieldLayout layout, QWidget* input)
     _inputRow = new QHBoxLayout;
     _inputRow->setContentsMargins(0, 0, 0, 0);
     _inputRow->addWidget(input, 1);
+    setFocusProxy(input);  // focusing the field, as a table does with its cell editor, focuses the input
     auto* line = new QHBoxLayout;
     if (layout != FieldLayout::tableCell) {
         _label = new QLabel(this);

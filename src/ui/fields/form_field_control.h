@@ -1,7 +1,8 @@
 #pragma once
 // The shared frame of the field controls: the label beside the input on a wide screen
 // (a box 180 wide), above it otherwise, none in a table cell; the input; the text of a
-// failed check below it; a thin line under the whole field.
+// failed check below it; a thin line under the whole field. Focusing the field focuses
+// its input.
 #include <QWidget>
 #include <optional>
 #include <string>

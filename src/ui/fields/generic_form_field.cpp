@@ -31,6 +31,7 @@ GenericFormField::GenericFormField(FieldDescription description, std::shared_ptr
     QWidget* shown = ErrorHandler::buildScreen([&]() -> QWidget* { return build(description, sink, now); });
     _field = qobject_cast<FormFieldControl*>(shown);
     column->addWidget(shown);
+    setFocusProxy(shown);
 }
 
 FormFieldControl* GenericFormField::build(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,

@@ -1,6 +1,7 @@
 #include "ui/fields/text_field_with_scanner.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -16,6 +17,14 @@
 #include "ui/scanner/barcode_scan.h"
 
 namespace plexar {
+namespace {
+
+bool isEnter(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
 
 TextFieldWithScanner::TextFieldWithScanner(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
                                            QWidget* parent)
@@ -71,6 +80,14 @@ bool TextFieldWithScanner::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _editor && event->type() == QEvent::FocusOut)
         left();
+    if (watched == _editor && event->type() == QEvent::KeyPress && isEnter(*static_cast<QKeyEvent*>(event)) &&
+        (_layout == FieldLayout::tableCell || _lines == 1)) {
+        // A one-line text takes no line break. In a table cell Enter ends the cell's edit:
+        // the key goes on to the table, which closes the editor.
+        if (_layout == FieldLayout::tableCell)
+            event->ignore();
+        return true;
+    }
     return FormFieldControl::eventFilter(watched, event);
 }
 

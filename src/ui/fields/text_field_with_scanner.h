@@ -3,7 +3,8 @@
 // its label, and a camera action that fills the field from a scanned code (without a
 // camera it says so); a field with a list-of-values path also offers its lookups
 // (ui/lookup/text_field_lookups.h). Leaving the field hands the text on, when the user
-// changed it, and runs the field's formula.
+// changed it, and runs the field's formula. Enter adds no line to a text shown on one
+// line, and ends the edit of a table cell.
 #include <QString>
 #include <memory>
 

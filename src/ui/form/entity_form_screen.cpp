@@ -18,6 +18,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/pending_edit.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
@@ -317,6 +318,7 @@ void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName
 
 void EntityFormScreen::saveForm()
 {
+    commitPendingEdit(*this);  // the field typed last is part of what is saved
     onWorker([](FormWorkerSide& side) { side.formCommands().saveForm(); });
 }
 

@@ -14,7 +14,12 @@ FormMenu::FormMenu(std::function<bool()> allowEdit, FormFunction formFunction, Q
     setToolTip(QStringLiteral("Form actions"));
     setPopupMode(QToolButton::InstantPopup);
     setMenu(_menu);
-    _menu->setStyleSheet(QStringLiteral("QMenu { background: white; } QMenu::item { min-height: 36px; }"));
+    // A styled menu draws its entries in the button text colour unless told otherwise,
+    // which the theme makes white: every colour is named after the palette's text roles.
+    _menu->setStyleSheet(QStringLiteral(
+        "QMenu { background: palette(base); color: palette(text); }"
+        " QMenu::item { min-height: 36px; padding: 0 24px 0 16px; }"
+        " QMenu::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     connect(_menu, &QMenu::aboutToShow, this, &FormMenu::refreshEntries);
 }
 

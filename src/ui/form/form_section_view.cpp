@@ -30,8 +30,11 @@ FormSectionView::FormSectionView(SectionLayout sectionLayout, CellFactory makeCe
         _header->setCheckable(true);
         _header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         _header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The bar is a shade of the page, so its text takes the page's text colour, not the
+        // theme's text for coloured buttons.
         _header->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 8px; letter-spacing: 2px;"
-                                              " background: rgba(0,0,0,13); border: none; }"));
+                                              " background: rgba(0,0,0,13); border: none;"
+                                              " color: palette(window-text); }"));
         connect(_header, &QToolButton::toggled, this, &FormSectionView::setOpen);
         layout->addWidget(_header);
     }

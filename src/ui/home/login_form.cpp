@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,14 +75,11 @@ QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
     return row;
 }
 
-// Runs on the core worker: the offered instances, reloaded from the database on request
-// and while none was found (the first instance is made after the first load).
-std::vector<AppInstance> loadOfferedInstances(bool reload)
+// Runs on the core worker: the offered instances as the database holds them now, so that
+// an instance made or changed since the last look is offered as it stands.
+std::vector<AppInstance> loadOfferedInstances()
 {
-    auto& loaded = GlobalStates::logins.loadedAppInstanceList;
-    if (reload || !loaded || loaded->empty())
-        GlobalStates::setAppAndInstances(true);
-    return loaded.value_or(std::vector<AppInstance>{});
+    return GlobalStates::setAppAndInstances(true).value_or(std::vector<AppInstance>{});
 }
 
 LoginOutcome failedLogin(const std::string& error)
@@ -112,7 +110,7 @@ LoginForm::LoginForm(CoreWorker& worker, QWidget* parent)
     _spinner = new ShowCircularProgressIndicator(std::nullopt, device, selectedColorScheme());
     _stack->addWidget(_spinner);
     _stack->addWidget(buildForm());
-    loadInstances(false);
+    loadInstances();
 }
 
 bool LoginForm::isLoading() const
@@ -153,6 +151,12 @@ QWidget* LoginForm::buildForm()
     _instanceBox->setMaximumWidth(dropDownMaxWidth(screenWidth));
     _instanceBox->setMinimumHeight(36);
     _instanceBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The drop-down reads like the fields below it, not like a button in the theme's colour,
+    // on which its placeholder would not read.
+    QPalette fieldColours = _instanceBox->palette();
+    fieldColours.setColor(QPalette::Button, fieldColours.color(QPalette::Base));
+    fieldColours.setColor(QPalette::ButtonText, fieldColours.color(QPalette::Text));
+    _instanceBox->setPalette(fieldColours);
     auto* refreshButton = new QToolButton;
     refreshButton->setObjectName(QStringLiteral("refreshList"));
     refreshButton->setIcon(MaterialIcons::icon(QStringLiteral("refresh"), iconColor, 24));
@@ -225,10 +229,10 @@ QWidget* LoginForm::buildForm()
     return scroll;
 }
 
-void LoginForm::loadInstances(bool reload)
+void LoginForm::loadInstances()
 {
     _stack->setCurrentWidget(_spinner);
-    _worker.call<std::vector<AppInstance>>([reload] { return loadOfferedInstances(reload); }, this,
+    _worker.call<std::vector<AppInstance>>([] { return loadOfferedInstances(); }, this,
                                            [this](std::vector<AppInstance> instances) {
                                                showInstances(std::move(instances));
                                            });
@@ -236,7 +240,23 @@ void LoginForm::loadInstances(bool reload)
 
 void LoginForm::refresh()
 {
-    loadInstances(true);
+    loadInstances();
+}
+
+void LoginForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Back from another screen, where an instance may have been made or changed.
+    if (_coveredByScreen && !event->spontaneous())
+        loadInstances();
+    _coveredByScreen = false;
+}
+
+void LoginForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        _coveredByScreen = true;
 }
 
 void LoginForm::showInstances(std::vector<AppInstance> instances)

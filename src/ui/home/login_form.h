@@ -2,7 +2,8 @@
 // The login page of the home page: pick a configured instance, give the credentials when
 // it needs them and sign in. The instance list is loaded, and every login runs, on the
 // core worker; the page shows a spinner while the list loads and a modal "Processing ..."
-// notice while a login runs.
+// notice while a login runs. The list is read afresh whenever the page is made or shown
+// again after another screen, so that an instance made or changed there is offered.
 //
 // Stored passwords never reach a field: with one, the password field stays empty and an
 // empty field means "use the stored password"; the eye button only reveals typed text.
@@ -50,9 +51,13 @@ signals:
     void instancesLoaded();
     void loginFinished(bool loggedIn);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QWidget* buildForm();
-    void loadInstances(bool reload);
+    void loadInstances();
     void showInstances(std::vector<AppInstance> instances);
     void setInstanceValue(int index);
     void updateCredentialFields();
@@ -76,6 +81,7 @@ private:
     QLabel* _passwordError = nullptr;
     QAction* _eye = nullptr;
     QPushButton* _signIn = nullptr;
+    bool _coveredByScreen = false;  // hidden since last shown: another screen was on top
 };
 
 }  // namespace plexar

@@ -15,6 +15,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/pending_edit.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/navigation/open_screen.h"
@@ -203,6 +204,7 @@ void EntitySearchScreen::runSearch(SearchButton button)
 {
     if (!_criteria)
         return;  // the form is still being prepared
+    commitPendingEdit(*this);
     _criteria->validate();  // shows each criterion's check; the session gives the message
     std::map<std::string, std::string> typed = _criteria->values();
     QPointer<MessageSheet> sheet =

@@ -14,6 +14,7 @@
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/pending_edit.h"
 #include "ui/common/window_device.h"
 #include "ui/search/result_lines_model.h"
 #include "ui/table/qorvane_table.h"
@@ -144,7 +145,7 @@ void SearchResultTableView::setMode(SearchScreenMode mode)
 
 void SearchResultTableView::saveChanges()
 {
-    _save->setFocus(Qt::OtherFocusReason);  // an open cell editor hands its text over as it loses focus
+    commitPendingEdit(*this);  // an open cell editor hands its text over as it loses focus
     _worker.call<std::vector<LineSaveResult>>(
         [document = _document, edits = _linesModel->pendingEdits(), instance = _request.appInstance] {
             for (const LineEdit& edit : edits)

@@ -141,6 +141,28 @@ TEST_F(InstanceRecordsTest, OffersInstancesOfInstalledApplicationsAndKeepsTheLis
     EXPECT_EQ(codes(GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP2"}));
 }
 
+// Reading the instances again (for the login page, which offers them as they stand) keeps
+// the tokens a sign-in gave an instance and takes every stored change.
+TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
+{
+    addInstance("ERP1", "ERP");
+    addInstance("ERP2", "ERP");
+    ASSERT_EQ(codes(GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP1", "ERP2"}));
+    AppInstance& signedIn = GlobalStates::logins.loadedAppInstanceList->front();
+    signedIn.token = "access-1";
+    signedIn.idToken = "id-1";
+    signedIn.oauthResponseParameters = Json{{"scope", "api"}};
+
+    LocalDataRepository::executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'");
+    const auto reloaded = GlobalStates::setAppAndInstances(true).value_or(std::vector<AppInstance>{});
+    ASSERT_EQ(codes(reloaded), (std::vector<std::string>{"ERP1", "ERP2"}));
+    EXPECT_EQ(reloaded[0].instanceName, "Renamed");
+    EXPECT_EQ(reloaded[0].token, "access-1");
+    EXPECT_EQ(reloaded[0].idToken, "id-1");
+    EXPECT_EQ(reloaded[0].oauthResponseParameters, (Json{{"scope", "api"}}));
+    EXPECT_FALSE(reloaded[1].token);
+}
+
 TEST_F(InstanceRecordsTest, PrintTemplatesAreReadUntilSomeExist)
 {
     LocalDataRepository::executeSQL("DELETE FROM print_template");

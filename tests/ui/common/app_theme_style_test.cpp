@@ -59,7 +59,13 @@ TEST(AppThemeStyle, StyleSheetCarriesButtonColourSizeAndTabLabelColour)
     const QString white = themeStyleSheet(appThemeForScheme("White"));
     EXPECT_TRUE(white.contains(QStringLiteral("background-color: rgba(145, 125, 86, 255)")));  // 0xFF917D56
     EXPECT_TRUE(white.contains(QStringLiteral("min-width: 80px; min-height: 28px")));
-    EXPECT_TRUE(white.contains(QStringLiteral("color: rgba(0, 0, 0, 115)")));  // black45 tab labels
+    // The theme's black45 tab labels would read 3.4:1 on its white tabs: they are black.
+    EXPECT_TRUE(white.contains(QStringLiteral("QTabBar::tab { background-color: rgba(255, 255, 255, 255);"
+                                              " color: rgba(0, 0, 0, 255)")));
+    // A tab colour that reads is kept: white labels on the default theme's blue.
+    EXPECT_TRUE(themeStyleSheet(appThemeForScheme("DarkBlue"))
+                    .contains(QStringLiteral("QTabBar::tab { background-color: rgba(0, 70, 140, 255);"
+                                             " color: rgba(255, 255, 255, 255)")));
 }
 
 TEST(AppThemeStyle, Screenshot)

@@ -118,6 +118,22 @@ TEST_F(TextFieldWithScannerTest, LongTextsTakeMoreLinesAndNullShowsEmpty)
     EXPECT_EQ(field.shownLines(), 4);
 }
 
+// Enter adds no line to a text shown on one line; a text long enough to take more lines
+// takes the line break.
+TEST_F(TextFieldWithScannerTest, EnterBreaksTheLineOnlyOfATextShownOnMoreLines)
+{
+    TextFieldWithScanner field({.entityFormField = MenuFormField("note"), .eName = "note"}, sink);
+    typeInto(field, "AS-541");
+    QTest::keyClick(field.editor(), Qt::Key_Return);
+    QTest::keyClick(field.editor(), Qt::Key_Enter);
+    EXPECT_EQ(field.text(), "AS-541");
+
+    typeInto(field, QString(41, 'a'));
+    ASSERT_EQ(field.shownLines(), 2);
+    QTest::keyClick(field.editor(), Qt::Key_Return);
+    EXPECT_TRUE(field.text().endsWith('\n'));
+}
+
 TEST_F(TextFieldWithScannerTest, ARequiredFieldLeftEmptyShowsItsErrorText)
 {
     TextFieldWithScanner field({.eName = "name", .eLabel = "Name", .isRequired = true}, sink);

@@ -9,11 +9,18 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "core/definition/local_menu_paths.h"
 #include "core/form_model/form_navigator.h"
+#include "core/navigation/screen_helpers.h"
+#include "core/search/search_result_record.h"
 #include "core/state/global_states.h"
+#include "support/drawn_contrast.h"
 #include "support/screenshot.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_menu.h"
@@ -333,6 +340,125 @@ TEST_F(EntityFormScreenTest, AnEditSavedThroughTheFormReachesTheChangeMaps)
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->message().toStdString(), "Form action is successfully submitted");
     EXPECT_EQ(bar->color().rgba(), kSuccessGreen);
+}
+
+// The user types into a field and presses Save without leaving it: the tool button takes no
+// focus, yet the text still in the field is saved, in the record's fields as in the cell
+// of a line being edited.
+TEST_F(EntityFormScreenTest, SaveTakesTheTextStillBeingTypedInAFieldOrALineCell)
+{
+    auto screen = open(request(), {.isCloud = true});
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    auto* editor = field(*screen, "Supplier")->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Northwind");
+    test::saveScreenshot(*screen, "entity_form_screen_typing_before_save");
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    settle();
+    const auto& saved = screen->view().tabs.front().document;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->changedData->value("Supplier", Json()), Json("Northwind")) << saved->changedData->dump();
+
+    screen->tabs()->setCurrentIndex(1);
+    FormLinesView* lines = tab(*screen, 1)->lines();
+    ASSERT_NE(lines, nullptr);
+    lines->switchButtons()[1]->click();  // to the table
+    LineTableView* table = lines->tableView();
+    int quantity = 0;
+    while (quantity < table->model()->columnCount() &&
+           table->model()->headerData(quantity, Qt::Horizontal).toString() != "Quantity")
+        ++quantity;
+    ASSERT_LT(quantity, table->model()->columnCount());
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, quantity));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* cellEditor = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cellEditor, nullptr);
+    QTest::keyClick(cellEditor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cellEditor, "25");
+    test::saveScreenshot(*screen, "entity_form_screen_typing_in_cell_before_save");
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    settle();
+    const FormHeaderPtr line = (*screen->view().tabs[1].liveDocument->formLines)[1];
+    ASSERT_TRUE(line && line->changedData);
+    EXPECT_EQ(line->changedData->value("Quantity", Json()), Json("25")) << line->changedData->dump();
+}
+
+// The instance form, a form over the program's own configuration: the field typed last
+// before Save is what the database keeps.
+TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
+{
+    test::TestInstance stored;
+    stored.description = "Before";
+    const std::int64_t id = test::InstanceHome::addInstance(stored);
+    const auto path = LocalMenuPaths::getAppInstanceMenuPath();
+    ASSERT_TRUE(path);
+    const auto target = searchScreenTarget("app_instance", std::make_shared<MenuPath>(*path));
+    ASSERT_TRUE(target);
+    const Json rows = LocalDataRepository::runSQL("SELECT * FROM app_instance WHERE id = ?", {id});
+    ASSERT_EQ(rows.size(), 1u);
+    const auto record = recordOfRow(target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
+    ASSERT_TRUE(record) << record.error();
+
+    auto screen = open(*record);
+    screen->show();
+    QApplication::setActiveWindow(screen.get());
+    for (FormSectionView* section : screen->findChildren<FormSectionView*>())
+        section->setOpen(true);
+    auto* description = screen->findChild<GenericFormField*>("description");
+    ASSERT_NE(description, nullptr);
+    auto* editor = description->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Typed last");
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    settle();
+    test::saveScreenshot(*screen, "instance_form_saved");
+    const Json saved = LocalDataRepository::runSQL("SELECT description FROM app_instance WHERE id = ?", {id});
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].value("description", Json()), Json("Typed last")) << saved.dump();
+}
+
+// The menu beside "Expand All" shows its entries, readable, in the main window and in a
+// dialog alike.
+TEST_F(EntityFormScreenTest, TheFormMenuShowsItsEntriesInTheWindowAndInADialog)
+{
+    ScreenSettings::shared().update(GlobalSettings{});  // the program's own theme
+    for (const bool embedded : {false, true}) {
+        QDialog dialog;
+        auto screen = open(request(), {.embedded = embedded, .isCloud = true});
+        if (embedded) {
+            auto* layout = new QVBoxLayout(&dialog);
+            layout->addWidget(screen.get());
+            dialog.resize(900, 600);
+            dialog.show();
+        } else {
+            screen->show();
+        }
+        settle();
+        QStringList shown;
+        bool readable = true;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            const QImage image = popup->grab().toImage();
+            for (QAction* entry : popup->actions()) {
+                shown << entry->text();
+                readable = readable && test::drawnContrast(image, popup->actionGeometry(entry)) >= kTextContrast;
+            }
+            test::saveScreenshot(*popup, embedded ? "entity_form_menu_in_dialog" : "entity_form_menu_in_window");
+            popup->close();
+        });
+        QTest::mouseClick(screen->menu(), Qt::LeftButton);
+        EXPECT_TRUE(shown.contains("Pin To Dock") && shown.contains("Share")) << shown.join(", ").toStdString();
+        EXPECT_TRUE(readable) << embedded;
+    }
 }
 
 TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsItsTabs)

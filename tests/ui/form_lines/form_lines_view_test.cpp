@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 #include <chrono>
@@ -127,6 +128,38 @@ TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
     const FormHeaderPtr line = (*tab->formLines)[1];
     EXPECT_NE(line->changedData->dump().find("25"), std::string::npos) << line->changedData->dump();
     EXPECT_EQ((*tab->formLines)[0]->changedData->dump().find("25"), std::string::npos);
+}
+
+// A cell's editor opens with the keyboard focus in its input, so what the user types goes
+// into it at once; Enter ends the edit with the typed value, without a line break in it.
+TEST_F(FormLinesViewTest, TheCellEditorTakesTheKeysAndEnterEndsTheEdit)
+{
+    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    view.showView(FormDisplayType::table);
+    view.resize(900, 400);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    LineTableView* table = view.tableView();
+    const QModelIndex cell = table->model()->index(1, 1);
+    table->setFocus();
+    table->setCurrentIndex(cell);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->viewport()->findChild<QPlainTextEdit*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    EXPECT_EQ(editor->toPlainText(), "25");
+    test::saveScreenshot(view, "form_lines_cell_typed");
+
+    const QPointer<QPlainTextEdit> open(editor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(open) << "the editor closed";
+    EXPECT_EQ(cell.data().toString(), "25");
+    const FormHeaderPtr line = (*tab->formLines)[1];
+    EXPECT_EQ(line->changedData->value("Quantity", Json()), Json("25")) << line->changedData->dump();
 }
 
 TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)

@@ -38,6 +38,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isLoading(); }, 5000));
         return *form;
     }
+    static QStringList offeredNames(const LoginForm& form)
+    {
+        QStringList names;
+        for (int index = 0; index < form.instanceBox()->count(); ++index)
+            names << form.instanceBox()->itemText(index);
+        return names;
+    }
     // Signs in to the instance and waits for the answer; true when logged in.
     bool signIn(std::int64_t id, const QString& user, const QString& password)
     {
@@ -70,6 +77,32 @@ TEST_F(HomePageTest, ShowsTheInstanceAndLogsInToItsDashboard)
     EXPECT_EQ(find<DefaultDashboardErp>()->route().instance.id, id);
     EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
     test::saveScreenshot(*window, "dashboard");
+}
+
+// An instance made or changed while the login page is out of sight (on the instance form,
+// say) is offered as it stands when the page shows again, and on a new home page, without
+// "Refresh List".
+TEST_F(HomePageTest, InstancesMadeOrChangedElsewhereAreOfferedWithoutRefreshingTheList)
+{
+    const std::int64_t first = test::InstanceHome::addInstance(jwtInstance());
+    start();
+    ASSERT_EQ(offeredNames(loginForm()), QStringList{"Oracle Test"});
+
+    window->navigator().push([] { return new QWidget; });
+    test::TestInstance second = jwtInstance("Second Test");
+    second.code = "ST";
+    const std::int64_t made = test::InstanceHome::addInstance(second);
+    LocalDataRepository::executeSQL("UPDATE app_instance SET instance_name = 'Renamed Test' WHERE id = ?", {first});
+    window->navigator().pop();
+    EXPECT_EQ(offeredNames(loginForm()), (QStringList{"Renamed Test", "Second Test"}));
+    loginForm().selectInstance(made);
+    test::saveScreenshot(*window, "home_page_instances_offered");
+
+    test::TestInstance third = jwtInstance("Third Test");
+    third.code = "TT";
+    test::InstanceHome::addInstance(third);
+    window->navigator().push([&] { return new HomePage(*worker); });
+    EXPECT_EQ(offeredNames(loginForm()), (QStringList{"Renamed Test", "Second Test", "Third Test"}));
 }
 
 TEST_F(HomePageTest, LoginOutcomesTellTheUserWhatHappened)

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "core/search/menu_path_sync.h"
 #include "core/search/result_row_changes.h"
 #include "support/screenshot.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/field_fixture.h"
 #include "ui/common/app_bar.h"
@@ -569,6 +571,31 @@ TEST_F(SearchScreensTest, ARequiredFieldLeftEmptyStopsTheSearch)
     settle();
     EXPECT_EQ(sheetText().toStdString(), kEnterRequiredFields);
     EXPECT_TRUE(server.requests().empty() || server.requests().back().path.find("incident") == std::string::npos);
+}
+
+// Turning past the last page tells "No new record found!" with the "Fetching next set of
+// data..." notice already gone, not left open behind the message.
+TEST_F(SearchScreensTest, PagingPastTheLastPageClosesTheFetchingNoticeBeforeTellingSo)
+{
+    answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
+    SearchResultScreen* results = showResults();
+    ASSERT_TRUE(results);
+    answerJson({{"result", Json::array()}});
+    QString told;
+    QStringList noticesOpen;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        told = dialog_test::labelTexts(dialog).join(" | ");
+        for (const MessageSheet* sheet : navigator.findChildren<MessageSheet*>())
+            if (sheet->isVisible())
+                noticesOpen << sheet->text();
+        test::saveScreenshot(navigator, "search_results_past_the_last_page");
+        test::saveScreenshot(dialog, "search_results_past_the_last_page_message");
+        dialog.reject();
+    });
+    QTest::mouseClick(results->nextButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(told.contains("No new record found!")) << told.toStdString();
+    EXPECT_TRUE(noticesOpen.isEmpty()) << noticesOpen.join(" | ").toStdString();
 }
 
 TEST_F(SearchScreensTest, TheResultAppBarShowsPagingButtonsAbove600AndAMenuOtherwise)
