@@ -31,7 +31,7 @@ enum class FieldEditKind {
 struct FieldEdit {
     FieldEditKind kind = FieldEditKind::leftText;
     std::string fieldName;                  // key of the value in the document's data
-    std::optional<MenuFormField> definition;  // the field's definition as the control has it
+    std::optional<MenuFormField> definition{};  // the field's definition as the control has it
     std::string text;
     bool valueChanged = false;              // the definition is marked changed
     // The field cannot be edited: nothing is written into the documents (its formula

@@ -308,8 +308,9 @@ TEST_F(FormLinesViewTest, ALinesFieldsTakeTheirCellsWidthAndAllShowInItsPanel)
             const QPoint corner = field->mapTo(panel, QPoint(field->width(), field->height()));
             EXPECT_LE(corner.x(), panel->width()) << "no field reaches past its panel";
             EXPECT_LE(corner.y(), panel->height()) << "the open panel is as tall as its rows of fields";
-            if (width == 1200)
+            if (width == 1200) {
                 EXPECT_EQ(field->width(), wanted) << "a form field's width, not squeezed to its hint";
+            }
         }
         test::saveScreenshot(view, QStringLiteral("form_lines_list_%1").arg(width));
     }
