@@ -12,9 +12,9 @@
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "core/form_links/recording_link_navigator.h"
-#include "form_links/form_tab_data.h"
 #include "form_links/record_links.h"
 #include "form/record_delete.h"
+#include "form_model/form_tab_documents.h"
 #include "posting/rest_transaction_poster.h"
 #include "lookup/lookup_search.h"
 #include "util/base64.h"
@@ -515,10 +515,9 @@ TEST_F(OracleCloudEndToEnd, LinesButtonOfAPurchaseOrderShowsItsLines)
 TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
 {
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(1));
-    LovPreloadQueue queue;
     auto open = [&] {
-        return FormTabData::getDataForOthersTab(order, "ORA_PURCHASE_ORDER_LINES", "Purchase Order Lines",
-                                                FormViewMode::update, instance, queue);
+        return FormTabDocuments::documentFor(order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
+                                             instance, false);
     };
     const FormHeaderPtr lines = open();
     ASSERT_TRUE(lines);
@@ -534,10 +533,8 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
 TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
 {
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
-    LovPreloadQueue queue;
-    const FormHeaderPtr tab = FormTabData::getDataForOthersTab(order, "ORA_PURCHASE_ORDER_LINES",
-                                                               "Purchase Order Lines", FormViewMode::update, instance,
-                                                               queue);
+    const FormHeaderPtr tab = FormTabDocuments::documentFor(
+        order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false);
     ASSERT_TRUE(tab);
     const Json row = tab->formData->at("items").at(0);
     const std::string href = selfHref(row);

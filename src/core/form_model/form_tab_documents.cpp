@@ -18,16 +18,6 @@ FormHeaderPtr childWithData(const FormHeader& form, const std::optional<std::str
     return data && !data->empty() ? found->second : nullptr;
 }
 
-std::string childLink(const FormHeader& form, const std::string& path)
-{
-    const auto* definition = form.entityDefinition.get();
-    if (form.entityType() == EntityType::sapHanaCloud)
-        return "A_" + path;
-    if (form.entityType() == EntityType::oracleCloud && definition && definition->entityPath)
-        return *definition->entityPath + "-" + path;
-    return path;
-}
-
 }  // namespace
 
 bool FormTabDocuments::isHeaderPending(const FormHeader& form)
@@ -36,6 +26,16 @@ bool FormTabDocuments::isHeaderPending(const FormHeader& form)
     if (form.formViewMode != FormViewMode::create || !definition)
         return false;
     return definition->enableSingleFormSubmission != 1 && !definition->singleFormSubmissionEnabled;
+}
+
+std::string FormTabDocuments::childLink(const FormHeader& form, const std::string& path)
+{
+    const auto* definition = form.entityDefinition.get();
+    if (form.entityType() == EntityType::sapHanaCloud)
+        return "A_" + path;
+    if (form.entityType() == EntityType::oracleCloud && definition && definition->entityPath)
+        return *definition->entityPath + "-" + path;
+    return path;
 }
 
 FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const FormTabTitle& title,

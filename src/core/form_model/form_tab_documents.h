@@ -16,6 +16,10 @@ public:
     // A new record whose header is not saved yet keeps its child tabs waiting.
     static bool isHeaderPending(const FormHeader& form);
 
+    // The link of a child tab's data: "A_<path>" for SAP HANA cloud, "<entity path>-<path>"
+    // for Oracle Cloud, else the path.
+    static std::string childLink(const FormHeader& form, const std::string& path);
+
     // The document of the tab, or none when a child tab has nothing to show yet.
     static FormHeaderPtr documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
                                      const std::optional<AppInstance>& appInstance, bool headerPending);

@@ -23,13 +23,6 @@ public:
     static bool showsPinnedForms(double deviceWidth);
     // The title box of a menu row: 400 narrower on Large and ExtraLarge screens.
     static double listRowTitleWidth(double deviceWidth, ScreenSize size);
-
-    // The grid width: the given width when above 300, else the window's.
-    static double springBoardWidth(double givenWidth, double deviceWidth);
-    // The side of one tile: 10, 9, 7 or 6 font sizes for widths above 900, 600, 300 and below.
-    static double springBoardCellSize(double width, double fontSize);
-    // How many tiles fit across, at least one.
-    static int springBoardColumns(double width, double fontSize);
 };
 
 }  // namespace plexar

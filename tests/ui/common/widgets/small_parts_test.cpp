@@ -5,8 +5,6 @@
 
 #include "support/screenshot.h"
 #include "ui/common/material_icons.h"
-#include "ui/common/text_styles.h"
-#include "ui/common/widgets/qor_text.h"
 #include "ui/common/widgets/simple_badge.h"
 
 namespace plexar {
@@ -32,17 +30,6 @@ TEST(SmallPartsTest, BadgeSitsEightFromTheTopAndTwelveFromTheRight)
     EXPECT_EQ(badge.badge()->layout()->contentsMargins(), QMargins(4, 2, 4, 2));
 }
 
-TEST(SmallPartsTest, QorTextUsesTheNormalStyleAndCutsWithAnEllipsis)
-{
-    QorText text(QStringLiteral("A navigation group title far too long for its place"));
-    EXPECT_EQ(text.font(), TextStyles::shared().normalText.font());
-    EXPECT_EQ(text.palette().color(QPalette::WindowText), TextStyles::shared().normalText.color);
-    text.resize(120, 30);
-    text.show();
-    EXPECT_TRUE(text.text().endsWith(QStringLiteral("…")));
-    EXPECT_EQ(text.fullText(), "A navigation group title far too long for its place");
-}
-
 TEST(SmallPartsTest, Screenshot)
 {
     QWidget page;
@@ -52,7 +39,6 @@ TEST(SmallPartsTest, Screenshot)
     page.setPalette(white);
     auto* column = new QVBoxLayout(&page);
     column->addWidget(new SimpleBadge(notificationButton(), new QLabel(QStringLiteral("12"))), 0, Qt::AlignLeft);
-    column->addWidget(new QorText(QStringLiteral("A navigation group title far too long for its place")));
     page.resize(220, 120);
     page.show();
     EXPECT_TRUE(test::saveScreenshot(page, QStringLiteral("small_parts")));

@@ -1,0 +1,61 @@
+// Which document a tab of an open form shows: child links per back-end family, kept
+// child collections and the pending-header rule of new records.
+#include "form_model/form_tab_documents.h"
+
+#include <gtest/gtest.h>
+
+#include "support/instance_fixture.h"
+
+namespace plexar::test {
+namespace {
+
+FormHeaderPtr documentOf(std::optional<EntityType> type, std::string entityPath = "purchaseOrders")
+{
+    return FormHeader::withEntity(entityPath, std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+                                                  {.entityPath = entityPath, .entityType = type})));
+}
+
+TEST(FormTabDocumentsTest, ChildLinksPerBackEndFamily)
+{
+    const std::tuple<std::optional<EntityType>, std::string, std::string> cases[] = {
+        {EntityType::sapHanaCloud, "to_Item", "A_to_Item"},
+        {EntityType::oracleCloud, "lines", "purchaseOrders-lines"},
+        {EntityType::oracleCloudSimilar, "lines", "lines"},
+        {EntityType::msDynamicsBusiness, "salesOrderLines", "salesOrderLines"},
+        {std::nullopt, "lines", "lines"},
+    };
+    for (const auto& [type, path, link] : cases)
+        EXPECT_EQ(FormTabDocuments::childLink(*documentOf(type), path), link) << path;
+}
+
+TEST(FormTabDocumentsTest, NewRecordsWaitForTheirHeaderUnlessSubmittedAsOneForm)
+{
+    InstanceHome home;
+    FormHeaderPtr document = documentOf(EntityType::oracleCloud);
+    EXPECT_FALSE(FormTabDocuments::isHeaderPending(*document));
+    document->formViewMode = FormViewMode::create;
+    EXPECT_TRUE(FormTabDocuments::isHeaderPending(*document));
+    document->enableSingleFormSubmission();
+    EXPECT_FALSE(FormTabDocuments::isHeaderPending(*document));
+    document->entityDefinition->singleFormSubmissionEnabled = false;
+    document->entityDefinition->enableSingleFormSubmission = 1;
+    EXPECT_FALSE(FormTabDocuments::isHeaderPending(*document));
+
+    (*document->childForms)["lines"] = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});
+    const FormTabTitle lines{"Lines", "lines", {}};
+    EXPECT_EQ(FormTabDocuments::documentFor(document, lines, std::nullopt, true), nullptr);
+    EXPECT_EQ(FormTabDocuments::documentFor(document, lines, std::nullopt, false), document->childForms->at("lines"));
+}
+
+TEST(FormTabDocumentsTest, KeptChildWithDataIsShownAgainWithoutALoad)
+{
+    InstanceHome home;
+    FormHeaderPtr document = documentOf(EntityType::oracleCloud);
+    const FormHeaderPtr byName = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});
+    (*document->childForms)["lines"] = FormHeader::withData(Json::object());
+    (*document->childForms)["Lines"] = byName;
+    EXPECT_EQ(FormTabDocuments::documentFor(document, {"Lines", "lines", {}}, std::nullopt, false), byName);
+}
+
+}  // namespace
+}  // namespace plexar::test
