@@ -3,6 +3,7 @@
 #include "output/all_rows_search.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "store/module_records.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -17,7 +18,6 @@ std::optional<AppInstance> lastInstanceOf(const std::optional<std::string>& appl
             found = instance;
     return found;
 }
-
 
 bool cachedWithRows(const std::string& url)
 {
@@ -81,16 +81,13 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(c
 
 std::vector<ChartHeader> ChartHeaderIntegrator::getAllCharts() const
 {
-    if (_moduleName && _applicationCode)
-        return LocalDataRepository::getRecordsAsObjectsFromSQL<ChartHeader>(
-            "SELECT * FROM chart_header WHERE module_name = ? AND application_code = ?",
-            {*_moduleName, *_applicationCode});
-    return LocalDataRepository::getAllRecordsAsObjects<ChartHeader>();
+    return moduleRecords<ChartHeader>("SELECT * FROM chart_header WHERE module_name = ? AND application_code = ?",
+                                      _moduleName, _applicationCode);
 }
 
 std::string ChartHeaderIntegrator::noChartsText() const
 {
-    return "No charts found" + (_moduleName ? " for " + *_moduleName : std::string()) + " .";
+    return noModuleRecordsText("charts", _moduleName);
 }
 
 }  // namespace plexar

@@ -1,6 +1,6 @@
 #include "output/report_header_integrator.h"
 
-#include "store/local_data_repository.h"
+#include "store/module_records.h"
 
 namespace plexar {
 
@@ -12,16 +12,13 @@ ReportHeaderIntegrator::ReportHeaderIntegrator(std::optional<std::string> module
 
 std::vector<ReportHeader> ReportHeaderIntegrator::getAllReports() const
 {
-    if (_moduleName && _applicationCode)
-        return LocalDataRepository::getRecordsAsObjectsFromSQL<ReportHeader>(
-            "SELECT * FROM report_header WHERE module_name = ? AND application_code = ?",
-            {*_moduleName, *_applicationCode});
-    return LocalDataRepository::getAllRecordsAsObjects<ReportHeader>();
+    return moduleRecords<ReportHeader>("SELECT * FROM report_header WHERE module_name = ? AND application_code = ?",
+                                       _moduleName, _applicationCode);
 }
 
 std::string ReportHeaderIntegrator::noReportsText() const
 {
-    return "No reports found" + (_moduleName ? " for " + *_moduleName : std::string()) + " .";
+    return noModuleRecordsText("reports", _moduleName);
 }
 
 }  // namespace plexar

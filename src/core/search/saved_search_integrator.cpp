@@ -3,6 +3,7 @@
 #include "backend/request_origin.h"
 #include "search/search_paging.h"
 #include "search/search_reply.h"
+#include "store/module_records.h"
 #include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
@@ -89,15 +90,12 @@ std::optional<LoadedSavedSearch> notificationSavedSearch()
 std::vector<SavedSearchResult> savedSearchesOf(const std::optional<std::string>& moduleName,
                                                const std::optional<std::string>& applicationCode)
 {
-    if (!moduleName || !applicationCode)
-        return LocalDataRepository::getAllRecordsAsObjects<SavedSearchResult>();
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<SavedSearchResult>(kSearchesOfModule,
-                                                                              {*moduleName, *applicationCode});
+    return moduleRecords<SavedSearchResult>(kSearchesOfModule, moduleName, applicationCode);
 }
 
 std::string noSavedSearchesText(const std::optional<std::string>& moduleName)
 {
-    return "No results found" + (moduleName ? " for " + *moduleName : std::string()) + " .";
+    return noModuleRecordsText("results", moduleName);
 }
 
 }  // namespace plexar
