@@ -3,20 +3,16 @@
 // without either) as list rows; a tap opens the query's fresh result on a page of its
 // own. On its own it has a title bar whose search icon edits the saved searches as
 // records; inside another page it has none.
-#include <QWidget>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "core/search/saved_search_result.h"
-
-class QVBoxLayout;
+#include "ui/config_lists/config_list_screen.h"
 
 namespace plexar {
 
-class CoreWorker;
+struct SavedSearchResult;
 
-class SavedQueryListScreen final : public QWidget {
+class SavedQueryListScreen final : public ConfigListScreen {
     Q_OBJECT
 public:
     SavedQueryListScreen(CoreWorker& worker, std::optional<std::string> moduleName, bool isEmbedded,
@@ -24,18 +20,8 @@ public:
 
     static constexpr const char* kTitle = "Saved Queries";
 
-signals:
-    // The list, or the card without saved searches, is shown.
-    void queriesShown();
-
 private:
-    void showQueries(std::vector<SavedSearchResult> queries);
     void open(const SavedSearchResult& query);
-
-    CoreWorker& _worker;
-    std::optional<std::string> _moduleName;
-    std::vector<SavedSearchResult> _queries;
-    QVBoxLayout* _body;
 };
 
 }  // namespace plexar
