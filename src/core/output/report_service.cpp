@@ -37,12 +37,49 @@ std::optional<Record> firstWith(std::string_view table, const char* column, cons
     return std::move(found.front());
 }
 
+// The tab of the saved query with the code; none when no query has it.
+std::optional<MenuAndSearchResult> savedQueryTab(const std::string& code)
+{
+    auto query = firstWith<SavedSearchResult>(SavedSearchResult::kTableName, "saved_result_code", code);
+    if (!query)
+        return std::nullopt;
+    MenuAndSearchResult tab(MenuAndSearchResultType::SAVED_QUERY);
+    tab.savedSearchResult = std::move(query);
+    return tab;
+}
+
 Json storedRows(const std::optional<std::string>& text)
 {
     if (!text)
         return Json::array();
     Json rows = Json::parse(*text, nullptr, false);
     return rows.is_array() ? rows : Json::array();
+}
+
+// The tab of one group of a menu path's rows: a search result holding just those rows.
+MenuAndSearchResult menuGroupTab(const MenuAndSearchResult& first, ReportRowGroup& group)
+{
+    const SearchResult& firstResult = *first.searchResultService->searchResult;
+    auto service = std::make_shared<SearchResultService>(firstResult.searchUrl, std::nullopt, 0,
+                                                         first.searchResultService->appInstance);
+    SearchResult& result = *service->searchResult;
+    result.fullSearchUrl = firstResult.fullSearchUrl;
+    result.entityDefinition = firstResult.entityDefinition;
+    result.count = static_cast<std::int64_t>(group.rows.size());
+    result.items = std::move(group.rows);
+    MenuAndSearchResult tab(MenuAndSearchResultType::MENU);
+    tab.searchResultService = std::move(service);
+    return tab;
+}
+
+// The tab of one group of a saved query's rows: the query holding just those rows.
+MenuAndSearchResult savedQueryGroupTab(const MenuAndSearchResult& first, ReportRowGroup& group)
+{
+    SavedSearchResult query = *first.savedSearchResult;
+    query.resultItems = jsonText(group.rows);
+    MenuAndSearchResult tab(MenuAndSearchResultType::SAVED_QUERY);
+    tab.savedSearchResult = std::move(query);
+    return tab;
 }
 
 }  // namespace
@@ -74,45 +111,42 @@ std::vector<MenuAndSearchResult> ReportService::getAllSearchResults()
             addCode(line.lineEntityType.value_or(""), line.lineEntityCode, menuCodes, queryCodes);
     }
     if (!queryCodes.empty())
-        addSavedQueryTabs(queryCodes);
+        addTabs(MenuAndSearchResultType::SAVED_QUERY, queryCodes);
     else if (!menuCodes.empty())
-        addMenuPathTabs(menuCodes);
+        addTabs(MenuAndSearchResultType::MENU, menuCodes);
     return _menuAndSearchResults;
 }
 
-void ReportService::addMenuPathTabs(const std::vector<std::string>& codes)
+void ReportService::addTabs(MenuAndSearchResultType type, const std::vector<std::string>& codes)
 {
+    const bool menus = type == MenuAndSearchResultType::MENU;
     _reportTitles = std::make_shared<ReportTitles>();
     for (const std::string& code : codes) {
-        auto menuPath = firstWith<MenuPath>(MenuPath::kTableName, "path_code", code);
-        if (!menuPath)
+        std::optional<MenuAndSearchResult> tab = menus ? menuPathTab(code) : savedQueryTab(code);
+        if (!tab)
             continue;
-        _reportTitles->push_back(menuPath->label);
-        MenuAndSearchResult tab(MenuAndSearchResultType::MENU);
-        tab.searchResultService = searchOf(*menuPath);
-        tab.menuPath = std::move(menuPath);
-        tab.reportTitle = _reportTitles;
-        _menuAndSearchResults.push_back(std::move(tab));
+        _reportTitles->push_back(menus ? tab->menuPath->label : tab->savedSearchResult->savedResultName);
+        tab->reportTitle = _reportTitles;
+        _menuAndSearchResults.push_back(std::move(*tab));
     }
-    if (isHeaderReport() && !_menuAndSearchResults.empty())
-        groupMenuTab();
+    if (!isHeaderReport() || _menuAndSearchResults.empty())
+        return;
+    const MenuAndSearchResult& first = _menuAndSearchResults.front();
+    if (menus)
+        splitFirstTab(first.searchResultService->searchResult->items.value_or(Json::array()), &menuGroupTab);
+    else
+        splitFirstTab(storedRows(first.savedSearchResult->resultItems), &savedQueryGroupTab);
 }
 
-void ReportService::addSavedQueryTabs(const std::vector<std::string>& codes)
+std::optional<MenuAndSearchResult> ReportService::menuPathTab(const std::string& code) const
 {
-    _reportTitles = std::make_shared<ReportTitles>();
-    for (const std::string& code : codes) {
-        auto query = firstWith<SavedSearchResult>(SavedSearchResult::kTableName, "saved_result_code", code);
-        if (!query)
-            continue;
-        _reportTitles->push_back(query->savedResultName);
-        MenuAndSearchResult tab(MenuAndSearchResultType::SAVED_QUERY);
-        tab.savedSearchResult = std::move(query);
-        tab.reportTitle = _reportTitles;
-        _menuAndSearchResults.push_back(std::move(tab));
-    }
-    if (isHeaderReport() && !_menuAndSearchResults.empty())
-        groupSavedQueryTab();
+    auto menuPath = firstWith<MenuPath>(MenuPath::kTableName, "path_code", code);
+    if (!menuPath)
+        return std::nullopt;
+    MenuAndSearchResult tab(MenuAndSearchResultType::MENU);
+    tab.searchResultService = searchOf(*menuPath);
+    tab.menuPath = std::move(menuPath);
+    return tab;
 }
 
 // Up to the most rows a search asks for in one request; a local table up to its own
@@ -145,47 +179,18 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
     return service;
 }
 
-void ReportService::groupMenuTab()
+void ReportService::splitFirstTab(const Json& rows, MenuAndSearchResult (*tabOf)(const MenuAndSearchResult& first,
+                                                                                 ReportRowGroup& group))
 {
     const MenuAndSearchResult first = _menuAndSearchResults.front();
-    const SearchResult& firstResult = *first.searchResultService->searchResult;
-    auto groups = groupRowsByFirstEntry(firstResult.items.value_or(Json::array()));
+    auto groups = groupRowsByFirstEntry(rows);
     if (groups.empty())
         return;
     _reportTitles = std::make_shared<ReportTitles>();
     std::vector<MenuAndSearchResult> tabs;
     for (ReportRowGroup& group : groups) {
         _reportTitles->push_back(group.key);
-        auto service = std::make_shared<SearchResultService>(firstResult.searchUrl, std::nullopt, 0,
-                                                             first.searchResultService->appInstance);
-        SearchResult& result = *service->searchResult;
-        result.fullSearchUrl = firstResult.fullSearchUrl;
-        result.entityDefinition = firstResult.entityDefinition;
-        result.count = static_cast<std::int64_t>(group.rows.size());
-        result.items = std::move(group.rows);
-        MenuAndSearchResult tab(MenuAndSearchResultType::MENU);
-        tab.searchResultService = std::move(service);
-        tab.menuPath = first.menuPath;
-        tab.reportTitle = _reportTitles;
-        tabs.push_back(std::move(tab));
-    }
-    _menuAndSearchResults = std::move(tabs);
-}
-
-void ReportService::groupSavedQueryTab()
-{
-    const MenuAndSearchResult first = _menuAndSearchResults.front();
-    auto groups = groupRowsByFirstEntry(storedRows(first.savedSearchResult->resultItems));
-    if (groups.empty())
-        return;
-    _reportTitles = std::make_shared<ReportTitles>();
-    std::vector<MenuAndSearchResult> tabs;
-    for (const ReportRowGroup& group : groups) {
-        _reportTitles->push_back(group.key);
-        SavedSearchResult query = *first.savedSearchResult;
-        query.resultItems = jsonText(group.rows);
-        MenuAndSearchResult tab(MenuAndSearchResultType::SAVED_QUERY);
-        tab.savedSearchResult = std::move(query);
+        MenuAndSearchResult tab = tabOf(first, group);
         tab.menuPath = first.menuPath;
         tab.reportTitle = _reportTitles;
         tabs.push_back(std::move(tab));

@@ -11,6 +11,7 @@
 
 #include "output/menu_and_search_result.h"
 #include "output/report_header.h"
+#include "output/report_row_groups.h"
 
 namespace plexar {
 
@@ -31,12 +32,16 @@ public:
 
 private:
     bool isHeaderReport() const;
-    void addMenuPathTabs(const std::vector<std::string>& codes);
-    void addSavedQueryTabs(const std::vector<std::string>& codes);
+    // A tab for each code that names a menu path (MENU) or a saved query, each with its
+    // title; a header report's tab is then split into its groups.
+    void addTabs(MenuAndSearchResultType type, const std::vector<std::string>& codes);
+    // The tab of the menu path with the code, its search run; none when no path has it.
+    std::optional<MenuAndSearchResult> menuPathTab(const std::string& code) const;
     std::shared_ptr<SearchResultService> searchOf(const MenuPath& menuPath) const;
-    // Replaces the single tab of a header report by one tab per group of its rows.
-    void groupMenuTab();
-    void groupSavedQueryTab();
+    // Replaces the single tab of a header report by one tab per group of its `rows`, each
+    // made by `tabOf` from that tab and the group.
+    void splitFirstTab(const Json& rows, MenuAndSearchResult (*tabOf)(const MenuAndSearchResult& first,
+                                                                      ReportRowGroup& group));
 
     std::shared_ptr<ReportTitles> _reportTitles;
     std::vector<MenuAndSearchResult> _menuAndSearchResults;
