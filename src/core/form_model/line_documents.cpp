@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "form_model/typed_value.h"
 #include "state/global_states.h"
 #include "util/back_end_kinds.h"
 #include "util/common_utils.h"
@@ -79,19 +80,7 @@ Json valueFromPreviousLine(const FormHeader* previous, const std::string& key)
 {
     if (!previous)
         return nullptr;
-    std::optional<std::string> typed;
-    if (previous->formFields)
-        for (const MenuFormField& field : *previous->formFields)
-            if (field.name == key && StringExtension::isNotNull(field.textEditingController))
-                typed = field.textEditingController;
-    if (typed)
-        return *typed;
-    if (previous->formData && previous->formData->is_object() && previous->formData->contains(key)) {
-        const Json& value = (*previous->formData)[key];
-        if (StringExtension::isNotNull(value))
-            return value;
-    }
-    return nullptr;
+    return typedOrHeldValue(*previous, key, {previous->formData ? &*previous->formData : nullptr});
 }
 
 // The field of a row key: a copy of the last defined field of that name, else a new one

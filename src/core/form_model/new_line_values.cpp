@@ -1,5 +1,6 @@
 #include "form_model/new_line_values.h"
 
+#include "form_model/typed_value.h"
 #include "formula/formula_field.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
@@ -47,17 +48,9 @@ Json foreignKeyValueForAll(const std::string& name, const FormHeader* document)
 {
     if (!document)
         return nullptr;
-    std::optional<std::string> typed;
-    if (document->formFields)
-        for (const MenuFormField& field : *document->formFields)
-            if (field.name == name && StringExtension::isNotNull(field.textEditingController))
-                typed = field.textEditingController;
-    if (typed)
-        return *typed;
     const Json* formData = document->formData ? &*document->formData : nullptr;
-    for (const Json* map : {static_cast<const Json*>(document->changedData.get()), formData})
-        if (map && map->is_object() && map->contains(name) && StringExtension::isNotNull((*map)[name]))
-            return (*map)[name];
+    if (Json value = typedOrHeldValue(*document, name, {document->changedData.get(), formData}); !value.is_null())
+        return value;
     if (document->formData && document->formData->is_object() && document->formData->contains("items")) {
         const Json& items = (*document->formData)["items"];
         if (items.is_array() && !items.empty() && items[0].is_object())
