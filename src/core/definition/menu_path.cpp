@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "definition/json_values.h"
+#include "definition/menu_path_members.h"
 #include "definition/parse_to_string.h"
 #include "definition/record_fields.h"
 #include "state/global_states.h"
@@ -171,6 +172,22 @@ const std::vector<std::string>& MenuPath::columnNames()
         "before_patch", "after_patch", "before_post", "after_post", "before_delete", "after_delete",
     };
     return columns;
+}
+
+MenuPathTextMember menuPathTextMember(std::string_view column)
+{
+    for (const Column& field : kRowColumns)
+        if (const auto* text = std::get_if<Column::Text>(&field.member); text && field.column == column)
+            return *text;
+    return nullptr;
+}
+
+MenuPathIntegerMember menuPathIntegerMember(std::string_view column)
+{
+    for (const Column& field : kRowColumns)
+        if (const auto* integer = std::get_if<Column::Integer>(&field.member); integer && field.column == column)
+            return *integer;
+    return nullptr;
 }
 
 MenuPath MenuPath::fromMap(const Json& map)

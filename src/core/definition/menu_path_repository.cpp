@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "definition/json_values.h"
+#include "definition/menu_path_members.h"
 #include "definition/parse_to_string.h"
 #include "form/form_header.h"
 #include "state/global_states.h"
@@ -17,52 +18,45 @@
 namespace plexar {
 namespace {
 
-using TextMember = std::optional<std::string> MenuPath::*;
-using IntegerMember = std::optional<std::int64_t> MenuPath::*;
-
-struct TextColumn {
-    std::string_view name;
-    TextMember member;
-};
-
-struct IntegerColumn {
-    std::string_view name;
-    IntegerMember member;
-};
-
 // The text columns this repository reads and writes, in the order of its row map;
 // navigation_group follows entity_definition there.
-constexpr std::array<TextColumn, 19> kTextColumns = {{
-    {"label", &MenuPath::label},
-    {"description", &MenuPath::description},
-    {"instance_name", &MenuPath::instanceName},
-    {"module_name", &MenuPath::moduleName},
-    {"path_url", &MenuPath::pathUrl},
-    {"parent_path_url", &MenuPath::parentPathUrl},
-    {"path_code", &MenuPath::pathCode},
-    {"path_url_as_child", &MenuPath::pathUrlAsChild},
-    {"path_pre_fix", &MenuPath::pathPreFix},
-    {"alternate_host", &MenuPath::alternateHost},
-    {"application_code", &MenuPath::applicationCode},
-    {"parent_path_code", &MenuPath::parentPathCode},
-    {"post_path_code", &MenuPath::postPathCode},
-    {"module_api", &MenuPath::moduleApi},
-    {"icon", &MenuPath::icon},
-    {"default_trnx", &MenuPath::defaultTrnx},
-    {"result_display", &MenuPath::resultDisplay},
-    {"path_type", &MenuPath::pathType},
-    {"post_url", &MenuPath::postUrl},
-}};
+constexpr std::array<std::string_view, 19> kTextColumnNames = {
+    "label", "description", "instance_name", "module_name", "path_url", "parent_path_url", "path_code",
+    "path_url_as_child", "path_pre_fix", "alternate_host", "application_code", "parent_path_code", "post_path_code",
+    "module_api", "icon", "default_trnx", "result_display", "path_type", "post_url",
+};
 
 // The flag columns: 1 only for the integer 1, else 0.
-constexpr std::array<IntegerColumn, 6> kFlagColumns = {{
-    {"allow_delete", &MenuPath::allowDelete},
-    {"allow_get", &MenuPath::allowGet},
-    {"allow_post", &MenuPath::allowPost},
-    {"allow_patch", &MenuPath::allowPatch},
-    {"use_path_from_data_to_post", &MenuPath::usePathFromDataToPost},
-    {"enable_single_form_submission", &MenuPath::enableSingleFormSubmission},
-}};
+constexpr std::array<std::string_view, 6> kFlagColumnNames = {
+    "allow_delete", "allow_get", "allow_post", "allow_patch", "use_path_from_data_to_post",
+    "enable_single_form_submission",
+};
+
+// Each column name with the member of MenuPath that holds it.
+template <class Member, std::size_t N>
+std::array<std::pair<std::string_view, Member>, N> withMembers(const std::array<std::string_view, N>& names,
+                                                               Member (*memberOf)(std::string_view))
+{
+    std::array<std::pair<std::string_view, Member>, N> columns{};
+    for (std::size_t i = 0; i < N; ++i) {
+        columns[i] = {names[i], memberOf(names[i])};
+        if (!columns[i].second)
+            throw std::logic_error("menu_path has no column " + std::string(names[i]));
+    }
+    return columns;
+}
+
+const auto& textColumns()
+{
+    static const auto columns = withMembers(kTextColumnNames, &menuPathTextMember);
+    return columns;
+}
+
+const auto& flagColumns()
+{
+    static const auto columns = withMembers(kFlagColumnNames, &menuPathIntegerMember);
+    return columns;
+}
 
 const Json& valueAt(const Json& row, std::string_view column)
 {
@@ -164,11 +158,11 @@ MenuPath MenuPathRepository::fromMap(const Json& row) const
     MenuPath path;
     path.type = EntityDefinition::getEntityTypeFromString(textAt(row, "type"));
     path.entityDefinition = storedDefinition(row);
-    for (const auto& [column, member] : kFlagColumns)
+    for (const auto& [column, member] : flagColumns())
         path.*member = valueAt(row, column) == Json(1) ? 1 : 0;
     path.sequence = integerAt(row, "sequence");
     path.id = integerAt(row, "id");
-    for (const auto& [column, member] : kTextColumns)
+    for (const auto& [column, member] : textColumns())
         path.*member = textAt(row, column);
     path.navigationGroup = textAt(row, "navigation_group");
     return path;
@@ -180,12 +174,12 @@ Json MenuPathRepository::toMapFromRecord(const MenuPath& path)
         throw std::logic_error("menu path " + path.pathCode.value_or("null") + " has no entity definition");
     Json row = Json::object();
     row["id"] = path.id.value_or(-1);
-    for (const auto& [column, member] : kTextColumns)
+    for (const auto& [column, member] : textColumns())
         row[std::string(column)] = orNull(path.*member);
     row["type"] = ParseToString::toValue(path.type);
     row["entity_definition"] = path.entityDefinition->entityForDb();
     row["navigation_group"] = orNull(path.navigationGroup);
-    for (const auto& [column, member] : kFlagColumns)
+    for (const auto& [column, member] : flagColumns())
         row[std::string(column)] = orNull(path.*member);
     row["sequence"] = orNull(path.sequence);
     return row;
