@@ -36,10 +36,7 @@ RestAnswer ExternalRest::get(const std::optional<std::string>& url)
 
 RestAnswer ExternalRest::post(const std::string& url, const Json& data, std::optional<HrefLinkType>)
 {
-    std::string body = jsonBody(cleanDataBeforePosting(data));
-    if (const auto client = getClient())
-        return answered(sendWithOAuth(*client, "POST", url, std::move(body)));
-    return answered(send("POST", url, instanceCodeHeaders(), std::move(body)));
+    return sendOnRoad("POST", url, instanceCodeHeaders(), jsonBody(cleanDataBeforePosting(data)));
 }
 
 RestAnswer ExternalRest::put(const std::string& url, const Json& data)
@@ -54,16 +51,12 @@ RestAnswer ExternalRest::patch(const std::string& url, const Json& data)
 
 RestAnswer ExternalRest::writeUnchanged(std::string_view method, const std::string& url, const Json& data)
 {
-    if (const auto client = getClient())
-        return answered(sendWithOAuth(*client, method, url, jsonBody(data)));
-    return answered(send(method, url, kPlainText, jsonBody(data)));
+    return sendOnRoad(method, url, kPlainText, jsonBody(data));
 }
 
 RestAnswer ExternalRest::delete_(const std::string& url)
 {
-    if (const auto client = getClient())
-        return answered(sendWithOAuth(*client, "DELETE", url));
-    return answered(send("DELETE", url, instanceCodeHeaders()));
+    return sendOnRoad("DELETE", url, instanceCodeHeaders());
 }
 
 }  // namespace plexar

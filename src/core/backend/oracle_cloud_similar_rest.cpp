@@ -57,17 +57,12 @@ RestAnswer OracleCloudSimilarRest::get(const std::optional<std::string>& url)
 
 RestAnswer OracleCloudSimilarRest::post(const std::string& url, const Json& data, std::optional<HrefLinkType>)
 {
-    std::string body = jsonBody(cleanDataBeforePosting(data));
-    if (const auto client = getClient())
-        return answered(sendWithOAuth(*client, "POST", url, std::move(body)));
-    return answeredOrMadeUp(send("POST", url, instanceCodeHeaders(), std::move(body)));
+    return sendOnRoad("POST", url, instanceCodeHeaders(), jsonBody(cleanDataBeforePosting(data)), &answeredOrMadeUp);
 }
 
 RestAnswer OracleCloudSimilarRest::put(const std::string& url, const Json& data)
 {
-    if (const auto client = getClient())
-        return answered(sendWithOAuth(*client, "PUT", url, jsonBody(data)));
-    return answered(send("PUT", url, instanceCodeHeaders(), jsonBody(data)));
+    return sendOnRoad("PUT", url, instanceCodeHeaders(), jsonBody(data));
 }
 
 RestAnswer OracleCloudSimilarRest::patch(const std::string& url, const Json& data)

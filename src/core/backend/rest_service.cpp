@@ -265,6 +265,14 @@ RestAnswer RestService::answered(Result<HttpResponse> sent)
     return std::optional<HttpResponse>(std::move(*sent));
 }
 
+RestAnswer RestService::sendOnRoad(std::string_view method, const std::string& url, const HeaderMap& plainHeaders,
+                                   std::optional<std::string> body, RestAnswer (*plainAnswer)(Result<HttpResponse>))
+{
+    if (const auto client = getClient())
+        return answered(sendWithOAuth(*client, method, url, std::move(body)));
+    return plainAnswer(send(method, url, plainHeaders, std::move(body)));
+}
+
 std::string RestService::jsonBody(const Json& data)
 {
     return jsonText(data);

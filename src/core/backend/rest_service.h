@@ -139,6 +139,11 @@ protected:
                                        std::optional<MultipartFile> upload = std::nullopt);
     // Wraps a sent exchange as an answer.
     static RestAnswer answered(Result<HttpResponse> sent);
+    // The exchange on the instance's road: through its OAuth2 client when getClient gives
+    // one, else on the plain path with `plainHeaders`, whose answer `plainAnswer` wraps.
+    RestAnswer sendOnRoad(std::string_view method, const std::string& url, const HeaderMap& plainHeaders,
+                          std::optional<std::string> body = std::nullopt,
+                          RestAnswer (*plainAnswer)(Result<HttpResponse>) = &answered);
     // The JSON text of a data map, keys and values unchanged.
     static std::string jsonBody(const Json& data);
 
