@@ -18,21 +18,15 @@ AppActionsCubit::AppActionsCubit(std::shared_ptr<AppActionsContent> service, Jso
 
 int AppActionsCubit::subscribe(Subscriber subscriber)
 {
-    const int id = _nextSubscriberId++;
-    _subscribers.emplace(id, std::move(subscriber));
-    return id;
+    return _subscribers.add(std::move(subscriber));
 }
 
-void AppActionsCubit::unsubscribe(int id) { _subscribers.erase(id); }
+void AppActionsCubit::unsubscribe(int id) { _subscribers.remove(id); }
 
 void AppActionsCubit::publish(AppActionsState state)
 {
     _state = std::move(state);
-    // A subscriber may unsubscribe (the screen closing) while it hears a state.
-    const auto subscribers = _subscribers;
-    for (const auto& [id, subscriber] : subscribers)
-        if (_subscribers.contains(id))
-            subscriber(_state);
+    _subscribers.tell(_state);
 }
 
 void AppActionsCubit::publishContentState(AppActionsStateKind kind, std::string message)

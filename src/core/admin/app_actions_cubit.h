@@ -10,7 +10,6 @@
 // Jobs share `fileNamesExported`, so the screen keeps its job entries disabled while a
 // state says a job is running.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "admin/app_actions_state.h"
 #include "util/json.h"
 #include "util/result.h"
+#include "util/subscribers.h"
 
 namespace plexar {
 
@@ -28,7 +28,7 @@ class DbConnection;
 
 class AppActionsCubit {
 public:
-    using Subscriber = std::function<void(const AppActionsState&)>;
+    using Subscriber = Subscribers<AppActionsState>::Subscriber;
 
     static constexpr std::string_view kContentFailure = "Error in getting form data";
     static constexpr std::string_view kJobFailure = "Error in getting form data : ";
@@ -112,8 +112,7 @@ private:
     ScreenPartsSnapshot _screenParts = std::make_shared<const ScreenParts>();
     std::vector<std::string> _fileNamesExported;
     AppActionsState _state;
-    std::map<int, Subscriber> _subscribers;
-    int _nextSubscriberId = 0;
+    Subscribers<AppActionsState> _subscribers;
 };
 
 }  // namespace plexar

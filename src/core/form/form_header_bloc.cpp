@@ -54,13 +54,12 @@ void FormHeaderBloc::add(FormHeaderEvent event)
 
 int FormHeaderBloc::subscribe(Subscriber subscriber)
 {
-    _subscribers.emplace(_nextSubscriberId, std::move(subscriber));
-    return _nextSubscriberId++;
+    return _subscribers.add(std::move(subscriber));
 }
 
 void FormHeaderBloc::unsubscribe(int id)
 {
-    _subscribers.erase(id);
+    _subscribers.remove(id);
 }
 
 void FormHeaderBloc::publish(FormHeaderState state)
@@ -68,9 +67,7 @@ void FormHeaderBloc::publish(FormHeaderState state)
     if (state == _state)
         return;
     _state = std::move(state);
-    const auto subscribers = _subscribers;  // a subscriber may unsubscribe itself
-    for (const auto& [id, subscriber] : subscribers)
-        subscriber(_state);
+    _subscribers.tell(_state);
 }
 
 void FormHeaderBloc::handle(FormHeaderEvent event)

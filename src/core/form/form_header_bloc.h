@@ -7,18 +7,18 @@
 // becomes the error state with its text.
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "form/form_header_event.h"
 #include "form/form_header_service.h"
 #include "form/form_header_state.h"
+#include "util/subscribers.h"
 
 namespace plexar {
 
 class FormHeaderBloc {
 public:
-    using Subscriber = std::function<void(const FormHeaderState&)>;
+    using Subscriber = Subscribers<FormHeaderState>::Subscriber;
 
     explicit FormHeaderBloc(std::shared_ptr<FormHeaderService> service);
 
@@ -47,8 +47,7 @@ private:
     FormHeaderState _state = FormHeaderState::initial();
     std::deque<FormHeaderEvent> _pending;
     bool _handling = false;
-    std::map<int, Subscriber> _subscribers;
-    int _nextSubscriberId = 0;
+    Subscribers<FormHeaderState> _subscribers;
 };
 
 }  // namespace plexar

@@ -105,11 +105,10 @@ void ShowFormCubit::emitShowFormFetchingNewDataError(std::shared_ptr<const TabBo
 
 int ShowFormCubit::subscribe(Subscriber subscriber)
 {
-    _subscribers[_nextSubscriberId] = std::move(subscriber);
-    return _nextSubscriberId++;
+    return _subscribers.add(std::move(subscriber));
 }
 
-void ShowFormCubit::unsubscribe(int id) { _subscribers.erase(id); }
+void ShowFormCubit::unsubscribe(int id) { _subscribers.remove(id); }
 
 void ShowFormCubit::publish(ShowFormStateKind kind, std::shared_ptr<const TabBody> body, std::string message)
 {
@@ -117,9 +116,7 @@ void ShowFormCubit::publish(ShowFormStateKind kind, std::shared_ptr<const TabBod
     if (next == _state)
         return;
     _state = std::move(next);
-    const auto subscribers = _subscribers;
-    for (const auto& [id, subscriber] : subscribers)
-        subscriber(_state);
+    _subscribers.tell(_state);
 }
 
 }  // namespace plexar

@@ -3,7 +3,6 @@
 // publishes ShowFormState values to the tab's screen part. Line menus, line actions and
 // link buttons rebuild the tab through it (getFormWidget, then a publishing operation).
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "form/form_header.h"
 #include "form_model/tab_rows.h"
 #include "util/enum_traits.h"
+#include "util/subscribers.h"
 
 namespace plexar {
 
@@ -32,7 +32,7 @@ struct ShowFormState {
 
 class ShowFormCubit {
 public:
-    using Subscriber = std::function<void(const ShowFormState&)>;
+    using Subscriber = Subscribers<ShowFormState>::Subscriber;
 
     struct Params {
         std::optional<AppInstance> appInstance{};
@@ -72,8 +72,7 @@ private:
 
     Params _params;
     ShowFormState _state;
-    std::map<int, Subscriber> _subscribers;
-    int _nextSubscriberId = 0;
+    Subscribers<ShowFormState> _subscribers;
     std::uint64_t _nextSerial = 0;
 };
 

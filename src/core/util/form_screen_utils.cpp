@@ -80,21 +80,17 @@ void ObservableText::set(std::string text)
     if (text == _value)
         return;
     _value = std::move(text);
-    // A copy, so that a listener may unsubscribe while it is being told.
-    const auto listeners = _listeners;
-    for (const auto& [id, listener] : listeners)
-        listener(_value);
+    _listeners.tell(_value);
 }
 
 int ObservableText::subscribe(Listener listener)
 {
-    _listeners.emplace(_nextId, std::move(listener));
-    return _nextId++;
+    return _listeners.add(std::move(listener));
 }
 
 void ObservableText::unsubscribe(int id)
 {
-    _listeners.erase(id);
+    _listeners.remove(id);
 }
 
 FormTabTitle FormScreenUtils::addFormTabTitle(const std::string& path, std::optional<FormTabType> formTabType)

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"
+#include "util/subscribers.h"
 
 namespace plexar {
 
@@ -26,7 +26,7 @@ struct AppInstance;
 // A text that tells its subscribers when it changes.
 class ObservableText {
 public:
-    using Listener = std::function<void(const std::string&)>;
+    using Listener = Subscribers<std::string>::Subscriber;
 
     const std::string& value() const { return _value; }
     // Listeners hear only changes: setting the current text again stays silent.
@@ -36,8 +36,7 @@ public:
 
 private:
     std::string _value;
-    std::map<int, Listener> _listeners;
-    int _nextId = 0;
+    Subscribers<std::string> _listeners;
 };
 
 // How a header or body is filled: an image stretched over the box at an opacity, or a

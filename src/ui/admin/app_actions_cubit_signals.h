@@ -7,17 +7,15 @@
 #include <memory>
 
 #include "core/admin/app_actions_cubit.h"
+#include "ui/common/worker_state_feed.h"
 
 namespace plexar {
-
-class CoreWorker;
 
 class AppActionsCubitSignals final : public QObject {
     Q_OBJECT
 public:
     // `cubit` must not be in use yet: this subscribes to it before handing it to the worker.
     AppActionsCubitSignals(CoreWorker& worker, std::shared_ptr<AppActionsCubit> cubit, QObject* parent = nullptr);
-    ~AppActionsCubitSignals() override;
 
     // Queues `job` on the worker with the holder.
     void run(std::function<void(AppActionsCubit&)> job);
@@ -26,9 +24,7 @@ signals:
     void stateChanged(const plexar::AppActionsState& state);
 
 private:
-    CoreWorker& _worker;
-    std::shared_ptr<AppActionsCubit> _cubit;
-    int _subscription = 0;
+    WorkerStateFeed<AppActionsCubit> _feed;
 };
 
 }  // namespace plexar

@@ -8,17 +8,15 @@
 #include <memory>
 
 #include "core/form/form_header_bloc.h"
+#include "ui/common/worker_state_feed.h"
 
 namespace plexar {
-
-class CoreWorker;
 
 class FormHeaderBlocSignals final : public QObject {
     Q_OBJECT
 public:
     // `bloc` must not be in use yet: this subscribes to it before handing it to the worker.
     FormHeaderBlocSignals(CoreWorker& worker, std::shared_ptr<FormHeaderBloc> bloc, QObject* parent = nullptr);
-    ~FormHeaderBlocSignals() override;
 
     // Queues the event on the worker; its states arrive through stateChanged.
     void add(FormHeaderEvent event);
@@ -27,9 +25,7 @@ signals:
     void stateChanged(const plexar::FormHeaderState& state);
 
 private:
-    CoreWorker& _worker;
-    std::shared_ptr<FormHeaderBloc> _bloc;
-    int _subscription = 0;
+    WorkerStateFeed<FormHeaderBloc> _feed;
 };
 
 }  // namespace plexar
