@@ -115,6 +115,179 @@ Json enumerationValues(const std::string& columnType)
 bool endsWith(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// An audit column's field sorts after the others.
+constexpr std::int64_t kAuditSequenceOffset = 5000;
+
+// One column of the description as the rules below read it.
+struct Column {
+    std::string columnName;
+    std::string name;       // the field's name: the column's in camel case
+    std::string lowerName;
+    std::string words;      // the name in capitalised words
+    bool display = false;   // a "vv_" column: it shows a value of another record
+    bool primaryKey = false;
+    bool uniqueKey = false;
+    const AuditColumn* audit = nullptr;  // never for a primary key
+};
+
+// The field group and whether its rule makes the field a read-only reference.
+struct FieldGroup {
+    std::string name = "DEFAULT";
+    bool makesReference = false;
+};
+
+bool isPrimaryKey(const DescriptionEntry& read, const std::string& upperColumn)
+{
+    return toUpperText(read.text("columnKey")) == "PRI" ||
+           (read.supplied("primaryColumnName") && toUpperText(read.text("primaryColumnName")) == upperColumn) ||
+           toUpperText(read.text("indexName")) == "PRIMARY" || (read.supplied("isPrimary") && read.text("isPrimary") == "1");
+}
+
+bool isUniqueKey(const DescriptionEntry& read, const std::string& upperColumn)
+{
+    const std::string columnKey = toUpperText(read.text("columnKey"));
+    const std::string indexName = toUpperText(read.text("indexName"));
+    return columnKey == "UNI" || columnKey == "MUL" ||
+           (read.supplied("indexName") && (indexName == upperColumn || indexName == "UNIQUE"));
+}
+
+// The audit column the name is, ignoring case.
+const AuditColumn* auditColumnOf(const std::string& lowerName)
+{
+    for (const auto& audit : kAuditColumns)
+        if (lowerName == toLowerText(audit.name))
+            return &audit;
+    return nullptr;
+}
+
+// None when the entry has no usable column name or names "efid".
+std::optional<Column> columnOf(const DescriptionEntry& read)
+{
+    if (!read.supplied("columnName"))
+        return std::nullopt;
+    Column column;
+    column.columnName = read.text("columnName");
+    if (column.columnName == "efid")
+        return std::nullopt;
+    column.name = StringExtension::snakeToCamelCase(column.columnName).value_or("");
+    if (column.name.empty())
+        return std::nullopt;
+    column.lowerName = toLowerText(column.name);
+    column.words = GlobalStates::getCapitalWords(column.name).value_or("");
+    column.display = toLowerText(column.columnName).starts_with("vv_");
+    const std::string upperColumn = toUpperText(column.columnName);
+    column.primaryKey = isPrimaryKey(read, upperColumn);
+    column.uniqueKey = isUniqueKey(read, upperColumn);
+    column.audit = column.primaryKey ? nullptr : auditColumnOf(column.lowerName);
+    return column;
+}
+
+// The words of the name, without the "Vv " of a display column and the table's prefix.
+std::string labelOf(const Column& column, const std::optional<std::string>& tablePrefix)
+{
+    std::string label = column.display && column.words.size() >= 2 ? column.words.substr(2) : column.words;
+    if (tablePrefix && label.starts_with(*tablePrefix))
+        label = std::string(trimText(label.substr(tablePrefix->size())));
+    return label;
+}
+
+// A numeric maximum length must be a whole number; none when it is not numeric.
+Result<std::optional<std::int64_t>> maxLengthOf(const Json& entry, const DescriptionEntry& read,
+                                                const Column& column)
+{
+    if (!read.supplied("characterMaximumLength") || !CommonUtils::isNumeric(entry.at("characterMaximumLength")))
+        return std::optional<std::int64_t>();
+    const std::optional<std::int64_t> maxLength = parseWholeNumber(read.text("characterMaximumLength"));
+    if (!maxLength)
+        return Error{"the maximum length of " + column.columnName + " is not a whole number"};
+    return maxLength;
+}
+
+// The supplied "navGroup", else the group of the first rule the name matches.
+Result<FieldGroup> fieldGroupOf(const DescriptionEntry& read, const Column& column)
+{
+    if (read.supplied("navGroup")) {
+        auto group = read.suppliedText("navGroup");
+        if (!group)
+            return Error{group.error()};
+        return FieldGroup{.name = **group, .makesReference = false};
+    }
+    if (const FieldGroupRule* rule = fieldGroupRule(column.lowerName))
+        return FieldGroup{.name = std::string(rule->group), .makesReference = rule->makesReference};
+    return FieldGroup{};
+}
+
+// Each flag below is what the entry supplies, else what the column's kind makes it;
+// a display column and a primary key override both where they say.
+
+bool isReadonly(const DescriptionEntry& read, const Column& column, const FieldGroup& group)
+{
+    if (column.display)
+        return true;
+    if (read.supplied("isReadonly"))
+        return read.isOne("isReadonly");
+    return column.primaryKey || column.audit || group.makesReference;
+}
+
+bool isRequired(const DescriptionEntry& read, const Column& column, const FieldGroup& group)
+{
+    if (read.supplied("isRequired"))
+        return read.isOne("isRequired");
+    const bool nullable = toUpperText(read.text("isNullable")) != "NO";
+    return !nullable && !column.primaryKey && !group.makesReference && !column.display;
+}
+
+bool isNotCopied(const DescriptionEntry& read, const Column& column)
+{
+    if (read.supplied("isNotCopied"))
+        return read.isOne("isNotCopied");
+    return column.primaryKey || column.audit;
+}
+
+bool isNotPosted(const DescriptionEntry& read, const Column& column)
+{
+    return read.isOne("isNotPosted") || column.display || column.primaryKey;
+}
+
+bool isPostedOnPatch(const DescriptionEntry& read, const Column& column)
+{
+    return !column.display && (!read.supplied("isPostedOnPatch") || read.isOne("isPostedOnPatch"));
+}
+
+// Numbers, statuses, prices, dates and amounts stay editable after the insert.
+bool isReadonlyAfterInsert(const DescriptionEntry& read, const Column& column)
+{
+    if (read.supplied("isReadonlyAfterInsert"))
+        return read.isOne("isReadonlyAfterInsert");
+    for (std::string_view tail : {"number", "status", "price", "date", "amount"})
+        if (column.lowerName.ends_with(tail))
+            return false;
+    return true;
+}
+
+// The supplied default, else the audit token of an audit column written in its own case.
+std::string defaultValueOf(const DescriptionEntry& read, const Column& column)
+{
+    if (read.supplied("defaultValue"))
+        return read.text("defaultValue");
+    return column.audit && column.name == column.audit->name ? std::string(column.audit->token) : std::string();
+}
+
+// A column that references another table's column is a deferred select of that table.
+void referTo(const DescriptionEntry& read, MenuFormFieldAttributes& field)
+{
+    if (!read.supplied("referencedTableName") || !read.supplied("referencedColumnName"))
+        return;
+    const std::string target = StringExtension::snakeToPascalCase(read.text("referencedTableName"));
+    field.isForeignKey = true;
+    field.lovHrefPath = target;
+    field.selectPathCode = target;
+    field.inputType = InputType::defferedSelect;
+    field.selectPathCodeFieldName = StringExtension::snakeToCamelCase(read.text("referencedColumnName"));
+    field.isReadonly = true;
+    field.isPostedOnPatch = true;
+}
+
 }  // namespace
 
 InputType generatedInputType(const std::string& fieldName, const Json& entry, Json& selectList)
@@ -150,157 +323,56 @@ Result<std::optional<MenuFormField>> generatedField(const Json& entry, std::int6
                                                     const std::string& applicationCode)
 {
     const DescriptionEntry read(entry);
-    if (!read.supplied("columnName"))
+    const std::optional<Column> column = columnOf(read);
+    if (!column)
         return std::optional<MenuFormField>();
-    const std::string columnName = read.text("columnName");
-    if (columnName == "efid")
-        return std::optional<MenuFormField>();
-    const std::string name = StringExtension::snakeToCamelCase(columnName).value_or("");
-    if (name.empty())
-        return std::optional<MenuFormField>();
-    const std::string words = GlobalStates::getCapitalWords(name).value_or("");
-    const bool displayColumn = toLowerText(columnName).starts_with("vv_");
-
-    std::string label = displayColumn && words.size() >= 2 ? words.substr(2) : words;
-    if (tablePrefix && label.starts_with(*tablePrefix))
-        label = std::string(trimText(label.substr(tablePrefix->size())));
+    auto maxLength = maxLengthOf(entry, read, *column);
+    if (!maxLength)
+        return Error{maxLength.error()};
+    auto group = fieldGroupOf(read, *column);
+    if (!group)
+        return Error{group.error()};
 
     MenuFormFieldAttributes field;
     field.selectList = Json::object();
-    bool required = false;
-    bool readonly = false;
-    bool readonlyAfterInsert = true;
-    InputType inputType = read.supplied("inputType")
-                              ? MenuFormFieldIntegrator::getInputTypeFromString(read.text("inputType"))
-                              : generatedInputType(name, entry, *field.selectList);
-
-    const std::string upperColumn = toUpperText(columnName);
-    const bool primaryKey = toUpperText(read.text("columnKey")) == "PRI" ||
-                            (read.supplied("primaryColumnName") && toUpperText(read.text("primaryColumnName")) == upperColumn) ||
-                            toUpperText(read.text("indexName")) == "PRIMARY" || (read.supplied("isPrimary") && read.text("isPrimary") == "1");
-    if (primaryKey)
-        readonly = true;
-    const std::string columnKey = toUpperText(read.text("columnKey"));
-    const std::string indexName = toUpperText(read.text("indexName"));
-    const bool uniqueKey = columnKey == "UNI" || columnKey == "MUL" ||
-                           (read.supplied("indexName") && (indexName == upperColumn || indexName == "UNIQUE"));
-    std::string defaultValue;
-    bool notCopied = primaryKey;
-
-    const std::string lowerName = toLowerText(name);
-    if (!readonly) {
-        for (const auto& audit : kAuditColumns) {
-            if (lowerName != toLowerText(audit.name))
-                continue;
-            readonly = true;
-            notCopied = true;
-            sequence += 5000;
-            if (name == audit.name)
-                defaultValue = audit.token;
-            break;
-        }
-    }
-    if (toUpperText(read.text("isNullable")) == "NO")
-        required = true;
-    std::optional<std::int64_t> maxLength;
-    if (read.supplied("characterMaximumLength") && CommonUtils::isNumeric(entry.at("characterMaximumLength"))) {
-        maxLength = parseWholeNumber(read.text("characterMaximumLength"));
-        if (!maxLength)
-            return Error{"the maximum length of " + columnName + " is not a whole number"};
-    }
-    if (primaryKey) {
-        required = false;
-        readonly = true;
-        notCopied = true;
-    }
-    std::string fieldGroup = "DEFAULT";
-    if (read.supplied("navGroup")) {
-        auto group = read.suppliedText("navGroup");
-        if (!group)
-            return Error{group.error()};
-        fieldGroup = **group;
-    } else if (const FieldGroupRule* rule = fieldGroupRule(lowerName)) {
-        fieldGroup = std::string(rule->group);
-        if (rule->makesReference) {
-            required = false;
-            readonly = true;
-        }
-    }
-    auto copied = [&](std::string_view key) { return read.supplied(key) ? read.text(key) : std::string(); };
-    if (read.supplied("defaultValue"))
-        defaultValue = read.text("defaultValue");
-    if (read.supplied("isNotCopied"))
-        notCopied = read.isOne("isNotCopied");
-    if (read.supplied("isReadonly"))
-        readonly = read.isOne("isReadonly");
-    const bool foreignKey = read.isOne("isForeignKey");
-    const bool hidden = read.isOne("isHidden");
-    bool notPosted = read.isOne("isNotPosted");
-    bool postedOnPatch = !read.supplied("isPostedOnPatch") || read.isOne("isPostedOnPatch");
-    for (std::string_view tail : {"number", "status", "price", "date", "amount"}) {
-        if (lowerName.ends_with(tail))
-            readonlyAfterInsert = false;
-    }
-    if (read.supplied("isReadonlyAfterInsert"))
-        readonlyAfterInsert = read.isOne("isReadonlyAfterInsert");
-    if (displayColumn) {
-        readonly = true;
-        required = false;
-        notPosted = true;
-        postedOnPatch = false;
-    }
-    if (primaryKey)
-        notPosted = true;
-    if (read.supplied("isRequired"))
-        required = read.isOne("isRequired");
-    if (readonly) {
+    field.inputType = read.supplied("inputType") ? MenuFormFieldIntegrator::getInputTypeFromString(read.text("inputType"))
+                                                 : generatedInputType(column->name, entry, *field.selectList);
+    field.isReadonly = isReadonly(read, *column, *group);
+    if (*field.isReadonly) {
         field.selectList = Json::object();
-        inputType = InputType::text;
+        field.inputType = InputType::text;
     }
-    const bool intransient = read.isOne("isIntransient");
-
-    field.label = label;
-    field.title = words;
-    field.description = words;
+    field.label = labelOf(*column, tablePrefix);
+    field.title = column->words;
+    field.description = column->words;
     field.applicationCode = applicationCode;
-    field.fieldGroup = fieldGroup;
-    field.inputType = inputType;
-    field.sequence = sequence;
-    field.isPrimaryKey = primaryKey;
-    field.isUniqueKey = uniqueKey;
-    field.isReadonly = readonly;
-    field.isRequired = required;
-    field.isNotCopied = notCopied;
-    field.isForeignKey = foreignKey || isOrganisationField(name);
-    field.isHidden = hidden;
-    field.isNotPosted = notPosted;
-    field.isPostedOnPatch = postedOnPatch;
+    field.fieldGroup = group->name;
+    field.sequence = sequence + (column->audit ? kAuditSequenceOffset : 0);
+    field.isPrimaryKey = column->primaryKey;
+    field.isUniqueKey = column->uniqueKey;
+    field.isRequired = isRequired(read, *column, *group);
+    field.isNotCopied = isNotCopied(read, *column);
+    field.isForeignKey = read.isOne("isForeignKey") || isOrganisationField(column->name);
+    field.isHidden = read.isOne("isHidden");
+    field.isNotPosted = isNotPosted(read, *column);
+    field.isPostedOnPatch = isPostedOnPatch(read, *column);
     field.isConfirmationRequired = read.isOne("isConfirmationRequired");
     field.isRequiredInSearch = read.isOne("isRequiredInSearch");
-    field.isIntransient = intransient;
+    field.isIntransient = read.isOne("isIntransient");
     field.isDisabled = read.isOne("isDisabled");
-    field.isReadonlyAfterInsert = readonlyAfterInsert;
-    field.isPrintable = !(readonly || hidden || notPosted || intransient);
-    field.maxLength = maxLength;
-    field.defaultValue = defaultValue;
+    field.isReadonlyAfterInsert = isReadonlyAfterInsert(read, *column);
+    field.isPrintable = !(*field.isReadonly || *field.isHidden || *field.isNotPosted || *field.isIntransient);
+    field.maxLength = *maxLength;
+    field.defaultValue = defaultValueOf(read, *column);
+    auto copied = [&](std::string_view key) { return read.supplied(key) ? read.text(key) : std::string(); };
     field.sourceFieldName = copied("sourceFieldName");
     field.parentFieldName = copied("parentFieldName");
     field.fieldFormula = copied("fieldFormula");
     field.validationFormula = copied("validationFormula");
     field.javaScriptFunction = copied("javaScriptFunction");
-    field.dbColumnName = StringExtension::camelToSnake(name);
-
-    if (read.supplied("referencedTableName") && read.supplied("referencedColumnName")) {
-        const std::string target = StringExtension::snakeToPascalCase(read.text("referencedTableName"));
-        field.isForeignKey = true;
-        field.lovHrefPath = target;
-        field.selectPathCode = target;
-        field.inputType = InputType::defferedSelect;
-        field.selectPathCodeFieldName = StringExtension::snakeToCamelCase(read.text("referencedColumnName"));
-        field.isReadonly = true;
-        field.isPostedOnPatch = true;
-    }
-    return std::optional<MenuFormField>(MenuFormField(name, std::move(field)));
+    field.dbColumnName = StringExtension::camelToSnake(column->name);
+    referTo(read, field);
+    return std::optional<MenuFormField>(MenuFormField(column->name, std::move(field)));
 }
 
 }  // namespace plexar
