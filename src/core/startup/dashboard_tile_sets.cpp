@@ -92,24 +92,23 @@ const std::vector<DashboardTile>& finButtons()
 
 const std::vector<DashboardTile>& scmButtons()
 {
-    static const std::vector<DashboardTile> tiles = {
-        module("INV", "Inv", "dashboard"),
-        module("OM", "OM", "business_center"),
-        module("MFG", "Mfg", "rv_hookup"),
-        module("SCCV", "SCCV", "collections_bookmark"),
-        module("PLM", "PLM", "blur_on"),
-        module("SCMC", "Common", "view_comfortable"),
-        module("SCM", "SCM", "call_to_action"),
-        module("EAM", "Maint.", "build"),
-        module("SCP", "SCP", "calendar_view_day"),
-        module("SLOG", "Logistics", "local_taxi"),
-        module("MM", "MM", "inventory"),
-        module("Production", "Production", "precision_manufacturing_sharp"),
-        module("Warehousing", "Whs", "house_outlined"),
-        module("MasterData", "Master Data", "data_usage_rounded"),
-        module("SALES", "Sales", "point_of_sale_outlined"),
-        module("Logistics", "Logistics", "local_shipping_outlined"),
-    };
+    // Oracle's supply-chain modules, then SAP's.
+    static const std::vector<DashboardTile> tiles = [] {
+        std::vector<DashboardTile> made = {
+            module("INV", "Inv", "dashboard"),
+            module("OM", "OM", "business_center"),
+            module("MFG", "Mfg", "rv_hookup"),
+            module("SCCV", "SCCV", "collections_bookmark"),
+            module("PLM", "PLM", "blur_on"),
+            module("SCMC", "Common", "view_comfortable"),
+            module("SCM", "SCM", "call_to_action"),
+            module("EAM", "Maint.", "build"),
+            module("SCP", "SCP", "calendar_view_day"),
+            module("SLOG", "Logistics", "local_taxi"),
+        };
+        made.insert(made.end(), scmButtonsSAP().begin(), scmButtonsSAP().end());
+        return made;
+    }();
     return tiles;
 }
 
