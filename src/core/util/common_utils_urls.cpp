@@ -1,9 +1,9 @@
 #include "util/common_utils.h"
 
+#include "backend/backend_profile.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
@@ -177,43 +177,27 @@ std::optional<std::string> CommonUtils::getLovSearchUrl(const AppInstance* insta
     // One page of the 200 rows every list of values reads: Salesforce refuses a
     // FIELDS(ALL) query without a LIMIT of at most 200, and QuickBooks reads its query
     // from "query" (it ignores "q").
-    if (definition->entityType == EntityType::salesForce)
-        *url += "?q=SELECT+FIELDS(ALL)+from+" + path + "+LIMIT+" + std::string(kPageRowLimit);
-    else if (definition->entityType == EntityType::quickBooks)
-        *url += "?query=SELECT+*+from+" + path + "+MAXRESULTS+" + std::string(kPageRowLimit);
+    const BackendProfile& profile = backendProfileOf(definition->entityType);
+    if (profile.paging.inQueryText)
+        *url += "?" + std::string(profile.queryLanguage.select) + path + "+" +
+                std::string(profile.queryLanguage.pageSizeWord) + "+" + std::string(kPageRowLimit);
     return url;
 }
 
 std::string CommonUtils::getQueryLimit(std::optional<EntityType> type)
 {
-    if (isSapKind(type) || isDynamicsKind(type))
-        return "$top";
-    if (type == EntityType::serviceNow)
-        return "sysparm_limit";
-    if (type == EntityType::salesForce)
-        return "LIMIT ";
-    if (type == EntityType::quickBooks)
-        return "MAXRESULTS ";
-    return "limit";
+    return std::string(backendProfileOf(type).paging.pageSizeKey);
 }
 
 std::string CommonUtils::getQueryOffset(std::optional<EntityType> type)
 {
-    if (isSapKind(type) || isDynamicsKind(type))
-        return "$skip";  // OData servers ignore a plain "skip", so every page would be the first
-    if (type == EntityType::serviceNow)
-        return "sysparm_offset";
-    if (type == EntityType::salesForce)
-        return "OFFSET";
-    if (type == EntityType::quickBooks)
-        return "STARTPOSITION";
-    return "offset";
+    return std::string(backendProfileOf(type).paging.offsetKey);
 }
 
 std::string CommonUtils::getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type)
 {
     std::string limited(path);
-    if (type == EntityType::salesForce || type == EntityType::quickBooks)
+    if (backendProfileOf(type).paging.inQueryText)
         return limited;
     limited += limited.find('?') == std::string::npos ? "?" : "&";
     limited += getQueryLimit(type) + "=" + std::string(kPageRowLimit);
@@ -224,7 +208,7 @@ std::string CommonUtils::getPathWithLimitAndOrderBy(std::string_view path, std::
                                                     std::optional<std::string_view> orderField)
 {
     std::string limited = getPathWithQueryLimit(path, type);
-    if (orderField && isOracleKind(type))
+    if (orderField && backendProfileOf(type).paging.ordersByParameter)
         limited += "&orderBy=" + percentEncode(*orderField);
     return limited;
 }

@@ -1,0 +1,140 @@
+#include "backend/backend_profile.h"
+
+namespace plexar {
+namespace {
+
+constexpr PagingRules kOraclePaging{.pageSizeKey = "limit",
+                                    .offsetKey = "offset",
+                                    .inQueryText = false,
+                                    .firstPosition = 0,
+                                    .ordersByParameter = true};
+constexpr PagingRules kPlainPaging{.pageSizeKey = "limit",
+                                   .offsetKey = "offset",
+                                   .inQueryText = false,
+                                   .firstPosition = 0,
+                                   .ordersByParameter = false};
+// OData servers ignore a plain "skip", so every page would be the first.
+constexpr PagingRules kODataPaging{.pageSizeKey = "$top",
+                                   .offsetKey = "$skip",
+                                   .inQueryText = false,
+                                   .firstPosition = 0,
+                                   .ordersByParameter = false};
+constexpr QueryLanguageRules kNoQueryLanguage{
+    .select = "", .escapesQuotes = false, .pageSizeWord = "", .firstPageSize = "", .firstPageTail = ""};
+
+constexpr SearchRules oracleSearch(SearchDialect dialect)
+{
+    return {.dialect = dialect, .filterText = FilterText::oracleSimilar, .filterKey = "q", .shortestFilter = 2};
+}
+
+constexpr SearchRules odataSearch(SearchDialect dialect)
+{
+    return {.dialect = dialect, .filterText = FilterText::odata, .filterKey = "$filter", .shortestFilter = 2};
+}
+
+constexpr BackendProfile oracle(SearchDialect dialect)
+{
+    return {.search = oracleSearch(dialect),
+            .paging = kOraclePaging,
+            .queryLanguage = kNoQueryLanguage,
+            .lovPaging = LovPaging::oracleQuery};
+}
+
+constexpr BackendProfile odata(SearchDialect dialect)
+{
+    return {.search = odataSearch(dialect),
+            .paging = kODataPaging,
+            .queryLanguage = kNoQueryLanguage,
+            .lovPaging = LovPaging::filterParameter};
+}
+
+constexpr BackendProfile kOracleCloud = oracle(SearchDialect::oracleCloud);
+constexpr BackendProfile kOracleEbs = oracle(SearchDialect::oracleCloud);
+constexpr BackendProfile kOracleCloudSimilar = oracle(SearchDialect::oracleSimilar);
+constexpr BackendProfile kSapHanaCloud = odata(SearchDialect::sapCloud);
+// The on-premise and similar SAP systems are searched through the ERP's pages.
+constexpr BackendProfile kSapHanaSimilar = odata(SearchDialect::erp);
+constexpr BackendProfile kDynamicsFinance = odata(SearchDialect::dynamics);
+constexpr BackendProfile kBusinessCentral = odata(SearchDialect::dynamics);
+
+constexpr BackendProfile kServiceNow{
+    .search = {.dialect = SearchDialect::serviceNow,
+               .filterText = FilterText::serviceNow,
+               .filterKey = "sysparm_query",
+               .shortestFilter = 3},
+    .paging = {.pageSizeKey = "sysparm_limit",
+               .offsetKey = "sysparm_offset",
+               .inQueryText = false,
+               .firstPosition = 0,
+               .ordersByParameter = false},
+    .queryLanguage = kNoQueryLanguage,
+    .lovPaging = LovPaging::filterParameter};
+
+// Salesforce writes its criteria quotes escaped and limits with LIMIT.
+constexpr BackendProfile kSalesForce{
+    .search = {.dialect = SearchDialect::salesForce,
+               .filterText = FilterText::queryLanguage,
+               .filterKey = "q",
+               .shortestFilter = 3},
+    .paging = {.pageSizeKey = "LIMIT ",
+               .offsetKey = "OFFSET",
+               .inQueryText = true,
+               .firstPosition = 0,
+               .ordersByParameter = false},
+    .queryLanguage = {.select = "q=SELECT+FIELDS(ALL)+from+",
+                      .escapesQuotes = true,
+                      .pageSizeWord = "LIMIT",
+                      .firstPageSize = "+limit ",
+                      .firstPageTail = ""},
+    .lovPaging = LovPaging::queryWords};
+
+// QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
+// on every page.
+constexpr BackendProfile kQuickBooks{
+    .search = {.dialect = SearchDialect::quickBooks,
+               .filterText = FilterText::queryLanguage,
+               .filterKey = "query",
+               .shortestFilter = 3},
+    .paging = {.pageSizeKey = "MAXRESULTS ",
+               .offsetKey = "STARTPOSITION",
+               .inQueryText = true,
+               .firstPosition = 1,
+               .ordersByParameter = false},
+    .queryLanguage = {.select = "query=SELECT+*+from+",
+                      .escapesQuotes = false,
+                      .pageSizeWord = "MAXRESULTS",
+                      .firstPageSize = "+MAXRESULTS+",
+                      .firstPageTail = "+STARTPOSITION+1"},
+    .lovPaging = LovPaging::queryWords};
+
+constexpr BackendProfile kErp{.search = oracleSearch(SearchDialect::erp),
+                              .paging = kPlainPaging,
+                              .queryLanguage = kNoQueryLanguage,
+                              .lovPaging = LovPaging::oracleQuery};
+constexpr BackendProfile kExternalRest = kErp;
+constexpr BackendProfile kLocal = kErp;
+
+}  // namespace
+
+const BackendProfile& backendProfileOf(std::optional<EntityType> type)
+{
+    switch (type.value_or(EntityType::Others)) {
+    case EntityType::oracleCloud: return kOracleCloud;
+    case EntityType::oracleEBS: return kOracleEbs;
+    case EntityType::oracleCloudSimilar: return kOracleCloudSimilar;
+    case EntityType::sapHanaCloud: return kSapHanaCloud;
+    case EntityType::sapHana:
+    case EntityType::sapHanaCloudSimilar: return kSapHanaSimilar;
+    case EntityType::msDynamics: return kDynamicsFinance;
+    case EntityType::msDynamicsBusiness: return kBusinessCentral;
+    case EntityType::serviceNow: return kServiceNow;
+    case EntityType::salesForce: return kSalesForce;
+    case EntityType::quickBooks: return kQuickBooks;
+    case EntityType::externalREST: return kExternalRest;
+    case EntityType::local:
+    case EntityType::webLocal: return kLocal;
+    default: return kErp;
+    }
+}
+
+}  // namespace plexar

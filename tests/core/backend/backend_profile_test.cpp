@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "backend/backend_profile.h"
+
+namespace plexar {
+namespace {
+
+using ET = EntityType;
+using SD = SearchDialect;
+using FT = FilterText;
+using LP = LovPaging;
+
+struct SearchAndPaging {
+    SD dialect;
+    FT filterText;
+    std::string filterKey;
+    std::size_t shortestFilter;
+    std::string pageSizeKey;
+    std::string offsetKey;
+    bool inQueryText;
+    std::int64_t firstPosition;
+    bool ordersByParameter;
+    LP lovPaging;
+    // The query language: select, escaped quotes, list-of-values page-size word, first
+    // page's size prefix and tail.
+    std::string select;
+    bool escapesQuotes;
+    std::string pageSizeWord;
+    std::string firstPageSize;
+    std::string firstPageTail;
+};
+
+const SearchAndPaging kOracle{SD::oracleCloud, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, true,
+                              LP::oracleQuery, "", false, "", "", ""};
+const SearchAndPaging kOracleSimilar{SD::oracleSimilar, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, true,
+                                     LP::oracleQuery, "", false, "", "", ""};
+const SearchAndPaging kSapCloud{SD::sapCloud, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
+                                LP::filterParameter, "", false, "", "", ""};
+const SearchAndPaging kSapOther{SD::erp, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
+                                LP::filterParameter, "", false, "", "", ""};
+const SearchAndPaging kDynamics{SD::dynamics, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
+                                LP::filterParameter, "", false, "", "", ""};
+const SearchAndPaging kServiceNow{SD::serviceNow, FT::serviceNow, "sysparm_query", 3, "sysparm_limit",
+                                  "sysparm_offset", false, 0, false, LP::filterParameter, "", false, "", "", ""};
+const SearchAndPaging kSalesForce{SD::salesForce, FT::queryLanguage, "q", 3, "LIMIT ", "OFFSET", true, 0, false,
+                                  LP::queryWords, "q=SELECT+FIELDS(ALL)+from+", true, "LIMIT", "+limit ", ""};
+const SearchAndPaging kQuickBooks{SD::quickBooks, FT::queryLanguage, "query", 3, "MAXRESULTS ", "STARTPOSITION",
+                                  true, 1, false, LP::queryWords, "query=SELECT+*+from+", false, "MAXRESULTS",
+                                  "+MAXRESULTS+", "+STARTPOSITION+1"};
+const SearchAndPaging kErp{SD::erp, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, false,
+                           LP::oracleQuery, "", false, "", "", ""};
+
+void expectSearchAndPaging(std::optional<EntityType> type, const SearchAndPaging& e)
+{
+    SCOPED_TRACE(type ? std::string(toValue(*type)) : "no type");
+    const BackendProfile& p = backendProfileOf(type);
+    EXPECT_EQ(p.search.dialect, e.dialect);
+    EXPECT_EQ(p.search.filterText, e.filterText);
+    EXPECT_EQ(p.search.filterKey, e.filterKey);
+    EXPECT_EQ(p.search.shortestFilter, e.shortestFilter);
+    EXPECT_EQ(p.paging.pageSizeKey, e.pageSizeKey);
+    EXPECT_EQ(p.paging.offsetKey, e.offsetKey);
+    EXPECT_EQ(p.paging.inQueryText, e.inQueryText);
+    EXPECT_EQ(p.paging.firstPosition, e.firstPosition);
+    EXPECT_EQ(p.paging.ordersByParameter, e.ordersByParameter);
+    EXPECT_EQ(p.lovPaging, e.lovPaging);
+    EXPECT_EQ(p.queryLanguage.select, e.select);
+    EXPECT_EQ(p.queryLanguage.escapesQuotes, e.escapesQuotes);
+    EXPECT_EQ(p.queryLanguage.pageSizeWord, e.pageSizeWord);
+    EXPECT_EQ(p.queryLanguage.firstPageSize, e.firstPageSize);
+    EXPECT_EQ(p.queryLanguage.firstPageTail, e.firstPageTail);
+}
+
+TEST(BackendProfile, SearchAndPagingOfEverySystem)
+{
+    const std::map<ET, const SearchAndPaging*> expected = {
+        {ET::oracleCloud, &kOracle},         {ET::oracleEBS, &kOracle},
+        {ET::oracleCloudSimilar, &kOracleSimilar},
+        {ET::sapHanaCloud, &kSapCloud},      {ET::sapHana, &kSapOther},
+        {ET::sapHanaCloudSimilar, &kSapOther},
+        {ET::msDynamics, &kDynamics},        {ET::msDynamicsBusiness, &kDynamics},
+        {ET::serviceNow, &kServiceNow},      {ET::salesForce, &kSalesForce},
+        {ET::quickBooks, &kQuickBooks},      {ET::qorREST, &kErp},
+        {ET::externalREST, &kErp},           {ET::local, &kErp},
+        {ET::webLocal, &kErp},               {ET::Others, &kErp},
+        {ET::chart, &kErp},                  {ET::scan, &kErp},
+        {ET::modulePath, &kErp},             {ET::demo, &kErp},
+    };
+    for (const ET type : enumValues<ET>()) {
+        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
+        expectSearchAndPaging(type, *expected.at(type));
+    }
+    expectSearchAndPaging(std::nullopt, kErp);
+}
+
+}  // namespace
+}  // namespace plexar
