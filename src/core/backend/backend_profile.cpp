@@ -22,6 +22,16 @@ constexpr PagingRules kODataPaging{.pageSizeKey = "$top",
 constexpr QueryLanguageRules kNoQueryLanguage{
     .select = "", .escapesQuotes = false, .pageSizeWord = "", .firstPageSize = "", .firstPageTail = ""};
 
+constexpr ReplyRules rowsUnder(std::string_view key)
+{
+    return {.rowsPlace = RowsPlace::member, .rowsKey = key, .holdsRestRows = true, .hiddenField = ""};
+}
+
+constexpr ReplyRules kSapReply{
+    .rowsPlace = RowsPlace::odataEnvelope, .rowsKey = "", .holdsRestRows = true, .hiddenField = "__metadata"};
+constexpr ReplyRules kPlainReply{
+    .rowsPlace = RowsPlace::member, .rowsKey = "", .holdsRestRows = false, .hiddenField = ""};
+
 constexpr SearchRules oracleSearch(SearchDialect dialect)
 {
     return {.dialect = dialect, .filterText = FilterText::oracleSimilar, .filterKey = "q", .shortestFilter = 2};
@@ -37,25 +47,27 @@ constexpr BackendProfile oracle(SearchDialect dialect)
     return {.search = oracleSearch(dialect),
             .paging = kOraclePaging,
             .queryLanguage = kNoQueryLanguage,
-            .lovPaging = LovPaging::oracleQuery};
+            .lovPaging = LovPaging::oracleQuery,
+            .reply = rowsUnder("items")};
 }
 
-constexpr BackendProfile odata(SearchDialect dialect)
+constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply)
 {
     return {.search = odataSearch(dialect),
             .paging = kODataPaging,
             .queryLanguage = kNoQueryLanguage,
-            .lovPaging = LovPaging::filterParameter};
+            .lovPaging = LovPaging::filterParameter,
+            .reply = reply};
 }
 
 constexpr BackendProfile kOracleCloud = oracle(SearchDialect::oracleCloud);
 constexpr BackendProfile kOracleEbs = oracle(SearchDialect::oracleCloud);
 constexpr BackendProfile kOracleCloudSimilar = oracle(SearchDialect::oracleSimilar);
-constexpr BackendProfile kSapHanaCloud = odata(SearchDialect::sapCloud);
+constexpr BackendProfile kSapHanaCloud = odata(SearchDialect::sapCloud, kSapReply);
 // The on-premise and similar SAP systems are searched through the ERP's pages.
-constexpr BackendProfile kSapHanaSimilar = odata(SearchDialect::erp);
-constexpr BackendProfile kDynamicsFinance = odata(SearchDialect::dynamics);
-constexpr BackendProfile kBusinessCentral = odata(SearchDialect::dynamics);
+constexpr BackendProfile kSapHanaSimilar = odata(SearchDialect::erp, kSapReply);
+constexpr BackendProfile kDynamicsFinance = odata(SearchDialect::dynamics, rowsUnder("value"));
+constexpr BackendProfile kBusinessCentral = odata(SearchDialect::dynamics, rowsUnder("value"));
 
 constexpr BackendProfile kServiceNow{
     .search = {.dialect = SearchDialect::serviceNow,
@@ -68,7 +80,8 @@ constexpr BackendProfile kServiceNow{
                .firstPosition = 0,
                .ordersByParameter = false},
     .queryLanguage = kNoQueryLanguage,
-    .lovPaging = LovPaging::filterParameter};
+    .lovPaging = LovPaging::filterParameter,
+    .reply = rowsUnder("result")};
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT.
 constexpr BackendProfile kSalesForce{
@@ -86,7 +99,8 @@ constexpr BackendProfile kSalesForce{
                       .pageSizeWord = "LIMIT",
                       .firstPageSize = "+limit ",
                       .firstPageTail = ""},
-    .lovPaging = LovPaging::queryWords};
+    .lovPaging = LovPaging::queryWords,
+    .reply = rowsUnder("records")};
 
 // QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
 // on every page.
@@ -105,14 +119,21 @@ constexpr BackendProfile kQuickBooks{
                       .pageSizeWord = "MAXRESULTS",
                       .firstPageSize = "+MAXRESULTS+",
                       .firstPageTail = "+STARTPOSITION+1"},
-    .lovPaging = LovPaging::queryWords};
+    .lovPaging = LovPaging::queryWords,
+    .reply = {.rowsPlace = RowsPlace::queryResponse, .rowsKey = "", .holdsRestRows = true, .hiddenField = ""}};
 
 constexpr BackendProfile kErp{.search = oracleSearch(SearchDialect::erp),
                               .paging = kPlainPaging,
                               .queryLanguage = kNoQueryLanguage,
-                              .lovPaging = LovPaging::oracleQuery};
+                              .lovPaging = LovPaging::oracleQuery,
+                              .reply = kPlainReply};
 constexpr BackendProfile kExternalRest = kErp;
-constexpr BackendProfile kLocal = kErp;
+// A local entity's rows are the reply itself.
+constexpr BackendProfile kLocal{.search = kErp.search,
+                                .paging = kErp.paging,
+                                .queryLanguage = kNoQueryLanguage,
+                                .lovPaging = kErp.lovPaging,
+                                .reply = rowsUnder("")};
 
 }  // namespace
 
@@ -131,8 +152,7 @@ const BackendProfile& backendProfileOf(std::optional<EntityType> type)
     case EntityType::salesForce: return kSalesForce;
     case EntityType::quickBooks: return kQuickBooks;
     case EntityType::externalREST: return kExternalRest;
-    case EntityType::local:
-    case EntityType::webLocal: return kLocal;
+    case EntityType::local: return kLocal;
     default: return kErp;
     }
 }

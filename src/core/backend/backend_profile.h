@@ -1,6 +1,7 @@
 #pragma once
 // The rules of one back-end system, looked up once by its entity type: how a search is
-// written and paged, and how a list of values reads its pages. Callers ask the profile
+// written and paged, how a list of values reads its pages, and where a reply keeps
+// its rows. Callers ask the profile
 // instead of branching on the type, so adding or mending a system means changing its
 // profile alone (and its REST dialect, backend/rest_service.h).
 #include <cstddef>
@@ -49,11 +50,26 @@ struct QueryLanguageRules {
     std::string_view firstPageTail;  // what follows it
 };
 
+// Where the rows of a reply sit.
+enum class RowsPlace {
+    member,       // under `rowsKey`; the reply itself without one or when the key is missing
+    odataEnvelope,  // under "d" then "results", else under "value", else under "items"
+    queryResponse,  // the one list inside "QueryResponse"
+};
+
+struct ReplyRules {
+    RowsPlace rowsPlace = RowsPlace::member;
+    std::string_view rowsKey;    // "items", "value", ...; empty: the reply itself
+    bool holdsRestRows = false;  // the rows are unwrapped from the reply before they are shown
+    std::string_view hiddenField;  // the field of every record that no form shows
+};
+
 struct BackendProfile {
     SearchRules search;
     PagingRules paging;
     QueryLanguageRules queryLanguage;
     LovPaging lovPaging = LovPaging::oracleQuery;
+    ReplyRules reply;
 };
 
 // The profile of the back-end system of `type`; the maker's ERP's for no type and for the

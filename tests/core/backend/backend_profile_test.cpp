@@ -96,5 +96,55 @@ TEST(BackendProfile, SearchAndPagingOfEverySystem)
     expectSearchAndPaging(std::nullopt, kErp);
 }
 
+struct ReplyCase {
+    RowsPlace rowsPlace;
+    std::string rowsKey;
+    bool holdsRestRows;
+    std::string hiddenField;
+};
+
+TEST(BackendProfile, ReplyKeysOfEverySystem)
+{
+    const ReplyCase oracle{RowsPlace::member, "items", true, ""};
+    const ReplyCase sap{RowsPlace::odataEnvelope, "", true, "__metadata"};
+    const ReplyCase dynamics{RowsPlace::member, "value", true, ""};
+    const ReplyCase none{RowsPlace::member, "", false, ""};
+    const std::map<ET, ReplyCase> expected = {
+        {ET::oracleCloud, oracle},
+        {ET::oracleEBS, oracle},
+        {ET::oracleCloudSimilar, oracle},
+        {ET::sapHana, sap},
+        {ET::sapHanaCloud, sap},
+        {ET::sapHanaCloudSimilar, sap},
+        {ET::msDynamics, dynamics},
+        {ET::msDynamicsBusiness, dynamics},
+        {ET::serviceNow, {RowsPlace::member, "result", true, ""}},
+        {ET::salesForce, {RowsPlace::member, "records", true, ""}},
+        {ET::quickBooks, {RowsPlace::queryResponse, "", true, ""}},
+        {ET::local, {RowsPlace::member, "", true, ""}},
+        {ET::qorREST, none},
+        {ET::externalREST, none},
+        {ET::webLocal, none},
+        {ET::Others, none},
+        {ET::chart, none},
+        {ET::scan, none},
+        {ET::modulePath, none},
+        {ET::demo, none},
+    };
+    const auto expectReply = [](std::optional<ET> type, const ReplyCase& e) {
+        SCOPED_TRACE(type ? std::string(toValue(*type)) : "no type");
+        const ReplyRules& r = backendProfileOf(type).reply;
+        EXPECT_EQ(r.rowsPlace, e.rowsPlace);
+        EXPECT_EQ(r.rowsKey, e.rowsKey);
+        EXPECT_EQ(r.holdsRestRows, e.holdsRestRows);
+        EXPECT_EQ(r.hiddenField, e.hiddenField);
+    };
+    for (const ET type : enumValues<ET>()) {
+        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
+        expectReply(type, expected.at(type));
+    }
+    expectReply(std::nullopt, none);
+}
+
 }  // namespace
 }  // namespace plexar
