@@ -32,6 +32,59 @@ constexpr ReplyRules kSapReply{
 constexpr ReplyRules kPlainReply{
     .rowsPlace = RowsPlace::member, .rowsKey = "", .holdsRestRows = false, .hiddenField = ""};
 
+constexpr AddressRules kNoAddress{.takesAlternateHost = true,
+                                  .moduleUrl = ModuleUrl::none,
+                                  .pathPrefix = PathPrefix::none,
+                                  .searchPath = "",
+                                  .searchesAtQuery = false,
+                                  .rowLink = RowLink::none,
+                                  .opensRowsByLink = false,
+                                  .localTable = false,
+                                  .childRead = ChildRead::byUrl,
+                                  .deleteAddress = DeleteAddress::recordPath};
+
+constexpr AddressRules oracleAddress(ModuleUrl moduleUrl, PathPrefix pathPrefix, ChildRead childRead)
+{
+    return {.takesAlternateHost = true,
+            .moduleUrl = moduleUrl,
+            .pathPrefix = pathPrefix,
+            .searchPath = "",
+            .searchesAtQuery = false,
+            .rowLink = RowLink::linkHref,
+            .opensRowsByLink = true,
+            .localTable = false,
+            .childRead = childRead,
+            .deleteAddress = DeleteAddress::entityUrl};
+}
+
+constexpr AddressRules sapAddress(ModuleUrl moduleUrl, PathPrefix pathPrefix)
+{
+    return {.takesAlternateHost = true,
+            .moduleUrl = moduleUrl,
+            .pathPrefix = pathPrefix,
+            .searchPath = "",
+            .searchesAtQuery = false,
+            .rowLink = RowLink::metadataUri,
+            .opensRowsByLink = true,
+            .localTable = false,
+            .childRead = ChildRead::odataRecord,
+            .deleteAddress = DeleteAddress::recordPath};
+}
+
+constexpr AddressRules dynamicsAddress(PathPrefix pathPrefix)
+{
+    return {.takesAlternateHost = true,
+            .moduleUrl = ModuleUrl::none,
+            .pathPrefix = pathPrefix,
+            .searchPath = "",
+            .searchesAtQuery = false,
+            .rowLink = RowLink::entityKeys,
+            .opensRowsByLink = true,
+            .localTable = false,
+            .childRead = ChildRead::onInstance,
+            .deleteAddress = DeleteAddress::prefixedPath};
+}
+
 constexpr SearchRules oracleSearch(SearchDialect dialect)
 {
     return {.dialect = dialect, .filterText = FilterText::oracleSimilar, .filterKey = "q", .shortestFilter = 2};
@@ -42,32 +95,42 @@ constexpr SearchRules odataSearch(SearchDialect dialect)
     return {.dialect = dialect, .filterText = FilterText::odata, .filterKey = "$filter", .shortestFilter = 2};
 }
 
-constexpr BackendProfile oracle(SearchDialect dialect)
+constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& address)
 {
     return {.search = oracleSearch(dialect),
             .paging = kOraclePaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::oracleQuery,
-            .reply = rowsUnder("items")};
+            .reply = rowsUnder("items"),
+            .address = address};
 }
 
-constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply)
+constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply, const AddressRules& address)
 {
     return {.search = odataSearch(dialect),
             .paging = kODataPaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::filterParameter,
-            .reply = reply};
+            .reply = reply,
+            .address = address};
 }
 
-constexpr BackendProfile kOracleCloud = oracle(SearchDialect::oracleCloud);
-constexpr BackendProfile kOracleEbs = oracle(SearchDialect::oracleCloud);
-constexpr BackendProfile kOracleCloudSimilar = oracle(SearchDialect::oracleSimilar);
-constexpr BackendProfile kSapHanaCloud = odata(SearchDialect::sapCloud, kSapReply);
+constexpr BackendProfile kOracleCloud =
+    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::resources, PathPrefix::none, ChildRead::byUrl));
+constexpr BackendProfile kOracleEbs =
+    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::none, PathPrefix::none, ChildRead::byUrl));
+constexpr BackendProfile kOracleCloudSimilar = oracle(
+    SearchDialect::oracleSimilar,
+    oracleAddress(ModuleUrl::none, PathPrefix::definitionOrApplication, ChildRead::similarRecord));
+constexpr BackendProfile kSapHanaCloud = odata(SearchDialect::sapCloud, kSapReply,
+                                             sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs));
 // The on-premise and similar SAP systems are searched through the ERP's pages.
-constexpr BackendProfile kSapHanaSimilar = odata(SearchDialect::erp, kSapReply);
-constexpr BackendProfile kDynamicsFinance = odata(SearchDialect::dynamics, rowsUnder("value"));
-constexpr BackendProfile kBusinessCentral = odata(SearchDialect::dynamics, rowsUnder("value"));
+constexpr BackendProfile kSapHanaSimilar = odata(SearchDialect::erp, kSapReply,
+                                               sapAddress(ModuleUrl::none, PathPrefix::none));
+constexpr BackendProfile kDynamicsFinance =
+    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::dataFolder));
+constexpr BackendProfile kBusinessCentral =
+    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none));
 
 constexpr BackendProfile kServiceNow{
     .search = {.dialect = SearchDialect::serviceNow,
@@ -81,7 +144,18 @@ constexpr BackendProfile kServiceNow{
                .ordersByParameter = false},
     .queryLanguage = kNoQueryLanguage,
     .lovPaging = LovPaging::filterParameter,
-    .reply = rowsUnder("result")};
+    .reply = rowsUnder("result"),
+    // ServiceNow records live on the instance's own host.
+    .address = {.takesAlternateHost = false,
+                .moduleUrl = ModuleUrl::none,
+                .pathPrefix = PathPrefix::definitionFolder,
+                .searchPath = "",
+                .searchesAtQuery = false,
+                .rowLink = RowLink::sysId,
+                .opensRowsByLink = true,
+                .localTable = false,
+                .childRead = ChildRead::onInstance,
+                .deleteAddress = DeleteAddress::sysIdPath}};
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT.
 constexpr BackendProfile kSalesForce{
@@ -100,7 +174,17 @@ constexpr BackendProfile kSalesForce{
                       .firstPageSize = "+limit ",
                       .firstPageTail = ""},
     .lovPaging = LovPaging::queryWords,
-    .reply = rowsUnder("records")};
+    .reply = rowsUnder("records"),
+    .address = {.takesAlternateHost = true,
+                .moduleUrl = ModuleUrl::objects,
+                .pathPrefix = PathPrefix::none,
+                .searchPath = "",
+                .searchesAtQuery = true,
+                .rowLink = RowLink::attributesUrl,
+                .opensRowsByLink = true,
+                .localTable = false,
+                .childRead = ChildRead::onInstance,
+                .deleteAddress = DeleteAddress::recordPath}};
 
 // QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
 // on every page.
@@ -120,20 +204,42 @@ constexpr BackendProfile kQuickBooks{
                       .firstPageSize = "+MAXRESULTS+",
                       .firstPageTail = "+STARTPOSITION+1"},
     .lovPaging = LovPaging::queryWords,
-    .reply = {.rowsPlace = RowsPlace::queryResponse, .rowsKey = "", .holdsRestRows = true, .hiddenField = ""}};
+    .reply = {.rowsPlace = RowsPlace::queryResponse, .rowsKey = "", .holdsRestRows = true, .hiddenField = ""},
+    // QuickBooks answers queries at "<module>/company/<realm>/query" only.
+    .address = {.takesAlternateHost = true,
+                .moduleUrl = ModuleUrl::company,
+                .pathPrefix = PathPrefix::none,
+                .searchPath = "query",
+                .searchesAtQuery = false,
+                .rowLink = RowLink::idPath,
+                .opensRowsByLink = true,
+                .localTable = false,
+                .childRead = ChildRead::onInstance,
+                .deleteAddress = DeleteAddress::recordPath}};
 
 constexpr BackendProfile kErp{.search = oracleSearch(SearchDialect::erp),
                               .paging = kPlainPaging,
                               .queryLanguage = kNoQueryLanguage,
                               .lovPaging = LovPaging::oracleQuery,
-                              .reply = kPlainReply};
+                              .reply = kPlainReply,
+                              .address = kNoAddress};
 constexpr BackendProfile kExternalRest = kErp;
 // A local entity's rows are the reply itself.
 constexpr BackendProfile kLocal{.search = kErp.search,
                                 .paging = kErp.paging,
                                 .queryLanguage = kNoQueryLanguage,
                                 .lovPaging = kErp.lovPaging,
-                                .reply = rowsUnder("")};
+                                .reply = rowsUnder(""),
+                                .address = {.takesAlternateHost = true,
+                                            .moduleUrl = ModuleUrl::none,
+                                            .pathPrefix = PathPrefix::none,
+                                            .searchPath = "",
+                                            .searchesAtQuery = false,
+                                            .rowLink = RowLink::none,
+                                            .opensRowsByLink = true,
+                                            .localTable = true,
+                                            .childRead = ChildRead::byUrl,
+                                            .deleteAddress = DeleteAddress::recordPath}};
 
 }  // namespace
 

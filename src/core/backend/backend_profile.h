@@ -1,7 +1,7 @@
 #pragma once
 // The rules of one back-end system, looked up once by its entity type: how a search is
-// written and paged, how a list of values reads its pages, and where a reply keeps
-// its rows. Callers ask the profile
+// written and paged, how a list of values reads its pages, where a reply keeps its
+// rows, and where a record lives. Callers ask the profile
 // instead of branching on the type, so adding or mending a system means changing its
 // profile alone (and its REST dialect, backend/rest_service.h).
 #include <cstddef>
@@ -64,12 +64,66 @@ struct ReplyRules {
     std::string_view hiddenField;  // the field of every record that no form shows
 };
 
+// How an entity URL is formed when the definition names a module.
+enum class ModuleUrl {
+    none,               // "<host>/<prefix>/<path>": the module is not part of the URL
+    prefixed,           // "<host>/<definition's prefix>/<path>"
+    resources,          // "<host>/<module>/resources/<base API>/<prefix>/<path>"; needs the instance
+    objects,            // "<host>/<module>/sobjects/<prefix>/<path>"
+    company,            // "<host>/<module>/company/<realm>/<prefix>/<path>"; none without the instance
+};
+
+// The folder between host and entity path.
+enum class PathPrefix {
+    none,
+    dataFolder,               // "data/"
+    definitionAsIs,           // the definition's prefix as it is
+    definitionFolder,         // the definition's prefix with a trailing slash
+    definitionOrApplication,  // the definition's prefix as a folder, else the application's base path, else "ebs/"
+};
+
+// Where the record of a search row lives.
+enum class RowLink {
+    none,              // rows are no addressable records
+    linkHref,          // the first "href" of "link" or "links", else the row's "href"
+    metadataUri,       // "__metadata"."uri"
+    attributesUrl,     // the instance's host and "attributes"."url"
+    entityKeys,        // the entity URL with the row's key values
+    sysId,             // "<host>/<prefix>/<path>/<sys_id>"
+    idPath,            // "<entity URL>/<Id>"
+};
+
+// How the data of a record's child is read.
+enum class ChildRead { byUrl, odataRecord, similarRecord, onInstance };
+
+// Where a record is deleted.
+enum class DeleteAddress {
+    recordPath,     // the record's own path
+    entityUrl,      // the record's URL, else the entity URL of its path
+    prefixedPath,   // "<host>/<prefix>/<record path>"
+    sysIdPath,      // "<host>/<prefix>/<entity path>/<sys_id>"
+};
+
+struct AddressRules {
+    bool takesAlternateHost = true;  // the definition's alternate host replaces the instance's
+    ModuleUrl moduleUrl = ModuleUrl::none;
+    PathPrefix pathPrefix = PathPrefix::none;
+    std::string_view searchPath;         // the path every search is sent to, else the entity's own
+    bool searchesAtQuery = false;        // "sobjects/<path>" of the entity URL becomes "query"
+    RowLink rowLink = RowLink::none;
+    bool opensRowsByLink = false;        // a search row opens its record through the row's address
+    bool localTable = false;             // records are rows of a local table, the entity path their address
+    ChildRead childRead = ChildRead::byUrl;
+    DeleteAddress deleteAddress = DeleteAddress::recordPath;
+};
+
 struct BackendProfile {
     SearchRules search;
     PagingRules paging;
     QueryLanguageRules queryLanguage;
     LovPaging lovPaging = LovPaging::oracleQuery;
     ReplyRules reply;
+    AddressRules address;
 };
 
 // The profile of the back-end system of `type`; the maker's ERP's for no type and for the

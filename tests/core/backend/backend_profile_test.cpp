@@ -146,5 +146,81 @@ TEST(BackendProfile, ReplyKeysOfEverySystem)
     expectReply(std::nullopt, none);
 }
 
+struct AddressCase {
+    bool takesAlternateHost;
+    ModuleUrl moduleUrl;
+    PathPrefix pathPrefix;
+    std::string searchPath;
+    bool searchesAtQuery;
+    RowLink rowLink;
+    bool opensRowsByLink;
+    bool localTable;
+    ChildRead childRead;
+    DeleteAddress deleteAddress;
+};
+
+TEST(BackendProfile, RecordAddressesOfEverySystem)
+{
+    using MU = ModuleUrl;
+    using PP = PathPrefix;
+    using RL = RowLink;
+    using CR = ChildRead;
+    using DA = DeleteAddress;
+    const AddressCase sapOther{true, MU::none, PP::none, "", false, RL::metadataUri, true, false, CR::odataRecord,
+                               DA::recordPath};
+    const AddressCase none{true, MU::none, PP::none, "", false, RL::none, false, false, CR::byUrl, DA::recordPath};
+    const std::map<ET, AddressCase> expected = {
+        {ET::oracleCloud,
+         {true, MU::resources, PP::none, "", false, RL::linkHref, true, false, CR::byUrl, DA::entityUrl}},
+        {ET::oracleEBS, {true, MU::none, PP::none, "", false, RL::linkHref, true, false, CR::byUrl, DA::entityUrl}},
+        {ET::oracleCloudSimilar,
+         {true, MU::none, PP::definitionOrApplication, "", false, RL::linkHref, true, false, CR::similarRecord,
+          DA::entityUrl}},
+        {ET::sapHanaCloud,
+         {true, MU::prefixed, PP::definitionAsIs, "", false, RL::metadataUri, true, false, CR::odataRecord,
+          DA::recordPath}},
+        {ET::sapHana, sapOther},
+        {ET::sapHanaCloudSimilar, sapOther},
+        {ET::msDynamics,
+         {true, MU::none, PP::dataFolder, "", false, RL::entityKeys, true, false, CR::onInstance, DA::prefixedPath}},
+        {ET::msDynamicsBusiness,
+         {true, MU::none, PP::none, "", false, RL::entityKeys, true, false, CR::onInstance, DA::prefixedPath}},
+        {ET::serviceNow,
+         {false, MU::none, PP::definitionFolder, "", false, RL::sysId, true, false, CR::onInstance, DA::sysIdPath}},
+        {ET::salesForce,
+         {true, MU::objects, PP::none, "", true, RL::attributesUrl, true, false, CR::onInstance, DA::recordPath}},
+        {ET::quickBooks,
+         {true, MU::company, PP::none, "query", false, RL::idPath, true, false, CR::onInstance, DA::recordPath}},
+        {ET::local, {true, MU::none, PP::none, "", false, RL::none, true, true, CR::byUrl, DA::recordPath}},
+        {ET::qorREST, none},
+        {ET::externalREST, none},
+        {ET::webLocal, none},
+        {ET::Others, none},
+        {ET::chart, none},
+        {ET::scan, none},
+        {ET::modulePath, none},
+        {ET::demo, none},
+    };
+    const auto expectAddress = [](std::optional<ET> type, const AddressCase& e) {
+        SCOPED_TRACE(type ? std::string(toValue(*type)) : "no type");
+        const AddressRules& a = backendProfileOf(type).address;
+        EXPECT_EQ(a.takesAlternateHost, e.takesAlternateHost);
+        EXPECT_EQ(a.moduleUrl, e.moduleUrl);
+        EXPECT_EQ(a.pathPrefix, e.pathPrefix);
+        EXPECT_EQ(a.searchPath, e.searchPath);
+        EXPECT_EQ(a.searchesAtQuery, e.searchesAtQuery);
+        EXPECT_EQ(a.rowLink, e.rowLink);
+        EXPECT_EQ(a.opensRowsByLink, e.opensRowsByLink);
+        EXPECT_EQ(a.localTable, e.localTable);
+        EXPECT_EQ(a.childRead, e.childRead);
+        EXPECT_EQ(a.deleteAddress, e.deleteAddress);
+    };
+    for (const ET type : enumValues<ET>()) {
+        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
+        expectAddress(type, expected.at(type));
+    }
+    expectAddress(std::nullopt, none);
+}
+
 }  // namespace
 }  // namespace plexar
