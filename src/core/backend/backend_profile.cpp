@@ -85,6 +85,13 @@ constexpr AddressRules dynamicsAddress(PathPrefix pathPrefix)
             .deleteAddress = DeleteAddress::prefixedPath};
 }
 
+constexpr RecordRules restRecords(RecordRead read, CachedEvents cachedEvents)
+{
+    return {.restRecords = true, .read = read, .cachedEvents = cachedEvents};
+}
+
+constexpr RecordRules kNoRestRecords{.restRecords = false, .read = RecordRead::byUrl, .cachedEvents = CachedEvents::any};
+
 constexpr SearchRules oracleSearch(SearchDialect dialect)
 {
     return {.dialect = dialect, .filterText = FilterText::oracleSimilar, .filterKey = "q", .shortestFilter = 2};
@@ -95,42 +102,50 @@ constexpr SearchRules odataSearch(SearchDialect dialect)
     return {.dialect = dialect, .filterText = FilterText::odata, .filterKey = "$filter", .shortestFilter = 2};
 }
 
-constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& address)
+constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& address, RecordRead read)
 {
     return {.search = oracleSearch(dialect),
             .paging = kOraclePaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::oracleQuery,
             .reply = rowsUnder("items"),
-            .address = address};
+            .address = address,
+            .records = restRecords(read, CachedEvents::reads)};
 }
 
-constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply, const AddressRules& address)
+constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply, const AddressRules& address,
+                               RecordRead read)
 {
     return {.search = odataSearch(dialect),
             .paging = kODataPaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::filterParameter,
             .reply = reply,
-            .address = address};
+            .address = address,
+            .records = restRecords(read, CachedEvents::readsAndCopies)};
 }
 
 constexpr BackendProfile kOracleCloud =
-    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::resources, PathPrefix::none, ChildRead::byUrl));
+    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::resources, PathPrefix::none, ChildRead::byUrl),
+           RecordRead::oracleCloud);
 constexpr BackendProfile kOracleEbs =
-    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::none, PathPrefix::none, ChildRead::byUrl));
+    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::none, PathPrefix::none, ChildRead::byUrl),
+           RecordRead::oracleCloud);
 constexpr BackendProfile kOracleCloudSimilar = oracle(
     SearchDialect::oracleSimilar,
-    oracleAddress(ModuleUrl::none, PathPrefix::definitionOrApplication, ChildRead::similarRecord));
+    oracleAddress(ModuleUrl::none, PathPrefix::definitionOrApplication, ChildRead::similarRecord),
+    RecordRead::byUrl);
 constexpr BackendProfile kSapHanaCloud = odata(SearchDialect::sapCloud, kSapReply,
-                                             sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs));
+                                             sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs), RecordRead::odata);
 // The on-premise and similar SAP systems are searched through the ERP's pages.
 constexpr BackendProfile kSapHanaSimilar = odata(SearchDialect::erp, kSapReply,
-                                               sapAddress(ModuleUrl::none, PathPrefix::none));
+                                               sapAddress(ModuleUrl::none, PathPrefix::none), RecordRead::odata);
 constexpr BackendProfile kDynamicsFinance =
-    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::dataFolder));
+    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::dataFolder),
+          RecordRead::dynamics);
 constexpr BackendProfile kBusinessCentral =
-    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none));
+    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none),
+          RecordRead::dynamics);
 
 constexpr BackendProfile kServiceNow{
     .search = {.dialect = SearchDialect::serviceNow,
@@ -155,7 +170,8 @@ constexpr BackendProfile kServiceNow{
                 .opensRowsByLink = true,
                 .localTable = false,
                 .childRead = ChildRead::onInstance,
-                .deleteAddress = DeleteAddress::sysIdPath}};
+                .deleteAddress = DeleteAddress::sysIdPath},
+    .records = restRecords(RecordRead::serviceNow, CachedEvents::readsAndCopies)};
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT.
 constexpr BackendProfile kSalesForce{
@@ -184,7 +200,8 @@ constexpr BackendProfile kSalesForce{
                 .opensRowsByLink = true,
                 .localTable = false,
                 .childRead = ChildRead::onInstance,
-                .deleteAddress = DeleteAddress::recordPath}};
+                .deleteAddress = DeleteAddress::recordPath},
+    .records = restRecords(RecordRead::onInstance, CachedEvents::reads)};
 
 // QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
 // on every page.
@@ -215,14 +232,16 @@ constexpr BackendProfile kQuickBooks{
                 .opensRowsByLink = true,
                 .localTable = false,
                 .childRead = ChildRead::onInstance,
-                .deleteAddress = DeleteAddress::recordPath}};
+                .deleteAddress = DeleteAddress::recordPath},
+    .records = restRecords(RecordRead::onInstance, CachedEvents::reads)};
 
 constexpr BackendProfile kErp{.search = oracleSearch(SearchDialect::erp),
                               .paging = kPlainPaging,
                               .queryLanguage = kNoQueryLanguage,
                               .lovPaging = LovPaging::oracleQuery,
                               .reply = kPlainReply,
-                              .address = kNoAddress};
+                              .address = kNoAddress,
+                              .records = kNoRestRecords};
 constexpr BackendProfile kExternalRest = kErp;
 // A local entity's rows are the reply itself.
 constexpr BackendProfile kLocal{.search = kErp.search,
@@ -239,7 +258,8 @@ constexpr BackendProfile kLocal{.search = kErp.search,
                                             .opensRowsByLink = true,
                                             .localTable = true,
                                             .childRead = ChildRead::byUrl,
-                                            .deleteAddress = DeleteAddress::recordPath}};
+                                            .deleteAddress = DeleteAddress::recordPath},
+                                .records = kNoRestRecords};
 
 }  // namespace
 

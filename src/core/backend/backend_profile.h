@@ -1,7 +1,7 @@
 #pragma once
 // The rules of one back-end system, looked up once by its entity type: how a search is
 // written and paged, how a list of values reads its pages, where a reply keeps its
-// rows, and where a record lives. Callers ask the profile
+// rows, where a record lives and how it is read. Callers ask the profile
 // instead of branching on the type, so adding or mending a system means changing its
 // profile alone (and its REST dialect, backend/rest_service.h).
 #include <cstddef>
@@ -117,6 +117,22 @@ struct AddressRules {
     DeleteAddress deleteAddress = DeleteAddress::recordPath;
 };
 
+// Which reader fetches a record.
+enum class RecordRead { byUrl, oracleCloud, odata, dynamics, serviceNow, onInstance };
+
+// Which events of a record are served from the document cache.
+enum class CachedEvents {
+    any,            // every event
+    reads,          // get and read
+    readsAndCopies, // get, read, copy and copy to new
+};
+
+struct RecordRules {
+    bool restRecords = false;  // records are read and saved through the back-end's REST service
+    RecordRead read = RecordRead::byUrl;
+    CachedEvents cachedEvents = CachedEvents::any;
+};
+
 struct BackendProfile {
     SearchRules search;
     PagingRules paging;
@@ -124,6 +140,7 @@ struct BackendProfile {
     LovPaging lovPaging = LovPaging::oracleQuery;
     ReplyRules reply;
     AddressRules address;
+    RecordRules records;
 };
 
 // The profile of the back-end system of `type`; the maker's ERP's for no type and for the

@@ -91,7 +91,7 @@ Result<std::string> RecordDelete::deleteFromSearchResultScreen(FormHeaderService
 Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& service)
 {
     const auto type = service.formHeader ? service.formHeader->entityType() : std::nullopt;
-    if (type == EntityType::local) {
+    if (backendProfileOf(type).address.localTable) {
         const std::optional<bool> deleted = service.formHeaderRepository->deleteLocalEntityDetails();
         if (deleted == true)
             return std::string("true");

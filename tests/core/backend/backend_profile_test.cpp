@@ -222,5 +222,53 @@ TEST(BackendProfile, RecordAddressesOfEverySystem)
     expectAddress(std::nullopt, none);
 }
 
+TEST(BackendProfile, RecordReadsOfEverySystem)
+{
+    struct RecordCase {
+        bool restRecords;
+        RecordRead read;
+        CachedEvents cachedEvents;
+    };
+    const RecordCase oracle{true, RecordRead::oracleCloud, CachedEvents::reads};
+    const RecordCase odata{true, RecordRead::odata, CachedEvents::readsAndCopies};
+    const RecordCase dynamics{true, RecordRead::dynamics, CachedEvents::readsAndCopies};
+    const RecordCase onInstance{true, RecordRead::onInstance, CachedEvents::reads};
+    const RecordCase none{false, RecordRead::byUrl, CachedEvents::any};
+    const std::map<ET, RecordCase> expected = {
+        {ET::oracleCloud, oracle},
+        {ET::oracleEBS, oracle},
+        {ET::oracleCloudSimilar, {true, RecordRead::byUrl, CachedEvents::reads}},
+        {ET::sapHana, odata},
+        {ET::sapHanaCloud, odata},
+        {ET::sapHanaCloudSimilar, odata},
+        {ET::msDynamics, dynamics},
+        {ET::msDynamicsBusiness, dynamics},
+        {ET::serviceNow, {true, RecordRead::serviceNow, CachedEvents::readsAndCopies}},
+        {ET::salesForce, onInstance},
+        {ET::quickBooks, onInstance},
+        {ET::local, none},
+        {ET::qorREST, none},
+        {ET::externalREST, none},
+        {ET::webLocal, none},
+        {ET::Others, none},
+        {ET::chart, none},
+        {ET::scan, none},
+        {ET::modulePath, none},
+        {ET::demo, none},
+    };
+    const auto expectRecords = [](std::optional<ET> type, const RecordCase& e) {
+        SCOPED_TRACE(type ? std::string(toValue(*type)) : "no type");
+        const RecordRules& r = backendProfileOf(type).records;
+        EXPECT_EQ(r.restRecords, e.restRecords);
+        EXPECT_EQ(r.read, e.read);
+        EXPECT_EQ(r.cachedEvents, e.cachedEvents);
+    };
+    for (const ET type : enumValues<ET>()) {
+        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
+        expectRecords(type, expected.at(type));
+    }
+    expectRecords(std::nullopt, none);
+}
+
 }  // namespace
 }  // namespace plexar
