@@ -92,6 +92,35 @@ constexpr RecordRules restRecords(RecordRead read, CachedEvents cachedEvents)
 
 constexpr RecordRules kNoRestRecords{.restRecords = false, .read = RecordRead::byUrl, .cachedEvents = CachedEvents::any};
 
+// Every system without a probe of its own learns through the Oracle Cloud login.
+constexpr DefinitionProbe kCloudProbe{.operation = "getEntityDetailsForCloud",
+                                      .login = EntityType::oracleCloud,
+                                      .missingLogin = "no active Oracle Cloud login",
+                                      .byInstanceCode = false,
+                                      .pathSuffix = "",
+                                      .record = ProbeRecord::firstItem,
+                                      .savesInMenuPaths = false,
+                                      .cachedNeedsElementNames = false,
+                                      .localByName = true};
+constexpr DefinitionProbe kSapProbe{.operation = "getEntityDetailsForSAPCloud",
+                                    .login = EntityType::sapHanaCloud,
+                                    .missingLogin = "no active SAP HANA cloud login",
+                                    .byInstanceCode = false,
+                                    .pathSuffix = "",
+                                    .record = ProbeRecord::firstODataResult,
+                                    .savesInMenuPaths = false,
+                                    .cachedNeedsElementNames = false,
+                                    .localByName = false};
+constexpr DefinitionProbe kSimilarProbe{.operation = "getEntityDetailsForOracleCloudSimilar",
+                                        .login = EntityType::oracleCloudSimilar,
+                                        .missingLogin = "no active instance for the entity",
+                                        .byInstanceCode = true,
+                                        .pathSuffix = "/entity",
+                                        .record = ProbeRecord::firstItem,
+                                        .savesInMenuPaths = true,
+                                        .cachedNeedsElementNames = true,
+                                        .localByName = false};
+
 constexpr SearchRules oracleSearch(SearchDialect dialect)
 {
     return {.dialect = dialect, .filterText = FilterText::oracleSimilar, .filterKey = "q", .shortestFilter = 2};
@@ -102,7 +131,8 @@ constexpr SearchRules odataSearch(SearchDialect dialect)
     return {.dialect = dialect, .filterText = FilterText::odata, .filterKey = "$filter", .shortestFilter = 2};
 }
 
-constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& address, RecordRead read)
+constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& address, RecordRead read,
+                                const DefinitionProbe& probe)
 {
     return {.search = oracleSearch(dialect),
             .paging = kOraclePaging,
@@ -110,11 +140,12 @@ constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& addre
             .lovPaging = LovPaging::oracleQuery,
             .reply = rowsUnder("items"),
             .address = address,
-            .records = restRecords(read, CachedEvents::reads)};
+            .records = restRecords(read, CachedEvents::reads),
+            .probe = probe};
 }
 
 constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply, const AddressRules& address,
-                               RecordRead read)
+                               RecordRead read, const DefinitionProbe& probe)
 {
     return {.search = odataSearch(dialect),
             .paging = kODataPaging,
@@ -122,30 +153,31 @@ constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply, c
             .lovPaging = LovPaging::filterParameter,
             .reply = reply,
             .address = address,
-            .records = restRecords(read, CachedEvents::readsAndCopies)};
+            .records = restRecords(read, CachedEvents::readsAndCopies),
+            .probe = probe};
 }
 
 constexpr BackendProfile kOracleCloud =
     oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::resources, PathPrefix::none, ChildRead::byUrl),
-           RecordRead::oracleCloud);
+           RecordRead::oracleCloud, kCloudProbe);
 constexpr BackendProfile kOracleEbs =
     oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::none, PathPrefix::none, ChildRead::byUrl),
-           RecordRead::oracleCloud);
+           RecordRead::oracleCloud, kCloudProbe);
 constexpr BackendProfile kOracleCloudSimilar = oracle(
     SearchDialect::oracleSimilar,
     oracleAddress(ModuleUrl::none, PathPrefix::definitionOrApplication, ChildRead::similarRecord),
-    RecordRead::byUrl);
+    RecordRead::byUrl, kSimilarProbe);
 constexpr BackendProfile kSapHanaCloud = odata(SearchDialect::sapCloud, kSapReply,
-                                             sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs), RecordRead::odata);
+                                             sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs), RecordRead::odata, kSapProbe);
 // The on-premise and similar SAP systems are searched through the ERP's pages.
 constexpr BackendProfile kSapHanaSimilar = odata(SearchDialect::erp, kSapReply,
-                                               sapAddress(ModuleUrl::none, PathPrefix::none), RecordRead::odata);
+                                               sapAddress(ModuleUrl::none, PathPrefix::none), RecordRead::odata, kSapProbe);
 constexpr BackendProfile kDynamicsFinance =
     odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::dataFolder),
-          RecordRead::dynamics);
+          RecordRead::dynamics, kCloudProbe);
 constexpr BackendProfile kBusinessCentral =
     odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none),
-          RecordRead::dynamics);
+          RecordRead::dynamics, kCloudProbe);
 
 constexpr BackendProfile kServiceNow{
     .search = {.dialect = SearchDialect::serviceNow,
@@ -171,7 +203,8 @@ constexpr BackendProfile kServiceNow{
                 .localTable = false,
                 .childRead = ChildRead::onInstance,
                 .deleteAddress = DeleteAddress::sysIdPath},
-    .records = restRecords(RecordRead::serviceNow, CachedEvents::readsAndCopies)};
+    .records = restRecords(RecordRead::serviceNow, CachedEvents::readsAndCopies),
+    .probe = kCloudProbe};
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT.
 constexpr BackendProfile kSalesForce{
@@ -201,7 +234,8 @@ constexpr BackendProfile kSalesForce{
                 .localTable = false,
                 .childRead = ChildRead::onInstance,
                 .deleteAddress = DeleteAddress::recordPath},
-    .records = restRecords(RecordRead::onInstance, CachedEvents::reads)};
+    .records = restRecords(RecordRead::onInstance, CachedEvents::reads),
+    .probe = kCloudProbe};
 
 // QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
 // on every page.
@@ -233,7 +267,8 @@ constexpr BackendProfile kQuickBooks{
                 .localTable = false,
                 .childRead = ChildRead::onInstance,
                 .deleteAddress = DeleteAddress::recordPath},
-    .records = restRecords(RecordRead::onInstance, CachedEvents::reads)};
+    .records = restRecords(RecordRead::onInstance, CachedEvents::reads),
+    .probe = kCloudProbe};
 
 constexpr BackendProfile kErp{.search = oracleSearch(SearchDialect::erp),
                               .paging = kPlainPaging,
@@ -241,7 +276,8 @@ constexpr BackendProfile kErp{.search = oracleSearch(SearchDialect::erp),
                               .lovPaging = LovPaging::oracleQuery,
                               .reply = kPlainReply,
                               .address = kNoAddress,
-                              .records = kNoRestRecords};
+                              .records = kNoRestRecords,
+                              .probe = kCloudProbe};
 constexpr BackendProfile kExternalRest = kErp;
 // A local entity's rows are the reply itself.
 constexpr BackendProfile kLocal{.search = kErp.search,
@@ -259,7 +295,8 @@ constexpr BackendProfile kLocal{.search = kErp.search,
                                             .localTable = true,
                                             .childRead = ChildRead::byUrl,
                                             .deleteAddress = DeleteAddress::recordPath},
-                                .records = kNoRestRecords};
+                                .records = kNoRestRecords,
+                                .probe = kCloudProbe};
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The rules of one back-end system, looked up once by its entity type: how a search is
 // written and paged, how a list of values reads its pages, where a reply keeps its
-// rows, where a record lives and how it is read. Callers ask the profile
+// rows, where a record lives, how it is read, and how a definition learns its
+// element names. Callers ask the profile
 // instead of branching on the type, so adding or mending a system means changing its
 // profile alone (and its REST dialect, backend/rest_service.h).
 #include <cstddef>
@@ -133,6 +134,22 @@ struct RecordRules {
     CachedEvents cachedEvents = CachedEvents::any;
 };
 
+// Where the probed record sits in the reply.
+enum class ProbeRecord { firstItem, firstODataResult };
+
+// How an entity definition learns its element names from one record of the back-end.
+struct DefinitionProbe {
+    std::string_view operation;     // names the probe in log lines
+    EntityType login = EntityType::oracleCloud;  // whose login reads the probe
+    std::string_view missingLogin;  // why nothing was probed without that login
+    bool byInstanceCode = false;    // the login is the active instance of the definition's instance code
+    std::string_view pathSuffix;    // empty: the entity URL is probed; else "<entity path><suffix>" on the instance
+    ProbeRecord record = ProbeRecord::firstItem;
+    bool savesInMenuPaths = false;  // a learned definition becomes that of the menu paths of its path
+    bool cachedNeedsElementNames = false;  // a cached definition serves only with element names
+    bool localByName = false;       // a definition of the local instance or admin module is a local one
+};
+
 struct BackendProfile {
     SearchRules search;
     PagingRules paging;
@@ -141,6 +158,7 @@ struct BackendProfile {
     ReplyRules reply;
     AddressRules address;
     RecordRules records;
+    DefinitionProbe probe;
 };
 
 // The profile of the back-end system of `type`; the maker's ERP's for no type and for the

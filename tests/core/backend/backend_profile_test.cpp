@@ -13,6 +13,20 @@ using SD = SearchDialect;
 using FT = FilterText;
 using LP = LovPaging;
 
+// Checks every entity type against its row, and no type against `withoutType`; a type
+// without a row fails.
+template <class Row, class Check>
+void expectEverySystem(const std::map<ET, Row>& expected, const Row& withoutType, Check check)
+{
+    for (const ET type : enumValues<ET>()) {
+        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
+        SCOPED_TRACE(toValue(type));
+        check(backendProfileOf(type), expected.at(type));
+    }
+    SCOPED_TRACE("no type");
+    check(backendProfileOf(std::nullopt), withoutType);
+}
+
 struct SearchAndPaging {
     SD dialect;
     FT filterText;
@@ -53,10 +67,8 @@ const SearchAndPaging kQuickBooks{SD::quickBooks, FT::queryLanguage, "query", 3,
 const SearchAndPaging kErp{SD::erp, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, false,
                            LP::oracleQuery, "", false, "", "", ""};
 
-void expectSearchAndPaging(std::optional<EntityType> type, const SearchAndPaging& e)
+void expectSearchAndPaging(const BackendProfile& p, const SearchAndPaging& e)
 {
-    SCOPED_TRACE(type ? std::string(toValue(*type)) : "no type");
-    const BackendProfile& p = backendProfileOf(type);
     EXPECT_EQ(p.search.dialect, e.dialect);
     EXPECT_EQ(p.search.filterText, e.filterText);
     EXPECT_EQ(p.search.filterKey, e.filterKey);
@@ -76,24 +88,20 @@ void expectSearchAndPaging(std::optional<EntityType> type, const SearchAndPaging
 
 TEST(BackendProfile, SearchAndPagingOfEverySystem)
 {
-    const std::map<ET, const SearchAndPaging*> expected = {
-        {ET::oracleCloud, &kOracle},         {ET::oracleEBS, &kOracle},
-        {ET::oracleCloudSimilar, &kOracleSimilar},
-        {ET::sapHanaCloud, &kSapCloud},      {ET::sapHana, &kSapOther},
-        {ET::sapHanaCloudSimilar, &kSapOther},
-        {ET::msDynamics, &kDynamics},        {ET::msDynamicsBusiness, &kDynamics},
-        {ET::serviceNow, &kServiceNow},      {ET::salesForce, &kSalesForce},
-        {ET::quickBooks, &kQuickBooks},      {ET::qorREST, &kErp},
-        {ET::externalREST, &kErp},           {ET::local, &kErp},
-        {ET::webLocal, &kErp},               {ET::Others, &kErp},
-        {ET::chart, &kErp},                  {ET::scan, &kErp},
-        {ET::modulePath, &kErp},             {ET::demo, &kErp},
+    const std::map<ET, SearchAndPaging> expected = {
+        {ET::oracleCloud, kOracle},         {ET::oracleEBS, kOracle},
+        {ET::oracleCloudSimilar, kOracleSimilar},
+        {ET::sapHanaCloud, kSapCloud},      {ET::sapHana, kSapOther},
+        {ET::sapHanaCloudSimilar, kSapOther},
+        {ET::msDynamics, kDynamics},        {ET::msDynamicsBusiness, kDynamics},
+        {ET::serviceNow, kServiceNow},      {ET::salesForce, kSalesForce},
+        {ET::quickBooks, kQuickBooks},      {ET::qorREST, kErp},
+        {ET::externalREST, kErp},           {ET::local, kErp},
+        {ET::webLocal, kErp},               {ET::Others, kErp},
+        {ET::chart, kErp},                  {ET::scan, kErp},
+        {ET::modulePath, kErp},             {ET::demo, kErp},
     };
-    for (const ET type : enumValues<ET>()) {
-        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
-        expectSearchAndPaging(type, *expected.at(type));
-    }
-    expectSearchAndPaging(std::nullopt, kErp);
+    expectEverySystem(expected, kErp, expectSearchAndPaging);
 }
 
 struct ReplyCase {
@@ -131,19 +139,14 @@ TEST(BackendProfile, ReplyKeysOfEverySystem)
         {ET::modulePath, none},
         {ET::demo, none},
     };
-    const auto expectReply = [](std::optional<ET> type, const ReplyCase& e) {
-        SCOPED_TRACE(type ? std::string(toValue(*type)) : "no type");
-        const ReplyRules& r = backendProfileOf(type).reply;
+    const auto expectReply = [](const BackendProfile& profile, const ReplyCase& e) {
+        const ReplyRules& r = profile.reply;
         EXPECT_EQ(r.rowsPlace, e.rowsPlace);
         EXPECT_EQ(r.rowsKey, e.rowsKey);
         EXPECT_EQ(r.holdsRestRows, e.holdsRestRows);
         EXPECT_EQ(r.hiddenField, e.hiddenField);
     };
-    for (const ET type : enumValues<ET>()) {
-        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
-        expectReply(type, expected.at(type));
-    }
-    expectReply(std::nullopt, none);
+    expectEverySystem(expected, none, expectReply);
 }
 
 struct AddressCase {
@@ -201,9 +204,8 @@ TEST(BackendProfile, RecordAddressesOfEverySystem)
         {ET::modulePath, none},
         {ET::demo, none},
     };
-    const auto expectAddress = [](std::optional<ET> type, const AddressCase& e) {
-        SCOPED_TRACE(type ? std::string(toValue(*type)) : "no type");
-        const AddressRules& a = backendProfileOf(type).address;
+    const auto expectAddress = [](const BackendProfile& profile, const AddressCase& e) {
+        const AddressRules& a = profile.address;
         EXPECT_EQ(a.takesAlternateHost, e.takesAlternateHost);
         EXPECT_EQ(a.moduleUrl, e.moduleUrl);
         EXPECT_EQ(a.pathPrefix, e.pathPrefix);
@@ -215,11 +217,7 @@ TEST(BackendProfile, RecordAddressesOfEverySystem)
         EXPECT_EQ(a.childRead, e.childRead);
         EXPECT_EQ(a.deleteAddress, e.deleteAddress);
     };
-    for (const ET type : enumValues<ET>()) {
-        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
-        expectAddress(type, expected.at(type));
-    }
-    expectAddress(std::nullopt, none);
+    expectEverySystem(expected, none, expectAddress);
 }
 
 TEST(BackendProfile, RecordReadsOfEverySystem)
@@ -256,18 +254,57 @@ TEST(BackendProfile, RecordReadsOfEverySystem)
         {ET::modulePath, none},
         {ET::demo, none},
     };
-    const auto expectRecords = [](std::optional<ET> type, const RecordCase& e) {
-        SCOPED_TRACE(type ? std::string(toValue(*type)) : "no type");
-        const RecordRules& r = backendProfileOf(type).records;
+    const auto expectRecords = [](const BackendProfile& profile, const RecordCase& e) {
+        const RecordRules& r = profile.records;
         EXPECT_EQ(r.restRecords, e.restRecords);
         EXPECT_EQ(r.read, e.read);
         EXPECT_EQ(r.cachedEvents, e.cachedEvents);
     };
-    for (const ET type : enumValues<ET>()) {
-        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
-        expectRecords(type, expected.at(type));
-    }
-    expectRecords(std::nullopt, none);
+    expectEverySystem(expected, none, expectRecords);
+}
+
+TEST(BackendProfile, DefinitionProbeOfEverySystem)
+{
+    struct ProbeCase {
+        std::string operation;
+        ET login;
+        std::string missingLogin;
+        bool byInstanceCode;
+        std::string pathSuffix;
+        ProbeRecord record;
+        bool savesInMenuPaths;
+        bool cachedNeedsElementNames;
+        bool localByName;
+    };
+    const ProbeCase cloud{"getEntityDetailsForCloud", ET::oracleCloud, "no active Oracle Cloud login", false, "",
+                          ProbeRecord::firstItem, false, false, true};
+    const ProbeCase sap{"getEntityDetailsForSAPCloud", ET::sapHanaCloud, "no active SAP HANA cloud login", false, "",
+                        ProbeRecord::firstODataResult, false, false, false};
+    const ProbeCase similar{"getEntityDetailsForOracleCloudSimilar", ET::oracleCloudSimilar,
+                            "no active instance for the entity", true, "/entity", ProbeRecord::firstItem,
+                            true, true, false};
+    const std::map<ET, ProbeCase> expected = {
+        {ET::oracleCloud, cloud},  {ET::oracleEBS, cloud},      {ET::oracleCloudSimilar, similar},
+        {ET::sapHana, sap},        {ET::sapHanaCloud, sap},     {ET::sapHanaCloudSimilar, sap},
+        {ET::msDynamics, cloud},   {ET::msDynamicsBusiness, cloud}, {ET::serviceNow, cloud},
+        {ET::salesForce, cloud},   {ET::quickBooks, cloud},     {ET::local, cloud},
+        {ET::qorREST, cloud},      {ET::externalREST, cloud},   {ET::webLocal, cloud},
+        {ET::Others, cloud},       {ET::chart, cloud},          {ET::scan, cloud},
+        {ET::modulePath, cloud},   {ET::demo, cloud},
+    };
+    const auto expectProbe = [](const BackendProfile& profile, const ProbeCase& e) {
+        const DefinitionProbe& p = profile.probe;
+        EXPECT_EQ(p.operation, e.operation);
+        EXPECT_EQ(p.login, e.login);
+        EXPECT_EQ(p.missingLogin, e.missingLogin);
+        EXPECT_EQ(p.byInstanceCode, e.byInstanceCode);
+        EXPECT_EQ(p.pathSuffix, e.pathSuffix);
+        EXPECT_EQ(p.record, e.record);
+        EXPECT_EQ(p.savesInMenuPaths, e.savesInMenuPaths);
+        EXPECT_EQ(p.cachedNeedsElementNames, e.cachedNeedsElementNames);
+        EXPECT_EQ(p.localByName, e.localByName);
+    };
+    expectEverySystem(expected, cloud, expectProbe);
 }
 
 }  // namespace
