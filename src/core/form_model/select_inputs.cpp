@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -99,7 +100,7 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const AppInsta
     const std::string lower = toLowerText(*field.lovHrefPath);
     if (lower.empty() || lower == "null")
         return std::nullopt;
-    if (entityDefinition.entityType == EntityType::local)
+    if (backendProfileOf(entityDefinition.entityType).address.localTable)
         return field.lovHrefPath;
     return CommonUtils::getLovSearchUrl(appInstance, &entityDefinition, *field.lovHrefPath);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/backend_profile.h"
 #include "definition/entity_definition_service.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
@@ -36,7 +37,8 @@ std::optional<MenuPath> firstMenuPath(std::string_view sql, const Json& key)
 void useLocalTableForm(MenuPath& menuPath)
 {
     EntityDefinition& definition = *menuPath.entityDefinition;
-    if (definition.entityType != EntityType::local || (definition.formFields && !definition.formFields->empty()))
+    if (!backendProfileOf(definition.entityType).address.localTable ||
+        (definition.formFields && !definition.formFields->empty()))
         return;
     EntityDefinitionService service(definition.entityPath, definition.entityModule, EntityType::local,
                                     menuPath.entityDefinition);
