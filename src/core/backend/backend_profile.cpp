@@ -134,7 +134,8 @@ constexpr SearchRules odataSearch(SearchDialect dialect)
 constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& address, RecordRead read,
                                 const DefinitionProbe& probe)
 {
-    return {.search = oracleSearch(dialect),
+    return {.family = SystemFamily::oracle,
+            .search = oracleSearch(dialect),
             .paging = kOraclePaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::oracleQuery,
@@ -144,10 +145,11 @@ constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& addre
             .probe = probe};
 }
 
-constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply, const AddressRules& address,
-                               RecordRead read, const DefinitionProbe& probe)
+constexpr BackendProfile odata(SystemFamily family, SearchDialect dialect, const ReplyRules& reply,
+                               const AddressRules& address, RecordRead read, const DefinitionProbe& probe)
 {
-    return {.search = odataSearch(dialect),
+    return {.family = family,
+            .search = odataSearch(dialect),
             .paging = kODataPaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::filterParameter,
@@ -167,19 +169,22 @@ constexpr BackendProfile kOracleCloudSimilar = oracle(
     SearchDialect::oracleSimilar,
     oracleAddress(ModuleUrl::none, PathPrefix::definitionOrApplication, ChildRead::similarRecord),
     RecordRead::byUrl, kSimilarProbe);
-constexpr BackendProfile kSapHanaCloud = odata(SearchDialect::sapCloud, kSapReply,
-                                             sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs), RecordRead::odata, kSapProbe);
+constexpr BackendProfile kSapHanaCloud =
+    odata(SystemFamily::sap, SearchDialect::sapCloud, kSapReply,
+          sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs), RecordRead::odata, kSapProbe);
 // The on-premise and similar SAP systems are searched through the ERP's pages.
-constexpr BackendProfile kSapHanaSimilar = odata(SearchDialect::erp, kSapReply,
-                                               sapAddress(ModuleUrl::none, PathPrefix::none), RecordRead::odata, kSapProbe);
+constexpr BackendProfile kSapHanaSimilar = odata(SystemFamily::sap, SearchDialect::erp, kSapReply,
+                                                 sapAddress(ModuleUrl::none, PathPrefix::none), RecordRead::odata,
+                                                 kSapProbe);
 constexpr BackendProfile kDynamicsFinance =
-    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::dataFolder),
-          RecordRead::dynamics, kCloudProbe);
+    odata(SystemFamily::dynamics, SearchDialect::dynamics, rowsUnder("value"),
+          dynamicsAddress(PathPrefix::dataFolder), RecordRead::dynamics, kCloudProbe);
 constexpr BackendProfile kBusinessCentral =
-    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none),
+    odata(SystemFamily::dynamics, SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none),
           RecordRead::dynamics, kCloudProbe);
 
 constexpr BackendProfile kServiceNow{
+    .family = SystemFamily::other,
     .search = {.dialect = SearchDialect::serviceNow,
                .filterText = FilterText::serviceNow,
                .filterKey = "sysparm_query",
@@ -208,6 +213,7 @@ constexpr BackendProfile kServiceNow{
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT.
 constexpr BackendProfile kSalesForce{
+    .family = SystemFamily::other,
     .search = {.dialect = SearchDialect::salesForce,
                .filterText = FilterText::queryLanguage,
                .filterKey = "q",
@@ -240,6 +246,7 @@ constexpr BackendProfile kSalesForce{
 // QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
 // on every page.
 constexpr BackendProfile kQuickBooks{
+    .family = SystemFamily::other,
     .search = {.dialect = SearchDialect::quickBooks,
                .filterText = FilterText::queryLanguage,
                .filterKey = "query",
@@ -270,7 +277,8 @@ constexpr BackendProfile kQuickBooks{
     .records = restRecords(RecordRead::onInstance, CachedEvents::reads),
     .probe = kCloudProbe};
 
-constexpr BackendProfile kErp{.search = oracleSearch(SearchDialect::erp),
+constexpr BackendProfile kErp{.family = SystemFamily::other,
+                              .search = oracleSearch(SearchDialect::erp),
                               .paging = kPlainPaging,
                               .queryLanguage = kNoQueryLanguage,
                               .lovPaging = LovPaging::oracleQuery,
@@ -280,7 +288,8 @@ constexpr BackendProfile kErp{.search = oracleSearch(SearchDialect::erp),
                               .probe = kCloudProbe};
 constexpr BackendProfile kExternalRest = kErp;
 // A local entity's rows are the reply itself.
-constexpr BackendProfile kLocal{.search = kErp.search,
+constexpr BackendProfile kLocal{.family = SystemFamily::other,
+                                .search = kErp.search,
                                 .paging = kErp.paging,
                                 .queryLanguage = kNoQueryLanguage,
                                 .lovPaging = kErp.lovPaging,

@@ -4,6 +4,7 @@
 
 #include "backend/backend_profile.h"
 #include "state/global_states.h"
+#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -34,11 +35,6 @@ std::optional<Json> listedOrEmpty(const std::string& name)
     if (isListedLovField(name))
         return cached(name);
     return Json::object();
-}
-
-bool isOracleKind(std::optional<EntityType> type)
-{
-    return type == EntityType::oracleCloud || type == EntityType::oracleEBS || type == EntityType::oracleCloudSimilar;
 }
 
 template <std::size_t N>
