@@ -5,7 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${PLEXAR_BUILD_TYPE:-RelWithDebInfo}"
+# CI's clean build keeps line tables only: about a quarter less compile time, backtraces
+# with files and lines all the same.
+line_tables_only=OFF
+if [ "${CI:-}" = true ]; then
+  line_tables_only=ON
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${PLEXAR_BUILD_TYPE:-RelWithDebInfo}" \
+  -DPLEXAR_LINE_TABLES_ONLY="$line_tables_only"
 targets=()
 for target in "$@"; do
   targets+=(--target "$target")

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/local_entity_definitions.h"
@@ -180,45 +181,28 @@ Result<std::shared_ptr<EntityDefinition>> EntityDefinitionRepository::getEntityD
     return _entityDefinition;
 }
 
-DiscoveredDefinition EntityDefinitionRepository::getEntityDetailsForCloud()
+DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
 {
-    constexpr std::string_view operation = "getEntityDetailsForCloud";
+    const DefinitionProbe& probe = backendProfileOf(_entityDefinition->entityType).probe;
+    const bool onInstance = !probe.pathSuffix.empty();
+    const std::string probePath = _entityDefinition->entityPath.value_or("") + std::string(probe.pathSuffix);
     pointPageAtEntity();
-    const auto instance = GlobalStates::getAppInstance(EntityType::oracleCloud);
-    if (!instance)
-        return outcome(operation, _entityDefinition, Error{"no active Oracle Cloud login"});
-    const auto answer = RestService::init(*instance)->get(GlobalStates::getFullUrlForEntity(*_entityDefinition));
-    return outcome(operation, _entityDefinition, readProbeReply(*this, answer, firstItem));
-}
-
-DiscoveredDefinition EntityDefinitionRepository::getEntityDetailsForSAPCloud()
-{
-    constexpr std::string_view operation = "getEntityDetailsForSAPCloud";
-    pointPageAtEntity();
-    const auto instance = GlobalStates::getAppInstance(EntityType::sapHanaCloud);
-    if (!instance)
-        return outcome(operation, _entityDefinition, Error{"no active SAP HANA cloud login"});
-    const auto answer = RestService::init(*instance)->get(GlobalStates::getFullUrlForEntity(*_entityDefinition));
-    return outcome(operation, _entityDefinition, readProbeReply(*this, answer, firstSapResult));
-}
-
-DiscoveredDefinition EntityDefinitionRepository::getEntityDetailsForOracleCloudSimilar()
-{
-    constexpr std::string_view operation = "getEntityDetailsForOracleCloudSimilar";
-    const std::string probePath = _entityDefinition->entityPath.value_or("") + "/entity";
-    pointPageAtEntity();
-    GlobalStates::page.pageUrl = probePath;
+    if (onInstance)
+        GlobalStates::page.pageUrl = probePath;
     const auto& code = _entityDefinition->entityInstanceCode;
     const auto instance = GlobalStates::getAppInstance(
-        EntityType::oracleCloudSimilar, code ? std::optional<std::string_view>(*code) : std::nullopt);
-    if (!instance || !instance->type)
-        return outcome(operation, _entityDefinition, Error{"no active instance for the entity"});
-    const auto answer =
-        RestService::init(*instance)->get(GlobalStates::findEntityDefinitionURL(*_entityDefinition, probePath));
-    const auto status = readProbeReply(*this, answer, firstItem);
-    if (status && *status == 200)
+        probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
+    // An instance found by its code must also say what it is.
+    if (!instance || (probe.byInstanceCode && !instance->type))
+        return outcome(probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
+    const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(*_entityDefinition, probePath)
+                                : GlobalStates::getFullUrlForEntity(*_entityDefinition);
+    const auto answer = RestService::init(*instance)->get(url);
+    const auto status =
+        readProbeReply(*this, answer, probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
+    if (probe.savesInMenuPaths && status && *status == 200)
         saveInMenuPaths();
-    return outcome(operation, _entityDefinition, status);
+    return outcome(probe.operation, _entityDefinition, status);
 }
 
 void EntityDefinitionRepository::saveInMenuPaths()

@@ -42,14 +42,13 @@ public:
     // the form fields of the administration form where the table has one. Fails only
     // for an entity path whose table cannot be described (related actions).
     Result<std::shared_ptr<EntityDefinition>> getEntityDetailsForLocalEntity();
-    // Through the Oracle Cloud login, for every type without a discovery of its own.
-    DiscoveredDefinition getEntityDetailsForCloud();
-    // Through the SAP HANA cloud login: the first of "d"."results", else "d" itself.
-    DiscoveredDefinition getEntityDetailsForSAPCloud();
-    // Through the active instance of the definition's instance code, probing
-    // "<entity path>/entity". A record found there is also saved as the definition of
-    // the menu paths whose path_url is the entity path.
-    DiscoveredDefinition getEntityDetailsForOracleCloudSimilar();
+    // Learns the element names from one record, as the profile of the definition's
+    // system says (backend/backend_profile.h): through the Oracle Cloud login for every
+    // system without a probe of its own; through the SAP HANA cloud login, reading the
+    // first of "d"."results", else "d" itself; or through the active instance of the
+    // definition's instance code, probing "<entity path>/entity", where a record found is
+    // also saved as the definition of the menu paths whose path_url is the entity path.
+    DiscoveredDefinition probeEntityDetails();
 
     // The administration form of a local table; none for a table without one.
     static Result<SharedList<MenuFormField>> getEntityDefinitionFormFields(std::string_view tableName);

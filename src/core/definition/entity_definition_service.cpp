@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "backend/backend_profile.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/log.h"
 #include "util/text_basics.h"
 
@@ -68,26 +68,16 @@ std::shared_ptr<EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Di
 
 Result<std::shared_ptr<EntityDefinition>> EntityDefinitionService::getEntityDefinition()
 {
-    const auto type = _entityDefinition->entityType;
-    if (type == EntityType::local)
+    const BackendProfile& profile = backendProfileOf(_entityDefinition->entityType);
+    if (profile.address.localTable)
         return resolveLocal();
-    if (isSapKind(type)) {
-        _entityDefinition =
-            cachedOrDiscovered([&] { return _entityDefinitionRepository.getEntityDetailsForSAPCloud(); }, anyDefinition);
-        return _entityDefinition;
-    }
-    if (type == EntityType::oracleCloudSimilar) {
-        _entityDefinition =
-            cachedOrDiscovered([&] { return _entityDefinitionRepository.getEntityDetailsForOracleCloudSimilar(); },
-                               hasElementNames);
-        return _entityDefinition;
-    }
-    if (isNamed(_entityDefinition->entityInstanceCode, "LOCAL") || isNamed(_entityModule, "LOCAL_ADMIN")) {
+    if (profile.probe.localByName &&
+        (isNamed(_entityDefinition->entityInstanceCode, "LOCAL") || isNamed(_entityModule, "LOCAL_ADMIN"))) {
         _entityDefinition->entityType = EntityType::local;
         return resolveLocal();
     }
-    _entityDefinition =
-        cachedOrDiscovered([&] { return _entityDefinitionRepository.getEntityDetailsForCloud(); }, anyDefinition);
+    const auto usable = profile.probe.cachedNeedsElementNames ? hasElementNames : anyDefinition;
+    _entityDefinition = cachedOrDiscovered([&] { return _entityDefinitionRepository.probeEntityDetails(); }, usable);
     return _entityDefinition;
 }
 

@@ -2,6 +2,7 @@
 // menu path lookups and the document names.
 #include "form/child_forms.h"
 
+#include "backend/backend_profile.h"
 #include "form/child_forms_steps.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
@@ -234,7 +235,7 @@ void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<
     const EntityType type = *document.entityDefinition->entityType;
     if (isSapKind(type))
         setCloudFormTabTitlesForSAP(document);
-    else if (type == EntityType::local)
+    else if (backendProfileOf(type).address.localTable)
         setCloudFormTabTitlesForLocal(document);
     else if (isOracleKind(type))
         setCloudFormTabTitlesForOracle(document);

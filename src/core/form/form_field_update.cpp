@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/backend_profile.h"
 #include "state/global_states.h"
 #include "util/value_text.h"
 
@@ -35,7 +36,7 @@ void FormFieldUpdate::updateOnChangedData(const std::string& fieldName, const Js
     if (!document.changedData)
         document.changedData = std::make_shared<Json>(Json::object());
     Json& changes = *document.changedData;
-    if (document.entityDefinition && document.entityDefinition->entityType == EntityType::local)
+    if (document.entityDefinition && backendProfileOf(document.entityDefinition->entityType).address.localTable)
         changes[fieldName] = value;
 
     // Form and row entries are created when missing and never replaced; the row key is

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/backend_profile.h"
 #include "form/form_output_actions.h"
 #include "form/java_script_validation.h"
 #include "state/global_states.h"
@@ -25,48 +26,34 @@ bool isEvent(const std::optional<FormHeaderEvent>& event, std::initializer_list<
 bool servedFromCache(std::optional<EntityType> type, std::optional<FormHeaderEvent> event)
 {
     using enum FormHeaderEvent;
-    if (!type)
-        return event.has_value();
-    switch (*type) {
-    case EntityType::oracleCloudSimilar:
-    case EntityType::oracleCloud:
-    case EntityType::oracleEBS:
-    case EntityType::salesForce:
-    case EntityType::quickBooks:
+    switch (backendProfileOf(type).records.cachedEvents) {
+    case CachedEvents::reads:
         return isEvent(event, {get, read});
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
-    case EntityType::serviceNow:
-    case EntityType::sapHana:
-    case EntityType::sapHanaCloud:
-    case EntityType::sapHanaCloudSimilar:
+    case CachedEvents::readsAndCopies:
         return isEvent(event, {get, read, copy, copyToNew});
-    default:
-        return event.has_value();
+    case CachedEvents::any:
+        break;
     }
+    return event.has_value();
 }
 
 FormHeaderPtr readByType(FormHeaderRepository& repository, EntityType type, const std::optional<AppInstance>& instance)
 {
-    switch (type) {
-    case EntityType::oracleCloud:
-    case EntityType::oracleEBS:
+    switch (backendProfileOf(type).records.read) {
+    case RecordRead::oracleCloud:
         return repository.fetchOracleCloudEntityDetails();
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
+    case RecordRead::dynamics:
         return repository.fetchD365EntityDetails(instance);
-    case EntityType::serviceNow:
+    case RecordRead::serviceNow:
         return repository.fetchServiceNowEntityDetails(instance);
-    case EntityType::salesForce:
-    case EntityType::quickBooks:
+    case RecordRead::onInstance:
         return repository.fetchEntityDetails(instance);
-    case EntityType::sapHana:
-    case EntityType::sapHanaCloud:
-    case EntityType::sapHanaCloudSimilar:
+    case RecordRead::odata:
         return repository.fetchSAPCloudEntityDetails();
-    default:
-        return repository.fetchNonCloudEntityDetails();
+    case RecordRead::byUrl:
+        break;
     }
+    return repository.fetchNonCloudEntityDetails();
 }
 
 // A copy that shares nothing it could change with the source: its own data maps,
@@ -140,24 +127,7 @@ void keepCopiedFields(FormHeader& document)
 
 bool isRestEntityType(std::optional<EntityType> type)
 {
-    if (!type)
-        return false;
-    switch (*type) {
-    case EntityType::sapHana:
-    case EntityType::sapHanaCloud:
-    case EntityType::sapHanaCloudSimilar:
-    case EntityType::oracleCloud:
-    case EntityType::oracleCloudSimilar:
-    case EntityType::oracleEBS:
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
-    case EntityType::serviceNow:
-    case EntityType::salesForce:
-    case EntityType::quickBooks:
-        return true;
-    default:
-        return false;
-    }
+    return backendProfileOf(type).records.restRecords;
 }
 
 FormHeaderService::FormHeaderService() : FormHeaderService(Params{}) {}
@@ -190,7 +160,7 @@ FormHeaderPtr FormHeaderService::loadDocument()
     if (!formHeader)
         throw std::runtime_error("The form has no document to load");
     const auto& definition = formHeader->entityDefinition;
-    const bool local = definition && definition->entityType == EntityType::local;
+    const bool local = definition && backendProfileOf(definition->entityType).address.localTable;
     const bool readForbidden = formHeader->menuPath && formHeader->menuPath->allowGet == 0;
     if (local)
         formHeader = readLocal();
@@ -284,7 +254,7 @@ FormHeaderPtr FormHeaderService::saveDocument()
         throw std::runtime_error("The form has no document to save");
     const auto type = formHeader->entityType();
     FormHeaderPtr saved;
-    if (type == EntityType::local)
+    if (backendProfileOf(type).address.localTable)
         saved = formHeaderRepository->saveLocalEntityDetails();
     else if (isRestEntityType(type))
         saved = formHeaderRepository->saveCloudEntityDetails();

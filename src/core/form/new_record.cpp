@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/backend_profile.h"
 #include "form/child_forms.h"
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
@@ -61,7 +62,7 @@ FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
         throw std::runtime_error("There is no document to prepare as a new record");
     document->formViewMode = FormViewMode::create;
     const auto type = document->entityType();
-    if (type == EntityType::local) {
+    if (backendProfileOf(type).address.localTable) {
         try {
             if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))
                 document = loaded;

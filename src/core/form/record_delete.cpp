@@ -1,5 +1,6 @@
 #include "form/record_delete.h"
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/app_instance.h"
@@ -27,10 +28,8 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
 {
     const EntityDefinition& definition = *document.entityDefinition;
     const std::string host = instance.hostName.value_or("");
-    switch (*definition.entityType) {
-    case EntityType::oracleCloud:
-    case EntityType::oracleEBS:
-    case EntityType::oracleCloudSimilar: {
+    switch (backendProfileOf(definition.entityType).address.deleteAddress) {
+    case DeleteAddress::entityUrl: {
         if (startsWithHttp(document.entityPath))
             return *document.entityPath;
         const auto path = document.entityPath ? document.entityPath : definition.entityPath;
@@ -38,12 +37,11 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
             return *url;
         return Error{"The record has no address to delete"};
     }
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
+    case DeleteAddress::prefixedPath:
         document.fullEntityPath =
             joinUrl({host, CommonUtils::getPathPreFix(&definition, &instance), document.entityPath.value_or("")});
         return *document.fullEntityPath;
-    case EntityType::serviceNow: {
+    case DeleteAddress::sysIdPath: {
         const Json sysId = document.formData && document.formData->is_object()
                                ? document.formData->value("sys_id", Json())
                                : Json();
@@ -53,11 +51,12 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
                                            definition.entityPath.value_or(""), percentEncode(textForm(sysId))});
         return *document.fullEntityPath;
     }
-    default:
-        if (!document.entityPath)
-            return Error{"The record has no address to delete"};
-        return *document.entityPath;
+    case DeleteAddress::recordPath:
+        break;
     }
+    if (!document.entityPath)
+        return Error{"The record has no address to delete"};
+    return *document.entityPath;
 }
 
 void dropFromDocumentCache(const FormHeader& document)
@@ -92,7 +91,7 @@ Result<std::string> RecordDelete::deleteFromSearchResultScreen(FormHeaderService
 Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& service)
 {
     const auto type = service.formHeader ? service.formHeader->entityType() : std::nullopt;
-    if (type == EntityType::local) {
+    if (backendProfileOf(type).address.localTable) {
         const std::optional<bool> deleted = service.formHeaderRepository->deleteLocalEntityDetails();
         if (deleted == true)
             return std::string("true");

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "backend/backend_profile.h"
 #include "form/rest_cloud_support.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
@@ -148,7 +149,7 @@ std::optional<std::string> RestCloud::_getPathLinkForChildData(const EntityDefin
             return _childFormHeader->fullEntityPath;
         if (const auto& path = _childFormHeader->entityPath) {
             const auto type = child ? child->entityType : std::nullopt;
-            if (type == EntityType::salesForce || type == EntityType::local)
+            if (type == EntityType::salesForce || backendProfileOf(type).address.localTable)
                 return path;
             const char* joint = path->find('?') == std::string::npos ? "?" : "&";
             return *path + joint + CommonUtils::getQueryLimit(type) + "=" + std::string(kChildPageSize);

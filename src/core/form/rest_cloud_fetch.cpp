@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "backend/backend_profile.h"
 #include "backend/log_redaction.h"
 #include "backend/request_origin.h"
 #include "form/rest_cloud.h"
@@ -38,8 +39,9 @@ bool oracleLoginOwns(const Uri& url, const std::optional<AppInstance>& instance)
 Json RestCloud::_getFormData(const std::optional<std::string>& link, const EntityDefinition* child)
 {
     const auto type = parentType();
+    const AddressRules& address = backendProfileOf(type).address;
     std::optional<AppInstance> instance = _appInstance;
-    if (type != EntityType::local && !instance)
+    if (!address.localTable && !instance)
         instance = GlobalStates::getAppInstance(child ? child->entityType : std::nullopt);
     // A link the back-end wrote with another name for itself is read on the instance's
     // own host, where the instance's credentials may go.
@@ -49,27 +51,23 @@ Json RestCloud::_getFormData(const std::optional<std::string>& link, const Entit
 
     Json answer;
     try {
-        switch (type.value_or(EntityType::Others)) {
-        case EntityType::sapHana:
-        case EntityType::sapHanaCloud:
-        case EntityType::sapHanaCloudSimilar:
-            answer = _getFormDataForSAP(path);
-            break;
-        case EntityType::oracleCloudSimilar:
-            answer = _getFormDataForOracleCloudSimilar(path, child);
-            break;
-        case EntityType::serviceNow:
-        case EntityType::salesForce:
-        case EntityType::quickBooks:
-        case EntityType::msDynamics:
-        case EntityType::msDynamicsBusiness:
-            answer = _getFormDataForOthers(path, instance, child);
-            break;
-        case EntityType::local:
+        if (address.localTable) {
             answer = _getFormDataForLocal(path);
-            break;
-        default:
-            answer = _getFormDataByUrl(path);
+        } else {
+            switch (address.childRead) {
+            case ChildRead::odataRecord:
+                answer = _getFormDataForSAP(path);
+                break;
+            case ChildRead::similarRecord:
+                answer = _getFormDataForOracleCloudSimilar(path, child);
+                break;
+            case ChildRead::onInstance:
+                answer = _getFormDataForOthers(path, instance, child);
+                break;
+            case ChildRead::byUrl:
+                answer = _getFormDataByUrl(path);
+                break;
+            }
         }
     } catch (const std::exception& e) {
         qorLog(std::string("RestCloud: the child data could not be read: ") + e.what());

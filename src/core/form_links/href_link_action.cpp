@@ -8,15 +8,10 @@
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
 #include "state/global_states.h"
+#include "util/back_end_kinds.h"
 
 namespace plexar {
 namespace {
-
-bool isSap(std::optional<EntityType> type)
-{
-    return type == EntityType::sapHana || type == EntityType::sapHanaCloud ||
-           type == EntityType::sapHanaCloudSimilar;
-}
 
 Json parsedOrDiscarded(const std::string& text)
 {
@@ -196,7 +191,7 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(const HrefLink& r
     if (!instance)
         return Error{instance.error()};
     const std::shared_ptr<RestService> client = RestService::init(*instance);
-    if (isSap(request.formHeader->entityType()))
+    if (isSapKind(request.formHeader->entityType()))
         return sapGet(*client, request.link);
     if (request.linkType == HrefLinkType::action)
         return runAction(*client, request);

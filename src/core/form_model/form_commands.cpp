@@ -1,5 +1,6 @@
 #include "form_model/form_commands.h"
 
+#include "backend/backend_profile.h"
 #include "form/record_delete.h"
 #include "form_model/derived_defaults.h"
 #include "form_model/required_fields.h"
@@ -40,7 +41,7 @@ void FormCommands::saveTheForm()
     if (!document || !document->entityDefinition)
         return;
     const auto type = document->entityType();
-    if (type != EntityType::local) {
+    if (!backendProfileOf(type).address.localTable) {
         if (!_isCloud && !isRestEntityType(type))
             return;
         const auto mode = _screenDocument ? _screenDocument->formViewMode : document->formViewMode;

@@ -1,5 +1,6 @@
 #include "form_model/form_screen_rules.h"
 
+#include "backend/backend_profile.h"
 #include "form_model/form_navigator.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
@@ -65,7 +66,7 @@ bool FormScreenRules::allowEditOnForm(const FormHeader* document, const MenuPath
         return true;
     if (screenMenuPath->allowPost == 1 || screenMenuPath->allowPatch == 1)
         return true;
-    return document->entityType() == EntityType::local;
+    return backendProfileOf(document->entityType()).address.localTable;
 }
 
 std::vector<FormAction> FormScreenRules::menuEntries(bool allowEdit)

@@ -1,5 +1,6 @@
 #include "form_model/form_screen_view.h"
 
+#include "backend/backend_profile.h"
 #include "form_model/form_refresh_cycle.h"
 #include "form_model/form_screen_rules.h"
 #include "form_model/form_tab_documents.h"
@@ -75,7 +76,8 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
         tab.label.pop_back();
     const FormHeader& form = *request.form;
     const auto type = form.entityType();
-    const bool restLike = request.isCloud || type == EntityType::local || CommonUtils::entityHasRestData(type);
+    const bool restLike =
+        request.isCloud || backendProfileOf(type).address.localTable || CommonUtils::entityHasRestData(type);
     if (!listed(title)) {
         tab.text = "No elements found for " + name;
         return tab;

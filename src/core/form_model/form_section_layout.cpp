@@ -7,6 +7,7 @@
 #include "form_model/field_cells.h"
 #include "form_model/select_inputs.h"
 #include "state/global_states.h"
+#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 
@@ -40,9 +41,7 @@ bool isLinkList(const std::string& name, CellKind kind)
 // drawn as link buttons too.
 bool isRecordReference(const std::string& name, const Json& value, std::optional<EntityType> type)
 {
-    const bool sap = type == EntityType::sapHana || type == EntityType::sapHanaCloud ||
-                     type == EntityType::sapHanaCloudSimilar;
-    return (sap && name.starts_with("to_")) || (value.is_object() && type == EntityType::serviceNow);
+    return (isSapKind(type) && name.starts_with("to_")) || (value.is_object() && type == EntityType::serviceNow);
 }
 
 Json linksOf(const Json& value)

@@ -1,5 +1,6 @@
 #include "form_model/line_actions.h"
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/menu_path_integrator.h"
@@ -23,7 +24,7 @@ std::optional<std::string> hrefOf(const Json& link)
 Result<std::string> deleteRecord(const FormHeader& lineDocument, const std::string& href,
                                  const AppInstance* appInstance)
 {
-    if (lineDocument.entityType() == EntityType::local) {
+    if (backendProfileOf(lineDocument.entityType()).address.localTable) {
         if (FormHeaderRepositoryLocal::deleteLocalEntity(lineDocument) != true)
             return Error{"The record could not be deleted."};
         return std::string();

@@ -1,5 +1,7 @@
 #include "form_model/line_permissions.h"
 
+#include "backend/backend_profile.h"
+
 namespace plexar {
 
 bool checkCreateNewEnabled(const FormHeader& formHeader)
@@ -7,7 +9,7 @@ bool checkCreateNewEnabled(const FormHeader& formHeader)
     const auto& definition = formHeader.entityDefinition;
     if (!definition)
         return false;
-    if (definition->entityType == EntityType::local)
+    if (backendProfileOf(definition->entityType).address.localTable)
         return true;
     return !(definition->allowPost == 0 && definition->allowPatch == 0);
 }
@@ -15,7 +17,7 @@ bool checkCreateNewEnabled(const FormHeader& formHeader)
 bool checkDeleteEnabled(const FormHeader& formHeader, const MenuPath* menuPath)
 {
     const auto& definition = formHeader.entityDefinition;
-    if (definition && definition->entityType != EntityType::local)
+    if (definition && !backendProfileOf(definition->entityType).address.localTable)
         return definition->allowDelete != 0;
     if (menuPath)
         return menuPath->allowDelete == 1;

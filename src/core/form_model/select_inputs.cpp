@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "state/global_states.h"
+#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -33,11 +35,6 @@ std::optional<Json> listedOrEmpty(const std::string& name)
     if (isListedLovField(name))
         return cached(name);
     return Json::object();
-}
-
-bool isOracleKind(std::optional<EntityType> type)
-{
-    return type == EntityType::oracleCloud || type == EntityType::oracleEBS || type == EntityType::oracleCloudSimilar;
 }
 
 template <std::size_t N>
@@ -99,7 +96,7 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const AppInsta
     const std::string lower = toLowerText(*field.lovHrefPath);
     if (lower.empty() || lower == "null")
         return std::nullopt;
-    if (entityDefinition.entityType == EntityType::local)
+    if (backendProfileOf(entityDefinition.entityType).address.localTable)
         return field.lovHrefPath;
     return CommonUtils::getLovSearchUrl(appInstance, &entityDefinition, *field.lovHrefPath);
 }

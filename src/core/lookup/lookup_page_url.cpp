@@ -1,6 +1,6 @@
 #include "lookup/lookup_page_url.h"
 
-#include "util/common_utils.h"
+#include "backend/backend_profile.h"
 #include "util/text_replace.h"
 
 namespace plexar {
@@ -11,20 +11,14 @@ bool holdsQuery(const std::string& url)
     return url.find('?') != std::string::npos;
 }
 
-bool isODataType(std::optional<EntityType> type)
-{
-    return type == EntityType::msDynamics || type == EntityType::msDynamicsBusiness || type == EntityType::sapHana
-        || type == EntityType::sapHanaCloud || type == EntityType::sapHanaCloudSimilar;
-}
-
 // The search texts carry their values encoded; their own blanks are encoded here, so
 // that the URL goes out as it is.
-std::string criteriaTextOf(std::optional<EntityType> type, const std::vector<SearchCriteria>& criteria)
+std::string criteriaTextOf(FilterText language, const std::vector<SearchCriteria>& criteria)
 {
     std::string text;
-    if (type == EntityType::serviceNow)
+    if (language == FilterText::serviceNow)
         text = SearchCriteria::findQueryStringSearchCriteriaListForServiceNow(criteria);
-    else if (isODataType(type))
+    else if (language == FilterText::odata)
         text = SearchCriteria::findQueryStringSearchCriteriaListForODATA(criteria);
     else
         text = SearchCriteria::findQueryStringSearchCriteriaListForOracleCloudSimilar(criteria,
@@ -43,36 +37,38 @@ void appendParameters(std::string& url, const std::string& parameters)
 std::string lookupPageUrl(std::optional<EntityType> type, std::string url, const std::vector<SearchCriteria>& criteria,
                           int pageNo)
 {
+    const BackendProfile& profile = backendProfileOf(type);
+    const PagingRules& paging = profile.paging;
     const std::string size = std::to_string(kLookupPageSize);
     const int offset = pageNo * kLookupPageSize;
-    const std::string offsetText = std::to_string(offset);
-    const std::string limit = CommonUtils::getQueryLimit(type);
-    const std::string skip = CommonUtils::getQueryOffset(type);
+    const std::string limit(paging.pageSizeKey);
+    const std::string skip(paging.offsetKey);
     const bool withCriteria = !criteria.empty();
-    if (type == EntityType::serviceNow || isODataType(type)) {
+    switch (profile.lovPaging) {
+    case LovPaging::filterParameter:
         if (withCriteria)
-            url += (type == EntityType::serviceNow ? "?sysparm_query=" : "?$filter=") + criteriaTextOf(type, criteria);
-        appendParameters(url, limit + "=" + size + "&" + skip + "=" + offsetText);
+            url += "?" + std::string(profile.search.filterKey) + "=" +
+                   criteriaTextOf(profile.search.filterText, criteria);
+        appendParameters(url, limit + "=" + size + "&" + skip + "=" + std::to_string(offset));
         return url;
-    }
-    if (type == EntityType::salesForce)
-        return url + (holdsQuery(url) ? "+LIMIT+" : "?LIMIT+") + size + "+OFFSET+" + offsetText;
-    if (type == EntityType::quickBooks) {
-        // QuickBooks counts its positions from 1.
-        return url + (holdsQuery(url) ? "+MAXRESULTS+" : "?MAXRESULTS+") + size + "+STARTPOSITION+"
-             + std::to_string(offset + 1);
+    case LovPaging::queryWords:
+        return url + (holdsQuery(url) ? "+" : "?") + std::string(profile.queryLanguage.pageSizeWord) + "+" + size +
+               "+" + skip + "+" + std::to_string(offset + paging.firstPosition);
+    case LovPaging::oracleQuery:
+        break;
     }
     if (withCriteria)
-        url += (url.find("?q=") != std::string::npos ? "&" : "?q=") + criteriaTextOf(type, criteria);
+        url += (url.find("?q=") != std::string::npos ? "&" : "?q=") +
+               criteriaTextOf(profile.search.filterText, criteria);
     if (url.ends_with(';'))
         url.pop_back();
-    const std::string paging = limit + "=" + size + "&" + skip + "=" + offsetText;
+    const std::string pagingText = limit + "=" + size + "&" + skip + "=" + std::to_string(offset);
     if (!holdsQuery(url))
-        url += "?" + paging;
+        url += "?" + pagingText;
     else if (url.ends_with('?') || url.ends_with('&'))
-        url += paging;
+        url += pagingText;
     else
-        url += "&" + paging;
+        url += "&" + pagingText;
     return url;
 }
 

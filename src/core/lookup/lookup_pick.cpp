@@ -1,5 +1,6 @@
 #include "lookup/lookup_pick.h"
 
+#include "backend/backend_profile.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::optional<AppInstance> instanceFor(const FieldDescription& description, EntityType type)
 {
-    if (type == EntityType::local)
+    if (backendProfileOf(type).address.localTable)
         return std::nullopt;
     if (description.appInstance)
         return description.appInstance;

@@ -1,5 +1,6 @@
 #include "lookup/lookup_search.h"
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "lookup/local_lookup_rows.h"
 #include "lookup/lookup_display.h"
@@ -141,7 +142,7 @@ LookupPage LookupSearch::page(int pageNo)
 
 Json LookupSearch::fetchRows(int pageNo, std::string& url) const
 {
-    if (_entityType == EntityType::local)
+    if (backendProfileOf(_entityType).address.localTable)
         return localRows();
     return backEndRows(pageNo, url);
 }

@@ -1,5 +1,6 @@
 #include "lookup/lookup_value_view.h"
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_display.h"
@@ -31,8 +32,9 @@ std::optional<std::string> fetchLookupValueText(const FieldDescription& descript
         return std::nullopt;
     const EntityType type = description.entityType.value_or(EntityType::oracleCloud);
     const std::string path =
-        type == EntityType::local ? *lovHrefPath
-                                  : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
+        backendProfileOf(type).address.localTable
+            ? *lovHrefPath
+            : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
     const auto instance = description.appInstance ? description.appInstance : GlobalStates::getAppInstance(type);
     if (!instance)
         return std::nullopt;

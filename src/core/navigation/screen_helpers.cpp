@@ -2,17 +2,14 @@
 
 #include <vector>
 
+#include "backend/backend_profile.h"
 #include "definition/entity_definition_service.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/back_end_kinds.h"
 
 namespace plexar {
 namespace {
-
-bool isSapType(std::optional<EntityType> type)
-{
-    return type == EntityType::sapHana || type == EntityType::sapHanaCloud || type == EntityType::sapHanaCloudSimilar;
-}
 
 // The last "/"-separated segment, less the first "A " in it.
 std::string sapTitleSource(const std::string& source)
@@ -36,7 +33,8 @@ std::optional<MenuPath> firstMenuPath(std::string_view sql, const Json& key)
 void useLocalTableForm(MenuPath& menuPath)
 {
     EntityDefinition& definition = *menuPath.entityDefinition;
-    if (definition.entityType != EntityType::local || (definition.formFields && !definition.formFields->empty()))
+    if (!backendProfileOf(definition.entityType).address.localTable ||
+        (definition.formFields && !definition.formFields->empty()))
         return;
     EntityDefinitionService service(definition.entityPath, definition.entityModule, EntityType::local,
                                     menuPath.entityDefinition);
@@ -52,7 +50,7 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
 {
     std::optional<std::string> source = entityDefinition.entityName ? entityDefinition.entityName
                                                                      : entityDefinition.entityPath;
-    if (source && isSapType(entityDefinition.entityType) && source->find('/') != std::string::npos)
+    if (source && isSapKind(entityDefinition.entityType) && source->find('/') != std::string::npos)
         source = sapTitleSource(*source);
     return GlobalStates::getCapitalWords(source);
 }

@@ -1,5 +1,6 @@
 #include "output/document_output_actions.h"
 
+#include "backend/backend_profile.h"
 #include "form/form_header_service.h"
 #include "output/export_csv.h"
 #include "output/print_file.h"
@@ -27,7 +28,7 @@ std::optional<std::string> notPrinted(const FormHeaderService& service, const ch
                                       const char* otherAnswer)
 {
     const auto type = typeOf(service);
-    if (type == EntityType::local)
+    if (backendProfileOf(type).address.localTable)
         return localAnswer;
     if (!isRestEntityType(type))
         return otherAnswer;

@@ -1,5 +1,6 @@
 #include "output/report_service.h"
 
+#include "backend/backend_profile.h"
 #include "output/all_rows_search.h"
 #include "output/report_line.h"
 #include "output/report_row_groups.h"
@@ -155,7 +156,7 @@ std::optional<MenuAndSearchResult> ReportService::menuPathTab(const std::string&
 std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& menuPath) const
 {
     const auto& definition = menuPath.entityDefinition;
-    const bool local = definition && definition->entityType == EntityType::local;
+    const bool local = definition && backendProfileOf(definition->entityType).address.localTable;
     std::optional<AppInstance> instance;
     if (definition && !local) {
         SearchResult probe(0, std::nullopt);

@@ -1,5 +1,6 @@
 #include "search/result_row_link.h"
 
+#include "backend/backend_profile.h"
 #include "form/form_header_service.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -10,16 +11,6 @@ namespace plexar {
 namespace {
 
 constexpr std::string_view kSalesforceDataPath = "/services/data";
-
-bool isOracle(EntityType type)
-{
-    return type == EntityType::oracleCloud || type == EntityType::oracleEBS || type == EntityType::oracleCloudSimilar;
-}
-
-bool isSap(EntityType type)
-{
-    return type == EntityType::sapHana || type == EntityType::sapHanaCloud || type == EntityType::sapHanaCloudSimilar;
-}
 
 bool has(const Json& row, const char* key)
 {
@@ -73,41 +64,39 @@ std::string quickBooksLink(EntityDefinition& definition, const Json& row, const 
 
 bool opensRowsByLink(std::optional<EntityType> type)
 {
-    return isRestEntityType(type) || type == EntityType::local;
+    return backendProfileOf(type).address.opensRowsByLink;
 }
 
 bool rowNeedsLink(std::optional<EntityType> type)
 {
-    return opensRowsByLink(type) && type != EntityType::local;
+    return backendProfileOf(type).address.rowLink != RowLink::none;
 }
 
 std::string recordLinkOfRow(EntityDefinition& definition, const Json& row, const std::optional<AppInstance>& instance)
 {
     if (!definition.entityType || !row.is_object())
         return {};
-    const EntityType type = *definition.entityType;
-    if (isOracle(type)) {
+    switch (backendProfileOf(definition.entityType).address.rowLink) {
+    case RowLink::linkHref:
         if (has(row, "link"))
             return firstHref(row["link"]);
         if (has(row, "links") && row["links"].is_array() && !row["links"].empty())
             return firstHref(row["links"]);
         return has(row, "href") ? textAt(row, "href") : std::string();
-    }
-    if (isSap(type))
+    case RowLink::metadataUri:
         return has(row, "__metadata") ? textAt(row["__metadata"], "uri") : std::string();
-    switch (type) {
-    case EntityType::salesForce:
+    case RowLink::attributesUrl:
         return has(row, "attributes") ? salesforceHost(instance) + textAt(row["attributes"], "url") : std::string();
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
+    case RowLink::entityKeys:
         return CommonUtils::getLinkForDynamics(definition, row).value_or("");
-    case EntityType::serviceNow:
+    case RowLink::sysId:
         return serviceNowLink(definition, row, instance);
-    case EntityType::quickBooks:
+    case RowLink::idPath:
         return quickBooksLink(definition, row, instance);
-    default:
-        return {};
+    case RowLink::none:
+        break;
     }
+    return {};
 }
 
 }  // namespace plexar

@@ -1,5 +1,6 @@
 #include "search/result_row_menu.h"
 
+#include "backend/backend_profile.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -7,7 +8,7 @@ namespace {
 
 bool allows(const MenuPath* menuPath, const std::optional<std::int64_t>& flag, const EntityDefinition& definition)
 {
-    return menuPath ? flag == 1 : definition.entityType == EntityType::local;
+    return menuPath ? flag == 1 : backendProfileOf(definition.entityType).address.localTable;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "search/saved_search_integrator.h"
 
+#include "backend/backend_profile.h"
 #include "backend/request_origin.h"
 #include "search/search_paging.h"
 #include "search/search_reply.h"
@@ -54,7 +55,7 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSea
         return Error{std::string(kSavedSearchPathGone)};
     const SavedSearchResult& saved = loaded.savedSearch;
     const std::int64_t limit = pageSizeOf(saved.queryLimit);
-    if (loaded.entityDefinition->entityType == EntityType::local) {
+    if (backendProfileOf(loaded.entityDefinition->entityType).address.localTable) {
         auto service = std::make_shared<SearchResultService>(std::string(), limit, 0);
         service->getLocalSearchResult(loaded.entityDefinition, limit, 0);
         return service;

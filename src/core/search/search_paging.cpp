@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "util/common_utils.h"
+#include "backend/backend_profile.h"
 
 namespace plexar {
 namespace {
@@ -15,11 +15,11 @@ struct PagingKey {
 
 PagingKey pagingKeyOf(std::optional<EntityType> type)
 {
-    if (type == EntityType::salesForce)
-        return {"+OFFSET+", 0};
-    if (type == EntityType::quickBooks)
-        return {"+STARTPOSITION+", 1};
-    return {"&" + CommonUtils::getQueryOffset(type) + "=", 0};
+    const PagingRules& paging = backendProfileOf(type).paging;
+    const std::string key(paging.offsetKey);
+    if (paging.inQueryText)
+        return {"+" + key + "+", paging.firstPosition};
+    return {"&" + key + "=", paging.firstPosition};
 }
 
 // The most digits an offset in a URL is read with.

@@ -1,7 +1,7 @@
 #include "search/search_query_urls.h"
 
+#include "backend/backend_profile.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
@@ -78,7 +78,7 @@ Result<FirstPage> oracleSimilar(const SearchQueryInputs& in)
     return oracleFirstPage(in, *url + "?" + getQueryStringForQorvaneREST(d));
 }
 
-Result<FirstPage> odata(const SearchQueryInputs& in, std::optional<EntityType> containsType, bool withInstance)
+Result<FirstPage> odata(const SearchQueryInputs& in, bool withInstance)
 {
     if (withInstance)
         if (const auto instance = requiredInstance(in); !instance)
@@ -86,7 +86,9 @@ Result<FirstPage> odata(const SearchQueryInputs& in, std::optional<EntityType> c
     auto base = searchUrlOf(in);
     if (!base)
         return Error{base.error()};
-    const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForODATA(in.criteria, containsType), 2);
+    const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForODATA(
+                                  in.criteria, in.entityDefinition.entityType),
+                              2);
     std::string full = *base + (text ? "$filter=" + *text + "&" : "") + "$top=" + limitText(in);
     return FirstPage{*base, std::move(full), 0, withInstance};
 }
@@ -103,23 +105,20 @@ Result<FirstPage> serviceNow(const SearchQueryInputs& in)
     return FirstPage{*base, std::move(full)};
 }
 
-// Salesforce writes its quotes escaped and limits with LIMIT. QuickBooks keeps them and
-// knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION (from 1) on every page.
-Result<FirstPage> queryLanguage(const SearchQueryInputs& in, bool salesForce)
+Result<FirstPage> queryLanguage(const SearchQueryInputs& in, const QueryLanguageRules& language)
 {
     const auto instance = requiredInstance(in);
     auto base = instance ? searchUrlOf(in) : Result<std::string>(Error{instance.error()});
     if (!base)
         return Error{base.error()};
     std::string criteria = SearchCriteria::findQueryStringSearchCriteriaList(in.criteria, SearchCriteria::kUrlWildcard);
-    if (salesForce)
+    if (language.escapesQuotes)
         replaceAll(criteria, "'", "%27");
     const auto text = present(std::move(criteria), 3);
-    const std::string path = in.entityDefinition.entityPath.value_or("");
-    std::string full = *base + (salesForce ? "q=SELECT+FIELDS(ALL)+from+" : "query=SELECT+*+from+") + path;
+    std::string full = *base + std::string(language.select) + in.entityDefinition.entityPath.value_or("");
     if (text)
         full += "+where" + *text;
-    full += salesForce ? "+limit " + limitText(in) : "+MAXRESULTS+" + limitText(in) + "+STARTPOSITION+1";
+    full += std::string(language.firstPageSize) + limitText(in) + std::string(language.firstPageTail);
     return FirstPage{*base, std::move(full)};
 }
 
@@ -161,33 +160,30 @@ std::string getQueryStringForQorvaneREST(const EntityDefinition& entityDefinitio
 
 bool firstPageCollectsCriteria(std::optional<EntityType> entityType)
 {
-    return isOracleKind(entityType) || isDynamicsKind(entityType) || entityType == EntityType::sapHanaCloud ||
-           entityType == EntityType::serviceNow || entityType == EntityType::salesForce ||
-           entityType == EntityType::quickBooks;
+    return backendProfileOf(entityType).search.dialect != SearchDialect::erp;
 }
 
 Result<FirstPage> firstPageOf(const SearchQueryInputs& in)
 {
-    switch (in.entityDefinition.entityType.value_or(EntityType::Others)) {
-    case EntityType::oracleCloud:
-    case EntityType::oracleEBS:
+    const BackendProfile& profile = backendProfileOf(in.entityDefinition.entityType);
+    switch (profile.search.dialect) {
+    case SearchDialect::oracleCloud:
         return oracleCloud(in);
-    case EntityType::oracleCloudSimilar:
+    case SearchDialect::oracleSimilar:
         return oracleSimilar(in);
-    case EntityType::sapHanaCloud:
-        return odata(in, EntityType::sapHanaCloud, false);
-    case EntityType::serviceNow:
+    case SearchDialect::sapCloud:
+        return odata(in, false);
+    case SearchDialect::dynamics:
+        return odata(in, true);
+    case SearchDialect::serviceNow:
         return serviceNow(in);
-    case EntityType::salesForce:
-        return queryLanguage(in, true);
-    case EntityType::quickBooks:
-        return queryLanguage(in, false);
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
-        return odata(in, EntityType::msDynamicsBusiness, true);
-    default:
-        return erp(in);
+    case SearchDialect::salesForce:
+    case SearchDialect::quickBooks:
+        return queryLanguage(in, profile.queryLanguage);
+    case SearchDialect::erp:
+        break;
     }
+    return erp(in);
 }
 
 }  // namespace plexar

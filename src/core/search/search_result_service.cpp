@@ -1,5 +1,6 @@
 #include "search/search_result_service.h"
 
+#include "backend/backend_profile.h"
 #include "search/search_paging.h"
 #include "search/search_query_urls.h"
 #include "state/global_states.h"
@@ -69,23 +70,24 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
 std::shared_ptr<SearchResult> SearchResultService::fetch()
 {
     SearchResultRepository& repository = searchResultRepository;
-    switch (searchResult->entityDefinition->entityType.value_or(EntityType::Others)) {
-    case EntityType::sapHanaCloud:
+    switch (backendProfileOf(searchResult->entityDefinition->entityType).search.dialect) {
+    case SearchDialect::sapCloud:
         return repository.findSAPCloudSearchResults();
-    case EntityType::oracleCloudSimilar:
+    case SearchDialect::oracleSimilar:
         return repository.findNonCloudSearchResultsSimilarToOracle();
-    case EntityType::serviceNow:
+    case SearchDialect::serviceNow:
         return repository.findServiceNowSearchResults(appInstance);
-    case EntityType::salesForce:
+    case SearchDialect::salesForce:
         return repository.findSalesForceSearchResults(appInstance);
-    case EntityType::quickBooks:
+    case SearchDialect::quickBooks:
         return repository.findSearchResults(appInstance);
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
+    case SearchDialect::dynamics:
         return repository.findD365SearchResults(appInstance);
-    default:
-        return repository.findCloudSearchResults();
+    case SearchDialect::oracleCloud:
+    case SearchDialect::erp:
+        break;
     }
+    return repository.findCloudSearchResults();
 }
 
 Result<std::shared_ptr<SearchResultService>> SearchResultService::startSearchResultsForCloud(bool previous)

@@ -1,5 +1,6 @@
 #include "search/search_screen_actions.h"
 
+#include "backend/backend_profile.h"
 #include "search/search_query_urls.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
@@ -45,8 +46,8 @@ Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonActi
         return std::optional<std::string>(kEnterRequiredFields);
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
-    auto service = entityDefinition->entityType == EntityType::local ? _getLocalSearchResults()
-                                                                     : _getBackEndSearchResults();
+    auto service = backendProfileOf(entityDefinition->entityType).address.localTable ? _getLocalSearchResults()
+                                                                                     : _getBackEndSearchResults();
     if (!service)
         return Error{service.error()};
     const SearchResult& page = *(*service)->searchResult;

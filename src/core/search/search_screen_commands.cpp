@@ -1,5 +1,6 @@
 #include "search/search_screen_commands.h"
 
+#include "backend/backend_profile.h"
 #include "state/global_states.h"
 
 namespace plexar {
@@ -54,7 +55,8 @@ std::string clearSearchCriteria(const EntityDefinition& entityDefinition, FormHe
 std::vector<SearchMenuEntry> getPopupMenuEntries(const std::optional<MenuPath>& menuPath,
                                                  const EntityDefinition& entityDefinition)
 {
-    const bool mayCreate = menuPath ? menuPath->allowPost == 1 : entityDefinition.entityType == EntityType::local;
+    const bool mayCreate =
+        menuPath ? menuPath->allowPost == 1 : backendProfileOf(entityDefinition.entityType).address.localTable;
     std::vector<SearchMenuEntry> entries;
     if (mayCreate)
         entries.push_back({"Create New", FormAction::add});

@@ -1,5 +1,6 @@
 #include "search/search_screen_session.h"
 
+#include "backend/backend_profile.h"
 #include "definition/local_menu_paths.h"
 #include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
@@ -223,7 +224,7 @@ Result<TurnedPage> turnResultPage(const ResultPageView& page, bool previous)
     const SearchResult& shown = *page.service->searchResult;
     const auto& definition = shown.entityDefinition;
     std::shared_ptr<SearchResultService> service;
-    if (definition && definition->entityType == EntityType::local) {
+    if (definition && backendProfileOf(definition->entityType).address.localTable) {
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);

@@ -2,6 +2,7 @@
 // The families of back-end types that share URL, paging and reply conventions.
 #include <optional>
 
+#include "backend/backend_profile.h"
 #include "util/enums.h"
 
 namespace plexar {
@@ -9,21 +10,19 @@ namespace plexar {
 // sapHana, sapHanaCloud, sapHanaCloudSimilar.
 inline bool isSapKind(std::optional<EntityType> type)
 {
-    return type == EntityType::sapHana || type == EntityType::sapHanaCloud ||
-           type == EntityType::sapHanaCloudSimilar;
+    return backendProfileOf(type).family == SystemFamily::sap;
 }
 
 // oracleCloud, oracleEBS, oracleCloudSimilar.
 inline bool isOracleKind(std::optional<EntityType> type)
 {
-    return type == EntityType::oracleCloud || type == EntityType::oracleEBS ||
-           type == EntityType::oracleCloudSimilar;
+    return backendProfileOf(type).family == SystemFamily::oracle;
 }
 
 // msDynamics (Finance and Operations), msDynamicsBusiness (Business Central).
 inline bool isDynamicsKind(std::optional<EntityType> type)
 {
-    return type == EntityType::msDynamics || type == EntityType::msDynamicsBusiness;
+    return backendProfileOf(type).family == SystemFamily::dynamics;
 }
 
 }  // namespace plexar

@@ -1,22 +1,22 @@
 #include "util/common_utils.h"
 
+#include "backend/backend_profile.h"
 #include "definition/entity_definition.h"
 #include "form/form_header.h"
-#include "util/back_end_kinds.h"
 
 namespace plexar {
 namespace {
 
 // The value under the key of a map reply; none when the reply is no map or lacks the key.
-const Json* member(const Json& reply, const char* key)
+const Json* member(const Json& reply, std::string_view key)
 {
     if (!reply.is_object())
         return nullptr;
-    const auto found = reply.find(key);
+    const auto found = reply.find(std::string(key));
     return found == reply.end() ? nullptr : &*found;
 }
 
-const Json& sapRows(const Json& reply)
+const Json& odataEnvelopeRows(const Json& reply)
 {
     if (const Json* d = member(reply, "d"); d && d->is_object()) {
         if (const Json* results = member(*d, "results"))
@@ -41,21 +41,20 @@ Json quickBooksRows(const Json& response)
     return Json::array();
 }
 
-// Where the type's replies keep their rows; the reply itself when it keeps them nowhere known.
-Json rowsOf(const Json& reply, std::optional<EntityType> type)
+// Where the system's replies keep their rows; the reply itself when it keeps them nowhere known.
+Json rowsOf(const Json& reply, const ReplyRules& rules)
 {
-    if (isSapKind(type))
-        return sapRows(reply);
-    if (type == EntityType::quickBooks) {
+    switch (rules.rowsPlace) {
+    case RowsPlace::odataEnvelope:
+        return odataEnvelopeRows(reply);
+    case RowsPlace::queryResponse: {
         const Json* response = member(reply, "QueryResponse");
         return response ? quickBooksRows(*response) : reply;
     }
-    const char* rowsKey = type == EntityType::serviceNow   ? "result"
-                          : type == EntityType::salesForce ? "records"
-                          : isDynamicsKind(type)           ? "value"
-                          : isOracleKind(type)             ? "items"
-                                                           : nullptr;
-    const Json* rows = rowsKey ? member(reply, rowsKey) : nullptr;
+    case RowsPlace::member:
+        break;
+    }
+    const Json* rows = rules.rowsKey.empty() ? nullptr : member(reply, rules.rowsKey);
     return rows ? *rows : reply;
 }
 
@@ -63,7 +62,7 @@ Json rowsOf(const Json& reply, std::optional<EntityType> type)
 
 Json CommonUtils::getDataFromRestResult(const Json& reply, std::optional<EntityType> type)
 {
-    Json rows = rowsOf(reply, type);
+    Json rows = rowsOf(reply, backendProfileOf(type).reply);
     if (rows.is_object())
         rows = Json::array({std::move(rows)});
     return Json{{"items", std::move(rows)}};
@@ -71,15 +70,15 @@ Json CommonUtils::getDataFromRestResult(const Json& reply, std::optional<EntityT
 
 bool CommonUtils::entityHasRestData(std::optional<EntityType> type)
 {
-    return isSapKind(type) || isOracleKind(type) || isDynamicsKind(type) ||
-           type == EntityType::serviceNow || type == EntityType::salesForce ||
-           type == EntityType::quickBooks || type == EntityType::local;
+    return backendProfileOf(type).reply.holdsRestRows;
 }
 
 bool CommonUtils::hideField(std::string_view fieldName, const FormHeader& document)
 {
-    return document.entityDefinition && isSapKind(document.entityDefinition->entityType) &&
-           fieldName == "__metadata";
+    if (!document.entityDefinition)
+        return false;
+    const std::string_view hidden = backendProfileOf(document.entityDefinition->entityType).reply.hiddenField;
+    return !hidden.empty() && fieldName == hidden;
 }
 
 std::vector<std::string> CommonUtils::getEntityElementNames(const EntityDefinition* definition)

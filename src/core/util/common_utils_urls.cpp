@@ -1,9 +1,9 @@
 #include "util/common_utils.h"
 
+#include "backend/backend_profile.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
@@ -25,7 +25,7 @@ std::string withTrailingSlash(std::string text)
 std::optional<std::string> hostFor(const AppInstance* instance, const EntityDefinition* definition)
 {
     if (definition && StringExtension::isNotNull(definition->alternateHost) &&
-        definition->entityType != EntityType::serviceNow)
+        backendProfileOf(definition->entityType).address.takesAlternateHost)
         return withTrailingSlash(*definition->alternateHost);
     if (instance && StringExtension::isNotNull(instance->hostName))
         return withTrailingSlash(*instance->hostName);
@@ -70,28 +70,28 @@ struct UrlParts {
     std::string path;
 };
 
-// The URL of a type that places a module between host and path; none for the other types
-// and when the type needs the instance and has none.
-std::optional<std::string> moduleFormUrl(EntityType type, const UrlParts& parts,
-                                         const AppInstance* instance)
+// The URL of a system that places a module between host and path; none for the other
+// systems and when the system needs the instance and has none.
+std::optional<std::string> moduleFormUrl(ModuleUrl form, const UrlParts& parts, const AppInstance* instance)
 {
-    switch (type) {
-    case EntityType::sapHanaCloud:
+    switch (form) {
+    case ModuleUrl::prefixed:
         return joinUrl({parts.host, parts.prefix, parts.path});
-    case EntityType::oracleCloud:
+    case ModuleUrl::resources:
         if (!instance)
             return std::nullopt;
         return joinUrl({parts.host, parts.module, "resources", instance->baseApi.value_or(""), parts.prefix,
                         parts.path});
-    case EntityType::salesForce:
+    case ModuleUrl::objects:
         return joinUrl({parts.host, parts.module, "sobjects", parts.prefix, parts.path});
-    case EntityType::quickBooks:
+    case ModuleUrl::company:
         if (!instance)
             return std::nullopt;
         return joinUrl({parts.host, parts.module, "company", quickBooksRealm(*instance), parts.prefix, parts.path});
-    default:
-        return std::nullopt;
+    case ModuleUrl::none:
+        break;
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ std::optional<std::string> CommonUtils::getFullEntityUrl(const AppInstance* inst
                                                          const EntityDefinition* definition,
                                                          const EntityUrlOptions& options)
 {
-    if ((definition && definition->entityType == EntityType::local) ||
-        options.entityType == EntityType::local)
+    const AddressRules& address = backendProfileOf(definition ? definition->entityType : std::nullopt).address;
+    if (address.localTable || backendProfileOf(options.entityType).address.localTable)
         return options.entityPath;  // a local entity is a table, not a URL
     const std::optional<std::string> host = hostFor(instance, definition);
     const std::optional<std::string> path = entityPathFor(definition, options.entityPath);
@@ -119,8 +119,8 @@ std::optional<std::string> CommonUtils::getFullEntityUrl(const AppInstance* inst
         if (!definition->entityType)
             return plainUrl;
         const UrlParts parts{*host, *definition->entityModule, getPathPreFix(definition), *path};
-        std::optional<std::string> url = moduleFormUrl(*definition->entityType, parts, instance);
-        if (url || definition->entityType == EntityType::quickBooks)
+        std::optional<std::string> url = moduleFormUrl(address.moduleUrl, parts, instance);
+        if (url || address.moduleUrl == ModuleUrl::company)
             return url;
         return plainUrl;
     }
@@ -128,7 +128,7 @@ std::optional<std::string> CommonUtils::getFullEntityUrl(const AppInstance* inst
         options.dontUseEntityModule)
         return plainUrl;
     const UrlParts parts{*host, *options.entityModule, getPathPreFix(definition), *path};
-    return moduleFormUrl(*options.entityType, parts, instance);
+    return moduleFormUrl(backendProfileOf(options.entityType).address.moduleUrl, parts, instance);
 }
 
 std::string CommonUtils::getPathPreFix(const EntityDefinition* definition, const AppInstance* appInstance)
@@ -136,31 +136,32 @@ std::string CommonUtils::getPathPreFix(const EntityDefinition* definition, const
     if (!definition || !definition->entityType)
         return applicationBasePath(appInstance).value_or("");
     const std::optional<std::string>& prefix = definition->pathPreFix;
-    switch (*definition->entityType) {
-    case EntityType::msDynamics:
+    switch (backendProfileOf(definition->entityType).address.pathPrefix) {
+    case PathPrefix::dataFolder:
         return "data/";
-    case EntityType::serviceNow:
+    case PathPrefix::definitionFolder:
         return StringExtension::isNotNull(prefix) ? withTrailingSlash(*prefix) : "";
-    case EntityType::oracleCloudSimilar:
+    case PathPrefix::definitionOrApplication:
         if (StringExtension::isNotNull(prefix))
             return withTrailingSlash(*prefix);
         return applicationBasePath(appInstance).value_or("ebs/");
-    case EntityType::sapHanaCloud:
+    case PathPrefix::definitionAsIs:
         return prefix.value_or("");
-    default:
-        return "";
+    case PathPrefix::none:
+        break;
     }
+    return "";
 }
 
 std::optional<std::string> CommonUtils::getEntitySearchUrl(const AppInstance* instance,
                                                            const EntityDefinition* definition,
                                                            std::optional<std::string> entityPath)
 {
-    // QuickBooks answers queries at "<module>/company/<realm>/query" only.
-    if (definition && definition->entityType == EntityType::quickBooks)
-        return getFullEntityUrl(instance, definition, {.entityPath = "query"});
+    const AddressRules& address = backendProfileOf(definition ? definition->entityType : std::nullopt).address;
+    if (!address.searchPath.empty())
+        return getFullEntityUrl(instance, definition, {.entityPath = std::string(address.searchPath)});
     std::optional<std::string> url = getFullEntityUrl(instance, definition, {.entityPath = entityPath});
-    if (url && definition && definition->entityType == EntityType::salesForce) {
+    if (url && address.searchesAtQuery) {
         const std::string objectPath = entityPathFor(definition, entityPath).value_or("");
         replaceAll(*url, "sobjects/" + std::string(withoutLeadingSlashes(objectPath)), "query");
     }
@@ -177,43 +178,27 @@ std::optional<std::string> CommonUtils::getLovSearchUrl(const AppInstance* insta
     // One page of the 200 rows every list of values reads: Salesforce refuses a
     // FIELDS(ALL) query without a LIMIT of at most 200, and QuickBooks reads its query
     // from "query" (it ignores "q").
-    if (definition->entityType == EntityType::salesForce)
-        *url += "?q=SELECT+FIELDS(ALL)+from+" + path + "+LIMIT+" + std::string(kPageRowLimit);
-    else if (definition->entityType == EntityType::quickBooks)
-        *url += "?query=SELECT+*+from+" + path + "+MAXRESULTS+" + std::string(kPageRowLimit);
+    const BackendProfile& profile = backendProfileOf(definition->entityType);
+    if (profile.paging.inQueryText)
+        *url += "?" + std::string(profile.queryLanguage.select) + path + "+" +
+                std::string(profile.queryLanguage.pageSizeWord) + "+" + std::string(kPageRowLimit);
     return url;
 }
 
 std::string CommonUtils::getQueryLimit(std::optional<EntityType> type)
 {
-    if (isSapKind(type) || isDynamicsKind(type))
-        return "$top";
-    if (type == EntityType::serviceNow)
-        return "sysparm_limit";
-    if (type == EntityType::salesForce)
-        return "LIMIT ";
-    if (type == EntityType::quickBooks)
-        return "MAXRESULTS ";
-    return "limit";
+    return std::string(backendProfileOf(type).paging.pageSizeKey);
 }
 
 std::string CommonUtils::getQueryOffset(std::optional<EntityType> type)
 {
-    if (isSapKind(type) || isDynamicsKind(type))
-        return "$skip";  // OData servers ignore a plain "skip", so every page would be the first
-    if (type == EntityType::serviceNow)
-        return "sysparm_offset";
-    if (type == EntityType::salesForce)
-        return "OFFSET";
-    if (type == EntityType::quickBooks)
-        return "STARTPOSITION";
-    return "offset";
+    return std::string(backendProfileOf(type).paging.offsetKey);
 }
 
 std::string CommonUtils::getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type)
 {
     std::string limited(path);
-    if (type == EntityType::salesForce || type == EntityType::quickBooks)
+    if (backendProfileOf(type).paging.inQueryText)
         return limited;
     limited += limited.find('?') == std::string::npos ? "?" : "&";
     limited += getQueryLimit(type) + "=" + std::string(kPageRowLimit);
@@ -224,7 +209,7 @@ std::string CommonUtils::getPathWithLimitAndOrderBy(std::string_view path, std::
                                                     std::optional<std::string_view> orderField)
 {
     std::string limited = getPathWithQueryLimit(path, type);
-    if (orderField && isOracleKind(type))
+    if (orderField && backendProfileOf(type).paging.ordersByParameter)
         limited += "&orderBy=" + percentEncode(*orderField);
     return limited;
 }

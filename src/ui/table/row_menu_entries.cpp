@@ -1,12 +1,13 @@
 #include "ui/table/row_menu_entries.h"
 
+#include "core/backend/backend_profile.h"
 #include "core/util/string_extension.h"
 
 namespace plexar {
 
 std::vector<RowMenuEntry> rowMenuEntries(const EntityDefinition& entityDefinition, const MenuPath* menuPath)
 {
-    const bool local = entityDefinition.entityType == EntityType::local;
+    const bool local = backendProfileOf(entityDefinition.entityType).address.localTable;
     const auto allowed = [&](const std::optional<std::int64_t>& flag) {
         return menuPath ? flag == 1 : local;
     };

@@ -1,5 +1,6 @@
 #include "backend/lov/lov_rest_values.h"
 
+#include "backend/backend_profile.h"
 #include <string>
 #include <vector>
 
@@ -9,9 +10,9 @@
 namespace plexar {
 namespace {
 
-Json listUnder(const Json& map, const char* key)
+Json listUnder(const Json& map, std::string_view key)
 {
-    const auto found = map.find(key);
+    const auto found = map.find(std::string(key));
     return found != map.end() && found->is_array() ? *found : Json::array();
 }
 
@@ -49,30 +50,19 @@ Json lovRowsOfAnswer(const Json& answer, std::optional<EntityType> type)
         return Json::array();
     if (!type)
         return listUnder(answer, "items");
-    switch (*type) {
-    case EntityType::oracleCloudSimilar:
-    case EntityType::oracleCloud:
-    case EntityType::oracleEBS:
-        return listUnder(answer, "items");
-    case EntityType::sapHana:
-    case EntityType::sapHanaCloud:
-    case EntityType::sapHanaCloudSimilar:
+    const ReplyRules& reply = backendProfileOf(type).reply;
+    switch (reply.rowsPlace) {
+    case RowsPlace::odataEnvelope:
         if (answer.contains("d"))
             return answer["d"].is_object() ? listUnder(answer["d"], "results") : Json::array();
         return listUnder(answer, "value");
-    case EntityType::serviceNow:
-        return listUnder(answer, "result");
-    case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness:
-        return listUnder(answer, "value");
-    case EntityType::salesForce:
-        return listUnder(answer, "records");
-    case EntityType::quickBooks:
+    case RowsPlace::queryResponse:
         return answer.contains("QueryResponse") ? CommonUtils::getDataFromRestResult(answer, type)["items"]
                                                 : Json::array();
-    default:
-        return Json::array();
+    case RowsPlace::member:
+        break;
     }
+    return reply.rowsKey.empty() ? Json::array() : listUnder(answer, reply.rowsKey);
 }
 
 Json lovValuesFromRows(const Json& rows, std::string_view fieldLabel, std::string_view dbFieldName)
