@@ -31,8 +31,6 @@ struct TestInstance {
 
 class InstanceHome {
 public:
-    InstanceHome() { GlobalStates::resetForTests(); }
-    ~InstanceHome() { GlobalStates::resetForTests(); }
     InstanceHome(const InstanceHome&) = delete;
     InstanceHome& operator=(const InstanceHome&) = delete;
 

@@ -14,7 +14,7 @@ namespace {
 
 bool namesLovRecord(const std::string& name)
 {
-    const auto& names = GlobalStates::caches.lovFieldNames;
+    const auto& names = currentSession().caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 

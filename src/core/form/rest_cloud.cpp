@@ -93,7 +93,7 @@ Json RestCloud::getAndSetCloudEntityDataAsMap()
 void RestCloud::_findAppInstance()
 {
     const auto& menuPath = _formHeader.header.menuPath;
-    const auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    const auto& loaded = currentSession().logins.loadedAppInstanceList;
     if (!menuPath || !loaded)
         return;
     for (const auto& instance : *loaded)

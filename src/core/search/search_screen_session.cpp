@@ -200,7 +200,7 @@ Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
 
 std::string SearchScreenSession::showNavigateToButton() const
 {
-    GlobalStates::page.showGoToButton = true;
+    currentSession().page.showGoToButton = true;
     return std::string(kNoNavigateToButton);
 }
 
@@ -214,7 +214,7 @@ ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)
     if (result.entityDefinition)
         view.entityPath = result.entityDefinition->entityPath.value_or("");
     view.service = std::move(service);
-    view.displayType = GlobalStates::settings.searchResultDisplayType;
+    view.displayType = currentSession().settings.searchResultDisplayType;
     return view;
 }
 

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         LovFixture::SetUp();
-        GlobalStates::caches.lovFieldNames = std::vector<std::string>{test::kTermsField, "StatusCode", "Currency"};
+        currentSession().caches.lovFieldNames = std::vector<std::string>{test::kTermsField, "StatusCode", "Currency"};
     }
 
     static std::shared_ptr<FormHeader> documentOf(std::vector<MenuFormField> fields, Json data = Json::object())
@@ -38,8 +38,8 @@ protected:
         queue.runPending();
     }
 
-    const Json& bare(const std::string& name) const { return GlobalStates::caches.lovMapValues.at(name); }
-    bool has(const std::string& name) const { return GlobalStates::caches.lovMapValues.contains(name); }
+    const Json& bare(const std::string& name) const { return currentSession().caches.lovMapValues.at(name); }
+    bool has(const std::string& name) const { return currentSession().caches.lovMapValues.contains(name); }
 
     LovPreloadQueue queue;
 };
@@ -57,8 +57,8 @@ TEST_F(InitLovValuesTest, SetOnlyQueuesTheWork)
 TEST_F(InitLovValuesTest, FormFieldsDecideWhatIsLookedUp)
 {
     MenuFormField fromOtherPath("Currency", {.selectPathCode = "CURRENCIES"});
-    GlobalStates::caches.lovMapValues["salesOrdersForOrderHub-Currency"] = Json{{"EUR", "Euro"}};
-    GlobalStates::caches.lovMapValues[test::kTermsField] = Json{{"N30", "Net 30"}};
+    currentSession().caches.lovMapValues["salesOrdersForOrderHub-Currency"] = Json{{"EUR", "Euro"}};
+    currentSession().caches.lovMapValues[test::kTermsField] = Json{{"N30", "Net 30"}};
 
     preload(documentOf({MenuFormField("StatusCode"), fromOtherPath, MenuFormField(test::kTermsField),
                         MenuFormField("NotAList")},
@@ -73,9 +73,9 @@ TEST_F(InitLovValuesTest, FormFieldsDecideWhatIsLookedUp)
 
 TEST_F(InitLovValuesTest, EmptyOrNoneEntriesAreLookedUpAgain)
 {
-    GlobalStates::caches.lovMapValues["StatusCode"] = Json::object();
-    GlobalStates::caches.lovMapValues["salesOrdersForOrderHub-PaymentTerms"] = Json{{"N30", "Net 30"}};
-    GlobalStates::caches.lovMapValues[test::kTermsField] = Json();
+    currentSession().caches.lovMapValues["StatusCode"] = Json::object();
+    currentSession().caches.lovMapValues["salesOrdersForOrderHub-PaymentTerms"] = Json{{"N30", "Net 30"}};
+    currentSession().caches.lovMapValues[test::kTermsField] = Json();
 
     preload(documentOf({MenuFormField("StatusCode"), MenuFormField(test::kTermsField)}));
 
@@ -85,7 +85,7 @@ TEST_F(InitLovValuesTest, EmptyOrNoneEntriesAreLookedUpAgain)
 
 TEST_F(InitLovValuesTest, WithoutFormFieldsTheDataNamesTheFields)
 {
-    GlobalStates::caches.lovMapValues["salesOrdersForOrderHub-Currency"] = Json{{"EUR", "Euro"}};
+    currentSession().caches.lovMapValues["salesOrdersForOrderHub-Currency"] = Json{{"EUR", "Euro"}};
     const Json data = {{"StatusCode", "OPEN"},
                        {"items", Json::array({Json{{"Currency", "EUR"}, {"Qty", 1}}, Json{{"Currency", "USD"}}})}};
 
