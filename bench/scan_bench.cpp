@@ -20,7 +20,7 @@ void recogniseFrame(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto barcodes = recogniseBarcodes(frame());
-        if (barcodes.size() != 2)
+        if (!barcodes || barcodes->size() != 2)
             state.SkipWithError("expected two barcodes");
         benchmark::DoNotOptimize(barcodes);
     }

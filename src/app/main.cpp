@@ -24,9 +24,9 @@
 #include "platform/url_launcher.h"
 #include "ui/common/core_worker.h"
 #include "ui/search/search_screen_launcher.h"
-#include "ui/common/error_handler.h"
+#include "app/error_handler.h"
 #include "ui/common/qor_error_widget_with_app_bar.h"
-#include "ui/common/reporting_application.h"
+#include "app/reporting_application.h"
 #include "ui/shell/main_window.h"
 
 namespace {

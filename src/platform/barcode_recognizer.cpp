@@ -36,9 +36,7 @@ QImage greyOf(const QImage& frame)
     return grey;
 }
 
-}  // namespace
-
-std::vector<RecognisedBarcode> recogniseBarcodes(const QImage& frame)
+std::vector<RecognisedBarcode> barcodesOf(const QImage& frame)
 {
     const QImage grey = greyOf(frame);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
@@ -49,6 +47,14 @@ std::vector<RecognisedBarcode> recogniseBarcodes(const QImage& frame)
             barcodes.push_back({result.text(), boxAround(result.position())});
     }
     return barcodes;
+}
+
+}  // namespace
+
+// The reading library reports a frame it cannot take by throwing; that stays here.
+Result<std::vector<RecognisedBarcode>> recogniseBarcodes(const QImage& frame)
+{
+    return resultOf([&frame] { return barcodesOf(frame); });
 }
 
 }  // namespace plexar

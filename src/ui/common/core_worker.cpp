@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "ui/common/error_handler.h"
+#include "ui/common/error_boundary.h"
 
 namespace plexar {
 
@@ -91,7 +91,7 @@ void CoreWorker::runJobs()
         _jobs.pop_front();
         _running = true;
         lock.unlock();
-        ErrorHandler::guard(job);  // an escaped exception is reported; the next job runs
+        ErrorBoundary::guard(job);  // an escaped exception is reported; the next job runs
         job = nullptr;  // release what the job holds before reporting idle
         lock.lock();
         _running = false;

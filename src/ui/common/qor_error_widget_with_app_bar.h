@@ -4,7 +4,7 @@
 // only into the log file, which the core worker writes when the screen is made.
 #include <QWidget>
 
-#include "ui/common/error_handler.h"
+#include "ui/common/error_boundary.h"
 
 class QLabel;
 class QVBoxLayout;

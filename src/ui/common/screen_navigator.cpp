@@ -1,6 +1,6 @@
 #include "ui/common/screen_navigator.h"
 
-#include "ui/common/error_handler.h"
+#include "ui/common/error_boundary.h"
 
 namespace plexar {
 
@@ -29,7 +29,7 @@ bool ScreenNavigator::hasScreenBelow(const QWidget* widget)
 
 QWidget* ScreenNavigator::push(const ScreenBuilder& build)
 {
-    QWidget* screen = ErrorHandler::buildScreen(build);
+    QWidget* screen = ErrorBoundary::buildScreen(build);
     setCurrentIndex(addWidget(screen));
     return screen;
 }

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/definition/secret_columns.h"
-#include "ui/common/error_handler.h"
+#include "ui/common/error_boundary.h"
 #include "ui/common/window_device.h"
 #include "ui/fields/button_form_field.h"
 #include "ui/fields/date_form_field.h"
@@ -28,7 +28,7 @@ GenericFormField::GenericFormField(FieldDescription description, std::shared_ptr
         description.fieldWidth = windowDevice(parent).maxWidthForField;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    QWidget* shown = ErrorHandler::buildScreen([&]() -> QWidget* { return build(description, sink, now); });
+    QWidget* shown = ErrorBoundary::buildScreen([&]() -> QWidget* { return build(description, sink, now); });
     _field = qobject_cast<FormFieldControl*>(shown);
     column->addWidget(shown);
     setFocusProxy(shown);

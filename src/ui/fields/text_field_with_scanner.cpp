@@ -8,7 +8,7 @@
 
 #include "core/fields/field_look.h"
 #include "platform/frame_source.h"
-#include "ui/common/error_handler.h"
+#include "ui/common/error_boundary.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -129,7 +129,7 @@ void TextFieldWithScanner::showOutcome(const FieldEditOutcome& outcome)
     if (outcome.message)
         customSnackBar(this, QString::fromStdString(outcome.message->text), QColor::fromRgba(outcome.message->color));
     if (outcome.error)
-        ErrorHandler::reportError(*outcome.error);
+        ErrorBoundary::reportError(*outcome.error);
 }
 
 // Narrow screens give the field its height factor in font sizes; otherwise the field is

@@ -1,6 +1,6 @@
 #include "ui/navigation/open_screen.h"
 
-#include "ui/common/error_handler.h"
+#include "ui/common/error_boundary.h"
 #include "ui/dialogs/qor_dialog.h"
 
 namespace plexar {
@@ -10,7 +10,7 @@ void openScreen(QWidget* context, const ScreenNavigator::ScreenBuilder& build)
     if (auto* navigator = ScreenNavigator::of(context))
         navigator->push(build);
     else
-        QorDialog::showScreen(context, ErrorHandler::buildScreen(build));
+        QorDialog::showScreen(context, ErrorBoundary::buildScreen(build));
 }
 
 }  // namespace plexar

@@ -125,13 +125,7 @@ void BarcodeScannerView::processImage(const QImage& frame, ImageRotation rotatio
         return;
     _frameSize = {double(frame.width()), double(frame.height())};
     _frameRotation = rotation;
-    _recognition.setFuture(QtConcurrent::run([frame]() -> Outcome {
-        try {
-            return recogniseBarcodes(frame);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    }));
+    _recognition.setFuture(QtConcurrent::run([frame] { return recogniseBarcodes(frame); }));
 }
 
 void BarcodeScannerView::finishRecognition()

@@ -10,6 +10,7 @@
 
 #include "core/scanner/barcode_scanner_state.h"
 #include "core/scanner/camera_choice.h"
+#include "core/util/result.h"
 
 class QLabel;
 class QPushButton;
@@ -46,7 +47,7 @@ signals:
     void closed(const QString& value);
 
 private:
-    using Outcome = std::optional<std::vector<RecognisedBarcode>>;
+    using Outcome = Result<std::vector<RecognisedBarcode>>;
 
     QWidget* buildButtons();
     void recognitionDone();

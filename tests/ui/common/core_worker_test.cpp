@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/common/error_handler.h"
+#include "app/error_handler.h"
 
 namespace plexar {
 namespace {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/error_handler.h"
 #include "core/util/file_utils.h"
 #include "platform/qt_path.h"
 #include "support/screenshot.h"

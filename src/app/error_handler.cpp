@@ -1,43 +1,14 @@
-#include "ui/common/error_handler.h"
+#include "app/error_handler.h"
 
-#include <QLabel>
 #include <QString>
 #include <QtGlobal>
 #include <cstdlib>
 #include <exception>
 #include <utility>
 
-#include "core/util/log.h"
-
 namespace plexar {
 
 namespace {
-
-void logError(const ErrorDetails& details)
-{
-    std::string line = details.library + ": " + details.exception;
-    if (!details.stack.empty())
-        line += "\n" + details.stack;
-    qorLog(line);
-}
-
-ErrorCallback& errorCallback()
-{
-    static ErrorCallback callback = logError;
-    return callback;
-}
-
-// Until a handler supplies a builder, a failed screen shows the bare exception.
-QWidget* plainErrorScreen(const ErrorDetails& details)
-{
-    return new QLabel(QString::fromStdString(details.exception));
-}
-
-ErrorScreenBuilder& errorScreenBuilder()
-{
-    static ErrorScreenBuilder builder = plainErrorScreen;
-    return builder;
-}
 
 // The text of the exception in flight; call only inside a catch block.
 std::string currentExceptionText()
@@ -94,14 +65,14 @@ ErrorHandler::ErrorHandler()
 
 ErrorHandler::~ErrorHandler()
 {
-    errorCallback() = std::move(_earlier);
+    setErrorCallback(std::move(_earlier));
     errorScreenBuilder() = std::move(_earlierBuilder);
 }
 
 void ErrorHandler::setBuilder(ErrorScreenBuilder builder)
 {
     errorScreenBuilder() = std::move(builder);
-    errorCallback() = [this](const ErrorDetails& details) { onError(details); };
+    setErrorCallback([this](const ErrorDetails& details) { onError(details); });
 }
 
 void ErrorHandler::onError(const ErrorDetails& details)
@@ -127,13 +98,6 @@ std::optional<int> ErrorHandler::runApp(const std::function<int()>& rootApp)
     return exitCode;
 }
 
-void ErrorHandler::reportError(std::string_view error, std::string_view stack)
-{
-    const ErrorCallback callback = errorCallback();
-    if (callback)
-        callback({std::string(error), std::string(stack), std::string(kLibrary)});
-}
-
 bool ErrorHandler::guard(const std::function<void()>& work)
 {
     try {
@@ -154,11 +118,6 @@ QWidget* ErrorHandler::buildScreen(const std::function<QWidget*()>& build)
         reportError(details.exception);
         return errorScreenBuilder()(details);
     }
-}
-
-ErrorCallback ErrorHandler::setErrorCallback(ErrorCallback callback)
-{
-    return std::exchange(errorCallback(), std::move(callback));
 }
 
 }  // namespace plexar

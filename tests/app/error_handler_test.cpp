@@ -1,4 +1,4 @@
-#include "ui/common/error_handler.h"
+#include "app/error_handler.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "ui/common/reporting_application.h"
+#include "app/reporting_application.h"
 
-#include "ui/common/error_handler.h"
+#include "app/error_handler.h"
 
 namespace plexar {
 
