@@ -31,6 +31,7 @@ struct TestInstance {
 
 class InstanceHome {
 public:
+    InstanceHome() = default;
     InstanceHome(const InstanceHome&) = delete;
     InstanceHome& operator=(const InstanceHome&) = delete;
 
