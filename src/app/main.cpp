@@ -10,6 +10,8 @@
 #include "core/platform/asset_reader.h"
 #include "core/platform/core_services.h"
 #include "core/posting/rest_transaction_poster.h"
+#include "core/session/current_session.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "core/store/db_connection.h"
 #include "platform/asset_location.h"
@@ -55,12 +57,15 @@ int main(int argc, char** argv)
     ReportingApplication::setOrganizationName(QStringLiteral("Qorvane"));
     ReportingApplication::setApplicationName(QStringLiteral("Plexar"));
 
-    // Settings are read before the worker starts; from then on the state is the worker's.
+    // The session of this run. Settings are read before the worker starts; from then on the
+    // session is the worker's.
+    Session session;
+    const CurrentSessionScope current(session);
     QtPreferenceStore preferences;
-    GlobalStates::prefs = &preferences;
+    session.prefs = &preferences;
     GlobalStates::readSettings(preferences);
 
-    if (const auto installed = installCoreServices(desktopServices()); !installed) {
+    if (const auto installed = session.installServices(desktopServices()); !installed) {
         QMessageBox::critical(nullptr, QStringLiteral("Plexar"),
                               QStringLiteral("Plexar cannot start: ") + QString::fromStdString(installed.error()));
         return 1;

@@ -81,8 +81,8 @@ JsRunResult failure(std::string text)
 
 std::chrono::milliseconds hookTimeout()
 {
-    if (GlobalStates::prefs) {
-        const auto ms = GlobalStates::prefs->getInt(QtJsDeviceConfig::kTimeoutPreference);
+    if (currentSession().prefs) {
+        const auto ms = currentSession().prefs->getInt(QtJsDeviceConfig::kTimeoutPreference);
         if (ms && *ms > 0)
             return std::chrono::milliseconds(*ms);
     }

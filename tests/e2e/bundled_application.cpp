@@ -73,7 +73,7 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
     AppInstance stored = storedInstance(std::move(instance), _applicationCode);
     stored.token = accessToken;
     stored.oauthResponseParameters = loginValues;
-    GlobalStates::logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
+    currentSession().logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
     InstanceLogin::recordSession(stored, {});
     return stored;
 }

@@ -30,8 +30,8 @@ protected:
                                                .applicationCode = "D365BC"},
                                               kToken);
         // The company the user chose in the settings.
-        GlobalStates::settings.d365bcCompanyId = kCompanyId;
-        GlobalStates::settings.d365bcCompanyName = kCompanyName;
+        currentSession().settings.d365bcCompanyId = kCompanyId;
+        currentSession().settings.d365bcCompanyName = kCompanyName;
     }
 };
 
@@ -115,7 +115,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
 
 TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
 {
-    GlobalStates::settings.perPageController = "1";
+    currentSession().settings.perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         const std::string entity = path.pathUrl.value_or("");
         SCOPED_TRACE(entity);
@@ -138,7 +138,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
 {
     const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(path);
-    auto& settings = GlobalStates::settings;
+    auto& settings = currentSession().settings;
     const std::string offered = "\"CRONUS USA, Inc.\", \"My Company\"";
     const std::string companies = "GET " + kRoot + "/companies";
 

@@ -121,7 +121,7 @@ TEST_F(FinanceAndOperations, TheSearchScreenFiltersReleasedProductsAndPagesOn)
     const MenuPath products = application.menuPath("D365_RELEASED_PRODUCTS");
     const auto definition = application.openMenuPath(products);
     ASSERT_TRUE(definition);
-    GlobalStates::settings.perPageController = "1";
+    currentSession().settings.perPageController = "1";
     const auto first = searchFirstPage(instance, products, definition);
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);

@@ -405,7 +405,7 @@ TEST_F(OracleCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, kRoot + "/inventoryOrganizations");
-    const auto& lists = GlobalStates::caches.lovMapValues;
+    const auto& lists = currentSession().caches.lovMapValues;
     const auto organizations = lists.find("FUSION-inventoryOrganizations-OrganizationCode");
     ASSERT_NE(organizations, lists.end());
     EXPECT_EQ(organizations->second, Json({{"M1", "M1"}, {"M2", "M2"}}));
@@ -416,7 +416,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const MenuPath path = application.menuPath("ORA_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    GlobalStates::settings.perPageController = "1";
+    currentSession().settings.perPageController = "1";
     const auto first = searchFirstPage(instance, path, definition);
     EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?&limit=1");
     const SearchResult& page = *first->searchResult;

@@ -180,7 +180,7 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
 
 TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
 {
-    GlobalStates::settings.perPageController = "1";
+    currentSession().settings.perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD")
             continue;

@@ -167,7 +167,7 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()
 std::vector<std::string> tabTitles()
 {
     std::vector<std::string> titles;
-    for (const FormTabTitle& title : GlobalStates::page.currentFormTabTitles)
+    for (const FormTabTitle& title : currentSession().page.currentFormTabTitles)
         titles.push_back(title.name.value_or(""));
     return titles;
 }
@@ -177,7 +177,7 @@ FormTabView showTab(FormHeaderBloc& form, const std::string& title)
     const FormHeaderService& service = form.formHeaderService();
     const FormHeaderPtr& document = service.formHeader;
     const FormScreenView view = buildFormScreenView({.form = document,
-                                                     .currentTitles = GlobalStates::page.currentFormTabTitles,
+                                                     .currentTitles = currentSession().page.currentFormTabTitles,
                                                      .isCloud = true,
                                                      .headerPending = FormTabDocuments::isHeaderPending(*document),
                                                      .appInstance = service.appInstance,

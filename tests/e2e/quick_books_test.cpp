@@ -282,7 +282,7 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 
 TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompanyAPageAtATime)
 {
-    GlobalStates::settings.perPageController = "5";
+    currentSession().settings.perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
@@ -301,7 +301,7 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
         service.records.add("Customer", {{"Id", std::to_string(number)}, {"SyncToken", "0"},
                                          {"DisplayName", number == 8 ? "Cool Cars" : "Customer " + std::to_string(number)},
                                          {"CompanyName", ""}, {"Balance", 0}});
-    GlobalStates::settings.perPageController = "5";
+    currentSession().settings.perPageController = "5";
     const MenuPath customers = application.menuPath("QB_CUSTOMERS");
     SearchRoad road(instance, customers, application.openMenuPath(customers));
     const Json all = service.records.all("Customer");

@@ -173,7 +173,7 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 
 TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
 {
-    GlobalStates::settings.perPageController = "1";
+    currentSession().settings.perPageController = "1";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string object = definition->entityPath.value_or("");

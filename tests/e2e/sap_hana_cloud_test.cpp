@@ -219,7 +219,7 @@ TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, pathOf("API_PLANT_SRV/A_Plant"));
-    const auto& lists = GlobalStates::caches.lovMapValues;
+    const auto& lists = currentSession().caches.lovMapValues;
     const auto plants = lists.find("S4-API_PLANT_SRV/A_Plant-Plant");
     ASSERT_NE(plants, lists.end());
     EXPECT_EQ(plants->second, Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
@@ -230,7 +230,7 @@ TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const MenuPath path = application.menuPath("SAP_PURCHASE_ORDERS");
     const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    GlobalStates::settings.perPageController = "1";
+    currentSession().settings.perPageController = "1";
     const auto first = searchFirstPage(instance, path, definition);
     const std::string orders = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder");
     EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1");

@@ -19,12 +19,12 @@ class QtJsEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _previousPrefs = std::exchange(GlobalStates::prefs, &prefs);
+        _previousPrefs = std::exchange(currentSession().prefs, &prefs);
         _previousSink = setLogSink([this](std::string_view line) { logged.emplace_back(line); });
     }
     void TearDown() override
     {
-        GlobalStates::prefs = _previousPrefs;
+        currentSession().prefs = _previousPrefs;
         setLogSink(std::move(_previousSink));
     }
 

@@ -31,8 +31,7 @@ struct TestInstance {
 
 class InstanceHome {
 public:
-    InstanceHome() { GlobalStates::resetForTests(); }
-    ~InstanceHome() { GlobalStates::resetForTests(); }
+    InstanceHome() = default;
     InstanceHome(const InstanceHome&) = delete;
     InstanceHome& operator=(const InstanceHome&) = delete;
 

@@ -4,6 +4,8 @@
 
 #include "platform/asset_reader.h"
 #include "platform/secret_store.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "support/stand_in_services.h"
 #include "support/temp_dir.h"
@@ -28,15 +30,31 @@ void install(const CoreServices& services)
         ADD_FAILURE() << installed.error();
 }
 
-// Installs the base services before the first test of the run.
-class BaseServicesEnvironment final : public ::testing::Environment {
+// Every test runs in a fresh session on the base services, made current before the test's
+// fixture is built and dropped after it is gone.
+class FreshSessionPerTest final : public ::testing::EmptyTestEventListener {
 public:
-    void SetUp() override { install(baseServices()); }
-    void TearDown() override { uninstallCoreServices(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        _session = std::make_unique<Session>();
+        _current = std::make_unique<CurrentSessionScope>(*_session);
+        install(baseServices());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        _current.reset();
+        _session.reset();
+    }
+
+private:
+    std::unique_ptr<Session> _session;
+    std::unique_ptr<CurrentSessionScope> _current;
 };
 
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new BaseServicesEnvironment);
+[[maybe_unused]] const bool kFreshSessions = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSessionPerTest);
+    return true;
+}();
 
 }  // namespace
 

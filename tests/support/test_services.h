@@ -1,6 +1,6 @@
 #pragma once
-// The core services of the tests. Every test starts on the base services, installed before
-// the first test: a database in a folder of the run, libcurl, in-memory secrets, the
+// The session and core services of the tests. Every test runs in a fresh session of its own
+// on the base services: a database in a folder of the run, libcurl, in-memory secrets, the
 // bundled assets, posting and output unavailable, no JavaScript engine and a launcher that
 // opens nothing. A test that needs other services changes them for its own lifetime with
 // ScopedServices (a fresh database in its own home, a fake transport, ...); when it ends,

@@ -13,7 +13,7 @@ namespace plexar {
 AdminJobServices AdminJobServices::ofProcess(std::shared_ptr<LocalServerLauncher> localServer)
 {
     return AdminJobServices{&DbConnection::shared(), RestService::defaultTransport(), &FileUtils::shared(),
-                            GlobalStates::prefs, std::move(localServer)};
+                            currentSession().prefs, std::move(localServer)};
 }
 
 std::optional<std::string> AdminJobServices::setting(std::string_view key) const

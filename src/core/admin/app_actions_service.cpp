@@ -98,7 +98,7 @@ AppActionsService::AppActionsService(ApplicationSource applications) : _applicat
 
 AppActionsService::Applications AppActionsService::applications() const
 {
-    return _applications ? _applications() : GlobalStates::logins.allAplications;
+    return _applications ? _applications() : currentSession().logins.allAplications;
 }
 
 Result<ScreenParts> AppActionsService::getFormWidgets(const Json&, const std::optional<std::string>& actionName)

@@ -141,7 +141,7 @@ void applyCompanyChoice(const Json& changes)
     };
     if (!changes.contains(kCompanyName) && !changes.contains(kCompanyId))
         return;
-    auto& settings = GlobalStates::settings;
+    auto& settings = currentSession().settings;
     if (changes.contains(kCompanyName))
         settings.d365bcCompanyName = text(kCompanyName);
     const std::string id = text(kCompanyId);

@@ -60,7 +60,7 @@ std::vector<AppDefaultEntry> AppDefaultIntegrator::entries()
     definition.formFields = std::make_shared<std::vector<MenuFormField>>(fields.value_or(std::vector<MenuFormField>{}));
 
     std::vector<AppDefaultEntry> entries;
-    for (const AppInstance& instance : GlobalStates::logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{})) {
+    for (const AppInstance& instance : currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{})) {
         for (const AppDefault& appDefault : defaults) {
             if (appDefault.applicationCode != instance.applicationCode)
                 continue;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "session/current_session.h"
+#include "session/session.h"
+
 namespace plexar {
 
 const std::vector<FieldAttributeAction>& fieldAttributeActions()
@@ -37,8 +40,8 @@ std::string ActionParameters::key(std::string_view actionName, std::string_view 
 
 std::map<std::string, std::string>& ActionParameters::holders()
 {
-    static std::map<std::string, std::string> texts;
-    return texts;
+    struct Holders : std::map<std::string, std::string> {};
+    return currentSession().kept<Holders>();
 }
 
 const std::string& ActionParameters::text(const std::string& key) { return holders()[key]; }

@@ -51,7 +51,7 @@ Result<std::optional<std::string>> tokenOf(const Json& answer)
 
 Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appInstance)
 {
-    LoginState& logins = GlobalStates::logins;
+    LoginState& logins = currentSession().logins;
     const std::string code = appInstance.instanceCode.value_or("");
 
     auto token = tokenOf(answer);
@@ -73,7 +73,7 @@ Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appI
         if (!isPresent(answer, member))
             continue;
         if (auto values = objectOf(answer.at(member)))
-            GlobalStates::caches.lovMapValues[lovName] = *values;
+            currentSession().caches.lovMapValues[lovName] = *values;
     }
 
     if (isPresent(answer, "roleAccess")) {

@@ -192,7 +192,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
 
 void OAuthLogin::storeLogin(const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer)
 {
-    LoginState& logins = GlobalStates::logins;
+    LoginState& logins = currentSession().logins;
     const std::int64_t id = _instance.id.value_or(0);
     logins.oAuthValues[id] = client;
 

@@ -63,7 +63,7 @@ std::string notTheServices(const std::string& setting, const std::string& value,
 
 Result<> completeCompany(const CompanyList& companies)
 {
-    auto& settings = GlobalStates::settings;
+    auto& settings = currentSession().settings;
     const bool named = !trimText(settings.d365bcCompanyName).empty();
     const bool identified = settings.d365bcCompanyId && !trimText(*settings.d365bcCompanyId).empty();
     if (named && identified)
@@ -86,7 +86,7 @@ Result<> completeCompany(const CompanyList& companies)
 
 std::optional<std::string> unknownCompany(const CompanyList& companies)
 {
-    const std::string& name = GlobalStates::settings.d365bcCompanyName;
+    const std::string& name = currentSession().settings.d365bcCompanyName;
     const auto listed = readCompanies(companies);
     if (!listed)
         return std::nullopt;

@@ -5,7 +5,7 @@
 // service's company list (GET <service root>/companies), for the running program; no
 // company, or one the service does not have, fails with a message that names the setting
 // and the service's companies, never with the service's own refusal.
-// Runs on the core worker: it reads and completes GlobalStates::settings.
+// Runs on the core worker: it reads and completes currentSession().settings.
 #include <functional>
 #include <optional>
 #include <string>

@@ -26,7 +26,7 @@ void keepFetchedLists(const std::map<std::string, std::optional<Json>>& fetched)
     if (types == fetched.end() || !types->second || !types->second->is_object())
         return;
     for (const auto& [name, value] : types->second->items())
-        GlobalStates::caches.inventoryTransactionTypes.push_back(name);
+        currentSession().caches.inventoryTransactionTypes.push_back(name);
 }
 
 // The list of values of one field from the menu path that names its collection.
@@ -52,8 +52,7 @@ LocalScheduleProgram::LocalScheduleProgram() : _lovFetch(fetchFromMenuPath), _ic
 
 LocalScheduleProgram& LocalScheduleProgram::shared()
 {
-    static LocalScheduleProgram program;
-    return program;
+    return currentSession().kept<LocalScheduleProgram>();
 }
 
 void LocalScheduleProgram::initPrograms()
@@ -65,7 +64,7 @@ void LocalScheduleProgram::_initPrograms() { _setLovValues(); }
 
 void LocalScheduleProgram::_setLovValues()
 {
-    auto& caches = GlobalStates::caches;
+    auto& caches = currentSession().caches;
     const std::string iconKey(kLocalIconKey);
     if (!caches.lovMapValues.contains(iconKey) && _iconNames)
         caches.lovMapValues[iconKey] = _iconNames();

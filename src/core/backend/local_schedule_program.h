@@ -46,7 +46,7 @@ public:
 
     LocalScheduleProgram();
 
-    // The scheduler of the process, made on first use with an empty request list.
+    // The scheduler of the session, made on first use with an empty request list.
     static LocalScheduleProgram& shared();
 
     // Queues the seeding of the list-of-values caches and returns at once.

@@ -79,7 +79,7 @@ RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::str
 
 std::string MsDynamicsRest::_updateUrlWithCompany(const std::string& url) const
 {
-    const std::string& company = GlobalStates::settings.d365bcCompanyName;
+    const std::string& company = currentSession().settings.d365bcCompanyName;
     if (!takesCompanyParameter(url) || !StringExtension::isNotNull(company))
         return url;
     // An OData text literal doubles its quotes; the literal then travels percent-encoded.

@@ -16,6 +16,8 @@
 #include "backend/sap_cloud_rest.h"
 #include "backend/service_now_rest.h"
 #include "platform/core_services.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
@@ -30,16 +32,13 @@ namespace plexar {
 
 namespace {
 
-// The clients made from the installed services; emptied when the services change.
-std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>& clientCache()
+// The session's clients by instance id, made from its services.
+using ClientCache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
+
+ClientCache& clientCache()
 {
-    static std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>> cache;
-    static std::uint64_t madeIn = coreServicesGeneration();
-    if (madeIn != coreServicesGeneration()) {
-        cache.clear();
-        madeIn = coreServicesGeneration();
-    }
-    return cache;
+    return currentSession().madeFromServices<ClientCache>(
+        [](const CoreServices&) { return std::make_shared<ClientCache>(); });
 }
 
 template <class Dialect>
@@ -62,7 +61,7 @@ std::shared_ptr<OAuth2Client> keptOAuthClient(const AppInstance& instance)
 {
     if (!instance.id)
         return nullptr;
-    const auto& clients = GlobalStates::logins.oAuthValues;
+    const auto& clients = currentSession().logins.oAuthValues;
     const auto found = clients.find(*instance.id);
     return found == clients.end() ? nullptr : found->second;
 }
@@ -74,7 +73,7 @@ RestService::RestService(AppInstance instance, std::shared_ptr<HttpTransport> tr
 {
 }
 
-// --- Clients of the process ---
+// --- Clients of the session ---
 
 std::shared_ptr<RestService> RestService::init(const AppInstance& instance)
 {
@@ -291,7 +290,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
     const std::string url = *entityUrl + "?q=" + std::string(query);
     qorLog(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
-    auto& documents = GlobalStates::caches.formHeaderMap;
+    auto& documents = currentSession().caches.formHeaderMap;
     if (const auto kept = documents.find(url); kept != documents.end() && kept->second)
         return kept->second->formData;
 

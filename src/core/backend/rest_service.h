@@ -43,7 +43,7 @@ public:
     RestService(const RestService&) = delete;
     RestService& operator=(const RestService&) = delete;
 
-    // --- Clients of the process ---
+    // --- Clients of the session ---
 
     // The client of the instance. Clients are cached by instance id; the cached one is
     // returned while its instance record (login tokens included) equals `instance`,
@@ -66,7 +66,7 @@ public:
     // implemented" and sends nothing.
 
     // The decoded record of "<entity URL of module and path>?q=<query>"; none when the
-    // answer is not a success (2xx) holding a JSON object, and on any failure. Documents are kept in GlobalStates::caches.formHeaderMap by
+    // answer is not a success (2xx) holding a JSON object, and on any failure. Documents are kept in currentSession().caches.formHeaderMap by
     // URL, so a second call with the same arguments sends nothing.
     virtual Result<std::optional<Json>> fetchEntityDetails(std::optional<std::string_view> module,
                                                            std::string_view path, std::string_view query);
@@ -89,7 +89,7 @@ public:
     static Json cleanDataBeforePosting(const Json& data);
 
     // The road of a request: the OAuth2 client of an OAuth2 or OAuth2Local instance
-    // (GlobalStates::logins.oAuthValues under the instance id), else none, meaning the
+    // (currentSession().logins.oAuthValues under the instance id), else none, meaning the
     // plain path. An OAuth2 instance nobody has logged in to takes the plain path.
     std::shared_ptr<OAuth2Client> getClient() const;
     // The OAuth2 client kept for the instance whatever its authorization type, else

@@ -86,7 +86,7 @@ RestAnswer SapCloudRest::get(const std::optional<std::string>& url)
     auto sent = send("GET", *url, fetchHeaders());
     if (sent) {
         if (const std::string token = firstTrimmed(sent->headerValues("x-csrf-token")); !token.empty())
-            GlobalStates::logins.currentCSRFToken = token;
+            currentSession().logins.currentCSRFToken = token;
     }
     return answered(received(std::move(sent)));
 }

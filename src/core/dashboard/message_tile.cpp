@@ -42,7 +42,7 @@ std::optional<Json> rowsOfAnswer(const RestAnswer& answer, std::optional<EntityT
 // The rows cached under the address when they are a non-empty list.
 std::optional<Json> cachedRows(const std::string& address)
 {
-    const Json& cache = GlobalStates::caches.genericDataCacheWithUrl;
+    const Json& cache = currentSession().caches.genericDataCacheWithUrl;
     const auto found = cache.find(address);
     if (found != cache.end() && found->is_array() && !found->empty())
         return *found;
@@ -54,7 +54,7 @@ std::optional<Json> readRows(const std::string& address, const AppInstance& read
     if (auto cached = cachedRows(address))
         return cached;
     std::optional<Json> rows = rowsOfAnswer(RestService::init(reader)->get(address), type);
-    GlobalStates::caches.genericDataCacheWithUrl[address] = rows.value_or(Json());
+    currentSession().caches.genericDataCacheWithUrl[address] = rows.value_or(Json());
     return rows;
 }
 
@@ -86,7 +86,7 @@ std::optional<Json> rowsFromInstance(const MessageBox& box, const std::optional<
         return std::nullopt;
     std::optional<Json> rows = readRows(*address, *appInstance, appInstance->type);
     if (box.id)
-        GlobalStates::caches.cachedMessageData[*box.id] = rows.value_or(Json());
+        currentSession().caches.cachedMessageData[*box.id] = rows.value_or(Json());
     content.rows = rows.value_or(Json::array());
     return rows;
 }
@@ -198,8 +198,8 @@ MessageTileContent initMessageBox(const MessageBox& box, const std::optional<App
 {
     MessageTileContent content;
     if (box.id) {
-        const auto cached = GlobalStates::caches.cachedMessageData.find(*box.id);
-        if (cached != GlobalStates::caches.cachedMessageData.end() && cached->second.is_array())
+        const auto cached = currentSession().caches.cachedMessageData.find(*box.id);
+        if (cached != currentSession().caches.cachedMessageData.end() && cached->second.is_array())
             content.rows = cached->second;
     }
     try {

@@ -93,7 +93,7 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
 
 Result<> MainDashBoardService::setAllTabContents(std::optional<EntityType> entityType)
 {
-    GlobalCaches& caches = GlobalStates::caches;
+    GlobalCaches& caches = currentSession().caches;
     if (caches.allNavGroups.empty())
         caches.allNavGroups = LocalDataRepository::getAllRecordsAsObjects<NavigationGroup>();
     _navigationGroups = caches.allNavGroups;

@@ -34,8 +34,8 @@ bool isNoiseWord(std::string_view word)
 // else the active session of the path's type and instance name.
 std::optional<AppInstance> instanceFor(const MenuPath& menuPath)
 {
-    if (menuPath.applicationCode && GlobalStates::logins.loadedAppInstanceList) {
-        const auto& instances = *GlobalStates::logins.loadedAppInstanceList;
+    if (menuPath.applicationCode && currentSession().logins.loadedAppInstanceList) {
+        const auto& instances = *currentSession().logins.loadedAppInstanceList;
         const auto found = std::find_if(instances.rbegin(), instances.rend(), [&](const AppInstance& instance) {
             return instance.instanceName && instance.applicationCode == menuPath.applicationCode;
         });

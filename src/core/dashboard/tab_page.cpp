@@ -28,9 +28,9 @@ std::optional<Record> firstContaining(std::string_view column, const std::string
 std::optional<AppInstance> loadedInstanceWhere(const std::optional<std::string>& code,
                                                std::optional<std::string> AppInstance::*member)
 {
-    if (!StringExtension::isNotNull(code) || !GlobalStates::logins.loadedAppInstanceList)
+    if (!StringExtension::isNotNull(code) || !currentSession().logins.loadedAppInstanceList)
         return std::nullopt;
-    for (const AppInstance& instance : *GlobalStates::logins.loadedAppInstanceList) {
+    for (const AppInstance& instance : *currentSession().logins.loadedAppInstanceList) {
         if (instance.*member == code)
             return instance;
     }

@@ -24,9 +24,9 @@ std::optional<std::string> userDashboardIcon(const UserDashboard& dashboard)
 
 std::optional<AppInstance> loadedInstanceOfCode(const std::optional<std::string>& instanceCode)
 {
-    if (!instanceCode || !GlobalStates::logins.loadedAppInstanceList)
+    if (!instanceCode || !currentSession().logins.loadedAppInstanceList)
         return std::nullopt;
-    for (const AppInstance& instance : *GlobalStates::logins.loadedAppInstanceList) {
+    for (const AppInstance& instance : *currentSession().logins.loadedAppInstanceList) {
         if (instance.instanceCode == instanceCode)
             return instance;
     }
@@ -35,9 +35,9 @@ std::optional<AppInstance> loadedInstanceOfCode(const std::optional<std::string>
 
 void addDefaultDashboards(std::vector<DashboardListEntry>& entries)
 {
-    if (!GlobalStates::logins.loadedAppInstanceList)
+    if (!currentSession().logins.loadedAppInstanceList)
         return;
-    for (const AppInstance& instance : *GlobalStates::logins.loadedAppInstanceList)
+    for (const AppInstance& instance : *currentSession().logins.loadedAppInstanceList)
         entries.push_back({.title = "Default " + instance.instanceName.value_or("null"),
                            .icon = knownIcon(instance.icon) ? instance.icon : std::optional<std::string>("dashboard"),
                            .pathText = "default_" + instance.instanceCode.value_or("null"),

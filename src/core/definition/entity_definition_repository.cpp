@@ -88,7 +88,7 @@ Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAns
     if (!*answer || (*answer)->body.empty())
         return Error{"the back-end sent no reply"};
     EntityDefinition& definition = *repository.entityDefinition();
-    GlobalStates::page.pageUrl = definition.entityPath;
+    currentSession().page.pageUrl = definition.entityPath;
     const HttpResponse& reply = **answer;
     switch (reply.statusCode) {
     case 200: {
@@ -141,7 +141,7 @@ Result<> EntityDefinitionRepository::setEntityElements(std::string_view text)
 void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
 {
     EntityDefinition& definition = *_entityDefinition;
-    auto& page = GlobalStates::page;
+    auto& page = currentSession().page;
     page.elements.emplace();
     page.elementValues.emplace();
     if (!definition.elementNames) {
@@ -188,7 +188,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     const std::string probePath = _entityDefinition->entityPath.value_or("") + std::string(probe.pathSuffix);
     pointPageAtEntity();
     if (onInstance)
-        GlobalStates::page.pageUrl = probePath;
+        currentSession().page.pageUrl = probePath;
     const auto& code = _entityDefinition->entityInstanceCode;
     const auto instance = GlobalStates::getAppInstance(
         probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
@@ -241,9 +241,9 @@ std::string EntityDefinitionRepository::toString() const
 
 void EntityDefinitionRepository::pointPageAtEntity()
 {
-    GlobalStates::page.docTitle = _entityDefinition->entityName;
-    GlobalStates::page.module = _entityDefinition->entityModule;
-    GlobalStates::page.pageUrl = _entityDefinition->entityPath;
+    currentSession().page.docTitle = _entityDefinition->entityName;
+    currentSession().page.module = _entityDefinition->entityModule;
+    currentSession().page.pageUrl = _entityDefinition->entityPath;
 }
 
 }  // namespace plexar

@@ -57,7 +57,7 @@ template <class Discover, class Usable>
 std::shared_ptr<EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
 {
     const std::string url = probeUrl();
-    auto& cache = GlobalStates::caches.entityDefinitionMap;
+    auto& cache = currentSession().caches.entityDefinitionMap;
     if (const auto cached = cache.find(url); cached != cache.end() && cached->second && usable(*cached->second))
         return cached->second;
     DiscoveredDefinition discovered = discover();

@@ -134,7 +134,7 @@ Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityRespo
     if (!table)
         return std::optional<Json>{};
 
-    auto& lists = GlobalStates::caches.lovMapValues;
+    auto& lists = currentSession().caches.lovMapValues;
     if (tableName == "app_instance")
         lists["type"] = EntityDefinition::getEntityValues();
     else if (tableName == "dashboard_tab")

@@ -13,7 +13,7 @@ namespace {
 // The cached path of the key, else the first path the search finds, then cached.
 std::optional<MenuPath> cachedOrFound(const std::string& key, const Json& criteria, bool exactMatch)
 {
-    auto& cache = GlobalStates::caches.cachedMenuPaths;
+    auto& cache = currentSession().caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
         return cached->second;
     const auto found =

@@ -188,7 +188,7 @@ Json MenuPathRepository::toMapFromRecord(const MenuPath& path)
 Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(const Json& deletedField)
 {
     const Json deletedName = deletedField.is_object() ? valueAt(deletedField, "name") : Json();
-    for (const auto& [key, form] : GlobalStates::caches.allActiveOpenForms) {
+    for (const auto& [key, form] : currentSession().caches.allActiveOpenForms) {
         if (!form || !isOpenMenuPathForm(*form))
             continue;
         auto fields = openFormFields((*form->formData)["entity_definition"]);

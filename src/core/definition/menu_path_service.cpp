@@ -92,7 +92,7 @@ Json navigationGroups()
 
 Json instanceNames()
 {
-    auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    auto& loaded = currentSession().logins.loadedAppInstanceList;
     if (!loaded || loaded->empty())
         loaded = AppInstanceRepository().getAllRecordsAsObjects();
     return codeList(*loaded, &AppInstance::instanceCode, &AppInstance::instanceName);
@@ -100,7 +100,7 @@ Json instanceNames()
 
 Json applicationCodes()
 {
-    auto& applications = GlobalStates::logins.allAplications;
+    auto& applications = currentSession().logins.allAplications;
     if (!applications || applications->empty())
         applications = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>();
     return codeList(*applications, &QorvaneApplication::code, &QorvaneApplication::name);

@@ -1,9 +1,10 @@
 #include "files/device_directory.h"
 
-#include <cstdint>
 #include <memory>
 
 #include "platform/core_services.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -12,13 +13,8 @@ DeviceDirectory::DeviceDirectory(PlatformDirs dirs) : _platform(std::move(dirs))
 
 DeviceDirectory& DeviceDirectory::instance()
 {
-    static std::unique_ptr<DeviceDirectory> shared;
-    static std::uint64_t madeIn = 0;
-    if (!shared || madeIn != coreServicesGeneration()) {
-        shared = std::make_unique<DeviceDirectory>(coreServices().dirs);
-        madeIn = coreServicesGeneration();
-    }
-    return *shared;
+    return currentSession().madeFromServices<DeviceDirectory>(
+        [](const CoreServices& services) { return std::make_shared<DeviceDirectory>(services.dirs); });
 }
 
 std::optional<std::filesystem::path> DeviceDirectory::getInitialFileDirectory()

@@ -14,7 +14,7 @@ class DeviceDirectory {
 public:
     explicit DeviceDirectory(PlatformDirs dirs);
 
-    // The process-wide instance over the installed services' folders.
+    // The session's instance over the installed services' folders.
     static DeviceDirectory& instance();
 
     // Looks up downloads, temporary, documents and application support, each while not

@@ -46,7 +46,7 @@ ChildFormMap& childFormsOf(FormHeader& document)
 
 void useCachedDefinition(MenuPath& menuPath)
 {
-    const auto& cache = GlobalStates::caches.cachedEntityDefinition;
+    const auto& cache = currentSession().caches.cachedEntityDefinition;
     if (!menuPath.id)
         return;
     if (const auto cached = cache.find(*menuPath.id); cached != cache.end())

@@ -1,6 +1,6 @@
 #pragma once
 // The tabs of an open record and the child documents behind them. The tab titles go to
-// GlobalStates::page.currentFormTabTitles (one list for the process, describing the
+// currentSession().page.currentFormTabTitles (one list for the process, describing the
 // form loaded last); the child documents go into the document's childForms under the
 // tab's key. Child tabs come from the child menu paths under the record's menu path and
 // from what the record announces: Oracle "links" of kind collection, SAP navigation
@@ -9,7 +9,7 @@
 // formEntityActions.
 //
 // Child menu paths and their definitions belong to the document's menu path and are
-// corrected in place; GlobalStates::caches.cachedEntityDefinition keeps the child
+// corrected in place; currentSession().caches.cachedEntityDefinition keeps the child
 // definitions by menu path id.
 #include <optional>
 #include <string>

@@ -100,7 +100,7 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
                                    .fullEntityPath = getFullLinkFromRestDataForOraCloud(document, childName),
                                    .entityDefinition = childDefinition});
         if (child.id)
-            GlobalStates::caches.cachedEntityDefinition[*child.id] = childDefinition;
+            currentSession().caches.cachedEntityDefinition[*child.id] = childDefinition;
     }
 }
 
@@ -130,8 +130,8 @@ void setCloudFormTabTitlesForOracle(FormHeader& document)
 {
     startTabs();
     const bool showOnlyDefined = document.entityDefinition->entityType == EntityType::oracleCloudSimilar
-                                     ? GlobalStates::settings.showOnlyDefinedTabsForEbs
-                                     : GlobalStates::settings.showOnlyDefinedTabsForOracle;
+                                     ? currentSession().settings.showOnlyDefinedTabsForEbs
+                                     : currentSession().settings.showOnlyDefinedTabsForOracle;
     addOtherChildMenuTabForSapAndOracle(document);
     if (!document.childForms || document.childForms->empty())
         setFormTabFromFormDataForOracle(document, showOnlyDefined);

@@ -31,7 +31,7 @@ void FormFieldUpdate::updateOnChangedData(const std::string& fieldName, const Js
                                           const Json& rowIndex)
 {
     dataRowOf(document)[fieldName] = value;
-    GlobalStates::caches.changedFormData[fieldName] = value;
+    currentSession().caches.changedFormData[fieldName] = value;
 
     if (!document.changedData)
         document.changedData = std::make_shared<Json>(Json::object());

@@ -157,7 +157,7 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
     if (auto stopped = runHook(JsCallPoint::afterPost, JsCallPoint::afterPatch))
         return *stopped;
     const Result<FormHeaderPtr> saved = service.saveFormHeaderData();
-    GlobalStates::page.showProgress = false;
+    currentSession().page.showProgress = false;
     if (!saved)
         return FormHeaderState::error(saved.error());
     return FormHeaderState::updated(*saved);

@@ -176,7 +176,7 @@ FormHeaderPtr FormHeaderService::loadDocument()
 
 FormHeaderPtr FormHeaderService::readLocal()
 {
-    const bool useOwnData = formHeader->fetchFromDb == false || GlobalStates::page.isNewForm ||
+    const bool useOwnData = formHeader->fetchFromDb == false || currentSession().page.isNewForm ||
                             formHeader->formViewMode == FormViewMode::create;
     if (useOwnData && formHeader->formData && !formHeader->formData->empty())
         formHeaderRepository->formHeader = formHeader;
@@ -193,7 +193,7 @@ FormHeaderPtr FormHeaderService::readLocal()
 // document is never served: the next load reads again.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
-    auto& cache = GlobalStates::caches.formHeaderMap;
+    auto& cache = currentSession().caches.formHeaderMap;
     const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
         const auto cached = cache.find(*formHeader->entityPath);
@@ -225,18 +225,18 @@ void FormHeaderService::applyViewMode()
         break;
     case FormHeaderEvent::copyToNew:
         formHeader->formViewMode = FormViewMode::create;
-        GlobalStates::page.isNewForm = true;
+        currentSession().page.isNewForm = true;
         clearAllFields(*formHeader);
         break;
     case FormHeaderEvent::copy:
         formHeader->formViewMode = FormViewMode::create;
-        GlobalStates::page.isNewForm = true;
+        currentSession().page.isNewForm = true;
         keepCopiedFields(*formHeader);
         break;
     case FormHeaderEvent::fetch:
     case FormHeaderEvent::get:
         formHeader->formViewMode = FormViewMode::update;
-        GlobalStates::page.isNewForm = false;
+        currentSession().page.isNewForm = false;
         break;
     default:
         break;

@@ -1,7 +1,7 @@
 #pragma once
 // The service of one open form: it owns the document and the repository, and
 // chooses by back-end type and event which repository operation runs. Loaded
-// back-end documents are kept in the document cache (GlobalStates::caches
+// back-end documents are kept in the document cache (currentSession().caches
 // .formHeaderMap) under their entityPath and served again to later forms.
 #include <memory>
 #include <optional>

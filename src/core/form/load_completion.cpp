@@ -46,7 +46,7 @@ bool marksReadOnly(const Json& properties, const std::string& fieldName)
 
 bool namesLovRecord(const std::string& name)
 {
-    const auto& names = GlobalStates::caches.lovFieldNames;
+    const auto& names = currentSession().caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
@@ -128,7 +128,7 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
         document.name = loadedDocumentName(document);
     document.formHeaderData = std::move(headers);
     document.status = FormHeaderStatus::loaded;
-    GlobalStates::page.docTitle = GlobalStates::getCapitalWords(document.name);
+    currentSession().page.docTitle = GlobalStates::getCapitalWords(document.name);
 
     std::string failures;
     const auto run = [&](const std::function<Result<>()>& step) {
@@ -143,7 +143,7 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
     run([&] { return updateFormFields(repository, document); });
     if (!failures.empty())
         return Error{failures};
-    GlobalStates::page.module = std::nullopt;
+    currentSession().page.module = std::nullopt;
     return {};
 }
 

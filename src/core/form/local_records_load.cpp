@@ -23,7 +23,7 @@ void addTabsForTabData(const Json& record)
 bool takesOwnData(const FormHeader& document)
 {
     const bool hasData = document.formData && document.formData->is_object() && !document.formData->empty();
-    return hasData && (document.fetchFromDb == false || GlobalStates::page.isNewForm ||
+    return hasData && (document.fetchFromDb == false || currentSession().page.isNewForm ||
                        document.formViewMode == FormViewMode::create);
 }
 
@@ -110,7 +110,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     if (!document)
         return document;
     try {
-        GlobalStates::caches.lovMapValues["content_type"] =
+        currentSession().caches.lovMapValues["content_type"] =
             Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
         FormScreenUtils::resetFormTabTitle();
         FormScreenUtils::addFormTabTitle(std::string(kBasicsTab), std::nullopt);
@@ -126,7 +126,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
         document->status = FormHeaderStatus::loaded;
         document->name = document->entityDefinition ? document->entityDefinition->entityName : std::nullopt;
 
-        const auto tabs = GlobalStates::page.currentFormTabTitles;
+        const auto tabs = currentSession().page.currentFormTabTitles;
         if (tabs.size() > 1) {
             document->childForms = std::make_shared<ChildFormMap>();
             for (const FormTabTitle& tab : tabs)
@@ -134,9 +134,9 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
                     setChildDataForLocalEntity(*document, record, *tab.path, *tab.name);
         }
         if (document->name)
-            GlobalStates::page.docTitle = GlobalStates::getCapitalWords(*document->name);
+            currentSession().page.docTitle = GlobalStates::getCapitalWords(*document->name);
         getChildFormsAndSetFormTabTitles(*document, repository.appInstance);
-        GlobalStates::page.module.reset();
+        currentSession().page.module.reset();
     } catch (const std::exception& failure) {
         qorLog(std::string("fetchLocalEntityDetails error ") + failure.what());
         document->status = FormHeaderStatus::loadingFailed;

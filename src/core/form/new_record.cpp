@@ -36,7 +36,7 @@ Json reducedRow(const Json& row, const std::vector<MenuFormField>& fields)
 void prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document)
 {
     const EntityDefinition& definition = *document.entityDefinition;
-    GlobalStates::page.docTitle = definition.entityName;
+    currentSession().page.docTitle = definition.entityName;
     document.formFields = std::make_shared<std::vector<MenuFormField>>();
     if (definition.formFields)
         for (const MenuFormField& field : *definition.formFields)
@@ -50,7 +50,7 @@ void prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document
 void cacheDocument(const FormHeaderPtr& document)
 {
     if (document->entityPath)
-        GlobalStates::caches.formHeaderMap[*document->entityPath] = document;
+        currentSession().caches.formHeaderMap[*document->entityPath] = document;
 }
 
 }  // namespace
@@ -69,12 +69,12 @@ FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
         } catch (const std::exception& failure) {
             qorLog(std::string("getFormHeaderData errror ") + failure.what());
         }
-        GlobalStates::page.isNewForm = false;
+        currentSession().page.isNewForm = false;
     } else if (isRestEntityType(type)) {
         prepareBackEndRecord(repository, *document);
         cacheDocument(document);
     } else {
-        auto& cache = GlobalStates::caches.formHeaderMap;
+        auto& cache = currentSession().caches.formHeaderMap;
         const auto cached = document->entityPath ? cache.find(*document->entityPath) : cache.end();
         if (cached != cache.end() && cached->second)
             document = cached->second;

@@ -41,7 +41,7 @@ Query firstLevelCondition(const EntityDefinition& definition)
 
 Query transactionCondition(const EntityDefinition& definition)
 {
-    const auto& caches = GlobalStates::caches;
+    const auto& caches = currentSession().caches;
     const std::optional<std::string>& postUrl = definition.postUrl;
     const bool inventory =
         postUrl && (contains(caches.inventoryTransactionTypes, *postUrl) ||
@@ -134,7 +134,7 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
                             (StringExtension::isNotNull(definition.postPathCodeInDb)
                                  ? *definition.postPathCodeInDb
                                  : definition.entityPathCode.value_or("null"));
-    auto& cached = GlobalStates::caches.cachedMenuPaths;
+    auto& cached = currentSession().caches.cachedMenuPaths;
     std::vector<MenuPath> menus;
     bool fieldsLoaded = false;  // a fresh search loads them before it is kept
     if (const auto found = cached.find(key);

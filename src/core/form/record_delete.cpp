@@ -61,7 +61,7 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
 
 void dropFromDocumentCache(const FormHeader& document)
 {
-    auto& cache = GlobalStates::caches.formHeaderMap;
+    auto& cache = currentSession().caches.formHeaderMap;
     for (const auto& key : {document.entityPath, document.fullEntityPath})
         if (key)
             cache.erase(*key);

@@ -94,7 +94,7 @@ Json RestCloud::getAndSetCloudEntityDataAsMap()
 void RestCloud::_findAppInstance()
 {
     const auto& menuPath = _formHeader.header.menuPath;
-    const auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    const auto& loaded = currentSession().logins.loadedAppInstanceList;
     if (!menuPath || !loaded)
         return;
     for (const auto& instance : *loaded)

@@ -30,22 +30,22 @@ Result<> LocalLinks::updateLocalVariables(const std::string& link, const FormHea
     const bool isName = link == kCompanyName;
     if (!isName && link != kCompanyId)
         return {};
-    if (!GlobalStates::prefs)
+    if (!currentSession().prefs)
         return Error{"The settings are not available."};
     bool missing = false;
     const Result<std::string> value = recordText(formHeader, isName ? "name" : "id", missing);
     if (!value) {
         if (missing && isName)
-            GlobalStates::settings.d365bcCompanyName.clear();
+            currentSession().settings.d365bcCompanyName.clear();
         else if (missing)
-            GlobalStates::settings.d365bcCompanyId.reset();
+            currentSession().settings.d365bcCompanyId.reset();
         return Error{value.error()};
     }
     if (isName)
-        GlobalStates::settings.d365bcCompanyName = *value;
+        currentSession().settings.d365bcCompanyName = *value;
     else
-        GlobalStates::settings.d365bcCompanyId = *value;
-    GlobalStates::prefs->setString(link, *value);
+        currentSession().settings.d365bcCompanyId = *value;
+    currentSession().prefs->setString(link, *value);
     return {};
 }
 

@@ -100,7 +100,7 @@ void ActionForFormLines::popupMenuOnSelect(FormAction action, FormNavigator& nav
         cubit.emitShowFormLoaded(cubit.getFormWidget());
         break;
     case FormAction::delete_:
-        GlobalStates::page.isNewForm = true;
+        currentSession().page.isNewForm = true;
         if ((_params.menuPath && _params.menuPath->allowDelete == 1) ||
             _params.formTabTitle.name == "entity_definition")
             completeFormActionOnEntity(action, navigator);

@@ -6,7 +6,7 @@ namespace plexar {
 
 ShowFormStateKind FormRefreshCycle::startState(bool formRefreshed)
 {
-    FormRefreshStatus& status = GlobalStates::page.isFormRefreshed;
+    FormRefreshStatus& status = currentSession().page.isFormRefreshed;
     if (!formRefreshed || status != FormRefreshStatus::refresh)
         return ShowFormStateKind::initial;
     status = FormRefreshStatus::inProgress;
@@ -15,7 +15,7 @@ ShowFormStateKind FormRefreshCycle::startState(bool formRefreshed)
 
 void FormRefreshCycle::onShown(ShowFormStateKind state)
 {
-    FormRefreshStatus& status = GlobalStates::page.isFormRefreshed;
+    FormRefreshStatus& status = currentSession().page.isFormRefreshed;
     switch (state) {
     case ShowFormStateKind::loaded:
         if (status == FormRefreshStatus::inProgress)
@@ -33,7 +33,7 @@ void FormRefreshCycle::onShown(ShowFormStateKind state)
 
 bool FormRefreshCycle::requestedDuring(const std::function<void()>& work)
 {
-    const FormRefreshStatus& status = GlobalStates::page.isFormRefreshed;
+    const FormRefreshStatus& status = currentSession().page.isFormRefreshed;
     const bool askedBefore = status == FormRefreshStatus::refresh;
     work();
     return !askedBefore && status == FormRefreshStatus::refresh;

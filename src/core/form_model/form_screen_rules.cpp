@@ -47,7 +47,7 @@ std::vector<FormTabTitle> FormScreenRules::tabTitles(const FormHeader* document,
                 key, typed ? FormHeader::getFormTabType(*child->entityDefinition->pathType) : FormTabType::child);
         }
         FormScreenUtils::addFormTabTitle("Actions", std::nullopt);
-        current = GlobalStates::page.currentFormTabTitles;
+        current = currentSession().page.currentFormTabTitles;
     }
     if (current.empty())
         current.push_back(FormTabTitle{"Basics", "basics", std::nullopt});

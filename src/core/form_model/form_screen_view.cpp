@@ -16,7 +16,7 @@ namespace {
 
 bool listed(const FormTabTitle& title)
 {
-    for (const auto& current : GlobalStates::page.currentFormTabTitles)
+    for (const auto& current : currentSession().page.currentFormTabTitles)
         if (current.name == title.name)
             return true;
     return false;
@@ -111,12 +111,12 @@ FormScreenView buildFormScreenView(const FormScreenViewRequest& request)
     const FormHeader* form = request.form.get();
     const auto titles = FormScreenRules::tabTitles(form, request.isCloud, request.pinnedFrom.get(),
                                                    request.currentTitles);
-    if (GlobalStates::page.currentFormTabTitles.empty())
-        GlobalStates::page.currentFormTabTitles = titles;
+    if (currentSession().page.currentFormTabTitles.empty())
+        currentSession().page.currentFormTabTitles = titles;
     view.allowEdit = FormScreenRules::allowEditOnForm(form, request.menuPath.get());
     if (form && !view.allowEdit)
         request.form->formReadOnly = true;
-    view.docTitle = FormScreenRules::docTitle(form, request.menuPath.get(), GlobalStates::page.docTitle);
+    view.docTitle = FormScreenRules::docTitle(form, request.menuPath.get(), currentSession().page.docTitle);
     if (!form)
         return view;
     for (const auto& title : titles)

@@ -43,7 +43,7 @@ FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const For
 {
     const std::string name = title.name.value_or("");
     if (name == "Basics") {
-        GlobalStates::caches.allActiveOpenForms[name] = form;
+        currentSession().caches.allActiveOpenForms[name] = form;
         return form;
     }
     if (name == "Actions") {
@@ -63,7 +63,7 @@ FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const For
     const auto parent = child->parentFormCopy.lock();
     if (!parent || !parent->formData)
         child->parentFormCopy = form;
-    GlobalStates::caches.allActiveOpenForms[name] = child;
+    currentSession().caches.allActiveOpenForms[name] = child;
     return child;
 }
 

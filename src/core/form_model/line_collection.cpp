@@ -143,14 +143,14 @@ std::vector<LineViewSwitch> LineCollection::viewSwitches(FormDisplayType shown)
 
 bool LineCollection::panelStartsOpen(std::size_t index)
 {
-    const auto& opened = GlobalStates::page.expnadedListIndex;
+    const auto& opened = currentSession().page.expnadedListIndex;
     return opened && *opened >= 0 && static_cast<std::size_t>(*opened) == index;
 }
 
 void LineCollection::panelOpened(std::size_t index)
 {
-    GlobalStates::page.expnadedListIndex = static_cast<std::int64_t>(index);
-    auto& once = GlobalStates::page.formLinesOnceExpanded;
+    currentSession().page.expnadedListIndex = static_cast<std::int64_t>(index);
+    auto& once = currentSession().page.formLinesOnceExpanded;
     if (!once)
         once.emplace();
     once->push_back(static_cast<std::int64_t>(index));

@@ -123,7 +123,7 @@ void LineMenu::popupMenuOnSelectForLines(const LineMenuSelection& selection, For
             addRow(selection);
         break;
     case FormAction::delete_:
-        GlobalStates::page.isNewForm = true;
+        currentSession().page.isNewForm = true;
         if (deletesFromThisTab(selection) && selection.parentDocument && selection.appInstance &&
             selection.lineDocument)
             LineActions::completeFormActionOnEntity(FormAction::delete_, navigator, *selection.lineDocument,

@@ -15,7 +15,7 @@ namespace {
 
 std::optional<Json> cached(const std::string& key)
 {
-    const auto& cache = GlobalStates::caches.lovMapValues;
+    const auto& cache = currentSession().caches.lovMapValues;
     auto found = cache.find(key);
     if (found == cache.end())
         return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<Json> cached(const std::string& key)
 
 bool isListedLovField(const std::string& name)
 {
-    const auto& names = GlobalStates::caches.lovFieldNames;
+    const auto& names = currentSession().caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
@@ -72,7 +72,7 @@ std::optional<Json> SelectInputs::checkIfSelectInput(const std::string& fieldNam
 bool SelectInputs::validateSelectField(const std::string& fieldName, const EntityDefinition& entityDefinition)
 {
     const std::string_view name = trimText(fieldName);
-    const auto& lists = GlobalStates::caches.lovList;
+    const auto& lists = currentSession().caches.lovList;
     return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
         return list.formFieldName == name &&
                EntityDefinition::getEntityTypeFromString(list.type) == entityDefinition.entityType;

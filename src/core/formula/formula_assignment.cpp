@@ -150,7 +150,7 @@ void updateOpenForm(const std::string& formKey, const std::string& name, const J
                     FormulaOperation operation)
 {
     FormHeaderPtr found;
-    for (const auto& [key, form] : GlobalStates::caches.allActiveOpenForms) {
+    for (const auto& [key, form] : currentSession().caches.allActiveOpenForms) {
         if (equalsIgnoringCase(key, formKey)) {
             found = form;
             continue;

@@ -30,7 +30,7 @@ Result<std::optional<Json>> entriesOf(const Json& reply)
 void DatabaseDescription::keep() const
 {
     if (entries && !fromCache)
-        GlobalStates::caches.genericDataCacheWithUrl[url] = *entries;
+        currentSession().caches.genericDataCacheWithUrl[url] = *entries;
 }
 
 Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, const QorvaneApplication& application,
@@ -47,7 +47,7 @@ Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, con
     const AppInstance instance = AppInstance::fromMap(rows->at(0));
     const std::string url = joinUrl({instance.hostName.value_or(""), path});
 
-    const Json& cache = GlobalStates::caches.genericDataCacheWithUrl;
+    const Json& cache = currentSession().caches.genericDataCacheWithUrl;
     if (const auto cached = cache.find(url); cached != cache.end()) {
         auto entries = entriesOf(*cached);
         if (!entries)

@@ -34,7 +34,8 @@ std::optional<std::string> matchingGroup(const std::string& entityName, const st
 
 std::string randomIconName()
 {
-    static std::mt19937 generator{std::random_device{}()};
+    std::mt19937& generator =
+        currentSession().kept<std::mt19937>([] { return std::make_shared<std::mt19937>(std::random_device{}()); });
     const Json& icons = iconNameMap();
     const std::size_t limit = std::min<std::size_t>(900, icons.size());
     if (limit == 0)

@@ -20,7 +20,7 @@ namespace {
 
 void loadNavigationGroups(DbConnection& database)
 {
-    auto& groups = GlobalStates::caches.allNavGroups;
+    auto& groups = currentSession().caches.allNavGroups;
     if (!groups.empty())
         return;
     if (auto rows = database.findBySQL("SELECT * FROM navigation_group")) {
@@ -65,7 +65,7 @@ Result<std::vector<MenuPath>> MenuGenerator::pathsFromDescription(const Json& en
         const auto known = tableIndex.find(name);
         if (known == tableIndex.end()) {
             pathSequence += 10;
-            auto path = generatedMenuPath(entry, pathSequence, *_application, GlobalStates::caches.allNavGroups);
+            auto path = generatedMenuPath(entry, pathSequence, *_application, currentSession().caches.allNavGroups);
             if (!path)
                 return Error{path.error()};
             tableIndex.emplace(name, paths.size());

@@ -303,7 +303,7 @@ Result<Json> fetchDescription(HttpTransport& transport, const std::optional<std:
     const std::string url = joinUrl({*baseUrl, kDescriptionPath});
     if (auto allowed = checkHttpsOrLoopback(url); !allowed)
         return Error{allowed.error()};
-    Json& cache = GlobalStates::caches.genericDataCacheWithUrl;
+    Json& cache = currentSession().caches.genericDataCacheWithUrl;
     if (const auto kept = cache.find(url); kept != cache.end())
         return *kept;
     auto reply = transport.send({.method = "GET", .url = url});

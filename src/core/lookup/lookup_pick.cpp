@@ -19,7 +19,7 @@ std::optional<AppInstance> instanceFor(const FieldDescription& description, Enti
     if (description.appInstance)
         return description.appInstance;
     const auto& definition = description.entityFormField;
-    const auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    const auto& loaded = currentSession().logins.loadedAppInstanceList;
     if (definition && definition->applicationCode && loaded) {
         for (auto instance = loaded->rbegin(); instance != loaded->rend(); ++instance)
             if (instance->applicationCode == definition->applicationCode)

@@ -46,7 +46,7 @@ private:
                 continue;
             write(field, "", /*evenWithLines*/ true);
         }
-        GlobalStates::page.isFormRefreshed = FormRefreshStatus::refresh;
+        currentSession().page.isFormRefreshed = FormRefreshStatus::refresh;
     }
 
     void appendMissingDefinitionFields()

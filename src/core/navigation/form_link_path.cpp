@@ -35,7 +35,7 @@ std::optional<std::string> FormLinkPath::build(const EntityDefinition& definitio
     auto url = CommonUtils::getFullEntityUrl(&instance, &definition, {.entityPath = definition.entityPath});
     if (!url)
         return std::nullopt;
-    const auto& answers = GlobalStates::logins.userDetailsFormServer;
+    const auto& answers = currentSession().logins.userDetailsFormServer;
     const auto answer = answers.find(instance.instanceCode.value_or(""));
     if (answer == answers.end())
         return url;

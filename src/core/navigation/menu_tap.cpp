@@ -61,16 +61,16 @@ MenuTapOutcome resolveMenuTap(const MenuTap& tap)
     if (!definition)
         return menu_tap::Nothing{};
 
-    if (RoleAccess::isDenied(*definition, GlobalStates::logins)) {
-        GlobalStates::page.showProgress = false;
+    if (RoleAccess::isDenied(*definition, currentSession().logins)) {
+        currentSession().page.showProgress = false;
         return menu_tap::Denied{RoleAccess::deniedMessage(definition->entityPath)};
     }
 
     if (tap.menuPath && tap.menuPath->label && !tap.menuPath->label->empty()) {
         definition->entityName = tap.menuPath->label;
-        GlobalStates::page.docTitle = tap.menuPath->label;
+        currentSession().page.docTitle = tap.menuPath->label;
     } else {
-        GlobalStates::page.docTitle = definition->entityName;
+        currentSession().page.docTitle = definition->entityName;
     }
 
     if (definition->pathType == "DATA")

@@ -57,7 +57,7 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
 
 void setDocTitle(const EntityDefinition& entityDefinition)
 {
-    GlobalStates::page.docTitle = docTitleOf(entityDefinition);
+    currentSession().page.docTitle = docTitleOf(entityDefinition);
 }
 
 std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
@@ -81,7 +81,7 @@ std::optional<SearchScreenTarget> searchScreenTargetFromPathId(std::int64_t id)
         return std::nullopt;
     auto menuPath = std::make_shared<MenuPath>(std::move(*found));
     std::optional<AppInstance> instance;
-    for (const AppInstance& loaded : GlobalStates::logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& loaded : currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
         if (menuPath->applicationCode && loaded.applicationCode == menuPath->applicationCode)
             instance = loaded;
     return SearchScreenTarget{menuPath, menuPath->entityDefinition, std::move(instance)};

@@ -28,7 +28,7 @@ struct SearchScreenTarget {
 // The title of an entity: its name, else its path, in capital words. For the SAP types a
 // name or path with "/" keeps only its last segment, less its first "A ".
 std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition);
-// Sets GlobalStates::page.docTitle to docTitleOf.
+// Sets currentSession().page.docTitle to docTitleOf.
 void setDocTitle(const EntityDefinition& entityDefinition);
 
 // The given menu path when it has a definition, else the first menu path of that code;

@@ -13,7 +13,7 @@ namespace {
 std::optional<AppInstance> lastInstanceOf(const std::optional<std::string>& applicationCode)
 {
     std::optional<AppInstance> found;
-    for (const AppInstance& instance : GlobalStates::logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& instance : currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
         if (instance.applicationCode == applicationCode)
             found = instance;
     return found;
@@ -21,7 +21,7 @@ std::optional<AppInstance> lastInstanceOf(const std::optional<std::string>& appl
 
 bool cachedWithRows(const std::string& url)
 {
-    const auto cached = GlobalStates::caches.searchResultMap.find(url);
+    const auto cached = currentSession().caches.searchResultMap.find(url);
     return cached && cached->hasRows();
 }
 
@@ -42,7 +42,7 @@ Result<ChartRows> readChartRows(const MenuPath& menuPath, const ChartHeader& hea
                                 const std::optional<AppInstance>& instance)
 {
     auto service = allRowsSearch(menuPath.entityDefinition, instance, header.pathUrl,
-                                 GlobalStates::settings.maximumSearchResult);
+                                 currentSession().settings.maximumSearchResult);
     if (!service)
         return Error{service.error()};
     const bool askServer = !cachedWithRows((*service)->searchResult->fullSearchUrl.value_or(""));

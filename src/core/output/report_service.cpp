@@ -163,7 +163,7 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
         probe.entityDefinition = definition;
         instance = searchInstance(probe, std::nullopt);
     }
-    auto made = allRowsSearch(definition, instance, std::nullopt, GlobalStates::settings.maximumSearchResult);
+    auto made = allRowsSearch(definition, instance, std::nullopt, currentSession().settings.maximumSearchResult);
     if (!made) {
         auto service = std::make_shared<SearchResultService>(menuPath.pathUrl, std::nullopt, 0);
         service->searchResult->entityDefinition = definition;

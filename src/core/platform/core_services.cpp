@@ -1,27 +1,9 @@
 #include "platform/core_services.h"
 
-#include <optional>
-#include <stdexcept>
-
-#include "util/file_utils.h"
-#include "util/text_basics.h"
+#include "session/current_session.h"
+#include "session/session.h"
 
 namespace plexar {
-namespace {
-
-std::optional<CoreServices>& installed()
-{
-    static std::optional<CoreServices> services;
-    return services;
-}
-
-std::uint64_t& generation()
-{
-    static std::uint64_t count = 0;
-    return count;
-}
-
-}  // namespace
 
 std::vector<std::string> CoreServices::missing() const
 {
@@ -44,36 +26,22 @@ std::vector<std::string> CoreServices::missing() const
 
 Result<> installCoreServices(CoreServices services)
 {
-    if (const auto absent = services.missing(); !absent.empty())
-        return Error{"Missing core services: " + joinText(absent, ", ")};
-    ++generation();
-    FileUtils::setShared(services.dirs);
-    installed() = std::move(services);
-    return {};
+    return currentSession().installServices(std::move(services));
 }
 
 const CoreServices& coreServices()
 {
-    if (!installed())
-        throw std::logic_error("The core services are used before they are installed");
-    return *installed();
+    return currentSession().services();
 }
 
 bool hasCoreServices()
 {
-    return installed().has_value();
+    return currentSession().hasServices();
 }
 
 void uninstallCoreServices()
 {
-    ++generation();
-    installed().reset();
-    FileUtils::setShared(PlatformDirs{});
-}
-
-std::uint64_t coreServicesGeneration()
-{
-    return generation();
+    currentSession().dropServices();
 }
 
 }  // namespace plexar

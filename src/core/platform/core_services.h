@@ -2,10 +2,11 @@
 // The services the core runs on: the local database, the HTTP transport, the shipped
 // configuration files, the instance secret store, the posting layer, print/share/export,
 // the JavaScript engine and the URL launcher. The program builds them once in main (tests
-// in one fixture) and installs them as one set; a missing service is a start-up error,
-// never a silent stand-in. The core reaches them through the accessors of each area
-// (DbConnection::shared(), RestService::defaultTransport(), ...), which read this set.
-// Installed before the core worker starts and replaced only while no core call runs.
+// in one fixture) and installs them as one set into the session; a missing service is a
+// start-up error, never a silent stand-in. The core reaches them through the accessors of
+// each area (DbConnection::shared(), RestService::defaultTransport(), ...), which read the
+// current session's set. Installed before the core worker starts and replaced only while no
+// core call runs.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,9 +54,5 @@ const CoreServices& coreServices();
 bool hasCoreServices();
 // Drops the set (the end of a test).
 void uninstallCoreServices();
-// Counts installs and uninstalls: what is made from the services (REST clients, the
-// JavaScript engine) remembers the generation it was made in and is made again after a
-// change.
-std::uint64_t coreServicesGeneration();
 
 }  // namespace plexar

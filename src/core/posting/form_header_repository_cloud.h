@@ -33,7 +33,7 @@ public:
     std::string saveCloudEntityChangedData();
 
     // The open-form save: every form open in the form screen's tabs
-    // (GlobalStates::caches.allActiveOpenForms) is sent by the saver of the document's
+    // (currentSession().caches.allActiveOpenForms) is sent by the saver of the document's
     // back-end type, one request per record. Each reply is examined on its own; the
     // document takes the status over all forms (updateFailed, with every failure's
     // message, when any request failed). Returns an empty text.

@@ -93,7 +93,7 @@ std::string FormOverrideController::today()
 
 std::optional<std::string> FormOverrideController::defaultEmployeeName()
 {
-    const auto& name = GlobalStates::settings.defaultEmployeeName;
+    const auto& name = currentSession().settings.defaultEmployeeName;
     return name && name->size() > 1 ? name : std::nullopt;
 }
 

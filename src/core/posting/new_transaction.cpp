@@ -36,7 +36,7 @@ std::optional<Json> firstRowOf(const Json& selection)
 void _reviewAndUpdateLovValues(const FormHeaderService& service)
 {
     const FormHeader& document = *service.formHeader;
-    const auto& names = GlobalStates::caches.lovFieldNames;
+    const auto& names = currentSession().caches.lovFieldNames;
     if (!names || !document.formData)
         return;
     std::vector<std::string> keys;
@@ -104,7 +104,7 @@ std::shared_ptr<FormHeaderBloc> buildTransaction(const std::optional<AppInstance
     for (Json& line : (*document.formData)["items"])
         line["links"] = getChildButtonLinks(document);
     _reviewAndUpdateLovValues(*service);
-    GlobalStates::page.docTitle = GlobalStates::getCapitalWords(definition->entityName);
+    currentSession().page.docTitle = GlobalStates::getCapitalWords(definition->entityName);
     return std::make_shared<FormHeaderBloc>(service);
 }
 

@@ -57,7 +57,7 @@ std::string FormHeaderRepositoryCloud::saveOpenForms()
     const AppInstance* instance = _appInstance ? &*_appInstance : nullptr;
     std::vector<std::string> failures;
     // The savers walk a copy: the forms are shared, the map is the form screen's.
-    const auto openForms = GlobalStates::caches.allActiveOpenForms;
+    const auto openForms = currentSession().caches.allActiveOpenForms;
     for (const auto& [tabTitle, form] : openForms) {
         if (!form)
             continue;

@@ -161,7 +161,7 @@ std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& rep
     std::string text;
     if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
         text = std::string(kFailureLine) + errorExplanation(replyMap, replyText);
-        GlobalStates::logins.sessionLog[GlobalStates::getSessionLogKey(entityPath)] =
+        currentSession().logins.sessionLog[GlobalStates::getSessionLogKey(entityPath)] =
             replyMap.empty() ? Json(replyText) : replyMap;
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {

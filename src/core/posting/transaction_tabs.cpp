@@ -58,7 +58,7 @@ bool isInventoryTransactionType(const std::optional<std::string>& postUrl)
 {
     if (!StringExtension::isNotNull(postUrl))
         return false;
-    const auto& caches = GlobalStates::caches;
+    const auto& caches = currentSession().caches;
     const auto holds = [&](const std::vector<std::string>& list) {
         return std::find(list.begin(), list.end(), *postUrl) != list.end();
     };
@@ -283,7 +283,7 @@ void findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinit
     std::vector<MenuPath> childMenus;
     const std::string key = ParseToString::toValue(targetDefinition.entityType) + "_" +
                             targetDefinition.menuPathCode.value_or("null");
-    auto& cache = GlobalStates::caches.cachedMenuPaths;
+    auto& cache = currentSession().caches.cachedMenuPaths;
     if (const auto cached = cache.find(key);
         cached != cache.end() && cached->second.allChildMenus && !cached->second.allChildMenus->empty()) {
         allMenus = *cached->second.allChildMenus;

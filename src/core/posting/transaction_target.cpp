@@ -72,7 +72,7 @@ std::optional<MenuPath> getPostMenuPathDetails(const EntityDefinition& searchDef
                                                const MenuPath* searchMenuPath)
 {
     const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
-    auto& cache = GlobalStates::caches.cachedMenuPaths;
+    auto& cache = currentSession().caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
         return cached->second;
     std::vector<MenuPath> rows = matchingMenuPaths(targetPostPathCode(searchDefinition, searchMenuPath),

@@ -1,31 +1,27 @@
 #include "script/js_client.h"
 
-#include <mutex>
-#include <utility>
+#include <memory>
 
 #include "platform/core_services.h"
+#include "session/current_session.h"
+#include "session/session.h"
 
 namespace plexar {
 
 namespace {
 
-std::mutex clientMutex;
-std::unique_ptr<JsDeviceConfig> client;
-std::uint64_t clientMadeIn = 0;
+// The session's engine, as the services' factory made it (possibly none).
+struct SessionEngine {
+    std::unique_ptr<JsDeviceConfig> engine;
+};
 
 }  // namespace
 
 JsDeviceConfig* JsClient()
 {
-    std::unique_ptr<JsDeviceConfig> dropped;  // an engine of earlier services
-    std::lock_guard lock(clientMutex);
-    if (client && clientMadeIn != coreServicesGeneration())
-        dropped = std::move(client);
-    if (!client) {
-        client = coreServices().javaScript();
-        clientMadeIn = coreServicesGeneration();
-    }
-    return client.get();
+    auto& made = currentSession().madeFromServices<SessionEngine>(
+        [](const CoreServices& services) { return std::make_shared<SessionEngine>(SessionEngine{services.javaScript()}); });
+    return made.engine.get();
 }
 
 }  // namespace plexar

@@ -26,7 +26,7 @@ public:
     virtual JsRunResult run(std::string_view dataJson, std::string_view script) = 0;
 };
 
-// The single engine, made on first use by the factory of the core services (which may
+// The session's engine, made on first use by the factory of the core services (which may
 // make none: then null). Installing other services drops it, so do that only while no
 // hook runs.
 JsDeviceConfig* JsClient();

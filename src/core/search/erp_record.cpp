@@ -49,11 +49,11 @@ std::optional<std::string> erpRowId(const EntityDefinition& definition, const Js
 
 Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id)
 {
-    const auto& base = GlobalStates::settings.erpBaseUrl;
+    const auto& base = currentSession().settings.erpBaseUrl;
     if (!StringExtension::isNotNull(base))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const std::optional<std::string> path =
-        StringExtension::isNotNull(definition.entityPath) ? definition.entityPath : GlobalStates::page.pageUrl;
+        StringExtension::isNotNull(definition.entityPath) ? definition.entityPath : currentSession().page.pageUrl;
     if (!StringExtension::isNotNull(path))
         return Error{"The ERP record has no entity path"};
     return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
@@ -92,7 +92,7 @@ Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& d
     document->formData = record;
     document->entityDefinition = definition;
     document->name = definition->entityName;
-    GlobalStates::caches.formHeaderMap[*url] = document;
+    currentSession().caches.formHeaderMap[*url] = document;
     return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,

@@ -29,10 +29,10 @@ void keep(Json& pending, const std::string& key, const LovValues& values)
 
 bool isListedField(const std::string& name, std::optional<EntityType> type)
 {
-    const auto& names = GlobalStates::caches.lovFieldNames;
+    const auto& names = currentSession().caches.lovFieldNames;
     if (!names || std::find(names->begin(), names->end(), name) == names->end())
         return false;
-    const auto& lists = GlobalStates::caches.lovList;
+    const auto& lists = currentSession().caches.lovList;
     return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
         return list.formFieldName == name && EntityDefinition::getEntityTypeFromString(list.type) == type;
     });
@@ -40,7 +40,7 @@ bool isListedField(const std::string& name, std::optional<EntityType> type)
 
 bool isKnownLovField(const std::string& name)
 {
-    const auto& names = GlobalStates::caches.lovFieldNames;
+    const auto& names = currentSession().caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
@@ -112,17 +112,17 @@ Result<> SearchFieldPreparation::getAllSelectElements()
         if (auto fetched = fetchRequiredLovsForSAP(); !fetched)
             return fetched;
     } else if (type == EntityType::oracleCloudSimilar) {
-        auto& types = GlobalStates::caches.ebsInventoryTransactionTypes;
+        auto& types = currentSession().caches.ebsInventoryTransactionTypes;
         if (!types || types->empty())
             types = std::vector<std::string>{};
-    } else if (type == EntityType::oracleCloud && GlobalStates::caches.inventoryTransactionTypes.empty()) {
+    } else if (type == EntityType::oracleCloud && currentSession().caches.inventoryTransactionTypes.empty()) {
         if (auto fetched = fetchRequiredLovForOracleCloud(pending); !fetched)
             return fetched;
     }
     const Json transactionTypes = pending.value("transactionTypeData", Json());
     if (transactionTypes.is_object())
         for (const auto& [name, label] : transactionTypes.items())
-            GlobalStates::caches.inventoryTransactionTypes.push_back(name);
+            currentSession().caches.inventoryTransactionTypes.push_back(name);
     return {};
 }
 

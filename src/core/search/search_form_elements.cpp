@@ -19,20 +19,20 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
 
 bool hasListOfValues(const std::string& name)
 {
-    const auto& names = GlobalStates::caches.lovFieldNames;
+    const auto& names = currentSession().caches.lovFieldNames;
     return names && contains(*names, name);
 }
 
 const Json* cachedList(const std::string& key)
 {
-    const auto& lists = GlobalStates::caches.lovMapValues;
+    const auto& lists = currentSession().caches.lovMapValues;
     const auto found = lists.find(key);
     return found == lists.end() ? nullptr : &found->second;
 }
 
 bool listDefinedForType(const std::string& name, std::optional<EntityType> type)
 {
-    return std::any_of(GlobalStates::caches.lovList.begin(), GlobalStates::caches.lovList.end(),
+    return std::any_of(currentSession().caches.lovList.begin(), currentSession().caches.lovList.end(),
                        [&](const ListOfValue& lov) {
                            return lov.formFieldName == name &&
                                   EntityDefinition::getEntityTypeFromString(lov.type) == type;
@@ -98,7 +98,7 @@ std::vector<SearchFieldView> elementNameElements(const EntityDefinition& definit
         const std::string trimmed(trimText(name));
         SearchFieldView element{.name = name, .label = name, .position = std::int64_t(index),
                                 .fieldRecord = MenuFormField(name)};
-        if (contains(GlobalStates::caches.lovValueElements, trimmed))
+        if (contains(currentSession().caches.lovValueElements, trimmed))
             elements.push_back(selectOf(std::move(element), nullptr));
         else if (const Json* list = hasListOfValues(trimmed) ? cachedList(trimmed) : nullptr)
             elements.push_back(selectOf(std::move(element), list));
@@ -125,7 +125,7 @@ SearchFieldView searchFieldElement(const MenuFormField& field, std::int64_t posi
         return textOf(std::move(element), definition, instance);
     }
     if (!field.selectPathCode) {
-        if (contains(GlobalStates::caches.lovValueElements, trimmed))
+        if (contains(currentSession().caches.lovValueElements, trimmed))
             return selectOf(std::move(element), nullptr);
         if (field.inputType == InputType::switchField) {
             element.kind = SearchElementKind::switchField;

@@ -124,15 +124,15 @@ Result<FirstPage> queryLanguage(const SearchQueryInputs& in, const QueryLanguage
 
 Result<FirstPage> erp(const SearchQueryInputs& in)
 {
-    const auto& baseUrl = GlobalStates::settings.erpBaseUrl;
+    const auto& baseUrl = currentSession().settings.erpBaseUrl;
     if (!StringExtension::isNotNull(baseUrl))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
-    if (!GlobalStates::page.pageUrl || !GlobalStates::page.currentPage)
+    if (!currentSession().page.pageUrl || !currentSession().page.currentPage)
         return Error{"The ERP search has no current page"};
-    std::string base = joinUrl({*baseUrl, "rest", *GlobalStates::page.pageUrl, "search"}) + "?";
+    std::string base = joinUrl({*baseUrl, "rest", *currentSession().page.pageUrl, "search"}) + "?";
     if (const auto text = present(getQueryStringForQorvaneREST(in.entityDefinition), 2))
         base += "q=" + *text;
-    return FirstPage{base, base, *GlobalStates::page.currentPage, false};
+    return FirstPage{base, base, *currentSession().page.currentPage, false};
 }
 
 }  // namespace

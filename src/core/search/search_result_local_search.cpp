@@ -49,7 +49,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findLocalSearchResults(
     result.limit = limit;
     result.offset = offset;
     result.answered = true;
-    GlobalStates::page.currentPage = offset + 1;
+    currentSession().page.currentPage = offset + 1;
     return searchResult;
 }
 

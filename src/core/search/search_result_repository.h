@@ -45,7 +45,7 @@ public:
 
     // The rows of the local table the definition's entity path names: at most `limit`
     // rows of page `offset` (counted from 0), filtered by the criteria (by `values` when
-    // there are none). Sets GlobalStates::page.currentPage to the page plus one.
+    // there are none). Sets currentSession().page.currentPage to the page plus one.
     // Nothing changes for a path that names no table; a store failure (a table missing
     // from the database, a criterion on a column the table lacks) is the message.
     std::shared_ptr<SearchResult> findLocalSearchResults(std::shared_ptr<EntityDefinition> entityDefinition,

@@ -25,7 +25,7 @@ std::string filledElements(const EntityDefinition& definition)
 std::optional<AppInstance> instanceOfApplication(const MenuPath& menuPath)
 {
     std::optional<AppInstance> found;
-    for (const ActiveSession& session : GlobalStates::logins.activeSessions)
+    for (const ActiveSession& session : currentSession().logins.activeSessions)
         if (const auto* instance = std::get_if<AppInstance>(&session);
             instance && instance->applicationCode == menuPath.applicationCode)
             found = *instance;
@@ -55,7 +55,7 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
         appInstance = instanceOfApplication(*menuPath);
     searchResultRepository.appInstance = appInstance;
     const std::string url = searchResult->fullSearchUrl.value_or("");
-    auto& cache = GlobalStates::caches.searchResultMap;
+    auto& cache = currentSession().caches.searchResultMap;
     if (!fetchFromServer)
         if (auto cached = cache.find(url)) {
             useResult(std::move(cached));

@@ -58,10 +58,10 @@ Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonActi
 
 Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults()
 {
-    if (!GlobalStates::page.currentPage)
+    if (!currentSession().page.currentPage)
         return Error{"The local search has no current page"};
     const std::int64_t limit = GlobalStates::getPerPage();
-    searchResultService = std::make_shared<SearchResultService>("", limit, *GlobalStates::page.currentPage);
+    searchResultService = std::make_shared<SearchResultService>("", limit, *currentSession().page.currentPage);
     _getAndSearchQueryString(*searchResultService->searchResult);
     searchResultService->getLocalSearchResult(entityDefinition, limit);
     return searchResultService;

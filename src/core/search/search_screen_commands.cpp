@@ -26,7 +26,7 @@ SearchButtonOutcome pressSearchButton(SearchScreenActions& actions, SearchButton
 {
     if (button == SearchButton::search && actions.entityDefinition)
         clearSearchCache(*actions.entityDefinition);
-    GlobalStates::page.currentPage = 0;
+    currentSession().page.currentPage = 0;
     const auto run = resultOf([&] { return actions.completeSearchButtonAction(); });
     if (!run || !*run)
         return {std::string(kSearchFailed) + (!run ? run.error() : run->error()), true};
@@ -38,7 +38,7 @@ std::string clearSearchCache(const EntityDefinition& entityDefinition)
     if (!hasModule(entityDefinition))
         return std::string(kNothingToClear);
     if (const auto& path = entityDefinition.entityPath; path && !path->empty())
-        GlobalStates::caches.searchResultMap.removeLastContaining(*path);
+        currentSession().caches.searchResultMap.removeLastContaining(*path);
     return std::string(kSearchResultsCleared);
 }
 

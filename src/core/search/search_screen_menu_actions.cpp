@@ -32,8 +32,8 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction() const
 {
     if (!entityDefinition || !searchFormHeader || !searchFormHeader->entityDefinition)
         return Error{"The search has no entity definition to create a record of"};
-    GlobalStates::page.isNewForm = true;
-    GlobalStates::page.currentFormTabTitles.clear();
+    currentSession().page.isNewForm = true;
+    currentSession().page.currentFormTabTitles.clear();
     FormHeaderPtr record = FormHeader::withCopy(*searchFormHeader);
     record->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*searchFormHeader->entityDefinition));
@@ -48,7 +48,7 @@ Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpd
 {
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
-    GlobalStates::page.isNewForm = true;
+    currentSession().page.isNewForm = true;
     const Json values = {{"path_url", orNull(entityDefinition->entityPath)},
                          {"module_api", orNull(entityDefinition->entityModule)}};
     std::vector<MenuPath> found =
@@ -63,7 +63,7 @@ Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpd
         {.entityPath = entityDefinition->entityPath, .entityModule = entityDefinition->entityModule,
          .entityType = EntityType::local, .entityName = "Menu Path", .formFields = path.entityDefinition->formFields}));
     definition->setElementNamesFromFormFields();
-    GlobalStates::page.docTitle = "Menu Path";
+    currentSession().page.docTitle = "Menu Path";
     return PathUpdateForm{MenuPathRepository::toMapFromRecord(path), std::move(definition)};
 }
 

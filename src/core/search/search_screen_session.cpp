@@ -201,7 +201,7 @@ Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
 
 std::string SearchScreenSession::showNavigateToButton() const
 {
-    GlobalStates::page.showGoToButton = true;
+    currentSession().page.showGoToButton = true;
     return std::string(kNoNavigateToButton);
 }
 
@@ -215,7 +215,7 @@ ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)
     if (result.entityDefinition)
         view.entityPath = result.entityDefinition->entityPath.value_or("");
     view.service = std::move(service);
-    view.displayType = GlobalStates::settings.searchResultDisplayType;
+    view.displayType = currentSession().settings.searchResultDisplayType;
     return view;
 }
 

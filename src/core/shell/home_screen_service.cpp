@@ -77,8 +77,8 @@ Result<> withoutNotices(const Result<std::string>& applied)
 ConfigurationSources ConfigurationSources::ofProcess()
 {
     ConfigurationSources sources{coreServices().assets, RestService::defaultTransport(), std::nullopt};
-    if (GlobalStates::prefs)
-        if (auto base = GlobalStates::prefs->getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
+    if (currentSession().prefs)
+        if (auto base = currentSession().prefs->getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
             base && StringExtension::isNotNull(*base))
             sources.downloadBaseUrl = trimmed(*base);
     return sources;

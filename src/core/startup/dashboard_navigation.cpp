@@ -38,7 +38,7 @@ std::optional<UserDashboard> userDashboardOf(const AppInstance& instance)
 
 DashboardRoute routeWithoutType(DashboardRoute route)
 {
-    const std::string& setting = GlobalStates::settings.defaultMainDashboard;
+    const std::string& setting = currentSession().settings.defaultMainDashboard;
     if (setting == "DefaultDashboardSAP")
         route.kind = DashboardKind::sapDefault;
     else if (setting == "DefaultDashboardOracle")

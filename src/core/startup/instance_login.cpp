@@ -87,7 +87,7 @@ LoginRoute InstanceLogin::routeFor(const AppInstance& instance)
 
 std::optional<AppInstance> InstanceLogin::loadedInstance(std::int64_t id)
 {
-    const auto& loaded = GlobalStates::logins.loadedAppInstanceList;
+    const auto& loaded = currentSession().logins.loadedAppInstanceList;
     if (!loaded)
         return std::nullopt;
     const auto found = std::find_if(loaded->begin(), loaded->end(),
@@ -99,7 +99,7 @@ std::optional<AppInstance> InstanceLogin::loadedInstance(std::int64_t id)
 
 bool InstanceLogin::hasActiveSession(const AppInstance& instance)
 {
-    const auto& sessions = GlobalStates::logins.activeSessions;
+    const auto& sessions = currentSession().logins.activeSessions;
     return std::any_of(sessions.begin(), sessions.end(), [&](const ActiveSession& session) {
         const auto* active = std::get_if<AppInstance>(&session);
         return active && sameInstance(*active, instance);
@@ -162,7 +162,7 @@ void InstanceLogin::recordSession(AppInstance instance, const LoginCredentials& 
 {
     const EntityType type = instance.type.value_or(EntityType::oracleCloud);
     instance.type = type;
-    auto& sessions = GlobalStates::logins.activeSessions;
+    auto& sessions = currentSession().logins.activeSessions;
     if (keepsOneSession(type)) {
         GlobalStates::removeLoginSession(type);
         std::erase_if(sessions, [&](const ActiveSession& session) {
@@ -176,7 +176,7 @@ void InstanceLogin::recordSession(AppInstance instance, const LoginCredentials& 
 
 void InstanceLogin::removeActiveSession(std::size_t index)
 {
-    auto& logins = GlobalStates::logins;
+    auto& logins = currentSession().logins;
     if (index >= logins.activeSessions.size())
         return;
     const ActiveSession removed = logins.activeSessions[index];

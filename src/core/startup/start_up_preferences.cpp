@@ -29,7 +29,7 @@ bool isKnownScheme(const std::string& name)
 
 void getSetPreferences(const PreferenceStore& store)
 {
-    GlobalSettings& settings = GlobalStates::settings;
+    GlobalSettings& settings = currentSession().settings;
     // Each key on its own: a value that cannot be read never stops the others.
     const auto read = [&](const char* key, const auto& apply) {
         try {

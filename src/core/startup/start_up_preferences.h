@@ -1,6 +1,6 @@
 #pragma once
 // The user's settings that every start (and every restart) copies from the preference
-// store into GlobalStates::settings, before anything is shown.
+// store into currentSession().settings, before anything is shown.
 namespace plexar {
 
 class PreferenceStore;

@@ -11,22 +11,6 @@
 
 namespace plexar {
 
-PreferenceStore* GlobalStates::prefs = nullptr;
-GlobalSettings GlobalStates::settings;
-LoginState GlobalStates::logins;
-GlobalCaches GlobalStates::caches;
-PageState GlobalStates::page;
-std::vector<std::int64_t> GlobalStates::qvUniqueIds;
-
-std::map<EntityType, LoginSession> GlobalStates::_activeSessionsMap;
-HeaderMap GlobalStates::_oracleCloudLoginMapData;
-HeaderMap GlobalStates::_sapOnPremiseLoginMapData;
-HeaderMap GlobalStates::_sapCloudLoginMapData;
-std::set<std::int64_t> GlobalStates::_issuedUniqueIds;
-std::map<std::string, EntityScreen> GlobalStates::_entityScreens;
-std::vector<PrintTemplate> GlobalStates::_printTemplates;
-GlobalStates::Clock GlobalStates::_clock;
-
 namespace {
 
 // The list of issued ids is trimmed once it holds more than this many.
@@ -44,36 +28,38 @@ void readInto(Member& member, const std::optional<Value>& preference)
 
 void GlobalStates::setClock(Clock clock)
 {
-    _clock = std::move(clock);
+    currentSession().setClock(std::move(clock));
 }
 
 std::chrono::system_clock::time_point GlobalStates::now()
 {
-    return _clock ? _clock() : std::chrono::system_clock::now();
+    return currentSession().now();
 }
 
 void GlobalStates::resetForTests()
 {
-    prefs = nullptr;
-    settings = {};
-    logins = {};
-    caches = {};
-    page = {};
-    qvUniqueIds.clear();
-    _activeSessionsMap.clear();
-    _oracleCloudLoginMapData.clear();
-    _sapOnPremiseLoginMapData.clear();
-    _sapCloudLoginMapData.clear();
-    _issuedUniqueIds.clear();
-    _entityScreens.clear();
-    _printTemplates.clear();
-    _clock = nullptr;
+    Session& session = currentSession();
+    session.prefs = nullptr;
+    session.settings = {};
+    session.logins = {};
+    session.caches = {};
+    session.page = {};
+    session.qvUniqueIds.clear();
+    session._activeSessionsMap.clear();
+    session._oracleCloudLoginMapData.clear();
+    session._sapOnPremiseLoginMapData.clear();
+    session._sapCloudLoginMapData.clear();
+    session._issuedUniqueIds.clear();
+    session._entityScreens.clear();
+    session._printTemplates.clear();
+    session._clock = nullptr;
 }
 
 void GlobalStates::readSettings(const PreferenceStore& store)
 {
     const auto text = [&](const char* key) { return store.getString(key); };
     const auto flag = [&](const char* key) { return store.getBool(key); };
+    GlobalSettings& settings = currentSession().settings;
 
     if (const auto limit = store.getInt("SearchResultLimit"))
         settings.perPage = *limit;
@@ -103,25 +89,25 @@ void GlobalStates::readSettings(const PreferenceStore& store)
 Result<> GlobalStates::setGlobalStateValues(std::string_view name, std::string_view value)
 {
     if (name == "searchResultDisplayType") {
-        settings.searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
+        currentSession().settings.searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
     } else if (name == "PerPage") {
         const std::string_view digits = trimText(value);
         std::int64_t number = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size())
             return Error{"Invalid whole number: " + std::string(value)};
-        settings.perPage = number;
+        currentSession().settings.perPage = number;
     }
     return {};
 }
 
 std::int64_t GlobalStates::getPerPage()
 {
-    const Json text = settings.perPageController;
-    if (StringExtension::isNotNull(settings.perPageController) && isNumeric(text))
+    const Json text = currentSession().settings.perPageController;
+    if (StringExtension::isNotNull(currentSession().settings.perPageController) && isNumeric(text))
         if (const auto size = CommonUtils::getInt(text))
             return *size;
-    return settings.perPage;
+    return currentSession().settings.perPage;
 }
 
 std::int64_t GlobalStates::getNextUniqueId(std::optional<std::int64_t> startingUniqueId)
@@ -129,17 +115,17 @@ std::int64_t GlobalStates::getNextUniqueId(std::optional<std::int64_t> startingU
     std::int64_t candidate = 0;
     if (startingUniqueId)
         candidate = *startingUniqueId + 1;
-    else if (!qvUniqueIds.empty())
-        candidate = qvUniqueIds.back() + 1;
+    else if (!currentSession().qvUniqueIds.empty())
+        candidate = currentSession().qvUniqueIds.back() + 1;
     else
         candidate = std::chrono::duration_cast<std::chrono::microseconds>(now().time_since_epoch()).count();
     // Every id ever issued counts, not only those still in the trimmed list.
-    while (_issuedUniqueIds.contains(candidate))
+    while (currentSession()._issuedUniqueIds.contains(candidate))
         ++candidate;
-    if (qvUniqueIds.size() > kUniqueIdListLimit)
-        qvUniqueIds.clear();
-    qvUniqueIds.push_back(candidate);
-    _issuedUniqueIds.insert(candidate);
+    if (currentSession().qvUniqueIds.size() > kUniqueIdListLimit)
+        currentSession().qvUniqueIds.clear();
+    currentSession().qvUniqueIds.push_back(candidate);
+    currentSession()._issuedUniqueIds.insert(candidate);
     return candidate;
 }
 
@@ -164,7 +150,7 @@ std::string GlobalStates::getSessionLogKey(std::string_view text)
 
 EntityScreen& GlobalStates::getEntityScreen(const std::string& key)
 {
-    return _entityScreens[key];
+    return currentSession()._entityScreens[key];
 }
 
 }  // namespace plexar

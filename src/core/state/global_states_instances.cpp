@@ -41,36 +41,36 @@ void keepRunTimeState(std::vector<AppInstance>& reread, const std::vector<AppIns
 
 std::optional<std::vector<AppInstance>> GlobalStates::setAppAndInstances(bool reload)
 {
-    if (!reload && logins.allAplications && !logins.allAplications->empty())
-        return logins.loadedAppInstanceList;
+    if (!reload && currentSession().logins.allAplications && !currentSession().logins.allAplications->empty())
+        return currentSession().logins.loadedAppInstanceList;
 
     auto instances = ExistingRecords::findExistingAppInstanceRecords();
-    keepRunTimeState(instances, logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
+    keepRunTimeState(instances, currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
     if (auto applications = readApplications())
-        logins.allAplications = std::move(*applications);
+        currentSession().logins.allAplications = std::move(*applications);
 
-    if (!logins.allAplications || logins.allAplications->empty()) {
-        logins.loadedAppInstanceList = std::move(instances);
-        return logins.loadedAppInstanceList;
+    if (!currentSession().logins.allAplications || currentSession().logins.allAplications->empty()) {
+        currentSession().logins.loadedAppInstanceList = std::move(instances);
+        return currentSession().logins.loadedAppInstanceList;
     }
     std::vector<AppInstance> offered;
     for (const auto& instance : instances)
-        for (const auto& application : *logins.allAplications)
+        for (const auto& application : *currentSession().logins.allAplications)
             if (isInstalledApplicationOf(application, instance))
                 offered.push_back(instance);
-    logins.loadedAppInstanceList = std::move(offered);
-    return logins.loadedAppInstanceList;
+    currentSession().logins.loadedAppInstanceList = std::move(offered);
+    return currentSession().logins.loadedAppInstanceList;
 }
 
 void GlobalStates::clearAllCaches()
 {
-    caches.formHeaderMap.clear();
-    caches.entityDefinitionMap.clear();
-    caches.searchResultMap.clear();
-    caches.changedFormData = Json::object();
-    caches.allActiveOpenForms.clear();
-    caches.formData = Json::object();
-    caches.genericDataCacheWithUrl = Json::object();
+    currentSession().caches.formHeaderMap.clear();
+    currentSession().caches.entityDefinitionMap.clear();
+    currentSession().caches.searchResultMap.clear();
+    currentSession().caches.changedFormData = Json::object();
+    currentSession().caches.allActiveOpenForms.clear();
+    currentSession().caches.formData = Json::object();
+    currentSession().caches.genericDataCacheWithUrl = Json::object();
 }
 
 AppInstance GlobalStates::defaultLocalInstance()
@@ -84,9 +84,9 @@ AppInstance GlobalStates::defaultLocalInstance()
 
 AppInstance GlobalStates::defaultWebInstance()
 {
-    const auto& base = settings.webBaseUrl;
+    const auto& base = currentSession().settings.webBaseUrl;
     std::optional<std::int64_t> port;
-    if (const auto number = CommonUtils::getInt(Json(settings.webHostPort)))
+    if (const auto number = CommonUtils::getInt(Json(currentSession().settings.webHostPort)))
         port = number;
     return AppInstance({.id = 999,
                         .type = EntityType::oracleCloudSimilar,
@@ -101,27 +101,27 @@ AppInstance GlobalStates::defaultWebInstance()
 std::optional<AppInstance> GlobalStates::getAppInstance(std::optional<EntityType> entityType,
                                                         std::optional<std::string_view> instanceCode)
 {
-    if (logins.activeSessions.empty())
+    if (currentSession().logins.activeSessions.empty())
         return std::nullopt;
     if (instanceCode) {
-        for (const auto& entry : logins.activeSessions)
+        for (const auto& entry : currentSession().logins.activeSessions)
             if (const auto* instance = std::get_if<AppInstance>(&entry); instance && instance->instanceCode == *instanceCode)
                 return *instance;
         return std::nullopt;
     }
     if (!entityType)
         return std::nullopt;
-    const auto session = _activeSessionsMap.find(*entityType);
-    if (session == _activeSessionsMap.end())
+    const auto session = currentSession()._activeSessionsMap.find(*entityType);
+    if (session == currentSession()._activeSessionsMap.end())
         return std::nullopt;
     return session->second.instance;
 }
 
 std::vector<PrintTemplate> GlobalStates::printTemplates()
 {
-    if (_printTemplates.empty())
-        _printTemplates = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
-    return _printTemplates;
+    if (currentSession()._printTemplates.empty())
+        currentSession()._printTemplates = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+    return currentSession()._printTemplates;
 }
 
 }  // namespace plexar

@@ -36,20 +36,20 @@ void putSapCredentials(HeaderMap& headers, const LoginSession& session)
 
 void GlobalStates::storeLoginSession(EntityType entityType, LoginSession session)
 {
-    _activeSessionsMap[entityType] = std::move(session);
+    currentSession()._activeSessionsMap[entityType] = std::move(session);
     setLoginMapData(entityType);
 }
 
 void GlobalStates::removeLoginSession(EntityType entityType)
 {
-    _activeSessionsMap.erase(entityType);
+    currentSession()._activeSessionsMap.erase(entityType);
     setLoginMapData(entityType);
 }
 
 std::optional<LoginSession> GlobalStates::getLoginSession(EntityType entityType)
 {
-    const auto found = _activeSessionsMap.find(entityType);
-    if (found == _activeSessionsMap.end())
+    const auto found = currentSession()._activeSessionsMap.find(entityType);
+    if (found == currentSession()._activeSessionsMap.end())
         return std::nullopt;
     return found->second;
 }
@@ -58,14 +58,14 @@ void GlobalStates::setLoginMapData(EntityType entityType)
 {
     HeaderMap* headers = nullptr;
     switch (entityType) {
-    case EntityType::oracleCloud: headers = &_oracleCloudLoginMapData; break;
-    case EntityType::sapHana: headers = &_sapOnPremiseLoginMapData; break;
-    case EntityType::sapHanaCloud: headers = &_sapCloudLoginMapData; break;
+    case EntityType::oracleCloud: headers = &currentSession()._oracleCloudLoginMapData; break;
+    case EntityType::sapHana: headers = &currentSession()._sapOnPremiseLoginMapData; break;
+    case EntityType::sapHanaCloud: headers = &currentSession()._sapCloudLoginMapData; break;
     default: return;
     }
     headers->clear();
-    const auto session = _activeSessionsMap.find(entityType);
-    if (session == _activeSessionsMap.end())
+    const auto session = currentSession()._activeSessionsMap.find(entityType);
+    if (session == currentSession()._activeSessionsMap.end())
         return;
     if (entityType == EntityType::oracleCloud) {
         if (const auto authorization = sessionAuthorization(session->second))
@@ -80,9 +80,9 @@ void GlobalStates::setLoginMapData(EntityType entityType)
 HeaderMap GlobalStates::getLoginMapData(EntityType entityType)
 {
     switch (entityType) {
-    case EntityType::oracleCloud: return _oracleCloudLoginMapData;
-    case EntityType::sapHana: return _sapOnPremiseLoginMapData;
-    case EntityType::sapHanaCloud: return _sapCloudLoginMapData;
+    case EntityType::oracleCloud: return currentSession()._oracleCloudLoginMapData;
+    case EntityType::sapHana: return currentSession()._sapOnPremiseLoginMapData;
+    case EntityType::sapHanaCloud: return currentSession()._sapCloudLoginMapData;
     default: return {};
     }
 }
@@ -90,7 +90,7 @@ HeaderMap GlobalStates::getLoginMapData(EntityType entityType)
 HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeaderOptions& options)
 {
     if (oracleHeaders && options.entityType != EntityType::oracleCloudSimilar) {
-        HeaderMap headers = _oracleCloudLoginMapData;
+        HeaderMap headers = currentSession()._oracleCloudLoginMapData;
         headers["Content-Type"] = contentTypeFor(options.linkType);
         return headers;
     }
@@ -113,8 +113,8 @@ HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeade
     } else {
         std::optional<std::string> token = instance ? instance->token : std::nullopt;
         if (!StringExtension::isNotNull(token) && instanceCode) {
-            const auto kept = logins.jwsToken.find(*instanceCode);
-            if (kept != logins.jwsToken.end())
+            const auto kept = currentSession().logins.jwsToken.find(*instanceCode);
+            if (kept != currentSession().logins.jwsToken.end())
                 token = kept->second;
         }
         if (StringExtension::isNotNull(token))
@@ -125,8 +125,8 @@ HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeade
 
 HeaderMap GlobalStates::getRESTHeaderForSAP(bool isPostOrPatch)
 {
-    HeaderMap headers = _sapCloudLoginMapData;
-    const auto& token = logins.currentCSRFToken;
+    HeaderMap headers = currentSession()._sapCloudLoginMapData;
+    const auto& token = currentSession().logins.currentCSRFToken;
     headers["X-CSRF-Token"] = isPostOrPatch && StringExtension::isNotNull(token) ? *token : "fetch";
     return headers;
 }

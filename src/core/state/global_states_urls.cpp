@@ -37,8 +37,8 @@ std::optional<std::string> GlobalStates::getHostDetails(std::optional<EntityType
         return appInstance->hostName;
     if (!entityType)
         return std::nullopt;
-    const auto session = _activeSessionsMap.find(*entityType);
-    if (session == _activeSessionsMap.end() || !session->second.instance)
+    const auto session = currentSession()._activeSessionsMap.find(*entityType);
+    if (session == currentSession()._activeSessionsMap.end() || !session->second.instance)
         return std::nullopt;
     const AppInstance& instance = *session->second.instance;
     if (!instance.hostName || !instance.hostPort)
@@ -48,8 +48,8 @@ std::optional<std::string> GlobalStates::getHostDetails(std::optional<EntityType
 
 std::optional<std::string> GlobalStates::getOracleCloudBaseApi()
 {
-    const auto session = _activeSessionsMap.find(EntityType::oracleCloud);
-    if (session == _activeSessionsMap.end() || !session->second.instance)
+    const auto session = currentSession()._activeSessionsMap.find(EntityType::oracleCloud);
+    if (session == currentSession()._activeSessionsMap.end() || !session->second.instance)
         return std::nullopt;
     return session->second.instance->baseApi;
 }
@@ -108,7 +108,7 @@ std::optional<std::string> GlobalStates::findEntityDefinitionURL(const EntityDef
 
 std::optional<std::string> GlobalStates::getFullUrlForEntity(const EntityDefinition& entityDefinition)
 {
-    return findEntityDefinitionURL(entityDefinition, page.pageUrl, page.module);
+    return findEntityDefinitionURL(entityDefinition, currentSession().page.pageUrl, currentSession().page.module);
 }
 
 }  // namespace plexar

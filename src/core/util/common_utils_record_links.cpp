@@ -73,7 +73,7 @@ std::optional<std::string> businessCentralLink(const EntityDefinition& definitio
     const std::string record = path + "(" + percentEncode(*id) + ")";
     if (path == "companies" || path == "company")
         return record;
-    const std::optional<std::string>& company = GlobalStates::settings.d365bcCompanyId;
+    const std::optional<std::string>& company = currentSession().settings.d365bcCompanyId;
     if (!company)
         return std::nullopt;
     return "companies(" + percentEncode(*company) + ")/" + record;

@@ -83,9 +83,9 @@ std::optional<std::string> CommonUtils::getDefaultValueOverride(std::optional<st
     if (token == "QV_CURRENT_DATE_TIME" || token == "QV_CURRENT_DATE_TIME_EBS")
         return previousDayMidnight(localTime(now));
     if (token == "QV_EBS_USERNAME")
-        return GlobalStates::settings.actingUserName;
+        return currentSession().settings.actingUserName;
     if (token == "QV_USER_ID")
-        return GlobalStates::settings.actingUserId;
+        return currentSession().settings.actingUserId;
     if (token == "QV_USER_DETAILS_FROM_SERVER")
         return getUserDetailsFromServerData(fieldName, appInstance);
     if (token == "QV_CURRENT_TIME")
@@ -106,7 +106,7 @@ std::string CommonUtils::getUserDetailsFromServerData(std::optional<std::string_
 {
     if (!fieldName || !instance || !instance->instanceCode)
         return "";
-    const auto& detailsByInstance = GlobalStates::logins.userDetailsFormServer;
+    const auto& detailsByInstance = currentSession().logins.userDetailsFormServer;
     const auto details = detailsByInstance.find(*instance->instanceCode);
     if (details == detailsByInstance.end() || !details->second.is_object())
         return "";

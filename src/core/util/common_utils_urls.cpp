@@ -60,7 +60,7 @@ std::string quickBooksRealm(const AppInstance& instance)
     const Json& loginValues = instance.oauthResponseParameters;
     if (loginValues.is_object() && loginValues.contains("realmId"))
         return percentEncode(textForm(loginValues.at("realmId")));
-    return percentEncode(GlobalStates::settings.quickBookDefaultCompany);
+    return percentEncode(currentSession().settings.quickBookDefaultCompany);
 }
 
 struct UrlParts {

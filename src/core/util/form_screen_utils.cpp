@@ -96,7 +96,7 @@ void ObservableText::unsubscribe(int id)
 FormTabTitle FormScreenUtils::addFormTabTitle(const std::string& path, std::optional<FormTabType> formTabType)
 {
     FormTabTitle title{tabTitleName(path), path, formTabType};
-    auto& titles = GlobalStates::page.currentFormTabTitles;
+    auto& titles = currentSession().page.currentFormTabTitles;
     const bool known = std::any_of(titles.begin(), titles.end(),
                                    [&](const FormTabTitle& existing) { return existing.name == title.name; });
     if (!known)
@@ -106,21 +106,22 @@ FormTabTitle FormScreenUtils::addFormTabTitle(const std::string& path, std::opti
 
 void FormScreenUtils::resetFormTabTitle()
 {
-    GlobalStates::page.currentFormTabTitles = {};
+    currentSession().page.currentFormTabTitles = {};
 }
 
 void FormScreenUtils::updateFormMessage(const std::string& text, Argb color)
 {
     // The colour first: listeners of the message read it when they hear the new text.
-    GlobalStates::page.formMessageBackgroundColor = color;
-    GlobalStates::page.sessionFormMessages.push_back(text);
+    currentSession().page.formMessageBackgroundColor = color;
+    currentSession().page.sessionFormMessages.push_back(text);
     formMessage().set(text);
 }
 
 ObservableText& FormScreenUtils::formMessage()
 {
-    static ObservableText message;
-    return message;
+    // Kept under a type of its own: the session may keep other observable texts.
+    struct FormMessage : ObservableText {};
+    return currentSession().kept<FormMessage>();
 }
 
 std::string FormScreenUtils::getScreenMapKey(const AppInstance* instance, const FormHeader* document)
@@ -170,14 +171,14 @@ Argb FormScreenUtils::getChartColor(std::int64_t index)
 
 BoxFill FormScreenUtils::headerBackGround()
 {
-    if (GlobalStates::settings.showBackGroundImage)
+    if (currentSession().settings.showBackGroundImage)
         return {std::string(kHeaderImage), 1, std::nullopt};
-    return {std::nullopt, 1, colorSchemeNamed(GlobalStates::settings.selectedColorSchemeName).headerBg};
+    return {std::nullopt, 1, colorSchemeNamed(currentSession().settings.selectedColorSchemeName).headerBg};
 }
 
 BoxFill FormScreenUtils::bgDecoration(std::optional<Argb> color, std::string_view imgPath, double opacity)
 {
-    if (GlobalStates::settings.showBackGroundImage)
+    if (currentSession().settings.showBackGroundImage)
         return {std::string(imgPath), opacity, std::nullopt};
     return {std::nullopt, 1, color};
 }
@@ -205,7 +206,7 @@ Result<> FormScreenUtils::getAllFutureValues(const std::vector<std::pair<std::st
     for (const auto& [key, result] : results) {
         if (key == "transactionTypeData" && result.is_object()) {
             for (const auto& [typeName, unused] : result.items())
-                GlobalStates::caches.inventoryTransactionTypes.push_back(typeName);
+                currentSession().caches.inventoryTransactionTypes.push_back(typeName);
         }
     }
     if (selectValue && selectValue->is_object() && !selectValue->empty()) {

@@ -56,7 +56,7 @@ class FormScreenUtils final {
 public:
     FormScreenUtils() = delete;
 
-    // --- Tabs and message bar of the open form (GlobalStates::page) ---
+    // --- Tabs and message bar of the open form (currentSession().page) ---
 
     // A title named after the path's last "_" part, else its last "-" part, else the whole
     // path; appended to the open form's titles unless one of that name is there already.
@@ -87,7 +87,7 @@ public:
     // the index modulo 13.
     static Argb getChartColor(std::int64_t index);
 
-    // --- Backgrounds (GlobalStates::settings) ---
+    // --- Backgrounds (currentSession().settings) ---
 
     static constexpr std::string_view kHeaderImage = "assets/images/header_bg_01.jpg";
     static constexpr std::string_view kBodyImage = "assets/images/body_bg_01.jpg";
@@ -108,7 +108,7 @@ public:
 
     // Resolves every value in order; the first failure fails the whole and nothing is
     // distributed. The keys of a non-empty "transactionTypeData" result join
-    // GlobalStates::caches.inventoryTransactionTypes, and a non-empty `selectValue` receives
+    // currentSession().caches.inventoryTransactionTypes, and a non-empty `selectValue` receives
     // every result that is not null under its key.
     static Result<> getAllFutureValues(const std::vector<std::pair<std::string, PendingValue>>& values,
                                        Json* selectValue = nullptr);

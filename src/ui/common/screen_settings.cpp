@@ -49,7 +49,7 @@ void ScreenSettings::update(GlobalSettings settings)
 
 void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> then)
 {
-    worker.call<GlobalSettings>([] { return GlobalStates::settings; }, receiver,
+    worker.call<GlobalSettings>([] { return currentSession().settings; }, receiver,
                                 [then = std::move(then)](GlobalSettings settings) {
                                     ScreenSettings::shared().update(std::move(settings));
                                     if (then)

@@ -129,8 +129,8 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
 
     const FormHeaderEvent first = firstEventOf(request.firstEvent);
     _worker.post([] {
-        GlobalStates::caches.allActiveOpenForms.clear();
-        GlobalStates::caches.changedFormData = Json::object();
+        currentSession().caches.allActiveOpenForms.clear();
+        currentSession().caches.changedFormData = Json::object();
     });
     _signals->add(first);
 }

@@ -117,7 +117,7 @@ void ActiveSessionList::reload(std::function<void()> change)
         [change = std::move(change)] {
             if (change)
                 change();
-            return GlobalStates::logins.activeSessions;
+            return currentSession().logins.activeSessions;
         },
         this, [this](std::vector<ActiveSession> sessions) { show(sessions); });
 }

@@ -22,7 +22,7 @@ namespace {
 // the type's session holds only the instance.
 AppInstance recordOAuthSession(AppInstance instance)
 {
-    auto& sessions = GlobalStates::logins.activeSessions;
+    auto& sessions = currentSession().logins.activeSessions;
     const auto entry = std::find_if(sessions.begin(), sessions.end(), [&](const ActiveSession& session) {
         const auto* active = std::get_if<AppInstance>(&session);
         return active && active->id == instance.id;

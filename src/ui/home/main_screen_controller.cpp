@@ -21,7 +21,7 @@ MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
     _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), selectedColorScheme()));
     // The tasks copy the preferences into the settings: the screens get the new copy
     // before the first of them is built.
-    worker.call<Result<bool>>([] { return runStartUpTasks(GlobalStates::prefs); }, this, [this](Result<bool> tasks) {
+    worker.call<Result<bool>>([] { return runStartUpTasks(currentSession().prefs); }, this, [this](Result<bool> tasks) {
         sendSettings(_worker, this, [this, screen = startUpScreenFor(tasks)] {
             show(screen);
             tellAboutSecrets();

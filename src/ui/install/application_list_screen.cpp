@@ -153,7 +153,7 @@ void ApplicationListScreen::reload()
     _worker.call<Catalogue>(
         [] {
             GlobalStates::setAppAndInstances(true);  // reads the catalogue along with the instances
-            const auto& logins = GlobalStates::logins;
+            const auto& logins = currentSession().logins;
             return Catalogue{logins.allAplications.value_or(std::vector<QorvaneApplication>{}),
                              logins.loadedAppInstanceList && !logins.loadedAppInstanceList->empty()};
         },

@@ -118,7 +118,7 @@ void SearchFormField::pick()
         [description = _description](const FieldDocuments&) {
             LookupRequest request = lookupRequestFor(description, nullptr);
             if (request.entityPath)
-                request.entityPath = resolveDeferredPath(*request.entityPath, GlobalStates::caches.allActiveOpenForms,
+                request.entityPath = resolveDeferredPath(*request.entityPath, currentSession().caches.allActiveOpenForms,
                                                          DeferredPathRules::searchCriterion);
             return request;
         },

@@ -49,7 +49,7 @@ void TextFieldLookups::showValue()
     const std::string value = _initialValue ? textForm(*_initialValue) : "";
     _sink->call<std::optional<std::string>>(
         [description = _description, value](const FieldDocuments&) {
-            return fetchLookupValueText(description, value, GlobalStates::caches.allActiveOpenForms);
+            return fetchLookupValueText(description, value, currentSession().caches.allActiveOpenForms);
         },
         this,
         [this](std::optional<std::string> text) {

@@ -30,8 +30,8 @@ void finish(const std::function<void()>& done)
 void resetProgress(CoreWorker& worker)
 {
     worker.post([] {
-        GlobalStates::page.showProgress = false;
-        GlobalStates::page.showProgressIndex = 99999;
+        currentSession().page.showProgress = false;
+        currentSession().page.showProgressIndex = 99999;
     });
 }
 

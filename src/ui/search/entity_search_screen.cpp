@@ -105,7 +105,7 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
         [session = _session] {
             SearchFormView form = session->prepare();
             return PreparedForm{std::move(form), session->menuEntries(), GlobalStates::getPerPage(),
-                                GlobalStates::settings.searchResultDisplayType, session->actions.menuPath};
+                                currentSession().settings.searchResultDisplayType, session->actions.menuPath};
         },
         this, [this](PreparedForm prepared) {
             if (prepared.menuPath)  // the results and their records open with it
@@ -212,7 +212,7 @@ void EntitySearchScreen::runSearch(SearchButton button)
                                    {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<SearchRunOutcome>(
         [session = _session, button, typed = std::move(typed), perPage = _criteria->perPageField()->text().toStdString()] {
-            GlobalStates::settings.perPageController = perPage;
+            currentSession().settings.perPageController = perPage;
             return session->run(button, typed);
         },
         this, [this, sheet](SearchRunOutcome outcome) {

@@ -117,7 +117,7 @@ void SearchResultNavBar::switchView()
 {
     _displayType = switchedDisplayType(_displayType);
     select(0);
-    _worker.post([type = _displayType] { GlobalStates::settings.searchResultDisplayType = type; });
+    _worker.post([type = _displayType] { currentSession().settings.searchResultDisplayType = type; });
     showSwitch();
     if (_onDisplayType)
         _onDisplayType(_displayType);
@@ -140,7 +140,7 @@ void SearchResultNavBar::showCharts()
     select(1);
     _worker.call<ChartsFound>(
         [definition = _request.entityDefinition] {
-            return ChartsFound{chartsForSearchResult(*definition), GlobalStates::page.docTitle.value_or("")};
+            return ChartsFound{chartsForSearchResult(*definition), currentSession().page.docTitle.value_or("")};
         },
         this, [this](ChartsFound found) {
             if (found.charts.empty()) {

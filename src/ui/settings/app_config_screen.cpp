@@ -68,7 +68,7 @@ AppConfigScreen::AppConfigScreen(CoreWorker& worker, PreferenceStore* store, Scr
 
 AppConfigScreen* AppConfigScreen::forProcess(CoreWorker& worker)
 {
-    return new AppConfigScreen(worker, GlobalStates::prefs, [&worker] { return AppActionsScreen::forProcess(worker); });
+    return new AppConfigScreen(worker, currentSession().prefs, [&worker] { return AppActionsScreen::forProcess(worker); });
 }
 
 GenericFormField* AppConfigScreen::field(const QString& key) const

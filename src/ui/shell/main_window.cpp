@@ -24,8 +24,8 @@ namespace {
 // preferences again.
 void rereadSettings()
 {
-    if (GlobalStates::prefs)
-        getSetPreferences(*GlobalStates::prefs);
+    if (currentSession().prefs)
+        getSetPreferences(*currentSession().prefs);
 }
 
 // Dims the window beside the drawer; a click on it closes both.

@@ -80,21 +80,19 @@ TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
 // once, and a name chosen alone forgets the id of the company chosen before.
 TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
 {
-    GlobalStates::resetForTests();
     InMemoryPreferenceStore store;
     saveSettings(store, {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
-    EXPECT_EQ(GlobalStates::settings.d365bcCompanyName, "CRONUS USA, Inc.");
-    EXPECT_EQ(GlobalStates::settings.d365bcCompanyId, "c-1");
+    EXPECT_EQ(currentSession().settings.d365bcCompanyName, "CRONUS USA, Inc.");
+    EXPECT_EQ(currentSession().settings.d365bcCompanyId, "c-1");
 
     saveSettings(store, {{"D365bcCompanyName", "My Company"}});
-    EXPECT_EQ(GlobalStates::settings.d365bcCompanyName, "My Company");
-    EXPECT_EQ(GlobalStates::settings.d365bcCompanyId, std::nullopt);
+    EXPECT_EQ(currentSession().settings.d365bcCompanyName, "My Company");
+    EXPECT_EQ(currentSession().settings.d365bcCompanyId, std::nullopt);
     EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
     EXPECT_FALSE(store.contains("D365bcCompanyId"));
 
     saveSettings(store, {{"SearchResultLimit", "25"}});
-    EXPECT_EQ(GlobalStates::settings.d365bcCompanyName, "My Company") << "other settings wait for the next start";
-    GlobalStates::resetForTests();
+    EXPECT_EQ(currentSession().settings.d365bcCompanyName, "My Company") << "other settings wait for the next start";
 }
 
 }  // namespace

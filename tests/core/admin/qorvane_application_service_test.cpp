@@ -45,7 +45,6 @@ class QorvaneApplicationServiceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         services.emplace(home.path());
     }
     void TearDown() override

@@ -11,10 +11,8 @@ class AfterLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         instance.instanceCode = "ERP1";
     }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     Result<bool> login(const char* answerText)
     {
@@ -48,10 +46,10 @@ TEST_F(AfterLoginTest, TokenDecidesTheResult)
         ASSERT_TRUE(result.ok()) << result.error();
         EXPECT_EQ(*result, c.loggedIn);
         if (c.storedToken) {
-            EXPECT_EQ(GlobalStates::logins.jwsToken.at("ERP1"), c.storedToken);
+            EXPECT_EQ(currentSession().logins.jwsToken.at("ERP1"), c.storedToken);
             EXPECT_EQ(instance.token, c.storedToken);
         } else {
-            EXPECT_FALSE(GlobalStates::logins.jwsToken.contains("ERP1"));
+            EXPECT_FALSE(currentSession().logins.jwsToken.contains("ERP1"));
             EXPECT_FALSE(instance.token.has_value());
         }
     }
@@ -71,9 +69,9 @@ TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken)
                             "userDetails": "{\"id\": 7, \"userId\": \"u7\"}"})");
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(*result);
-    EXPECT_EQ(GlobalStates::caches.lovMapValues.at("orgId"), Json::parse(R"({"1": "Vision"})"));
-    EXPECT_TRUE(GlobalStates::logins.roleAccessForOracleCloudSimilar.contains("Orders"));
-    EXPECT_EQ(GlobalStates::logins.userDetailsFormServer.at("ERP1").at("userId"), "u7");
+    EXPECT_EQ(currentSession().caches.lovMapValues.at("orgId"), Json::parse(R"({"1": "Vision"})"));
+    EXPECT_TRUE(currentSession().logins.roleAccessForOracleCloudSimilar.contains("Orders"));
+    EXPECT_EQ(currentSession().logins.userDetailsFormServer.at("ERP1").at("userId"), "u7");
 }
 
 TEST_F(AfterLoginTest, ClientSecuritySwitch)
@@ -96,9 +94,9 @@ TEST_F(AfterLoginTest, ClientSecuritySwitch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         GlobalStates::resetForTests();
-        GlobalStates::logins.qorvaneDisableClientSecurity = true;  // every answer recomputes it
+        currentSession().logins.qorvaneDisableClientSecurity = true;  // every answer recomputes it
         ASSERT_TRUE(login(c.answer).ok());
-        EXPECT_EQ(GlobalStates::logins.qorvaneDisableClientSecurity, c.disabled);
+        EXPECT_EQ(currentSession().logins.qorvaneDisableClientSecurity, c.disabled);
     }
 }
 
@@ -106,29 +104,29 @@ TEST_F(AfterLoginTest, RoleDetailsOfAnEarlierLoginStillCountForAdmin)
 {
     ASSERT_TRUE(login(R"({"roleDetails": {"Admin": 1}, "roleAccess": {"A": 1}})").ok());
     ASSERT_TRUE(login(R"({"token": "t2"})").ok());
-    EXPECT_TRUE(GlobalStates::logins.qorvaneDisableClientSecurity);
-    EXPECT_TRUE(GlobalStates::logins.roleAccessForOracleCloudSimilar.contains("A"));
+    EXPECT_TRUE(currentSession().logins.qorvaneDisableClientSecurity);
+    EXPECT_TRUE(currentSession().logins.roleAccessForOracleCloudSimilar.contains("A"));
 }
 
 TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
 {
-    GlobalStates::caches.lovMapValues["orgId"] = Json::parse(R"({"1": "Old"})");
+    currentSession().caches.lovMapValues["orgId"] = Json::parse(R"({"1": "Old"})");
     auto result = login(R"({"buOrgs": "[1, 2]", "orgCodes": "{\"V1\": \"Vision\"}", "invOrgs": 4,
                             "roleAccess": "not json", "token": "t"})");
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(*result);
-    EXPECT_EQ(GlobalStates::caches.lovMapValues.at("orgId"), Json::parse(R"({"1": "Old"})"));
-    EXPECT_EQ(GlobalStates::caches.lovMapValues.at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
-    EXPECT_FALSE(GlobalStates::caches.lovMapValues.contains("organizationId"));
-    EXPECT_TRUE(GlobalStates::logins.roleAccessForOracleCloudSimilar.empty());
+    EXPECT_EQ(currentSession().caches.lovMapValues.at("orgId"), Json::parse(R"({"1": "Old"})"));
+    EXPECT_EQ(currentSession().caches.lovMapValues.at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
+    EXPECT_FALSE(currentSession().caches.lovMapValues.contains("organizationId"));
+    EXPECT_TRUE(currentSession().logins.roleAccessForOracleCloudSimilar.empty());
 }
 
 TEST_F(AfterLoginTest, UserDetailsTextThatIsNotJsonFailsAfterTheTokenIsStored)
 {
     auto result = login(R"({"token": "t", "userDetails": "oops"})");
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(GlobalStates::logins.jwsToken.at("ERP1"), "t");
-    EXPECT_FALSE(GlobalStates::logins.userDetailsFormServer.contains("ERP1"));
+    EXPECT_EQ(currentSession().logins.jwsToken.at("ERP1"), "t");
+    EXPECT_FALSE(currentSession().logins.userDetailsFormServer.contains("ERP1"));
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ class OAuthLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         browser = std::make_shared<BrowserDouble>();
         transport = std::make_shared<test::RecordingTransport>(
             test::jsonReply(200, R"({"access_token": "AT", "token_type": "bearer", "id_token": "ID"})"));
@@ -38,9 +37,8 @@ protected:
         port = test::freeLoopbackPort();
         instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(port) + "/auth";
         browser->port = port;
-        GlobalStates::logins.loadedAppInstanceList = std::vector<AppInstance>{instance};
+        currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instance};
     }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     OAuthLogin makeLogin(std::chrono::milliseconds timeLimit = 5s)
     {
@@ -70,7 +68,7 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_NE(transport->requests[0].body->find("code=abc"), std::string::npos);
 
-    const LoginState& logins = GlobalStates::logins;
+    const LoginState& logins = currentSession().logins;
     EXPECT_EQ(logins.oAuthValues.at(7), *client);
     const AppInstance& loaded = logins.loadedAppInstanceList->at(0);
     EXPECT_EQ(loaded.token, "AT");
@@ -110,8 +108,8 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
         ASSERT_FALSE(client.ok());
         EXPECT_NE(client.error().find(c.error), std::string::npos) << client.error();
         EXPECT_EQ(browser->pageShown, c.page);
-        EXPECT_TRUE(GlobalStates::logins.oAuthValues.empty());
-        EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+        EXPECT_TRUE(currentSession().logins.oAuthValues.empty());
+        EXPECT_TRUE(currentSession().logins.activeSessions.empty());
         EXPECT_TRUE(transport->requests.empty());
     }
 }
@@ -139,7 +137,7 @@ TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
     EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
-    EXPECT_EQ(GlobalStates::logins.oAuthValues.at(7), *client);
+    EXPECT_EQ(currentSession().logins.oAuthValues.at(7), *client);
 }
 
 TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
@@ -153,7 +151,7 @@ TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
     ASSERT_FALSE(client.ok());
     EXPECT_NE(client.error().find("not completed"), std::string::npos) << client.error();
     EXPECT_FALSE(login.hasListener());
-    EXPECT_TRUE(GlobalStates::logins.oAuthValues.empty());
+    EXPECT_TRUE(currentSession().logins.oAuthValues.empty());
 }
 
 TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
@@ -188,9 +186,9 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     EXPECT_EQ(queryValue(browser->launchedUrl, "state"), "redirect_url=http://localhost:63638/auth");
     EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
     EXPECT_TRUE(transport->requests.empty()) << "the local variant makes no token request";
-    EXPECT_TRUE(GlobalStates::logins.qorvaneDisableClientSecurity);
-    EXPECT_EQ(GlobalStates::logins.userDetailsFormServer.at("LOC").at("id"), 3);
-    EXPECT_EQ(GlobalStates::logins.loadedAppInstanceList->at(0).token, "T1");
+    EXPECT_TRUE(currentSession().logins.qorvaneDisableClientSecurity);
+    EXPECT_EQ(currentSession().logins.userDetailsFormServer.at("LOC").at("id"), 3);
+    EXPECT_EQ(currentSession().logins.loadedAppInstanceList->at(0).token, "T1");
 }
 
 TEST_F(OAuthLoginTest, LocalAnswers)

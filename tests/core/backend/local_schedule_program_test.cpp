@@ -22,7 +22,6 @@ class LocalScheduleProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         services.emplace(home.path());
         LocalDataRepository::executeSQL("DELETE FROM list_of_value");
         LocalDataRepository::executeSQL("DELETE FROM menu_path");
@@ -37,7 +36,6 @@ protected:
     void TearDown() override
     {
         services.reset();
-        GlobalStates::resetForTests();
     }
 
     static void addList(const std::string& field, const std::string& type, const Json& menuPathCode)
@@ -78,10 +76,10 @@ TEST_F(LocalScheduleProgramTest, SeedingRunsWhenDrainedAndFillsTheCachesFromTheT
     addList("Uom", "sapHana", "UOMS");
 
     program.initPrograms();
-    EXPECT_TRUE(GlobalStates::caches.lovList.empty()) << "the caller does not wait for the seeding";
+    EXPECT_TRUE(currentSession().caches.lovList.empty()) << "the caller does not wait for the seeding";
     EXPECT_EQ(program.runPending(), 1u);
 
-    auto& caches = GlobalStates::caches;
+    auto& caches = currentSession().caches;
     EXPECT_EQ(caches.lovMapValues.at("EntityType.local-icon"), (Json{{"home", "home"}}));
     EXPECT_EQ(caches.lovFieldNames, (std::vector<std::string>{"Currency", "Uom"}));
     ASSERT_EQ(caches.lovList.size(), 2u);
@@ -93,17 +91,17 @@ TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconE
     addList("Currency", "oracleCloud", nullptr);
     for (const bool iconKnown : {false, true}) {
         GlobalStates::resetForTests();
-        GlobalStates::caches.lovFieldNames = std::vector<std::string>{"Kept"};
+        currentSession().caches.lovFieldNames = std::vector<std::string>{"Kept"};
         if (iconKnown)
-            GlobalStates::caches.lovMapValues["EntityType.local-icon"] = Json{{"mine", "mine"}};
+            currentSession().caches.lovMapValues["EntityType.local-icon"] = Json{{"mine", "mine"}};
 
         program.initPrograms();
         program.runPending();
 
-        EXPECT_EQ(GlobalStates::caches.lovMapValues.at("EntityType.local-icon"),
+        EXPECT_EQ(currentSession().caches.lovMapValues.at("EntityType.local-icon"),
                   (iconKnown ? Json{{"mine", "mine"}} : Json{{"home", "home"}}));
-        EXPECT_EQ(GlobalStates::caches.lovFieldNames, std::vector<std::string>{"Kept"});
-        EXPECT_TRUE(GlobalStates::caches.lovList.empty());
+        EXPECT_EQ(currentSession().caches.lovFieldNames, std::vector<std::string>{"Kept"});
+        EXPECT_TRUE(currentSession().caches.lovList.empty());
     }
 }
 
@@ -151,7 +149,7 @@ TEST_F(LocalScheduleProgramTest, PreloadAsksForTheListsOfItsTypeWhoseMenuPathExi
     EXPECT_EQ(supplier.fieldLabel, "SupplierLabel");
     EXPECT_EQ(supplier.lovEntityType, EntityType::oracleCloudSimilar);
     EXPECT_EQ(supplier.menuPath.pathCode, "SUP");
-    EXPECT_EQ(GlobalStates::caches.inventoryTransactionTypes, (std::vector<std::string>{"Receipt", "Issue"}));
+    EXPECT_EQ(currentSession().caches.inventoryTransactionTypes, (std::vector<std::string>{"Receipt", "Issue"}));
 }
 
 TEST_F(LocalScheduleProgramTest, PreloadOfATypeWithoutListsAsksNothing)

@@ -21,16 +21,14 @@ class RestFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         server.setHandler([](const RecordedRequest&) { return FakeReply{200, R"({"ok":true})"}; });
         GlobalStates::storeLoginSession(EntityType::oracleCloud,
                                         {"ann", "pw", instance(EntityType::oracleCloud, AuthorizationType::basic)});
-        GlobalStates::logins.jwsToken["OCS"] = "jwt-1";
+        currentSession().logins.jwsToken["OCS"] = "jwt-1";
     }
     void TearDown() override
     {
         RestService::clearClientCache();
-        GlobalStates::resetForTests();
     }
 
     AppInstance instance(EntityType type, AuthorizationType authorization, std::int64_t id = 1) const
@@ -49,7 +47,7 @@ protected:
     // Makes the client of OAuth2 logins for the instance id.
     void giveOAuthClient(std::int64_t id, std::optional<std::string> token = "acc-1")
     {
-        GlobalStates::logins.oAuthValues[id] = std::make_shared<FixedTokenClient>(std::move(token));
+        currentSession().logins.oAuthValues[id] = std::make_shared<FixedTokenClient>(std::move(token));
     }
 
     FakeHttpServer server;

@@ -65,7 +65,7 @@ TEST_F(MessageTileTest, EvaluatesTheTemplateOverTheRowsOfTheInstance)
     EXPECT_EQ(content.rows.size(), 2u);
     ASSERT_TRUE(content.dataMenuPath);
     EXPECT_EQ(content.dataMenuPath->pathCode, "INV");
-    EXPECT_EQ(GlobalStates::caches.cachedMessageData.at(5), content.rows);
+    EXPECT_EQ(currentSession().caches.cachedMessageData.at(5), content.rows);
 }
 
 TEST_F(MessageTileTest, MultiLineShowsAtMostFiveRowsOrTheListUnderTheKey)
@@ -133,13 +133,13 @@ TEST_F(MessageTileTest, AnOutsideAddressIsReadWithoutTheSessionsCredentials)
     there.hostName = outside.baseUrl();
     there.authorizationType = AuthorizationType::basic;
     GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", there});
-    GlobalStates::logins.jwsToken["MESSAGE_BOX_5"] = "token";
+    currentSession().logins.jwsToken["MESSAGE_BOX_5"] = "token";
 
     const Json box = {{"path_url", outside.baseUrl() + "/feed"}, {"message_data", "COUNT {{n}}"}};
     const MessageTileContent content = initMessageBox(boxOf(box), there);
     EXPECT_EQ(content.text, "2");
     EXPECT_FALSE(content.dataMenuPath) << "View Data has nothing to open";
-    EXPECT_TRUE(GlobalStates::caches.cachedMessageData.empty());
+    EXPECT_TRUE(currentSession().caches.cachedMessageData.empty());
     ASSERT_EQ(outside.received(), std::vector<std::string>{"GET /feed"});
     const RecordedRequest request = outside.lastRequest();
     for (const char* header : {"Authorization", "Cookie", "X-CSRF-Token"})

@@ -134,7 +134,7 @@ TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
     EXPECT_FALSE(service.setAllTabContents(EntityType::oracleCloud));
     EXPECT_TRUE(service.groupedMenus().empty());
-    EXPECT_TRUE(GlobalStates::caches.groupedMenusForModules.empty());
+    EXPECT_TRUE(currentSession().caches.groupedMenusForModules.empty());
 
     LocalDataRepository::executeSQL("ALTER TABLE menu_path_away RENAME TO menu_path");
     add({.pathUrl = "back"});

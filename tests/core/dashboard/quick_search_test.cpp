@@ -87,7 +87,7 @@ TEST_F(QuickSearchServiceTest, AValueListIsNamedByItsPathAndAnInstanceOfItsAppli
     AppInstance named;
     named.instanceName = "Oracle Test";
     named.applicationCode = "ORACLE";
-    GlobalStates::logins.loadedAppInstanceList = std::vector<AppInstance>{named, unnamed};
+    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{named, unnamed};
 
     auto hits = QuickSearchService().getSearchResult(QuickSearchService::requestFor("item categories"));
     ASSERT_TRUE(hits);

@@ -53,7 +53,7 @@ protected:
         LocalDataRepository::executeSQL(
             "INSERT INTO message_box (message_name, message_label, message_code, message_type)"
             " VALUES ('Late', 'l', 'MSG_LATE', 'T')");
-        GlobalStates::logins.loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
+        currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
                                                                               instanceOf(2, "B2", "APP2")};
     }
     static AppInstance instanceOf(std::int64_t id, const std::string& code, const std::string& application)

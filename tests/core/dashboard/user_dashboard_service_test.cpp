@@ -50,7 +50,7 @@ TEST_F(UserDashboardServiceTest, TabsComeInColumnOrderEachCodeOnce)
 
 TEST_F(UserDashboardServiceTest, ListsADefaultPerLoadedInstanceThenTheUserDashboards)
 {
-    GlobalStates::logins.loadedAppInstanceList =
+    currentSession().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instanceOf("North", "N1", "ac_unit"), instanceOf("South", "S1", "no_such_icon")};
     DashboardList list = getAllDashboards();
     ASSERT_EQ(list.entries.size(), 2u);

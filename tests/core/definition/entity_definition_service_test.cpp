@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         RestFixture::SetUp();
-        GlobalStates::logins.activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
+        currentSession().logins.activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
     }
 
     void answer(int status, std::string body)
@@ -39,7 +39,7 @@ protected:
         AppInstance made = instance(type, AuthorizationType::basic, id);
         made.instanceCode = code;
         GlobalStates::storeLoginSession(type, {"sam", "pw4", made});
-        GlobalStates::logins.activeSessions.emplace_back(made);
+        currentSession().logins.activeSessions.emplace_back(made);
     }
     static std::shared_ptr<EntityDefinition> resolve(EntityDefinitionService& service)
     {
@@ -58,7 +58,7 @@ protected:
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
-    static const auto& cache() { return GlobalStates::caches.entityDefinitionMap; }
+    static const auto& cache() { return currentSession().caches.entityDefinitionMap; }
 
     test::LocalHome home;
 };
@@ -98,7 +98,7 @@ TEST_P(CloudDiscovery, LearnsWhatTheReplyTellsAndCachesOnlyALearnedDefinition)
     const auto first = purchaseOrders();
     ASSERT_TRUE(first);
     EXPECT_EQ(namesOf(*first), reply.names);
-    EXPECT_EQ(GlobalStates::page.elements.value_or(Names{}), reply.names);
+    EXPECT_EQ(currentSession().page.elements.value_or(Names{}), reply.names);
     EXPECT_EQ(first->errorMessage,
               reply.forbidden ? std::optional<std::string>(EntityDefinitionRepository::kForbiddenMessage) : std::nullopt);
 
@@ -120,15 +120,15 @@ TEST_F(EntityDefinitionServiceTest, DiscoveryPointsThePageAtTheEntity)
     answer(200, R"({"items":[{"a":1}]})");
     const auto definition = purchaseOrders();
     EXPECT_EQ(definition->entityName, "Purchase Orders ");
-    EXPECT_EQ(GlobalStates::page.docTitle, "Purchase Orders ");
-    EXPECT_EQ(GlobalStates::page.module, "fscmRestApi");
-    EXPECT_EQ(GlobalStates::page.pageUrl, "purchaseOrders");
+    EXPECT_EQ(currentSession().page.docTitle, "Purchase Orders ");
+    EXPECT_EQ(currentSession().page.module, "fscmRestApi");
+    EXPECT_EQ(currentSession().page.pageUrl, "purchaseOrders");
 }
 
 TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 {
     GlobalStates::removeLoginSession(EntityType::oracleCloud);
-    GlobalStates::logins.activeSessions.clear();
+    currentSession().logins.activeSessions.clear();
     auto given = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = "invoices", .entityModule = "fscmRestApi", .entityType = EntityType::serviceNow,
          .entityName = "Old name"}));
@@ -151,7 +151,7 @@ TEST_F(EntityDefinitionServiceTest, ElementNamesAppendOnEveryCall)
     EXPECT_EQ(namesOf(*definition), (Names{"a", "b", "a"}));
     EXPECT_EQ(definition->elementValues->size(), 3u);
     EXPECT_EQ(definition->elementCount, 6);
-    EXPECT_EQ(GlobalStates::page.elements, (Names{"a"}));
+    EXPECT_EQ(currentSession().page.elements, (Names{"a"}));
     EXPECT_FALSE(repository.setEntityElements("[1,2]").ok());
 }
 
@@ -226,7 +226,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
     EXPECT_EQ(namesOf(*definition), (Names{"PO_HEADER_ID", "SEGMENT1"}));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/po_headers/entity");
-    EXPECT_EQ(GlobalStates::page.pageUrl, "po_headers");
+    EXPECT_EQ(currentSession().page.pageUrl, "po_headers");
 
     EXPECT_EQ(storedDefinition("po_headers")["entity"]["elementNames"], (Json{"PO_HEADER_ID", "SEGMENT1"}));
     EXPECT_TRUE(storedDefinition("po_headers_all").is_null());
@@ -235,7 +235,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
 TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 {
     answer(200, R"({"items":[{"A":1}]})");
-    GlobalStates::caches.entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
+    currentSession().caches.entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(server.requests().size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 
 TEST_F(SimilarDiscoveryTest, AnInstanceCodeNotLoggedInRequestsNothing)
 {
-    GlobalStates::logins.activeSessions.clear();
+    currentSession().logins.activeSessions.clear();
     EXPECT_FALSE(poHeaders()->elementNames);
     EXPECT_TRUE(server.requests().empty());
 }

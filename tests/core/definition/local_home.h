@@ -16,13 +16,11 @@ class LocalHome {
 public:
     LocalHome()
     {
-        GlobalStates::resetForTests();
         services.emplace(_home.path());
     }
     ~LocalHome()
     {
         services.reset();
-        GlobalStates::resetForTests();
     }
     LocalHome(const LocalHome&) = delete;
     LocalHome& operator=(const LocalHome&) = delete;

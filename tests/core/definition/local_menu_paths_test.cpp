@@ -15,7 +15,7 @@ namespace {
 class LocalMenuPathsTest : public ::testing::Test {
 protected:
     static void run(const std::string& sql) { LocalDataRepository::executeSQL(sql); }
-    static const auto& cache() { return GlobalStates::caches.cachedMenuPaths; }
+    static const auto& cache() { return currentSession().caches.cachedMenuPaths; }
 
     test::LocalHome home;
 };

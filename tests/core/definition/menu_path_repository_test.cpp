@@ -114,11 +114,11 @@ TEST_F(MenuPathRepositoryStoreTest, DeletedFieldAndRepeatedNamesLeaveEveryOpenPa
     form->formData = Json{{"id", id},
                           {"entity_definition",
                            {{"formFields", {field("amount"), field("qty"), field("amount"), field("note"), field("qty")}}}}};
-    GlobalStates::caches.allActiveOpenForms["menu_path/1"] = form;
+    currentSession().caches.allActiveOpenForms["menu_path/1"] = form;
     auto otherEntity = std::make_shared<FormHeader>(*form);
     otherEntity->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "x"}));
     otherEntity->formData = Json{{"id", "not a number"}, {"entity_definition", Json::object()}};
-    GlobalStates::caches.allActiveOpenForms["x/1"] = otherEntity;
+    currentSession().caches.allActiveOpenForms["x/1"] = otherEntity;
 
     const auto done = MenuPathRepository().deleteFieldsFromEntityDefinition(field("amount"));
     ASSERT_TRUE(done);
@@ -137,7 +137,7 @@ TEST_F(MenuPathRepositoryStoreTest, OpenPathFormWithoutIntegerIdStopsTheCleanUp)
     auto form = std::make_shared<FormHeader>();
     form->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "menu_path"}));
     form->formData = Json{{"id", "7"}, {"entity_definition", {{"formFields", Json::array()}}}};
-    GlobalStates::caches.allActiveOpenForms["menu_path/7"] = form;
+    currentSession().caches.allActiveOpenForms["menu_path/7"] = form;
 
     EXPECT_FALSE(MenuPathRepository().deleteFieldsFromEntityDefinition({{"name", "amount"}}));
 }

@@ -86,7 +86,7 @@ TEST_F(MenuPathServiceTest, SelectListsAndSwitches)
 
 TEST_F(MenuPathServiceTest, LoadedInstancesAreListedWithoutReadingTheTable)
 {
-    GlobalStates::logins.loadedAppInstanceList = std::vector<AppInstance>{
+    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{
         AppInstance({.instanceName = "Alpha", .instanceCode = "A"}),
         AppInstance({.instanceName = "Beta", .instanceCode = "B"})};
 
@@ -98,14 +98,14 @@ TEST_F(MenuPathServiceTest, LoadedInstancesAreListedWithoutReadingTheTable)
 
 TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 {
-    GlobalStates::logins.loadedAppInstanceList.reset();
-    GlobalStates::logins.allAplications.reset();
+    currentSession().logins.loadedAppInstanceList.reset();
+    currentSession().logins.allAplications.reset();
     const auto stored = LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
 
     const FormFields fields = form();
-    ASSERT_TRUE(GlobalStates::logins.loadedAppInstanceList);
-    EXPECT_EQ(GlobalStates::logins.loadedAppInstanceList->size(), stored.size());
-    ASSERT_TRUE(GlobalStates::logins.allAplications);
+    ASSERT_TRUE(currentSession().logins.loadedAppInstanceList);
+    EXPECT_EQ(currentSession().logins.loadedAppInstanceList->size(), stored.size());
+    ASSERT_TRUE(currentSession().logins.allAplications);
     const Json instances = *fieldNamed(fields, "instance_name").selectList;
     EXPECT_EQ(instances.size(), stored.size() + 2);
     EXPECT_EQ(keysOf(instances).back(), "");

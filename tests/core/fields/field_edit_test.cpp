@@ -11,8 +11,6 @@ namespace {
 
 class FieldEditTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     // A flat record with the fields qty, price and total, and the formula of qty.
     static FormHeaderPtr order(Json data = Json{{"qty", "2"}, {"price", "4"}, {"total", "0"}})

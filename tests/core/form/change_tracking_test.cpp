@@ -40,8 +40,6 @@ void edit(FormHeader& document, const std::string& name, const std::string& text
 
 class ChangeTrackingTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     ChangeTracking tracking{nullptr, nullptr};
 };

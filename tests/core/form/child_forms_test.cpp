@@ -58,7 +58,7 @@ TEST_F(LoadingFixture, OracleChildMenusWinOverLinksYetActionsAreCollectedOnce)
     EXPECT_FALSE(document->childForms->at("PO_ATTACHMENTS")->fullEntityPath);
     ASSERT_EQ(document->formEntityActions->size(), 1u);
     EXPECT_EQ(document->formEntityActions->at(0).link, "a1");
-    EXPECT_EQ(GlobalStates::caches.cachedEntityDefinition.count(3), 1u);
+    EXPECT_EQ(currentSession().caches.cachedEntityDefinition.count(3), 1u);
 }
 
 struct LinkTabCase {
@@ -86,8 +86,8 @@ class OracleLinkTabs : public LoadingFixture, public ::testing::WithParamInterfa
 TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
 {
     const LinkTabCase& row = GetParam();
-    GlobalStates::settings.showOnlyDefinedTabsForOracle = row.showOnlyDefinedOracle;
-    GlobalStates::settings.showOnlyDefinedTabsForEbs = row.showOnlyDefinedEbs;
+    currentSession().settings.showOnlyDefinedTabsForOracle = row.showOnlyDefinedOracle;
+    currentSession().settings.showOnlyDefinedTabsForEbs = row.showOnlyDefinedEbs;
     if (row.storedChild)
         storeMenuPath("purchaseOrders-lines", "purchaseOrders", "PO_LINES", "REFERENCE");
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});
@@ -97,7 +97,7 @@ TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
 
     EXPECT_EQ(tabNames(), row.tabs);
     if (row.tabs.size() == 3) {
-        EXPECT_EQ(GlobalStates::page.currentFormTabTitles[1].formTabType,
+        EXPECT_EQ(currentSession().page.currentFormTabTitles[1].formTabType,
                   row.storedChild ? FormTabType::reference : FormTabType::child);
         EXPECT_EQ(document->childForms->at("lines")->entityPath, "http://x/l");
     }
@@ -135,7 +135,7 @@ TEST_F(LoadingFixture, LocalTabsNeedAPathCodeAndHaveNoActions)
     MenuPath child = childMenu(7, "APP_INSTANCE", "app_instance", "app_instance");
     child.restTableName = "null";
     auto document = documentWith(EntityType::local, {child});
-    GlobalStates::page.currentFormTabTitles = {{"Basics", "Basics", std::nullopt}, {"Kept", "Kept", std::nullopt}};
+    currentSession().page.currentFormTabTitles = {{"Basics", "Basics", std::nullopt}, {"Kept", "Kept", std::nullopt}};
 
     getChildFormsAndSetFormTabTitles(*document, std::nullopt);
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Kept"}));

@@ -106,7 +106,6 @@ private:
 // A service whose repository is the fake, with a fake engine installed and fresh
 // process-wide state.
 struct FormFixture {
-    FormFixture() { GlobalStates::resetForTests(); }
 
     std::shared_ptr<FormHeaderService> makeService(FormHeaderPtr document)
     {

@@ -11,8 +11,6 @@ namespace {
 
 class FormFieldUpdateTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(FormFieldUpdateTest, ValuesGoIntoTheFirstRowAndTheChangeRecordByRowText)
@@ -26,7 +24,7 @@ TEST_F(FormFieldUpdateTest, ValuesGoIntoTheFirstRowAndTheChangeRecordByRowText)
               Json::parse(R"([{"a": 1, "b": 7, "c": "x"}, {"a": 5}])"));
     EXPECT_EQ(*document->changedData,
               Json::parse(R"({"Lines": {"3": {"b": 2, "c": "x"}, "4": {"b": 7}}})"));
-    EXPECT_EQ(GlobalStates::caches.changedFormData, Json::parse(R"({"b": 7, "c": "x"})"));
+    EXPECT_EQ(currentSession().caches.changedFormData, Json::parse(R"({"b": 7, "c": "x"})"));
 }
 
 TEST_F(FormFieldUpdateTest, LocalRecordsAlsoKeepTheValueFlat)

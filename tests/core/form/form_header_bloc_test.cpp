@@ -114,10 +114,10 @@ TEST_F(FormHeaderBlocTest, DenialStopsLoadAndSave)
 TEST_F(FormHeaderBlocTest, SaveRunsBothHooksBeforeTheSave)
 {
     document->formViewMode = FormViewMode::create;
-    GlobalStates::page.showProgress = true;
+    currentSession().page.showProgress = true;
     bloc->add(FormHeaderEvent::update);
     EXPECT_EQ(*log, (test::CallLog{"beforePost", "afterPost", "saveCloud"}));
-    EXPECT_FALSE(GlobalStates::page.showProgress);
+    EXPECT_FALSE(currentSession().page.showProgress);
 
     log->clear();
     document->formViewMode.reset();

@@ -118,15 +118,15 @@ TEST_F(LoadingFixture, CompletionNamesOnlyUnnamedDocumentsAndSetsTheTitle)
                                           {"Mine", "Mine"}}) {
         FormHeaderRepository repository = repositoryFor("po", definition(EntityType::oracleCloud, "po"));
         repository.formHeader->name = given;
-        GlobalStates::page.module = "SCM";
+        currentSession().page.module = "SCM";
 
         ASSERT_TRUE(fetchCloudEntityDetailsForSuccess(repository, {{"etag", "1"}}, record));
 
         EXPECT_EQ(repository.formHeader->name, expected);
         EXPECT_EQ(repository.formHeader->status, FormHeaderStatus::loaded);
         EXPECT_EQ(repository.formHeader->formHeaderData, (Json{{"etag", "1"}}));
-        EXPECT_EQ(GlobalStates::page.docTitle, GlobalStates::getCapitalWords(expected));
-        EXPECT_FALSE(GlobalStates::page.module);
+        EXPECT_EQ(currentSession().page.docTitle, GlobalStates::getCapitalWords(expected));
+        EXPECT_FALSE(currentSession().page.module);
     }
 }
 

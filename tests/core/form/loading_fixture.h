@@ -29,21 +29,19 @@ class LoadingFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         services.emplace(home.path());
         for (const EntityType type : {EntityType::oracleCloud, EntityType::oracleEBS, EntityType::oracleCloudSimilar,
                                       EntityType::sapHanaCloud, EntityType::msDynamics, EntityType::serviceNow,
                                       EntityType::salesForce, EntityType::quickBooks, EntityType::externalREST}) {
             const AppInstance made = instance(type);
             GlobalStates::storeLoginSession(type, {"ann", "pw", made});
-            GlobalStates::logins.activeSessions.emplace_back(made);
+            currentSession().logins.activeSessions.emplace_back(made);
         }
     }
     void TearDown() override
     {
         RestService::clearClientCache();
         services.reset();
-        GlobalStates::resetForTests();
     }
 
     AppInstance instance(EntityType type) const
@@ -85,7 +83,7 @@ protected:
     static std::vector<std::string> tabNames()
     {
         std::vector<std::string> names;
-        for (const FormTabTitle& title : GlobalStates::page.currentFormTabTitles)
+        for (const FormTabTitle& title : currentSession().page.currentFormTabTitles)
             names.push_back(title.name.value_or("?"));
         return names;
     }

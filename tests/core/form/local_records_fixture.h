@@ -27,13 +27,11 @@ class LocalRecordsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         services.emplace(home.path(), [this](CoreServices& core) { core.secrets = secrets; });
     }
     void TearDown() override
     {
         services.reset();
-        GlobalStates::resetForTests();
     }
 
 public:
@@ -77,7 +75,7 @@ public:
     static std::vector<std::string> tabNames()
     {
         std::vector<std::string> names;
-        for (const FormTabTitle& tab : GlobalStates::page.currentFormTabTitles)
+        for (const FormTabTitle& tab : currentSession().page.currentFormTabTitles)
             names.push_back(tab.name.value_or(""));
         return names;
     }

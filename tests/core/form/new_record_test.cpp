@@ -27,8 +27,8 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->formFields->size(), 2u);
-    EXPECT_EQ(GlobalStates::caches.formHeaderMap.at("itemsNoChildren"), prepared);
-    EXPECT_EQ(GlobalStates::page.docTitle, "Items");
+    EXPECT_EQ(currentSession().caches.formHeaderMap.at("itemsNoChildren"), prepared);
+    EXPECT_EQ(currentSession().page.docTitle, "Items");
 }
 
 TEST_F(NewRecordTest, EveryItemRowIsReducedAlike)
@@ -81,7 +81,7 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     EXPECT_EQ(tabNames(), tabs);
     EXPECT_EQ(childKeys(*made), keys);
     EXPECT_EQ(made->childForms->at("LINES")->entityPath, "orderLines");
-    ASSERT_TRUE(GlobalStates::caches.cachedMenuPaths.contains("oracleCloud_ORD"));
+    ASSERT_TRUE(currentSession().caches.cachedMenuPaths.contains("oracleCloud_ORD"));
 
     // The last first-level child had children, so the search is kept: another new
     // record of the same kind reuses what was found, and a document
@@ -97,14 +97,14 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
 
 TEST_F(NewRecordTest, LocalRecordTakesTheLocalRoadInCreateMode)
 {
-    GlobalStates::page.isNewForm = true;
+    currentSession().page.isNewForm = true;
     auto made = document("module", {{"module_name", "New"}});
     FormHeaderRepository repository(made, FormHeaderEvent::create, std::nullopt);
     const FormHeaderPtr prepared = repository.prepareNewRecord();
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->status, FormHeaderStatus::loaded);
     EXPECT_EQ((*prepared->formData)["module_name"], "New");
-    EXPECT_FALSE(GlobalStates::page.isNewForm);
+    EXPECT_FALSE(currentSession().page.isNewForm);
 }
 
 }  // namespace

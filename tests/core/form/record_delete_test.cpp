@@ -81,11 +81,11 @@ TEST_F(RecordDeleteTest, EachBackEndTypeDeletesItsRecordAddress)
         if (path.rfind("{base}", 0) == 0)
             path = server.baseUrl() + path.substr(6);
         FormHeaderService made = service(c.type, path, c.definitionPath, c.prefix, c.data);
-        GlobalStates::caches.formHeaderMap[path] = made.formHeader;
+        currentSession().caches.formHeaderMap[path] = made.formHeader;
 
         const Result<std::string> answer = RecordDelete::deleteFromSearchResultScreen(made);
         EXPECT_EQ(static_cast<bool>(answer), c.deleted) << (answer ? *answer : answer.error());
-        EXPECT_EQ(GlobalStates::caches.formHeaderMap.contains(path), !c.deleted);
+        EXPECT_EQ(currentSession().caches.formHeaderMap.contains(path), !c.deleted);
         const auto requests = server.requests();
         if (c.sentPath.empty()) {
             EXPECT_EQ(requests.size(), sentBefore);

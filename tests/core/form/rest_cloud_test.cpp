@@ -278,7 +278,7 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     first.applicationCode = "APP";
     auto second = instance(EntityType::serviceNow, AuthorizationType::basic, 2);
     second.applicationCode = "APP";
-    GlobalStates::logins.loadedAppInstanceList = std::vector<AppInstance>{first, second};
+    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{first, second};
     parent.menuPath = std::make_shared<MenuPath>();
     parent.menuPath->applicationCode = "APP";
     parent.entityDefinition = definition(EntityType::serviceNow, {}, "parents");

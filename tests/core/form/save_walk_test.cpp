@@ -58,13 +58,11 @@ class SaveWalkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         services.emplace([this](CoreServices& core) { core.poster = poster; });
     }
     void TearDown() override
     {
         services.reset();
-        GlobalStates::resetForTests();
     }
 
     FormHeaderPtr save(const FormHeaderPtr& document)

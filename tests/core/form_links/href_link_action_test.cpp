@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         RestService::clearClientCache();
-        GlobalStates::prefs = nullptr;
+        currentSession().prefs = nullptr;
     }
 
     AppInstance instanceOf(EntityType type, std::string host = {})
@@ -259,14 +259,14 @@ TEST_F(HrefLinkActionTest, LocalQueriesBindTheirValues)
 TEST_F(HrefLinkActionTest, CompanyChosenInARecordBecomesTheSetting)
 {
     InMemoryPreferenceStore preferences;
-    GlobalStates::prefs = &preferences;
+    currentSession().prefs = &preferences;
     auto update = [&](const char* link, Json data) {
         return run(EntityType::msDynamicsBusiness, link, HrefLinkAction::localUpdate, HrefLinkType::action,
                    record(EntityType::msDynamicsBusiness, std::move(data)));
     };
     ASSERT_TRUE(update("D365bcCompanyId", {{"id", "c-42"}, {"name", "Cronus"}}));
     EXPECT_EQ(preferences.getString("D365bcCompanyId"), "c-42");
-    EXPECT_EQ(GlobalStates::settings.d365bcCompanyId, "c-42");
+    EXPECT_EQ(currentSession().settings.d365bcCompanyId, "c-42");
     EntityDefinition orders = EntityDefinition::noParams(
         {.entityPath = "salesOrders", .entityType = EntityType::msDynamicsBusiness,
          .formFields = std::make_shared<std::vector<MenuFormField>>(
@@ -274,9 +274,9 @@ TEST_F(HrefLinkActionTest, CompanyChosenInARecordBecomesTheSetting)
     EXPECT_THAT(CommonUtils::getLinkForDynamics(orders, {{"id", "9"}}).value_or(""), HasSubstr("c-42"));
 
     EXPECT_FALSE(update("D365bcCompanyId", {{"id", 42}}));
-    EXPECT_EQ(GlobalStates::settings.d365bcCompanyId, "c-42");
+    EXPECT_EQ(currentSession().settings.d365bcCompanyId, "c-42");
     EXPECT_FALSE(update("D365bcCompanyName", {{"id", "c-1"}}));
-    EXPECT_EQ(GlobalStates::settings.d365bcCompanyName, "");
+    EXPECT_EQ(currentSession().settings.d365bcCompanyName, "");
     EXPECT_FALSE(preferences.contains("D365bcCompanyName"));
     ASSERT_TRUE(update("SomethingElse", {{"id", "c-9"}}));
     EXPECT_EQ(preferences.getString("D365bcCompanyId"), "c-42");

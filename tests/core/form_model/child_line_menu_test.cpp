@@ -13,7 +13,6 @@ class ChildLineMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         collection = FormHeader::withEntity(
             "orders-lines", std::make_shared<EntityDefinition>(EntityDefinition::noParams(
                                 {.entityType = EntityType::oracleCloud,
@@ -26,7 +25,6 @@ protected:
         (*record->childForms)["orders-lines"]->formLines->push_back(FormHeader::noParams());
         owner = FormHeader::withData(Json{{"order_id", "O-1"}});
     }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     ActionForFormLines menu(const MenuPath* menuPath = nullptr, std::string tab = "Basics")
     {
@@ -76,7 +74,7 @@ TEST_F(ChildLineMenuTest, DeleteGoesThroughTheDeleteDialogWhereAllowed)
     forbidding.allowDelete = 0;
     allowing.allowDelete = 1;
     menu(&forbidding).popupMenuOnSelect(FormAction::delete_, navigator, cubit);
-    EXPECT_TRUE(GlobalStates::page.isNewForm);
+    EXPECT_TRUE(currentSession().page.isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     menu(&allowing).popupMenuOnSelect(FormAction::delete_, navigator, cubit);

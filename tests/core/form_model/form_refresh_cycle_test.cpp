@@ -14,8 +14,6 @@ using S = FormRefreshStatus;
 
 class FormRefreshCycleTest : public ::testing::Test {
 protected:
-    FormRefreshCycleTest() { GlobalStates::resetForTests(); }
-    ~FormRefreshCycleTest() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(FormRefreshCycleTest, TabsStartOverOnlyWhenARefreshedFormMeetsARequest)
@@ -35,11 +33,11 @@ TEST_F(FormRefreshCycleTest, TabsStartOverOnlyWhenARefreshedFormMeetsARequest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.before) + (c.formRefreshed ? " refreshed" : ""));
-        GlobalStates::page.isFormRefreshed = c.before;
+        currentSession().page.isFormRefreshed = c.before;
         EXPECT_EQ(FormRefreshCycle::startState(c.formRefreshed), c.start);
-        EXPECT_EQ(GlobalStates::page.isFormRefreshed, c.afterStart);
+        EXPECT_EQ(currentSession().page.isFormRefreshed, c.afterStart);
         FormRefreshCycle::onShown(c.start);
-        EXPECT_EQ(GlobalStates::page.isFormRefreshed, c.afterShown);
+        EXPECT_EQ(currentSession().page.isFormRefreshed, c.afterShown);
     }
 }
 
@@ -47,17 +45,17 @@ TEST_F(FormRefreshCycleTest, ALoadedTabCompletesOnlyARefreshInProgress)
 {
     for (const auto& [before, after] : {std::pair{S::inProgress, S::completed}, std::pair{S::refresh, S::refresh},
                                        std::pair{S::inactive, S::inactive}}) {
-        GlobalStates::page.isFormRefreshed = before;
+        currentSession().page.isFormRefreshed = before;
         FormRefreshCycle::onShown(K::loaded);
-        EXPECT_EQ(GlobalStates::page.isFormRefreshed, after) << toText(before);
+        EXPECT_EQ(currentSession().page.isFormRefreshed, after) << toText(before);
         FormRefreshCycle::onShown(K::updated);
-        EXPECT_EQ(GlobalStates::page.isFormRefreshed, after) << toText(before);
+        EXPECT_EQ(currentSession().page.isFormRefreshed, after) << toText(before);
     }
 }
 
 TEST_F(FormRefreshCycleTest, WorkReportsOnlyTheRequestItMade)
 {
-    const auto asks = [] { GlobalStates::page.isFormRefreshed = S::refresh; };
+    const auto asks = [] { currentSession().page.isFormRefreshed = S::refresh; };
     const auto leaves = [] {};
     struct Case {
         S before;
@@ -71,7 +69,7 @@ TEST_F(FormRefreshCycleTest, WorkReportsOnlyTheRequestItMade)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.before) + (c.asking ? " asking" : ""));
-        GlobalStates::page.isFormRefreshed = c.before;
+        currentSession().page.isFormRefreshed = c.before;
         EXPECT_EQ(FormRefreshCycle::requestedDuring(c.asking ? std::function<void()>(asks) : leaves), c.reported);
     }
 }

@@ -28,8 +28,6 @@ FormHeaderPtr recordOf(std::optional<EntityType> type)
 
 class FormScreenRulesTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(FormScreenRulesTest, TabTitlesByKindOfRecord)

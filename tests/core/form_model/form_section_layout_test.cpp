@@ -10,8 +10,6 @@ namespace {
 
 class FormSectionLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     static FormHeaderPtr order(std::vector<std::pair<std::string, std::string>> fields)
     {

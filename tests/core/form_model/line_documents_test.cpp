@@ -84,7 +84,7 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
 // records under that address, whatever the company or host would give.
 TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
 {
-    GlobalStates::settings.d365bcCompanyId = "c1";
+    currentSession().settings.d365bcCompanyId = "c1";
     const std::string order = "https://bc.example/api/v2.0/companies(c1)/purchaseOrders(o1)/purchaseOrderLines";
     // F&O reads lines through the journal's navigation property, named as their entity set,
     // where each line is addressed.
@@ -109,7 +109,7 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
         ASSERT_EQ(tab.formLines->size(), 1u);
         EXPECT_EQ((*tab.formLines)[0]->entityPath, record);
     }
-    GlobalStates::settings.d365bcCompanyId.reset();
+    currentSession().settings.d365bcCompanyId.reset();
 }
 
 TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)

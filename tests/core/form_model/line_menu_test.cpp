@@ -134,7 +134,7 @@ TEST_F(LineMenuTest, DeleteRunsOnlyWhereTheMenuPathAllowsIt)
     chosen.menuPath = &forbidding;
     chosen.appInstance = &instance;
     LineMenu::popupMenuOnSelectForLines(chosen, navigator, {});
-    EXPECT_TRUE(GlobalStates::page.isNewForm);
+    EXPECT_TRUE(currentSession().page.isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     chosen.formTabTitle = {.name = "entity_definition"};

@@ -15,7 +15,6 @@ class LineRowsTest : public ::testing::Test {
 protected:
     LineRowsTest()
     {
-        GlobalStates::resetForTests();
         auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
             {.entityPath = "lines", .entityType = EntityType::externalREST,
              .formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{MenuFormField("qty")})}));
@@ -25,7 +24,6 @@ protected:
         tab->formData = Json{{"items", rows}};
         LineRows::prepare(nullptr, *tab, rows, nullptr);
     }
-    ~LineRowsTest() override { GlobalStates::resetForTests(); }
 
     FormHeaderPtr tab;
     Json rows = Json::array();

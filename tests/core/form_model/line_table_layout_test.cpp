@@ -12,7 +12,6 @@ namespace {
 // neither is a column, and each row's cells follow the same columns.
 TEST(LineTableLayoutTest, ColumnsOfLinesWithoutFieldListLeaveOutBookkeepingEntries)
 {
-    GlobalStates::resetForTests();
     auto tab = FormHeader::path("A_PurchaseOrder('1')/to_PurchaseOrderItem");
     for (const char* item : {"10", "20"}) {
         const std::string uri = std::string("A_PurchaseOrderItem(PurchaseOrderItem='") + item + "')";
@@ -31,7 +30,6 @@ TEST(LineTableLayoutTest, ColumnsOfLinesWithoutFieldListLeaveOutBookkeepingEntri
     ASSERT_EQ(layout.rows.size(), 2u);
     for (const LineRowLayout& row : layout.rows)
         EXPECT_EQ(row.cells.size(), columns.size());
-    GlobalStates::resetForTests();
 }
 
 }  // namespace

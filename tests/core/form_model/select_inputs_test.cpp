@@ -11,8 +11,6 @@ namespace {
 
 class SelectInputsTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     static EntityDefinition definitionOf(EntityType type)
     {
@@ -31,7 +29,7 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 {
     const Json colours = {{"R", "Red"}};
     const Json units = {{"EA", "Each"}};
-    auto& cache = GlobalStates::caches.lovMapValues;
+    auto& cache = currentSession().caches.lovMapValues;
     cache["oracleCloud-Status"] = colours;
     cache["I1-UOM_CODE-uom"] = units;
     cache["UOMS"] = {{"KG", "Kilo"}};
@@ -43,9 +41,9 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 
     // The type-keyed cache counts only when a stored list of values names the field.
     EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), Json::object());
-    GlobalStates::caches.lovList = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
+    currentSession().caches.lovList = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
     EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), Json::object());
-    GlobalStates::caches.lovList.push_back(listFor("Status", "EntityType.oracleCloud"));
+    currentSession().caches.lovList.push_back(listFor("Status", "EntityType.oracleCloud"));
     EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), colours);
     EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, nullptr, nullptr), Json::object());
 
@@ -54,7 +52,7 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
     EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &coded), units);
     const MenuFormField listed("uom", {.selectPathCode = " UOMS "});
     EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &listed), Json::object());
-    GlobalStates::caches.lovFieldNames = std::vector<std::string>{"UOMS", "PENDING"};
+    currentSession().caches.lovFieldNames = std::vector<std::string>{"UOMS", "PENDING"};
     EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &listed), Json({{"KG", "Kilo"}}));
     const MenuFormField pending("p", {.selectPathCode = "PENDING"});
     EXPECT_EQ(SelectInputs::checkIfSelectInput("p", &instance, &oracle, &pending), std::nullopt);

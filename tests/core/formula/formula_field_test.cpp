@@ -46,8 +46,6 @@ std::optional<std::string> changed(const std::string& formula, FormHeaderPtr for
 
 class FormulaFieldTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(FormulaFieldTest, NumberFormulasFollowTheLanguagesOwnRules)
@@ -241,7 +239,7 @@ TEST_F(FormulaFieldTest, PrefixedTargetsReachTheDocumentChildFormsAndOpenForms)
     open->name = "Receipt";
     open->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "receipts"}));
-    GlobalStates::caches.allActiveOpenForms["tab 1"] = open;
+    currentSession().caches.allActiveOpenForms["tab 1"] = open;
     FormulaField{.formula = "receipt.status=4"}.getValueFromFieldFormula(FormAction::onChange);
     EXPECT_EQ((*open->formFields)[0].textEditingController, "4.0");
 

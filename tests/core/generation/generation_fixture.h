@@ -28,8 +28,8 @@ class GenerationTest : public ::testing::Test {
 protected:
     GenerationTest()
     {
-        GlobalStates::caches.genericDataCacheWithUrl = Json::object();
-        GlobalStates::caches.allNavGroups.clear();
+        currentSession().caches.genericDataCacheWithUrl = Json::object();
+        currentSession().caches.allNavGroups.clear();
         application.name = "Shop Floor";
         application.code = "ERP";
         application.basePath = "/erp";
@@ -37,8 +37,8 @@ protected:
     }
     ~GenerationTest() override
     {
-        GlobalStates::caches.genericDataCacheWithUrl = Json::object();
-        GlobalStates::caches.allNavGroups.clear();
+        currentSession().caches.genericDataCacheWithUrl = Json::object();
+        currentSession().caches.allNavGroups.clear();
     }
 
     void addInstance()

@@ -11,8 +11,6 @@ namespace {
 
 class LookupPickTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     // A calendar field and the fields a pick may fill; the key and the not-copied field
     // hold values of their own.
@@ -95,7 +93,7 @@ TEST_F(LookupPickTest, RemoveAllEmptiesEveryFieldButTheKeysAndAddsTheDefinitions
     EXPECT_EQ(textOf(*document, "note"), "");
     EXPECT_EQ(textOf(*document, "id"), "7");
     EXPECT_EQ(textOf(*document, "extra"), "E");
-    EXPECT_EQ(GlobalStates::page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_EQ(currentSession().page.isFormRefreshed, FormRefreshStatus::refresh);
 }
 
 TEST_F(LookupPickTest, APickWritesTheCodeThenRunsTheFormulaOnceOnTheNewValue)

@@ -11,8 +11,6 @@ constexpr const char* kHost = "https://erp.example.com";
 
 class FormLinkTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     // Logs in to a ServiceNow instance of code "SN1" whose login answer holds `userDetails`.
     static void logIn(std::optional<Json> userDetails)
@@ -23,7 +21,7 @@ protected:
         instance.hostName = kHost;
         GlobalStates::storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
         if (userDetails)
-            GlobalStates::logins.userDetailsFormServer["SN1"] = *userDetails;
+            currentSession().logins.userDetailsFormServer["SN1"] = *userDetails;
     }
 
     static FormLink linkTo(const std::string& entityPath)

@@ -21,7 +21,6 @@ protected:
 
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         services.emplace(home.path());
         for (const char* name : {"po_number", "supplier"})
             LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
@@ -30,7 +29,6 @@ protected:
     void TearDown() override
     {
         services.reset();
-        GlobalStates::resetForTests();
     }
 
     // A menu path of the id whose definition has the given numbers of element names and fields.
@@ -93,15 +91,15 @@ TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
 
 TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
 {
-    GlobalStates::page.showProgress = true;
+    currentSession().page.showProgress = true;
     auto path = menuPath(0, 2, 0, EntityType::oracleCloudSimilar);
     path->entityDefinition->entityPath = "invoices/lines";
     auto outcome = resolveMenuTap({.uriPath = "invoices", .menuPath = path});
     ASSERT_TRUE(std::holds_alternative<menu_tap::Denied>(outcome));
     EXPECT_EQ(std::get<menu_tap::Denied>(outcome).message,
               "You don't have access to Invoices Lines entity. Contact your admin to get the required access. ");
-    EXPECT_FALSE(GlobalStates::page.showProgress);
-    EXPECT_FALSE(GlobalStates::page.docTitle);
+    EXPECT_FALSE(currentSession().page.showProgress);
+    EXPECT_FALSE(currentSession().page.docTitle);
 }
 
 TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
@@ -111,12 +109,12 @@ TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
     auto outcome = resolveMenuTap({.uriPath = "po", .menuPath = path});
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
     EXPECT_EQ(path->entityDefinition->entityName, "Purchase Orders");
-    EXPECT_EQ(GlobalStates::page.docTitle, "Purchase Orders");
+    EXPECT_EQ(currentSession().page.docTitle, "Purchase Orders");
 
     path->label.reset();
     path->entityDefinition->entityName = "Po";
     resolveMenuTap({.uriPath = "po", .menuPath = path});
-    EXPECT_EQ(GlobalStates::page.docTitle, "Po");
+    EXPECT_EQ(currentSession().page.docTitle, "Po");
 }
 
 }  // namespace

@@ -34,9 +34,8 @@ TEST(DocTitle, SapNamesKeepTheirLastSegmentLessTheFirstArticle)
         auto definition = EntityDefinition::noParams({.entityPath = c.entityPath, .entityType = c.type});
         definition.entityName = c.entityName;
         setDocTitle(definition);
-        EXPECT_EQ(GlobalStates::page.docTitle, c.title);
+        EXPECT_EQ(currentSession().page.docTitle, c.title);
     }
-    GlobalStates::resetForTests();
 }
 
 TEST(SearchScreenTarget, FindsTheMenuPathOfACodeWithItsFormFields)
@@ -97,7 +96,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
         made.applicationCode = std::move(application);
         return made;
     };
-    GlobalStates::logins.loadedAppInstanceList =
+    currentSession().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")};
 
     const auto target = searchScreenTargetFromPathId(9006);
@@ -106,7 +105,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
     ASSERT_TRUE(target->appInstance);
     EXPECT_EQ(target->appInstance->instanceName, "last");
 
-    GlobalStates::logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
+    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
     const auto withoutInstance = searchScreenTargetFromPathId(9006);
     ASSERT_TRUE(withoutInstance);
     EXPECT_FALSE(withoutInstance->appInstance);

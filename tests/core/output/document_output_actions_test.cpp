@@ -61,8 +61,6 @@ public:
 
 class DocumentOutputActionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     FormHeaderService serviceFor(FormHeaderPtr document)
     {

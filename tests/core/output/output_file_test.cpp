@@ -47,7 +47,6 @@ TEST(OutputFile, IsWrittenInTheExportFolderOrReportsWhyNot)
     // Something in the way of the file: a failure, not a path.
     std::filesystem::create_directories(written->parent_path() / "z_1700000000123.csv" / "inside");
     const auto refused = writeOutputFile("z", ".csv", "a");
-    GlobalStates::resetForTests();
     ASSERT_FALSE(refused);
     EXPECT_NE(refused.error().find("z_1700000000123.csv"), std::string::npos) << refused.error();
 }

@@ -22,8 +22,8 @@ HttpResponse replyOf(const Json& record, HttpHeaders headers = {})
 
 class CreatedRecordAddress : public ::testing::Test {
 protected:
-    CreatedRecordAddress() { GlobalStates::settings.d365bcCompanyId = "c1"; }
-    ~CreatedRecordAddress() override { GlobalStates::settings.d365bcCompanyId.reset(); }
+    CreatedRecordAddress() { currentSession().settings.d365bcCompanyId = "c1"; }
+    ~CreatedRecordAddress() override { currentSession().settings.d365bcCompanyId.reset(); }
 
     // A new order with a Lines tab holding one line, all on the menu paths' definitions.
     FormHeaderPtr newOrder(EntityType type)

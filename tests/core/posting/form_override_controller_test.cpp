@@ -86,7 +86,7 @@ TEST_F(FormOverrideControllerTest, PickWaveLinesFromTheSalesOrderLines)
 
 TEST_F(FormOverrideControllerTest, RowOverridesRenameAndStamp)
 {
-    GlobalStates::settings.defaultEmployeeName = "Pat Lee";
+    currentSession().settings.defaultEmployeeName = "Pat Lee";
     struct Case {
         const char* path;
         Json row;
@@ -144,7 +144,7 @@ TEST_F(FormOverrideControllerTest, SerialControlledItemsAndProductsAddTheirCondi
 
 TEST_F(FormOverrideControllerTest, CycleCountMakesOneLinePerSelectedRow)
 {
-    GlobalStates::settings.defaultEmployeeId = "42";
+    currentSession().settings.defaultEmployeeId = "42";
     FormOverrideController controller = controllerFor("cycleCountTransactions", {{"ItemNumber", "A"}});
     controller.selectedRows = Json::array({{{"ItemNumber", "A"}, {"CycleCountName", "Q1"}}, {{"ItemNumber", "B"}}});
     ASSERT_TRUE(controller.override());

@@ -46,7 +46,7 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 {
     const EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
     EXPECT_FALSE(getPostMenuPathDetails(search, nullptr));
-    EXPECT_FALSE(GlobalStates::caches.cachedMenuPaths.contains("oracleCloudreceipts"));
+    EXPECT_FALSE(currentSession().caches.cachedMenuPaths.contains("oracleCloudreceipts"));
 
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_A"}});
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_B"}}, {{{"name", "Item"}}});
@@ -54,7 +54,7 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
     ASSERT_TRUE(target);
     EXPECT_EQ(target->pathCode, "RCV_B");
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1u);
-    EXPECT_EQ(GlobalStates::caches.cachedMenuPaths.at("oracleCloudreceipts").pathCode, "RCV_B");
+    EXPECT_EQ(currentSession().caches.cachedMenuPaths.at("oracleCloudreceipts").pathCode, "RCV_B");
 }
 
 TEST_F(NewTransactionTest, NoTargetGivesNoTransaction)
@@ -142,8 +142,8 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
                        {"InventoryItemNumber", nullptr}}}}}));
     EXPECT_EQ((*document.changedData)["materialTransactions-lots"],
               Json({{"0", {{"TransactionQuantity", 4}}}, {"1", {{"TransactionQuantity", 2}}}}));
-    EXPECT_EQ(GlobalStates::caches.cachedMenuPaths.at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
-    EXPECT_EQ(GlobalStates::page.docTitle, "Wo Issue");
+    EXPECT_EQ(currentSession().caches.cachedMenuPaths.at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
+    EXPECT_EQ(currentSession().page.docTitle, "Wo Issue");
     EXPECT_TRUE(server.unserved().empty());
 }
 

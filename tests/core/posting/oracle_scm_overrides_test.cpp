@@ -93,7 +93,6 @@ protected:
         GlobalStates::setClock(
             [] { return std::chrono::system_clock::time_point(std::chrono::microseconds(kNowMicros)); });
     }
-    ~OverrideDataMap() override { GlobalStates::resetForTests(); }
 };
 
 TEST_P(OverrideDataMap, RewritesTheDataOfItsTransaction)

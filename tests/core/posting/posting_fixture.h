@@ -37,7 +37,6 @@ class PostingFixture : public ::testing::Test {
 protected:
     PostingFixture()
     {
-        GlobalStates::resetForTests();
         GlobalStates::setClock([] { return kNow; });
         FormScreenUtils::formMessage().set("");
         GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
@@ -51,7 +50,6 @@ protected:
             });
         }
     }
-    ~PostingFixture() override { GlobalStates::resetForTests(); }
 
     // The next replies of the back-end, in order; 204 without a body when none is left.
     void answer(FakeReply reply) { replies.push_back(std::move(reply)); }

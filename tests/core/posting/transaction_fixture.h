@@ -23,7 +23,7 @@ protected:
         LocalRecordsFixture::SetUp();
         GlobalStates::setClock([] { return kNow; });
         GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
-        GlobalStates::logins.activeSessions.emplace_back(instance);
+        currentSession().logins.activeSessions.emplace_back(instance);
     }
 
     // A menu_path row of an Oracle Cloud path under `parent` and its form fields; its id.

@@ -22,8 +22,6 @@ struct LineCase {
 
 class LineFromRowTest : public ::testing::TestWithParam<LineCase> {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 const LineCase kLineCases[] = {

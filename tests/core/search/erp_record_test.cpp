@@ -11,8 +11,8 @@ class ErpRecordTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        GlobalStates::settings.erpBaseUrl = server.baseUrl();
-        GlobalStates::page.pageUrl = "another/page";
+        currentSession().settings.erpBaseUrl = server.baseUrl();
+        currentSession().page.pageUrl = "another/page";
         definition = definitionOf(EntityType::Others, "sales/orders");
     }
     std::shared_ptr<EntityDefinition> definition;
@@ -35,7 +35,7 @@ TEST_F(ErpRecordTest, TheRowsOwnEntityAndAnEncodedIdMakeTheAddress)
     ASSERT_TRUE(url) << url.error();
     EXPECT_EQ(*url, server.baseUrl() + "/rest/sales/orders/form/7%2F..%2F..%2Fadmin%3Fx%3D1");
 
-    GlobalStates::settings.erpBaseUrl.reset();
+    currentSession().settings.erpBaseUrl.reset();
     EXPECT_FALSE(erpRecordUrl(*definition, "7"));
 }
 
@@ -46,7 +46,7 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
     EXPECT_EQ(opened->entityPath, server.baseUrl() + "/rest/sales/orders/form/7");
-    EXPECT_EQ(GlobalStates::caches.formHeaderMap.at(opened->entityPath)->formData, opened->formData);
+    EXPECT_EQ(currentSession().caches.formHeaderMap.at(opened->entityPath)->formData, opened->formData);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/rest/sales/orders/form/7");
 

@@ -35,7 +35,7 @@ protected:
                               .authorizationType = AuthorizationType::noAuth});
         instance.applicationCode = "APP";
         GlobalStates::storeLoginSession(type, {"ann", "pw", instance});
-        GlobalStates::logins.activeSessions.emplace_back(instance);
+        currentSession().logins.activeSessions.emplace_back(instance);
         return instance;
     }
 

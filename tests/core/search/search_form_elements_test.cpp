@@ -14,16 +14,16 @@ class SearchFormElementsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::caches.lovFieldNames = std::vector<std::string>{"status", "plant"};
-        GlobalStates::caches.lovMapValues["status"] = kStatusList;
-        GlobalStates::caches.lovMapValues["plant"] = kStatusList;
-        GlobalStates::caches.lovMapValues["TEST-PLANTS-plant"] = kPlantList;
-        GlobalStates::caches.lovMapValues["PLANTS- site"] = kStatusList;
-        GlobalStates::caches.lovValueElements = {"flag"};
+        currentSession().caches.lovFieldNames = std::vector<std::string>{"status", "plant"};
+        currentSession().caches.lovMapValues["status"] = kStatusList;
+        currentSession().caches.lovMapValues["plant"] = kStatusList;
+        currentSession().caches.lovMapValues["TEST-PLANTS-plant"] = kPlantList;
+        currentSession().caches.lovMapValues["PLANTS- site"] = kStatusList;
+        currentSession().caches.lovValueElements = {"flag"};
         ListOfValue status;
         status.formFieldName = "status";
         status.type = "serviceNow";
-        GlobalStates::caches.lovList = {status};
+        currentSession().caches.lovList = {status};
         instance.instanceCode = "TEST";
         instance.type = EntityType::serviceNow;
         instance.hostName = "https://erp.example";
@@ -80,8 +80,8 @@ TEST_F(SearchFormElementsTest, EachFieldGetsTheControlOfTheFirstRuleThatApplies)
 
 TEST_F(SearchFormElementsTest, InstanceListOfASelectPathWinsOverTheSharedOne)
 {
-    GlobalStates::caches.lovMapValues["PLANTS-site"] = kStatusList;
-    GlobalStates::caches.lovMapValues["TEST-PLANTS-site"] = kPlantList;
+    currentSession().caches.lovMapValues["PLANTS-site"] = kStatusList;
+    currentSession().caches.lovMapValues["TEST-PLANTS-site"] = kPlantList;
     EXPECT_EQ(element(MenuFormField("site", {.selectPathCode = "PLANTS"})).selectList, kPlantList);
     instance.instanceCode.reset();
     EXPECT_EQ(element(MenuFormField("site", {.selectPathCode = "PLANTS"})).selectList, kStatusList);

@@ -17,8 +17,6 @@ struct UrlCase {
 
 class FirstPageUrl : public ::testing::TestWithParam<UrlCase> {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 AppInstance instanceOf(EntityType type)
@@ -74,8 +72,6 @@ INSTANTIATE_TEST_SUITE_P(Dialects, FirstPageUrl, ::testing::ValuesIn(kCases),
 
 class SearchQueryUrls : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(SearchQueryUrls, OracleCloudResourcesNeedTheBaseApiOfALogin)
@@ -112,9 +108,9 @@ TEST_F(SearchQueryUrls, ErpSearchesAtItsConfiguredBaseFromTheCurrentPage)
     ASSERT_FALSE(unconfigured);
     EXPECT_NE(unconfigured.error().find("not configured"), std::string::npos);
 
-    GlobalStates::settings.erpBaseUrl = "http://erp:8080";
-    GlobalStates::page.pageUrl = "orders";
-    GlobalStates::page.currentPage = 3;
+    currentSession().settings.erpBaseUrl = "http://erp:8080";
+    currentSession().page.pageUrl = "orders";
+    currentSession().page.currentPage = 3;
     const auto page = firstPageOf({definition, none, {}, 5});
     ASSERT_TRUE(page) << page.error();
     EXPECT_EQ(page->fullSearchUrl, "http://erp:8080/rest/orders/search?q=status=ANEQA%20B&");

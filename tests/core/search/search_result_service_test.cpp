@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Dialects, ReplyRows, ::testing::ValuesIn(kRows),
 TEST_F(SearchResultServiceTest, WebPageAnsweredWithSuccessGivesNoRowsAndNoMessage)
 {
     for (const EntityType type : {EntityType::serviceNow, EntityType::salesForce, EntityType::quickBooks}) {
-        GlobalStates::caches.searchResultMap.clear();
+        currentSession().caches.searchResultMap.clear();
         logIn(type);
         answer({200, "<html>Sign in</html>", "text/html; charset=utf-8"});
         const auto page = run(*serviceOf(type));
@@ -119,7 +119,7 @@ TEST_F(SearchResultServiceTest, FailedExchangeSaysWhy)
     const auto page = run(*service);
     EXPECT_FALSE(page->items);
     EXPECT_TRUE(page->errorMessage && !page->errorMessage->empty());
-    EXPECT_TRUE(GlobalStates::caches.searchResultMap.empty());
+    EXPECT_TRUE(currentSession().caches.searchResultMap.empty());
 }
 
 TEST_F(SearchResultServiceTest, MissingLoginSaysSo)
@@ -158,7 +158,7 @@ TEST_F(SearchResultServiceTest, SameUrlIsAskedOnceUntilARefetchIsAskedFor)
     const auto refetched = run(*serviceOf(EntityType::msDynamics), true);
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_NE(refetched, first);
-    EXPECT_EQ(GlobalStates::caches.searchResultMap.find(*first->fullSearchUrl), refetched);
+    EXPECT_EQ(currentSession().caches.searchResultMap.find(*first->fullSearchUrl), refetched);
 }
 
 TEST_F(SearchResultServiceTest, NeedsAnEntityDefinition)
@@ -173,7 +173,7 @@ TEST_F(SearchResultServiceTest, MenuPathNamesTheLastLoggedInInstanceOfItsApplica
     AppInstance second = first;
     second.id = 8;
     second.instanceCode = "SECOND";
-    GlobalStates::logins.activeSessions.emplace_back(second);
+    currentSession().logins.activeSessions.emplace_back(second);
     answerJson({{"result", kTwo}});
     MenuPath path;
     path.applicationCode = "APP";

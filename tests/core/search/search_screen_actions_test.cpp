@@ -10,7 +10,7 @@ class SearchScreenActionsTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        GlobalStates::settings.perPageController = "5";
+        currentSession().settings.perPageController = "5";
         instance = logIn(EntityType::serviceNow);
         actions.entityDefinition = definitionOf(EntityType::serviceNow, "incident");
         actions.searchFormHeader = FormHeader::noParams();
@@ -111,12 +111,12 @@ TEST_F(SearchScreenActionsTest, SearchDropsTheLastSearchOfTheEntityOnly)
     press();
     EXPECT_EQ(server.requests().size(), 2u) << "A comes from the cache once B's page is dropped";
     EXPECT_EQ(actions.searchResultService->searchResult, pageA);
-    EXPECT_EQ(GlobalStates::caches.searchResultMap.keys().size(), 1u);
+    EXPECT_EQ(currentSession().caches.searchResultMap.keys().size(), 1u);
 }
 
 TEST_F(SearchScreenActionsTest, ClearSearchResultRemovesOnlyTheEntitysLastPage)
 {
-    auto& cache = GlobalStates::caches.searchResultMap;
+    auto& cache = currentSession().caches.searchResultMap;
     cache.store("h/incident?a", nullptr);
     cache.store("h/problem?a", nullptr);
     cache.store("h/incident?b", nullptr);
@@ -182,8 +182,8 @@ TEST_F(SearchScreenActionsTest, LocalEntitiesAreSearchedInTheirTableWithoutTheCa
     const SearchResult& page = *actions.searchResultService->searchResult;
     ASSERT_EQ(page.items->size(), 2u);
     EXPECT_EQ((*page.items)[0]["path_url"], "menu_form_field");
-    EXPECT_EQ(GlobalStates::page.currentPage, 1);
-    EXPECT_TRUE(GlobalStates::caches.searchResultMap.empty());
+    EXPECT_EQ(currentSession().page.currentPage, 1);
+    EXPECT_TRUE(currentSession().caches.searchResultMap.empty());
     EXPECT_TRUE(server.requests().empty());
 }
 

@@ -46,7 +46,7 @@ TEST_F(SearchMenuActionsTest, NewRecordStartsFromTheTypedValuesInCreateMode)
     EXPECT_EQ((*record)->formViewMode, FormViewMode::create);
     EXPECT_EQ((*record)->searchResultDisplayType, SearchResultDisplayType::TABLE);
     EXPECT_NE((*record)->entityDefinition, actions.entityDefinition) << "a copy of the definition";
-    EXPECT_TRUE(GlobalStates::page.isNewForm);
+    EXPECT_TRUE(currentSession().page.isNewForm);
 }
 
 TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
@@ -58,7 +58,7 @@ TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
     EXPECT_EQ(form->row["path_code"], "HEADERS");
     EXPECT_EQ(form->definition->entityType, EntityType::local);
     EXPECT_EQ(form->definition->entityName, "Menu Path");
-    EXPECT_EQ(GlobalStates::page.docTitle, "Menu Path");
+    EXPECT_EQ(currentSession().page.docTitle, "Menu Path");
 
     actions.entityDefinition->entityPath = "po_";
     form = actions.completePathUpdateAction();

@@ -12,7 +12,7 @@ class SearchScreenSessionTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        GlobalStates::settings.perPageController = "2";
+        currentSession().settings.perPageController = "2";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{

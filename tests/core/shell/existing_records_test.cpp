@@ -72,7 +72,6 @@ class InstanceRecordsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         services.emplace(home.path());
         LocalDataRepository::executeSQL("DELETE FROM app_instance");
         LocalDataRepository::executeSQL("DELETE FROM qorvane_application");
@@ -80,7 +79,6 @@ protected:
     void TearDown() override
     {
         services.reset();
-        GlobalStates::resetForTests();
     }
 
     static void addInstance(const std::string& code, const std::string& applicationCode)
@@ -148,7 +146,7 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
     addInstance("ERP1", "ERP");
     addInstance("ERP2", "ERP");
     ASSERT_EQ(codes(GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP1", "ERP2"}));
-    AppInstance& signedIn = GlobalStates::logins.loadedAppInstanceList->front();
+    AppInstance& signedIn = currentSession().logins.loadedAppInstanceList->front();
     signedIn.token = "access-1";
     signedIn.idToken = "id-1";
     signedIn.oauthResponseParameters = Json{{"scope", "api"}};

@@ -60,7 +60,7 @@ TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GlobalStates::settings.defaultMainDashboard = c.defaultMainDashboard;
+        currentSession().settings.defaultMainDashboard = c.defaultMainDashboard;
         const DashboardRoute route = go(c.of);
         EXPECT_EQ(route.kind, c.kind);
         EXPECT_EQ(route.placement, c.placement);

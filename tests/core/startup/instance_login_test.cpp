@@ -17,13 +17,11 @@ class InstanceLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         answerWith(200, R"({"token":"jwt-7","userName":"ann"})");
     }
     void TearDown() override
     {
         RestService::clearClientCache();
-        GlobalStates::resetForTests();
     }
 
     void answerWith(int status, std::string body)
@@ -45,7 +43,7 @@ protected:
     static std::vector<std::int64_t> listedIds()
     {
         std::vector<std::int64_t> ids;
-        for (const auto& session : GlobalStates::logins.activeSessions)
+        for (const auto& session : currentSession().logins.activeSessions)
             ids.push_back(std::get<AppInstance>(session).id.value_or(-1));
         return ids;
     }
@@ -148,7 +146,7 @@ TEST_F(InstanceLoginTest, TheTypedCredentialsServeTheSessionAndAMissingPasswordI
     const LoginOutcome refused = InstanceLogin::login(desk, {"ann", ""});
     EXPECT_FALSE(refused.loggedIn);
     EXPECT_EQ(refused.bottomSheet, std::string(kEnterCredentialsMessage));
-    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+    EXPECT_TRUE(currentSession().logins.activeSessions.empty());
 
     desk.password = "stored";
     const LoginOutcome outcome = InstanceLogin::login(desk, {"ann", "typed"});
@@ -165,16 +163,16 @@ TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllows
 {
     const AppInstance oracle = instance(1, EntityType::oracleCloud);
     ASSERT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);
-    GlobalStates::logins.oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
-    GlobalStates::logins.jwsToken["I1"] = "jwt-7";
+    currentSession().logins.oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
+    currentSession().logins.jwsToken["I1"] = "jwt-7";
     ASSERT_FALSE(GlobalStates::getLoginMapData(EntityType::oracleCloud).empty());
 
     InstanceLogin::removeActiveSession(0);
     InstanceLogin::removeActiveSession(5);  // out of range: nothing
 
-    EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
-    EXPECT_FALSE(GlobalStates::logins.jwsToken.contains("I1"));
-    EXPECT_FALSE(GlobalStates::logins.oAuthValues.contains(1));
+    EXPECT_TRUE(currentSession().logins.activeSessions.empty());
+    EXPECT_FALSE(currentSession().logins.jwsToken.contains("I1"));
+    EXPECT_FALSE(currentSession().logins.oAuthValues.contains(1));
     EXPECT_FALSE(GlobalStates::getLoginSession(EntityType::oracleCloud));
     EXPECT_TRUE(GlobalStates::getLoginMapData(EntityType::oracleCloud).empty());
     EXPECT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);

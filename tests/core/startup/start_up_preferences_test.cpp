@@ -10,13 +10,11 @@ namespace {
 
 class StartUpPreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     const GlobalSettings& read()
     {
         getSetPreferences(store);
-        return GlobalStates::settings;
+        return currentSession().settings;
     }
 
     InMemoryPreferenceStore store;
@@ -24,7 +22,7 @@ protected:
 
 TEST_F(StartUpPreferencesTest, EmptyStoreKeepsStartValuesButTheSchemeBecomesTheDefault)
 {
-    GlobalStates::settings.selectedColorSchemeName = "Red";
+    currentSession().settings.selectedColorSchemeName = "Red";
     const GlobalSettings start;
     const GlobalSettings& s = read();
     EXPECT_EQ(s.perPage, start.perPage);
@@ -68,18 +66,18 @@ TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
         fresh.setString(c.key, c.stored);
         fresh.setString("JavaScriptUrl", "https://hooks.example/h.js");  // read after every case key
         getSetPreferences(fresh);
-        c.expect(GlobalStates::settings);
-        EXPECT_EQ(GlobalStates::settings.javaScriptUrl, "https://hooks.example/h.js");
+        c.expect(currentSession().settings);
+        EXPECT_EQ(currentSession().settings.javaScriptUrl, "https://hooks.example/h.js");
     }
 }
 
 TEST_F(StartUpPreferencesTest, SyncStatusAlreadyTrueIsNotReadAgain)
 {
-    GlobalStates::settings.dataSyncStatus = true;
+    currentSession().settings.dataSyncStatus = true;
     store.setString("PathSyncStatus", "false");
     EXPECT_EQ(read().dataSyncStatus, true);
 
-    GlobalStates::settings.dataSyncStatus = false;
+    currentSession().settings.dataSyncStatus = false;
     store.setString("PathSyncStatus", "true");
     EXPECT_EQ(read().dataSyncStatus, true);
 }

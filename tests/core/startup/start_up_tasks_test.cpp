@@ -18,7 +18,7 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     const Result<bool> first = runStartUpTasks(&prefs);
     ASSERT_TRUE(first);
     EXPECT_EQ(startUpScreenFor(first), StartUpScreen::applicationCatalogue);
-    EXPECT_EQ(GlobalStates::settings.perPage, 30);
+    EXPECT_EQ(currentSession().settings.perPage, 30);
 
     // An instance whose application is not installed is not offered.
     test::TestInstance notInstalled;
@@ -29,8 +29,8 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
 
     LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'");
     EXPECT_EQ(startUpScreenFor(runStartUpTasks(nullptr)), StartUpScreen::homePage);
-    ASSERT_TRUE(GlobalStates::logins.loadedAppInstanceList);
-    EXPECT_EQ(GlobalStates::logins.loadedAppInstanceList->size(), 1u);
+    ASSERT_TRUE(currentSession().logins.loadedAppInstanceList);
+    EXPECT_EQ(currentSession().logins.loadedAppInstanceList->size(), 1u);
 }
 
 TEST(StartUpTasksTest, ADatabaseThatCannotOpenGivesTheFailureCard)

@@ -7,8 +7,6 @@ namespace {
 
 class EntityUrlsTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     static void login(EntityType type, const std::string& host, std::optional<std::int64_t> port = std::nullopt)
     {
@@ -81,11 +79,11 @@ TEST_F(EntityUrlsTest, ProbeUrlsFetchOneRecordOfTheEntity)
         EXPECT_EQ(GlobalStates::findEntityDefinitionURL(definition(c.type), c.url, "fscmRestApi"), c.expected)
             << c.url;
 
-    GlobalStates::page.pageUrl = "items";
-    GlobalStates::page.module = "fscmRestApi";
+    currentSession().page.pageUrl = "items";
+    currentSession().page.module = "fscmRestApi";
     EXPECT_EQ(GlobalStates::getFullUrlForEntity(definition(EntityType::oracleCloud)),
               "https://o.example/fscmRestApi/resources/11.13.18.05/items?limit=1");
-    GlobalStates::page.pageUrl.reset();
+    currentSession().page.pageUrl.reset();
     EXPECT_FALSE(GlobalStates::getFullUrlForEntity(definition(EntityType::oracleCloud)));
 }
 

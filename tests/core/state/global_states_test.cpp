@@ -15,8 +15,6 @@ constexpr std::int64_t kFixedMicros = 1772366400000123;
 
 class GlobalStatesTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     static void fixClock(std::int64_t micros)
     {
@@ -43,7 +41,7 @@ TEST_F(GlobalStatesTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
     std::set<std::int64_t> seen;
     for (int i = 0; i < 1002; ++i)
         ASSERT_TRUE(seen.insert(GlobalStates::getNextUniqueId(0)).second);
-    EXPECT_LE(GlobalStates::qvUniqueIds.size(), 1001u);  // the list was trimmed on the way
+    EXPECT_LE(currentSession().qvUniqueIds.size(), 1001u);  // the list was trimmed on the way
     EXPECT_EQ(GlobalStates::getNextUniqueId(0), 1003);
 }
 
@@ -51,8 +49,8 @@ TEST_F(GlobalStatesTest, PageSizeComesFromTheInputWhenItIsNumeric)
 {
     struct Case { const char* input; std::int64_t expected; };
     for (const auto& c : {Case{"10", 10}, Case{"12.9", 12}, Case{"abc", 25}, Case{"", 25}, Case{"null", 25}}) {
-        GlobalStates::settings.perPage = 25;
-        GlobalStates::settings.perPageController = c.input;
+        currentSession().settings.perPage = 25;
+        currentSession().settings.perPageController = c.input;
         EXPECT_EQ(GlobalStates::getPerPage(), c.expected) << c.input;
     }
 }
@@ -60,18 +58,18 @@ TEST_F(GlobalStatesTest, PageSizeComesFromTheInputWhenItIsNumeric)
 TEST_F(GlobalStatesTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
 {
     ASSERT_TRUE(GlobalStates::setGlobalStateValues("searchResultDisplayType", "tile"));
-    EXPECT_EQ(GlobalStates::settings.searchResultDisplayType, SearchResultDisplayType::TILE);
+    EXPECT_EQ(currentSession().settings.searchResultDisplayType, SearchResultDisplayType::TILE);
     ASSERT_TRUE(GlobalStates::setGlobalStateValues("searchResultDisplayType", "grid"));
-    EXPECT_EQ(GlobalStates::settings.searchResultDisplayType, SearchResultDisplayType::LIST);
+    EXPECT_EQ(currentSession().settings.searchResultDisplayType, SearchResultDisplayType::LIST);
 
     ASSERT_TRUE(GlobalStates::setGlobalStateValues("PerPage", "25"));
-    EXPECT_EQ(GlobalStates::settings.perPage, 25);
+    EXPECT_EQ(currentSession().settings.perPage, 25);
     for (const char* bad : {"2.5", "x", ""})
         EXPECT_FALSE(GlobalStates::setGlobalStateValues("PerPage", bad)) << bad;
-    EXPECT_EQ(GlobalStates::settings.perPage, 25);
+    EXPECT_EQ(currentSession().settings.perPage, 25);
 
     EXPECT_TRUE(GlobalStates::setGlobalStateValues("Other", "7"));
-    EXPECT_EQ(GlobalStates::settings.perPage, 25);
+    EXPECT_EQ(currentSession().settings.perPage, 25);
 }
 
 TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRest)
@@ -85,7 +83,7 @@ TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
     store.setString("SelectedColorSchemeName", "Teal");
     GlobalStates::readSettings(store);
 
-    const auto& s = GlobalStates::settings;
+    const auto& s = currentSession().settings;
     EXPECT_EQ(s.perPage, 40);
     EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::TABLE);
     EXPECT_FALSE(s.useMultiColorTheme);
@@ -111,7 +109,7 @@ TEST_F(GlobalStatesTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet
 
 TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
-    auto& c = GlobalStates::caches;
+    auto& c = currentSession().caches;
     c.formHeaderMap["u"] = nullptr;
     c.entityDefinitionMap["u"] = nullptr;
     c.searchResultMap.store("u", nullptr);
@@ -141,7 +139,7 @@ TEST_F(GlobalStatesTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
     GlobalStates::storeLoginSession(EntityType::sapHanaCloud, {.instance = sap});
     EXPECT_FALSE(GlobalStates::getAppInstance(EntityType::sapHanaCloud));  // session, but no active instance
 
-    GlobalStates::logins.activeSessions = {std::string("marker"), prod};
+    currentSession().logins.activeSessions = {std::string("marker"), prod};
     EXPECT_EQ(GlobalStates::getAppInstance(std::nullopt, "PROD"), prod);
     EXPECT_FALSE(GlobalStates::getAppInstance(EntityType::sapHanaCloud, "SAP1"));  // codes look only at the list
     EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud), sap);
@@ -151,7 +149,7 @@ TEST_F(GlobalStatesTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
 
 TEST_F(GlobalStatesTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
 {
-    GlobalStates::settings.webBaseUrl = "http://web.example";
+    currentSession().settings.webBaseUrl = "http://web.example";
     const auto web = GlobalStates::defaultWebInstance();
     EXPECT_EQ(web.id, 999);
     EXPECT_EQ(web.instanceCode, "QORVANE_PROD");
@@ -161,7 +159,7 @@ TEST_F(GlobalStatesTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
     EXPECT_EQ(web.hostPort, 8085);
     EXPECT_EQ(web.loginUrl, "http://web.example/authenticate");
 
-    GlobalStates::settings.webBaseUrl.reset();
+    currentSession().settings.webBaseUrl.reset();
     EXPECT_FALSE(GlobalStates::defaultWebInstance().hostName);
 }
 

@@ -8,8 +8,6 @@ namespace {
 
 class RestHeadersTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     static std::string basic(const std::string& credentials) { return "Basic " + encodeBase64(credentials); }
     static AppInstance instance(std::optional<AuthorizationType> authorization)
@@ -42,7 +40,7 @@ TEST_F(RestHeadersTest, JsonHeadersAuthorizeByTheInstancesAuthorizationType)
     jwt.token = "jwt-own";
     const auto basicInstance = instance(AuthorizationType::basic);
     const auto noType = instance(std::nullopt);
-    GlobalStates::logins.jwsToken["C1"] = "jwt-kept";
+    currentSession().logins.jwsToken["C1"] = "jwt-kept";
 
     struct Case { const char* name; const AppInstance* instance; std::optional<std::string> authorization; };
     const Case cases[] = {
@@ -62,7 +60,7 @@ TEST_F(RestHeadersTest, JsonHeadersAuthorizeByTheInstancesAuthorizationType)
 
 TEST_F(RestHeadersTest, JsonHeadersWithoutInstanceUseTheKeptTokenOfTheCodeAndTheLinkType)
 {
-    GlobalStates::logins.jwsToken["C1"] = "t";
+    currentSession().logins.jwsToken["C1"] = "t";
     auto headers = GlobalStates::getRESTHeaderForJson(false, {.instanceCode = "C1", .linkType = HrefLinkType::action});
     EXPECT_EQ(headers, (HeaderMap{{"Content-Type", "application/vnd.oracle.adf.action+json"},
                                   {"authorization", "Bearer t"}}));
@@ -120,7 +118,7 @@ TEST_F(RestHeadersTest, SapCloudRequestsCarryOneCsrfEntry)
     struct Case { bool postOrPatch; std::optional<std::string> token; const char* expected; };
     for (const auto& c : {Case{true, std::nullopt, "fetch"}, Case{false, "T1", "fetch"}, Case{true, "T1", "T1"},
                           Case{false, "T1", "fetch"}}) {
-        GlobalStates::logins.currentCSRFToken = c.token;
+        currentSession().logins.currentCSRFToken = c.token;
         const auto headers = GlobalStates::getRESTHeaderForSAP(c.postOrPatch);
         EXPECT_EQ(entriesNamed(headers, "x-csrf-token"), 1u);
         EXPECT_EQ(headers.at("x-csrf-token"), c.expected);

@@ -28,8 +28,6 @@ MenuFormField keyField(std::string name, InputType inputType = InputType::textFi
 
 class RecordLinks : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(RecordLinks, ServiceNowTakesTheLastKeyTheRecordHolds)
@@ -57,13 +55,13 @@ TEST_F(RecordLinks, FinanceAndOperationsKeyPredicate)
 
 TEST_F(RecordLinks, BusinessCentralRecordUnderItsCompany)
 {
-    GlobalStates::settings.d365bcCompanyId = "c0ffee";
+    currentSession().settings.d365bcCompanyId = "c0ffee";
     EntityDefinition items = definitionWithFields(ET::msDynamicsBusiness, "items", {});
     EntityDefinition companies = definitionWithFields(ET::msDynamicsBusiness, "companies", {});
     EXPECT_EQ(C::getLinkForDynamics(items, {{"id", "42/x"}}), "companies(c0ffee)/items(42%2Fx)");
     EXPECT_EQ(C::getLinkForDynamics(companies, {{"id", "c0ffee"}}), "companies(c0ffee)");
     EXPECT_EQ(C::getLinkForDynamics(items, {{"number", "1"}}), std::nullopt);
-    GlobalStates::settings.d365bcCompanyId.reset();
+    currentSession().settings.d365bcCompanyId.reset();
     EXPECT_EQ(C::getLinkForDynamics(items, {{"id", "42"}}), std::nullopt);
 }
 

@@ -29,8 +29,6 @@ TimePoint localInstant(int year, int month, int day, int hour, int minute, int s
 
 class DefaultValueTokens : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     static void stopClockAt(TimePoint at)
     {
@@ -75,8 +73,8 @@ TEST_F(DefaultValueTokens, DateTimeOfNewYearsDayIsTheLastDayOfTheYearBefore)
 
 TEST_F(DefaultValueTokens, ActingUserComesFromTheSettings)
 {
-    GlobalStates::settings.actingUserName = "JSMITH";
-    GlobalStates::settings.actingUserId = "1014";
+    currentSession().settings.actingUserName = "JSMITH";
+    currentSession().settings.actingUserId = "1014";
     EXPECT_EQ(C::getDefaultValueOverride("QV_EBS_USERNAME_ALWAYS"), "JSMITH");
     EXPECT_EQ(C::getDefaultValueOverride("QV_USER_ID"), "1014");
 }
@@ -91,7 +89,7 @@ TEST_F(DefaultValueTokens, UniqueIdsDiffer)
 
 TEST_F(DefaultValueTokens, UserDetailsOfTheInstanceLogin)
 {
-    GlobalStates::logins.userDetailsFormServer["ERP1"] = {{"PersonId", 300}, {"Email", nullptr}};
+    currentSession().logins.userDetailsFormServer["ERP1"] = {{"PersonId", 300}, {"Email", nullptr}};
     AppInstance erp1({.instanceCode = "ERP1"});
     AppInstance erp2({.instanceCode = "ERP2"});
     AppInstance withoutCode;

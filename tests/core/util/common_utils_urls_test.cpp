@@ -18,11 +18,9 @@ class BackEndUrls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
-        GlobalStates::settings.quickBookDefaultCompany = "4620816365";
+        currentSession().settings.quickBookDefaultCompany = "4620816365";
         instance.baseApi = "11.13.18.05";
     }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     AppInstance instance{AppInstance::Params{.hostName = "https://erp.example.com"}};
 };

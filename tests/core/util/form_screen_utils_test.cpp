@@ -18,8 +18,6 @@ namespace {
 
 class FormScreenUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(FormScreenUtilsTest, TabTitlesAreNamedAfterThePathsLastPartAndKeptOncePerName)
@@ -33,12 +31,12 @@ TEST_F(FormScreenUtilsTest, TabTitlesAreNamedAfterThePathsLastPartAndKeptOncePer
     EXPECT_EQ(again.path, "x-lines");
     EXPECT_EQ(again.formTabType, FormTabType::reference);
 
-    const auto& titles = GlobalStates::page.currentFormTabTitles;
+    const auto& titles = currentSession().page.currentFormTabTitles;
     ASSERT_EQ(titles.size(), 3u);
     EXPECT_EQ(titles[0].path, "po_lines");  // the first title of a name stays
 
     FormScreenUtils::resetFormTabTitle();
-    EXPECT_TRUE(GlobalStates::page.currentFormTabTitles.empty());
+    EXPECT_TRUE(currentSession().page.currentFormTabTitles.empty());
 }
 
 TEST_F(FormScreenUtilsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMessage)
@@ -54,8 +52,8 @@ TEST_F(FormScreenUtilsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryM
 
     EXPECT_EQ(heard, std::vector<std::string>{"Saved"});
     EXPECT_EQ(message.value(), "Later");
-    EXPECT_EQ(GlobalStates::page.sessionFormMessages, (std::vector<std::string>{"Saved", "Saved", "Later"}));
-    EXPECT_EQ(GlobalStates::page.formMessageBackgroundColor, 0xFF0000FFu);
+    EXPECT_EQ(currentSession().page.sessionFormMessages, (std::vector<std::string>{"Saved", "Saved", "Later"}));
+    EXPECT_EQ(currentSession().page.formMessageBackgroundColor, 0xFF0000FFu);
     message.set("");
 }
 
@@ -110,12 +108,12 @@ TEST_F(FormScreenUtilsTest, IndexedColoursWrapAndFadePastTheirLists)
 
 TEST_F(FormScreenUtilsTest, BackgroundsFollowTheImageSettingAndTheScheme)
 {
-    GlobalStates::settings.selectedColorSchemeName = "no such scheme";
+    currentSession().settings.selectedColorSchemeName = "no such scheme";
     EXPECT_EQ(FormScreenUtils::headerBackGround().color, colorSchemeNamed(kDefaultColorSchemeName).headerBg);
     EXPECT_EQ(FormScreenUtils::bgDecoration(), BoxFill{});
     EXPECT_EQ(FormScreenUtils::bgDecoration(0xFF123456).color, 0xFF123456u);
 
-    GlobalStates::settings.showBackGroundImage = true;
+    currentSession().settings.showBackGroundImage = true;
     EXPECT_EQ(FormScreenUtils::headerBackGround(), (BoxFill{"assets/images/header_bg_01.jpg", 1, std::nullopt}));
     EXPECT_EQ(FormScreenUtils::bgDecoration(0xFF123456),
               (BoxFill{"assets/images/body_bg_01.jpg", 0.2, std::nullopt}));
@@ -149,7 +147,7 @@ TEST_F(FormScreenUtilsTest, PendingValuesAreDistributedOnlyWhenAllSucceed)
          {"transactionTypeData", value({{"Issue", 1}, {"Receipt", 2}})}},
         &select));
     EXPECT_EQ(select, Json::parse(R"({"keep":1,"lov":[1,2],"transactionTypeData":{"Issue":1,"Receipt":2}})"));
-    EXPECT_EQ(GlobalStates::caches.inventoryTransactionTypes, (std::vector<std::string>{"Issue", "Receipt"}));
+    EXPECT_EQ(currentSession().caches.inventoryTransactionTypes, (std::vector<std::string>{"Issue", "Receipt"}));
 
     Json empty = Json::object();
     ASSERT_TRUE(FormScreenUtils::getAllFutureValues({{"lov", value(1)}}, &empty));
@@ -163,7 +161,7 @@ TEST_F(FormScreenUtilsTest, PendingValuesAreDistributedOnlyWhenAllSucceed)
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), "lookup failed");
     EXPECT_EQ(untouched, (Json{{"a", 1}}));
-    EXPECT_EQ(GlobalStates::caches.inventoryTransactionTypes.size(), 2u);
+    EXPECT_EQ(currentSession().caches.inventoryTransactionTypes.size(), 2u);
 }
 
 TEST_F(FormScreenUtilsTest, DatabaseCopyIsTheGzipOfTheFileBesideIt)

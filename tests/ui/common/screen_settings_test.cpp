@@ -20,14 +20,14 @@ class ScreenSettingsTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        worker.post([] { GlobalStates::settings = {}; });
+        worker.post([] { currentSession().settings = {}; });
         worker.drain();
         ScreenSettings::shared().update({});
     }
     // Changes the worker's settings, as a job of the worker does.
     void changeOnWorker(std::function<void(GlobalSettings&)> change)
     {
-        worker.post([change = std::move(change)] { change(GlobalStates::settings); });
+        worker.post([change = std::move(change)] { change(currentSession().settings); });
     }
     void deliver()
     {

@@ -75,7 +75,7 @@ TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitle
 
 TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboards)
 {
-    GlobalStates::logins.loadedAppInstanceList =
+    currentSession().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instanceOf(1, "North", "N1"), instanceOf(2, "South", "S1")};
     QWidget* list = drawerScreen("dashboard_list");
     ASSERT_TRUE(qobject_cast<DashboardListScreen*>(list));

@@ -69,12 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DeleteDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
     void TearDown() override
     {
         worker.reset();
         RestService::clearClientCache();
-        GlobalStates::resetForTests();
     }
     // Clicks "Yes" and waits for the result page.
     void answerYes(DeleteDialog& dialog)

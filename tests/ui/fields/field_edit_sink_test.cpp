@@ -16,7 +16,7 @@ TEST_F(FieldEditSinkTest, TellsTheFormOnceWhenAnEditAsksForARefresh)
     QObject receiver;
     FieldEditSink refreshing(worker, FieldDocuments{document, document}, [&refreshes] { ++refreshes; });
     const auto askRefresh = [](const FieldDocuments&) {
-        GlobalStates::page.isFormRefreshed = FormRefreshStatus::refresh;
+        currentSession().page.isFormRefreshed = FormRefreshStatus::refresh;
         return true;
     };
     std::vector<bool> results;
@@ -32,7 +32,7 @@ TEST_F(FieldEditSinkTest, TellsTheFormOnceWhenAnEditAsksForARefresh)
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
 
     // A sink without a form to tell still hands back what the work gave.
-    GlobalStates::page.isFormRefreshed = FormRefreshStatus::inactive;
+    currentSession().page.isFormRefreshed = FormRefreshStatus::inactive;
     sink->call<bool>(askRefresh, &receiver, keep);
     settle();
     EXPECT_EQ(results.size(), 3u);

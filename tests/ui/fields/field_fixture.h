@@ -32,8 +32,6 @@ inline std::shared_ptr<DialogSeen> answerNextDialog(const QString& button)
 
 class FieldFixture : public ::testing::Test {
 protected:
-    FieldFixture() { GlobalStates::resetForTests(); }
-    ~FieldFixture() override { GlobalStates::resetForTests(); }
 
     // A field definition of the document, as the form builder hands it to a control.
     MenuFormField& addField(MenuFormField field)

@@ -260,12 +260,12 @@ TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
 TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTakeItUp)
 {
     auto screen = open(request(), {.isCloud = true});
-    worker.post([] { GlobalStates::page.isFormRefreshed = FormRefreshStatus::refresh; });
+    worker.post([] { currentSession().page.isFormRefreshed = FormRefreshStatus::refresh; });
     emit tab(*screen, 0)->refreshRequested();
     settle();
     EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::refreshed);
     worker.drain();
-    EXPECT_NE(GlobalStates::page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_NE(currentSession().page.isFormRefreshed, FormRefreshStatus::refresh);
     EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
 }
 

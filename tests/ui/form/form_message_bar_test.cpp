@@ -18,12 +18,10 @@ namespace {
 
 class FormMessageBarTest : public ::testing::Test {
 protected:
-    FormMessageBarTest() { GlobalStates::resetForTests(); }
     ~FormMessageBarTest() override
     {
         worker.post([] { FormScreenUtils::formMessage().set(""); });
         worker.drain();
-        GlobalStates::resetForTests();
     }
 
     void write(const std::string& text, Argb color)

@@ -16,7 +16,6 @@ namespace {
 
 TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
 {
-    GlobalStates::resetForTests();
     CoreWorker worker;
     constexpr int kFields = 60;
     auto definition = std::make_shared<EntityDefinition>();
@@ -55,7 +54,6 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     for (FormSectionView* section : body.sections())
         EXPECT_TRUE(section->hasAllCells());
     worker.drain();
-    GlobalStates::resetForTests();
 }
 
 }  // namespace

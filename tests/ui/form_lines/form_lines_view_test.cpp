@@ -41,7 +41,6 @@ class FormLinesViewTest : public ::testing::Test {
 protected:
     FormLinesViewTest()
     {
-        GlobalStates::resetForTests();
         auto definition = std::make_shared<EntityDefinition>();
         definition->entityType = EntityType::externalREST;
         definition->entityPath = "orders/1/lines";
@@ -59,7 +58,6 @@ protected:
     ~FormLinesViewTest() override
     {
         worker.drain();
-        GlobalStates::resetForTests();
     }
 
     // What the worker hands the screen for the tab, as the form screen asks for it.
@@ -337,8 +335,8 @@ TEST_F(FormLinesViewTest, OnlyThePanelOpenedLastStartsOpenWhenTheListIsDrawnAgai
     FormLinesView again(worker, tabView(), tab, std::nullopt);
     EXPECT_EQ(openPanels(again), std::vector<int>{2});
     worker.drain();
-    EXPECT_EQ(GlobalStates::page.expnadedListIndex, 2);
-    EXPECT_EQ(GlobalStates::page.formLinesOnceExpanded, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(currentSession().page.expnadedListIndex, 2);
+    EXPECT_EQ(currentSession().page.formLinesOnceExpanded, (std::vector<std::int64_t>{1, 2}));
 }
 
 TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)

@@ -25,7 +25,7 @@ class HomeFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::prefs = &prefs;
+        currentSession().prefs = &prefs;
         LocalScheduleProgram::shared().setLovFetch([](const LovFetchRequest&) { return std::optional<Json>{}; });
         server.setHandler([](const RecordedRequest& request) {
             const Json body = Json::parse(request.body, nullptr, false);
@@ -39,7 +39,7 @@ protected:
         window.reset();
         worker.reset();  // nothing may still run on the shared state
         RestService::clearClientCache();
-        GlobalStates::prefs = nullptr;
+        currentSession().prefs = nullptr;
     }
 
     TestInstance jwtInstance(std::string name = "Oracle Test") const

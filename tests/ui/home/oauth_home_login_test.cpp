@@ -90,8 +90,8 @@ TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrows
         << browser->launchedUrl;
     EXPECT_EQ(window->navigator().depth(), 2);  // the login page gave way to the dashboard
     EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
-    ASSERT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
-    EXPECT_EQ(std::get<AppInstance>(GlobalStates::logins.activeSessions[0]).token, "AT");
+    ASSERT_EQ(currentSession().logins.activeSessions.size(), 1u);
+    EXPECT_EQ(std::get<AppInstance>(currentSession().logins.activeSessions[0]).token, "AT");
     const auto session = GlobalStates::getLoginSession(EntityType::oracleCloud);
     ASSERT_TRUE(session && session->instance);
     EXPECT_EQ(session->instance->id, id);

@@ -24,7 +24,6 @@ class OAuthLoginPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlobalStates::resetForTests();
         instance.id = 3;
         instance.instanceName = "Vision ERP";
         instance.type = EntityType::serviceNow;
@@ -36,7 +35,6 @@ protected:
         browser->port = test::freeLoopbackPort();
         instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(browser->port) + "/auth";
     }
-    void TearDown() override { GlobalStates::resetForTests(); }
 
     std::unique_ptr<OAuthLoginPanel> makePanel()
     {
@@ -69,7 +67,7 @@ TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser)
     EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
     ASSERT_TRUE(loggedIn.wait(5000));
     EXPECT_TRUE(statusText(*panel).contains("You are logged in!"));
-    EXPECT_TRUE(GlobalStates::logins.oAuthValues.contains(3));
+    EXPECT_TRUE(currentSession().logins.oAuthValues.contains(3));
     test::saveScreenshot(*panel, "oauth_login_panel_done");
 }
 

@@ -28,8 +28,6 @@ MenuTap loadedTap(EntityType type, const std::string& entityPath, const std::str
 
 class MenuTapActionTest : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(MenuTapActionTest, SearchOpensAsAPageUpToSixHundredAndInADialogAbove)

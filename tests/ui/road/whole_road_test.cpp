@@ -282,7 +282,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] {
             settle();
             const auto instance = GlobalStates::getAppInstance(type);
-            return !GlobalStates::logins.activeSessions.empty() && instance && instance->token == token;
+            return !currentSession().logins.activeSessions.empty() && instance && instance->token == token;
         }, 10000));
         settle();
     }
@@ -300,7 +300,7 @@ protected:
         QTest::mouseClick(sessions->findChild<QToolButton*>("removeSession"), Qt::LeftButton);
         settle();
         EXPECT_TRUE(sessions->rows().isEmpty());
-        EXPECT_TRUE(GlobalStates::logins.activeSessions.empty());
+        EXPECT_TRUE(currentSession().logins.activeSessions.empty());
         shot("7_logged_out");
         clickButton("Login");
     }
@@ -647,7 +647,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     // 7. Logged out on the sessions page of the home page, then logged in again.
     logOutOnSessionsPage("S/4HANA Cloud");
     signIn("7_login_again");
-    EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
+    EXPECT_EQ(currentSession().logins.activeSessions.size(), 1u);
     EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
     shot("7_dashboard_again");
 }
@@ -864,7 +864,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_EQ(tokenRequests(), 1);
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "7_login_again", "7_browser_login_again");
     EXPECT_EQ(tokenRequests(), 2);
-    EXPECT_EQ(GlobalStates::logins.activeSessions.size(), 1u);
+    EXPECT_EQ(currentSession().logins.activeSessions.size(), 1u);
     EXPECT_EQ(GlobalStates::getAppInstance(EntityType::msDynamicsBusiness)->instanceName, "Business Central");
     shot("7_dashboard_again");
 }

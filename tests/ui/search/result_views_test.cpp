@@ -58,7 +58,7 @@ protected:
                                 .authorizationType = AuthorizationType::noAuth});
         instance.applicationCode = "APP";
         GlobalStates::storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
-        GlobalStates::logins.activeSessions.emplace_back(instance);
+        currentSession().logins.activeSessions.emplace_back(instance);
         menuPath = storedPath("serviceNow");
         rows = Json::array();
         for (const char* number : {"INC1", "INC2", "INC3"})
@@ -144,7 +144,7 @@ TEST_F(ResultViewsTest, BarSwitchesListAndTableAndTilesGroupAttributeRowsInColum
     EXPECT_TRUE(screen->table()->isVisible());
     EXPECT_EQ(bar->switchButton()->text(), "List");
     settle();
-    EXPECT_EQ(GlobalStates::settings.searchResultDisplayType, SearchResultDisplayType::TABLE) << "the choice is kept";
+    EXPECT_EQ(currentSession().settings.searchResultDisplayType, SearchResultDisplayType::TABLE) << "the choice is kept";
     saveScreenshot(navigator, "result_table_view");
 
     screen->rebuildWithSearchResultDisplayType(SearchResultDisplayType::TILE);
@@ -222,7 +222,7 @@ TEST_F(ResultViewsTest, ActionsSaveTheQueryAndDownloadThePageAndRefuseLocalEntit
     ASSERT_TRUE(csv) << csv.error();
     EXPECT_EQ(csv->rfind("number,short_description,priority,links\r\nINC1,", 0), 0u) << *csv;
 
-    GlobalStates::page.docTitle = "Incidents";
+    currentSession().page.docTitle = "Incidents";
     QTest::mouseClick(bar->chartsButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(sheetText(), "No chart is found for Incidents");

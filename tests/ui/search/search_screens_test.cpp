@@ -41,7 +41,7 @@ class SearchScreensTest : public test::SearchFixture {
 protected:
     void SetUp() override
     {
-        GlobalStates::settings.perPageController = "5";
+        currentSession().settings.perPageController = "5";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->entityName = "Incidents";
@@ -410,12 +410,12 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
 
 TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksReachTheQuery)
 {
-    GlobalStates::caches.lovFieldNames = std::vector<std::string>{"state"};
-    GlobalStates::caches.lovMapValues["state"] = {{"1", "New"}, {"2", "In Progress"}};
+    currentSession().caches.lovFieldNames = std::vector<std::string>{"state"};
+    currentSession().caches.lovMapValues["state"] = {{"1", "New"}, {"2", "In Progress"}};
     ListOfValue states;
     states.formFieldName = "state";
     states.type = "serviceNow";
-    GlobalStates::caches.lovList = {states};
+    currentSession().caches.lovList = {states};
     definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
     EntitySearchScreen& search = open(1000);
     SearchCriteriaForm* form = search.criteriaForm();
@@ -447,7 +447,7 @@ TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksRea
     EXPECT_NE(query.find("numberSTARTSWITHINC"), std::string::npos) << query;
     EXPECT_NE(query.find("state=2"), std::string::npos) << query;
     EXPECT_EQ(query.find("active"), std::string::npos) << query;
-    EXPECT_EQ(GlobalStates::settings.searchResultDisplayType, SearchResultDisplayType::TABLE);
+    EXPECT_EQ(currentSession().settings.searchResultDisplayType, SearchResultDisplayType::TABLE);
 }
 
 TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
@@ -532,7 +532,7 @@ TEST_F(SearchScreensTest, ANewRecordStartsFromTheTypedCriteria)
 
 TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
 {
-    GlobalStates::settings.erpBaseUrl = server.baseUrl();
+    currentSession().settings.erpBaseUrl = server.baseUrl();
     definition->entityType = EntityType::Others;
     ResultPageView page;
     page.rows = Json::array({{{"id", 12}, {"name", "Order 12"}}});

@@ -23,7 +23,7 @@ std::string LovCache::pathKey(std::string_view entityPath, std::string_view fiel
 
 std::optional<LovValues> LovCache::lookUp(const std::string& key)
 {
-    const auto& entries = GlobalStates::caches.lovMapValues;
+    const auto& entries = currentSession().caches.lovMapValues;
     const auto found = entries.find(key);
     if (found == entries.end())
         return std::nullopt;
@@ -34,19 +34,19 @@ std::optional<LovValues> LovCache::lookUp(const std::string& key)
 
 void LovCache::store(const std::string& key, const LovValues& values)
 {
-    GlobalStates::caches.lovMapValues[key] = values.value_or(Json());
+    currentSession().caches.lovMapValues[key] = values.value_or(Json());
 }
 
 bool LovCache::isFilled(const std::string& key)
 {
-    const auto& entries = GlobalStates::caches.lovMapValues;
+    const auto& entries = currentSession().caches.lovMapValues;
     const auto found = entries.find(key);
     return found != entries.end() && found->second.is_object() && !found->second.empty();
 }
 
 bool LovCache::isMissingOrNone(const std::string& key)
 {
-    const auto& entries = GlobalStates::caches.lovMapValues;
+    const auto& entries = currentSession().caches.lovMapValues;
     const auto found = entries.find(key);
     return found == entries.end() || found->second.is_null();
 }

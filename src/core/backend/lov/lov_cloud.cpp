@@ -24,13 +24,13 @@ std::optional<LovValues> cachedList(const std::optional<std::string>& instanceCo
 
 bool isLovField(const std::string& fieldName)
 {
-    const auto& names = GlobalStates::caches.lovFieldNames;
+    const auto& names = currentSession().caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), fieldName) != names->end();
 }
 
 const ListOfValue* lovRecordOf(const std::string& fieldName)
 {
-    for (const ListOfValue& record : GlobalStates::caches.lovList)
+    for (const ListOfValue& record : currentSession().caches.lovList)
         if (record.formFieldName == fieldName)
             return &record;
     return nullptr;
@@ -122,7 +122,7 @@ void LovCloud::_addExtraLovValues(const std::string& formFieldName)
 {
     if (formFieldName != "TransactionType")
         return;
-    auto& entries = GlobalStates::caches.lovMapValues;
+    auto& entries = currentSession().caches.lovMapValues;
     const auto found = entries.find(formFieldName);
     if (found == entries.end() || !found->second.is_object())
         return;

@@ -43,7 +43,7 @@ TEST_P(LovUrls, FetchesTheCollectionAndReadsItsRows)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].path, c.path);
     EXPECT_EQ(seen[0].query, c.query);
-    EXPECT_EQ(GlobalStates::caches.lovMapValues.at("OCS-paymentTermsLOV-PaymentTerms"), *found);
+    EXPECT_EQ(currentSession().caches.lovMapValues.at("OCS-paymentTermsLOV-PaymentTerms"), *found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LovUrls, ::testing::ValuesIn(kUrlCases),
@@ -72,7 +72,7 @@ TEST_F(LovCloudFetch, SalesforceAndQuickBooksQueryTheListsEntity)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.type));
-        GlobalStates::caches.lovMapValues.clear();
+        currentSession().caches.lovMapValues.clear();
         AppInstance of = instance(c.type, AuthorizationType::basic);
         of.oauthResponseParameters = {{"realmId", "42"}};
         LovCloud cloud = cloudOf(of);
@@ -99,7 +99,7 @@ TEST_F(LovCloudFetch, CachedListsAnswerWithoutRequest)
     EXPECT_EQ(server.requests().size(), 1u);
 
     // A list known not to exist, kept under the form's own instance key, is final too.
-    GlobalStates::caches.lovMapValues["OCS-invoices-Currency"] = Json();
+    currentSession().caches.lovMapValues["OCS-invoices-Currency"] = Json();
     auto none = cloud.findLOVValue("Currency", {.entityPath = "invoices", .lovEntityType = EntityType::oracleCloud});
     ASSERT_TRUE(none);
     EXPECT_EQ(*none, LovValues{});
@@ -145,7 +145,7 @@ TEST_P(LovFailedFetch, GivesNoneOnceOrFailsUntilItWorks)
     auto first = findTerms(cloud);
     auto second = findTerms(cloud);
 
-    auto& cache = GlobalStates::caches.lovMapValues;
+    auto& cache = currentSession().caches.lovMapValues;
     if (c.failsTheCall) {
         ASSERT_FALSE(first);
         EXPECT_NE(first.error().find("not JSON"), std::string::npos) << first.error();
@@ -170,7 +170,7 @@ TEST_F(LovCloudFetch, UnreachableBackEndFailsAndIsTriedAgain)
     LovCloud cloud = cloudOf(gone);
 
     EXPECT_FALSE(findTerms(cloud));
-    EXPECT_FALSE(GlobalStates::caches.lovMapValues.contains("OCS-paymentTermsLOV-PaymentTerms"));
+    EXPECT_FALSE(currentSession().caches.lovMapValues.contains("OCS-paymentTermsLOV-PaymentTerms"));
 }
 
 TEST_F(LovCloudFetch, SapCloudReadsTheBodyWhateverTheStatus)
@@ -194,12 +194,12 @@ TEST_F(LovCloudFetch, PathCodeListsSkipTheRecordAndKeepTheirOwnKeys)
     ASSERT_TRUE(found) << found.error();
     EXPECT_EQ(*found, LovValues(Json{{"EA", "Each"}}));
     EXPECT_EQ(server.requests().at(0).path, "/uomLOV");
-    EXPECT_TRUE(GlobalStates::caches.lovMapValues.contains("uomLOV-PaymentTerms"));
+    EXPECT_TRUE(currentSession().caches.lovMapValues.contains("uomLOV-PaymentTerms"));
 }
 
 TEST_F(LovCloudFetch, TransactionTypeExtrasGoToTheBareEntryOnly)
 {
-    GlobalStates::caches.lovMapValues["TransactionType"] = Json{{"MISC", "Miscellaneous"}};
+    currentSession().caches.lovMapValues["TransactionType"] = Json{{"MISC", "Miscellaneous"}};
     reply(200, R"({"items":[{"TransactionType":"MISC"}]})");
     LovCloud cloud = cloudOf(instance(EntityType::oracleCloud, AuthorizationType::basic));
 
@@ -207,8 +207,8 @@ TEST_F(LovCloudFetch, TransactionTypeExtrasGoToTheBareEntryOnly)
 
     ASSERT_TRUE(found) << found.error();
     EXPECT_EQ(*found, LovValues(Json{{"MISC", "MISC"}}));
-    EXPECT_EQ(GlobalStates::caches.lovMapValues.at("OCS-TransactionType-TransactionType"), Json({{"MISC", "MISC"}}));
-    EXPECT_EQ(GlobalStates::caches.lovMapValues.at("TransactionType"),
+    EXPECT_EQ(currentSession().caches.lovMapValues.at("OCS-TransactionType-TransactionType"), Json({{"MISC", "MISC"}}));
+    EXPECT_EQ(currentSession().caches.lovMapValues.at("TransactionType"),
               Json({{"MISC", "Miscellaneous"},
                     {"DELIVER", "Deliver"},
                     {"ACCEPT", "Accept"},

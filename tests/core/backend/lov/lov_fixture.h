@@ -18,8 +18,8 @@ protected:
         record.formFieldName = kTermsField;
         record.entityPath = kTermsPath;
         record.dbFieldName = "TermName";
-        GlobalStates::caches.lovList = {record};
-        GlobalStates::caches.lovFieldNames = std::vector<std::string>{kTermsField};
+        currentSession().caches.lovList = {record};
+        currentSession().caches.lovFieldNames = std::vector<std::string>{kTermsField};
     }
 
     void reply(int status, std::string body, std::string contentType = "application/json")

@@ -58,8 +58,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, StaticLovRules, ::testing::ValuesIn(kPathRules),
 
 class FixedListLookup : public ::testing::Test {
 protected:
-    void SetUp() override { GlobalStates::resetForTests(); }
-    void TearDown() override { GlobalStates::resetForTests(); }
 };
 
 TEST_F(FixedListLookup, KeepsEveryListUnderItsBareName)
@@ -70,7 +68,7 @@ TEST_F(FixedListLookup, KeepsEveryListUnderItsBareName)
     ASSERT_TRUE(found);
     EXPECT_EQ(found->value().size(), 3u);
     for (const char* name : {"DispatchState", "FromDispatchState", "ToDispatchState"})
-        EXPECT_EQ(GlobalStates::caches.lovMapValues.at(name), kDispatch) << name;
+        EXPECT_EQ(currentSession().caches.lovMapValues.at(name), kDispatch) << name;
 }
 
 TEST_F(FixedListLookup, ListThatDoesNotApplyGivesAnEmptyMapAndAsksNobody)
@@ -81,7 +79,7 @@ TEST_F(FixedListLookup, ListThatDoesNotApplyGivesAnEmptyMapAndAsksNobody)
 
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, LovValues(Json::object()));
-    EXPECT_TRUE(GlobalStates::caches.lovMapValues.empty());
+    EXPECT_TRUE(currentSession().caches.lovMapValues.empty());
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// One run of the program's core: the services it works with and everything it learns while
+// it runs (settings, logins, caches, open documents, issued ids). The core worker owns the
+// session; a test builds a fresh one. Nothing of it is shared between sessions.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "definition/entity_screen.h"
+#include "output/print_template.h"
+#include "platform/core_services.h"
+#include "session/session_state.h"
+#include "state/header_map.h"
+#include "util/result.h"
+
+namespace plexar {
+
+class PreferenceStore;
+
+class Session final {
+public:
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // --- Services ---
+
+    // Installs the set, replacing an earlier one. Fails, installing nothing, when a service
+    // is missing: "Missing core services: database, transport".
+    Result<> installServices(CoreServices services);
+    // The installed set; using it before installServices is a programming fault
+    // (std::logic_error).
+    const CoreServices& services() const;
+    bool hasServices() const;
+    // Drops the set.
+    void dropServices();
+
+    // The object of type T made by `make` from the installed services (a client cache, the
+    // JavaScript engine, the device folders), made on first use and dropped with the
+    // services that made it.
+    template <class T, class Make>
+    T& madeFromServices(const Make& make)
+    {
+        auto& slot = _madeFromServices[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::shared_ptr<T>(make(services()));
+        return *static_cast<T*>(slot.get());
+    }
+
+    // The session's one object of type T for a part of the core that keeps state of its own
+    // (a scheduler, a message the form shows, a random source), made on first use with
+    // `make` and kept as long as the session.
+    template <class T, class Make>
+    T& kept(const Make& make)
+    {
+        auto& slot = _kept[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::shared_ptr<T>(make());
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T>
+    T& kept()
+    {
+        return kept<T>([] { return std::make_shared<T>(); });
+    }
+
+    // --- Time ---
+
+    // The time source of unique ids, log keys and date tokens; tests set a fixed one.
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    void setClock(Clock clock) { _clock = std::move(clock); }
+    std::chrono::system_clock::time_point now() const
+    {
+        return _clock ? _clock() : std::chrono::system_clock::now();
+    }
+
+    // --- State of the run ---
+
+    PreferenceStore* prefs = nullptr;  // not owned; set by the entry point before anything runs
+    GlobalSettings settings;
+    LoginState logins;
+    GlobalCaches caches;
+    PageState page;
+    std::vector<std::int64_t> qvUniqueIds;  // the latest ids of getNextUniqueId
+
+private:
+    // Kept behind the login and id helpers, which keep them consistent.
+    friend class GlobalStates;
+
+    std::optional<CoreServices> _services;
+    std::map<std::type_index, std::shared_ptr<void>> _madeFromServices;
+    std::map<std::type_index, std::shared_ptr<void>> _kept;
+    Clock _clock;
+    std::map<EntityType, LoginSession> _activeSessionsMap;
+    HeaderMap _oracleCloudLoginMapData;
+    HeaderMap _sapOnPremiseLoginMapData;
+    HeaderMap _sapCloudLoginMapData;
+    std::set<std::int64_t> _issuedUniqueIds;  // every id ever issued, unlike qvUniqueIds
+    std::map<std::string, EntityScreen> _entityScreens;
+    std::vector<PrintTemplate> _printTemplates;
+};
+
+}  // namespace plexar
