@@ -6,6 +6,8 @@
 #include <exception>
 #include <utility>
 
+#include "core/util/exception_text.h"
+
 namespace plexar {
 
 namespace {
@@ -13,13 +15,7 @@ namespace {
 // The text of the exception in flight; call only inside a catch block.
 std::string currentExceptionText()
 {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown exception";
-    }
+    return exceptionInFlightText("unknown exception");
 }
 
 QtMessageHandler previousMessageHandler = nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "state/global_states.h"
+#include "util/exception_text.h"
 #include "util/form_screen_utils.h"
 
 namespace plexar {
@@ -11,13 +12,7 @@ namespace {
 
 std::string failureText()
 {
-    try {
-        throw;
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "Unknown failure";
-    }
+    return exceptionInFlightText("Unknown failure");
 }
 
 bool isDenied(const FormHeaderPtr& document)
