@@ -51,7 +51,7 @@ Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation()
 
 std::vector<AppDefaultEntry> AppDefaultIntegrator::entries()
 {
-    auto menuPath = LocalMenuPaths::getAppDefaultMenuPath();
+    auto menuPath = LocalMenuPaths::getAppDefaultMenuPath(currentSession().caches);
     if (!menuPath || !menuPath->entityDefinition)
         return {};
     const auto defaults = LocalDataRepository::getAllRecordsAsObjects<AppDefault>();

@@ -45,7 +45,7 @@ std::optional<FavouriteTarget> UserFavouriteIntegrator::targetOf(const UserFavou
     if (paths.empty())
         return std::nullopt;
     auto path = std::make_shared<MenuPath>(std::move(paths.front()));
-    return FavouriteTarget{path, GlobalStates::getAppInstance(path->type)};
+    return FavouriteTarget{path, GlobalStates::getAppInstance(currentSession(), path->type)};
 }
 
 }  // namespace plexar

@@ -53,7 +53,7 @@ std::optional<Json> readRows(const std::string& address, const AppInstance& read
 {
     if (auto cached = cachedRows(address))
         return cached;
-    std::optional<Json> rows = rowsOfAnswer(RestService::init(reader)->get(address), type);
+    std::optional<Json> rows = rowsOfAnswer(RestService::init(currentSession(), reader)->get(address), type);
     currentSession().caches.genericDataCacheWithUrl[address] = rows.value_or(Json());
     return rows;
 }
@@ -80,7 +80,8 @@ std::optional<Json> rowsFromInstance(const MessageBox& box, const std::optional<
     content.dataMenuPath = std::move(menuPaths.front());
     if (!appInstance)
         throw std::runtime_error("RestService.init needs an instance");
-    const auto address = CommonUtils::getFullEntityUrl(&*appInstance, content.dataMenuPath->entityDefinition.get(),
+    const auto address = CommonUtils::getFullEntityUrl(currentSession().settings, &*appInstance,
+                                                       content.dataMenuPath->entityDefinition.get(),
                                                        {.entityPath = box.pathUrl});
     if (!address)
         return std::nullopt;
@@ -203,7 +204,7 @@ MessageTileContent initMessageBox(const MessageBox& box, const std::optional<App
             content.rows = cached->second;
     }
     try {
-        content.messageBoxMenuPath = LocalMenuPaths::getMessageBoxMenuPath();
+        content.messageBoxMenuPath = LocalMenuPaths::getMessageBoxMenuPath(currentSession().caches);
         content.text = messageText(box, appInstance, content);
     } catch (const std::exception& error) {
         qorLog("GenericMessage error " + std::string(error.what()));

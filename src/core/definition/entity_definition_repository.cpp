@@ -81,14 +81,15 @@ std::optional<Json> listedAttributes(const std::string& body)
 
 // Reads the answer of one probe into the definition: the status when the element
 // names were learned, else why not.
-Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAnswer& answer, RecordPicker pick)
+Result<int> readProbeReply(EntityDefinitionRepository& repository, PageState& page, const RestAnswer& answer,
+                           RecordPicker pick)
 {
     if (!answer)
         return Error{answer.error()};
     if (!*answer || (*answer)->body.empty())
         return Error{"the back-end sent no reply"};
     EntityDefinition& definition = *repository.entityDefinition();
-    currentSession().page.pageUrl = definition.entityPath;
+    page.pageUrl = definition.entityPath;
     const HttpResponse& reply = **answer;
     switch (reply.statusCode) {
     case 200: {
@@ -124,8 +125,9 @@ DiscoveredDefinition outcome(std::string_view operation, const std::shared_ptr<E
 
 }  // namespace
 
-EntityDefinitionRepository::EntityDefinitionRepository(std::shared_ptr<EntityDefinition> entityDefinition)
-    : _entityDefinition(std::move(entityDefinition))
+EntityDefinitionRepository::EntityDefinitionRepository(Session& session,
+                                                       std::shared_ptr<EntityDefinition> entityDefinition)
+    : _session(session), _entityDefinition(std::move(entityDefinition))
 {
 }
 
@@ -141,7 +143,7 @@ Result<> EntityDefinitionRepository::setEntityElements(std::string_view text)
 void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
 {
     EntityDefinition& definition = *_entityDefinition;
-    auto& page = currentSession().page;
+    auto& page = _session.page;
     page.elements.emplace();
     page.elementValues.emplace();
     if (!definition.elementNames) {
@@ -165,7 +167,7 @@ void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
 Result<std::shared_ptr<EntityDefinition>> EntityDefinitionRepository::getEntityDetailsForLocalEntity()
 {
     const std::string tableName = _entityDefinition->entityPath.value_or("");
-    auto sample = EntityDefinitionRepositoryLocal::getLocalEntityResponse(tableName);
+    auto sample = EntityDefinitionRepositoryLocal::getLocalEntityResponse(_session.caches, tableName);
     if (!sample)
         return Error{sample.error()};
     pointPageAtEntity();
@@ -188,18 +190,18 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     const std::string probePath = _entityDefinition->entityPath.value_or("") + std::string(probe.pathSuffix);
     pointPageAtEntity();
     if (onInstance)
-        currentSession().page.pageUrl = probePath;
+        _session.page.pageUrl = probePath;
     const auto& code = _entityDefinition->entityInstanceCode;
     const auto instance = GlobalStates::getAppInstance(
-        probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
+        _session, probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
     // An instance found by its code must also say what it is.
     if (!instance || (probe.byInstanceCode && !instance->type))
         return outcome(probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
-    const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(*_entityDefinition, probePath)
-                                : GlobalStates::getFullUrlForEntity(*_entityDefinition);
-    const auto answer = RestService::init(*instance)->get(url);
-    const auto status =
-        readProbeReply(*this, answer, probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
+    const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(_session, *_entityDefinition, probePath)
+                                : GlobalStates::getFullUrlForEntity(_session, *_entityDefinition);
+    const auto answer = RestService::init(currentSession(), *instance)->get(url);
+    const auto status = readProbeReply(*this, _session.page, answer,
+                                       probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
     if (probe.savesInMenuPaths && status && *status == 200)
         saveInMenuPaths();
     return outcome(probe.operation, _entityDefinition, status);
@@ -241,9 +243,9 @@ std::string EntityDefinitionRepository::toString() const
 
 void EntityDefinitionRepository::pointPageAtEntity()
 {
-    currentSession().page.docTitle = _entityDefinition->entityName;
-    currentSession().page.module = _entityDefinition->entityModule;
-    currentSession().page.pageUrl = _entityDefinition->entityPath;
+    _session.page.docTitle = _entityDefinition->entityName;
+    _session.page.module = _entityDefinition->entityModule;
+    _session.page.pageUrl = _entityDefinition->entityPath;
 }
 
 }  // namespace plexar

@@ -2,7 +2,7 @@
 // Fills one entity definition with the names of its data elements: from a sample row
 // of a local table, or from one record that a back-end returns for the entity (one
 // discovery per back-end family). Every discovery also points the current-page state
-// (currentSession().page docTitle, module, pageUrl) at the entity.
+// (the session's page docTitle, module, pageUrl) at the entity.
 //
 // A discovery that learns no element names (no login of the needed back-end type, a
 // transport failure, a 403, a reply of another shape) is logged and leaves the
@@ -18,6 +18,8 @@
 
 namespace plexar {
 
+class Session;
+
 // The definition a back-end discovery worked on, and whether the back-end told it the
 // element names (a record, or the attribute list of a refused probe).
 struct DiscoveredDefinition {
@@ -29,10 +31,11 @@ class EntityDefinitionRepository {
 public:
     static constexpr std::string_view kForbiddenMessage = "Forbidden : You are not allowed to query this entity";
 
-    explicit EntityDefinitionRepository(std::shared_ptr<EntityDefinition> entityDefinition);
+    // Works in `session`, which outlives the repository.
+    EntityDefinitionRepository(Session& session, std::shared_ptr<EntityDefinition> entityDefinition);
 
     // Appends every key of the JSON object text, in order, to the element names (with a
-    // null element value) and to currentSession().page.elements, which start afresh. Names
+    // null element value) and to the session's page.elements, which start afresh. Names
     // already present stay, so a second call appends again. Fails for other text.
     Result<> setEntityElements(std::string_view text);
     // The same for an object at hand; anything but an object adds nothing.
@@ -60,6 +63,7 @@ private:
     void pointPageAtEntity();
     void saveInMenuPaths();
 
+    Session& _session;
     std::shared_ptr<EntityDefinition> _entityDefinition;
 };
 

@@ -22,9 +22,9 @@ class EntityDefinitionService {
 public:
     // Works on `entityDefinition` (shared, not copied), or on a new parent definition of
     // the path, module and type when none is given. Either way the definition's
-    // entityName becomes the label made from the entity path.
-    EntityDefinitionService(std::optional<std::string> entityPath, std::optional<std::string> entityModule,
-                            std::optional<EntityType> entityType,
+    // entityName becomes the label made from the entity path. `session` outlives the service.
+    EntityDefinitionService(Session& session, std::optional<std::string> entityPath,
+                            std::optional<std::string> entityModule, std::optional<EntityType> entityType,
                             std::shared_ptr<EntityDefinition> entityDefinition = nullptr);
 
     // The definition with its element names: from the local table for the local type
@@ -45,6 +45,7 @@ private:
     template <class Discover, class Usable>
     std::shared_ptr<EntityDefinition> cachedOrDiscovered(Discover discover, Usable usable);
 
+    Session& _session;
     std::optional<std::string> _entityPath;
     std::optional<std::string> _entityModule;
     std::shared_ptr<EntityDefinition> _entityDefinition;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/global_states.h"
+#include "session/session_state.h"
 #include "store/local_data_repository.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -11,9 +11,10 @@ namespace plexar {
 namespace {
 
 // The cached path of the key, else the first path the search finds, then cached.
-std::optional<MenuPath> cachedOrFound(const std::string& key, const Json& criteria, bool exactMatch)
+std::optional<MenuPath> cachedOrFound(GlobalCaches& caches, const std::string& key, const Json& criteria,
+                                      bool exactMatch)
 {
-    auto& cache = currentSession().caches.cachedMenuPaths;
+    auto& cache = caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
         return cached->second;
     const auto found =
@@ -23,29 +24,44 @@ std::optional<MenuPath> cachedOrFound(const std::string& key, const Json& criter
     return cache.insert_or_assign(key, found.front()).first->second;
 }
 
-std::optional<MenuPath> localMenuPath(std::string_view code)
+std::optional<MenuPath> localMenuPath(GlobalCaches& caches, std::string_view code)
 {
     const std::string local(toValue(EntityType::local));
-    return cachedOrFound(local + "_" + std::string(code),
+    return cachedOrFound(caches, local + "_" + std::string(code),
                          {{"path_url", code}, {"path_code", code}, {"type", local}}, true);
 }
 
 }  // namespace
 
-std::optional<MenuPath> LocalMenuPaths::getMenuPathFromEntityPath(std::string_view entityPath)
+std::optional<MenuPath> LocalMenuPaths::getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath)
 {
-    return localMenuPath(entityPath);
+    return localMenuPath(caches, entityPath);
 }
 
-std::optional<MenuPath> LocalMenuPaths::getMessageBoxMenuPath() { return localMenuPath("message_box"); }
-std::optional<MenuPath> LocalMenuPaths::getTabHeaderMenuPath() { return localMenuPath("tab_header"); }
-std::optional<MenuPath> LocalMenuPaths::getMenuPathMenuPath() { return localMenuPath("menu_path"); }
-std::optional<MenuPath> LocalMenuPaths::getAppInstanceMenuPath() { return localMenuPath("app_instance"); }
-std::optional<MenuPath> LocalMenuPaths::getAppDefaultMenuPath() { return localMenuPath("app_default"); }
-
-std::optional<MenuPath> LocalMenuPaths::getChatMenuPath()
+std::optional<MenuPath> LocalMenuPaths::getMessageBoxMenuPath(GlobalCaches& caches)
 {
-    return cachedOrFound(std::string(toValue(EntityType::local)) + "_chart_header",
+    return localMenuPath(caches, "message_box");
+}
+std::optional<MenuPath> LocalMenuPaths::getTabHeaderMenuPath(GlobalCaches& caches)
+{
+    return localMenuPath(caches, "tab_header");
+}
+std::optional<MenuPath> LocalMenuPaths::getMenuPathMenuPath(GlobalCaches& caches)
+{
+    return localMenuPath(caches, "menu_path");
+}
+std::optional<MenuPath> LocalMenuPaths::getAppInstanceMenuPath(GlobalCaches& caches)
+{
+    return localMenuPath(caches, "app_instance");
+}
+std::optional<MenuPath> LocalMenuPaths::getAppDefaultMenuPath(GlobalCaches& caches)
+{
+    return localMenuPath(caches, "app_default");
+}
+
+std::optional<MenuPath> LocalMenuPaths::getChatMenuPath(GlobalCaches& caches)
+{
+    return cachedOrFound(caches, std::string(toValue(EntityType::local)) + "_chart_header",
                          {{"path_url", "chart_header"}, {"path_code", "chart_header"}}, false);
 }
 

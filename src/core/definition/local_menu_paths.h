@@ -1,7 +1,7 @@
 #pragma once
 // The menu paths that describe the local configuration tables (type local, path and
 // code the table name), so that the generic search and form screens can edit them.
-// Found paths are kept in currentSession().caches.cachedMenuPaths under
+// Found paths are kept in the session's caches.cachedMenuPaths under
 // "local_<code>"; a path that is not installed is searched for again next time.
 #include <optional>
 #include <string_view>
@@ -12,20 +12,22 @@
 
 namespace plexar {
 
+struct GlobalCaches;
+
 class LocalMenuPaths final {
 public:
     LocalMenuPaths() = delete;
 
     // The local menu path whose path_url and path_code are the entity path.
-    static std::optional<MenuPath> getMenuPathFromEntityPath(std::string_view entityPath);
-    static std::optional<MenuPath> getMessageBoxMenuPath();
-    static std::optional<MenuPath> getTabHeaderMenuPath();
-    static std::optional<MenuPath> getMenuPathMenuPath();
-    static std::optional<MenuPath> getAppInstanceMenuPath();
-    static std::optional<MenuPath> getAppDefaultMenuPath();
+    static std::optional<MenuPath> getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath);
+    static std::optional<MenuPath> getMessageBoxMenuPath(GlobalCaches& caches);
+    static std::optional<MenuPath> getTabHeaderMenuPath(GlobalCaches& caches);
+    static std::optional<MenuPath> getMenuPathMenuPath(GlobalCaches& caches);
+    static std::optional<MenuPath> getAppInstanceMenuPath(GlobalCaches& caches);
+    static std::optional<MenuPath> getAppDefaultMenuPath(GlobalCaches& caches);
     // The menu path of the chart headers, of any type; path and code need only contain
     // "chart_header".
-    static std::optional<MenuPath> getChatMenuPath();
+    static std::optional<MenuPath> getChatMenuPath(GlobalCaches& caches);
     // The menu paths whose path_url, path_code and type contain the row's values of
     // those keys (each only when the row holds a value); every path for a row without.
     static std::vector<MenuPath> getMenusFromRowData(const Json& row);

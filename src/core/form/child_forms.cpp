@@ -23,17 +23,15 @@ bool samePath(const std::optional<std::string>& a, const std::optional<std::stri
 
 void addChildTab(const std::string& path, const std::optional<std::string>& pathType)
 {
-    FormScreenUtils::addFormTabTitle(path, FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
+    FormScreenUtils::addFormTabTitle(currentSession(), path,
+                                     FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
 }
 
-void addPlainTab(const std::string& name)
-{
-    FormScreenUtils::addFormTabTitle(name, std::nullopt);
-}
+void addPlainTab(const std::string& name) { FormScreenUtils::addFormTabTitle(currentSession(), name, std::nullopt); }
 
 void startTabs()
 {
-    FormScreenUtils::resetFormTabTitle();
+    FormScreenUtils::resetFormTabTitle(currentSession());
     addPlainTab("Basics");
 }
 
@@ -166,7 +164,8 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
     const AppInstance* of = instance ? &*instance : nullptr;
     if (definition.entityType == EntityType::salesForce)
         return joinUrl({of ? of->hostName.value_or("") : std::string(), child.moduleApi.value_or(""), path});
-    const std::string entityUrl = CommonUtils::getFullEntityUrl(of, &definition).value_or("");
+    const std::string entityUrl = CommonUtils::getFullEntityUrl(currentSession().settings, of, &definition)
+                                      .value_or("");
     return path.starts_with("?") ? entityUrl + path : joinUrl({entityUrl, path});
 }
 

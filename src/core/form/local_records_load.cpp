@@ -6,6 +6,7 @@
 #include "form/local_records_tables.h"
 #include "state/global_states.h"
 #include "util/form_screen_utils.h"
+#include "util/identifier_labels.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -17,7 +18,7 @@ void addTabsForTabData(const Json& record)
 {
     for (const auto& [key, value] : record.items())
         if (tabDataKindOf(value))
-            FormScreenUtils::addFormTabTitle(key, std::nullopt);
+            FormScreenUtils::addFormTabTitle(currentSession(), key, std::nullopt);
 }
 
 bool takesOwnData(const FormHeader& document)
@@ -112,8 +113,8 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     try {
         currentSession().caches.lovMapValues["content_type"] =
             Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
-        FormScreenUtils::resetFormTabTitle();
-        FormScreenUtils::addFormTabTitle(std::string(kBasicsTab), std::nullopt);
+        FormScreenUtils::resetFormTabTitle(currentSession());
+        FormScreenUtils::addFormTabTitle(currentSession(), std::string(kBasicsTab), std::nullopt);
         Json record = Json::object();
         if (takesOwnData(*document)) {
             record = *document->formData;
@@ -134,7 +135,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
                     setChildDataForLocalEntity(*document, record, *tab.path, *tab.name);
         }
         if (document->name)
-            currentSession().page.docTitle = GlobalStates::getCapitalWords(*document->name);
+            currentSession().page.docTitle = getCapitalWords(*document->name);
         getChildFormsAndSetFormTabTitles(*document, repository.appInstance);
         currentSession().page.module.reset();
     } catch (const std::exception& failure) {

@@ -78,7 +78,7 @@ void addChildMenuTab(MenuPath& child, FormHeader& document)
 {
     const std::string name = NewRecord::childTabName(child);
     if (child.asChildShowInMain != 1)
-        FormScreenUtils::addFormTabTitle(name, std::nullopt);
+        FormScreenUtils::addFormTabTitle(currentSession(), name, std::nullopt);
     if (!child.entityDefinition)
         throw std::runtime_error("The child menu path " + name + " has no definition");
     child.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
@@ -154,7 +154,7 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
             cached[key] = *document.menuPath;
         }
     }
-    FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+    FormScreenUtils::addFormTabTitle(currentSession(), "Basics", std::nullopt);
     for (MenuPath& menu : menus) {
         if (!fieldsLoaded)
             loadFields(menu);

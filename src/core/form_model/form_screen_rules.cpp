@@ -39,14 +39,14 @@ std::vector<FormTabTitle> FormScreenRules::tabTitles(const FormHeader* document,
         return *pinnedFrom->formTabTitles;
     const auto type = document ? document->entityType() : std::nullopt;
     if (document && (isCloud || CommonUtils::entityHasRestData(type))) {
-        FormScreenUtils::resetFormTabTitle();
-        FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+        FormScreenUtils::resetFormTabTitle(currentSession());
+        FormScreenUtils::addFormTabTitle(currentSession(), "Basics", std::nullopt);
         for (const auto& [key, child] : *document->childForms) {
             const bool typed = child && child->entityDefinition && child->entityDefinition->pathType;
-            FormScreenUtils::addFormTabTitle(
+            FormScreenUtils::addFormTabTitle(currentSession(), 
                 key, typed ? FormHeader::getFormTabType(*child->entityDefinition->pathType) : FormTabType::child);
         }
-        FormScreenUtils::addFormTabTitle("Actions", std::nullopt);
+        FormScreenUtils::addFormTabTitle(currentSession(), "Actions", std::nullopt);
         current = currentSession().page.currentFormTabTitles;
     }
     if (current.empty())

@@ -40,7 +40,7 @@ std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std
 {
     if (given && FormLinkPath::isMissing(given->entityPath))
         given->entityPath = tap.uriPath;
-    EntityDefinitionService service(tap.uriPath, tap.module, tap.entityType, given);
+    EntityDefinitionService service(currentSession(), tap.uriPath, tap.module, tap.entityType, given);
     auto found = service.getEntityDefinition();
     return found ? *found : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "util/back_end_kinds.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
@@ -36,7 +37,7 @@ void useLocalTableForm(MenuPath& menuPath)
     if (!backendProfileOf(definition.entityType).address.localTable ||
         (definition.formFields && !definition.formFields->empty()))
         return;
-    EntityDefinitionService service(definition.entityPath, definition.entityModule, EntityType::local,
+    EntityDefinitionService service(currentSession(), definition.entityPath, definition.entityModule, EntityType::local,
                                     menuPath.entityDefinition);
     if (const auto resolved = service.getEntityDefinition(); resolved && *resolved)
         menuPath.entityDefinition = *resolved;
@@ -52,7 +53,7 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
                                                                      : entityDefinition.entityPath;
     if (source && isSapKind(entityDefinition.entityType) && source->find('/') != std::string::npos)
         source = sapTitleSource(*source);
-    return GlobalStates::getCapitalWords(source);
+    return getCapitalWords(source);
 }
 
 void setDocTitle(const EntityDefinition& entityDefinition)

@@ -40,8 +40,8 @@ PrintFile::PrintFile(FormHeaderPtr formHeader, PdfPainter& painter)
 
 Result<std::string> PrintFile::print() const
 {
-    const std::vector<PrintTemplate> templates = GlobalStates::printTemplates();
-    const PrintJob job = printJob(_formHeader, templates, localDate(GlobalStates::now()));
+    const std::vector<PrintTemplate> templates = GlobalStates::printTemplates(currentSession());
+    const PrintJob job = printJob(_formHeader, templates, localDate(currentSession().now()));
     return _painter.paint(layoutPrint(job, _painter.textMeasurer()));
 }
 

@@ -4,6 +4,8 @@
 
 #include "backend/request_origin.h"
 #include "posting/reply_handling.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/url_join.h"
@@ -51,7 +53,8 @@ void addressCreatedRecord(FormHeader& document, const HttpResponse& reply, const
     if (address)
         address = onInstanceOrigin(*address, instance);
     else if (isDynamicsKind(document.entityType()) && replyMap.is_object())
-        address = CommonUtils::getRecordUrlForDynamics(instance, *document.entityDefinition, replyMap);
+        address = CommonUtils::getRecordUrlForDynamics(currentSession().settings, instance, *document.entityDefinition,
+                                                       replyMap);
     if (!address)
         return;
     document.entityPath = address;

@@ -11,6 +11,7 @@
 #include "posting/transaction_target.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -20,7 +21,7 @@ void nameTarget(EntityDefinition& target, const EntityDefinition& searchDefiniti
 {
     target.enableSingleFormSubmission = 1;
     target.selectedAction = searchDefinition.selectedAction;
-    target.entityName = target.entityName ? GlobalStates::getCapitalWords(target.entityName) : searchDefinition.entityName;
+    target.entityName = target.entityName ? getCapitalWords(target.entityName) : searchDefinition.entityName;
 }
 
 std::optional<Json> firstRowOf(const Json& selection)
@@ -52,7 +53,7 @@ void _reviewAndUpdateLovValues(const FormHeaderService& service)
         const std::string name(trimText(key));
         if (std::find(names->begin(), names->end(), name) == names->end())
             continue;
-        LovCloud lov;
+        LovCloud lov(currentSession());
         lov.appInstance = service.appInstance;
         lov.entityDefinition = document.entityDefinition;
         const auto found = lov.findLOVValue(name, {.entityPath = document.entityDefinition->entityPath});
@@ -73,8 +74,8 @@ std::shared_ptr<FormHeaderBloc> buildTransaction(const std::optional<AppInstance
     // The searched entity's back-end type and prefixes with the target's module and path.
     EntityDefinition urlDefinition = searchDefinition;
     urlDefinition.entityModule = definition->entityModule;
-    const auto url = CommonUtils::getFullEntityUrl(appInstance ? &*appInstance : nullptr, &urlDefinition,
-                                                   {.entityPath = definition->entityPath});
+    const auto url = CommonUtils::getFullEntityUrl(currentSession().settings, appInstance ? &*appInstance : nullptr,
+                                                   &urlDefinition, {.entityPath = definition->entityPath});
     auto service = std::make_shared<FormHeaderService>(
         FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});
     FormHeader& document = *service->formHeader;
@@ -104,7 +105,7 @@ std::shared_ptr<FormHeaderBloc> buildTransaction(const std::optional<AppInstance
     for (Json& line : (*document.formData)["items"])
         line["links"] = getChildButtonLinks(document);
     _reviewAndUpdateLovValues(*service);
-    currentSession().page.docTitle = GlobalStates::getCapitalWords(definition->entityName);
+    currentSession().page.docTitle = getCapitalWords(definition->entityName);
     return std::make_shared<FormHeaderBloc>(service);
 }
 

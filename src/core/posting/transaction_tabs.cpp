@@ -225,7 +225,7 @@ void addChildForm(MenuPath& menu, const Json& selection, const std::optional<Jso
 {
     const std::string tabName = NewRecord::childTabName(menu);
     if (menu.asChildShowInMain != 1)
-        FormScreenUtils::addFormTabTitle(tabName, std::nullopt);
+        FormScreenUtils::addFormTabTitle(currentSession(), tabName, std::nullopt);
     if (!menu.entityDefinition)
         return;
     menu.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
@@ -298,7 +298,7 @@ void findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinit
             cache[key] = *document.menuPath;
         }
     }
-    FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+    FormScreenUtils::addFormTabTitle(currentSession(), "Basics", std::nullopt);
     for (MenuPath& menu : allMenus)
         addChildForm(menu, selection, fetchedData, document, childMenus);
 }

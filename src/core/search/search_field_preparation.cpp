@@ -84,7 +84,7 @@ Result<LovValues> fixedList(LovCloud& cloud, const std::string& field, EntityTyp
 void SearchFieldPreparation::addMenuFields()
 {
     if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath)
-        menuPath = LocalMenuPaths::getMenuPathFromEntityPath(*entityDefinition->entityPath);
+        menuPath = LocalMenuPaths::getMenuPathFromEntityPath(currentSession().caches, *entityDefinition->entityPath);
     if (!menuPath || !menuPath->id || !menuPath->entityDefinition)
         return;
     menuPath->entityDefinition->formFields =
@@ -129,7 +129,7 @@ Result<> SearchFieldPreparation::getAllSelectElements()
 Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud;
+    LovCloud cloud(currentSession());
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     if (entityDefinition->formFields && !entityDefinition->formFields->empty()) {
@@ -176,7 +176,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
 
 Result<> SearchFieldPreparation::fetchRequiredLovsForSAP() const
 {
-    LovCloud cloud;
+    LovCloud cloud(currentSession());
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
@@ -212,7 +212,7 @@ Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Json& pending) c
                                              "subInventoryList", "organizationId",      "organizationName",
                                              "subInventoryCode", "transferSubInventory"};
     std::map<std::string, LovValues> arrived;
-    LovCloud cloud;
+    LovCloud cloud(currentSession());
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {

@@ -60,7 +60,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearc
 {
     if (!currentSession().page.currentPage)
         return Error{"The local search has no current page"};
-    const std::int64_t limit = GlobalStates::getPerPage();
+    const std::int64_t limit = GlobalStates::getPerPage(currentSession());
     searchResultService = std::make_shared<SearchResultService>("", limit, *currentSession().page.currentPage);
     _getAndSearchQueryString(*searchResultService->searchResult);
     searchResultService->getLocalSearchResult(entityDefinition, limit);
@@ -74,7 +74,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
     if (collectsCriteria)
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
-    const std::int64_t limit = GlobalStates::getPerPage();
+    const std::int64_t limit = GlobalStates::getPerPage(currentSession());
     auto page = firstPageOf({*entityDefinition, appInstance, criteria, limit});
     if (!page)
         return Error{page.error()};

@@ -18,7 +18,7 @@ Result<bool> runStartUpTasks(const PreferenceStore* store)
     try {
         if (auto database = DbConnection::shared().database(); !database)
             return Error{database.error()};
-        const auto instances = GlobalStates::setAppAndInstances(true);
+        const auto instances = GlobalStates::setAppAndInstances(currentSession(), true);
         return instances.has_value() && !instances->empty();
     } catch (const std::exception& error) {
         return Error{error.what()};

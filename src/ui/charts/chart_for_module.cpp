@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/definition/local_menu_paths.h"
+#include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/common/clear_layout.h"
@@ -25,9 +26,9 @@ namespace {
 constexpr int kSpinnerStroke = 20;
 constexpr int kVerticalInset = 16;
 
-LoadedModuleCharts loadCharts(const ModuleChartsRequest& request)
+LoadedModuleCharts loadCharts(Session& session, const ModuleChartsRequest& request)
 {
-    LoadedModuleCharts loaded{.chartMenuPath = LocalMenuPaths::getChatMenuPath(), .charts = std::nullopt};
+    LoadedModuleCharts loaded{.chartMenuPath = LocalMenuPaths::getChatMenuPath(session.caches), .charts = std::nullopt};
     Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(request);
     if (charts)
         loaded.charts = std::move(*charts);
@@ -47,8 +48,8 @@ void ChartForModule::load()
 {
     _charts.clear();
     showInBody(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke));
-    _worker.call<LoadedModuleCharts>([request = _request] { return loadCharts(request); }, this,
-                                     [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
+    _worker.call<LoadedModuleCharts>([request = _request](Session& session) { return loadCharts(session, request); },
+                                     this, [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
 }
 
 void ChartForModule::showLoaded(LoadedModuleCharts result)
@@ -85,7 +86,7 @@ void ChartForModule::hideChart(const ChartHeader& chartHeader)
 {
     const auto matches = [&](const ChartHeaderWithData& chart) { return chart.chartHeader.id == chartHeader.id; };
     if (std::erase_if(_charts, matches) > 0)
-        _worker.post([chartHeader] { hideModuleChart(chartHeader); });
+        _worker.post([chartHeader](Session&) { hideModuleChart(chartHeader); });
     // Jobs run in order, so the load that follows sees the saved flags.
     load();
 }

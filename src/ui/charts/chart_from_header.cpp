@@ -4,6 +4,7 @@
 
 #include "core/definition/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
+#include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/common/app_bar.h"
@@ -24,9 +25,9 @@ namespace {
 
 constexpr int kSpinnerStroke = 20;
 
-LoadedChart loadChart(const ChartHeader& header, const std::optional<AppInstance>& instance)
+LoadedChart loadChart(Session& session, const ChartHeader& header, const std::optional<AppInstance>& instance)
 {
-    LoadedChart loaded{.chartMenuPath = LocalMenuPaths::getChatMenuPath(), .chart = std::nullopt};
+    LoadedChart loaded{.chartMenuPath = LocalMenuPaths::getChatMenuPath(session.caches), .chart = std::nullopt};
     Result<std::optional<ChartHeaderWithData>> chart =
         ChartHeaderIntegrator(std::nullopt, std::nullopt, instance).getChartData(header);
     if (chart)
@@ -47,7 +48,9 @@ ChartFromHeader::ChartFromHeader(CoreWorker& worker, ChartHeader chartHeader, st
 {
     _body->setContentsMargins(0, 0, 0, 0);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignCenter);
-    _worker.call<LoadedChart>([header = _chartHeader, instance = std::move(instance)] { return loadChart(header, instance); },
+    _worker.call<LoadedChart>([header = _chartHeader, instance = std::move(instance)](Session& session) {
+        return loadChart(session, header, instance);
+    },
                               this, [this](LoadedChart result) { showLoaded(result); });
 }
 

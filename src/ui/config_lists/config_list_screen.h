@@ -31,7 +31,7 @@ struct ConfigListRows {
 // `menuPath` reads on the worker when it is given.
 struct ConfigListSearch {
     std::string pathCode;
-    std::function<std::optional<MenuPath>()> menuPath{};
+    std::function<std::optional<MenuPath>(Session&)> menuPath{};
 };
 
 class ConfigListScreen : public QWidget {
@@ -45,7 +45,7 @@ protected:
     template <class Records>
     void load(std::function<Records()> read, std::function<ConfigListRows(const Records&)> rowsOf)
     {
-        _worker.call<Records>(std::move(read), this,
+        _worker.call<Records>([read = std::move(read)](Session&) { return read(); }, this,
                               [this, rowsOf = std::move(rowsOf)](Records records) { show(rowsOf(records)); });
     }
 

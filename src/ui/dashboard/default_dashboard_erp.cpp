@@ -14,7 +14,7 @@ DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute rout
 {
     setObjectName(QStringLiteral("defaultDashboardErp"));
     const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
-    _worker.call<std::vector<ModuleGroup>>([type] { return dashboardModuleGroups(type); }, this,
+    _worker.call<std::vector<ModuleGroup>>([type](Session&) { return dashboardModuleGroups(type); }, this,
                                            [this](std::vector<ModuleGroup> groups) { showGroups(groups); });
 }
 

@@ -32,8 +32,8 @@ void MessageForModule::load()
     clearLayout(*_body);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
     _worker.call<std::vector<MessageBox>>(
-        [instance = _appInstance, type = _moduleGroupType] { return dashboardMessageBoxes(instance, type); }, this,
-        [this](std::vector<MessageBox> boxes) { showBoxes(std::move(boxes)); });
+        [instance = _appInstance, type = _moduleGroupType](Session&) { return dashboardMessageBoxes(instance, type); },
+        this, [this](std::vector<MessageBox> boxes) { showBoxes(std::move(boxes)); });
 }
 
 void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
@@ -55,7 +55,7 @@ void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
 
 void MessageForModule::hideMessage(const MessageBox& messageBox)
 {
-    _worker.post([messageBox] { hideMessageBox(messageBox); });
+    _worker.post([messageBox](Session&) { hideMessageBox(messageBox); });
     load();
 }
 

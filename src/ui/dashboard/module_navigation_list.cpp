@@ -35,8 +35,8 @@ ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest
     }
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
     _worker.call<std::vector<Module>>(
-        [type = _entityType, group = *_request.moduleGroupType] { return moduleGroupModules(type, group); }, this,
-        [this](std::vector<Module> modules) { showModules(modules); });
+        [type = _entityType, group = *_request.moduleGroupType](Session&) { return moduleGroupModules(type, group); },
+        this, [this](std::vector<Module> modules) { showModules(modules); });
 }
 
 QList<TileButton*> ModuleNavigationList::buttons() const

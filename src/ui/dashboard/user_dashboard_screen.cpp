@@ -24,8 +24,8 @@ UserDashboardScreen::UserDashboardScreen(CoreWorker& worker, std::optional<AppIn
       _dashboard(std::move(dashboard))
 {
     setObjectName(QStringLiteral("userDashboard"));
-    _worker.call<std::vector<TabHeader>>([dashboard = _dashboard] { return dashboardTabHeaders(dashboard); }, this,
-                                         [this](std::vector<TabHeader> headers) { showTabPages(headers); });
+    _worker.call<std::vector<TabHeader>>([dashboard = _dashboard](Session&) { return dashboardTabHeaders(dashboard); },
+                                         this, [this](std::vector<TabHeader> headers) { showTabPages(headers); });
 }
 
 void UserDashboardScreen::showTabPages(const std::vector<TabHeader>& headers)

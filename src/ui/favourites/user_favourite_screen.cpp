@@ -45,7 +45,7 @@ UserFavouriteScreen::UserFavouriteScreen(CoreWorker& worker, std::optional<std::
     layout->addLayout(_body, 1);
     showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<std::vector<UserFavourite>>(
-        [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))] {
+        [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))](Session&) {
             return integrator.getAllListWidgets();
         },
         this, [this](std::vector<UserFavourite> favourites) { show(std::move(favourites)); });
@@ -99,7 +99,7 @@ std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
 void UserFavouriteScreen::open(const UserFavourite& favourite)
 {
     _worker.call<std::optional<FavouriteTarget>>(
-        [favourite] { return UserFavouriteIntegrator::targetOf(favourite); }, this,
+        [favourite](Session&) { return UserFavouriteIntegrator::targetOf(favourite); }, this,
         [this](std::optional<FavouriteTarget> target) {
             if (!target)
                 return;

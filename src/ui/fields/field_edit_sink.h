@@ -36,7 +36,7 @@ public:
             bool refreshRequested = false;
         };
         _worker.call<Reported>(
-            [work = std::move(work), documents = _documents] {
+            [work = std::move(work), documents = _documents](Session&) {
                 Reported reported;
                 reported.refreshRequested =
                     FormRefreshCycle::requestedDuring([&] { reported.value.emplace(work(documents)); });

@@ -141,7 +141,7 @@ QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int in
     fields.initiallyExpanded = row.startsOpen;
     fields.onExpansionChanged = [&worker, index](bool open) {
         if (open)
-            worker.post([index] { LineCollection::panelOpened(static_cast<std::size_t>(index)); });
+            worker.post([index](Session&) { LineCollection::panelOpened(static_cast<std::size_t>(index)); });
     };
     auto* tile = new QorExpansionTile(std::move(fields), holder);
     line->addWidget(tile, 1);

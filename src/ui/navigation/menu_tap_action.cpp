@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/session/session.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/state/global_states.h"
 #include "ui/common/bottom_sheets.h"
@@ -29,9 +30,9 @@ void finish(const std::function<void()>& done)
 // Clears the process-wide progress marks of the menu elements.
 void resetProgress(CoreWorker& worker)
 {
-    worker.post([] {
-        currentSession().page.showProgress = false;
-        currentSession().page.showProgressIndex = 99999;
+    worker.post([](Session& session) {
+        session.page.showProgress = false;
+        session.page.showProgressIndex = 99999;
     });
 }
 
@@ -70,7 +71,7 @@ void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const Menu
         finish(done);
         return;
     }
-    worker.call<MenuTapOutcome>([tap] { return resolveMenuTap(tap); }, where.context,
+    worker.call<MenuTapOutcome>([tap](Session&) { return resolveMenuTap(tap); }, where.context,
                                 [&worker, where, tap, done = std::move(done)](MenuTapOutcome outcome) mutable {
                                     openOutcome(worker, where, tap, std::move(outcome), std::move(done));
                                 });

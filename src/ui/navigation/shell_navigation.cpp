@@ -16,11 +16,12 @@ using Target = std::optional<SearchScreenTarget>;
 
 void openWhenFound(CoreWorker& worker, QWidget* context, std::function<Target()> find, OpenedCallback done)
 {
-    worker.call<Target>(std::move(find), context, [context, done = std::move(done)](Target target) {
-        const bool opened = openSearchTarget(context, target);
-        if (done)
-            done(opened);
-    });
+    worker.call<Target>([find = std::move(find)](Session&) { return find(); }, context,
+                        [context, done = std::move(done)](Target target) {
+                            const bool opened = openSearchTarget(context, target);
+                            if (done)
+                                done(opened);
+                        });
 }
 
 }  // namespace

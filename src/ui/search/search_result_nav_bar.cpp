@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "core/session/session.h"
 #include "core/form_model/form_navigator.h"
 #include "core/output/search_result_export.h"
 #include "core/search/result_nav_bar.h"
@@ -117,7 +118,7 @@ void SearchResultNavBar::switchView()
 {
     _displayType = switchedDisplayType(_displayType);
     select(0);
-    _worker.post([type = _displayType] { currentSession().settings.searchResultDisplayType = type; });
+    _worker.post([type = _displayType](Session& session) { session.settings.searchResultDisplayType = type; });
     showSwitch();
     if (_onDisplayType)
         _onDisplayType(_displayType);
@@ -139,8 +140,8 @@ void SearchResultNavBar::showCharts()
     }
     select(1);
     _worker.call<ChartsFound>(
-        [definition = _request.entityDefinition] {
-            return ChartsFound{chartsForSearchResult(*definition), currentSession().page.docTitle.value_or("")};
+        [definition = _request.entityDefinition](Session& session) {
+            return ChartsFound{chartsForSearchResult(*definition), session.page.docTitle.value_or("")};
         },
         this, [this](ChartsFound found) {
             if (found.charts.empty()) {
@@ -168,7 +169,7 @@ void SearchResultNavBar::showCharts()
 void SearchResultNavBar::saveResult()
 {
     _worker.call<Result<SavedSearchResult>>(
-        [service = _page.service, menuPath = _request.menuPath]() -> Result<SavedSearchResult> {
+        [service = _page.service, menuPath = _request.menuPath](Session&) -> Result<SavedSearchResult> {
             if (!menuPath || !service)
                 return Error{"This result has no menu path to save the query for"};
             return saveSearchResult(*service->searchResult, *menuPath);
@@ -188,8 +189,8 @@ void SearchResultNavBar::download()
     std::optional<std::string> pathUrl =
         _request.menuPath ? _request.menuPath->pathUrl : _request.entityDefinition->entityPath;
     _worker.call<std::string>(
-        [rows = _page.rows, pathUrl] { return searchResultExportText(exportSearchResult(rows, pathUrl)); }, this,
-        [this](std::string text) { showBottomSheet(this, QString::fromStdString(text), inHeaderColour()); });
+        [rows = _page.rows, pathUrl](Session&) { return searchResultExportText(exportSearchResult(rows, pathUrl)); },
+        this, [this](std::string text) { showBottomSheet(this, QString::fromStdString(text), inHeaderColour()); });
 }
 
 }  // namespace plexar

@@ -225,7 +225,7 @@ void SearchResultScreen::openRow(int row)
 void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
 {
     _worker.call<Result<FormOpenRequest>>(
-        [request = _request, data = _model->row(row), firstEvent] {
+        [request = _request, data = _model->row(row), firstEvent](Session&) {
             Result<FormOpenRequest> record =
                 recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data);
             if (record && firstEvent)
@@ -319,7 +319,7 @@ void SearchResultScreen::toggleTileRows(const QList<int>& rows)
 void SearchResultScreen::searchMenuPathOfRow(int row)
 {
     _worker.call<std::optional<SearchScreenTarget>>(
-        [data = _model->row(row)] { return menuPathRowTarget(data); }, this,
+        [data = _model->row(row)](Session&) { return menuPathRowTarget(data); }, this,
         [this](std::optional<SearchScreenTarget> target) {
             if (!openSearchTarget(this, target))
                 customSnackBar(this, QString::fromUtf8(kPathDefinitionNotFound), QColor::fromRgba(kProgressDeepPurple));
@@ -344,7 +344,7 @@ void SearchResultScreen::runSelectAction(const QString& label)
         showCustomModalBottomSheet(this, tr("Fetching all related data..."),
                                    {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<Result<std::optional<FormOpenRequest>>>(
-        [request = _request, action, rows] {
+        [request = _request, action, rows](Session&) {
             return newTransactionForm(*request.entityDefinition, request.menuPath.get(), request.appInstance, action,
                                       rows);
         }, this,
@@ -374,7 +374,7 @@ void SearchResultScreen::changeRow(int row, FormAction action)
         sheet = showCustomModalBottomSheet(this, tr("Delete action is in progress"),
                                            {.color = QColor::fromRgba(kProgressDeepPurple), .showLoading = true});
     _worker.call<RowActionOutcome>(
-        [request = _request, data = _model->row(row), action] {
+        [request = _request, data = _model->row(row), action](Session&) {
             return carryOutRowChange(request.entityDefinition, request.menuPath, request.appInstance,
                                      request.isCloud, data, action);
         }, this,
@@ -397,7 +397,7 @@ void SearchResultScreen::turnPage(bool previous)
         this, previous ? tr("Fetching previous set of data...") : tr("Fetching next set of data..."),
         {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<Result<TurnedPage>>(
-        [shown = _page, previous] { return turnResultPage(shown, previous); }, this,
+        [shown = _page, previous](Session&) { return turnResultPage(shown, previous); }, this,
         [this, sheet](Result<TurnedPage> turned) {
             if (sheet)
                 emit sheet->closeRequested();

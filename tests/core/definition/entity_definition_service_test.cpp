@@ -9,7 +9,9 @@
 #include "core/definition/local_home.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition_service.h"
+#include "session/session.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -26,7 +28,7 @@ protected:
     void SetUp() override
     {
         RestFixture::SetUp();
-        currentSession().logins.activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
+        test::session().logins.activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
     }
 
     void answer(int status, std::string body)
@@ -38,8 +40,8 @@ protected:
     {
         AppInstance made = instance(type, AuthorizationType::basic, id);
         made.instanceCode = code;
-        GlobalStates::storeLoginSession(type, {"sam", "pw4", made});
-        currentSession().logins.activeSessions.emplace_back(made);
+        GlobalStates::storeLoginSession(test::session(), type, {"sam", "pw4", made});
+        test::session().logins.activeSessions.emplace_back(made);
     }
     static std::shared_ptr<EntityDefinition> resolve(EntityDefinitionService& service)
     {
@@ -51,14 +53,14 @@ protected:
                                                      std::optional<EntityType> type,
                                                      std::shared_ptr<EntityDefinition> given = nullptr)
     {
-        EntityDefinitionService service(std::move(path), std::move(module), type, std::move(given));
+        EntityDefinitionService service(test::session(), std::move(path), std::move(module), type, std::move(given));
         return resolve(service);
     }
     static std::shared_ptr<EntityDefinition> purchaseOrders()
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
-    static const auto& cache() { return currentSession().caches.entityDefinitionMap; }
+    static const auto& cache() { return test::session().caches.entityDefinitionMap; }
 
     test::LocalHome home;
 };
@@ -98,7 +100,7 @@ TEST_P(CloudDiscovery, LearnsWhatTheReplyTellsAndCachesOnlyALearnedDefinition)
     const auto first = purchaseOrders();
     ASSERT_TRUE(first);
     EXPECT_EQ(namesOf(*first), reply.names);
-    EXPECT_EQ(currentSession().page.elements.value_or(Names{}), reply.names);
+    EXPECT_EQ(test::session().page.elements.value_or(Names{}), reply.names);
     EXPECT_EQ(first->errorMessage,
               reply.forbidden ? std::optional<std::string>(EntityDefinitionRepository::kForbiddenMessage) : std::nullopt);
 
@@ -120,15 +122,15 @@ TEST_F(EntityDefinitionServiceTest, DiscoveryPointsThePageAtTheEntity)
     answer(200, R"({"items":[{"a":1}]})");
     const auto definition = purchaseOrders();
     EXPECT_EQ(definition->entityName, "Purchase Orders ");
-    EXPECT_EQ(currentSession().page.docTitle, "Purchase Orders ");
-    EXPECT_EQ(currentSession().page.module, "fscmRestApi");
-    EXPECT_EQ(currentSession().page.pageUrl, "purchaseOrders");
+    EXPECT_EQ(test::session().page.docTitle, "Purchase Orders ");
+    EXPECT_EQ(test::session().page.module, "fscmRestApi");
+    EXPECT_EQ(test::session().page.pageUrl, "purchaseOrders");
 }
 
 TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 {
-    GlobalStates::removeLoginSession(EntityType::oracleCloud);
-    currentSession().logins.activeSessions.clear();
+    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
+    test::session().logins.activeSessions.clear();
     auto given = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = "invoices", .entityModule = "fscmRestApi", .entityType = EntityType::serviceNow,
          .entityName = "Old name"}));
@@ -144,14 +146,14 @@ TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 TEST_F(EntityDefinitionServiceTest, ElementNamesAppendOnEveryCall)
 {
     auto definition = std::make_shared<EntityDefinition>();
-    EntityDefinitionRepository repository(definition);
+    EntityDefinitionRepository repository(test::session(), definition);
     ASSERT_TRUE(repository.setEntityElements(R"({"a":1,"b":null})").ok());
     definition->elementCount = 5;
     ASSERT_TRUE(repository.setEntityElements(R"({"a":2})").ok());
     EXPECT_EQ(namesOf(*definition), (Names{"a", "b", "a"}));
     EXPECT_EQ(definition->elementValues->size(), 3u);
     EXPECT_EQ(definition->elementCount, 6);
-    EXPECT_EQ(currentSession().page.elements, (Names{"a"}));
+    EXPECT_EQ(test::session().page.elements, (Names{"a"}));
     EXPECT_FALSE(repository.setEntityElements("[1,2]").ok());
 }
 
@@ -226,7 +228,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
     EXPECT_EQ(namesOf(*definition), (Names{"PO_HEADER_ID", "SEGMENT1"}));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/po_headers/entity");
-    EXPECT_EQ(currentSession().page.pageUrl, "po_headers");
+    EXPECT_EQ(test::session().page.pageUrl, "po_headers");
 
     EXPECT_EQ(storedDefinition("po_headers")["entity"]["elementNames"], (Json{"PO_HEADER_ID", "SEGMENT1"}));
     EXPECT_TRUE(storedDefinition("po_headers_all").is_null());
@@ -235,7 +237,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
 TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 {
     answer(200, R"({"items":[{"A":1}]})");
-    currentSession().caches.entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
+    test::session().caches.entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(server.requests().size(), 1u);
@@ -243,7 +245,7 @@ TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 
 TEST_F(SimilarDiscoveryTest, AnInstanceCodeNotLoggedInRequestsNothing)
 {
-    currentSession().logins.activeSessions.clear();
+    test::session().logins.activeSessions.clear();
     EXPECT_FALSE(poHeaders()->elementNames);
     EXPECT_TRUE(server.requests().empty());
 }
@@ -297,7 +299,7 @@ TEST_F(EntityDefinitionServiceTest, LocalTablesWithAnAdministrationFormGetItsFie
 TEST_F(EntityDefinitionServiceTest, UnknownLocalPathHasNoNamesAndRelatedActionsFail)
 {
     EXPECT_FALSE(resolve("purchase_orders", std::nullopt, EntityType::local)->elementNames);
-    EntityDefinitionService relatedActions("related_actions", std::nullopt, EntityType::local);
+    EntityDefinitionService relatedActions(test::session(), "related_actions", std::nullopt, EntityType::local);
     EXPECT_FALSE(relatedActions.getEntityDefinition().ok());
 }
 

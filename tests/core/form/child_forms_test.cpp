@@ -2,6 +2,8 @@
 
 #include "form/child_forms.h"
 #include "loading_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -58,7 +60,7 @@ TEST_F(LoadingFixture, OracleChildMenusWinOverLinksYetActionsAreCollectedOnce)
     EXPECT_FALSE(document->childForms->at("PO_ATTACHMENTS")->fullEntityPath);
     ASSERT_EQ(document->formEntityActions->size(), 1u);
     EXPECT_EQ(document->formEntityActions->at(0).link, "a1");
-    EXPECT_EQ(currentSession().caches.cachedEntityDefinition.count(3), 1u);
+    EXPECT_EQ(test::session().caches.cachedEntityDefinition.count(3), 1u);
 }
 
 struct LinkTabCase {
@@ -86,8 +88,8 @@ class OracleLinkTabs : public LoadingFixture, public ::testing::WithParamInterfa
 TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
 {
     const LinkTabCase& row = GetParam();
-    currentSession().settings.showOnlyDefinedTabsForOracle = row.showOnlyDefinedOracle;
-    currentSession().settings.showOnlyDefinedTabsForEbs = row.showOnlyDefinedEbs;
+    test::session().settings.showOnlyDefinedTabsForOracle = row.showOnlyDefinedOracle;
+    test::session().settings.showOnlyDefinedTabsForEbs = row.showOnlyDefinedEbs;
     if (row.storedChild)
         storeMenuPath("purchaseOrders-lines", "purchaseOrders", "PO_LINES", "REFERENCE");
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});
@@ -97,7 +99,7 @@ TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
 
     EXPECT_EQ(tabNames(), row.tabs);
     if (row.tabs.size() == 3) {
-        EXPECT_EQ(currentSession().page.currentFormTabTitles[1].formTabType,
+        EXPECT_EQ(test::session().page.currentFormTabTitles[1].formTabType,
                   row.storedChild ? FormTabType::reference : FormTabType::child);
         EXPECT_EQ(document->childForms->at("lines")->entityPath, "http://x/l");
     }
@@ -135,7 +137,7 @@ TEST_F(LoadingFixture, LocalTabsNeedAPathCodeAndHaveNoActions)
     MenuPath child = childMenu(7, "APP_INSTANCE", "app_instance", "app_instance");
     child.restTableName = "null";
     auto document = documentWith(EntityType::local, {child});
-    currentSession().page.currentFormTabTitles = {{"Basics", "Basics", std::nullopt}, {"Kept", "Kept", std::nullopt}};
+    test::session().page.currentFormTabTitles = {{"Basics", "Basics", std::nullopt}, {"Kept", "Kept", std::nullopt}};
 
     getChildFormsAndSetFormTabTitles(*document, std::nullopt);
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Kept"}));

@@ -4,6 +4,7 @@
 
 #include "form/form_output_actions.h"
 #include "form_fakes.h"
+#include "session/session.h"
 #include "util/form_screen_utils.h"
 #include "support/test_services.h"
 
@@ -114,10 +115,10 @@ TEST_F(FormHeaderBlocTest, DenialStopsLoadAndSave)
 TEST_F(FormHeaderBlocTest, SaveRunsBothHooksBeforeTheSave)
 {
     document->formViewMode = FormViewMode::create;
-    currentSession().page.showProgress = true;
+    test::session().page.showProgress = true;
     bloc->add(FormHeaderEvent::update);
     EXPECT_EQ(*log, (test::CallLog{"beforePost", "afterPost", "saveCloud"}));
-    EXPECT_FALSE(currentSession().page.showProgress);
+    EXPECT_FALSE(test::session().page.showProgress);
 
     log->clear();
     document->formViewMode.reset();
@@ -195,11 +196,11 @@ TEST_F(FormHeaderBlocTest, OutputActionsReportTheirText)
 
 TEST_F(FormHeaderBlocTest, EventsAddedWhileHandlingWaitTheirTurn)
 {
-    FormScreenUtils::formMessage().set("old message");
+    FormScreenUtils::formMessage(test::session()).set("old message");
     bool added = false;
     bloc->subscribe([&](const FormHeaderState& state) {
         if (state.kind != K::loading) {
-            EXPECT_EQ(FormScreenUtils::formMessage().value(), "");
+            EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), "");
         }
         if (state.kind == K::loaded && !added) {
             added = true;

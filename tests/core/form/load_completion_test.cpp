@@ -2,6 +2,9 @@
 
 #include "form/load_completion.h"
 #include "loading_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
+#include "util/identifier_labels.h"
 
 namespace plexar::test {
 namespace {
@@ -118,15 +121,15 @@ TEST_F(LoadingFixture, CompletionNamesOnlyUnnamedDocumentsAndSetsTheTitle)
                                           {"Mine", "Mine"}}) {
         FormHeaderRepository repository = repositoryFor("po", definition(EntityType::oracleCloud, "po"));
         repository.formHeader->name = given;
-        currentSession().page.module = "SCM";
+        test::session().page.module = "SCM";
 
         ASSERT_TRUE(fetchCloudEntityDetailsForSuccess(repository, {{"etag", "1"}}, record));
 
         EXPECT_EQ(repository.formHeader->name, expected);
         EXPECT_EQ(repository.formHeader->status, FormHeaderStatus::loaded);
         EXPECT_EQ(repository.formHeader->formHeaderData, (Json{{"etag", "1"}}));
-        EXPECT_EQ(currentSession().page.docTitle, GlobalStates::getCapitalWords(expected));
-        EXPECT_FALSE(currentSession().page.module);
+        EXPECT_EQ(test::session().page.docTitle, getCapitalWords(expected));
+        EXPECT_FALSE(test::session().page.module);
     }
 }
 

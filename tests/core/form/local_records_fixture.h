@@ -13,6 +13,7 @@
 #include "platform/asset_reader.h"
 #include "platform/platform_dirs.h"
 #include "platform/secret_store.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/instance_secret_rows.h"
@@ -75,7 +76,7 @@ public:
     static std::vector<std::string> tabNames()
     {
         std::vector<std::string> names;
-        for (const FormTabTitle& tab : currentSession().page.currentFormTabTitles)
+        for (const FormTabTitle& tab : test::session().page.currentFormTabTitles)
             names.push_back(tab.name.value_or(""));
         return names;
     }

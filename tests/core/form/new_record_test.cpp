@@ -1,6 +1,8 @@
 // Preparing a new record: the values it may keep, its template lines and its tabs.
 #include "form/new_record.h"
 #include "local_records_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/form_screen_utils.h"
 
 namespace plexar::test {
@@ -27,8 +29,8 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->formFields->size(), 2u);
-    EXPECT_EQ(currentSession().caches.formHeaderMap.at("itemsNoChildren"), prepared);
-    EXPECT_EQ(currentSession().page.docTitle, "Items");
+    EXPECT_EQ(test::session().caches.formHeaderMap.at("itemsNoChildren"), prepared);
+    EXPECT_EQ(test::session().page.docTitle, "Items");
 }
 
 TEST_F(NewRecordTest, EveryItemRowIsReducedAlike)
@@ -81,13 +83,13 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     EXPECT_EQ(tabNames(), tabs);
     EXPECT_EQ(childKeys(*made), keys);
     EXPECT_EQ(made->childForms->at("LINES")->entityPath, "orderLines");
-    ASSERT_TRUE(currentSession().caches.cachedMenuPaths.contains("oracleCloud_ORD"));
+    ASSERT_TRUE(test::session().caches.cachedMenuPaths.contains("oracleCloud_ORD"));
 
     // The last first-level child had children, so the search is kept: another new
     // record of the same kind reuses what was found, and a document
     // that has child forms already gets no tabs.
     LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')");
-    FormScreenUtils::resetFormTabTitle();
+    FormScreenUtils::resetFormTabTitle(test::session());
     auto again = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
     NewRecord::findAndSetOtherTabsForNewEntityAction(*again);
     EXPECT_EQ(childKeys(*again), keys);
@@ -97,14 +99,14 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
 
 TEST_F(NewRecordTest, LocalRecordTakesTheLocalRoadInCreateMode)
 {
-    currentSession().page.isNewForm = true;
+    test::session().page.isNewForm = true;
     auto made = document("module", {{"module_name", "New"}});
     FormHeaderRepository repository(made, FormHeaderEvent::create, std::nullopt);
     const FormHeaderPtr prepared = repository.prepareNewRecord();
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->status, FormHeaderStatus::loaded);
     EXPECT_EQ((*prepared->formData)["module_name"], "New");
-    EXPECT_FALSE(currentSession().page.isNewForm);
+    EXPECT_FALSE(test::session().page.isNewForm);
 }
 
 }  // namespace

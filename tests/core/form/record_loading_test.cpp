@@ -5,6 +5,8 @@
 #include "backend/service_refusal.h"
 #include "form/record_loading.h"
 #include "loading_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -157,7 +159,7 @@ TEST_P(RejectedReply, MarksLoadingFailedAndKeepsTheFormData)
     FormHeaderRepository repository = repositoryFor(url("/orders/1"), definition);
     const Json before = {{"sys_id", "1"}, {"OrderNumber", "kept"}};
     repository.formHeader->formData = before;
-    currentSession().page.currentFormTabTitles = {{"Earlier", "Earlier", std::nullopt}};
+    test::session().page.currentFormTabTitles = {{"Earlier", "Earlier", std::nullopt}};
 
     const FormHeaderPtr read = readByType(repository);
 

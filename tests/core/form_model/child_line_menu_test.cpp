@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "recording_navigator.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -74,7 +76,7 @@ TEST_F(ChildLineMenuTest, DeleteGoesThroughTheDeleteDialogWhereAllowed)
     forbidding.allowDelete = 0;
     allowing.allowDelete = 1;
     menu(&forbidding).popupMenuOnSelect(FormAction::delete_, navigator, cubit);
-    EXPECT_TRUE(currentSession().page.isNewForm);
+    EXPECT_TRUE(test::session().page.isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     menu(&allowing).popupMenuOnSelect(FormAction::delete_, navigator, cubit);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -33,11 +35,11 @@ TEST_F(FormRefreshCycleTest, TabsStartOverOnlyWhenARefreshedFormMeetsARequest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.before) + (c.formRefreshed ? " refreshed" : ""));
-        currentSession().page.isFormRefreshed = c.before;
+        test::session().page.isFormRefreshed = c.before;
         EXPECT_EQ(FormRefreshCycle::startState(c.formRefreshed), c.start);
-        EXPECT_EQ(currentSession().page.isFormRefreshed, c.afterStart);
+        EXPECT_EQ(test::session().page.isFormRefreshed, c.afterStart);
         FormRefreshCycle::onShown(c.start);
-        EXPECT_EQ(currentSession().page.isFormRefreshed, c.afterShown);
+        EXPECT_EQ(test::session().page.isFormRefreshed, c.afterShown);
     }
 }
 
@@ -45,17 +47,17 @@ TEST_F(FormRefreshCycleTest, ALoadedTabCompletesOnlyARefreshInProgress)
 {
     for (const auto& [before, after] : {std::pair{S::inProgress, S::completed}, std::pair{S::refresh, S::refresh},
                                        std::pair{S::inactive, S::inactive}}) {
-        currentSession().page.isFormRefreshed = before;
+        test::session().page.isFormRefreshed = before;
         FormRefreshCycle::onShown(K::loaded);
-        EXPECT_EQ(currentSession().page.isFormRefreshed, after) << toText(before);
+        EXPECT_EQ(test::session().page.isFormRefreshed, after) << toText(before);
         FormRefreshCycle::onShown(K::updated);
-        EXPECT_EQ(currentSession().page.isFormRefreshed, after) << toText(before);
+        EXPECT_EQ(test::session().page.isFormRefreshed, after) << toText(before);
     }
 }
 
 TEST_F(FormRefreshCycleTest, WorkReportsOnlyTheRequestItMade)
 {
-    const auto asks = [] { currentSession().page.isFormRefreshed = S::refresh; };
+    const auto asks = [] { test::session().page.isFormRefreshed = S::refresh; };
     const auto leaves = [] {};
     struct Case {
         S before;
@@ -69,7 +71,7 @@ TEST_F(FormRefreshCycleTest, WorkReportsOnlyTheRequestItMade)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.before) + (c.asking ? " asking" : ""));
-        currentSession().page.isFormRefreshed = c.before;
+        test::session().page.isFormRefreshed = c.before;
         EXPECT_EQ(FormRefreshCycle::requestedDuring(c.asking ? std::function<void()>(asks) : leaves), c.reported);
     }
 }

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -239,7 +241,7 @@ TEST_F(FormulaFieldTest, PrefixedTargetsReachTheDocumentChildFormsAndOpenForms)
     open->name = "Receipt";
     open->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "receipts"}));
-    currentSession().caches.allActiveOpenForms["tab 1"] = open;
+    test::session().caches.allActiveOpenForms["tab 1"] = open;
     FormulaField{.formula = "receipt.status=4"}.getValueFromFieldFormula(FormAction::onChange);
     EXPECT_EQ((*open->formFields)[0].textEditingController, "4.0");
 

@@ -4,7 +4,9 @@
 
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -93,7 +95,7 @@ TEST_F(LookupPickTest, RemoveAllEmptiesEveryFieldButTheKeysAndAddsTheDefinitions
     EXPECT_EQ(textOf(*document, "note"), "");
     EXPECT_EQ(textOf(*document, "id"), "7");
     EXPECT_EQ(textOf(*document, "extra"), "E");
-    EXPECT_EQ(currentSession().page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_EQ(test::session().page.isFormRefreshed, FormRefreshStatus::refresh);
 }
 
 TEST_F(LookupPickTest, APickWritesTheCodeThenRunsTheFormulaOnceOnTheNewValue)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform_dirs.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
@@ -91,15 +92,15 @@ TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
 
 TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
 {
-    currentSession().page.showProgress = true;
+    test::session().page.showProgress = true;
     auto path = menuPath(0, 2, 0, EntityType::oracleCloudSimilar);
     path->entityDefinition->entityPath = "invoices/lines";
     auto outcome = resolveMenuTap({.uriPath = "invoices", .menuPath = path});
     ASSERT_TRUE(std::holds_alternative<menu_tap::Denied>(outcome));
     EXPECT_EQ(std::get<menu_tap::Denied>(outcome).message,
               "You don't have access to Invoices Lines entity. Contact your admin to get the required access. ");
-    EXPECT_FALSE(currentSession().page.showProgress);
-    EXPECT_FALSE(currentSession().page.docTitle);
+    EXPECT_FALSE(test::session().page.showProgress);
+    EXPECT_FALSE(test::session().page.docTitle);
 }
 
 TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
@@ -109,12 +110,12 @@ TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
     auto outcome = resolveMenuTap({.uriPath = "po", .menuPath = path});
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
     EXPECT_EQ(path->entityDefinition->entityName, "Purchase Orders");
-    EXPECT_EQ(currentSession().page.docTitle, "Purchase Orders");
+    EXPECT_EQ(test::session().page.docTitle, "Purchase Orders");
 
     path->label.reset();
     path->entityDefinition->entityName = "Po";
     resolveMenuTap({.uriPath = "po", .menuPath = path});
-    EXPECT_EQ(currentSession().page.docTitle, "Po");
+    EXPECT_EQ(test::session().page.docTitle, "Po");
 }
 
 }  // namespace

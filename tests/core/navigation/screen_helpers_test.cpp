@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "session/session.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -30,11 +32,11 @@ TEST(DocTitle, SapNamesKeepTheirLastSegmentLessTheFirstArticle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GlobalStates::resetForTests();
+        GlobalStates::resetForTests(test::session());
         auto definition = EntityDefinition::noParams({.entityPath = c.entityPath, .entityType = c.type});
         definition.entityName = c.entityName;
         setDocTitle(definition);
-        EXPECT_EQ(currentSession().page.docTitle, c.title);
+        EXPECT_EQ(test::session().page.docTitle, c.title);
     }
 }
 
@@ -96,7 +98,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
         made.applicationCode = std::move(application);
         return made;
     };
-    currentSession().logins.loadedAppInstanceList =
+    test::session().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")};
 
     const auto target = searchScreenTargetFromPathId(9006);
@@ -105,7 +107,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
     ASSERT_TRUE(target->appInstance);
     EXPECT_EQ(target->appInstance->instanceName, "last");
 
-    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
+    test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
     const auto withoutInstance = searchScreenTargetFromPathId(9006);
     ASSERT_TRUE(withoutInstance);
     EXPECT_FALSE(withoutInstance->appInstance);

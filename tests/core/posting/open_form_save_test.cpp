@@ -2,6 +2,8 @@
 // its back-end type, record by record, and the document shows the outcome over all of them.
 #include "posting/changed_data_shapes.h"
 #include "posting_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -13,8 +15,8 @@ protected:
     {
         AppInstance other = instance;
         other.type = type;
-        GlobalStates::storeLoginSession(type, {"ann", "secret", other});
-        currentSession().logins.activeSessions.emplace_back(other);
+        GlobalStates::storeLoginSession(test::session(), type, {"ann", "secret", other});
+        test::session().logins.activeSessions.emplace_back(other);
         return other;
     }
 
@@ -53,14 +55,14 @@ TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
         {EntityType::msDynamicsBusiness, "salesOrderLines", base + "/api/v2.0/salesOrders(5)",
          "POST /api/v2.0/salesOrders(5)/salesOrderLines"},
     };
-    currentSession().settings.d365bcCompanyId = "c1";  // the company chosen, so no list is asked for
+    test::session().settings.d365bcCompanyId = "c1";  // the company chosen, so no list is asked for
     for (const Case& test : cases) {
         const AppInstance dynamics = logIn(test.type);
         auto parent = form(test.type, "salesOrders", FormViewMode::update, Json::object());
         parent->fullEntityPath = test.parentFullPath;
         (*parent->childForms)["lines"] =
             form(test.type, test.entityPath, FormViewMode::create, {{"lines", {{"0", {{"Quantity", 2}}}}}});
-        currentSession().caches.allActiveOpenForms = {{"Basics", parent}};
+        test::session().caches.allActiveOpenForms = {{"Basics", parent}};
         const size_t before = server.received().size();
         saveOpen(*parent, dynamics);
         ASSERT_EQ(server.received().size(), before + 1) << test.entityPath;
@@ -82,7 +84,7 @@ TEST_F(OpenFormSaveTest, ServiceNowSendsItsLinesAndChildFormsAfterItsOwnChanges)
     auto child = form(EntityType::serviceNow, "note", FormViewMode::update,
                       {{base + "/api/now/table/note/9", {{"0", {{"text", "x"}}}}}});
     (*incident->childForms)["notes"] = child;
-    currentSession().caches.allActiveOpenForms = {{"Basics", incident}};
+    test::session().caches.allActiveOpenForms = {{"Basics", incident}};
 
     saveOpen(*incident, serviceNow);
 
@@ -98,7 +100,7 @@ TEST_F(OpenFormSaveTest, ALaterSuccessDoesNotHideAnEarlierError)
     const std::string base = server.baseUrl();
     auto order = form(EntityType::msDynamics, "SalesOrderHeadersV2", FormViewMode::update,
                       {{base + "/data/SalesOrderHeadersV2(1)", {{"0", {{"Name", "A"}}}, {"1", {{"Name", "B"}}}}}});
-    currentSession().caches.allActiveOpenForms = {{"Basics", order}};
+    test::session().caches.allActiveOpenForms = {{"Basics", order}};
     // Each change is read first for the version it changes.
     server.on("GET", "/.*", [](const auto&, const auto&) { return ServiceServer::json(200, {{"@odata.etag", "W/1"}}); });
     answer(400, {{"error", {{"message", "Name is locked"}}}});
@@ -125,7 +127,7 @@ TEST_F(OpenFormSaveTest, SapUpdatesPatchEachLinesOwnRecord)
     document->formData = Json{{"items",
                                {{{"__metadata", {{"uri", base + "/sap/opu/odata/A_MaterialDocumentItem('1')"}}}},
                                 {{"__metadata", {{"uri", base + "/sap/opu/odata/A_MaterialDocumentItem('2')"}}}}}}};
-    currentSession().caches.allActiveOpenForms = {{"Basics", document}};
+    test::session().caches.allActiveOpenForms = {{"Basics", document}};
     answer(204, Json());
     answer(FakeReply{400, "Error when processing resource", "text/plain"});
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/search/search_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -25,19 +27,19 @@ TEST_F(LocalSearchTest, PageNumberSkipsWholePages)
     EXPECT_EQ(page.items->size(), std::min<std::size_t>(10, all - 20));
     EXPECT_EQ(page.offset, 2);
     EXPECT_EQ(page.limit, 10);
-    EXPECT_EQ(currentSession().page.currentPage, 3);
+    EXPECT_EQ(test::session().page.currentPage, 3);
     EXPECT_EQ(search("menu_path", -1).searchResult->offset, 0) << "a page below 0 is the first";
 }
 
 TEST_F(LocalSearchTest, PathsThatNameNoTableGiveNoRows)
 {
-    currentSession().page.currentPage = 7;
+    test::session().page.currentPage = 7;
     for (const char* path : {"Menu_Path", "no_table", "menu_path?q=1"}) {
         const SearchResult& page = *search(path, 0).searchResult;
         EXPECT_FALSE(page.items) << path;
         EXPECT_FALSE(page.errorMessage) << path;
     }
-    EXPECT_EQ(currentSession().page.currentPage, 7);
+    EXPECT_EQ(test::session().page.currentPage, 7);
 }
 
 TEST_F(LocalSearchTest, StoreFailuresAreTheMessage)

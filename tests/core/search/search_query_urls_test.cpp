@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "search/search_query_urls.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -78,7 +80,7 @@ TEST_F(SearchQueryUrls, OracleCloudResourcesNeedTheBaseApiOfALogin)
 {
     AppInstance login = instanceOf(EntityType::oracleCloud);
     login.baseApi = "11.13.18.05";
-    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "pw", login});
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", login});
     const EntityDefinition definition = EntityDefinition::noParams(
         {.entityPath = "purchaseOrders", .entityModule = "fscmRestApi", .entityType = EntityType::oracleCloud});
     const auto page = firstPageOf({definition, std::optional<AppInstance>(login), {}, 5});
@@ -108,9 +110,9 @@ TEST_F(SearchQueryUrls, ErpSearchesAtItsConfiguredBaseFromTheCurrentPage)
     ASSERT_FALSE(unconfigured);
     EXPECT_NE(unconfigured.error().find("not configured"), std::string::npos);
 
-    currentSession().settings.erpBaseUrl = "http://erp:8080";
-    currentSession().page.pageUrl = "orders";
-    currentSession().page.currentPage = 3;
+    test::session().settings.erpBaseUrl = "http://erp:8080";
+    test::session().page.pageUrl = "orders";
+    test::session().page.currentPage = 3;
     const auto page = firstPageOf({definition, none, {}, 5});
     ASSERT_TRUE(page) << page.error();
     EXPECT_EQ(page->fullSearchUrl, "http://erp:8080/rest/orders/search?q=status=ANEQA%20B&");

@@ -2,6 +2,8 @@
 
 #include "core/search/search_fixture.h"
 #include "search/search_screen_actions.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -46,7 +48,7 @@ TEST_F(SearchMenuActionsTest, NewRecordStartsFromTheTypedValuesInCreateMode)
     EXPECT_EQ((*record)->formViewMode, FormViewMode::create);
     EXPECT_EQ((*record)->searchResultDisplayType, SearchResultDisplayType::TABLE);
     EXPECT_NE((*record)->entityDefinition, actions.entityDefinition) << "a copy of the definition";
-    EXPECT_TRUE(currentSession().page.isNewForm);
+    EXPECT_TRUE(test::session().page.isNewForm);
 }
 
 TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
@@ -58,7 +60,7 @@ TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
     EXPECT_EQ(form->row["path_code"], "HEADERS");
     EXPECT_EQ(form->definition->entityType, EntityType::local);
     EXPECT_EQ(form->definition->entityName, "Menu Path");
-    EXPECT_EQ(currentSession().page.docTitle, "Menu Path");
+    EXPECT_EQ(test::session().page.docTitle, "Menu Path");
 
     actions.entityDefinition->entityPath = "po_";
     form = actions.completePathUpdateAction();

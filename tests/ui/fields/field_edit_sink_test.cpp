@@ -3,7 +3,9 @@
 
 #include <QObject>
 
+#include "core/session/session.h"
 #include "field_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -16,7 +18,7 @@ TEST_F(FieldEditSinkTest, TellsTheFormOnceWhenAnEditAsksForARefresh)
     QObject receiver;
     FieldEditSink refreshing(worker, FieldDocuments{document, document}, [&refreshes] { ++refreshes; });
     const auto askRefresh = [](const FieldDocuments&) {
-        currentSession().page.isFormRefreshed = FormRefreshStatus::refresh;
+        test::session().page.isFormRefreshed = FormRefreshStatus::refresh;
         return true;
     };
     std::vector<bool> results;
@@ -32,7 +34,7 @@ TEST_F(FieldEditSinkTest, TellsTheFormOnceWhenAnEditAsksForARefresh)
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
 
     // A sink without a form to tell still hands back what the work gave.
-    currentSession().page.isFormRefreshed = FormRefreshStatus::inactive;
+    test::session().page.isFormRefreshed = FormRefreshStatus::inactive;
     sink->call<bool>(askRefresh, &receiver, keep);
     settle();
     EXPECT_EQ(results.size(), 3u);

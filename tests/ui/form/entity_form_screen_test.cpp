@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/session.h"
 #include "core/definition/local_menu_paths.h"
 #include "core/form_model/form_navigator.h"
 #include "core/navigation/screen_helpers.h"
@@ -20,6 +21,7 @@
 #include "core/state/global_states.h"
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
@@ -260,12 +262,12 @@ TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
 TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTakeItUp)
 {
     auto screen = open(request(), {.isCloud = true});
-    worker.post([] { currentSession().page.isFormRefreshed = FormRefreshStatus::refresh; });
+    worker.post([](Session& session) { session.page.isFormRefreshed = FormRefreshStatus::refresh; });
     emit tab(*screen, 0)->refreshRequested();
     settle();
     EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::refreshed);
     worker.drain();
-    EXPECT_NE(currentSession().page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_NE(test::session().page.isFormRefreshed, FormRefreshStatus::refresh);
     EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
 }
 
@@ -395,7 +397,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     test::TestInstance stored;
     stored.description = "Before";
     const std::int64_t id = test::InstanceHome::addInstance(stored);
-    const auto path = LocalMenuPaths::getAppInstanceMenuPath();
+    const auto path = LocalMenuPaths::getAppInstanceMenuPath(test::session().caches);
     ASSERT_TRUE(path);
     const auto target = searchScreenTarget("app_instance", std::make_shared<MenuPath>(*path));
     ASSERT_TRUE(target);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "core/form_model/line_rows.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "support/manual_animation_clock.h"
 #include "support/screenshot.h"
@@ -33,6 +34,7 @@
 #include "ui/form_lines/line_table_view.h"
 #include "ui/form_lines/step_form_view.h"
 #include "ui/dialogs/dialog_helpers.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -81,7 +83,7 @@ protected:
         }
     }
 
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     FormHeaderPtr tab;
 };
 
@@ -335,8 +337,8 @@ TEST_F(FormLinesViewTest, OnlyThePanelOpenedLastStartsOpenWhenTheListIsDrawnAgai
     FormLinesView again(worker, tabView(), tab, std::nullopt);
     EXPECT_EQ(openPanels(again), std::vector<int>{2});
     worker.drain();
-    EXPECT_EQ(currentSession().page.expnadedListIndex, 2);
-    EXPECT_EQ(currentSession().page.formLinesOnceExpanded, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(test::session().page.expnadedListIndex, 2);
+    EXPECT_EQ(test::session().page.formLinesOnceExpanded, (std::vector<std::int64_t>{1, 2}));
 }
 
 TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
