@@ -516,8 +516,8 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
 {
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(1));
     auto open = [&] {
-        return FormTabDocuments::documentFor(order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
-                                             instance, false);
+        return *FormTabDocuments::documentFor(order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
+                                              instance, false);
     };
     const FormHeaderPtr lines = open();
     ASSERT_TRUE(lines);
@@ -533,7 +533,7 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
 TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
 {
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
-    const FormHeaderPtr tab = FormTabDocuments::documentFor(
+    const FormHeaderPtr tab = *FormTabDocuments::documentFor(
         order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false);
     ASSERT_TRUE(tab);
     const Json row = tab->formData->at("items").at(0);

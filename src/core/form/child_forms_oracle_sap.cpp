@@ -106,27 +106,40 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined)
+Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined)
 {
     const EntityDefinition& definition = *document.entityDefinition;
+    Result<> outcome;
     walkLinks(document, [&](const Json& link) {
+        if (!outcome)
+            return;
         const std::string name = textForm(link.value("name", Json()));
         const auto href = optionalText(link, "href");
         const std::string lookup = definition.entityType == EntityType::oracleCloudSimilar
                                        ? name
                                        : definition.entityPath.value_or("") + "-" + name;
-        MenuPath found = findChildMenuPath(lookup, definition.entityPath);
-        if (!found.id && (showOnlyDefined || definition.pathType == "DATA"))
+        auto found = findChildMenuPath(lookup, definition.entityPath);
+        if (!found) {
+            outcome = Error{found.error()};
             return;
-        addChildTab(name, found.pathType);
-        childFormsOf(document)[name] = FormHeader::allParams(
-            {.entityPath = href, .entityDefinition = childTabDefinition(found, definition, href, name)});
+        }
+        if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
+            return;
+        addChildTab(name, found->pathType);
+        auto childDefinition = childTabDefinition(*found, definition, href, name);
+        if (!childDefinition) {
+            outcome = Error{childDefinition.error()};
+            return;
+        }
+        childFormsOf(document)[name] =
+            FormHeader::allParams({.entityPath = href, .entityDefinition = std::move(*childDefinition)});
     });
+    return outcome;
 }
 
 }  // namespace
 
-void setCloudFormTabTitlesForOracle(FormHeader& document)
+Result<> setCloudFormTabTitlesForOracle(FormHeader& document)
 {
     startTabs();
     const bool showOnlyDefined = document.entityDefinition->entityType == EntityType::oracleCloudSimilar
@@ -134,11 +147,13 @@ void setCloudFormTabTitlesForOracle(FormHeader& document)
                                      : currentSession().settings.showOnlyDefinedTabsForOracle;
     addOtherChildMenuTabForSapAndOracle(document);
     if (!document.childForms || document.childForms->empty())
-        setFormTabFromFormDataForOracle(document, showOnlyDefined);
+        if (auto tabs = setFormTabFromFormDataForOracle(document, showOnlyDefined); !tabs)
+            return tabs;
     addPlainTab("Actions");
+    return {};
 }
 
-void setCloudFormTabTitlesForSAP(FormHeader& document)
+Result<> setCloudFormTabTitlesForSAP(FormHeader& document)
 {
     startTabs();
     const EntityDefinition& definition = *document.entityDefinition;
@@ -150,8 +165,14 @@ void setCloudFormTabTitlesForSAP(FormHeader& document)
             const std::string name = key.substr(3);
             const Json deferred = value["__deferred"];
             const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
-            MenuPath found = findChildMenuPathForSAP(key, definition.entityPath);
-            const auto fields = storedFields(found.id);
+            auto read = findChildMenuPathForSAP(key, definition.entityPath);
+            if (!read)
+                return Error{read.error()};
+            MenuPath& found = *read;
+            auto stored = storedFields(found.id);
+            if (!stored)
+                return Error{stored.error()};
+            const SharedList<MenuFormField>& fields = *stored;
             if (found.entityDefinition && fields && !fields->empty()) {
                 found.entityDefinition->formFields = fields;
                 setElementNames(*found.entityDefinition, fields);
@@ -162,6 +183,7 @@ void setCloudFormTabTitlesForSAP(FormHeader& document)
     }
     addOtherChildMenuTabForSapAndOracle(document);
     addPlainTab("Actions");
+    return {};
 }
 
 }  // namespace plexar::child_form_steps

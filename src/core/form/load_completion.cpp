@@ -135,10 +135,7 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
         if (auto done = guardedStep(step); !done)
             failures += (failures.empty() ? "" : "; ") + done.error();
     };
-    run([&]() -> Result<> {
-        getChildFormsAndSetFormTabTitles(document, repository.appInstance);
-        return {};
-    });
+    run([&] { return getChildFormsAndSetFormTabTitles(document, repository.appInstance); });
     run([&] { return getAndSetLovValues(repository, document); });
     run([&] { return updateFormFields(repository, document); });
     if (!failures.empty())

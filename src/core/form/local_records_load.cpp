@@ -102,6 +102,15 @@ void adjustForEvent(FormHeader& document, Json& record, std::optional<FormHeader
     }
 }
 
+// The document marked as failed to load, with the reason as its message.
+FormHeaderPtr failedLoad(FormHeaderPtr document, const std::string& error)
+{
+    qorLog("fetchLocalEntityDetails error " + error);
+    document->status = FormHeaderStatus::loadingFailed;
+    document->statusMessage = error;
+    return document;
+}
+
 }  // namespace
 
 FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<FormHeaderEvent> event)
@@ -129,13 +138,17 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
         const auto tabs = currentSession().page.currentFormTabTitles;
         if (tabs.size() > 1) {
             document->childForms = std::make_shared<ChildFormMap>();
-            for (const FormTabTitle& tab : tabs)
-                if (tab.name != kBasicsTab && tab.path && tab.name)
-                    setChildDataForLocalEntity(*document, record, *tab.path, *tab.name);
+            for (const FormTabTitle& tab : tabs) {
+                if (tab.name == kBasicsTab || !tab.path || !tab.name)
+                    continue;
+                if (auto set = setChildDataForLocalEntity(*document, record, *tab.path, *tab.name); !set)
+                    return failedLoad(document, set.error());
+            }
         }
         if (document->name)
             currentSession().page.docTitle = GlobalStates::getCapitalWords(*document->name);
-        getChildFormsAndSetFormTabTitles(*document, repository.appInstance);
+        if (auto tabs = getChildFormsAndSetFormTabTitles(*document, repository.appInstance); !tabs)
+            return failedLoad(document, tabs.error());
         currentSession().page.module.reset();
     } catch (const std::exception& failure) {
         qorLog(std::string("fetchLocalEntityDetails error ") + failure.what());

@@ -6,6 +6,7 @@
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "util/enums.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -20,12 +21,13 @@ public:
     // for Oracle Cloud, else the path.
     static std::string childLink(const FormHeader& form, const std::string& path);
 
-    // The document of the tab, or none when a child tab has nothing to show yet.
-    static FormHeaderPtr documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+    // The document of the tab, or none when a child tab has nothing to show yet. Fails
+    // when the tab's data cannot be read.
+    static Result<FormHeaderPtr> documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
                                      const std::optional<AppInstance>& appInstance, bool headerPending);
 
 private:
-    static FormHeaderPtr loadChild(const FormHeaderPtr& form, const std::string& path,
+    static Result<FormHeaderPtr> loadChild(const FormHeaderPtr& form, const std::string& path,
                                    const std::optional<AppInstance>& appInstance);
 };
 
