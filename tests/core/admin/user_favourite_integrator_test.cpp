@@ -11,7 +11,7 @@ protected:
     std::vector<std::string> labels(const UserFavouriteIntegrator& integrator)
     {
         std::vector<std::string> texts;
-        for (const UserFavourite& favourite : *integrator.getAllListWidgets())
+        for (const auto read = integrator.getAllListWidgets(); const UserFavourite& favourite : *read)
             texts.push_back(UserFavouriteIntegrator::label(favourite));
         return texts;
     }

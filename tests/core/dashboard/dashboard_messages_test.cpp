@@ -48,7 +48,7 @@ protected:
     std::vector<std::string> shown(std::optional<ModuleGroupType> type = ModuleGroupType::SCM)
     {
         std::vector<std::string> codes;
-        for (const MessageBox& found : *dashboardMessageBoxes(instance, type))
+        for (const auto read = dashboardMessageBoxes(instance, type); const MessageBox& found : *read)
             codes.push_back(found.messageCode.value_or(""));
         return codes;
     }
@@ -85,7 +85,7 @@ TEST_F(DashboardMessagesTest, HidingSavesBothShowFlagsAsZero)
 {
     box("LOW", "INV", 1, 1);
     box("EVERY", "INV", 2, 1, 1);
-    for (MessageBox found : *dashboardMessageBoxes(instance, ModuleGroupType::SCM))
+    for (const auto read = dashboardMessageBoxes(instance, ModuleGroupType::SCM); MessageBox found : *read)
         ASSERT_TRUE(hideMessageBox(found));
     const Json rows = (*LocalDataRepository::runSQL(
         "SELECT message_code, show_in_dashboard, show_in_navigator, show_in_all_dashboards FROM message_box"

@@ -34,13 +34,13 @@ TEST(ModuleGroupDashboard, ReadsTheGroupsOfTheTypeAndEachAssignedModuleOncePerAs
         " (1, 'INV', 'S1'), (2, 'INV', 'S2'), (3, 'AP', 'F1'), (1, 'AP', 'S1'), (4, 'OM', 'O1')"));
 
     std::vector<std::string> groups;
-    for (const ModuleGroup& group : *dashboardModuleGroups(EntityType::serviceNow))
+    for (const auto read = dashboardModuleGroups(EntityType::serviceNow); const ModuleGroup& group : *read)
         groups.push_back(*group.groupCode);
     EXPECT_EQ(groups, (std::vector<std::string>{"S1", "S2", "F1"}));
     EXPECT_TRUE(dashboardModuleGroups(EntityType::quickBooks)->empty());
 
     std::vector<std::string> modules;
-    for (const Module& module : *moduleGroupModules(EntityType::serviceNow, ModuleGroupType::SCM))
+    for (const auto read = moduleGroupModules(EntityType::serviceNow, ModuleGroupType::SCM); const Module& module : *read)
         modules.push_back(*module.moduleCode);
     EXPECT_EQ(modules, (std::vector<std::string>{"INV", "INV"})) << "AP is a FIN module, OM a SAP one";
 }

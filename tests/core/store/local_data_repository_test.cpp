@@ -209,7 +209,7 @@ TEST_F(LocalDataTest, MenuFieldsAndChildMenus)
 
     const auto header = **LocalDataRepository::findEntityById<MenuPath>(1);
     std::vector<std::string> children;
-    for (const auto& child : *LocalDataRepository::getChildMenus(header))
+    for (const auto read = LocalDataRepository::getChildMenus(header); const auto& child : *read)
         children.push_back(*child.pathCode);
     EXPECT_EQ(children, std::vector<std::string>({"POL"}));
 
