@@ -4,9 +4,8 @@
 // rows, where a record lives, how it is read, how a definition learns its element
 // names, and (in the headers beside this one) how records are written and linked, how
 // logins serve requests, where the system leads on screen and how it serves lookups.
-// Callers ask the profile
-// instead of branching on the type, so adding or mending a system means changing its
-// profile alone (and its REST dialect, backend/rest_service.h).
+// Callers ask the profile instead of branching on the type, so adding or mending a
+// system means changing its profile alone (and its REST dialect, backend/rest_service.h).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -177,6 +176,7 @@ struct BackendProfile {
     AddressRules address;
     RecordRules records;
     DefinitionProbe probe;
+    // Filled per system from backend/backend_profile_tables.h.
     WriteRules write = {};
     LinkRules links = {};
     SessionRules session = {};
@@ -185,7 +185,8 @@ struct BackendProfile {
 };
 
 // The profile of the back-end system of `type`; the maker's ERP's for no type and for the
-// types that are no back-end system.
+// types that are no back-end system (the menu entries' chart, scan and module path differ
+// from it only in what they open).
 const BackendProfile& backendProfileOf(std::optional<EntityType> type);
 
 }  // namespace plexar
