@@ -15,7 +15,6 @@
 #include <variant>
 #include <vector>
 
-#include "backend/backend_profile_session.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/entity_screen.h"
@@ -133,9 +132,8 @@ public:
     static void storeLoginSession(EntityType entityType, LoginSession session);
     static void removeLoginSession(EntityType entityType);
     static std::optional<LoginSession> getLoginSession(EntityType entityType);
-    // Rebuilds the prepared headers of a type whose requests carry its login's headers
-    // (oracleCloud, sapHana, sapHanaCloud) from its session (emptied without one); other
-    // types have none.
+    // Rebuilds the prepared headers of oracleCloud, sapHana or sapHanaCloud from its session
+    // (emptied without one); other types have none.
     static void setLoginMapData(EntityType entityType);
     // The prepared headers of a type (empty for types without).
     static HeaderMap getLoginMapData(EntityType entityType);
@@ -164,10 +162,6 @@ public:
                                                               std::optional<std::string_view> module = std::nullopt);
     // findEntityDefinitionURL with the current page's entity path and module.
     static std::optional<std::string> getFullUrlForEntity(const EntityDefinition& entityDefinition);
-
-private:
-    // The session's prepared headers of a login; none for the instance's own headers.
-    static HeaderMap* loginHeadersOf(LoginHeaders login);
 };
 
 }  // namespace plexar

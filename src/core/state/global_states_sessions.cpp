@@ -35,17 +35,6 @@ void putSapCredentials(HeaderMap& headers, const LoginSession& session)
 
 }  // namespace
 
-HeaderMap* GlobalStates::loginHeadersOf(LoginHeaders login)
-{
-    switch (login) {
-    case LoginHeaders::oracleCloud: return &currentSession()._oracleCloudLoginMapData;
-    case LoginHeaders::sapOnPremise: return &currentSession()._sapOnPremiseLoginMapData;
-    case LoginHeaders::sapCloud: return &currentSession()._sapCloudLoginMapData;
-    case LoginHeaders::none: break;
-    }
-    return nullptr;
-}
-
 void GlobalStates::storeLoginSession(EntityType entityType, LoginSession session)
 {
     currentSession()._activeSessionsMap[entityType] = std::move(session);
@@ -69,9 +58,13 @@ std::optional<LoginSession> GlobalStates::getLoginSession(EntityType entityType)
 void GlobalStates::setLoginMapData(EntityType entityType)
 {
     const LoginHeaders login = backendProfileOf(entityType).session.loginHeaders;
-    HeaderMap* headers = loginHeadersOf(login);
-    if (!headers)
-        return;
+    HeaderMap* headers = nullptr;
+    switch (login) {
+    case LoginHeaders::oracleCloud: headers = &currentSession()._oracleCloudLoginMapData; break;
+    case LoginHeaders::sapOnPremise: headers = &currentSession()._sapOnPremiseLoginMapData; break;
+    case LoginHeaders::sapCloud: headers = &currentSession()._sapCloudLoginMapData; break;
+    case LoginHeaders::none: return;
+    }
     headers->clear();
     const auto session = currentSession()._activeSessionsMap.find(entityType);
     if (session == currentSession()._activeSessionsMap.end())
@@ -88,8 +81,13 @@ void GlobalStates::setLoginMapData(EntityType entityType)
 
 HeaderMap GlobalStates::getLoginMapData(EntityType entityType)
 {
-    const HeaderMap* headers = loginHeadersOf(backendProfileOf(entityType).session.loginHeaders);
-    return headers ? *headers : HeaderMap{};
+    switch (backendProfileOf(entityType).session.loginHeaders) {
+    case LoginHeaders::oracleCloud: return currentSession()._oracleCloudLoginMapData;
+    case LoginHeaders::sapOnPremise: return currentSession()._sapOnPremiseLoginMapData;
+    case LoginHeaders::sapCloud: return currentSession()._sapCloudLoginMapData;
+    case LoginHeaders::none: break;
+    }
+    return {};
 }
 
 HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeaderOptions& options)
