@@ -2,6 +2,7 @@
 // properties and the child menu paths both share.
 #include <functional>
 
+#include "backend/backend_profile.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
 #include "state/global_states.h"
@@ -115,9 +116,9 @@ Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefi
             return;
         const std::string name = textForm(link.value("name", Json()));
         const auto href = optionalText(link, "href");
-        const std::string lookup = definition.entityType == EntityType::oracleCloudSimilar
-                                       ? name
-                                       : definition.entityPath.value_or("") + "-" + name;
+        const std::string lookup = backendProfileOf(definition.entityType).links.childMenuByParentPath
+                                       ? definition.entityPath.value_or("") + "-" + name
+                                       : name;
         auto found = findChildMenuPath(lookup, definition.entityPath);
         if (!found) {
             outcome = Error{found.error()};
@@ -142,9 +143,10 @@ Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefi
 Result<> setCloudFormTabTitlesForOracle(FormHeader& document)
 {
     startTabs();
-    const bool showOnlyDefined = document.entityDefinition->entityType == EntityType::oracleCloudSimilar
-                                     ? currentSession().settings.showOnlyDefinedTabsForEbs
-                                     : currentSession().settings.showOnlyDefinedTabsForOracle;
+    const bool showOnlyDefined =
+        backendProfileOf(document.entityDefinition->entityType).links.definedTabs == DefinedTabsSetting::ebs
+            ? currentSession().settings.showOnlyDefinedTabsForEbs
+            : currentSession().settings.showOnlyDefinedTabsForOracle;
     addOtherChildMenuTabForSapAndOracle(document);
     if (!document.childForms || document.childForms->empty())
         if (auto tabs = setFormTabFromFormDataForOracle(document, showOnlyDefined); !tabs)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "backend/lov/lov_cloud.h"
 #include "form/form_header_service.h"
 #include "posting/form_override_controller.h"
@@ -98,7 +99,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<App
     controller.entityDefinition = std::make_shared<EntityDefinition>(searchDefinition);
     if (const auto overridden = controller.override(); !overridden)
         return Error{overridden.error()};
-    if (!(definition->entityType == EntityType::oracleCloudSimilar && controller.fetchedData))
+    if (backendProfileOf(definition->entityType).write.fillsLinesFromFetchedLine || !controller.fetchedData)
         for (Json& line : lines)
             applyFirstFetchedLine(fields, controller.fetchedData, line);
     document.formData = Json{{"items", std::move(lines)}};
