@@ -21,20 +21,20 @@ bool samePath(const std::optional<std::string>& a, const std::optional<std::stri
     return a && b && equalsIgnoringCase(trimText(*a), trimText(*b));
 }
 
-void addChildTab(const std::string& path, const std::optional<std::string>& pathType)
+void addChildTab(std::vector<FormTabTitle>& tabs, const std::string& path, const std::optional<std::string>& pathType)
 {
-    FormScreenUtils::addFormTabTitle(path, FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
+    FormScreenUtils::addFormTabTitle(tabs, path, FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
 }
 
-void addPlainTab(const std::string& name)
+void addPlainTab(std::vector<FormTabTitle>& tabs, const std::string& name)
 {
-    FormScreenUtils::addFormTabTitle(name, std::nullopt);
+    FormScreenUtils::addFormTabTitle(tabs, name, std::nullopt);
 }
 
-void startTabs()
+void startTabs(std::vector<FormTabTitle>& tabs)
 {
-    FormScreenUtils::resetFormTabTitle();
-    addPlainTab("Basics");
+    FormScreenUtils::resetFormTabTitle(tabs);
+    addPlainTab(tabs, "Basics");
 }
 
 ChildFormMap& childFormsOf(FormHeader& document)
@@ -122,12 +122,12 @@ std::vector<MenuPath>* childMenusOf(FormHeader& document)
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
-void setCloudFormTabTitlesForLocal(FormHeader& document)
+void setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!definition.entityPathCode)
         return;
-    startTabs();
+    startTabs(tabs);
     auto* childMenus = childMenusOf(document);
     if (!childMenus)
         return;
@@ -135,8 +135,9 @@ void setCloudFormTabTitlesForLocal(FormHeader& document)
         if ((child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath)) ||
             samePath(child.pathUrl, definition.entityPath))
             continue;
-        addChildTab(StringExtension::isNotNull(child.restTableName) ? *child.restTableName
-                                                                     : child.pathCode.value_or(""),
+        addChildTab(tabs,
+                    StringExtension::isNotNull(child.restTableName) ? *child.restTableName
+                                                                    : child.pathCode.value_or(""),
                     child.pathType);
         auto fields = storedFields(child.id);
         if (!fields)
@@ -171,7 +172,7 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.
-void setFormTabFromFormData(FormHeader& document)
+void setFormTabFromFormData(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!document.formData || !document.formData->is_object())
@@ -183,7 +184,7 @@ void setFormTabFromFormData(FormHeader& document)
         MenuPath found = findChildMenuPath(key, definition.entityPath);
         if (definition.pathType == "DATA" && !found.id)
             continue;
-        addChildTab(key, found.pathType);
+        addChildTab(tabs, key, found.pathType);
         childFormsOf(document)[key] =
             FormHeader::allParams({.entityPath = key,
                                    .formData = Json{{"items", value}},
@@ -193,17 +194,18 @@ void setFormTabFromFormData(FormHeader& document)
 }
 
 // Every other back-end: "Basics", child menu tabs, tabs of lists in the record, "Actions".
-void setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance)
+void setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance,
+                                           std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
-    startTabs();
+    startTabs(tabs);
     if (auto* childMenus = childMenusOf(document))
         for (MenuPath& child : *childMenus) {
             const auto& childDefinition = child.entityDefinition;
             if (childDefinition && samePath(childDefinition->entityPath, definition.entityPath))
                 continue;
             // A child menu path without a REST table name is titled by its path code.
-            addChildTab(child.restTableName.value_or(child.pathCode.value_or("")), child.pathType);
+            addChildTab(tabs, child.restTableName.value_or(child.pathCode.value_or("")), child.pathType);
             SharedList<MenuFormField> fields = childDefinition ? childDefinition->formFields : nullptr;
             if (childDefinition)
                 setElementNames(*childDefinition, fields);
@@ -212,8 +214,8 @@ void setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::opti
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
         }
-    setFormTabFromFormData(document);
-    addPlainTab("Actions");
+    setFormTabFromFormData(document, tabs);
+    addPlainTab(tabs, "Actions");
 }
 
 MenuPath firstOrEmpty(std::vector<MenuPath> found)
@@ -228,19 +230,20 @@ Json textOrNull(const std::optional<std::string>& text)
 
 }  // namespace
 
-void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance)
+void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
+                                      std::vector<FormTabTitle>& tabs)
 {
     if (!document.entityDefinition || !document.entityDefinition->entityType)
         return;
     const EntityType type = *document.entityDefinition->entityType;
     if (isSapKind(type))
-        setCloudFormTabTitlesForSAP(document);
+        setCloudFormTabTitlesForSAP(document, tabs);
     else if (backendProfileOf(type).address.localTable)
-        setCloudFormTabTitlesForLocal(document);
+        setCloudFormTabTitlesForLocal(document, tabs);
     else if (isOracleKind(type))
-        setCloudFormTabTitlesForOracle(document);
+        setCloudFormTabTitlesForOracle(document, tabs);
     else
-        setCloudFormTabTitlesForOtherEntities(document, instance);
+        setCloudFormTabTitlesForOtherEntities(document, instance, tabs);
 }
 
 std::optional<std::string> getEntityNameForOracle(const FormHeader& document)

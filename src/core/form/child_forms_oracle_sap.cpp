@@ -68,7 +68,7 @@ std::optional<std::string> getFullLinkFromRestDataForOraCloud(FormHeader& docume
 }
 
 // The child menu paths under the record's menu path (the record's own one skipped).
-void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
+void addOtherChildMenuTabForSapAndOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     if (!document.menuPath || !document.menuPath->childMenus)
         return;
@@ -78,7 +78,7 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
             continue;
         useCachedDefinition(child);
         if (child.asChildShowInMain != 1)
-            addChildTab(child.pathCode.value_or(""), child.pathType);
+            addChildTab(tabs, child.pathCode.value_or(""), child.pathType);
         std::shared_ptr<EntityDefinition> childDefinition;
         if (hasFields(child.entityDefinition)) {
             childDefinition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*child.entityDefinition));
@@ -106,7 +106,7 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined)
+void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     walkLinks(document, [&](const Json& link) {
@@ -118,7 +118,7 @@ void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined)
         MenuPath found = findChildMenuPath(lookup, definition.entityPath);
         if (!found.id && (showOnlyDefined || definition.pathType == "DATA"))
             return;
-        addChildTab(name, found.pathType);
+        addChildTab(tabs, name, found.pathType);
         childFormsOf(document)[name] = FormHeader::allParams(
             {.entityPath = href, .entityDefinition = childTabDefinition(found, definition, href, name)});
     });
@@ -126,21 +126,21 @@ void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined)
 
 }  // namespace
 
-void setCloudFormTabTitlesForOracle(FormHeader& document)
+void setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
-    startTabs();
+    startTabs(tabs);
     const bool showOnlyDefined = document.entityDefinition->entityType == EntityType::oracleCloudSimilar
                                      ? currentSession().settings.showOnlyDefinedTabsForEbs
                                      : currentSession().settings.showOnlyDefinedTabsForOracle;
-    addOtherChildMenuTabForSapAndOracle(document);
+    addOtherChildMenuTabForSapAndOracle(document, tabs);
     if (!document.childForms || document.childForms->empty())
-        setFormTabFromFormDataForOracle(document, showOnlyDefined);
-    addPlainTab("Actions");
+        setFormTabFromFormDataForOracle(document, showOnlyDefined, tabs);
+    addPlainTab(tabs, "Actions");
 }
 
-void setCloudFormTabTitlesForSAP(FormHeader& document)
+void setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
-    startTabs();
+    startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
     if (document.formData && document.formData->is_object()) {
         const Json data = *document.formData;
@@ -156,12 +156,12 @@ void setCloudFormTabTitlesForSAP(FormHeader& document)
                 found.entityDefinition->formFields = fields;
                 setElementNames(*found.entityDefinition, fields);
             }
-            addChildTab(name, found.pathType);
+            addChildTab(tabs, name, found.pathType);
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addOtherChildMenuTabForSapAndOracle(document);
-    addPlainTab("Actions");
+    addOtherChildMenuTabForSapAndOracle(document, tabs);
+    addPlainTab(tabs, "Actions");
 }
 
 }  // namespace plexar::child_form_steps

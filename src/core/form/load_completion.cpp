@@ -128,7 +128,8 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
         document.name = loadedDocumentName(document);
     document.formHeaderData = std::move(headers);
     document.status = FormHeaderStatus::loaded;
-    currentSession().page.docTitle = GlobalStates::getCapitalWords(document.name);
+    PageState& page = *repository.page;
+    page.docTitle = GlobalStates::getCapitalWords(document.name);
 
     std::string failures;
     const auto run = [&](const std::function<Result<>()>& step) {
@@ -136,14 +137,14 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
             failures += (failures.empty() ? "" : "; ") + done.error();
     };
     run([&]() -> Result<> {
-        getChildFormsAndSetFormTabTitles(document, repository.appInstance);
+        getChildFormsAndSetFormTabTitles(document, repository.appInstance, page.currentFormTabTitles);
         return {};
     });
     run([&] { return getAndSetLovValues(repository, document); });
     run([&] { return updateFormFields(repository, document); });
     if (!failures.empty())
         return Error{failures};
-    currentSession().page.module = std::nullopt;
+    page.module = std::nullopt;
     return {};
 }
 

@@ -36,7 +36,7 @@ Json reducedRow(const Json& row, const std::vector<MenuFormField>& fields)
 void prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document)
 {
     const EntityDefinition& definition = *document.entityDefinition;
-    currentSession().page.docTitle = definition.entityName;
+    repository.page->docTitle = definition.entityName;
     document.formFields = std::make_shared<std::vector<MenuFormField>>();
     if (definition.formFields)
         for (const MenuFormField& field : *definition.formFields)
@@ -44,7 +44,7 @@ void prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document
     document.formValidationType = GenericFormValidation::findFormValidationType(document.entityPath);
     NewRecord::updateFormDataFromSearchResultData(document);
     if (!document.childForms || document.childForms->empty())
-        getChildFormsAndSetFormTabTitles(document, repository.appInstance);
+        getChildFormsAndSetFormTabTitles(document, repository.appInstance, repository.page->currentFormTabTitles);
 }
 
 void cacheDocument(const FormHeaderPtr& document)
@@ -69,7 +69,7 @@ FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
         } catch (const std::exception& failure) {
             qorLog(std::string("getFormHeaderData errror ") + failure.what());
         }
-        currentSession().page.isNewForm = false;
+        repository.page->isNewForm = false;
     } else if (isRestEntityType(type)) {
         prepareBackEndRecord(repository, *document);
         cacheDocument(document);
@@ -86,7 +86,7 @@ FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
     }
     repository.formHeader = document;
     makeTemplateLines(*document);
-    findAndSetOtherTabsForNewEntityAction(*document);
+    findAndSetOtherTabsForNewEntityAction(*document, repository.page->currentFormTabTitles);
     return document;
 }
 

@@ -74,11 +74,11 @@ void loadFields(MenuPath& menuPath)
     menuPath.menuFormFields = std::move(fields);
 }
 
-void addChildMenuTab(MenuPath& child, FormHeader& document)
+void addChildMenuTab(MenuPath& child, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const std::string name = NewRecord::childTabName(child);
     if (child.asChildShowInMain != 1)
-        FormScreenUtils::addFormTabTitle(name, std::nullopt);
+        FormScreenUtils::addFormTabTitle(tabs, name, std::nullopt);
     if (!child.entityDefinition)
         throw std::runtime_error("The child menu path " + name + " has no definition");
     child.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
@@ -123,7 +123,7 @@ void NewRecord::getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPat
     }
 }
 
-void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
+void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     if (!document.childForms)
         document.childForms = std::make_shared<ChildFormMap>();
@@ -154,11 +154,11 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
             cached[key] = *document.menuPath;
         }
     }
-    FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+    FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);
     for (MenuPath& menu : menus) {
         if (!fieldsLoaded)
             loadFields(menu);
-        addChildMenuTab(menu, document);
+        addChildMenuTab(menu, document, tabs);
     }
 }
 

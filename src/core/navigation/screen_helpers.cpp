@@ -30,13 +30,13 @@ std::optional<MenuPath> firstMenuPath(std::string_view sql, const Json& key)
 
 // A local table whose menu path lists no fields shows the form of its records, as a tap
 // on its menu element does; the menu path's label names it.
-void useLocalTableForm(MenuPath& menuPath)
+void useLocalTableForm(MenuPath& menuPath, PageState& page)
 {
     EntityDefinition& definition = *menuPath.entityDefinition;
     if (!backendProfileOf(definition.entityType).address.localTable ||
         (definition.formFields && !definition.formFields->empty()))
         return;
-    EntityDefinitionService service(definition.entityPath, definition.entityModule, EntityType::local,
+    EntityDefinitionService service(page, definition.entityPath, definition.entityModule, EntityType::local,
                                     menuPath.entityDefinition);
     if (const auto resolved = service.getEntityDefinition(); resolved && *resolved)
         menuPath.entityDefinition = *resolved;
@@ -55,9 +55,9 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
     return GlobalStates::getCapitalWords(source);
 }
 
-void setDocTitle(const EntityDefinition& entityDefinition)
+void setDocTitle(PageState& page, const EntityDefinition& entityDefinition)
 {
-    currentSession().page.docTitle = docTitleOf(entityDefinition);
+    page.docTitle = docTitleOf(entityDefinition);
 }
 
 std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
@@ -70,8 +70,9 @@ std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode, 
     }
     if (auto fields = LocalDataRepository::getMenuFields(menuPath->id))
         menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
-    useLocalTableForm(*menuPath);
-    return SearchScreenTarget{menuPath, menuPath->entityDefinition};
+    PageState page;
+    useLocalTableForm(*menuPath, page);
+    return SearchScreenTarget{menuPath, menuPath->entityDefinition, std::nullopt, std::move(page)};
 }
 
 std::optional<SearchScreenTarget> searchScreenTargetFromPathId(std::int64_t id)

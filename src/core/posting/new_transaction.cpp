@@ -100,11 +100,12 @@ std::shared_ptr<FormHeaderBloc> buildTransaction(const std::optional<AppInstance
             applyFirstFetchedLine(fields, controller.fetchedData, line);
     document.formData = Json{{"items", std::move(lines)}};
 
-    findAndSetOtherTabsForNewEntityAction(searchDefinition, *definition, document, selection, controller.fetchedData);
+    findAndSetOtherTabsForNewEntityAction(searchDefinition, *definition, document, selection, controller.fetchedData,
+                                          service->page->currentFormTabTitles);
     for (Json& line : (*document.formData)["items"])
         line["links"] = getChildButtonLinks(document);
     _reviewAndUpdateLovValues(*service);
-    currentSession().page.docTitle = GlobalStates::getCapitalWords(definition->entityName);
+    service->page->docTitle = GlobalStates::getCapitalWords(definition->entityName);
     return std::make_shared<FormHeaderBloc>(service);
 }
 

@@ -221,11 +221,11 @@ void recordChildChanges(FormHeader& child)
 }
 
 void addChildForm(MenuPath& menu, const Json& selection, const std::optional<Json>& fetchedData, FormHeader& document,
-                  const std::vector<MenuPath>& childMenus)
+                  const std::vector<MenuPath>& childMenus, std::vector<FormTabTitle>& tabs)
 {
     const std::string tabName = NewRecord::childTabName(menu);
     if (menu.asChildShowInMain != 1)
-        FormScreenUtils::addFormTabTitle(tabName, std::nullopt);
+        FormScreenUtils::addFormTabTitle(tabs, tabName, std::nullopt);
     if (!menu.entityDefinition)
         return;
     menu.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
@@ -277,7 +277,8 @@ void findTransactionChildMenus(const EntityDefinition& searchDefinition, const E
 
 void findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
                                            const EntityDefinition& targetDefinition, FormHeader& document,
-                                           const Json& selection, const std::optional<Json>& fetchedData)
+                                           const Json& selection, const std::optional<Json>& fetchedData,
+                                           std::vector<FormTabTitle>& tabs)
 {
     std::vector<MenuPath> allMenus;
     std::vector<MenuPath> childMenus;
@@ -298,9 +299,9 @@ void findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinit
             cache[key] = *document.menuPath;
         }
     }
-    FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+    FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);
     for (MenuPath& menu : allMenus)
-        addChildForm(menu, selection, fetchedData, document, childMenus);
+        addChildForm(menu, selection, fetchedData, document, childMenus, tabs);
 }
 
 Json getChildButtonLinks(const FormHeader& document)
