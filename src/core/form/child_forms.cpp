@@ -6,7 +6,6 @@
 #include "form/child_forms_steps.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/form_screen_utils.h"
 #include "util/string_extension.h"
@@ -157,15 +156,16 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
 {
     const EntityDefinition& definition = *document.entityDefinition;
     const std::string parentUrl = document.fullEntityPath.value_or("");
-    if (definition.entityType == EntityType::msDynamics)
+    const ChildUrl childUrl = backendProfileOf(definition.entityType).links.childUrl;
+    if (childUrl == ChildUrl::parentPathAsChild)
         return joinUrl({parentUrl, child.pathUrlAsChild.value_or(child.pathUrl.value_or(""))});
-    if (definition.entityType != EntityType::serviceNow && definition.entityType != EntityType::salesForce)
+    if (childUrl == ChildUrl::parentPath)
         return joinUrl({parentUrl, child.pathUrl.value_or("")});
     if (!document.formData)
         document.formData = Json::object();
     const std::string path = CommonUtils::replacePathParamsWithValue(child.pathUrl, *document.formData).value_or("");
     const AppInstance* of = instance ? &*instance : nullptr;
-    if (definition.entityType == EntityType::salesForce)
+    if (childUrl == ChildUrl::moduleOnHost)
         return joinUrl({of ? of->hostName.value_or("") : std::string(), child.moduleApi.value_or(""), path});
     const std::string entityUrl = CommonUtils::getFullEntityUrl(of, &definition).value_or("");
     return path.starts_with("?") ? entityUrl + path : joinUrl({entityUrl, path});
@@ -235,15 +235,12 @@ void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<
 {
     if (!document.entityDefinition || !document.entityDefinition->entityType)
         return;
-    const EntityType type = *document.entityDefinition->entityType;
-    if (isSapKind(type))
-        setCloudFormTabTitlesForSAP(document, tabs);
-    else if (backendProfileOf(type).address.localTable)
-        setCloudFormTabTitlesForLocal(document, tabs);
-    else if (isOracleKind(type))
-        setCloudFormTabTitlesForOracle(document, tabs);
-    else
-        setCloudFormTabTitlesForOtherEntities(document, instance, tabs);
+    switch (backendProfileOf(document.entityDefinition->entityType).links.childTabs) {
+    case ChildTabs::odata: setCloudFormTabTitlesForSAP(document, tabs); break;
+    case ChildTabs::local: setCloudFormTabTitlesForLocal(document, tabs); break;
+    case ChildTabs::oracle: setCloudFormTabTitlesForOracle(document, tabs); break;
+    case ChildTabs::other: setCloudFormTabTitlesForOtherEntities(document, instance, tabs); break;
+    }
 }
 
 std::optional<std::string> getEntityNameForOracle(const FormHeader& document)
@@ -275,12 +272,11 @@ std::optional<std::string> getEntityNameForSAP(const FormHeader& document)
 
 std::optional<std::string> loadedDocumentName(const FormHeader& document)
 {
-    const auto type = document.entityType();
-    if (isSapKind(type))
-        return getEntityNameForSAP(document);
-    if (isDynamicsKind(type) || type == EntityType::serviceNow || type == EntityType::salesForce ||
-        type == EntityType::quickBooks)
-        return document.entityDefinition->entityPathCode;
+    switch (backendProfileOf(document.entityType()).links.documentName) {
+    case DocumentName::odataType: return getEntityNameForSAP(document);
+    case DocumentName::pathCode: return document.entityDefinition->entityPathCode;
+    case DocumentName::selfLink: break;
+    }
     return getEntityNameForOracle(document);
 }
 

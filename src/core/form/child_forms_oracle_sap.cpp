@@ -2,6 +2,7 @@
 // properties and the child menu paths both share.
 #include <functional>
 
+#include "backend/backend_profile.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
 #include "state/global_states.h"
@@ -112,9 +113,9 @@ void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined,
     walkLinks(document, [&](const Json& link) {
         const std::string name = textForm(link.value("name", Json()));
         const auto href = optionalText(link, "href");
-        const std::string lookup = definition.entityType == EntityType::oracleCloudSimilar
-                                       ? name
-                                       : definition.entityPath.value_or("") + "-" + name;
+        const std::string lookup = backendProfileOf(definition.entityType).links.childMenuByParentPath
+                                       ? definition.entityPath.value_or("") + "-" + name
+                                       : name;
         MenuPath found = findChildMenuPath(lookup, definition.entityPath);
         if (!found.id && (showOnlyDefined || definition.pathType == "DATA"))
             return;
@@ -129,9 +130,10 @@ void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined,
 void setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
-    const bool showOnlyDefined = document.entityDefinition->entityType == EntityType::oracleCloudSimilar
-                                     ? currentSession().settings.showOnlyDefinedTabsForEbs
-                                     : currentSession().settings.showOnlyDefinedTabsForOracle;
+    const bool showOnlyDefined =
+        backendProfileOf(document.entityDefinition->entityType).links.definedTabs == DefinedTabsSetting::ebs
+            ? currentSession().settings.showOnlyDefinedTabsForEbs
+            : currentSession().settings.showOnlyDefinedTabsForOracle;
     addOtherChildMenuTabForSapAndOracle(document, tabs);
     if (!document.childForms || document.childForms->empty())
         setFormTabFromFormDataForOracle(document, showOnlyDefined, tabs);

@@ -5,11 +5,11 @@
 #include <exception>
 #include <functional>
 
+#include "backend/backend_profile.h"
 #include "backend/lov/lov_cache.h"
 #include "backend/lov/lov_cloud.h"
 #include "form/child_forms.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/log.h"
 #include "util/string_extension.h"
@@ -105,13 +105,19 @@ Result<Json> formDataFromBody(std::string_view body, std::optional<EntityType> e
         record = record.empty() ? Json() : Json(record.front());
     if (!record.is_object())
         return Error{"The reply holds no JSON record"};
-    if (isSapKind(entityType))
+    switch (backendProfileOf(entityType).links.recordPlace) {
+    case RecordPlace::odataEnvelope:
         record = record.value("d", Json());
-    else if (entityType == EntityType::serviceNow && record.contains("result"))
-        record = record["result"];
-    else if (entityType == EntityType::quickBooks) {
+        break;
+    case RecordPlace::resultMember:
+        if (record.contains("result"))
+            record = record["result"];
+        break;
+    case RecordPlace::entityMember:
         if (const Json* wrapped = quickBooksRecord(record))
             record = Json(*wrapped);
+        break;
+    case RecordPlace::reply: break;
     }
     if (!record.is_object())
         return Error{"The reply holds no JSON record"};

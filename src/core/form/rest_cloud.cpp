@@ -149,7 +149,7 @@ std::optional<std::string> RestCloud::_getPathLinkForChildData(const EntityDefin
             return _childFormHeader->fullEntityPath;
         if (const auto& path = _childFormHeader->entityPath) {
             const auto type = child ? child->entityType : std::nullopt;
-            if (type == EntityType::salesForce || backendProfileOf(type).address.localTable)
+            if (!backendProfileOf(type).links.childPathTakesPageSize)
                 return path;
             const char* joint = path->find('?') == std::string::npos ? "?" : "&";
             return *path + joint + CommonUtils::getQueryLimit(type) + "=" + std::string(kChildPageSize);
@@ -218,7 +218,7 @@ void RestCloud::_updateEntityDefinition(EntityDefinition* child, Json& answer) c
 
 void RestCloud::_updateChildFormEntityPath(const Json& answer)
 {
-    if (parentType() != EntityType::oracleCloudSimilar || !_childFormHeader)
+    if (!backendProfileOf(parentType()).links.childTakesSelfLink || !_childFormHeader)
         return;
     const auto items = answer.find("items");
     if (items == answer.end() || !items->is_array() || items->size() != 1 || !items->front().is_object())

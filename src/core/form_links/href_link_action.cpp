@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "form/form_header_utils.h"
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 
 namespace plexar {
 namespace {
@@ -67,11 +67,11 @@ ActionRequest actionRequestOf(const HrefLink& request)
     if (definition && definition->enableSingleFormSubmission == 1)
         built.body = FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission();
     const std::string actionName = request.link.substr(request.link.rfind('/') + 1);
-    const std::optional<EntityType> type = record.entityType();
-    if (type == EntityType::msDynamics || type == EntityType::msDynamicsBusiness) {
+    const ActionCall call = backendProfileOf(record.entityType()).write.actionCall;
+    if (call == ActionCall::boundAction) {
         built.url = record.fullEntityPath.value_or("") + "/Microsoft.NAV." + request.link;
         built.action = HrefLinkAction::post;
-    } else if (type == EntityType::oracleCloudSimilar) {
+    } else if (call == ActionCall::formAction) {
         built.body["action"] = actionName;
         built.body["formData"] = record.formData.value_or(Json::object());
     } else {
@@ -191,7 +191,7 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(const HrefLink& r
     if (!instance)
         return Error{instance.error()};
     const std::shared_ptr<RestService> client = RestService::init(*instance);
-    if (isSapKind(request.formHeader->entityType()))
+    if (backendProfileOf(request.formHeader->entityType()).links.linksAnswerODataRows)
         return sapGet(*client, request.link);
     if (request.linkType == HrefLinkType::action)
         return runAction(*client, request);

@@ -1,5 +1,6 @@
 #include "form_model/form_tab_documents.h"
 
+#include "backend/backend_profile.h"
 #include "form/rest_cloud.h"
 #include "form_model/configured_form_actions.h"
 
@@ -30,10 +31,14 @@ bool FormTabDocuments::isHeaderPending(const FormHeader& form)
 std::string FormTabDocuments::childLink(const FormHeader& form, const std::string& path)
 {
     const auto* definition = form.entityDefinition.get();
-    if (form.entityType() == EntityType::sapHanaCloud)
-        return "A_" + path;
-    if (form.entityType() == EntityType::oracleCloud && definition && definition->entityPath)
-        return *definition->entityPath + "-" + path;
+    switch (backendProfileOf(form.entityType()).links.childLinkName) {
+    case ChildLinkName::entitySet: return "A_" + path;
+    case ChildLinkName::underParentPath:
+        if (definition && definition->entityPath)
+            return *definition->entityPath + "-" + path;
+        break;
+    case ChildLinkName::asIs: break;
+    }
     return path;
 }
 

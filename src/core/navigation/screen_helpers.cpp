@@ -6,7 +6,6 @@
 #include "definition/entity_definition_service.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
-#include "util/back_end_kinds.h"
 
 namespace plexar {
 namespace {
@@ -50,7 +49,8 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
 {
     std::optional<std::string> source = entityDefinition.entityName ? entityDefinition.entityName
                                                                      : entityDefinition.entityPath;
-    if (source && isSapKind(entityDefinition.entityType) && source->find('/') != std::string::npos)
+    if (source && backendProfileOf(entityDefinition.entityType).navigation.titlesFromPathTail &&
+        source->find('/') != std::string::npos)
         source = sapTitleSource(*source);
     return GlobalStates::getCapitalWords(source);
 }

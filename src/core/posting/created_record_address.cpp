@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "backend/backend_profile.h"
 #include "backend/request_origin.h"
 #include "posting/reply_handling.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/url_join.h"
 
@@ -50,7 +50,8 @@ void addressCreatedRecord(FormHeader& document, const HttpResponse& reply, const
     std::optional<std::string> address = answeredAddress(replyMap, reply);
     if (address)
         address = onInstanceOrigin(*address, instance);
-    else if (isDynamicsKind(document.entityType()) && replyMap.is_object())
+    else if (backendProfileOf(document.entityType()).address.rowLink == RowLink::entityKeys &&
+             replyMap.is_object())
         address = CommonUtils::getRecordUrlForDynamics(instance, *document.entityDefinition, replyMap);
     if (!address)
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "backend/backend_profile.h"
 #include "backend/lov/lov_cloud.h"
 #include "form/form_header_service.h"
 #include "posting/form_override_controller.h"
@@ -95,7 +96,7 @@ std::shared_ptr<FormHeaderBloc> buildTransaction(const std::optional<AppInstance
     controller.entityDefinition = std::make_shared<EntityDefinition>(searchDefinition);
     if (const auto overridden = controller.override(); !overridden)
         throw std::runtime_error(overridden.error());
-    if (!(definition->entityType == EntityType::oracleCloudSimilar && controller.fetchedData))
+    if (backendProfileOf(definition->entityType).write.fillsLinesFromFetchedLine || !controller.fetchedData)
         for (Json& line : lines)
             applyFirstFetchedLine(fields, controller.fetchedData, line);
     document.formData = Json{{"items", std::move(lines)}};

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "backend/backend_profile.h"
 #include "definition/parse_to_string.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
@@ -46,7 +47,8 @@ std::optional<std::string> targetPostPathCode(const EntityDefinition& searchDefi
 {
     if (searchMenuPath && isSingleCode(searchMenuPath->postPathCode))
         return searchMenuPath->postPathCode;
-    if (isSingleCode(searchDefinition.postPathCode) && searchDefinition.entityType != EntityType::oracleCloud)
+    if (isSingleCode(searchDefinition.postPathCode) &&
+        backendProfileOf(searchDefinition.entityType).write.takesDefinitionPostPathCode)
         return searchDefinition.postPathCode;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "backend/lov/lov_cloud.h"
 #include "definition/local_menu_paths.h"
 #include "state/global_states.h"
@@ -107,17 +108,24 @@ Result<> SearchFieldPreparation::getAllSelectElements()
     Json pending = Json::object();
     if (auto fetched = fetchFieldLists(pending); !fetched)
         return fetched;
-    const auto type = entityDefinition->entityType;
-    if (type == EntityType::sapHanaCloud) {
+    switch (backendProfileOf(entityDefinition->entityType).lookup.preparedLists) {
+    case PreparedLists::sapRequiredLovs:
         if (auto fetched = fetchRequiredLovsForSAP(); !fetched)
             return fetched;
-    } else if (type == EntityType::oracleCloudSimilar) {
+        break;
+    case PreparedLists::ebsTransactionTypes: {
         auto& types = currentSession().caches.ebsInventoryTransactionTypes;
         if (!types || types->empty())
             types = std::vector<std::string>{};
-    } else if (type == EntityType::oracleCloud && currentSession().caches.inventoryTransactionTypes.empty()) {
+        break;
+    }
+    case PreparedLists::oracleTransactionTypes:
+        if (!currentSession().caches.inventoryTransactionTypes.empty())
+            break;
         if (auto fetched = fetchRequiredLovForOracleCloud(pending); !fetched)
             return fetched;
+        break;
+    case PreparedLists::none: break;
     }
     const Json transactionTypes = pending.value("transactionTypeData", Json());
     if (transactionTypes.is_object())

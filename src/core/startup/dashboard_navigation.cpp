@@ -1,5 +1,6 @@
 #include "startup/dashboard_navigation.h"
 
+#include "backend/backend_profile.h"
 #include "backend/local_schedule_program.h"
 #include "backend/request.h"
 #include "state/global_states.h"
@@ -9,21 +10,6 @@
 namespace plexar {
 
 namespace {
-
-bool isSapOrOracleKind(EntityType type)
-{
-    switch (type) {
-    case EntityType::sapHana:
-    case EntityType::sapHanaCloud:
-    case EntityType::sapHanaCloudSimilar:
-    case EntityType::oracleCloud:
-    case EntityType::oracleEBS:
-    case EntityType::oracleCloudSimilar:
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::optional<UserDashboard> userDashboardOf(const AppInstance& instance)
 {
@@ -69,7 +55,7 @@ DashboardRoute navigateToDashboard(const AppInstance& instance, LocalSchedulePro
     if (!instance.type)
         return routeWithoutType(std::move(route));
     route.kind = DashboardKind::erpDefault;
-    if (isSapOrOracleKind(*instance.type))
+    if (backendProfileOf(instance.type).navigation.dashboardWhenAtBottom)
         route.placement = DashboardPlacement::pushWhenAtBottom;
     return route;
 }

@@ -1,5 +1,6 @@
 #include "state/global_states.h"
 
+#include "backend/backend_profile.h"
 #include "util/base64.h"
 #include "util/content_types.h"
 #include "util/string_extension.h"
@@ -56,18 +57,19 @@ std::optional<LoginSession> GlobalStates::getLoginSession(EntityType entityType)
 
 void GlobalStates::setLoginMapData(EntityType entityType)
 {
+    const LoginHeaders login = backendProfileOf(entityType).session.loginHeaders;
     HeaderMap* headers = nullptr;
-    switch (entityType) {
-    case EntityType::oracleCloud: headers = &currentSession()._oracleCloudLoginMapData; break;
-    case EntityType::sapHana: headers = &currentSession()._sapOnPremiseLoginMapData; break;
-    case EntityType::sapHanaCloud: headers = &currentSession()._sapCloudLoginMapData; break;
-    default: return;
+    switch (login) {
+    case LoginHeaders::oracleCloud: headers = &currentSession()._oracleCloudLoginMapData; break;
+    case LoginHeaders::sapOnPremise: headers = &currentSession()._sapOnPremiseLoginMapData; break;
+    case LoginHeaders::sapCloud: headers = &currentSession()._sapCloudLoginMapData; break;
+    case LoginHeaders::none: return;
     }
     headers->clear();
     const auto session = currentSession()._activeSessionsMap.find(entityType);
     if (session == currentSession()._activeSessionsMap.end())
         return;
-    if (entityType == EntityType::oracleCloud) {
+    if (login == LoginHeaders::oracleCloud) {
         if (const auto authorization = sessionAuthorization(session->second))
             (*headers)["authorization"] = *authorization;
         (*headers)["Content-Type"] = kJsonContentType;
@@ -79,17 +81,18 @@ void GlobalStates::setLoginMapData(EntityType entityType)
 
 HeaderMap GlobalStates::getLoginMapData(EntityType entityType)
 {
-    switch (entityType) {
-    case EntityType::oracleCloud: return currentSession()._oracleCloudLoginMapData;
-    case EntityType::sapHana: return currentSession()._sapOnPremiseLoginMapData;
-    case EntityType::sapHanaCloud: return currentSession()._sapCloudLoginMapData;
-    default: return {};
+    switch (backendProfileOf(entityType).session.loginHeaders) {
+    case LoginHeaders::oracleCloud: return currentSession()._oracleCloudLoginMapData;
+    case LoginHeaders::sapOnPremise: return currentSession()._sapOnPremiseLoginMapData;
+    case LoginHeaders::sapCloud: return currentSession()._sapCloudLoginMapData;
+    case LoginHeaders::none: break;
     }
+    return {};
 }
 
 HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeaderOptions& options)
 {
-    if (oracleHeaders && options.entityType != EntityType::oracleCloudSimilar) {
+    if (oracleHeaders && !backendProfileOf(options.entityType).session.ownInstanceHeaders) {
         HeaderMap headers = currentSession()._oracleCloudLoginMapData;
         headers["Content-Type"] = contentTypeFor(options.linkType);
         return headers;

@@ -1,6 +1,6 @@
 #include "state/global_states.h"
 
-#include "util/back_end_kinds.h"
+#include "backend/backend_profile.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
 
@@ -58,13 +58,14 @@ std::optional<std::string> GlobalStates::getEntityFullURL(std::optional<std::str
                                                           std::string_view path,
                                                           std::optional<EntityType> entityType)
 {
-    if (entityType == EntityType::oracleCloudSimilar) {
+    const EntityRoot entityRoot = backendProfileOf(entityType).links.entityRoot;
+    if (entityRoot == EntityRoot::similarHost) {
         const auto host = getHostDetails(EntityType::oracleCloudSimilar);
         if (!isSet(host))
             return std::nullopt;
         return joinUrl({*host, path});
     }
-    if (entityType == EntityType::sapHanaCloud)
+    if (entityRoot == EntityRoot::sapCloudHost)
         return getEntityFullURLForSAP(module, path);
     const auto root = oracleCloudRoot();
     if (!root || !isSet(module))
@@ -89,12 +90,12 @@ std::optional<std::string> GlobalStates::findEntityDefinitionURL(const EntityDef
         return std::nullopt;
     if (url->starts_with("http://") || url->starts_with("https://"))
         return std::string(*url);
-    const auto type = entityDefinition.entityType;
-    if (isSapKind(type)) {
+    const EntityRoot probeRoot = backendProfileOf(entityDefinition.entityType).links.probeRoot;
+    if (probeRoot == EntityRoot::sapCloudHost) {
         const auto probe = getEntityFullURLForSAP(module, *url);
         return probe ? std::optional(*probe + "?%24top=1") : std::nullopt;
     }
-    if (type == EntityType::oracleCloudSimilar) {
+    if (probeRoot == EntityRoot::similarHost) {
         const auto host = getHostDetails(EntityType::oracleCloudSimilar);
         if (!isSet(host))
             return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backend/backend_profile.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "state/global_states.h"
@@ -93,7 +94,7 @@ std::optional<std::string> CommonUtils::getLinkForServiceNow(EntityDefinition& d
 
 std::optional<std::string> CommonUtils::getLinkForDynamics(EntityDefinition& definition, const Json& data)
 {
-    if (definition.entityType == EntityType::msDynamics)
+    if (backendProfileOf(definition.entityType).links.recordKeyLink == RecordKeyLink::namedKeys)
         return financeAndOperationsLink(definition, data);
     primaryKeyFields(definition);  // found now, as for every record link
     return businessCentralLink(definition, data);
@@ -112,7 +113,8 @@ std::optional<std::string> CommonUtils::getRecordUrlForDynamics(const AppInstanc
     // Finance and Operations reads an order's lines through the order's navigation property
     // (named as the lines' entity set), but addresses a line only in its own entity set.
     const bool readThroughNavigation = collection.find(")/") != std::string::npos;
-    if (collection.starts_with("http") && definition.entityType == EntityType::msDynamics && readThroughNavigation)
+    if (collection.starts_with("http") && backendProfileOf(definition.entityType).links.addressesLinesInOwnSet &&
+        readThroughNavigation)
         return joinUrl({instance.hostName.value_or(""), getPathPreFix(&definition, &instance),
                         collection.substr(collection.rfind('/') + 1) + predicate});
     if (collection.starts_with("http"))

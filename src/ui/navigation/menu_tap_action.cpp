@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/backend/backend_profile.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/state/global_states.h"
 #include "ui/common/bottom_sheets.h"
@@ -59,11 +60,12 @@ void openOutcome(CoreWorker& worker, const MenuTapContext& where, const MenuTap&
 
 void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap, std::function<void()> done)
 {
-    if (tap.entityType == EntityType::chart || tap.entityType == EntityType::scan) {
+    const MenuOpens opens = backendProfileOf(tap.entityType).navigation.menuOpens;
+    if (opens == MenuOpens::chart || opens == MenuOpens::barcodeScan) {
         const std::string chartName = tap.uriPath.value_or("");
         push(where.context, [&]() -> QWidget* {
-            return tap.entityType == EntityType::chart ? screenLaunchers().chartScreen(chartName)
-                                                       : screenLaunchers().barcodeScan();
+            return opens == MenuOpens::chart ? screenLaunchers().chartScreen(chartName)
+                                             : screenLaunchers().barcodeScan();
         });
         finish(done);
         return;

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/backend/backend_profile.h"
 #include "core/search/saved_search_integrator.h"
 #include "core/search/search_screen_session.h"
 #include "ui/common/app_bar.h"
@@ -60,10 +61,11 @@ void SavedSearchResultScreen::run()
         QWidget* next = nullptr;
         if (run) {
             const auto& definition = run->loaded.entityDefinition;
+            const bool cloudResults = backendProfileOf(definition->entityType).navigation.cloudResults;
             if (_options.displayType)
                 run->page.displayType = *_options.displayType;
             _results = new SearchResultScreen(_worker,
-                                              {.isCloud = definition->entityType == EntityType::oracleCloud,
+                                              {.isCloud = cloudResults,
                                                .entityDefinition = definition,
                                                .menuPath = run->loaded.menuPath,
                                                .appInstance = std::nullopt},
