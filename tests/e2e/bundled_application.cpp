@@ -99,10 +99,12 @@ MenuPath BundledApplication::menuPath(const std::string& pathCode) const
 
 std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
 {
+    PageState opened;  // the page of the screen the tap opens
     return definitionOf(resolveMenuTap({.uriPath = path.pathUrl,
                                         .module = path.moduleApi,
                                         .entityType = path.type.value_or(EntityType::local),
-                                        .menuPath = std::make_shared<MenuPath>(path)}),
+                                        .menuPath = std::make_shared<MenuPath>(path)},
+                                       opened),
                         path);
 }
 
@@ -117,9 +119,11 @@ std::vector<BundledApplication::OpenedPath> BundledApplication::openedMenuPaths(
 
 std::vector<std::string> BundledApplication::discoverElements(const MenuPath& path)
 {
+    PageState opened;  // the page of the screen the tap opens
     const auto definition = definitionOf(
         resolveMenuTap(
-            {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = path.type.value_or(EntityType::local)}),
+            {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = path.type.value_or(EntityType::local)},
+            opened),
         path);
     if (!definition || !definition->elementNames)
         return {};

@@ -156,7 +156,7 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
 {
     const auto& path = session.actions.menuPath;
     return opened(recordToOpen(session.actions.entityDefinition, path ? std::make_shared<MenuPath>(*path) : nullptr,
-                               session.actions.appInstance, row));
+                               session.actions.appInstance, row, *session.actions.page));
 }
 
 std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()
@@ -164,10 +164,10 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()
     return opened(session.newRecord({}));
 }
 
-std::vector<std::string> tabTitles()
+std::vector<std::string> tabTitles(FormHeaderBloc& form)
 {
     std::vector<std::string> titles;
-    for (const FormTabTitle& title : currentSession().page.currentFormTabTitles)
+    for (const FormTabTitle& title : form.formHeaderService().page->currentFormTabTitles)
         titles.push_back(title.name.value_or(""));
     return titles;
 }
@@ -177,14 +177,16 @@ FormTabView showTab(FormHeaderBloc& form, const std::string& title)
     const FormHeaderService& service = form.formHeaderService();
     const FormHeaderPtr& document = service.formHeader;
     const FormScreenView view = buildFormScreenView({.form = document,
-                                                     .currentTitles = currentSession().page.currentFormTabTitles,
+                                                     .page = service.page,
+                                                     .openForms = service.openForms,
+                                                     .currentTitles = service.page->currentFormTabTitles,
                                                      .isCloud = true,
                                                      .headerPending = FormTabDocuments::isHeaderPending(*document),
                                                      .appInstance = service.appInstance,
                                                      .menuPath = document->menuPath});
     for (const FormTabView& tab : view.tabs)
         if (tab.title.name == title) {
-            if (!tab.liveDocument || tab.pending || tab.loadFailed || tab.failed)
+            if (!tab.documents.formHeader || tab.pending || tab.loadFailed || tab.failed)
                 ADD_FAILURE() << "The tab " << title << " shows nothing: " << tab.text;
             return tab;
         }
@@ -198,7 +200,7 @@ FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index)
         ADD_FAILURE() << "The tab " << tab.title.name.value_or("") << " has no line " << index;
         return nullptr;
     }
-    return tab.lines.rows[index].lineDocument;
+    return tab.lines.rows[index].documents.formHeader;
 }
 
 void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,

@@ -13,6 +13,7 @@
 #include <regex>
 #include <vector>
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
@@ -405,7 +406,8 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
     LookupSearch search({.appInstance = instance,
                          .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id"}),
                          .entityPath = CommonUtils::getEntitySearchUrl(&instance, definition.get()).value_or("")
-                                       + "?query=SELECT+*+from+" + resource,
+                                       + std::string(backendProfileOf(EntityType::quickBooks).lookup.lookupQuery)
+                                       + resource,
                          .entityType = EntityType::quickBooks});
     const LookupPage first = search.search({}, 0);
     EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 20 STARTPOSITION 1");

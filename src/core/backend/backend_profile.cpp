@@ -146,8 +146,7 @@ constexpr SearchRules odataSearch(SearchDialect dialect)
 constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& address, RecordRead read,
                                 const DefinitionProbe& probe)
 {
-    return {.family = SystemFamily::oracle,
-            .search = oracleSearch(dialect),
+    return {.search = oracleSearch(dialect),
             .paging = kOraclePaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::oracleQuery,
@@ -157,11 +156,10 @@ constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& addre
             .probe = probe};
 }
 
-constexpr BackendProfile odata(SystemFamily family, SearchDialect dialect, const ReplyRules& reply,
+constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply,
                                const AddressRules& address, RecordRead read, const DefinitionProbe& probe)
 {
-    return {.family = family,
-            .search = odataSearch(dialect),
+    return {.search = odataSearch(dialect),
             .paging = kODataPaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::filterParameter,
@@ -198,25 +196,24 @@ constexpr BackendProfile kOracleCloudSimilar = completed(
            RecordRead::byUrl, kSimilarProbe));
 constexpr BackendProfile kSapHanaCloud = completed(
     EntityType::sapHanaCloud,
-    odata(SystemFamily::sap, SearchDialect::sapCloud, kSapReply,
+    odata(SearchDialect::sapCloud, kSapReply,
           sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs), RecordRead::odata, kSapProbe));
 // The on-premise and similar SAP systems are searched through the ERP's pages.
-constexpr BackendProfile kSapOther = odata(SystemFamily::sap, SearchDialect::erp, kSapReply,
+constexpr BackendProfile kSapOther = odata(SearchDialect::erp, kSapReply,
                                            sapAddress(ModuleUrl::none, PathPrefix::none), RecordRead::odata,
                                            kSapProbe);
 constexpr BackendProfile kSapHana = completed(EntityType::sapHana, kSapOther);
 constexpr BackendProfile kSapHanaCloudSimilar = completed(EntityType::sapHanaCloudSimilar, kSapOther);
 constexpr BackendProfile kDynamicsFinance = completed(
     EntityType::msDynamics,
-    odata(SystemFamily::dynamics, SearchDialect::dynamics, rowsUnder("value"),
+    odata(SearchDialect::dynamics, rowsUnder("value"),
           dynamicsAddress(PathPrefix::dataFolder), RecordRead::dynamics, kCloudProbe));
 constexpr BackendProfile kBusinessCentral = completed(
     EntityType::msDynamicsBusiness,
-    odata(SystemFamily::dynamics, SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none),
+    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none),
           RecordRead::dynamics, kCloudProbe));
 
 constexpr BackendProfile kServiceNow = completed(EntityType::serviceNow, BackendProfile{
-    .family = SystemFamily::other,
     .search = {.dialect = SearchDialect::serviceNow,
                .filterText = FilterText::serviceNow,
                .filterKey = "sysparm_query",
@@ -246,7 +243,6 @@ constexpr BackendProfile kServiceNow = completed(EntityType::serviceNow, Backend
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT.
 constexpr BackendProfile kSalesForce = completed(EntityType::salesForce, BackendProfile{
-    .family = SystemFamily::other,
     .search = {.dialect = SearchDialect::salesForce,
                .filterText = FilterText::queryLanguage,
                .filterKey = "q",
@@ -280,7 +276,6 @@ constexpr BackendProfile kSalesForce = completed(EntityType::salesForce, Backend
 // QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
 // on every page.
 constexpr BackendProfile kQuickBooks = completed(EntityType::quickBooks, BackendProfile{
-    .family = SystemFamily::other,
     .search = {.dialect = SearchDialect::quickBooks,
                .filterText = FilterText::queryLanguage,
                .filterKey = "query",
@@ -312,8 +307,7 @@ constexpr BackendProfile kQuickBooks = completed(EntityType::quickBooks, Backend
     .records = restRecords(RecordRead::onInstance, CachedEvents::reads),
     .probe = kCloudProbe});
 
-constexpr BackendProfile kErpBase{.family = SystemFamily::other,
-                                  .search = oracleSearch(SearchDialect::erp),
+constexpr BackendProfile kErpBase{.search = oracleSearch(SearchDialect::erp),
                                   .paging = kPlainPaging,
                                   .queryLanguage = kNoQueryLanguage,
                                   .lovPaging = LovPaging::oracleQuery,
@@ -329,8 +323,7 @@ constexpr BackendProfile kScan = completed(EntityType::scan, kErpBase);
 constexpr BackendProfile kModulePath = completed(EntityType::modulePath, kErpBase);
 // A local entity's rows are the reply itself.
 constexpr BackendProfile kLocal = completed(EntityType::local,
-                                            BackendProfile{.family = SystemFamily::other,
-                                                           .search = kErp.search,
+                                            BackendProfile{.search = kErp.search,
                                                            .paging = kErp.paging,
                                                            .queryLanguage = kNoQueryLanguage,
                                                            .lovPaging = kErp.lovPaging,

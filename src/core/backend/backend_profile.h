@@ -163,11 +163,7 @@ struct DefinitionProbe {
     bool localByName = false;       // a definition of the local instance or admin module is a local one
 };
 
-// The family of systems that share URL, paging and reply conventions.
-enum class SystemFamily { oracle, sap, dynamics, other };
-
 struct BackendProfile {
-    SystemFamily family = SystemFamily::other;
     SearchRules search;
     PagingRules paging;
     QueryLanguageRules queryLanguage;

@@ -254,9 +254,9 @@ constexpr LookupRules lookupRulesOf(EntityType type)
         rules.lovByQuery = true;
         rules.lookupQuery = "?q=SELECT+FIELDS(ALL)+from+";
         break;
-    case EntityType::quickBooks:
+    case EntityType::quickBooks:  // its query endpoint reads the "query" parameter, as searches send it
         rules.lovByQuery = true;
-        rules.lookupQuery = "?q=SELECT+*+from+";
+        rules.lookupQuery = "?query=SELECT+*+from+";
         break;
     default: break;
     }

@@ -88,7 +88,7 @@ Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAns
     if (!*answer || (*answer)->body.empty())
         return Error{"the back-end sent no reply"};
     EntityDefinition& definition = *repository.entityDefinition();
-    currentSession().page.pageUrl = definition.entityPath;
+    repository.page().pageUrl = definition.entityPath;
     const HttpResponse& reply = **answer;
     switch (reply.statusCode) {
     case 200: {
@@ -124,8 +124,9 @@ DiscoveredDefinition outcome(std::string_view operation, const std::shared_ptr<E
 
 }  // namespace
 
-EntityDefinitionRepository::EntityDefinitionRepository(std::shared_ptr<EntityDefinition> entityDefinition)
-    : _entityDefinition(std::move(entityDefinition))
+EntityDefinitionRepository::EntityDefinitionRepository(PageState& page,
+                                                       std::shared_ptr<EntityDefinition> entityDefinition)
+    : _page(page), _entityDefinition(std::move(entityDefinition))
 {
 }
 
@@ -141,7 +142,7 @@ Result<> EntityDefinitionRepository::setEntityElements(std::string_view text)
 void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
 {
     EntityDefinition& definition = *_entityDefinition;
-    auto& page = currentSession().page;
+    PageState& page = _page;
     page.elements.emplace();
     page.elementValues.emplace();
     if (!definition.elementNames) {
@@ -188,7 +189,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     const std::string probePath = _entityDefinition->entityPath.value_or("") + std::string(probe.pathSuffix);
     pointPageAtEntity();
     if (onInstance)
-        currentSession().page.pageUrl = probePath;
+        _page.pageUrl = probePath;
     const auto& code = _entityDefinition->entityInstanceCode;
     const auto instance = GlobalStates::getAppInstance(
         probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
@@ -196,7 +197,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     if (!instance || (probe.byInstanceCode && !instance->type))
         return outcome(probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
     const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(*_entityDefinition, probePath)
-                                : GlobalStates::getFullUrlForEntity(*_entityDefinition);
+                                : GlobalStates::getFullUrlForEntity(*_entityDefinition, _page);
     const auto answer = RestService::init(*instance)->get(url);
     const auto status =
         readProbeReply(*this, answer, probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
@@ -246,9 +247,9 @@ std::string EntityDefinitionRepository::toString() const
 
 void EntityDefinitionRepository::pointPageAtEntity()
 {
-    currentSession().page.docTitle = _entityDefinition->entityName;
-    currentSession().page.module = _entityDefinition->entityModule;
-    currentSession().page.pageUrl = _entityDefinition->entityPath;
+    _page.docTitle = _entityDefinition->entityName;
+    _page.module = _entityDefinition->entityModule;
+    _page.pageUrl = _entityDefinition->entityPath;
 }
 
 }  // namespace plexar

@@ -42,14 +42,14 @@ bool hasElementNames(const EntityDefinition& definition)
 
 }  // namespace
 
-EntityDefinitionService::EntityDefinitionService(std::optional<std::string> entityPath,
+EntityDefinitionService::EntityDefinitionService(PageState& page, std::optional<std::string> entityPath,
                                                  std::optional<std::string> entityModule,
                                                  std::optional<EntityType> entityType,
                                                  std::shared_ptr<EntityDefinition> entityDefinition)
     : _entityPath(std::move(entityPath)),
       _entityModule(std::move(entityModule)),
       _entityDefinition(definitionToResolve(std::move(entityDefinition), _entityPath, _entityModule, entityType)),
-      _entityDefinitionRepository(_entityDefinition)
+      _entityDefinitionRepository(page, _entityDefinition)
 {
 }
 

@@ -185,10 +185,11 @@ Json MenuPathRepository::toMapFromRecord(const MenuPath& path)
     return row;
 }
 
-Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(const Json& deletedField)
+Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(
+    const Json& deletedField, const std::map<std::string, std::shared_ptr<FormHeader>>& openForms)
 {
     const Json deletedName = deletedField.is_object() ? valueAt(deletedField, "name") : Json();
-    for (const auto& [key, form] : currentSession().caches.allActiveOpenForms) {
+    for (const auto& [key, form] : openForms) {
         if (!form || !isOpenMenuPathForm(*form))
             continue;
         auto fields = openFormFields((*form->formData)["entity_definition"]);

@@ -20,20 +20,20 @@ bool samePath(const std::optional<std::string>& a, const std::optional<std::stri
     return a && b && equalsIgnoringCase(trimText(*a), trimText(*b));
 }
 
-void addChildTab(const std::string& path, const std::optional<std::string>& pathType)
+void addChildTab(std::vector<FormTabTitle>& tabs, const std::string& path, const std::optional<std::string>& pathType)
 {
-    FormScreenUtils::addFormTabTitle(path, FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
+    FormScreenUtils::addFormTabTitle(tabs, path, FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
 }
 
-void addPlainTab(const std::string& name)
+void addPlainTab(std::vector<FormTabTitle>& tabs, const std::string& name)
 {
-    FormScreenUtils::addFormTabTitle(name, std::nullopt);
+    FormScreenUtils::addFormTabTitle(tabs, name, std::nullopt);
 }
 
-void startTabs()
+void startTabs(std::vector<FormTabTitle>& tabs)
 {
-    FormScreenUtils::resetFormTabTitle();
-    addPlainTab("Basics");
+    FormScreenUtils::resetFormTabTitle(tabs);
+    addPlainTab(tabs, "Basics");
 }
 
 ChildFormMap& childFormsOf(FormHeader& document)
@@ -129,12 +129,12 @@ std::vector<MenuPath>* childMenusOf(FormHeader& document)
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
-Result<> setCloudFormTabTitlesForLocal(FormHeader& document)
+Result<> setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!definition.entityPathCode)
         return {};
-    startTabs();
+    startTabs(tabs);
     auto* childMenus = childMenusOf(document);
     if (!childMenus)
         return {};
@@ -142,8 +142,9 @@ Result<> setCloudFormTabTitlesForLocal(FormHeader& document)
         if ((child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath)) ||
             samePath(child.pathUrl, definition.entityPath))
             continue;
-        addChildTab(StringExtension::isNotNull(child.restTableName) ? *child.restTableName
-                                                                     : child.pathCode.value_or(""),
+        addChildTab(tabs,
+                    StringExtension::isNotNull(child.restTableName) ? *child.restTableName
+                                                                    : child.pathCode.value_or(""),
                     child.pathType);
         auto stored = storedFields(child.id);
         if (!stored)
@@ -181,7 +182,7 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.
-Result<> setFormTabFromFormData(FormHeader& document)
+Result<> setFormTabFromFormData(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!document.formData || !document.formData->is_object())
@@ -195,7 +196,7 @@ Result<> setFormTabFromFormData(FormHeader& document)
             return Error{found.error()};
         if (definition.pathType == "DATA" && !found->id)
             continue;
-        addChildTab(key, found->pathType);
+        addChildTab(tabs, key, found->pathType);
         auto childDefinition = childTabDefinition(*found, definition, key, key);
         if (!childDefinition)
             return Error{childDefinition.error()};
@@ -208,17 +209,18 @@ Result<> setFormTabFromFormData(FormHeader& document)
 }
 
 // Every other back-end: "Basics", child menu tabs, tabs of lists in the record, "Actions".
-Result<> setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance)
+Result<> setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance,
+                                               std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
-    startTabs();
+    startTabs(tabs);
     if (auto* childMenus = childMenusOf(document))
         for (MenuPath& child : *childMenus) {
             const auto& childDefinition = child.entityDefinition;
             if (childDefinition && samePath(childDefinition->entityPath, definition.entityPath))
                 continue;
             // A child menu path without a REST table name is titled by its path code.
-            addChildTab(child.restTableName.value_or(child.pathCode.value_or("")), child.pathType);
+            addChildTab(tabs, child.restTableName.value_or(child.pathCode.value_or("")), child.pathType);
             SharedList<MenuFormField> fields = childDefinition ? childDefinition->formFields : nullptr;
             if (childDefinition)
                 setElementNames(*childDefinition, fields);
@@ -227,9 +229,9 @@ Result<> setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
         }
-    if (auto tabs = setFormTabFromFormData(document); !tabs)
-        return tabs;
-    addPlainTab("Actions");
+    if (auto fromData = setFormTabFromFormData(document, tabs); !fromData)
+        return fromData;
+    addPlainTab(tabs, "Actions");
     return {};
 }
 
@@ -247,15 +249,16 @@ Json textOrNull(const std::optional<std::string>& text)
 
 }  // namespace
 
-Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance)
+Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
+                                          std::vector<FormTabTitle>& tabs)
 {
     if (!document.entityDefinition || !document.entityDefinition->entityType)
         return {};
     switch (backendProfileOf(document.entityDefinition->entityType).links.childTabs) {
-    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(document);
-    case ChildTabs::local: return setCloudFormTabTitlesForLocal(document);
-    case ChildTabs::oracle: return setCloudFormTabTitlesForOracle(document);
-    case ChildTabs::other: return setCloudFormTabTitlesForOtherEntities(document, instance);
+    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(document, tabs);
+    case ChildTabs::local: return setCloudFormTabTitlesForLocal(document, tabs);
+    case ChildTabs::oracle: return setCloudFormTabTitlesForOracle(document, tabs);
+    case ChildTabs::other: return setCloudFormTabTitlesForOtherEntities(document, instance, tabs);
     }
     return {};
 }

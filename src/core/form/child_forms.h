@@ -1,8 +1,7 @@
 #pragma once
 // The tabs of an open record and the child documents behind them. The tab titles go to
-// currentSession().page.currentFormTabTitles (one list for the process, describing the
-// form loaded last); the child documents go into the document's childForms under the
-// tab's key. Child tabs come from the child menu paths under the record's menu path and
+// the list the caller hands in (the tabs of the form screen's page); the child documents
+// go into the document's childForms under the tab's key. Child tabs come from the child menu paths under the record's menu path and
 // from what the record announces: Oracle "links" of kind collection, SAP navigation
 // properties ("to_..." with "__deferred"), and lists inside the record for the other
 // back-ends. The Oracle walk also collects the record's action links into
@@ -24,8 +23,9 @@ namespace plexar {
 // Chooses the variant by the document definition's type (SAP kinds, local, Oracle kinds,
 // any other) and builds tabs and child documents. Nothing happens without a definition
 // or its type. `instance` builds the child URLs of ServiceNow and Salesforce records.
-// Fails when the local configuration cannot be read.
-Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance);
+// The tabs are started afresh in `tabs`. Fails when the local configuration cannot be read.
+Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
+                                          std::vector<FormTabTitle>& tabs);
 
 // The "name" of the last "self" link of the record; none without one.
 std::optional<std::string> getEntityNameForOracle(const FormHeader& document);

@@ -69,7 +69,7 @@ std::optional<std::string> getFullLinkFromRestDataForOraCloud(FormHeader& docume
 }
 
 // The child menu paths under the record's menu path (the record's own one skipped).
-void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
+void addOtherChildMenuTabForSapAndOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     if (!document.menuPath || !document.menuPath->childMenus)
         return;
@@ -79,7 +79,7 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
             continue;
         useCachedDefinition(child);
         if (child.asChildShowInMain != 1)
-            addChildTab(child.pathCode.value_or(""), child.pathType);
+            addChildTab(tabs, child.pathCode.value_or(""), child.pathType);
         std::shared_ptr<EntityDefinition> childDefinition;
         if (hasFields(child.entityDefinition)) {
             childDefinition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*child.entityDefinition));
@@ -107,7 +107,7 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined)
+Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     Result<> outcome;
@@ -126,7 +126,10 @@ Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefi
         }
         if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
             return;
-        addChildTab(name, found->pathType);
+        }
+        if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
+            return;
+        addChildTab(tabs, name, found->pathType);
         auto childDefinition = childTabDefinition(*found, definition, href, name);
         if (!childDefinition) {
             outcome = Error{childDefinition.error()};
@@ -140,24 +143,24 @@ Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefi
 
 }  // namespace
 
-Result<> setCloudFormTabTitlesForOracle(FormHeader& document)
+Result<> setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
-    startTabs();
+    startTabs(tabs);
     const bool showOnlyDefined =
         backendProfileOf(document.entityDefinition->entityType).links.definedTabs == DefinedTabsSetting::ebs
             ? currentSession().settings.showOnlyDefinedTabsForEbs
             : currentSession().settings.showOnlyDefinedTabsForOracle;
-    addOtherChildMenuTabForSapAndOracle(document);
+    addOtherChildMenuTabForSapAndOracle(document, tabs);
     if (!document.childForms || document.childForms->empty())
-        if (auto tabs = setFormTabFromFormDataForOracle(document, showOnlyDefined); !tabs)
-            return tabs;
-    addPlainTab("Actions");
+        if (auto fromData = setFormTabFromFormDataForOracle(document, showOnlyDefined, tabs); !fromData)
+            return fromData;
+    addPlainTab(tabs, "Actions");
     return {};
 }
 
-Result<> setCloudFormTabTitlesForSAP(FormHeader& document)
+Result<> setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
-    startTabs();
+    startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
     if (document.formData && document.formData->is_object()) {
         const Json data = *document.formData;
@@ -179,12 +182,12 @@ Result<> setCloudFormTabTitlesForSAP(FormHeader& document)
                 found.entityDefinition->formFields = fields;
                 setElementNames(*found.entityDefinition, fields);
             }
-            addChildTab(name, found.pathType);
+            addChildTab(tabs, name, found.pathType);
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addOtherChildMenuTabForSapAndOracle(document);
-    addPlainTab("Actions");
+    addOtherChildMenuTabForSapAndOracle(document, tabs);
+    addPlainTab(tabs, "Actions");
     return {};
 }
 

@@ -14,11 +14,11 @@ namespace plexar::child_form_steps {
 // Both texts set and equal once trimmed and lower-cased.
 bool samePath(const std::optional<std::string>& a, const std::optional<std::string>& b);
 // A tab made from a path, typed by a menu path's path_type (child when none).
-void addChildTab(const std::string& path, const std::optional<std::string>& pathType);
+void addChildTab(std::vector<FormTabTitle>& tabs, const std::string& path, const std::optional<std::string>& pathType);
 // "Basics" or "Actions": a tab without type.
-void addPlainTab(const std::string& name);
+void addPlainTab(std::vector<FormTabTitle>& tabs, const std::string& name);
 // The list of tab titles emptied, then "Basics".
-void startTabs();
+void startTabs(std::vector<FormTabTitle>& tabs);
 
 // The document's child-form map, made when the document has none.
 ChildFormMap& childFormsOf(FormHeader& document);
@@ -42,7 +42,7 @@ bool hasFields(const std::shared_ptr<EntityDefinition>& definition);
 void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields);
 
 // The Oracle and SAP variants (child_forms_oracle_sap.cpp).
-Result<> setCloudFormTabTitlesForOracle(FormHeader& document);
-Result<> setCloudFormTabTitlesForSAP(FormHeader& document);
+Result<> setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs);
+Result<> setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs);
 
 }  // namespace plexar::child_form_steps

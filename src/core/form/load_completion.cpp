@@ -134,19 +134,20 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
         document.name = loadedDocumentName(document);
     document.formHeaderData = std::move(headers);
     document.status = FormHeaderStatus::loaded;
-    currentSession().page.docTitle = GlobalStates::getCapitalWords(document.name);
+    PageState& page = *repository.page;
+    page.docTitle = GlobalStates::getCapitalWords(document.name);
 
     std::string failures;
     const auto run = [&](const std::function<Result<>()>& step) {
         if (auto done = guardedStep(step); !done)
             failures += (failures.empty() ? "" : "; ") + done.error();
     };
-    run([&] { return getChildFormsAndSetFormTabTitles(document, repository.appInstance); });
+    run([&] { return getChildFormsAndSetFormTabTitles(document, repository.appInstance, page.currentFormTabTitles); });
     run([&] { return getAndSetLovValues(repository, document); });
     run([&] { return updateFormFields(repository, document); });
     if (!failures.empty())
         return Error{failures};
-    currentSession().page.module = std::nullopt;
+    page.module = std::nullopt;
     return {};
 }
 

@@ -13,17 +13,17 @@ namespace {
 
 constexpr std::string_view kBasicsTab = "Basics";
 
-void addTabsForTabData(const Json& record)
+void addTabsForTabData(std::vector<FormTabTitle>& tabs, const Json& record)
 {
     for (const auto& [key, value] : record.items())
         if (tabDataKindOf(value))
-            FormScreenUtils::addFormTabTitle(key, std::nullopt);
+            FormScreenUtils::addFormTabTitle(tabs, key, std::nullopt);
 }
 
-bool takesOwnData(const FormHeader& document)
+bool takesOwnData(const FormHeader& document, bool isNewForm)
 {
     const bool hasData = document.formData && document.formData->is_object() && !document.formData->empty();
-    return hasData && (document.fetchFromDb == false || currentSession().page.isNewForm ||
+    return hasData && (document.fetchFromDb == false || isNewForm ||
                        document.formViewMode == FormViewMode::create);
 }
 
@@ -38,7 +38,7 @@ void decodeReportSources(const FormHeader& document, Json& record)
         *sources = SavedSearchResultList::fromString(sources->get<std::string>()).toJson();
 }
 
-Json readRecord(const FormHeader& document)
+Json readRecord(const FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     Json record = Json::object();
     const Json found = FormHeaderRepositoryLocal::findLocalEntity(document);
@@ -46,7 +46,7 @@ Json readRecord(const FormHeader& document)
         for (const auto& [key, value] : found.items())
             record[key] = value;
         decodeReportSources(document, record);
-        addTabsForTabData(record);
+        addTabsForTabData(tabs, record);
         return record;
     }
     const auto& definition = document.entityDefinition;
@@ -121,21 +121,22 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     try {
         currentSession().caches.lovMapValues["content_type"] =
             Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
-        FormScreenUtils::resetFormTabTitle();
-        FormScreenUtils::addFormTabTitle(std::string(kBasicsTab), std::nullopt);
+        PageState& page = *repository.page;
+        FormScreenUtils::resetFormTabTitle(page.currentFormTabTitles);
+        FormScreenUtils::addFormTabTitle(page.currentFormTabTitles, std::string(kBasicsTab), std::nullopt);
         Json record = Json::object();
-        if (takesOwnData(*document)) {
+        if (takesOwnData(*document, page.isNewForm)) {
             record = *document->formData;
-            addTabsForTabData(record);
+            addTabsForTabData(page.currentFormTabTitles, record);
         } else {
-            record = readRecord(*document);
+            record = readRecord(*document, page.currentFormTabTitles);
         }
         adjustForEvent(*document, record, event);
         document->formData = record;
         document->status = FormHeaderStatus::loaded;
         document->name = document->entityDefinition ? document->entityDefinition->entityName : std::nullopt;
 
-        const auto tabs = currentSession().page.currentFormTabTitles;
+        const auto tabs = page.currentFormTabTitles;
         if (tabs.size() > 1) {
             document->childForms = std::make_shared<ChildFormMap>();
             for (const FormTabTitle& tab : tabs) {
@@ -146,10 +147,11 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             }
         }
         if (document->name)
-            currentSession().page.docTitle = GlobalStates::getCapitalWords(*document->name);
-        if (auto tabs = getChildFormsAndSetFormTabTitles(*document, repository.appInstance); !tabs)
+            page.docTitle = GlobalStates::getCapitalWords(*document->name);
+        if (auto tabs = getChildFormsAndSetFormTabTitles(*document, repository.appInstance, page.currentFormTabTitles);
+            !tabs)
             return failedLoad(document, tabs.error());
-        currentSession().page.module.reset();
+        page.module.reset();
     } catch (const std::exception& failure) {
         qorLog(std::string("fetchLocalEntityDetails error ") + failure.what());
         document->status = FormHeaderStatus::loadingFailed;

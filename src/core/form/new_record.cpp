@@ -35,7 +35,7 @@ Json reducedRow(const Json& row, const std::vector<MenuFormField>& fields)
 Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document)
 {
     const EntityDefinition& definition = *document.entityDefinition;
-    currentSession().page.docTitle = definition.entityName;
+    repository.page->docTitle = definition.entityName;
     document.formFields = std::make_shared<std::vector<MenuFormField>>();
     if (definition.formFields)
         for (const MenuFormField& field : *definition.formFields)
@@ -43,7 +43,8 @@ Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& docu
     document.formValidationType = GenericFormValidation::findFormValidationType(document.entityPath);
     NewRecord::updateFormDataFromSearchResultData(document);
     if (!document.childForms || document.childForms->empty())
-        return getChildFormsAndSetFormTabTitles(document, repository.appInstance);
+        return getChildFormsAndSetFormTabTitles(document, repository.appInstance,
+                                                repository.page->currentFormTabTitles);
     return {};
 }
 
@@ -69,7 +70,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
         } catch (const std::exception& failure) {
             qorLog(std::string("getFormHeaderData errror ") + failure.what());
         }
-        currentSession().page.isNewForm = false;
+        repository.page->isNewForm = false;
     } else if (isRestEntityType(type)) {
         if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)
             return Error{prepared.error()};
@@ -87,7 +88,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     }
     repository.formHeader = document;
     makeTemplateLines(*document);
-    if (auto tabs = findAndSetOtherTabsForNewEntityAction(*document); !tabs)
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(*document, repository.page->currentFormTabTitles); !tabs)
         return Error{tabs.error()};
     return document;
 }

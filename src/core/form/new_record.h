@@ -29,10 +29,10 @@ public:
     // Every child form keeps only its first line, emptied: no changes, every value but
     // the audit fields the empty text, control texts the audit defaults or empty.
     static void makeTemplateLines(FormHeader& document);
-    // "Basics" and one tab and empty child document per child menu path, unless the
-    // document has child forms already. The child menu paths found are kept on the
-    // document's menu path and in the menu path cache under "<type>_<path code>".
-    static Result<> findAndSetOtherTabsForNewEntityAction(FormHeader& document);
+    // "Basics" and one tab (added to `tabs`) and empty child document per child menu path,
+    // unless the document has child forms already. The child menu paths found are kept on
+    // the document's menu path and in the menu path cache under "<type>_<path code>".
+    static Result<> findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs);
     // The tab of a child menu path: the end of its path code after the last "_", else
     // after the last "-", else the end of its path URL after the last "-".
     static std::string childTabName(const MenuPath& child);

@@ -77,11 +77,11 @@ Result<> loadFields(MenuPath& menuPath)
     return {};
 }
 
-Result<> addChildMenuTab(MenuPath& child, FormHeader& document)
+Result<> addChildMenuTab(MenuPath& child, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const std::string name = NewRecord::childTabName(child);
     if (child.asChildShowInMain != 1)
-        FormScreenUtils::addFormTabTitle(name, std::nullopt);
+        FormScreenUtils::addFormTabTitle(tabs, name, std::nullopt);
     if (!child.entityDefinition)
         return Error{"The child menu path " + name + " has no definition"};
     child.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
@@ -135,7 +135,7 @@ Result<> NewRecord::getAllChildMenus(std::vector<MenuPath>& all, std::vector<Men
     return {};
 }
 
-Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
+Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     if (!document.childForms)
         document.childForms = std::make_shared<ChildFormMap>();
@@ -168,12 +168,12 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document)
             cached[key] = *document.menuPath;
         }
     }
-    FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+    FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);
     for (MenuPath& menu : menus) {
         if (!fieldsLoaded)
             if (auto loaded = loadFields(menu); !loaded)
                 return loaded;
-        if (auto added = addChildMenuTab(menu, document); !added)
+        if (auto added = addChildMenuTab(menu, document, tabs); !added)
             return added;
     }
     return {};

@@ -3,7 +3,6 @@
 #include "backend/backend_profile.h"
 #include "form/rest_cloud.h"
 #include "form_model/configured_form_actions.h"
-#include "state/global_states.h"
 
 namespace plexar {
 namespace {
@@ -44,11 +43,12 @@ std::string FormTabDocuments::childLink(const FormHeader& form, const std::strin
 }
 
 Result<FormHeaderPtr> FormTabDocuments::documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
-                                            const std::optional<AppInstance>& appInstance, bool headerPending)
+                                                    const std::optional<AppInstance>& appInstance, bool headerPending,
+                                                    OpenForms& openForms)
 {
     const std::string name = title.name.value_or("");
     if (name == "Basics") {
-        currentSession().caches.allActiveOpenForms[name] = form;
+        openForms[name] = form;
         return form;
     }
     if (name == "Actions") {
@@ -73,7 +73,7 @@ Result<FormHeaderPtr> FormTabDocuments::documentFor(const FormHeaderPtr& form, c
     const auto parent = child->parentFormCopy.lock();
     if (!parent || !parent->formData)
         child->parentFormCopy = form;
-    currentSession().caches.allActiveOpenForms[name] = child;
+    openForms[name] = child;
     return child;
 }
 

@@ -130,7 +130,8 @@ void LineMenu::popupMenuOnSelectForLines(const LineMenuSelection& selection, For
                 navigator.showBottomSheet(added.error(), kFailureDeepOrange);
         break;
     case FormAction::delete_:
-        currentSession().page.isNewForm = true;
+        if (selection.page)
+            selection.page->isNewForm = true;
         if (deletesFromThisTab(selection) && selection.parentDocument && selection.appInstance &&
             selection.lineDocument)
             LineActions::completeFormActionOnEntity(FormAction::delete_, navigator, *selection.lineDocument,

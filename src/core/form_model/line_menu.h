@@ -11,6 +11,7 @@
 #include "definition/menu_path.h"
 #include "form/form_header.h"
 #include "form_model/form_navigator.h"
+#include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"
@@ -26,6 +27,7 @@ struct LineMenuSelection {
     FormHeaderPtr parentDocument;    // the record owning the tab: foreign-key values
     FormAction action = FormAction::add;
     std::optional<Json> row;         // the values of the row the menu belongs to
+    PageState* page = nullptr;       // of the form screen showing the tab
 };
 
 class LineMenu final {

@@ -39,18 +39,19 @@ Result<> reloadFormFields(const MenuTap& tap, const std::shared_ptr<EntityDefini
     return {};
 }
 
-std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& given)
+std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& given,
+                                                   PageState& page)
 {
     if (given && FormLinkPath::isMissing(given->entityPath))
         given->entityPath = tap.uriPath;
-    EntityDefinitionService service(tap.uriPath, tap.module, tap.entityType, given);
+    EntityDefinitionService service(page, tap.uriPath, tap.module, tap.entityType, given);
     auto found = service.getEntityDefinition();
     return found ? *found : nullptr;
 }
 
 }  // namespace
 
-MenuTapOutcome resolveMenuTap(const MenuTap& tap)
+MenuTapOutcome resolveMenuTap(const MenuTap& tap, PageState& page)
 {
     auto definition = tap.entityDefinition;
     if (!definition && tap.menuPath)
@@ -60,21 +61,21 @@ MenuTapOutcome resolveMenuTap(const MenuTap& tap)
         if (auto reloaded = reloadFormFields(tap, definition); !reloaded)
             return menu_tap::Failed{reloaded.error()};
         if (!definition || sizeOf(definition->formFields) == 0)
-            definition = lookUpDefinition(tap, definition);
+            definition = lookUpDefinition(tap, definition, page);
     }
     if (!definition)
         return menu_tap::Nothing{};
 
     if (RoleAccess::isDenied(*definition, currentSession().logins)) {
-        currentSession().page.showProgress = false;
+        page.showProgress = false;
         return menu_tap::Denied{RoleAccess::deniedMessage(definition->entityPath)};
     }
 
     if (tap.menuPath && tap.menuPath->label && !tap.menuPath->label->empty()) {
         definition->entityName = tap.menuPath->label;
-        currentSession().page.docTitle = tap.menuPath->label;
+        page.docTitle = tap.menuPath->label;
     } else {
-        currentSession().page.docTitle = definition->entityName;
+        page.docTitle = definition->entityName;
     }
 
     if (definition->pathType == "DATA")

@@ -31,13 +31,13 @@ Result<std::optional<MenuPath>> firstMenuPath(std::string_view sql, const Json& 
 
 // A local table whose menu path lists no fields shows the form of its records, as a tap
 // on its menu element does; the menu path's label names it.
-void useLocalTableForm(MenuPath& menuPath)
+void useLocalTableForm(MenuPath& menuPath, PageState& page)
 {
     EntityDefinition& definition = *menuPath.entityDefinition;
     if (!backendProfileOf(definition.entityType).address.localTable ||
         (definition.formFields && !definition.formFields->empty()))
         return;
-    EntityDefinitionService service(definition.entityPath, definition.entityModule, EntityType::local,
+    EntityDefinitionService service(page, definition.entityPath, definition.entityModule, EntityType::local,
                                     menuPath.entityDefinition);
     if (const auto resolved = service.getEntityDefinition(); resolved && *resolved)
         menuPath.entityDefinition = *resolved;
@@ -57,9 +57,9 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
     return GlobalStates::getCapitalWords(source);
 }
 
-void setDocTitle(const EntityDefinition& entityDefinition)
+void setDocTitle(PageState& page, const EntityDefinition& entityDefinition)
 {
-    currentSession().page.docTitle = docTitleOf(entityDefinition);
+    page.docTitle = docTitleOf(entityDefinition);
 }
 
 FoundSearchTarget searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
@@ -77,8 +77,10 @@ FoundSearchTarget searchScreenTarget(std::string_view pathCode, std::shared_ptr<
         return Error{fields.error()};
     if (*fields)
         menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
-    useLocalTableForm(*menuPath);
-    return std::optional<SearchScreenTarget>{SearchScreenTarget{menuPath, menuPath->entityDefinition}};
+    PageState page;
+    useLocalTableForm(*menuPath, page);
+    return std::optional<SearchScreenTarget>{
+        SearchScreenTarget{menuPath, menuPath->entityDefinition, std::nullopt, std::move(page)}};
 }
 
 FoundSearchTarget searchScreenTargetFromPathId(std::int64_t id)

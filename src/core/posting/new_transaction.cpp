@@ -105,14 +105,14 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<App
     document.formData = Json{{"items", std::move(lines)}};
 
     if (auto tabs = findAndSetOtherTabsForNewEntityAction(searchDefinition, *definition, document, selection,
-                                                          controller.fetchedData);
+                                                          controller.fetchedData, service->page->currentFormTabTitles);
         !tabs)
         return Error{tabs.error()};
     for (Json& line : (*document.formData)["items"])
         line["links"] = getChildButtonLinks(document);
     if (auto lists = _reviewAndUpdateLovValues(*service); !lists)
         return Error{lists.error()};
-    currentSession().page.docTitle = GlobalStates::getCapitalWords(definition->entityName);
+    service->page->docTitle = GlobalStates::getCapitalWords(definition->entityName);
     return std::make_shared<FormHeaderBloc>(service);
 }
 

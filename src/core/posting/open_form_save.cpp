@@ -43,15 +43,13 @@ Json underParent(const EntityDefinition& definition, Json data)
 
 }  // namespace
 
-std::string FormHeaderRepositoryCloud::saveOpenForms()
+std::string FormHeaderRepositoryCloud::saveOpenForms(const OpenForms& openForms)
 {
     if (!_formHeader.entityDefinition)
         return "";
     const auto type = _formHeader.entityDefinition->entityType;
     const AppInstance* instance = _appInstance ? &*_appInstance : nullptr;
     std::vector<std::string> failures;
-    // The savers walk a copy: the forms are shared, the map is the form screen's.
-    const auto openForms = currentSession().caches.allActiveOpenForms;
     for (const auto& [tabTitle, form] : openForms) {
         if (!form)
             continue;

@@ -221,11 +221,11 @@ void recordChildChanges(FormHeader& child)
 }
 
 void addChildForm(MenuPath& menu, const Json& selection, const std::optional<Json>& fetchedData, FormHeader& document,
-                  const std::vector<MenuPath>& childMenus)
+                  const std::vector<MenuPath>& childMenus, std::vector<FormTabTitle>& tabs)
 {
     const std::string tabName = NewRecord::childTabName(menu);
     if (menu.asChildShowInMain != 1)
-        FormScreenUtils::addFormTabTitle(tabName, std::nullopt);
+        FormScreenUtils::addFormTabTitle(tabs, tabName, std::nullopt);
     if (!menu.entityDefinition)
         return;
     menu.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
@@ -294,7 +294,8 @@ Result<> findTransactionChildMenus(const EntityDefinition& searchDefinition, con
 
 Result<> findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
                                                const EntityDefinition& targetDefinition, FormHeader& document,
-                                               const Json& selection, const std::optional<Json>& fetchedData)
+                                               const Json& selection, const std::optional<Json>& fetchedData,
+                                               std::vector<FormTabTitle>& tabs)
 {
     std::vector<MenuPath> allMenus;
     std::vector<MenuPath> childMenus;
@@ -317,9 +318,9 @@ Result<> findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDef
             cache[key] = *document.menuPath;
         }
     }
-    FormScreenUtils::addFormTabTitle("Basics", std::nullopt);
+    FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);
     for (MenuPath& menu : allMenus)
-        addChildForm(menu, selection, fetchedData, document, childMenus);
+        addChildForm(menu, selection, fetchedData, document, childMenus, tabs);
     return {};
 }
 

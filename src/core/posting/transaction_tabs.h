@@ -19,11 +19,13 @@ namespace plexar {
 Result<> findTransactionChildMenus(const EntityDefinition& searchDefinition, const EntityDefinition& targetDefinition,
                                    std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren);
 
-// Adds "Basics" and the child forms to the document; the menu paths found are kept on the
-// document's menu path and cached under "<type>_<menu path code>".
+// Adds the child forms to the document and "Basics" and their tabs to `tabs`; the menu
+// paths found are kept on the document's menu path and cached under
+// "<type>_<menu path code>".
 Result<> findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
                                                const EntityDefinition& targetDefinition, FormHeader& document,
-                                               const Json& selection, const std::optional<Json>& fetchedData);
+                                               const Json& selection, const std::optional<Json>& fetchedData,
+                                               std::vector<FormTabTitle>& tabs);
 
 // One link per child form of the document, in the order they were added.
 Json getChildButtonLinks(const FormHeader& document);

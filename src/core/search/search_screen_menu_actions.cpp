@@ -28,12 +28,12 @@ std::string upperSnake(std::string text)
 
 }  // namespace
 
-Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction() const
+Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& opened) const
 {
     if (!entityDefinition || !searchFormHeader || !searchFormHeader->entityDefinition)
         return Error{"The search has no entity definition to create a record of"};
-    currentSession().page.isNewForm = true;
-    currentSession().page.currentFormTabTitles.clear();
+    opened.isNewForm = true;
+    opened.currentFormTabTitles.clear();
     FormHeaderPtr record = FormHeader::withCopy(*searchFormHeader);
     record->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*searchFormHeader->entityDefinition));
@@ -44,11 +44,11 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction() const
     return record;
 }
 
-Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction() const
+Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction(PageState& opened) const
 {
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
-    currentSession().page.isNewForm = true;
+    opened.isNewForm = true;
     const Json values = {{"path_url", orNull(entityDefinition->entityPath)},
                          {"module_api", orNull(entityDefinition->entityModule)}};
     auto read = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
@@ -65,7 +65,7 @@ Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpd
         {.entityPath = entityDefinition->entityPath, .entityModule = entityDefinition->entityModule,
          .entityType = EntityType::local, .entityName = "Menu Path", .formFields = path.entityDefinition->formFields}));
     definition->setElementNamesFromFormFields();
-    currentSession().page.docTitle = "Menu Path";
+    opened.docTitle = "Menu Path";
     return PathUpdateForm{MenuPathRepository::toMapFromRecord(path), std::move(definition)};
 }
 

@@ -32,8 +32,13 @@ void takeElementValues(EntityDefinition& definition, const std::map<std::string,
 
 SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entityDefinition,
                                          std::optional<MenuPath> menuPath, std::optional<AppInstance> appInstance,
-                                         bool isCloud)
+                                         bool isCloud, PageState page)
 {
+    if (!page.pageUrl) {
+        page.pageUrl = entityDefinition->entityPath;
+        page.module = entityDefinition->entityModule;
+    }
+    *actions.page = std::move(page);
     actions.isCloud = isCloud;
     actions.entityDefinition = std::move(entityDefinition);
     actions.menuPath = std::move(menuPath);
@@ -141,8 +146,10 @@ SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<st
     takeCriteria(typed);
     const SearchButtonOutcome outcome = pressSearchButton(actions, button);
     SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt};
-    if (!outcome.message && !outcome.failed && actions.searchResultService)
+    if (!outcome.message && !outcome.failed && actions.searchResultService) {
         run.page = resultPageViewOf(actions.searchResultService);
+        run.page->searchPage = *actions.page;
+    }
     return run;
 }
 
@@ -176,7 +183,8 @@ std::string SearchScreenSession::addToFavourite() const
 Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::string, std::string>& typed)
 {
     takeCriteria(typed);
-    auto record = actions.completeNewRecordAction();
+    PageState opened;
+    auto record = actions.completeNewRecordAction(opened);
     if (!record)
         return Error{record.error()};
     const EntityDefinition& definition = *actions.entityDefinition;
@@ -186,7 +194,8 @@ Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::strin
                            .menuPath = (*record)->menuPath,
                            .appInstance = actions.appInstance,
                            .name = definition.entityName,
-                           .firstEvent = FormOpenEvent::create};
+                           .firstEvent = FormOpenEvent::create,
+                           .page = std::move(opened)};
 }
 
 Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
@@ -211,7 +220,8 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
 
 Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
 {
-    auto form = actions.completePathUpdateAction();
+    PageState opened;
+    auto form = actions.completePathUpdateAction(opened);
     if (!form)
         return Error{form.error()};
     return FormOpenRequest{.entityPath = std::string(MenuPath::kTableName),
@@ -219,12 +229,13 @@ Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
                            .entityDefinition = std::move(form->definition),
                            .menuPath = actions.menuPath ? std::make_shared<MenuPath>(*actions.menuPath) : nullptr,
                            .appInstance = actions.appInstance,
-                           .name = "Menu Path"};
+                           .name = "Menu Path",
+                           .page = std::move(opened)};
 }
 
 std::string SearchScreenSession::showNavigateToButton() const
 {
-    currentSession().page.showGoToButton = true;
+    actions.page->showGoToButton = true;
     return std::string(kNoNavigateToButton);
 }
 
@@ -259,6 +270,7 @@ Result<TurnedPage> turnResultPage(const ResultPageView& page, bool previous)
         service = *turned;
     }
     TurnedPage turned{resultPageViewOf(service), std::nullopt};
+    turned.page.searchPage = page.searchPage;
     if (!previous && turned.page.rows.empty())
         turned.message = std::string(kNoNewRecordFound);
     return turned;

@@ -24,6 +24,7 @@ struct ResultPageView {
     std::shared_ptr<SearchResultService> service;
     // The view the result screen opens in: the one last chosen.
     SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
+    PageState searchPage{};  // a copy of the search screen's page when the rows were found
 };
 
 struct SearchRunOutcome {
@@ -34,8 +35,10 @@ struct SearchRunOutcome {
 
 class SearchScreenSession {
 public:
+    // The screen's page starts as its opener prepared it (`page`); without an address it
+    // points at the entity.
     SearchScreenSession(std::shared_ptr<EntityDefinition> entityDefinition, std::optional<MenuPath> menuPath,
-                        std::optional<AppInstance> appInstance, bool isCloud);
+                        std::optional<AppInstance> appInstance, bool isCloud, PageState page = {});
 
     // Reads the menu path's search fields (fresh copies with empty texts) and the lists of
     // values they draw from, and gives the form's elements; a failed list leaves its field

@@ -43,7 +43,7 @@ void GlobalStates::resetForTests()
     session.settings = {};
     session.logins = {};
     session.caches = {};
-    session.page = {};
+    session.formMessages = {};
     session.qvUniqueIds.clear();
     session._activeSessionsMap.clear();
     session._oracleCloudLoginMapData.clear();

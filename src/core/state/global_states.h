@@ -27,6 +27,7 @@
 #include "search/saved_search_result.h"
 #include "search/search_result_cache.h"
 #include "session/current_session.h"
+#include "session/page_state.h"
 #include "session/session.h"
 #include "state/header_map.h"
 #include "util/enums.h"
@@ -161,8 +162,9 @@ public:
     static std::optional<std::string> findEntityDefinitionURL(const EntityDefinition& entityDefinition,
                                                               std::optional<std::string_view> url,
                                                               std::optional<std::string_view> module = std::nullopt);
-    // findEntityDefinitionURL with the current page's entity path and module.
-    static std::optional<std::string> getFullUrlForEntity(const EntityDefinition& entityDefinition);
+    // findEntityDefinitionURL with the page's entity path and module.
+    static std::optional<std::string> getFullUrlForEntity(const EntityDefinition& entityDefinition,
+                                                          const PageState& page);
 };
 
 }  // namespace plexar

@@ -73,7 +73,6 @@ void GlobalStates::clearAllCaches()
     currentSession().caches.entityDefinitionMap.clear();
     currentSession().caches.searchResultMap.clear();
     currentSession().caches.changedFormData = Json::object();
-    currentSession().caches.allActiveOpenForms.clear();
     currentSession().caches.formData = Json::object();
     currentSession().caches.genericDataCacheWithUrl = Json::object();
 }

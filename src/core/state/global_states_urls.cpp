@@ -107,9 +107,10 @@ std::optional<std::string> GlobalStates::findEntityDefinitionURL(const EntityDef
     return joinUrl({root->host, *module, "resources", root->baseApi, *url}) + "?limit=1";
 }
 
-std::optional<std::string> GlobalStates::getFullUrlForEntity(const EntityDefinition& entityDefinition)
+std::optional<std::string> GlobalStates::getFullUrlForEntity(const EntityDefinition& entityDefinition,
+                                                             const PageState& page)
 {
-    return findEntityDefinitionURL(entityDefinition, currentSession().page.pageUrl, currentSession().page.module);
+    return findEntityDefinitionURL(entityDefinition, page.pageUrl, page.module);
 }
 
 }  // namespace plexar

@@ -93,10 +93,10 @@ void ObservableText::unsubscribe(int id)
     _listeners.remove(id);
 }
 
-FormTabTitle FormScreenUtils::addFormTabTitle(const std::string& path, std::optional<FormTabType> formTabType)
+FormTabTitle FormScreenUtils::addFormTabTitle(std::vector<FormTabTitle>& titles, const std::string& path,
+                                              std::optional<FormTabType> formTabType)
 {
     FormTabTitle title{tabTitleName(path), path, formTabType};
-    auto& titles = currentSession().page.currentFormTabTitles;
     const bool known = std::any_of(titles.begin(), titles.end(),
                                    [&](const FormTabTitle& existing) { return existing.name == title.name; });
     if (!known)
@@ -104,16 +104,16 @@ FormTabTitle FormScreenUtils::addFormTabTitle(const std::string& path, std::opti
     return title;
 }
 
-void FormScreenUtils::resetFormTabTitle()
+void FormScreenUtils::resetFormTabTitle(std::vector<FormTabTitle>& titles)
 {
-    currentSession().page.currentFormTabTitles = {};
+    titles = {};
 }
 
 void FormScreenUtils::updateFormMessage(const std::string& text, Argb color)
 {
     // The colour first: listeners of the message read it when they hear the new text.
-    currentSession().page.formMessageBackgroundColor = color;
-    currentSession().page.sessionFormMessages.push_back(text);
+    currentSession().formMessages.formMessageBackgroundColor = color;
+    currentSession().formMessages.sessionFormMessages.push_back(text);
     formMessage().set(text);
 }
 

@@ -129,10 +129,7 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
 
     const FormHeaderEvent first = firstEventOf(request.firstEvent);
-    _worker.post([] {
-        currentSession().caches.allActiveOpenForms.clear();
-        currentSession().caches.changedFormData = Json::object();
-    });
+    _worker.post([] { currentSession().caches.changedFormData = Json::object(); });
     _signals->add(first);
 }
 
@@ -262,7 +259,10 @@ void EntityFormScreen::buildView()
     const std::uint64_t generation = _generation;
     _worker.call<FormScreenView>(
         [side = _side, request]() mutable {
-            request.form = side->bloc->formHeaderService().formHeader;
+            const FormHeaderService& service = side->bloc->formHeaderService();
+            request.form = service.formHeader;
+            request.page = service.page;
+            request.openForms = service.openForms;
             if (!side->headerPending && request.form)
                 side->headerPending = FormTabDocuments::isHeaderPending(*request.form);
             request.headerPending = side->headerPending.value_or(false);
@@ -290,12 +290,11 @@ void EntityFormScreen::showView(FormScreenView view)
     auto* tabs = new QTabWidget(this);
     tabs->setUsesScrollButtons(true);
     tabs->tabBar()->setExpanding(false);
-    FormHeaderPtr form = _view.tabs.empty() ? nullptr : _view.tabs.front().liveDocument;
     for (const FormTabView& tab : _view.tabs) {
         QString label = QString::fromStdString(tab.label);
         if (tab.title.formTabType == FormTabType::reference)
             label += QStringLiteral(" •");
-        auto* body = new FormTabBody(_worker, tab, form, _request.appInstance, _request.menuPath, device(), tabs);
+        auto* body = new FormTabBody(_worker, tab, _request.appInstance, _request.menuPath, device(), tabs);
         connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
         connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
         connect(body, &FormTabBody::refreshRequested, this, &EntityFormScreen::refreshScreen);

@@ -28,7 +28,7 @@ struct MessageNow {
 
 MessageNow currentMessage()
 {
-    return {FormScreenUtils::formMessage().value(), currentSession().page.formMessageBackgroundColor};
+    return {FormScreenUtils::formMessage().value(), currentSession().formMessages.formMessageBackgroundColor};
 }
 
 QToolButton* whiteIconButton(const QString& text, const QString& tooltip, QWidget* parent)
@@ -158,7 +158,7 @@ void FormMessageBar::viewAllMessages()
 {
     QPointer<FormMessageBar> self(this);
     _worker.call<std::vector<std::string>>(
-        [] { return currentSession().page.sessionFormMessages; }, this, [self](std::vector<std::string> messages) {
+        [] { return currentSession().formMessages.sessionFormMessages; }, this, [self](std::vector<std::string> messages) {
             QStringList list;
             for (const auto& message : messages)
                 list << QString::fromStdString(message);

@@ -194,11 +194,10 @@ void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
         this, [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
             if (!tab)
                 return;
-            const FormHeaderPtr form = _context.parentFormHeader ? _context.parentFormHeader : _context.formHeader;
             auto* page = new QWidget;
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(new FormLinesView(_worker, *tab, form, _context.appInstance, page));
+            layout->addWidget(new FormLinesView(_worker, *tab, _context.appInstance, page));
             FormMessageBar::overBody(_worker, page, windowDevice(this).deviceWidth.value_or(1024),
                                      tab->document->searchResultDisplayType);
             QorDialog::showLineForm(this, page, title, *tab->document);

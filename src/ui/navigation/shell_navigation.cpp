@@ -32,7 +32,8 @@ bool openSearchTarget(QWidget* context, const std::optional<SearchScreenTarget>&
     ScreenNavigator* navigator = ScreenNavigator::of(context);
     if (!target || !navigator)
         return false;
-    const SearchScreenRequest request{false, target->entityDefinition, target->menuPath, target->appInstance};
+    const SearchScreenRequest request{false, target->entityDefinition, target->menuPath, target->appInstance,
+                                      target->page};
     navigator->push([&] { return screenLaunchers().searchScreen(request); });
     return true;
 }

@@ -139,8 +139,8 @@ void SearchResultNavBar::showCharts()
     }
     select(1);
     _worker.call<ChartsFound>(
-        [definition = _request.entityDefinition] {
-            return ChartsFound{chartsForSearchResult(*definition), currentSession().page.docTitle.value_or("")};
+        [definition = _request.entityDefinition, docTitle = _page.searchPage.docTitle.value_or("")] {
+            return ChartsFound{chartsForSearchResult(*definition), docTitle};
         },
         this, [this](ChartsFound found) {
             if (!found.charts) {

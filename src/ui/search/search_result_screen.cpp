@@ -225,9 +225,9 @@ void SearchResultScreen::openRow(int row)
 void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
 {
     _worker.call<Result<FormOpenRequest>>(
-        [request = _request, data = _model->row(row), firstEvent] {
+        [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent] {
             Result<FormOpenRequest> record =
-                recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data);
+                recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data, searchPage);
             if (record && firstEvent)
                 record->firstEvent = *firstEvent;
             return record;

@@ -28,7 +28,7 @@ TEST(BackendProfile, LookupsOfEverySystem)
         {ET::msDynamicsBusiness, plain},
         {ET::serviceNow, plain},
         {ET::salesForce, {true, false, "", false, false, "?q=SELECT+FIELDS(ALL)+from+", PL::none, false}},
-        {ET::quickBooks, {true, false, "", false, false, "?q=SELECT+*+from+", PL::none, false}},
+        {ET::quickBooks, {true, false, "", false, false, "?query=SELECT+*+from+", PL::none, false}},
         {ET::qorREST, plain},
         {ET::externalREST, plain},
         {ET::local, plain},

@@ -298,21 +298,5 @@ TEST(BackendProfile, DefinitionProbeOfEverySystem)
     expectEverySystem(expected, cloud, expectProbe);
 }
 
-TEST(BackendProfile, FamilyOfEverySystem)
-{
-    using SF = SystemFamily;
-    const std::map<ET, SF> expected = {
-        {ET::oracleCloud, SF::oracle},    {ET::oracleEBS, SF::oracle},      {ET::oracleCloudSimilar, SF::oracle},
-        {ET::sapHana, SF::sap},           {ET::sapHanaCloud, SF::sap},      {ET::sapHanaCloudSimilar, SF::sap},
-        {ET::msDynamics, SF::dynamics},   {ET::msDynamicsBusiness, SF::dynamics},
-        {ET::serviceNow, SF::other},      {ET::salesForce, SF::other},      {ET::quickBooks, SF::other},
-        {ET::local, SF::other},           {ET::qorREST, SF::other},         {ET::externalREST, SF::other},
-        {ET::webLocal, SF::other},        {ET::Others, SF::other},          {ET::chart, SF::other},
-        {ET::scan, SF::other},            {ET::modulePath, SF::other},      {ET::demo, SF::other},
-    };
-    expectEverySystem(expected, SF::other,
-                      [](const BackendProfile& profile, SF family) { EXPECT_EQ(profile.family, family); });
-}
-
 }  // namespace
 }  // namespace plexar

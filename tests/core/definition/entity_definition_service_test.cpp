@@ -41,26 +41,27 @@ protected:
         GlobalStates::storeLoginSession(type, {"sam", "pw4", made});
         currentSession().logins.activeSessions.emplace_back(made);
     }
-    static std::shared_ptr<EntityDefinition> resolve(EntityDefinitionService& service)
+    std::shared_ptr<EntityDefinition> resolve(EntityDefinitionService& service)
     {
         auto resolved = service.getEntityDefinition();
         EXPECT_TRUE(resolved.ok()) << (resolved ? "" : resolved.error());
         return resolved ? *resolved : nullptr;
     }
-    static std::shared_ptr<EntityDefinition> resolve(std::optional<std::string> path, std::optional<std::string> module,
-                                                     std::optional<EntityType> type,
-                                                     std::shared_ptr<EntityDefinition> given = nullptr)
+    std::shared_ptr<EntityDefinition> resolve(std::optional<std::string> path, std::optional<std::string> module,
+                                              std::optional<EntityType> type,
+                                              std::shared_ptr<EntityDefinition> given = nullptr)
     {
-        EntityDefinitionService service(std::move(path), std::move(module), type, std::move(given));
+        EntityDefinitionService service(page, std::move(path), std::move(module), type, std::move(given));
         return resolve(service);
     }
-    static std::shared_ptr<EntityDefinition> purchaseOrders()
+    std::shared_ptr<EntityDefinition> purchaseOrders()
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
     static const auto& cache() { return currentSession().caches.entityDefinitionMap; }
 
     test::LocalHome home;
+    PageState page;  // of the screen being opened
 };
 
 // --- Discovery through the Oracle Cloud login, by reply ---
@@ -98,7 +99,7 @@ TEST_P(CloudDiscovery, LearnsWhatTheReplyTellsAndCachesOnlyALearnedDefinition)
     const auto first = purchaseOrders();
     ASSERT_TRUE(first);
     EXPECT_EQ(namesOf(*first), reply.names);
-    EXPECT_EQ(currentSession().page.elements.value_or(Names{}), reply.names);
+    EXPECT_EQ(page.elements.value_or(Names{}), reply.names);
     EXPECT_EQ(first->errorMessage,
               reply.forbidden ? std::optional<std::string>(EntityDefinitionRepository::kForbiddenMessage) : std::nullopt);
 
@@ -120,9 +121,9 @@ TEST_F(EntityDefinitionServiceTest, DiscoveryPointsThePageAtTheEntity)
     answer(200, R"({"items":[{"a":1}]})");
     const auto definition = purchaseOrders();
     EXPECT_EQ(definition->entityName, "Purchase Orders ");
-    EXPECT_EQ(currentSession().page.docTitle, "Purchase Orders ");
-    EXPECT_EQ(currentSession().page.module, "fscmRestApi");
-    EXPECT_EQ(currentSession().page.pageUrl, "purchaseOrders");
+    EXPECT_EQ(page.docTitle, "Purchase Orders ");
+    EXPECT_EQ(page.module, "fscmRestApi");
+    EXPECT_EQ(page.pageUrl, "purchaseOrders");
 }
 
 TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
@@ -144,14 +145,14 @@ TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 TEST_F(EntityDefinitionServiceTest, ElementNamesAppendOnEveryCall)
 {
     auto definition = std::make_shared<EntityDefinition>();
-    EntityDefinitionRepository repository(definition);
+    EntityDefinitionRepository repository(page, definition);
     ASSERT_TRUE(repository.setEntityElements(R"({"a":1,"b":null})").ok());
     definition->elementCount = 5;
     ASSERT_TRUE(repository.setEntityElements(R"({"a":2})").ok());
     EXPECT_EQ(namesOf(*definition), (Names{"a", "b", "a"}));
     EXPECT_EQ(definition->elementValues->size(), 3u);
     EXPECT_EQ(definition->elementCount, 6);
-    EXPECT_EQ(currentSession().page.elements, (Names{"a"}));
+    EXPECT_EQ(page.elements, (Names{"a"}));
     EXPECT_FALSE(repository.setEntityElements("[1,2]").ok());
 }
 
@@ -203,7 +204,7 @@ protected:
                 " VALUES (?, ?, 'oracleCloudSimilar', 'PO', 'po')",
                 {path, path}));
     }
-    static std::shared_ptr<EntityDefinition> poHeaders()
+    std::shared_ptr<EntityDefinition> poHeaders()
     {
         auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
             {.entityPath = "po_headers", .entityModule = "po", .entityType = EntityType::oracleCloudSimilar,
@@ -226,7 +227,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
     EXPECT_EQ(namesOf(*definition), (Names{"PO_HEADER_ID", "SEGMENT1"}));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/po_headers/entity");
-    EXPECT_EQ(currentSession().page.pageUrl, "po_headers");
+    EXPECT_EQ(page.pageUrl, "po_headers");
 
     EXPECT_EQ(storedDefinition("po_headers")["entity"]["elementNames"], (Json{"PO_HEADER_ID", "SEGMENT1"}));
     EXPECT_TRUE(storedDefinition("po_headers_all").is_null());
@@ -297,7 +298,7 @@ TEST_F(EntityDefinitionServiceTest, LocalTablesWithAnAdministrationFormGetItsFie
 TEST_F(EntityDefinitionServiceTest, UnknownLocalPathHasNoNamesAndRelatedActionsFail)
 {
     EXPECT_FALSE(resolve("purchase_orders", std::nullopt, EntityType::local)->elementNames);
-    EntityDefinitionService relatedActions("related_actions", std::nullopt, EntityType::local);
+    EntityDefinitionService relatedActions(page, "related_actions", std::nullopt, EntityType::local);
     EXPECT_FALSE(relatedActions.getEntityDefinition().ok());
 }
 

@@ -30,7 +30,8 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
         EXPECT_EQ(path->instanceName, "LOCAL");
         EXPECT_TRUE(cache().contains("local_" + name)) << name;
 
-        EntityDefinitionService service(path->pathUrl, path->moduleApi, path->type, path->entityDefinition);
+        PageState page;
+        EntityDefinitionService service(page, path->pathUrl, path->moduleApi, path->type, path->entityDefinition);
         const auto definition = service.getEntityDefinition();
         ASSERT_TRUE(definition.ok()) << name;
         const auto& names = *(*definition)->elementNames;

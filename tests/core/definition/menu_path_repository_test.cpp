@@ -5,6 +5,7 @@
 #include "core/definition/local_home.h"
 #include "definition/menu_path_repository.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
 #include "store/local_data_repository.h"
 
 namespace plexar {
@@ -114,13 +115,14 @@ TEST_F(MenuPathRepositoryStoreTest, DeletedFieldAndRepeatedNamesLeaveEveryOpenPa
     form->formData = Json{{"id", id},
                           {"entity_definition",
                            {{"formFields", {field("amount"), field("qty"), field("amount"), field("note"), field("qty")}}}}};
-    currentSession().caches.allActiveOpenForms["menu_path/1"] = form;
+    OpenForms openForms;
+    openForms["menu_path/1"] = form;
     auto otherEntity = std::make_shared<FormHeader>(*form);
     otherEntity->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "x"}));
     otherEntity->formData = Json{{"id", "not a number"}, {"entity_definition", Json::object()}};
-    currentSession().caches.allActiveOpenForms["x/1"] = otherEntity;
+    openForms["x/1"] = otherEntity;
 
-    const auto done = MenuPathRepository().deleteFieldsFromEntityDefinition(field("amount"));
+    const auto done = MenuPathRepository().deleteFieldsFromEntityDefinition(field("amount"), openForms);
     ASSERT_TRUE(done);
     EXPECT_TRUE(*done);
 
@@ -137,9 +139,9 @@ TEST_F(MenuPathRepositoryStoreTest, OpenPathFormWithoutIntegerIdStopsTheCleanUp)
     auto form = std::make_shared<FormHeader>();
     form->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "menu_path"}));
     form->formData = Json{{"id", "7"}, {"entity_definition", {{"formFields", Json::array()}}}};
-    currentSession().caches.allActiveOpenForms["menu_path/7"] = form;
+    const OpenForms openForms{{"menu_path/7", form}};
 
-    EXPECT_FALSE(MenuPathRepository().deleteFieldsFromEntityDefinition({{"name", "amount"}}));
+    EXPECT_FALSE(MenuPathRepository().deleteFieldsFromEntityDefinition({{"name", "amount"}}, openForms));
 }
 
 TEST_F(MenuPathRepositoryRead, RepositoriesOfTheSameTableAreEqual)

@@ -62,12 +62,12 @@ protected:
         return std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(entityPath), .entityType = type}));
     }
-    // A repository on a new document of the path and definition.
-    static FormHeaderRepository repositoryFor(std::optional<std::string> entityPath,
-                                              std::shared_ptr<EntityDefinition> definition,
-                                              std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
+    // A repository on a new document of the path and definition, shown on the fixture's page.
+    FormHeaderRepository repositoryFor(std::optional<std::string> entityPath,
+                                       std::shared_ptr<EntityDefinition> definition,
+                                       std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
     {
-        return FormHeaderRepository(FormHeader::withEntity(std::move(entityPath), std::move(definition)), event,
+        return FormHeaderRepository(page, FormHeader::withEntity(std::move(entityPath), std::move(definition)), event,
                                     std::nullopt);
     }
     // A menu path row: path_url, parent_path_url, path_code and path_type.
@@ -80,10 +80,10 @@ protected:
             {pathUrl, parentPathUrl, pathCode, pathType, "oracleCloud", "SCM", "fscmRestApi"}));
         return (*LocalDataRepository::runSQL("SELECT max(id) AS id FROM menu_path"))[0]["id"].get<std::int64_t>();
     }
-    static std::vector<std::string> tabNames()
+    std::vector<std::string> tabNames() const
     {
         std::vector<std::string> names;
-        for (const FormTabTitle& title : currentSession().page.currentFormTabTitles)
+        for (const FormTabTitle& title : page->currentFormTabTitles)
             names.push_back(title.name.value_or("?"));
         return names;
     }
@@ -98,6 +98,7 @@ protected:
 
     TempDir home;
     std::optional<ScopedServices> services;
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
     FakeHttpServer server;
 };
 

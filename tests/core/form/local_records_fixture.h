@@ -62,20 +62,20 @@ public:
         made->formData = std::move(data);
         return made;
     }
-    static FormHeaderPtr load(const FormHeaderPtr& made, std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
+    FormHeaderPtr load(const FormHeaderPtr& made, std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
     {
-        FormHeaderRepository repository(made, event, std::nullopt);
+        FormHeaderRepository repository(page, made, event, std::nullopt);
         return repository.fetchLocalEntityDetails(event);
     }
-    static FormHeaderPtr save(const FormHeaderPtr& made)
+    FormHeaderPtr save(const FormHeaderPtr& made)
     {
-        FormHeaderRepository repository(made, FormHeaderEvent::update, std::nullopt);
+        FormHeaderRepository repository(page, made, FormHeaderEvent::update, std::nullopt);
         return repository.saveLocalEntityDetails();
     }
-    static std::vector<std::string> tabNames()
+    std::vector<std::string> tabNames() const
     {
         std::vector<std::string> names;
-        for (const FormTabTitle& tab : currentSession().page.currentFormTabTitles)
+        for (const FormTabTitle& tab : page->currentFormTabTitles)
             names.push_back(tab.name.value_or(""));
         return names;
     }
@@ -91,6 +91,7 @@ protected:
     TempDir home;
     std::optional<ScopedServices> services;
     std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
 };
 
 }  // namespace plexar::test

@@ -22,13 +22,13 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     const Json links = Json::array({{{"rel", "self"}}});
     auto made = FormHeader::withEntity("itemsNoChildren", oracleDefinition("itemsNoChildren"));
     made->formData = Json{{"A", 1}, {"B", 2}, {"X", 9}, {"links", links}};
-    FormHeaderRepository repository(made, FormHeaderEvent::create, std::nullopt);
+    FormHeaderRepository repository(page, made, FormHeaderEvent::create, std::nullopt);
     const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->formFields->size(), 2u);
     EXPECT_EQ(currentSession().caches.formHeaderMap.at("itemsNoChildren"), prepared);
-    EXPECT_EQ(currentSession().page.docTitle, "Items");
+    EXPECT_EQ(page->docTitle, "Items");
 }
 
 TEST_F(NewRecordTest, EveryItemRowIsReducedAlike)
@@ -75,7 +75,7 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     auto made = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
     made->menuPath = std::make_shared<MenuPath>();
 
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*made));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*made, page->currentFormTabTitles));
     const std::vector<std::string> tabs{"Basics", "LINES", "DETAIL"};
     const std::vector<std::string> keys{"LINES", "notes", "DETAIL"};
     EXPECT_EQ(tabNames(), tabs);
@@ -87,24 +87,24 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     // record of the same kind reuses what was found, and a document
     // that has child forms already gets no tabs.
     EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')"));
-    FormScreenUtils::resetFormTabTitle();
+    FormScreenUtils::resetFormTabTitle(page->currentFormTabTitles);
     auto again = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
     EXPECT_EQ(childKeys(*again), keys);
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), tabs);
 }
 
 TEST_F(NewRecordTest, LocalRecordTakesTheLocalRoadInCreateMode)
 {
-    currentSession().page.isNewForm = true;
+    page->isNewForm = true;
     auto made = document("module", {{"module_name", "New"}});
-    FormHeaderRepository repository(made, FormHeaderEvent::create, std::nullopt);
+    FormHeaderRepository repository(page, made, FormHeaderEvent::create, std::nullopt);
     const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->status, FormHeaderStatus::loaded);
     EXPECT_EQ((*prepared->formData)["module_name"], "New");
-    EXPECT_FALSE(currentSession().page.isNewForm);
+    EXPECT_FALSE(page->isNewForm);
 }
 
 }  // namespace

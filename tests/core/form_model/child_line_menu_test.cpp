@@ -30,12 +30,13 @@ protected:
     {
         return ActionForFormLines({.childFormHeader = collection, .formHeader = record, .menuPath = menuPath,
                                    .formData = row, .formTabTitle = {.name = std::move(tab)},
-                                   .parentFormHeader = owner});
+                                   .parentFormHeader = owner, .page = page});
     }
 
     Json row = {{"qty", 4}, {"note", "n"}, {"order_id", ""},
                 {"links", Json::array({{{"rel", "child"}, {"href", "/c"}}, {{"rel", "self"}, {"href", "/l/2"}}})}};
     FormHeaderPtr collection, record, owner;
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
     RecordingNavigator navigator;
     ShowFormCubit cubit{{.formHeader = FormHeader::withData(Json{{"a", 1}}), .formTabTitle = {.name = "Basics"}}};
 };
@@ -74,7 +75,7 @@ TEST_F(ChildLineMenuTest, DeleteGoesThroughTheDeleteDialogWhereAllowed)
     forbidding.allowDelete = 0;
     allowing.allowDelete = 1;
     menu(&forbidding).popupMenuOnSelect(FormAction::delete_, navigator, cubit);
-    EXPECT_TRUE(currentSession().page.isNewForm);
+    EXPECT_TRUE(page->isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     menu(&allowing).popupMenuOnSelect(FormAction::delete_, navigator, cubit);

@@ -34,7 +34,8 @@ protected:
     }
     LineMenuSelection selection(FormAction action)
     {
-        return {.tabDocument = tab, .lineDocument = line, .parentDocument = parent, .action = action, .row = row};
+        return {.tabDocument = tab, .lineDocument = line, .parentDocument = parent, .action = action, .row = row,
+                .page = page.get()};
     }
     Json choose(FormAction action)
     {
@@ -134,7 +135,7 @@ TEST_F(LineMenuTest, DeleteRunsOnlyWhereTheMenuPathAllowsIt)
     chosen.menuPath = &forbidding;
     chosen.appInstance = &instance;
     LineMenu::popupMenuOnSelectForLines(chosen, navigator, {});
-    EXPECT_TRUE(currentSession().page.isNewForm);
+    EXPECT_TRUE(page->isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     chosen.formTabTitle = {.name = "entity_definition"};

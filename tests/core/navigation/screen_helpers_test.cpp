@@ -33,8 +33,9 @@ TEST(DocTitle, SapNamesKeepTheirLastSegmentLessTheFirstArticle)
         GlobalStates::resetForTests();
         auto definition = EntityDefinition::noParams({.entityPath = c.entityPath, .entityType = c.type});
         definition.entityName = c.entityName;
-        setDocTitle(definition);
-        EXPECT_EQ(currentSession().page.docTitle, c.title);
+        PageState page;
+        setDocTitle(page, definition);
+        EXPECT_EQ(page.docTitle, c.title);
     }
 }
 

@@ -116,6 +116,7 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
         instance, searchDefinition(EntityType::oracleCloud, "materialTransactions"), nullptr, selected);
     ASSERT_TRUE(made) << made.error();
     ASSERT_NE(*made, nullptr);
+    page = (*made)->formHeaderService().page;  // the page of the transaction's form screen
     const FormHeader& document = *(*made)->formHeaderService().formHeader;
     EXPECT_EQ(document.entityPath, server.baseUrl() + "/fscmRestApi/resources/11.13.18.05/materialTransactions");
     EXPECT_EQ(document.formViewMode, FormViewMode::create);
@@ -143,7 +144,7 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
     EXPECT_EQ((*document.changedData)["materialTransactions-lots"],
               Json({{"0", {{"TransactionQuantity", 4}}}, {"1", {{"TransactionQuantity", 2}}}}));
     EXPECT_EQ(currentSession().caches.cachedMenuPaths.at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
-    EXPECT_EQ(currentSession().page.docTitle, "Wo Issue");
+    EXPECT_EQ(page->docTitle, "Wo Issue");
     EXPECT_TRUE(server.unserved().empty());
 }
 

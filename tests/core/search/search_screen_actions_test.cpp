@@ -182,7 +182,7 @@ TEST_F(SearchScreenActionsTest, LocalEntitiesAreSearchedInTheirTableWithoutTheCa
     const SearchResult& page = *actions.searchResultService->searchResult;
     ASSERT_EQ(page.items->size(), 2u);
     EXPECT_EQ((*page.items)[0]["path_url"], "menu_form_field");
-    EXPECT_EQ(currentSession().page.currentPage, 1);
+    EXPECT_EQ(actions.page->currentPage, 1);
     EXPECT_TRUE(currentSession().caches.searchResultMap.empty());
     EXPECT_TRUE(server.requests().empty());
 }

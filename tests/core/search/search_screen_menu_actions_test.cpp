@@ -35,38 +35,39 @@ protected:
     }
 
     SearchScreenActions actions;
+    PageState opened;  // of the form the action opens
 };
 
 TEST_F(SearchMenuActionsTest, NewRecordStartsFromTheTypedValuesInCreateMode)
 {
     (*actions.searchFormHeader->formData)["OrderNumber"] = "US1";
-    const auto record = actions.completeNewRecordAction();
+    const auto record = actions.completeNewRecordAction(opened);
     ASSERT_TRUE(record) << record.error();
     EXPECT_EQ((*(*record)->formData)["OrderNumber"], "US1");
     EXPECT_EQ((*record)->formViewMode, FormViewMode::create);
     EXPECT_EQ((*record)->searchResultDisplayType, SearchResultDisplayType::TABLE);
     EXPECT_NE((*record)->entityDefinition, actions.entityDefinition) << "a copy of the definition";
-    EXPECT_TRUE(currentSession().page.isNewForm);
+    EXPECT_TRUE(opened.isNewForm);
 }
 
 TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
 {
     storeMenuPath("po_lines", "LINES");
     storeMenuPath("po", "HEADERS");
-    auto form = actions.completePathUpdateAction();
+    auto form = actions.completePathUpdateAction(opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "HEADERS");
     EXPECT_EQ(form->definition->entityType, EntityType::local);
     EXPECT_EQ(form->definition->entityName, "Menu Path");
-    EXPECT_EQ(currentSession().page.docTitle, "Menu Path");
+    EXPECT_EQ(opened.docTitle, "Menu Path");
 
     actions.entityDefinition->entityPath = "po_";
-    form = actions.completePathUpdateAction();
+    form = actions.completePathUpdateAction(opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "LINES") << "no exact path: the first that contains it";
 
     actions.entityDefinition->entityPath = "invoices";
-    EXPECT_FALSE(actions.completePathUpdateAction());
+    EXPECT_FALSE(actions.completePathUpdateAction(opened));
 }
 
 TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)

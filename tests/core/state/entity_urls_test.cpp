@@ -79,12 +79,13 @@ TEST_F(EntityUrlsTest, ProbeUrlsFetchOneRecordOfTheEntity)
         EXPECT_EQ(GlobalStates::findEntityDefinitionURL(definition(c.type), c.url, "fscmRestApi"), c.expected)
             << c.url;
 
-    currentSession().page.pageUrl = "items";
-    currentSession().page.module = "fscmRestApi";
-    EXPECT_EQ(GlobalStates::getFullUrlForEntity(definition(EntityType::oracleCloud)),
+    PageState page;
+    page.pageUrl = "items";
+    page.module = "fscmRestApi";
+    EXPECT_EQ(GlobalStates::getFullUrlForEntity(definition(EntityType::oracleCloud), page),
               "https://o.example/fscmRestApi/resources/11.13.18.05/items?limit=1");
-    currentSession().page.pageUrl.reset();
-    EXPECT_FALSE(GlobalStates::getFullUrlForEntity(definition(EntityType::oracleCloud)));
+    page.pageUrl.reset();
+    EXPECT_FALSE(GlobalStates::getFullUrlForEntity(definition(EntityType::oracleCloud), page));
 }
 
 }  // namespace

@@ -260,12 +260,14 @@ TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
 TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTakeItUp)
 {
     auto screen = open(request(), {.isCloud = true});
-    worker.post([] { currentSession().page.isFormRefreshed = FormRefreshStatus::refresh; });
+    const std::shared_ptr<PageState> page = screen->view().tabs.front().documents.page;
+    ASSERT_TRUE(page);
+    worker.post([page] { page->isFormRefreshed = FormRefreshStatus::refresh; });
     emit tab(*screen, 0)->refreshRequested();
     settle();
     EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::refreshed);
     worker.drain();
-    EXPECT_NE(currentSession().page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_NE(page->isFormRefreshed, FormRefreshStatus::refresh);
     EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
 }
 
@@ -383,7 +385,7 @@ TEST_F(EntityFormScreenTest, SaveTakesTheTextStillBeingTypedInAFieldOrALineCell)
     test::saveScreenshot(*screen, "entity_form_screen_typing_in_cell_before_save");
     QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
     settle();
-    const FormHeaderPtr line = (*screen->view().tabs[1].liveDocument->formLines)[1];
+    const FormHeaderPtr line = (*screen->view().tabs[1].documents.formHeader->formLines)[1];
     ASSERT_TRUE(line && line->changedData);
     EXPECT_EQ(line->changedData->value("Quantity", Json()), Json("25")) << line->changedData->dump();
 }

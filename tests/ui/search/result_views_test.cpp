@@ -222,7 +222,9 @@ TEST_F(ResultViewsTest, ActionsSaveTheQueryAndDownloadThePageAndRefuseLocalEntit
     ASSERT_TRUE(csv) << csv.error();
     EXPECT_EQ(csv->rfind("number,short_description,priority,links\r\nINC1,", 0), 0u) << *csv;
 
-    currentSession().page.docTitle = "Incidents";
+    ResultPageView titled = screen->page();  // the search screen's page was titled
+    titled.searchPage.docTitle = "Incidents";
+    bar->setPage(titled);
     QTest::mouseClick(bar->chartsButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(sheetText(), "No chart is found for Incidents");
