@@ -83,14 +83,17 @@ void BM_RecordFormBuildAndPaint(benchmark::State& state)
         plexar::FormTabView basics{.title = {"Basics", "basics", std::nullopt}, .body = plexar::TabBodyKind::singleEntity};
         basics.sections = plexar::FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
         basics.document = plexar::snapshotOf(document);
-        basics.liveDocument = document;
+        basics.documents = {.formHeader = document,
+                            .topLevelFormHeader = document,
+                            .page = std::make_shared<plexar::PageState>()};
         plexar::FormTabView lineTab{.title = {"lines", "lines", std::nullopt}, .body = plexar::TabBodyKind::multipleEntity};
         lineTab.rows = lines;
         lineTab.document = basics.document;
+        lineTab.documents = basics.documents;
 
         QTabWidget tabs;
-        tabs.addTab(new plexar::FormTabBody(worker, basics, document, std::nullopt, nullptr, device, &tabs), "Basics");
-        tabs.addTab(new plexar::FormTabBody(worker, lineTab, document, std::nullopt, nullptr, device, &tabs), "Lines");
+        tabs.addTab(new plexar::FormTabBody(worker, basics, std::nullopt, nullptr, device, &tabs), "Basics");
+        tabs.addTab(new plexar::FormTabBody(worker, lineTab, std::nullopt, nullptr, device, &tabs), "Lines");
         paintBothTabs(tabs);
     }
     worker.drain();

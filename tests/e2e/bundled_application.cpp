@@ -17,7 +17,7 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 {
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
-    GlobalStates::setAppAndInstances(test::session(), true);  // as start-up offers the stored instances
+    EXPECT_TRUE(GlobalStates::setAppAndInstances(test::session(), true));  // as start-up offers the stored instances
     auto loaded = InstanceLogin::loadedInstance(id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
@@ -44,7 +44,7 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
 {
     RestService::clearClientCache(test::session());
     const Json found =
-        LocalDataRepository::runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)});
+        (*LocalDataRepository::runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)}));
     if (!found.is_array() || found.empty()) {
         ADD_FAILURE() << "No catalogue application " << _applicationCode;
         return;
@@ -82,8 +82,8 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
 
 std::vector<MenuPath> BundledApplication::menuPaths() const
 {
-    const Json rows = LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE application_code = ? ORDER BY id",
-                                                  {Json(_applicationCode)});
+    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE application_code = ? ORDER BY id",
+                                                  {Json(_applicationCode)}));
     std::vector<MenuPath> paths;
     for (const Json& row : rows.is_array() ? rows : Json::array())
         paths.push_back(MenuPath::fromMap(row));
@@ -101,10 +101,12 @@ MenuPath BundledApplication::menuPath(const std::string& pathCode) const
 
 std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
 {
+    PageState opened;  // the page of the screen the tap opens
     return definitionOf(resolveMenuTap({.uriPath = path.pathUrl,
                                         .module = path.moduleApi,
                                         .entityType = path.type.value_or(EntityType::local),
-                                        .menuPath = std::make_shared<MenuPath>(path)}),
+                                        .menuPath = std::make_shared<MenuPath>(path)},
+                                       opened),
                         path);
 }
 
@@ -119,9 +121,11 @@ std::vector<BundledApplication::OpenedPath> BundledApplication::openedMenuPaths(
 
 std::vector<std::string> BundledApplication::discoverElements(const MenuPath& path)
 {
+    PageState opened;  // the page of the screen the tap opens
     const auto definition = definitionOf(
         resolveMenuTap(
-            {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = path.type.value_or(EntityType::local)}),
+            {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = path.type.value_or(EntityType::local)},
+            opened),
         path);
     if (!definition || !definition->elementNames)
         return {};

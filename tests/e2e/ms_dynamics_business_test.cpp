@@ -200,7 +200,7 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
     const std::string order = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId + ")";
     EXPECT_EQ(server.lastRequest().path, order);
-    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
+    EXPECT_EQ(tabTitles(*form), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
 
     const FormTabView lines = showTab(*form, "LINES");
     EXPECT_EQ(server.lastRequest().path, order + "/purchaseOrderLines");

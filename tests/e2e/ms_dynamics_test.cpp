@@ -199,7 +199,7 @@ TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOne
     ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
     const std::string order = "/data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000101')";
     EXPECT_EQ(server.received().back(), "GET " + order);
-    EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
+    EXPECT_EQ(tabTitles(*form), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
 
     const FormTabView lines = showTab(*form, "LINES");
     EXPECT_EQ(server.received().back(), "GET " + order + "/PurchaseOrderLinesV2?$top=1000");

@@ -517,9 +517,10 @@ TEST_F(OracleCloudEndToEnd, LinesButtonOfAPurchaseOrderShowsItsLines)
 TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
 {
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(1));
+    OpenForms openForms;
     auto open = [&] {
-        return FormTabDocuments::documentFor(order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
-                                             instance, false);
+        return *FormTabDocuments::documentFor(order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
+                                              instance, false, openForms);
     };
     const FormHeaderPtr lines = open();
     ASSERT_TRUE(lines);
@@ -535,8 +536,9 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
 TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
 {
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
-    const FormHeaderPtr tab = FormTabDocuments::documentFor(
-        order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false);
+    OpenForms openForms;
+    const FormHeaderPtr tab = *FormTabDocuments::documentFor(
+        order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false, openForms);
     ASSERT_TRUE(tab);
     const Json row = tab->formData->at("items").at(0);
     const std::string href = selfHref(row);

@@ -24,11 +24,11 @@ namespace {
 // paths, each holding its form fields.
 std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path)
 {
-    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
+    auto children = std::make_shared<std::vector<MenuPath>>(*LocalDataRepository::getChildMenus(path));
     for (MenuPath& child : *children)
         if (child.entityDefinition)
             child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
-                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+                LocalDataRepository::getMenuFields(child.id)->value_or(std::vector<MenuFormField>{}));
     auto withChildren = std::make_shared<MenuPath>(path);
     withChildren->childMenus = std::move(children);
     return withChildren;
@@ -159,7 +159,7 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
 {
     const auto& path = session.actions.menuPath;
     return opened(recordToOpen(session.actions.entityDefinition, path ? std::make_shared<MenuPath>(*path) : nullptr,
-                               session.actions.appInstance, row));
+                               session.actions.appInstance, row, *session.actions.page));
 }
 
 std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()
@@ -167,10 +167,10 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()
     return opened(session.newRecord({}));
 }
 
-std::vector<std::string> tabTitles()
+std::vector<std::string> tabTitles(FormHeaderBloc& form)
 {
     std::vector<std::string> titles;
-    for (const FormTabTitle& title : test::session().page.currentFormTabTitles)
+    for (const FormTabTitle& title : form.formHeaderService().page->currentFormTabTitles)
         titles.push_back(title.name.value_or(""));
     return titles;
 }
@@ -180,14 +180,16 @@ FormTabView showTab(FormHeaderBloc& form, const std::string& title)
     const FormHeaderService& service = form.formHeaderService();
     const FormHeaderPtr& document = service.formHeader;
     const FormScreenView view = buildFormScreenView({.form = document,
-                                                     .currentTitles = test::session().page.currentFormTabTitles,
+                                                     .page = service.page,
+                                                     .openForms = service.openForms,
+                                                     .currentTitles = service.page->currentFormTabTitles,
                                                      .isCloud = true,
                                                      .headerPending = FormTabDocuments::isHeaderPending(*document),
                                                      .appInstance = service.appInstance,
                                                      .menuPath = document->menuPath});
     for (const FormTabView& tab : view.tabs)
         if (tab.title.name == title) {
-            if (!tab.liveDocument || tab.pending || tab.loadFailed || tab.failed)
+            if (!tab.documents.formHeader || tab.pending || tab.loadFailed || tab.failed)
                 ADD_FAILURE() << "The tab " << title << " shows nothing: " << tab.text;
             return tab;
         }
@@ -201,7 +203,7 @@ FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index)
         ADD_FAILURE() << "The tab " << tab.title.name.value_or("") << " has no line " << index;
         return nullptr;
     }
-    return tab.lines.rows[index].lineDocument;
+    return tab.lines.rows[index].documents.formHeader;
 }
 
 void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,
@@ -238,7 +240,7 @@ Json readChildTab(const AppInstance& instance, FormHeader& record, const std::st
     FormHeader& child = *record.childForms->at(pathCode);
     RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
     RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
-    return RestCloud(parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap().value("items", Json::array());
+    return RestCloud(parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap()->value("items", Json::array());
 }
 
 Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,

@@ -82,7 +82,7 @@ public:
 };
 
 // The titles of the form's tabs, as the form screen shows them.
-std::vector<std::string> tabTitles();
+std::vector<std::string> tabTitles(FormHeaderBloc& form);
 // The tab of that title as the form screen draws it, its document loaded; a test failure
 // when the form has no such tab or the tab shows nothing.
 FormTabView showTab(FormHeaderBloc& form, const std::string& title);

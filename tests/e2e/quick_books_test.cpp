@@ -13,6 +13,7 @@
 #include <regex>
 #include <vector>
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
@@ -406,13 +407,14 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
     ASSERT_FALSE(opened.empty());
     const auto& definition = opened.front().definition;
     const std::string resource = definition->entityPath.value_or("");
-    LookupSearch search(
-        {.appInstance = instance,
-         .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id"}),
-         .entityPath = CommonUtils::getEntitySearchUrl(test::session().settings, &instance, definition.get())
-                           .value_or("")
-                       + "?query=SELECT+*+from+" + resource,
-         .entityType = EntityType::quickBooks});
+    LookupSearch search({.appInstance = instance,
+                         .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id"}),
+                         .entityPath = CommonUtils::getEntitySearchUrl(test::session().settings, &instance,
+                                                                       definition.get())
+                                           .value_or("")
+                                       + std::string(backendProfileOf(EntityType::quickBooks).lookup.lookupQuery)
+                                       + resource,
+                         .entityType = EntityType::quickBooks});
     const LookupPage first = search.search({}, 0);
     EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 20 STARTPOSITION 1");
     EXPECT_EQ(first.entries.size(), service.records.all(entityOf(*definition)).size());

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/backend_profile.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -9,11 +10,9 @@
 namespace plexar {
 namespace {
 
-// Salesforce and QuickBooks are registered with "localhost" rather than the address.
 std::string redirectHostOf(const AppInstance& instance)
 {
-    return instance.type == EntityType::salesForce || instance.type == EntityType::quickBooks ? "localhost"
-                                                                                              : "127.0.0.1";
+    return std::string(backendProfileOf(instance.type).session.redirectHost);
 }
 
 // The path of an absolute address, without query; "/" when it names none.

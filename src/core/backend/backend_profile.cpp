@@ -1,5 +1,7 @@
 #include "backend/backend_profile.h"
 
+#include "backend/backend_profile_tables.h"
+
 namespace plexar {
 namespace {
 
@@ -123,19 +125,28 @@ constexpr DefinitionProbe kSimilarProbe{.operation = "getEntityDetailsForOracleC
 
 constexpr SearchRules oracleSearch(SearchDialect dialect)
 {
-    return {.dialect = dialect, .filterText = FilterText::oracleSimilar, .filterKey = "q", .shortestFilter = 2};
+    return {.dialect = dialect,
+            .filterText = FilterText::oracleSimilar,
+            .filterKey = "q",
+            .shortestFilter = 2,
+            .containsTerm = ContainsTerm::substringOf};
 }
 
+// Dynamics speaks OData V4, which asks "contains"; SAP speaks V2's "substringof".
 constexpr SearchRules odataSearch(SearchDialect dialect)
 {
-    return {.dialect = dialect, .filterText = FilterText::odata, .filterKey = "$filter", .shortestFilter = 2};
+    return {.dialect = dialect,
+            .filterText = FilterText::odata,
+            .filterKey = "$filter",
+            .shortestFilter = 2,
+            .containsTerm =
+                dialect == SearchDialect::dynamics ? ContainsTerm::contains : ContainsTerm::substringOf};
 }
 
 constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& address, RecordRead read,
                                 const DefinitionProbe& probe)
 {
-    return {.family = SystemFamily::oracle,
-            .search = oracleSearch(dialect),
+    return {.search = oracleSearch(dialect),
             .paging = kOraclePaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::oracleQuery,
@@ -145,11 +156,10 @@ constexpr BackendProfile oracle(SearchDialect dialect, const AddressRules& addre
             .probe = probe};
 }
 
-constexpr BackendProfile odata(SystemFamily family, SearchDialect dialect, const ReplyRules& reply,
+constexpr BackendProfile odata(SearchDialect dialect, const ReplyRules& reply,
                                const AddressRules& address, RecordRead read, const DefinitionProbe& probe)
 {
-    return {.family = family,
-            .search = odataSearch(dialect),
+    return {.search = odataSearch(dialect),
             .paging = kODataPaging,
             .queryLanguage = kNoQueryLanguage,
             .lovPaging = LovPaging::filterParameter,
@@ -159,36 +169,56 @@ constexpr BackendProfile odata(SystemFamily family, SearchDialect dialect, const
             .probe = probe};
 }
 
-constexpr BackendProfile kOracleCloud =
-    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::resources, PathPrefix::none, ChildRead::byUrl),
-           RecordRead::oracleCloud, kCloudProbe);
-constexpr BackendProfile kOracleEbs =
-    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::none, PathPrefix::none, ChildRead::byUrl),
-           RecordRead::oracleCloud, kCloudProbe);
-constexpr BackendProfile kOracleCloudSimilar = oracle(
-    SearchDialect::oracleSimilar,
-    oracleAddress(ModuleUrl::none, PathPrefix::definitionOrApplication, ChildRead::similarRecord),
-    RecordRead::byUrl, kSimilarProbe);
-constexpr BackendProfile kSapHanaCloud =
-    odata(SystemFamily::sap, SearchDialect::sapCloud, kSapReply,
-          sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs), RecordRead::odata, kSapProbe);
-// The on-premise and similar SAP systems are searched through the ERP's pages.
-constexpr BackendProfile kSapHanaSimilar = odata(SystemFamily::sap, SearchDialect::erp, kSapReply,
-                                                 sapAddress(ModuleUrl::none, PathPrefix::none), RecordRead::odata,
-                                                 kSapProbe);
-constexpr BackendProfile kDynamicsFinance =
-    odata(SystemFamily::dynamics, SearchDialect::dynamics, rowsUnder("value"),
-          dynamicsAddress(PathPrefix::dataFolder), RecordRead::dynamics, kCloudProbe);
-constexpr BackendProfile kBusinessCentral =
-    odata(SystemFamily::dynamics, SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none),
-          RecordRead::dynamics, kCloudProbe);
+// `base`, the search, paging, reply, address, record and probe rules of `type`, with the
+// rest of its rules.
+constexpr BackendProfile completed(EntityType type, BackendProfile base)
+{
+    base.write = profile_tables::writeRulesOf(type);
+    base.links = profile_tables::linkRulesOf(type);
+    base.session = profile_tables::sessionRulesOf(type);
+    base.navigation = profile_tables::navigationRulesOf(type);
+    base.lookup = profile_tables::lookupRulesOf(type);
+    return base;
+}
 
-constexpr BackendProfile kServiceNow{
-    .family = SystemFamily::other,
+constexpr BackendProfile kOracleCloud = completed(
+    EntityType::oracleCloud,
+    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::resources, PathPrefix::none, ChildRead::byUrl),
+           RecordRead::oracleCloud, kCloudProbe));
+constexpr BackendProfile kOracleEbs = completed(
+    EntityType::oracleEBS,
+    oracle(SearchDialect::oracleCloud, oracleAddress(ModuleUrl::none, PathPrefix::none, ChildRead::byUrl),
+           RecordRead::oracleCloud, kCloudProbe));
+constexpr BackendProfile kOracleCloudSimilar = completed(
+    EntityType::oracleCloudSimilar,
+    oracle(SearchDialect::oracleSimilar,
+           oracleAddress(ModuleUrl::none, PathPrefix::definitionOrApplication, ChildRead::similarRecord),
+           RecordRead::byUrl, kSimilarProbe));
+constexpr BackendProfile kSapHanaCloud = completed(
+    EntityType::sapHanaCloud,
+    odata(SearchDialect::sapCloud, kSapReply,
+          sapAddress(ModuleUrl::prefixed, PathPrefix::definitionAsIs), RecordRead::odata, kSapProbe));
+// The on-premise and similar SAP systems are searched through the ERP's pages.
+constexpr BackendProfile kSapOther = odata(SearchDialect::erp, kSapReply,
+                                           sapAddress(ModuleUrl::none, PathPrefix::none), RecordRead::odata,
+                                           kSapProbe);
+constexpr BackendProfile kSapHana = completed(EntityType::sapHana, kSapOther);
+constexpr BackendProfile kSapHanaCloudSimilar = completed(EntityType::sapHanaCloudSimilar, kSapOther);
+constexpr BackendProfile kDynamicsFinance = completed(
+    EntityType::msDynamics,
+    odata(SearchDialect::dynamics, rowsUnder("value"),
+          dynamicsAddress(PathPrefix::dataFolder), RecordRead::dynamics, kCloudProbe));
+constexpr BackendProfile kBusinessCentral = completed(
+    EntityType::msDynamicsBusiness,
+    odata(SearchDialect::dynamics, rowsUnder("value"), dynamicsAddress(PathPrefix::none),
+          RecordRead::dynamics, kCloudProbe));
+
+constexpr BackendProfile kServiceNow = completed(EntityType::serviceNow, BackendProfile{
     .search = {.dialect = SearchDialect::serviceNow,
                .filterText = FilterText::serviceNow,
                .filterKey = "sysparm_query",
-               .shortestFilter = 3},
+               .shortestFilter = 3,
+               .containsTerm = ContainsTerm::substringOf},
     .paging = {.pageSizeKey = "sysparm_limit",
                .offsetKey = "sysparm_offset",
                .inQueryText = false,
@@ -209,15 +239,15 @@ constexpr BackendProfile kServiceNow{
                 .childRead = ChildRead::onInstance,
                 .deleteAddress = DeleteAddress::sysIdPath},
     .records = restRecords(RecordRead::serviceNow, CachedEvents::readsAndCopies),
-    .probe = kCloudProbe};
+    .probe = kCloudProbe});
 
 // Salesforce writes its criteria quotes escaped and limits with LIMIT.
-constexpr BackendProfile kSalesForce{
-    .family = SystemFamily::other,
+constexpr BackendProfile kSalesForce = completed(EntityType::salesForce, BackendProfile{
     .search = {.dialect = SearchDialect::salesForce,
                .filterText = FilterText::queryLanguage,
                .filterKey = "q",
-               .shortestFilter = 3},
+               .shortestFilter = 3,
+               .containsTerm = ContainsTerm::substringOf},
     .paging = {.pageSizeKey = "LIMIT ",
                .offsetKey = "OFFSET",
                .inQueryText = true,
@@ -241,16 +271,16 @@ constexpr BackendProfile kSalesForce{
                 .childRead = ChildRead::onInstance,
                 .deleteAddress = DeleteAddress::recordPath},
     .records = restRecords(RecordRead::onInstance, CachedEvents::reads),
-    .probe = kCloudProbe};
+    .probe = kCloudProbe});
 
 // QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
 // on every page.
-constexpr BackendProfile kQuickBooks{
-    .family = SystemFamily::other,
+constexpr BackendProfile kQuickBooks = completed(EntityType::quickBooks, BackendProfile{
     .search = {.dialect = SearchDialect::quickBooks,
                .filterText = FilterText::queryLanguage,
                .filterKey = "query",
-               .shortestFilter = 3},
+               .shortestFilter = 3,
+               .containsTerm = ContainsTerm::substringOf},
     .paging = {.pageSizeKey = "MAXRESULTS ",
                .offsetKey = "STARTPOSITION",
                .inQueryText = true,
@@ -275,37 +305,41 @@ constexpr BackendProfile kQuickBooks{
                 .childRead = ChildRead::onInstance,
                 .deleteAddress = DeleteAddress::recordPath},
     .records = restRecords(RecordRead::onInstance, CachedEvents::reads),
-    .probe = kCloudProbe};
+    .probe = kCloudProbe});
 
-constexpr BackendProfile kErp{.family = SystemFamily::other,
-                              .search = oracleSearch(SearchDialect::erp),
-                              .paging = kPlainPaging,
-                              .queryLanguage = kNoQueryLanguage,
-                              .lovPaging = LovPaging::oracleQuery,
-                              .reply = kPlainReply,
-                              .address = kNoAddress,
-                              .records = kNoRestRecords,
-                              .probe = kCloudProbe};
-constexpr BackendProfile kExternalRest = kErp;
+constexpr BackendProfile kErpBase{.search = oracleSearch(SearchDialect::erp),
+                                  .paging = kPlainPaging,
+                                  .queryLanguage = kNoQueryLanguage,
+                                  .lovPaging = LovPaging::oracleQuery,
+                                  .reply = kPlainReply,
+                                  .address = kNoAddress,
+                                  .records = kNoRestRecords,
+                                  .probe = kCloudProbe};
+constexpr BackendProfile kErp = completed(EntityType::Others, kErpBase);
+constexpr BackendProfile kExternalRest = completed(EntityType::externalREST, kErpBase);
+// Menu entries that open no back-end system's records.
+constexpr BackendProfile kChart = completed(EntityType::chart, kErpBase);
+constexpr BackendProfile kScan = completed(EntityType::scan, kErpBase);
+constexpr BackendProfile kModulePath = completed(EntityType::modulePath, kErpBase);
 // A local entity's rows are the reply itself.
-constexpr BackendProfile kLocal{.family = SystemFamily::other,
-                                .search = kErp.search,
-                                .paging = kErp.paging,
-                                .queryLanguage = kNoQueryLanguage,
-                                .lovPaging = kErp.lovPaging,
-                                .reply = rowsUnder(""),
-                                .address = {.takesAlternateHost = true,
-                                            .moduleUrl = ModuleUrl::none,
-                                            .pathPrefix = PathPrefix::none,
-                                            .searchPath = "",
-                                            .searchesAtQuery = false,
-                                            .rowLink = RowLink::none,
-                                            .opensRowsByLink = true,
-                                            .localTable = true,
-                                            .childRead = ChildRead::byUrl,
-                                            .deleteAddress = DeleteAddress::recordPath},
-                                .records = kNoRestRecords,
-                                .probe = kCloudProbe};
+constexpr BackendProfile kLocal = completed(EntityType::local,
+                                            BackendProfile{.search = kErp.search,
+                                                           .paging = kErp.paging,
+                                                           .queryLanguage = kNoQueryLanguage,
+                                                           .lovPaging = kErp.lovPaging,
+                                                           .reply = rowsUnder(""),
+                                                           .address = {.takesAlternateHost = true,
+                                                                       .moduleUrl = ModuleUrl::none,
+                                                                       .pathPrefix = PathPrefix::none,
+                                                                       .searchPath = "",
+                                                                       .searchesAtQuery = false,
+                                                                       .rowLink = RowLink::none,
+                                                                       .opensRowsByLink = true,
+                                                                       .localTable = true,
+                                                                       .childRead = ChildRead::byUrl,
+                                                                       .deleteAddress = DeleteAddress::recordPath},
+                                                           .records = kNoRestRecords,
+                                                           .probe = kCloudProbe});
 
 }  // namespace
 
@@ -316,8 +350,8 @@ const BackendProfile& backendProfileOf(std::optional<EntityType> type)
     case EntityType::oracleEBS: return kOracleEbs;
     case EntityType::oracleCloudSimilar: return kOracleCloudSimilar;
     case EntityType::sapHanaCloud: return kSapHanaCloud;
-    case EntityType::sapHana:
-    case EntityType::sapHanaCloudSimilar: return kSapHanaSimilar;
+    case EntityType::sapHana: return kSapHana;
+    case EntityType::sapHanaCloudSimilar: return kSapHanaCloudSimilar;
     case EntityType::msDynamics: return kDynamicsFinance;
     case EntityType::msDynamicsBusiness: return kBusinessCentral;
     case EntityType::serviceNow: return kServiceNow;
@@ -325,6 +359,9 @@ const BackendProfile& backendProfileOf(std::optional<EntityType> type)
     case EntityType::quickBooks: return kQuickBooks;
     case EntityType::externalREST: return kExternalRest;
     case EntityType::local: return kLocal;
+    case EntityType::chart: return kChart;
+    case EntityType::scan: return kScan;
+    case EntityType::modulePath: return kModulePath;
     default: return kErp;
     }
 }

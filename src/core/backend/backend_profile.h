@@ -1,15 +1,21 @@
 #pragma once
 // The rules of one back-end system, looked up once by its entity type: how a search is
 // written and paged, how a list of values reads its pages, where a reply keeps its
-// rows, where a record lives, how it is read, and how a definition learns its
-// element names. Callers ask the profile
-// instead of branching on the type, so adding or mending a system means changing its
-// profile alone (and its REST dialect, backend/rest_service.h).
+// rows, where a record lives, how it is read, how a definition learns its element
+// names, and (in the headers beside this one) how records are written and linked, how
+// logins serve requests, where the system leads on screen and how it serves lookups.
+// Callers ask the profile instead of branching on the type, so adding or mending a
+// system means changing its profile alone (and its REST dialect, backend/rest_service.h).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "backend/backend_profile_links.h"
+#include "backend/backend_profile_lookup.h"
+#include "backend/backend_profile_navigation.h"
+#include "backend/backend_profile_session.h"
+#include "backend/backend_profile_write.h"
 #include "util/enums.h"
 
 namespace plexar {
@@ -27,11 +33,18 @@ enum class LovPaging {
     queryWords,       // the page-size and offset words inside the query text
 };
 
+// How an OData filter asks for a field that contains a text.
+enum class ContainsTerm {
+    substringOf,  // "substringof('<text>',<field>)"
+    contains,     // "contains(<field>,'<text>')"
+};
+
 struct SearchRules {
     SearchDialect dialect = SearchDialect::erp;
     FilterText filterText = FilterText::oracleSimilar;
     std::string_view filterKey;     // the URL parameter of the criteria: "q", "$filter", ...
     std::size_t shortestFilter = 0;  // a criteria text shorter than this sends no filter
+    ContainsTerm containsTerm = ContainsTerm::substringOf;
 };
 
 struct PagingRules {
@@ -150,11 +163,7 @@ struct DefinitionProbe {
     bool localByName = false;       // a definition of the local instance or admin module is a local one
 };
 
-// The family of systems that share URL, paging and reply conventions.
-enum class SystemFamily { oracle, sap, dynamics, other };
-
 struct BackendProfile {
-    SystemFamily family = SystemFamily::other;
     SearchRules search;
     PagingRules paging;
     QueryLanguageRules queryLanguage;
@@ -163,10 +172,17 @@ struct BackendProfile {
     AddressRules address;
     RecordRules records;
     DefinitionProbe probe;
+    // Filled per system from backend/backend_profile_tables.h.
+    WriteRules write = {};
+    LinkRules links = {};
+    SessionRules session = {};
+    NavigationRules navigation = {};
+    LookupRules lookup = {};
 };
 
 // The profile of the back-end system of `type`; the maker's ERP's for no type and for the
-// types that are no back-end system.
+// types that are no back-end system (the menu entries' chart, scan and module path differ
+// from it only in what they open).
 const BackendProfile& backendProfileOf(std::optional<EntityType> type);
 
 }  // namespace plexar

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "backend/backend_profile.h"
 #include "backend/complete_credentials.h"
 #include "backend/external_rest.h"
 #include "backend/upload_file.h"
@@ -181,9 +182,10 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
         return headers;
     };
 
-    if (type == EntityType::oracleCloud)
+    const LoginHeaders loginHeaders = backendProfileOf(type).session.loginHeaders;
+    if (loginHeaders == LoginHeaders::oracleCloud)
         return ours(GlobalStates::getRESTHeaderForJson(_session, true, {.linkType = linkType}));
-    if (type == EntityType::sapHana || type == EntityType::sapHanaCloud) {
+    if (loginHeaders == LoginHeaders::sapOnPremise || loginHeaders == LoginHeaders::sapCloud) {
         HeaderMap prepared = GlobalStates::getLoginMapData(_session, type);
         if (!prepared.empty()) {
             prepared["Content-Type"] = contentTypeFor(linkType);

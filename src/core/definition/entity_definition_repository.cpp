@@ -81,15 +81,14 @@ std::optional<Json> listedAttributes(const std::string& body)
 
 // Reads the answer of one probe into the definition: the status when the element
 // names were learned, else why not.
-Result<int> readProbeReply(EntityDefinitionRepository& repository, PageState& page, const RestAnswer& answer,
-                           RecordPicker pick)
+Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAnswer& answer, RecordPicker pick)
 {
     if (!answer)
         return Error{answer.error()};
     if (!*answer || (*answer)->body.empty())
         return Error{"the back-end sent no reply"};
     EntityDefinition& definition = *repository.entityDefinition();
-    page.pageUrl = definition.entityPath;
+    repository.page().pageUrl = definition.entityPath;
     const HttpResponse& reply = **answer;
     switch (reply.statusCode) {
     case 200: {
@@ -125,9 +124,9 @@ DiscoveredDefinition outcome(std::string_view operation, const std::shared_ptr<E
 
 }  // namespace
 
-EntityDefinitionRepository::EntityDefinitionRepository(Session& session,
+EntityDefinitionRepository::EntityDefinitionRepository(Session& session, PageState& page,
                                                        std::shared_ptr<EntityDefinition> entityDefinition)
-    : _session(session), _entityDefinition(std::move(entityDefinition))
+    : _session(session), _page(page), _entityDefinition(std::move(entityDefinition))
 {
 }
 
@@ -143,7 +142,7 @@ Result<> EntityDefinitionRepository::setEntityElements(std::string_view text)
 void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
 {
     EntityDefinition& definition = *_entityDefinition;
-    auto& page = _session.page;
+    PageState& page = _page;
     page.elements.emplace();
     page.elementValues.emplace();
     if (!definition.elementNames) {
@@ -190,7 +189,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     const std::string probePath = _entityDefinition->entityPath.value_or("") + std::string(probe.pathSuffix);
     pointPageAtEntity();
     if (onInstance)
-        _session.page.pageUrl = probePath;
+        _page.pageUrl = probePath;
     const auto& code = _entityDefinition->entityInstanceCode;
     const auto instance = GlobalStates::getAppInstance(
         _session, probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
@@ -198,10 +197,10 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     if (!instance || (probe.byInstanceCode && !instance->type))
         return outcome(probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
     const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(_session, *_entityDefinition, probePath)
-                                : GlobalStates::getFullUrlForEntity(_session, *_entityDefinition);
-    const auto answer = RestService::init(currentSession(), *instance)->get(url);
-    const auto status = readProbeReply(*this, _session.page, answer,
-                                       probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
+                                : GlobalStates::getFullUrlForEntity(_session, *_entityDefinition, _page);
+    const auto answer = RestService::init(_session, *instance)->get(url);
+    const auto status =
+        readProbeReply(*this, answer, probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
     if (probe.savesInMenuPaths && status && *status == 200)
         saveInMenuPaths();
     return outcome(probe.operation, _entityDefinition, status);
@@ -214,7 +213,12 @@ void EntityDefinitionRepository::saveInMenuPaths()
         return;
     // The column search matches parts of the path; only the entity's own paths take
     // its definition, or "items" would overwrite the definition of "items_lines".
-    for (MenuPath& menuPath : LocalDataRepository::searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}})) {
+    auto found = LocalDataRepository::searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}});
+    if (!found) {
+        qorLog("getEntityDetailsForOracleCloudSimilar: the menu paths were not read: " + found.error());
+        return;
+    }
+    for (MenuPath& menuPath : *found) {
         if (menuPath.pathUrl != entityPath)
             continue;
         menuPath.entityDefinition = _entityDefinition;
@@ -243,9 +247,9 @@ std::string EntityDefinitionRepository::toString() const
 
 void EntityDefinitionRepository::pointPageAtEntity()
 {
-    _session.page.docTitle = _entityDefinition->entityName;
-    _session.page.module = _entityDefinition->entityModule;
-    _session.page.pageUrl = _entityDefinition->entityPath;
+    _page.docTitle = _entityDefinition->entityName;
+    _page.module = _entityDefinition->entityModule;
+    _page.pageUrl = _entityDefinition->entityPath;
 }
 
 }  // namespace plexar

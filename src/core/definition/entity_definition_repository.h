@@ -1,8 +1,8 @@
 #pragma once
 // Fills one entity definition with the names of its data elements: from a sample row
 // of a local table, or from one record that a back-end returns for the entity (one
-// discovery per back-end family). Every discovery also points the current-page state
-// (the session's page docTitle, module, pageUrl) at the entity.
+// discovery per back-end family). Every discovery also points the page of the screen
+// being opened (its docTitle, module, pageUrl) at the entity.
 //
 // A discovery that learns no element names (no login of the needed back-end type, a
 // transport failure, a 403, a reply of another shape) is logged and leaves the
@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "definition/entity_definition.h"
+#include "session/page_state.h"
 #include "util/json.h"
 #include "util/result.h"
 
@@ -31,11 +32,12 @@ class EntityDefinitionRepository {
 public:
     static constexpr std::string_view kForbiddenMessage = "Forbidden : You are not allowed to query this entity";
 
-    // Works in `session`, which outlives the repository.
-    EntityDefinitionRepository(Session& session, std::shared_ptr<EntityDefinition> entityDefinition);
+    // Works in `session`; `page` is the page of the screen being opened. Both outlive the
+    // repository.
+    EntityDefinitionRepository(Session& session, PageState& page, std::shared_ptr<EntityDefinition> entityDefinition);
 
     // Appends every key of the JSON object text, in order, to the element names (with a
-    // null element value) and to the session's page.elements, which start afresh. Names
+    // null element value) and to the page's elements, which start afresh. Names
     // already present stay, so a second call appends again. Fails for other text.
     Result<> setEntityElements(std::string_view text);
     // The same for an object at hand; anything but an object adds nothing.
@@ -57,13 +59,17 @@ public:
     static Result<SharedList<MenuFormField>> getEntityDefinitionFormFields(std::string_view tableName);
 
     const std::shared_ptr<EntityDefinition>& entityDefinition() const { return _entityDefinition; }
+    PageState& page() { return _page; }
     std::string toString() const;
 
 private:
     void pointPageAtEntity();
+    // Stores the probed definition in the entity's own menu paths; what cannot be read or
+    // saved is logged, the probe's outcome stands.
     void saveInMenuPaths();
 
     Session& _session;
+    PageState& _page;
     std::shared_ptr<EntityDefinition> _entityDefinition;
 };
 

@@ -43,7 +43,7 @@ bool hasElementNames(const EntityDefinition& definition)
 
 }  // namespace
 
-EntityDefinitionService::EntityDefinitionService(Session& session, std::optional<std::string> entityPath,
+EntityDefinitionService::EntityDefinitionService(Session& session, PageState& page, std::optional<std::string> entityPath,
                                                  std::optional<std::string> entityModule,
                                                  std::optional<EntityType> entityType,
                                                  std::shared_ptr<EntityDefinition> entityDefinition)
@@ -51,7 +51,7 @@ EntityDefinitionService::EntityDefinitionService(Session& session, std::optional
       _entityPath(std::move(entityPath)),
       _entityModule(std::move(entityModule)),
       _entityDefinition(definitionToResolve(std::move(entityDefinition), _entityPath, _entityModule, entityType)),
-      _entityDefinitionRepository(session, _entityDefinition)
+      _entityDefinitionRepository(session, page, _entityDefinition)
 {
 }
 

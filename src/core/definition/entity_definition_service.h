@@ -22,8 +22,10 @@ class EntityDefinitionService {
 public:
     // Works on `entityDefinition` (shared, not copied), or on a new parent definition of
     // the path, module and type when none is given. Either way the definition's
-    // entityName becomes the label made from the entity path. `session` outlives the service.
-    EntityDefinitionService(Session& session, std::optional<std::string> entityPath,
+    // entityName becomes the label made from the entity path. A discovery points `page`
+    // (the page of the screen being opened) at the entity. `session` and `page` outlive the
+    // service.
+    EntityDefinitionService(Session& session, PageState& page, std::optional<std::string> entityPath,
                             std::optional<std::string> entityModule, std::optional<EntityType> entityType,
                             std::shared_ptr<EntityDefinition> entityDefinition = nullptr);
 

@@ -11,20 +11,21 @@ namespace plexar {
 namespace {
 
 // The cached path of the key, else the first path the search finds, then cached.
-std::optional<MenuPath> cachedOrFound(GlobalCaches& caches, const std::string& key, const Json& criteria,
-                                      bool exactMatch)
+FoundMenuPath cachedOrFound(GlobalCaches& caches, const std::string& key, const Json& criteria, bool exactMatch)
 {
     auto& cache = caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
-        return cached->second;
+        return std::optional<MenuPath>{cached->second};
     const auto found =
         LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, exactMatch);
-    if (found.empty())
-        return std::nullopt;
-    return cache.insert_or_assign(key, found.front()).first->second;
+    if (!found)
+        return Error{found.error()};
+    if (found->empty())
+        return std::optional<MenuPath>{};
+    return std::optional<MenuPath>{cache.insert_or_assign(key, found->front()).first->second};
 }
 
-std::optional<MenuPath> localMenuPath(GlobalCaches& caches, std::string_view code)
+FoundMenuPath localMenuPath(GlobalCaches& caches, std::string_view code)
 {
     const std::string local(toValue(EntityType::local));
     return cachedOrFound(caches, local + "_" + std::string(code),
@@ -33,39 +34,39 @@ std::optional<MenuPath> localMenuPath(GlobalCaches& caches, std::string_view cod
 
 }  // namespace
 
-std::optional<MenuPath> LocalMenuPaths::getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath)
+FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath)
 {
     return localMenuPath(caches, entityPath);
 }
 
-std::optional<MenuPath> LocalMenuPaths::getMessageBoxMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath(GlobalCaches& caches)
 {
     return localMenuPath(caches, "message_box");
 }
-std::optional<MenuPath> LocalMenuPaths::getTabHeaderMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath(GlobalCaches& caches)
 {
     return localMenuPath(caches, "tab_header");
 }
-std::optional<MenuPath> LocalMenuPaths::getMenuPathMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getMenuPathMenuPath(GlobalCaches& caches)
 {
     return localMenuPath(caches, "menu_path");
 }
-std::optional<MenuPath> LocalMenuPaths::getAppInstanceMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath(GlobalCaches& caches)
 {
     return localMenuPath(caches, "app_instance");
 }
-std::optional<MenuPath> LocalMenuPaths::getAppDefaultMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath(GlobalCaches& caches)
 {
     return localMenuPath(caches, "app_default");
 }
 
-std::optional<MenuPath> LocalMenuPaths::getChatMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getChatMenuPath(GlobalCaches& caches)
 {
     return cachedOrFound(caches, std::string(toValue(EntityType::local)) + "_chart_header",
                          {{"path_url", "chart_header"}, {"path_code", "chart_header"}}, false);
 }
 
-std::vector<MenuPath> LocalMenuPaths::getMenusFromRowData(const Json& row)
+Result<std::vector<MenuPath>> LocalMenuPaths::getMenusFromRowData(const Json& row)
 {
     Json criteria = Json::object();
     for (const char* key : {"path_url", "path_code", "type"})

@@ -9,28 +9,32 @@
 
 #include "definition/menu_path.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
 struct GlobalCaches;
+
+// A menu path, none when it is not installed, or why the table could not be read.
+using FoundMenuPath = Result<std::optional<MenuPath>>;
 
 class LocalMenuPaths final {
 public:
     LocalMenuPaths() = delete;
 
     // The local menu path whose path_url and path_code are the entity path.
-    static std::optional<MenuPath> getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath);
-    static std::optional<MenuPath> getMessageBoxMenuPath(GlobalCaches& caches);
-    static std::optional<MenuPath> getTabHeaderMenuPath(GlobalCaches& caches);
-    static std::optional<MenuPath> getMenuPathMenuPath(GlobalCaches& caches);
-    static std::optional<MenuPath> getAppInstanceMenuPath(GlobalCaches& caches);
-    static std::optional<MenuPath> getAppDefaultMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath);
+    static FoundMenuPath getMessageBoxMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getTabHeaderMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getMenuPathMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getAppInstanceMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getAppDefaultMenuPath(GlobalCaches& caches);
     // The menu path of the chart headers, of any type; path and code need only contain
     // "chart_header".
-    static std::optional<MenuPath> getChatMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getChatMenuPath(GlobalCaches& caches);
     // The menu paths whose path_url, path_code and type contain the row's values of
     // those keys (each only when the row holds a value); every path for a row without.
-    static std::vector<MenuPath> getMenusFromRowData(const Json& row);
+    static Result<std::vector<MenuPath>> getMenusFromRowData(const Json& row);
 };
 
 }  // namespace plexar

@@ -185,10 +185,11 @@ Json MenuPathRepository::toMapFromRecord(const MenuPath& path)
     return row;
 }
 
-Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(const Json& deletedField)
+Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(
+    const Json& deletedField, const std::map<std::string, std::shared_ptr<FormHeader>>& openForms)
 {
     const Json deletedName = deletedField.is_object() ? valueAt(deletedField, "name") : Json();
-    for (const auto& [key, form] : currentSession().caches.allActiveOpenForms) {
+    for (const auto& [key, form] : openForms) {
         if (!form || !isOpenMenuPathForm(*form))
             continue;
         auto fields = openFormFields((*form->formData)["entity_definition"]);
@@ -197,13 +198,16 @@ Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(const Json& de
         const Json& id = valueAt(*form->formData, "id");
         if (!id.is_number_integer())
             return Error{"The open menu path form " + key + " has no integer id"};
-        auto path = LocalDataRepository::findEntityById<MenuPath>(id.get<std::int64_t>());
+        auto found = LocalDataRepository::findEntityById<MenuPath>(id.get<std::int64_t>());
+        if (!found)
+            return Error{found.error()};
+        auto& path = *found;
         if (!path)
             return Error{"No menu path " + jsonText(id) + " for the open form " + key};
         path->entityDefinition->formFields =
             std::make_shared<std::vector<MenuFormField>>(withoutDeletedAndRepeated(std::move(*fields), deletedName));
-        if (!LocalDataRepository::saveEntity<MenuPath>(path->toMapFromEntity(), false))
-            return Error{"The menu path " + jsonText(id) + " could not be saved"};
+        if (auto saved = LocalDataRepository::saveEntity<MenuPath>(path->toMapFromEntity(), false); !saved)
+            return Error{"The menu path " + jsonText(id) + " could not be saved: " + saved.error()};
     }
     return true;
 }

@@ -4,6 +4,9 @@
 // writes back only the columns it reads, and tidies the form fields of open menu
 // path forms after the user deletes one of them.
 #include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "definition/menu_path.h"
 #include "store/table_repository.h"
@@ -11,6 +14,8 @@
 #include "util/result.h"
 
 namespace plexar {
+
+struct FormHeader;
 
 class MenuPathRepository final : public TableRepository<MenuPath> {
 public:
@@ -28,10 +33,11 @@ public:
     static Json toMapFromRecord(const MenuPath& path);
 
     // After the field of `deletedField` (its row) was deleted from the form of an
-    // open menu path: every open menu path form stores its definition again with
-    // that field and repeated names left out. Stops at the first form whose path
-    // cannot be read or saved.
-    Result<bool> deleteFieldsFromEntityDefinition(const Json& deletedField);
+    // open menu path: every menu path form among the form screen's open forms (by tab
+    // name) stores its definition again with that field and repeated names left out.
+    // Stops at the first form whose path cannot be read or saved.
+    Result<bool> deleteFieldsFromEntityDefinition(const Json& deletedField,
+                                                  const std::map<std::string, std::shared_ptr<FormHeader>>& openForms);
 
     bool operator==(const MenuPathRepository& other) const
     {

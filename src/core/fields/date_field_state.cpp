@@ -1,8 +1,8 @@
 #include "fields/date_field_state.h"
 
+#include "backend/backend_profile.h"
 #include "fields/field_look.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -100,7 +100,7 @@ std::string DateFieldState::storedForm(const DateAndTime& utc, const std::string
     const std::string stored = storedText();
     if (auto oData = oDataDateTextLike(stored, utc))
         return std::move(*oData);
-    if (stored.empty() && isSapKind(_description.entityType))
+    if (stored.empty() && backendProfileOf(_description.entityType).write.datesAsODataText)
         return oDataDateText(utc, false);
     return isoText;
 }

@@ -84,7 +84,8 @@ FieldEditOutcome leaveText(const FieldEdit& edit, const FieldDocuments& document
     if (edit.definition && StringExtension::isNotNull(edit.definition->fieldFormula)) {
         FormulaField{.menuFormField = edit.definition,
                      .formHeader = documents.formHeader,
-                     .topLevelFormHeader = documents.topLevelFormHeader}
+                     .topLevelFormHeader = documents.topLevelFormHeader,
+                     .openForms = documents.openForms.get()}
             .getValueFromFieldFormula(FormAction::onChange, documents.formHeader,
                                       documents.topLevelFormHeader);
     }

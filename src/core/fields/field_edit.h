@@ -8,17 +8,24 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+
 #include "definition/menu_form_field.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
 #include "form/validation_rules.h"
+#include "session/page_state.h"
 
 namespace plexar {
 
-// The live documents a field's edits land in.
+// The live documents a field's edits land in, with the page and the open forms of the
+// screen showing them. Made on the core worker; a screen only hands them back to it.
 struct FieldDocuments {
-    FormHeaderPtr formHeader;          // the record the field belongs to
-    FormHeaderPtr topLevelFormHeader;  // the top of the form tree; a search screen's search form
+    FormHeaderPtr formHeader{};          // the record the field belongs to
+    FormHeaderPtr topLevelFormHeader{};  // the top of the form tree; a search screen's search form
     FormHeaderPtr criteriaFormHeader{};  // a search screen's conditions ("search_criteria")
+    std::shared_ptr<PageState> page{};         // of the screen
+    std::shared_ptr<OpenForms> openForms{};    // of a form screen; none on a search screen
 };
 
 enum class FieldEditKind {

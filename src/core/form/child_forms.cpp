@@ -6,7 +6,6 @@
 #include "form/child_forms_steps.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/form_screen_utils.h"
 #include "util/string_extension.h"
@@ -21,18 +20,20 @@ bool samePath(const std::optional<std::string>& a, const std::optional<std::stri
     return a && b && equalsIgnoringCase(trimText(*a), trimText(*b));
 }
 
-void addChildTab(const std::string& path, const std::optional<std::string>& pathType)
+void addChildTab(std::vector<FormTabTitle>& tabs, const std::string& path, const std::optional<std::string>& pathType)
 {
-    FormScreenUtils::addFormTabTitle(currentSession(), path,
-                                     FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
+    FormScreenUtils::addFormTabTitle(tabs, path, FormHeader::getFormTabType(pathType ? Json(*pathType) : Json()));
 }
 
-void addPlainTab(const std::string& name) { FormScreenUtils::addFormTabTitle(currentSession(), name, std::nullopt); }
-
-void startTabs()
+void addPlainTab(std::vector<FormTabTitle>& tabs, const std::string& name)
 {
-    FormScreenUtils::resetFormTabTitle(currentSession());
-    addPlainTab("Basics");
+    FormScreenUtils::addFormTabTitle(tabs, name, std::nullopt);
+}
+
+void startTabs(std::vector<FormTabTitle>& tabs)
+{
+    FormScreenUtils::resetFormTabTitle(tabs);
+    addPlainTab(tabs, "Basics");
 }
 
 ChildFormMap& childFormsOf(FormHeader& document)
@@ -51,12 +52,14 @@ void useCachedDefinition(MenuPath& menuPath)
         menuPath.entityDefinition = cached->second;
 }
 
-SharedList<MenuFormField> storedFields(const std::optional<std::int64_t>& menuPathId)
+Result<SharedList<MenuFormField>> storedFields(const std::optional<std::int64_t>& menuPathId)
 {
     auto fields = LocalDataRepository::getMenuFields(menuPathId);
     if (!fields)
-        return nullptr;
-    return std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+        return Error{fields.error()};
+    if (!*fields)
+        return SharedList<MenuFormField>();
+    return std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
 }
 
 std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& parent,
@@ -79,16 +82,22 @@ bool hasFields(const std::shared_ptr<EntityDefinition>& definition)
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
-std::shared_ptr<EntityDefinition> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
-                                                     const std::optional<std::string>& entityPath,
-                                                     const std::string& name)
+Result<std::shared_ptr<EntityDefinition>> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
+                                                             const std::optional<std::string>& entityPath,
+                                                             const std::string& name)
 {
     useCachedDefinition(found);
     std::shared_ptr<EntityDefinition> child;
     if (hasFields(found.entityDefinition)) {
         child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
     } else {
-        auto fields = found.id && *found.id > 0 ? storedFields(found.id) : nullptr;
+        SharedList<MenuFormField> fields;
+        if (found.id && *found.id > 0) {
+            auto stored = storedFields(found.id);
+            if (!stored)
+                return Error{stored.error()};
+            fields = std::move(*stored);
+        }
         child = newChildDefinition(parent, entityPath, std::nullopt,
                                    fields ? fields : std::make_shared<std::vector<MenuFormField>>());
     }
@@ -120,25 +129,27 @@ std::vector<MenuPath>* childMenusOf(FormHeader& document)
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
-void setCloudFormTabTitlesForLocal(FormHeader& document)
+Result<> setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!definition.entityPathCode)
-        return;
-    startTabs();
+        return {};
+    startTabs(tabs);
     auto* childMenus = childMenusOf(document);
     if (!childMenus)
-        return;
+        return {};
     for (MenuPath& child : *childMenus) {
         if ((child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath)) ||
             samePath(child.pathUrl, definition.entityPath))
             continue;
-        addChildTab(StringExtension::isNotNull(child.restTableName) ? *child.restTableName
-                                                                     : child.pathCode.value_or(""),
+        addChildTab(tabs,
+                    StringExtension::isNotNull(child.restTableName) ? *child.restTableName
+                                                                    : child.pathCode.value_or(""),
                     child.pathType);
-        auto fields = storedFields(child.id);
-        if (!fields)
-            fields = std::make_shared<std::vector<MenuFormField>>();
+        auto stored = storedFields(child.id);
+        if (!stored)
+            return Error{stored.error()};
+        SharedList<MenuFormField> fields = *stored ? *stored : std::make_shared<std::vector<MenuFormField>>();
         if (!child.entityDefinition)
             child.entityDefinition = std::make_shared<EntityDefinition>();
         child.entityDefinition->formFields = fields;
@@ -146,6 +157,7 @@ void setCloudFormTabTitlesForLocal(FormHeader& document)
         childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
             child.pathUrl, newChildDefinition(definition, child.pathUrl, child.entityDefinition->entityName, fields));
     }
+    return {};
 }
 
 // The address of a child menu path's rows under a record of the other back-ends.
@@ -154,15 +166,16 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
 {
     const EntityDefinition& definition = *document.entityDefinition;
     const std::string parentUrl = document.fullEntityPath.value_or("");
-    if (definition.entityType == EntityType::msDynamics)
+    const ChildUrl childUrl = backendProfileOf(definition.entityType).links.childUrl;
+    if (childUrl == ChildUrl::parentPathAsChild)
         return joinUrl({parentUrl, child.pathUrlAsChild.value_or(child.pathUrl.value_or(""))});
-    if (definition.entityType != EntityType::serviceNow && definition.entityType != EntityType::salesForce)
+    if (childUrl == ChildUrl::parentPath)
         return joinUrl({parentUrl, child.pathUrl.value_or("")});
     if (!document.formData)
         document.formData = Json::object();
     const std::string path = CommonUtils::replacePathParamsWithValue(child.pathUrl, *document.formData).value_or("");
     const AppInstance* of = instance ? &*instance : nullptr;
-    if (definition.entityType == EntityType::salesForce)
+    if (childUrl == ChildUrl::moduleOnHost)
         return joinUrl({of ? of->hostName.value_or("") : std::string(), child.moduleApi.value_or(""), path});
     const std::string entityUrl = CommonUtils::getFullEntityUrl(currentSession().settings, of, &definition)
                                       .value_or("");
@@ -170,39 +183,45 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.
-void setFormTabFromFormData(FormHeader& document)
+Result<> setFormTabFromFormData(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!document.formData || !document.formData->is_object())
-        return;
+        return {};
     const Json data = *document.formData;
     for (const auto& [key, value] : data.items()) {
         if (!value.is_array())
             continue;
-        MenuPath found = findChildMenuPath(key, definition.entityPath);
-        if (definition.pathType == "DATA" && !found.id)
+        auto found = findChildMenuPath(key, definition.entityPath);
+        if (!found)
+            return Error{found.error()};
+        if (definition.pathType == "DATA" && !found->id)
             continue;
-        addChildTab(key, found.pathType);
-        childFormsOf(document)[key] =
-            FormHeader::allParams({.entityPath = key,
-                                   .formData = Json{{"items", value}},
-                                   .entityDefinition = childTabDefinition(found, definition, key, key),
-                                   .addedFromHeaderData = true});
+        addChildTab(tabs, key, found->pathType);
+        auto childDefinition = childTabDefinition(*found, definition, key, key);
+        if (!childDefinition)
+            return Error{childDefinition.error()};
+        childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
+                                                             .formData = Json{{"items", value}},
+                                                             .entityDefinition = std::move(*childDefinition),
+                                                             .addedFromHeaderData = true});
     }
+    return {};
 }
 
 // Every other back-end: "Basics", child menu tabs, tabs of lists in the record, "Actions".
-void setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance)
+Result<> setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance,
+                                               std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
-    startTabs();
+    startTabs(tabs);
     if (auto* childMenus = childMenusOf(document))
         for (MenuPath& child : *childMenus) {
             const auto& childDefinition = child.entityDefinition;
             if (childDefinition && samePath(childDefinition->entityPath, definition.entityPath))
                 continue;
             // A child menu path without a REST table name is titled by its path code.
-            addChildTab(child.restTableName.value_or(child.pathCode.value_or("")), child.pathType);
+            addChildTab(tabs, child.restTableName.value_or(child.pathCode.value_or("")), child.pathType);
             SharedList<MenuFormField> fields = childDefinition ? childDefinition->formFields : nullptr;
             if (childDefinition)
                 setElementNames(*childDefinition, fields);
@@ -211,13 +230,17 @@ void setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::opti
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
         }
-    setFormTabFromFormData(document);
-    addPlainTab("Actions");
+    if (auto fromData = setFormTabFromFormData(document, tabs); !fromData)
+        return fromData;
+    addPlainTab(tabs, "Actions");
+    return {};
 }
 
-MenuPath firstOrEmpty(std::vector<MenuPath> found)
+Result<MenuPath> firstOrEmpty(Result<std::vector<MenuPath>> found)
 {
-    return found.empty() ? MenuPath() : std::move(found.front());
+    if (!found)
+        return Error{found.error()};
+    return found->empty() ? MenuPath() : std::move(found->front());
 }
 
 Json textOrNull(const std::optional<std::string>& text)
@@ -227,19 +250,18 @@ Json textOrNull(const std::optional<std::string>& text)
 
 }  // namespace
 
-void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance)
+Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
+                                          std::vector<FormTabTitle>& tabs)
 {
     if (!document.entityDefinition || !document.entityDefinition->entityType)
-        return;
-    const EntityType type = *document.entityDefinition->entityType;
-    if (isSapKind(type))
-        setCloudFormTabTitlesForSAP(document);
-    else if (backendProfileOf(type).address.localTable)
-        setCloudFormTabTitlesForLocal(document);
-    else if (isOracleKind(type))
-        setCloudFormTabTitlesForOracle(document);
-    else
-        setCloudFormTabTitlesForOtherEntities(document, instance);
+        return {};
+    switch (backendProfileOf(document.entityDefinition->entityType).links.childTabs) {
+    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(document, tabs);
+    case ChildTabs::local: return setCloudFormTabTitlesForLocal(document, tabs);
+    case ChildTabs::oracle: return setCloudFormTabTitlesForOracle(document, tabs);
+    case ChildTabs::other: return setCloudFormTabTitlesForOtherEntities(document, instance, tabs);
+    }
+    return {};
 }
 
 std::optional<std::string> getEntityNameForOracle(const FormHeader& document)
@@ -271,26 +293,26 @@ std::optional<std::string> getEntityNameForSAP(const FormHeader& document)
 
 std::optional<std::string> loadedDocumentName(const FormHeader& document)
 {
-    const auto type = document.entityType();
-    if (isSapKind(type))
-        return getEntityNameForSAP(document);
-    if (isDynamicsKind(type) || type == EntityType::serviceNow || type == EntityType::salesForce ||
-        type == EntityType::quickBooks)
-        return document.entityDefinition->entityPathCode;
+    switch (backendProfileOf(document.entityType()).links.documentName) {
+    case DocumentName::odataType: return getEntityNameForSAP(document);
+    case DocumentName::pathCode: return document.entityDefinition->entityPathCode;
+    case DocumentName::selfLink: break;
+    }
     return getEntityNameForOracle(document);
 }
 
-MenuPath findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath)
+Result<MenuPath> findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath)
 {
     auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(
         {{"path_url", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
-    if (found.empty())
+    if (found && found->empty())
         found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(
             {{"path_code", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
     return firstOrEmpty(std::move(found));
 }
 
-MenuPath findChildMenuPathForSAP(const std::string& pathUrl, const std::optional<std::string>& parentPathUrl)
+Result<MenuPath> findChildMenuPathForSAP(const std::string& pathUrl,
+                                         const std::optional<std::string>& parentPathUrl)
 {
     return firstOrEmpty(LocalDataRepository::searchRecordsAsObjects<MenuPath>(
         {{"path_url", pathUrl}, {"parent_path_url", textOrNull(parentPathUrl)}}, "menu_path", {}, true));

@@ -2,6 +2,7 @@
 // properties and the child menu paths both share.
 #include <functional>
 
+#include "backend/backend_profile.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
 #include "state/global_states.h"
@@ -68,7 +69,7 @@ std::optional<std::string> getFullLinkFromRestDataForOraCloud(FormHeader& docume
 }
 
 // The child menu paths under the record's menu path (the record's own one skipped).
-void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
+void addOtherChildMenuTabForSapAndOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     if (!document.menuPath || !document.menuPath->childMenus)
         return;
@@ -78,7 +79,7 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
             continue;
         useCachedDefinition(child);
         if (child.asChildShowInMain != 1)
-            addChildTab(child.pathCode.value_or(""), child.pathType);
+            addChildTab(tabs, child.pathCode.value_or(""), child.pathType);
         std::shared_ptr<EntityDefinition> childDefinition;
         if (hasFields(child.entityDefinition)) {
             childDefinition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*child.entityDefinition));
@@ -106,41 +107,57 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document)
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined)
+Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
+    Result<> outcome;
     walkLinks(document, [&](const Json& link) {
+        if (!outcome)
+            return;
         const std::string name = textForm(link.value("name", Json()));
         const auto href = optionalText(link, "href");
-        const std::string lookup = definition.entityType == EntityType::oracleCloudSimilar
-                                       ? name
-                                       : definition.entityPath.value_or("") + "-" + name;
-        MenuPath found = findChildMenuPath(lookup, definition.entityPath);
-        if (!found.id && (showOnlyDefined || definition.pathType == "DATA"))
+        const std::string lookup = backendProfileOf(definition.entityType).links.childMenuByParentPath
+                                       ? definition.entityPath.value_or("") + "-" + name
+                                       : name;
+        auto found = findChildMenuPath(lookup, definition.entityPath);
+        if (!found) {
+            outcome = Error{found.error()};
             return;
-        addChildTab(name, found.pathType);
-        childFormsOf(document)[name] = FormHeader::allParams(
-            {.entityPath = href, .entityDefinition = childTabDefinition(found, definition, href, name)});
+        }
+        if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
+            return;
+        addChildTab(tabs, name, found->pathType);
+        auto childDefinition = childTabDefinition(*found, definition, href, name);
+        if (!childDefinition) {
+            outcome = Error{childDefinition.error()};
+            return;
+        }
+        childFormsOf(document)[name] =
+            FormHeader::allParams({.entityPath = href, .entityDefinition = std::move(*childDefinition)});
     });
+    return outcome;
 }
 
 }  // namespace
 
-void setCloudFormTabTitlesForOracle(FormHeader& document)
+Result<> setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
-    startTabs();
-    const bool showOnlyDefined = document.entityDefinition->entityType == EntityType::oracleCloudSimilar
-                                     ? currentSession().settings.showOnlyDefinedTabsForEbs
-                                     : currentSession().settings.showOnlyDefinedTabsForOracle;
-    addOtherChildMenuTabForSapAndOracle(document);
+    startTabs(tabs);
+    const bool showOnlyDefined =
+        backendProfileOf(document.entityDefinition->entityType).links.definedTabs == DefinedTabsSetting::ebs
+            ? currentSession().settings.showOnlyDefinedTabsForEbs
+            : currentSession().settings.showOnlyDefinedTabsForOracle;
+    addOtherChildMenuTabForSapAndOracle(document, tabs);
     if (!document.childForms || document.childForms->empty())
-        setFormTabFromFormDataForOracle(document, showOnlyDefined);
-    addPlainTab("Actions");
+        if (auto fromData = setFormTabFromFormDataForOracle(document, showOnlyDefined, tabs); !fromData)
+            return fromData;
+    addPlainTab(tabs, "Actions");
+    return {};
 }
 
-void setCloudFormTabTitlesForSAP(FormHeader& document)
+Result<> setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
-    startTabs();
+    startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
     if (document.formData && document.formData->is_object()) {
         const Json data = *document.formData;
@@ -150,18 +167,25 @@ void setCloudFormTabTitlesForSAP(FormHeader& document)
             const std::string name = key.substr(3);
             const Json deferred = value["__deferred"];
             const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
-            MenuPath found = findChildMenuPathForSAP(key, definition.entityPath);
-            const auto fields = storedFields(found.id);
+            auto read = findChildMenuPathForSAP(key, definition.entityPath);
+            if (!read)
+                return Error{read.error()};
+            MenuPath& found = *read;
+            auto stored = storedFields(found.id);
+            if (!stored)
+                return Error{stored.error()};
+            const SharedList<MenuFormField>& fields = *stored;
             if (found.entityDefinition && fields && !fields->empty()) {
                 found.entityDefinition->formFields = fields;
                 setElementNames(*found.entityDefinition, fields);
             }
-            addChildTab(name, found.pathType);
+            addChildTab(tabs, name, found.pathType);
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addOtherChildMenuTabForSapAndOracle(document);
-    addPlainTab("Actions");
+    addOtherChildMenuTabForSapAndOracle(document, tabs);
+    addPlainTab(tabs, "Actions");
+    return {};
 }
 
 }  // namespace plexar::child_form_steps

@@ -152,7 +152,7 @@ FormHeaderState FormHeaderBloc::completeSaveAndUpdate()
     if (auto stopped = runHook(JsCallPoint::afterPost, JsCallPoint::afterPatch))
         return *stopped;
     const Result<FormHeaderPtr> saved = service.saveFormHeaderData();
-    currentSession().page.showProgress = false;
+    service.page->showProgress = false;
     if (!saved)
         return FormHeaderState::error(saved.error());
     return FormHeaderState::updated(*saved);

@@ -4,9 +4,10 @@
 
 namespace plexar {
 
-FormHeaderRepository::FormHeaderRepository(FormHeaderPtr formHeader, std::optional<FormHeaderEvent> event,
+FormHeaderRepository::FormHeaderRepository(std::shared_ptr<PageState> page, FormHeaderPtr formHeader,
+                                           std::optional<FormHeaderEvent> event,
                                            std::optional<AppInstance> appInstance)
-    : formHeader(std::move(formHeader)), event(event), appInstance(std::move(appInstance))
+    : page(std::move(page)), formHeader(std::move(formHeader)), event(event), appInstance(std::move(appInstance))
 {
 }
 

@@ -3,7 +3,9 @@
 // document, saves it, and reads, saves and deletes local configuration records.
 // Every operation runs synchronously on the core worker and works on `formHeader`,
 // the same document object as the service's; the reads change it in place and
-// return it. The operations are virtual so that tests can stand in for them.
+// return it. The reads also write the page of the form's screen (title, tabs, new-record
+// flag). The operations are virtual so that tests can stand in for them.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,14 +13,15 @@
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "form/form_header_event.h"
+#include "session/page_state.h"
 #include "util/result.h"
 
 namespace plexar {
 
 class FormHeaderRepository {
 public:
-    FormHeaderRepository(FormHeaderPtr formHeader, std::optional<FormHeaderEvent> event,
-                         std::optional<AppInstance> appInstance);
+    FormHeaderRepository(std::shared_ptr<PageState> page, FormHeaderPtr formHeader,
+                         std::optional<FormHeaderEvent> event, std::optional<AppInstance> appInstance);
     virtual ~FormHeaderRepository() = default;
 
     // Back-end reads. Each returns the document it filled, left unchanged (a reply it
@@ -40,11 +43,12 @@ public:
     virtual std::optional<bool> deleteLocalEntityDetails();
     // Turns the document into an editable new record once the "beforeGet" hook has
     // let it pass: create mode, copied field definitions, template lines, child tabs.
-    virtual FormHeaderPtr prepareNewRecord();
+    virtual Result<FormHeaderPtr> prepareNewRecord();
 
     // Rebuilds the form fields of the document's menu path from the loaded record.
     virtual Result<bool> updateEntityDefinition();
 
+    std::shared_ptr<PageState> page;  // of the form's screen, shared with its service
     FormHeaderPtr formHeader;
     std::optional<FormHeaderEvent> event;
     std::optional<AppInstance> appInstance;

@@ -141,7 +141,7 @@ FormHeaderService::FormHeaderService(Params params)
         formHeader = FormHeader::path(std::move(params.entityPath));
     else
         formHeader = FormHeader::noParams();
-    formHeaderRepository = std::make_shared<FormHeaderRepository>(formHeader, event, appInstance);
+    formHeaderRepository = std::make_shared<FormHeaderRepository>(page, formHeader, event, appInstance);
 }
 
 void FormHeaderService::setFormHeader(FormHeaderPtr document)
@@ -176,7 +176,7 @@ FormHeaderPtr FormHeaderService::loadDocument()
 
 FormHeaderPtr FormHeaderService::readLocal()
 {
-    const bool useOwnData = formHeader->fetchFromDb == false || currentSession().page.isNewForm ||
+    const bool useOwnData = formHeader->fetchFromDb == false || page->isNewForm ||
                             formHeader->formViewMode == FormViewMode::create;
     if (useOwnData && formHeader->formData && !formHeader->formData->empty())
         formHeaderRepository->formHeader = formHeader;
@@ -225,18 +225,18 @@ void FormHeaderService::applyViewMode()
         break;
     case FormHeaderEvent::copyToNew:
         formHeader->formViewMode = FormViewMode::create;
-        currentSession().page.isNewForm = true;
+        page->isNewForm = true;
         clearAllFields(*formHeader);
         break;
     case FormHeaderEvent::copy:
         formHeader->formViewMode = FormViewMode::create;
-        currentSession().page.isNewForm = true;
+        page->isNewForm = true;
         keepCopiedFields(*formHeader);
         break;
     case FormHeaderEvent::fetch:
     case FormHeaderEvent::get:
         formHeader->formViewMode = FormViewMode::update;
-        currentSession().page.isNewForm = false;
+        page->isNewForm = false;
         break;
     default:
         break;
@@ -270,16 +270,23 @@ Result<bool> FormHeaderService::updateEntityDefinition()
 
 Result<FormHeaderState> FormHeaderService::createFormHeaderData()
 {
-    return resultOf([this] {
-        if (!formHeader)
-            throw std::runtime_error("The form has no document to prepare");
-        formHeader = JavaScriptValidation::run(formHeader, JsCallPoint::beforeGet);
-        if (formHeader->status == FormHeaderStatus::accessDenied)
-            return FormHeaderState::accessDenied();
-        if (auto prepared = formHeaderRepository->prepareNewRecord())
-            setFormHeader(std::move(prepared));
-        return FormHeaderState::loaded(formHeader);
-    });
+    if (!formHeader)
+        return Error{"The form has no document to prepare"};
+    auto checked = javaScriptValidation(formHeader, JsCallPoint::beforeGet);
+    if (!checked)
+        return Error{checked.error()};
+    formHeader = std::move(*checked);
+    if (formHeader->status == FormHeaderStatus::accessDenied)
+        return FormHeaderState::accessDenied();
+    // A read of the record the preparation needs may throw: its failure is the outcome too.
+    auto prepared = resultOf([this] { return formHeaderRepository->prepareNewRecord(); });
+    if (!prepared)
+        return Error{prepared.error()};
+    if (!*prepared)
+        return Error{prepared->error()};
+    if (**prepared)
+        setFormHeader(std::move(**prepared));
+    return FormHeaderState::loaded(formHeader);
 }
 
 Result<FormHeaderPtr> FormHeaderService::javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint)

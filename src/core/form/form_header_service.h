@@ -1,8 +1,9 @@
 #pragma once
-// The service of one open form: it owns the document and the repository, and
-// chooses by back-end type and event which repository operation runs. Loaded
-// back-end documents are kept in the document cache (currentSession().caches
-// .formHeaderMap) under their entityPath and served again to later forms.
+// The service of one open form: it owns the document and the repository, the page of the
+// form's screen and the documents open in its tabs, and chooses by back-end type and event
+// which repository operation runs. Loaded back-end documents are kept in the document
+// cache (currentSession().caches.formHeaderMap) under their entityPath and served again
+// to later forms.
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "form/form_header_event.h"
 #include "form/form_header_repository.h"
 #include "form/form_header_state.h"
+#include "form/open_forms.h"
+#include "session/page_state.h"
 #include "util/result.h"
 
 namespace plexar {
@@ -53,6 +56,9 @@ public:
 
     std::string toString() const;  // diagnostics only
 
+    // The screen's own: no other form reads or writes them.
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();
+    std::shared_ptr<OpenForms> openForms = std::make_shared<OpenForms>();
     FormHeaderPtr formHeader;
     std::shared_ptr<FormHeaderRepository> formHeaderRepository;
     std::optional<bool> isCloud;

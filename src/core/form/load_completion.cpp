@@ -5,11 +5,11 @@
 #include <exception>
 #include <functional>
 
+#include "backend/backend_profile.h"
 #include "backend/lov/lov_cache.h"
 #include "backend/lov/lov_cloud.h"
 #include "form/child_forms.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
@@ -107,13 +107,19 @@ Result<Json> formDataFromBody(std::string_view body, std::optional<EntityType> e
         record = record.empty() ? Json() : Json(record.front());
     if (!record.is_object())
         return Error{"The reply holds no JSON record"};
-    if (isSapKind(entityType))
+    switch (backendProfileOf(entityType).links.recordPlace) {
+    case RecordPlace::odataEnvelope:
         record = record.value("d", Json());
-    else if (entityType == EntityType::serviceNow && record.contains("result"))
-        record = record["result"];
-    else if (entityType == EntityType::quickBooks) {
+        break;
+    case RecordPlace::resultMember:
+        if (record.contains("result"))
+            record = record["result"];
+        break;
+    case RecordPlace::entityMember:
         if (const Json* wrapped = quickBooksRecord(record))
             record = Json(*wrapped);
+        break;
+    case RecordPlace::reply: break;
     }
     if (!record.is_object())
         return Error{"The reply holds no JSON record"};
@@ -130,22 +136,20 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
         document.name = loadedDocumentName(document);
     document.formHeaderData = std::move(headers);
     document.status = FormHeaderStatus::loaded;
-    currentSession().page.docTitle = getCapitalWords(document.name);
+    PageState& page = *repository.page;
+    page.docTitle = getCapitalWords(document.name);
 
     std::string failures;
     const auto run = [&](const std::function<Result<>()>& step) {
         if (auto done = guardedStep(step); !done)
             failures += (failures.empty() ? "" : "; ") + done.error();
     };
-    run([&]() -> Result<> {
-        getChildFormsAndSetFormTabTitles(document, repository.appInstance);
-        return {};
-    });
+    run([&] { return getChildFormsAndSetFormTabTitles(document, repository.appInstance, page.currentFormTabTitles); });
     run([&] { return getAndSetLovValues(repository, document); });
     run([&] { return updateFormFields(repository, document); });
     if (!failures.empty())
         return Error{failures};
-    currentSession().page.module = std::nullopt;
+    page.module = std::nullopt;
     return {};
 }
 

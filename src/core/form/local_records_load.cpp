@@ -14,17 +14,17 @@ namespace {
 
 constexpr std::string_view kBasicsTab = "Basics";
 
-void addTabsForTabData(const Json& record)
+void addTabsForTabData(std::vector<FormTabTitle>& tabs, const Json& record)
 {
     for (const auto& [key, value] : record.items())
         if (tabDataKindOf(value))
-            FormScreenUtils::addFormTabTitle(currentSession(), key, std::nullopt);
+            FormScreenUtils::addFormTabTitle(tabs, key, std::nullopt);
 }
 
-bool takesOwnData(const FormHeader& document)
+bool takesOwnData(const FormHeader& document, bool isNewForm)
 {
     const bool hasData = document.formData && document.formData->is_object() && !document.formData->empty();
-    return hasData && (document.fetchFromDb == false || currentSession().page.isNewForm ||
+    return hasData && (document.fetchFromDb == false || isNewForm ||
                        document.formViewMode == FormViewMode::create);
 }
 
@@ -39,7 +39,7 @@ void decodeReportSources(const FormHeader& document, Json& record)
         *sources = SavedSearchResultList::fromString(sources->get<std::string>()).toJson();
 }
 
-Json readRecord(const FormHeader& document)
+Json readRecord(const FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     Json record = Json::object();
     const Json found = FormHeaderRepositoryLocal::findLocalEntity(document);
@@ -47,7 +47,7 @@ Json readRecord(const FormHeader& document)
         for (const auto& [key, value] : found.items())
             record[key] = value;
         decodeReportSources(document, record);
-        addTabsForTabData(record);
+        addTabsForTabData(tabs, record);
         return record;
     }
     const auto& definition = document.entityDefinition;
@@ -103,6 +103,15 @@ void adjustForEvent(FormHeader& document, Json& record, std::optional<FormHeader
     }
 }
 
+// The document marked as failed to load, with the reason as its message.
+FormHeaderPtr failedLoad(FormHeaderPtr document, const std::string& error)
+{
+    qorLog("fetchLocalEntityDetails error " + error);
+    document->status = FormHeaderStatus::loadingFailed;
+    document->statusMessage = error;
+    return document;
+}
+
 }  // namespace
 
 FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<FormHeaderEvent> event)
@@ -113,31 +122,37 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     try {
         currentSession().caches.lovMapValues["content_type"] =
             Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
-        FormScreenUtils::resetFormTabTitle(currentSession());
-        FormScreenUtils::addFormTabTitle(currentSession(), std::string(kBasicsTab), std::nullopt);
+        PageState& page = *repository.page;
+        FormScreenUtils::resetFormTabTitle(page.currentFormTabTitles);
+        FormScreenUtils::addFormTabTitle(page.currentFormTabTitles, std::string(kBasicsTab), std::nullopt);
         Json record = Json::object();
-        if (takesOwnData(*document)) {
+        if (takesOwnData(*document, page.isNewForm)) {
             record = *document->formData;
-            addTabsForTabData(record);
+            addTabsForTabData(page.currentFormTabTitles, record);
         } else {
-            record = readRecord(*document);
+            record = readRecord(*document, page.currentFormTabTitles);
         }
         adjustForEvent(*document, record, event);
         document->formData = record;
         document->status = FormHeaderStatus::loaded;
         document->name = document->entityDefinition ? document->entityDefinition->entityName : std::nullopt;
 
-        const auto tabs = currentSession().page.currentFormTabTitles;
+        const auto tabs = page.currentFormTabTitles;
         if (tabs.size() > 1) {
             document->childForms = std::make_shared<ChildFormMap>();
-            for (const FormTabTitle& tab : tabs)
-                if (tab.name != kBasicsTab && tab.path && tab.name)
-                    setChildDataForLocalEntity(*document, record, *tab.path, *tab.name);
+            for (const FormTabTitle& tab : tabs) {
+                if (tab.name == kBasicsTab || !tab.path || !tab.name)
+                    continue;
+                if (auto set = setChildDataForLocalEntity(*document, record, *tab.path, *tab.name); !set)
+                    return failedLoad(document, set.error());
+            }
         }
         if (document->name)
-            currentSession().page.docTitle = getCapitalWords(*document->name);
-        getChildFormsAndSetFormTabTitles(*document, repository.appInstance);
-        currentSession().page.module.reset();
+            page.docTitle = getCapitalWords(*document->name);
+        if (auto tabs = getChildFormsAndSetFormTabTitles(*document, repository.appInstance, page.currentFormTabTitles);
+            !tabs)
+            return failedLoad(document, tabs.error());
+        page.module.reset();
     } catch (const std::exception& failure) {
         qorLog(std::string("fetchLocalEntityDetails error ") + failure.what());
         document->status = FormHeaderStatus::loadingFailed;

@@ -75,7 +75,9 @@ ActionForFormLines ChildCollections::rowMenu(const RecordLinkContext& context, c
                                .formData = row.is_object() ? row : Json::object(),
                                .formTabTitle = context.formTabTitle,
                                .appInstance = context.appInstance,
-                               .parentFormHeader = context.parentFormHeader});
+                               .parentFormHeader = context.parentFormHeader,
+                               .page = context.page,
+                               .openForms = context.openForms});
 }
 
 FormHeaderPtr ChildCollections::findCollection(const FormHeader& document, const FormHeader* parent,

@@ -1,14 +1,13 @@
 #include "form_links/href_link_action.h"
 
-#include <stdexcept>
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "form/form_header_utils.h"
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 
 namespace plexar {
 namespace {
@@ -57,27 +56,32 @@ struct ActionRequest {
     HrefLinkAction action = HrefLinkAction::get;
 };
 
-// URL and body by the record's back-end type. Throws for a link too short to hold the
+// URL and body by the record's back-end type. Fails for a link too short to hold the
 // action segment and for changed data that cannot be merged.
-ActionRequest actionRequestOf(const HrefLink& request)
+Result<ActionRequest> actionRequestOf(const HrefLink& request)
 {
     const FormHeader& record = *request.formHeader;
     const EntityDefinition* definition = record.entityDefinition.get();
     ActionRequest built{.url = request.link, .body = Json::object(), .action = request.action};
-    if (definition && definition->enableSingleFormSubmission == 1)
-        built.body = FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission();
+    if (definition && definition->enableSingleFormSubmission == 1) {
+        auto merged =
+            resultOf([&] { return FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission(); });
+        if (!merged)
+            return Error{merged.error()};
+        built.body = std::move(*merged);
+    }
     const std::string actionName = request.link.substr(request.link.rfind('/') + 1);
-    const std::optional<EntityType> type = record.entityType();
-    if (type == EntityType::msDynamics || type == EntityType::msDynamicsBusiness) {
+    const ActionCall call = backendProfileOf(record.entityType()).write.actionCall;
+    if (call == ActionCall::boundAction) {
         built.url = record.fullEntityPath.value_or("") + "/Microsoft.NAV." + request.link;
         built.action = HrefLinkAction::post;
-    } else if (type == EntityType::oracleCloudSimilar) {
+    } else if (call == ActionCall::formAction) {
         built.body["action"] = actionName;
         built.body["formData"] = record.formData.value_or(Json::object());
     } else {
         const std::size_t cut = actionName.size() + 8;
         if (request.link.size() < cut)
-            throw std::invalid_argument("The action link is too short: " + request.link);
+            return Error{"The action link is too short: " + request.link};
         built.url = request.link.substr(0, request.link.size() - cut);
         built.body["name"] = actionName;
     }
@@ -116,19 +120,16 @@ HrefLinkResult actionReply(const HttpResponse& response)
     return result;
 }
 
-HrefLinkResult runAction(RestService& client, const HrefLink& request)
+Result<HrefLinkResult> runAction(RestService& client, const HrefLink& request)
 {
-    ActionRequest built;
-    try {
-        built = actionRequestOf(request);
-    } catch (const std::exception&) {
-        return Json::object();
-    }
-    const RestAnswer answer = send(client, built);
+    const auto built = actionRequestOf(request);
+    if (!built)
+        return Error{built.error()};
+    const RestAnswer answer = send(client, *built);
     if (!answer)
-        return Json{{"error", answer.error()}};
+        return HrefLinkResult(Json{{"error", answer.error()}});
     if (!*answer)
-        return std::nullopt;
+        return HrefLinkResult();
     return actionReply(**answer);
 }
 
@@ -191,7 +192,7 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(const HrefLink& r
     if (!instance)
         return Error{instance.error()};
     const std::shared_ptr<RestService> client = RestService::init(currentSession(), *instance);
-    if (isSapKind(request.formHeader->entityType()))
+    if (backendProfileOf(request.formHeader->entityType()).links.linksAnswerODataRows)
         return sapGet(*client, request.link);
     if (request.linkType == HrefLinkType::action)
         return runAction(*client, request);

@@ -11,8 +11,10 @@
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
 #include "form_links/form_button_element.h"
 #include "form_model/child_line_menu.h"
+#include "session/page_state.h"
 
 namespace plexar {
 
@@ -23,6 +25,8 @@ struct RecordLinkContext {
     FormHeaderPtr parentFormHeader{};  // the document of the enclosing form
     std::shared_ptr<MenuPath> menuPath{};
     FormTabTitle formTabTitle{};
+    std::shared_ptr<PageState> page{};  // of the form screen showing the record
+    std::shared_ptr<const OpenForms> openForms{};  // of that screen
 };
 
 struct LinkSpacer {

@@ -17,8 +17,13 @@ std::optional<FormTabView> separateScreenForm(const RecordLinkContext& context, 
     FormTabView tab{.title = context.formTabTitle, .label = panel.title, .body = TabBodyKind::multipleEntity};
     for (const Json& row : rows)
         tab.rows.push_back(row);
-    tab.lines = LineTableLayout::of(*document, context.formTabTitle.name.value_or(""), context.appInstance, true);
-    tab.liveDocument = document;
+    // A screen of its own: its page starts afresh.
+    tab.documents = FieldDocuments{.formHeader = document,
+                                   .topLevelFormHeader = context.parentFormHeader ? context.parentFormHeader
+                                                                          : context.formHeader,
+                                   .page = std::make_shared<PageState>()};
+    tab.lines = LineTableLayout::of(*document, context.formTabTitle.name.value_or(""), context.appInstance, true,
+                                    tab.documents);
     tab.document = snapshotOf(document);
     return tab;
 }

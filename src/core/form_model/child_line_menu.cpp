@@ -100,7 +100,8 @@ void ActionForFormLines::popupMenuOnSelect(FormAction action, FormNavigator& nav
         cubit.emitShowFormLoaded(cubit.getFormWidget());
         break;
     case FormAction::delete_:
-        currentSession().page.isNewForm = true;
+        if (_params.page)
+            _params.page->isNewForm = true;
         if ((_params.menuPath && _params.menuPath->allowDelete == 1) ||
             _params.formTabTitle.name == "entity_definition")
             completeFormActionOnEntity(action, navigator);
@@ -122,7 +123,8 @@ void ActionForFormLines::completeFormActionOnEntity(FormAction action, FormNavig
         return;
     }
     if (_params.formTabTitle.name == "entity_definition") {
-        const Result<bool> deleted = MenuPathRepository().deleteFieldsFromEntityDefinition(_params.formData);
+        const Result<bool> deleted = MenuPathRepository().deleteFieldsFromEntityDefinition(
+            _params.formData, _params.openForms ? *_params.openForms : OpenForms{});
         if (!deleted)
             navigator.showBottomSheet(deleted.error(), kFailureDeepOrange);
         else if (*deleted)

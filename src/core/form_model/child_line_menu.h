@@ -10,8 +10,10 @@
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
 #include "form_model/form_navigator.h"
 #include "form_model/show_form_cubit.h"
+#include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
 
@@ -35,6 +37,8 @@ public:
         FormTabTitle formTabTitle;
         std::optional<AppInstance> appInstance{};
         FormHeaderPtr parentFormHeader;  // the record owning formHeader
+        std::shared_ptr<PageState> page{};  // of the form screen showing the record
+        std::shared_ptr<const OpenForms> openForms{};  // of that screen
     };
 
     explicit ActionForFormLines(Params params) : _params(std::move(params)) {}

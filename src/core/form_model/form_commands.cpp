@@ -48,7 +48,7 @@ void FormCommands::saveTheForm()
         document->formViewMode = mode;
         if (service.formHeaderRepository && service.formHeaderRepository->formHeader)
             service.formHeaderRepository->formHeader->formViewMode = mode;
-    } else if (currentSession().page.isNewForm) {
+    } else if (service.page->isNewForm) {
         document->changedData = std::make_shared<Json>(document->formData.value_or(Json::object()));
     }
     _bloc.add(FormHeaderEvent::update);

@@ -1,21 +1,19 @@
 #include "form_model/form_refresh_cycle.h"
 
-#include "state/global_states.h"
-
 namespace plexar {
 
-ShowFormStateKind FormRefreshCycle::startState(bool formRefreshed)
+ShowFormStateKind FormRefreshCycle::startState(PageState& page, bool formRefreshed)
 {
-    FormRefreshStatus& status = currentSession().page.isFormRefreshed;
+    FormRefreshStatus& status = page.isFormRefreshed;
     if (!formRefreshed || status != FormRefreshStatus::refresh)
         return ShowFormStateKind::initial;
     status = FormRefreshStatus::inProgress;
     return ShowFormStateKind::refresh;
 }
 
-void FormRefreshCycle::onShown(ShowFormStateKind state)
+void FormRefreshCycle::onShown(PageState& page, ShowFormStateKind state)
 {
-    FormRefreshStatus& status = currentSession().page.isFormRefreshed;
+    FormRefreshStatus& status = page.isFormRefreshed;
     switch (state) {
     case ShowFormStateKind::loaded:
         if (status == FormRefreshStatus::inProgress)
@@ -31,9 +29,9 @@ void FormRefreshCycle::onShown(ShowFormStateKind state)
     }
 }
 
-bool FormRefreshCycle::requestedDuring(const std::function<void()>& work)
+bool FormRefreshCycle::requestedDuring(const PageState& page, const std::function<void()>& work)
 {
-    const FormRefreshStatus& status = currentSession().page.isFormRefreshed;
+    const FormRefreshStatus& status = page.isFormRefreshed;
     const bool askedBefore = status == FormRefreshStatus::refresh;
     work();
     return !askedBefore && status == FormRefreshStatus::refresh;

@@ -33,21 +33,23 @@ std::string withMessage(std::string text, const std::optional<std::string>& mess
 }  // namespace
 
 std::vector<FormTabTitle> FormScreenRules::tabTitles(const FormHeader* document, bool isCloud,
-                                                     const FormHeader* pinnedFrom, std::vector<FormTabTitle> current)
+                                                     const FormHeader* pinnedFrom, std::vector<FormTabTitle> current,
+                                                     std::vector<FormTabTitle>& pageTitles)
 {
     if (pinnedFrom && pinnedFrom->formTabTitles && !pinnedFrom->formTabTitles->empty())
         return *pinnedFrom->formTabTitles;
     const auto type = document ? document->entityType() : std::nullopt;
     if (document && (isCloud || CommonUtils::entityHasRestData(type))) {
-        FormScreenUtils::resetFormTabTitle(currentSession());
-        FormScreenUtils::addFormTabTitle(currentSession(), "Basics", std::nullopt);
+        FormScreenUtils::resetFormTabTitle(pageTitles);
+        FormScreenUtils::addFormTabTitle(pageTitles, "Basics", std::nullopt);
         for (const auto& [key, child] : *document->childForms) {
             const bool typed = child && child->entityDefinition && child->entityDefinition->pathType;
-            FormScreenUtils::addFormTabTitle(currentSession(), 
-                key, typed ? FormHeader::getFormTabType(*child->entityDefinition->pathType) : FormTabType::child);
+            FormScreenUtils::addFormTabTitle(
+                pageTitles, key,
+                typed ? FormHeader::getFormTabType(*child->entityDefinition->pathType) : FormTabType::child);
         }
-        FormScreenUtils::addFormTabTitle(currentSession(), "Actions", std::nullopt);
-        current = currentSession().page.currentFormTabTitles;
+        FormScreenUtils::addFormTabTitle(pageTitles, "Actions", std::nullopt);
+        current = pageTitles;
     }
     if (current.empty())
         current.push_back(FormTabTitle{"Basics", "basics", std::nullopt});

@@ -38,10 +38,11 @@ public:
 
     // The tabs of a loaded document: the pinned titles of `pinnedFrom` when it has any;
     // "Basics", one per child form and "Actions" for a cloud or REST record (rebuilding
-    // the open form's titles); else `current`; never empty ("Basics" at least).
-    // Touches the open form's shared titles: call it on the core worker.
+    // `pageTitles`, the titles of the form screen's page); else `current`; never empty
+    // ("Basics" at least).
     static std::vector<FormTabTitle> tabTitles(const FormHeader* document, bool isCloud,
-                                               const FormHeader* pinnedFrom, std::vector<FormTabTitle> current);
+                                               const FormHeader* pinnedFrom, std::vector<FormTabTitle> current,
+                                               std::vector<FormTabTitle>& pageTitles);
 
     // Whether the user may change the document shown under `screenMenuPath`.
     static bool allowEditOnForm(const FormHeader* document, const MenuPath* screenMenuPath);

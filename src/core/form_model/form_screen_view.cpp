@@ -1,5 +1,7 @@
 #include "form_model/form_screen_view.h"
 
+#include <stdexcept>
+
 #include "backend/backend_profile.h"
 #include "form_model/form_refresh_cycle.h"
 #include "form_model/form_screen_rules.h"
@@ -15,9 +17,9 @@
 namespace plexar {
 namespace {
 
-bool listed(const FormTabTitle& title)
+bool listed(const PageState& page, const FormTabTitle& title)
 {
-    for (const auto& current : currentSession().page.currentFormTabTitles)
+    for (const auto& current : page.currentFormTabTitles)
         if (current.name == title.name)
             return true;
     return false;
@@ -25,12 +27,17 @@ bool listed(const FormTabTitle& title)
 
 void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request)
 {
+    PageState& page = *request.page;
+    tab.documents = FieldDocuments{.formHeader = document,
+                                   .topLevelFormHeader = request.form,
+                                   .page = request.page,
+                                   .openForms = request.openForms};
     ShowFormCubit cubit({.appInstance = request.appInstance,
                          .formHeader = document,
                          .formTabTitle = tab.title,
                          .menuPath = request.menuPath,
-                         .initialState = FormRefreshCycle::startState(request.refreshed)});
-    FormRefreshCycle::onShown(cubit.state().kind);
+                         .initialState = FormRefreshCycle::startState(page, request.refreshed)});
+    FormRefreshCycle::onShown(page, cubit.state().kind);
     const auto body = cubit.getFormWidget();
     tab.body = body->kind;
     tab.text = body->noElementsText;
@@ -40,19 +47,19 @@ void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormSc
         LineRows::prepare(request.appInstance ? &*request.appInstance : nullptr, *document, rows, parent);
         for (const auto& row : rows)
             tab.rows.push_back(row);
-        tab.lines = LineTableLayout::of(*document, tab.title.name.value_or(""), request.appInstance, false);
+        tab.lines = LineTableLayout::of(*document, tab.title.name.value_or(""), request.appInstance, false,
+                                        tab.documents);
     } else if (body->kind != TabBodyKind::noElements && !body->rows.empty()) {
         tab.sections = FormSectionLayout::sectionsOf(*document, body->rows.front(), tab.title.name.value_or(""),
                                                      request.appInstance, request.device,
                                                      body->kind == TabBodyKind::nonFormPage);
         if (body->kind == TabBodyKind::singleEntity) {
-            tab.recordSteps = LineTableLayout::ofRecord(document, body->rows.front(), tab.title.name.value_or(""),
-                                                        request.appInstance);
+            tab.recordSteps = LineTableLayout::ofRecord(tab.documents, body->rows.front(),
+                                                        tab.title.name.value_or(""), request.appInstance);
             tab.startsInStepForm = FormScreenRules::startsInStepForm(tab.title, document.get()) &&
                                    StepForm::hasSteps(tab.recordSteps);
         }
     }
-    tab.liveDocument = document;
     tab.document = snapshotOf(document);
 }
 
@@ -79,7 +86,7 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
     const auto type = form.entityType();
     const bool restLike =
         request.isCloud || backendProfileOf(type).address.localTable || CommonUtils::entityHasRestData(type);
-    if (!listed(title)) {
+    if (!listed(*request.page, title)) {
         tab.text = "No elements found for " + name;
         return tab;
     }
@@ -87,15 +94,16 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
         fillBody(tab, request.form, request);
         return tab;
     }
-    FormHeaderPtr document;
-    try {
-        document = FormTabDocuments::documentFor(request.form, title, request.appInstance, request.headerPending);
-    } catch (const std::exception& failure) {
+    auto found = FormTabDocuments::documentFor(request.form, title, request.appInstance, request.headerPending,
+                                               *request.openForms);
+    if (!found) {
         // A child that cannot be loaded waits like one whose header is not saved; the user
-        // is taken back to the first tab.
-        qorLog(std::string("Loading the tab ") + name + " failed: " + failure.what());
+        // is taken back to the first tab and told why.
+        qorLog("Loading the tab " + name + " failed: " + found.error());
         tab.loadFailed = true;
+        tab.text = found.error();
     }
+    FormHeaderPtr document = found ? std::move(*found) : nullptr;
     if (!document) {
         tab.pending = true;
         return tab;
@@ -108,16 +116,19 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
 
 FormScreenView buildFormScreenView(const FormScreenViewRequest& request)
 {
+    if (!request.page || !request.openForms)
+        throw std::logic_error("A form screen's view needs the screen's page and open forms");
+    PageState& page = *request.page;
     FormScreenView view;
     const FormHeader* form = request.form.get();
     const auto titles = FormScreenRules::tabTitles(form, request.isCloud, request.pinnedFrom.get(),
-                                                   request.currentTitles);
-    if (currentSession().page.currentFormTabTitles.empty())
-        currentSession().page.currentFormTabTitles = titles;
+                                                   request.currentTitles, page.currentFormTabTitles);
+    if (page.currentFormTabTitles.empty())
+        page.currentFormTabTitles = titles;
     view.allowEdit = FormScreenRules::allowEditOnForm(form, request.menuPath.get());
     if (form && !view.allowEdit)
         request.form->formReadOnly = true;
-    view.docTitle = FormScreenRules::docTitle(form, request.menuPath.get(), currentSession().page.docTitle);
+    view.docTitle = FormScreenRules::docTitle(form, request.menuPath.get(), page.docTitle);
     if (!form)
         return view;
     for (const auto& title : titles)

@@ -3,13 +3,14 @@
 // worker from the live document: the tabs with their bodies, the sections and cells of a
 // one-record body, the rows of a many-row body, the title and the edit permission. The
 // screen receives it as a value; the live documents it names are only handed back to the
-// worker with the user's edits.
+// worker with the user's edits. The tabs and the title come from the form screen's page.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
+#include "fields/field_edit.h"
 #include "form/form_header.h"
 #include "form/form_header_snapshot.h"
 #include "form_model/form_section_layout.h"
@@ -23,7 +24,7 @@ struct FormTabView {
     FormTabTitle title{};
     std::string label{};                  // the capitalised name
     TabBodyKind body = TabBodyKind::noElements;
-    std::string text{};                   // the no-elements text
+    std::string text{};                   // the no-elements text, or why the load failed
     bool pending = false;                 // a child tab waiting for its header to be saved
     bool loadFailed = false;              // a child tab whose load failed: it waits too
     bool failed = false;                  // the body could not be built
@@ -33,7 +34,7 @@ struct FormTabView {
     LineTableLayout recordSteps{};          // one-record bodies: the record as its step form walks it
     bool startsInStepForm = false;          // one-record bodies: shown first as the step form
     FormHeaderSnapshot document{};          // what the tab shows, as it was drawn
-    FormHeaderPtr liveDocument{};           // where its edits go; touched on the worker only
+    FieldDocuments documents{};             // where its edits go; touched on the worker only
 };
 
 struct FormScreenView {
@@ -44,6 +45,8 @@ struct FormScreenView {
 
 struct FormScreenViewRequest {
     FormHeaderPtr form{};              // the live document of the form
+    std::shared_ptr<PageState> page{};          // the form screen's own: both required
+    std::shared_ptr<OpenForms> openForms{};
     FormHeaderSnapshot pinnedFrom{};   // the document handed to the screen, when any
     std::vector<FormTabTitle> currentTitles{};
     bool isCloud = false;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "fields/date_texts.h"
 #include "form_model/entity_form_utils.h"
 #include "form_model/field_cells.h"
 #include "form_model/select_inputs.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -42,7 +42,9 @@ bool isLinkList(const std::string& name, CellKind kind)
 // drawn as link buttons too.
 bool isRecordReference(const std::string& name, const Json& value, std::optional<EntityType> type)
 {
-    return (isSapKind(type) && name.starts_with("to_")) || (value.is_object() && type == EntityType::serviceNow);
+    const LinkRules& links = backendProfileOf(type).links;
+    return (!links.referencePrefix.empty() && name.starts_with(links.referencePrefix)) ||
+           (value.is_object() && links.objectsAreReferences);
 }
 
 Json linksOf(const Json& value)

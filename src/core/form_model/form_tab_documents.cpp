@@ -1,8 +1,8 @@
 #include "form_model/form_tab_documents.h"
 
+#include "backend/backend_profile.h"
 #include "form/rest_cloud.h"
 #include "form_model/configured_form_actions.h"
-#include "state/global_states.h"
 
 namespace plexar {
 namespace {
@@ -31,43 +31,53 @@ bool FormTabDocuments::isHeaderPending(const FormHeader& form)
 std::string FormTabDocuments::childLink(const FormHeader& form, const std::string& path)
 {
     const auto* definition = form.entityDefinition.get();
-    if (form.entityType() == EntityType::sapHanaCloud)
-        return "A_" + path;
-    if (form.entityType() == EntityType::oracleCloud && definition && definition->entityPath)
-        return *definition->entityPath + "-" + path;
+    switch (backendProfileOf(form.entityType()).links.childLinkName) {
+    case ChildLinkName::entitySet: return "A_" + path;
+    case ChildLinkName::underParentPath:
+        if (definition && definition->entityPath)
+            return *definition->entityPath + "-" + path;
+        break;
+    case ChildLinkName::asIs: break;
+    }
     return path;
 }
 
-FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
-                                            const std::optional<AppInstance>& appInstance, bool headerPending)
+Result<FormHeaderPtr> FormTabDocuments::documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+                                                    const std::optional<AppInstance>& appInstance, bool headerPending,
+                                                    OpenForms& openForms)
 {
     const std::string name = title.name.value_or("");
     if (name == "Basics") {
-        currentSession().caches.allActiveOpenForms[name] = form;
+        openForms[name] = form;
         return form;
     }
     if (name == "Actions") {
-        ConfiguredFormActions::updateFormActions(*form);
+        if (auto updated = ConfiguredFormActions::updateFormActions(*form); !updated)
+            return Error{updated.error()};
         return form;
     }
     if (headerPending)
-        return nullptr;
+        return FormHeaderPtr();
     FormHeaderPtr child = childWithData(*form, title.path);
     if (!child)
         child = childWithData(*form, title.name);
+    if (!child) {
+        auto loaded = loadChild(form, title.path.value_or(name), appInstance);
+        if (!loaded)
+            return loaded;
+        child = std::move(*loaded);
+    }
     if (!child)
-        child = loadChild(form, title.path.value_or(name), appInstance);
-    if (!child)
-        return nullptr;
+        return FormHeaderPtr();
     // The parent is held weakly: the form itself, which holds the child, stands as it.
     const auto parent = child->parentFormCopy.lock();
     if (!parent || !parent->formData)
         child->parentFormCopy = form;
-    currentSession().caches.allActiveOpenForms[name] = child;
+    openForms[name] = child;
     return child;
 }
 
-FormHeaderPtr FormTabDocuments::loadChild(const FormHeaderPtr& form, const std::string& path,
+Result<FormHeaderPtr> FormTabDocuments::loadChild(const FormHeaderPtr& form, const std::string& path,
                                           const std::optional<AppInstance>& appInstance)
 {
     const auto found = form->childForms->find(path);
@@ -77,9 +87,11 @@ FormHeaderPtr FormTabDocuments::loadChild(const FormHeaderPtr& form, const std::
     if (child)
         childDocument.emplace(RestCloudDocument{*child, child->entityPath, child->fullEntityPath});
     RestCloud loader(parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path), appInstance);
-    Json data = loader.getAndSetCloudEntityDataAsMap();
+    auto data = loader.getAndSetCloudEntityDataAsMap();
+    if (!data)
+        return Error{data.error()};
     if (child)
-        child->formData = std::move(data);
+        child->formData = std::move(*data);
     return child;
 }
 

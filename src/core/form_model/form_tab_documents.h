@@ -1,11 +1,14 @@
 #pragma once
 // Which document a tab of an open form shows: the record itself on "Basics" and
 // "Actions" (with the entity's configured actions), one child collection on every other
-// tab, loaded on first display and kept in the record's child forms. Runs on the core worker: loading a child may read the
-// back-end, and the open tabs are recorded in the process-wide form state.
+// tab, loaded on first display and kept in the record's child forms. Runs on the core
+// worker: loading a child may read the back-end, and the documents of the open tabs are
+// recorded in the form screen's open forms.
 #include "definition/app_instance.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
 #include "util/enums.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -20,12 +23,15 @@ public:
     // for Oracle Cloud, else the path.
     static std::string childLink(const FormHeader& form, const std::string& path);
 
-    // The document of the tab, or none when a child tab has nothing to show yet.
-    static FormHeaderPtr documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
-                                     const std::optional<AppInstance>& appInstance, bool headerPending);
+    // The document of the tab, or none when a child tab has nothing to show yet; the
+    // document found is recorded in `openForms` under the tab's name. Fails when the
+    // tab's data cannot be read.
+    static Result<FormHeaderPtr> documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+                                             const std::optional<AppInstance>& appInstance, bool headerPending,
+                                             OpenForms& openForms);
 
 private:
-    static FormHeaderPtr loadChild(const FormHeaderPtr& form, const std::string& path,
+    static Result<FormHeaderPtr> loadChild(const FormHeaderPtr& form, const std::string& path,
                                    const std::optional<AppInstance>& appInstance);
 };
 

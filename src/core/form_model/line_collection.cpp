@@ -142,16 +142,16 @@ std::vector<LineViewSwitch> LineCollection::viewSwitches(FormDisplayType shown)
             switchTo(FormDisplayType::table, "View data in tabular format")};
 }
 
-bool LineCollection::panelStartsOpen(std::size_t index)
+bool LineCollection::panelStartsOpen(const PageState& page, std::size_t index)
 {
-    const auto& opened = currentSession().page.expnadedListIndex;
+    const auto& opened = page.expnadedListIndex;
     return opened && *opened >= 0 && static_cast<std::size_t>(*opened) == index;
 }
 
-void LineCollection::panelOpened(std::size_t index)
+void LineCollection::panelOpened(PageState& page, std::size_t index)
 {
-    currentSession().page.expnadedListIndex = static_cast<std::int64_t>(index);
-    auto& once = currentSession().page.formLinesOnceExpanded;
+    page.expnadedListIndex = static_cast<std::int64_t>(index);
+    auto& once = page.formLinesOnceExpanded;
     if (!once)
         once.emplace();
     once->push_back(static_cast<std::int64_t>(index));

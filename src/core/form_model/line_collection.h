@@ -9,6 +9,7 @@
 #include "definition/menu_path.h"
 #include "form/form_header.h"
 #include "form_model/child_line_menu.h"
+#include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
 
@@ -57,10 +58,10 @@ public:
     // The two buttons shown with a view, in order.
     static std::vector<LineViewSwitch> viewSwitches(FormDisplayType shown);
 
-    // Row panels: the one opened last starts open when the list is drawn again; every
-    // opening is remembered. Process-wide: call these on the core worker.
-    static bool panelStartsOpen(std::size_t index);
-    static void panelOpened(std::size_t index);
+    // Row panels: the one the screen's page opened last starts open when a list is drawn
+    // again; every opening is remembered in the page. Call these on the core worker.
+    static bool panelStartsOpen(const PageState& page, std::size_t index);
+    static void panelOpened(PageState& page, std::size_t index);
 };
 
 }  // namespace plexar

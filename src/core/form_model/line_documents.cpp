@@ -3,9 +3,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "backend/backend_profile.h"
 #include "form_model/typed_value.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -128,7 +128,7 @@ bool isMarkedReadOnly(const Json& dataDefinition, const std::string& name)
 
 std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHeader& formHeader, const Json& row)
 {
-    if (!appInstance || !isDynamicsKind(formHeader.entityType()))
+    if (!appInstance || backendProfileOf(formHeader.entityType()).address.rowLink != RowLink::entityKeys)
         return std::nullopt;
     return CommonUtils::getRecordUrlForDynamics(currentSession().settings, *appInstance, *formHeader.entityDefinition,
                                                 row);
@@ -137,7 +137,7 @@ std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHead
 // An OData V2 row names its own record in its metadata, as a search row does.
 std::optional<std::string> sapPath(FormHeader& formHeader, const Json& row)
 {
-    if (!isSapKind(formHeader.entityType()))
+    if (backendProfileOf(formHeader.entityType()).address.rowLink != RowLink::metadataUri)
         return std::nullopt;
     const Json metadata = row.value("__metadata", Json());
     if (!metadata.is_object() || !metadata.contains("uri") || !metadata["uri"].is_string())

@@ -11,8 +11,10 @@
 #include "definition/menu_path.h"
 #include "form/form_header.h"
 #include "form_model/form_navigator.h"
+#include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -25,6 +27,7 @@ struct LineMenuSelection {
     FormHeaderPtr parentDocument;    // the record owning the tab: foreign-key values
     FormAction action = FormAction::add;
     std::optional<Json> row;         // the values of the row the menu belongs to
+    PageState* page = nullptr;       // of the form screen showing the tab
 };
 
 class LineMenu final {
@@ -40,7 +43,7 @@ public:
     static Json newRow(const LineMenuSelection& selection);
 
     // One child link per child menu path of the tab's entity ("href", "kind", "name", "rel").
-    static Json childLinks(const EntityDefinition& tabDefinition);
+    static Result<Json> childLinks(const EntityDefinition& tabDefinition);
 
     // The owning record's value for a foreign-key field: under its name, then its parent
     // field name, then (whatever it is) its source field name.

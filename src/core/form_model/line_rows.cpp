@@ -30,6 +30,7 @@ void LineRows::choose(const LineRowChoice& choice, FormNavigator& navigator, con
             .parentDocument = choice.parentDocument,
             .action = choice.action,
             .row = choice.row,
+            .page = choice.page.get(),
         },
         navigator, redraw);
 }

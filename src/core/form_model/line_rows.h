@@ -2,12 +2,14 @@
 // The line documents of a many-row tab, kept on the core worker: brought into line with
 // the tab's rows before the tab is drawn, and changed through a row's menu.
 #include <cstddef>
+#include <memory>
 #include <functional>
 #include <optional>
 
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "form_model/form_navigator.h"
+#include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
 
@@ -22,6 +24,7 @@ struct LineRowChoice {
     std::size_t index = 0;                   // the row's position
     FormAction action = FormAction::add;
     std::optional<Json> row{};  // the values the menu was opened on
+    std::shared_ptr<PageState> page{};  // of the form screen showing the tab
 };
 
 class LineRows final {

@@ -33,7 +33,8 @@ std::vector<MenuFormField> columnFields(const FormHeader& tabDocument)
 }  // namespace
 
 LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& tabName,
-                                    const std::optional<AppInstance>& appInstance, bool hideRowActions)
+                                    const std::optional<AppInstance>& appInstance, bool hideRowActions,
+                                    const FieldDocuments& tab)
 {
     LineTableLayout layout;
     layout.hideRowActions = hideRowActions;
@@ -49,8 +50,9 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRowLayout row;
         const FormHeaderPtr& line = lines[i];
-        row.lineDocument = line;
-        row.startsOpen = LineCollection::panelStartsOpen(i);
+        row.documents = tab;
+        row.documents.formHeader = line;
+        row.startsOpen = tab.page && LineCollection::panelStartsOpen(*tab.page, i);
         if (line) {
             LineCollection::alignLine(*line, tabDocument);
             row.values = line->formData && line->formData->is_object() ? *line->formData : Json::object();
@@ -71,9 +73,10 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
     return layout;
 }
 
-LineTableLayout LineTableLayout::ofRecord(const FormHeaderPtr& document, const Json& row, const std::string& tabName,
+LineTableLayout LineTableLayout::ofRecord(const FieldDocuments& record, const Json& row, const std::string& tabName,
                                           const std::optional<AppInstance>& appInstance)
 {
+    const FormHeaderPtr& document = record.formHeader;
     LineTableLayout layout;
     layout.hideRowActions = true;
     if (!document)
@@ -84,16 +87,16 @@ LineTableLayout LineTableLayout::ofRecord(const FormHeaderPtr& document, const J
         document->formFields && !document->formFields->empty() ? *document->formFields
         : definition && definition->formFields                 ? *definition->formFields
                                                                : std::vector<MenuFormField>{};
-    LineRowLayout record;
-    record.lineDocument = document;
-    record.values = row.is_object() ? row : Json::object();
+    LineRowLayout step;
+    step.documents = record;
+    step.values = row.is_object() ? row : Json::object();
     for (const MenuFormField& listed : fields) {
         MenuFormField field = listed;
         layout.columns.push_back({field.name, field.label.value_or(field.name)});
-        record.cells.push_back(FormSectionLayout::cellOf(*document, field, record.values, tabName, appInstance));
+        step.cells.push_back(FormSectionLayout::cellOf(*document, field, step.values, tabName, appInstance));
     }
-    record.lineSnapshot = snapshotOf(document);
-    layout.rows.push_back(std::move(record));
+    step.lineSnapshot = snapshotOf(document);
+    layout.rows.push_back(std::move(step));
     return layout;
 }
 

@@ -8,6 +8,7 @@
 
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
+#include "fields/field_edit.h"
 #include "form/form_header.h"
 #include "form/form_header_snapshot.h"
 #include "form_model/child_line_menu.h"
@@ -26,7 +27,7 @@ struct LineRowLayout {
     std::vector<ChildLineMenuEntry> listMenu;       // the list view's row menu
     Json values = Json::object();                   // the line document's data
     bool startsOpen = false;                        // the list view's panel opened last
-    FormHeaderPtr lineDocument;  // where the row's edits go; touched on the worker only
+    FieldDocuments documents;  // where the row's edits go (its line document); touched on the worker only
     FormHeaderSnapshot lineSnapshot;  // the line document as it was drawn
 };
 
@@ -38,13 +39,16 @@ struct LineTableLayout {
 
     // The columns follow the tab's definition when it lists fields, else the keys of the
     // first line's data; the back-end's bookkeeping entries are never columns. Each row's
-    // cells come from its own line document.
+    // cells come from its own line document; its edits go where the tab's go (`tab`), to
+    // the line document. The row panel the tab's page opened last starts open.
     static LineTableLayout of(FormHeader& tabDocument, const std::string& tabName,
-                              const std::optional<AppInstance>& appInstance, bool hideRowActions);
+                              const std::optional<AppInstance>& appInstance, bool hideRowActions,
+                              const FieldDocuments& tab);
 
-    // The one row a record's step form walks: the record's own document, with a cell per
-    // field of its field list (else its definition's), in that order, and no row actions.
-    static LineTableLayout ofRecord(const FormHeaderPtr& document, const Json& row, const std::string& tabName,
+    // The one row a record's step form walks: the record's own document (`record`'s), with
+    // a cell per field of its field list (else its definition's), in that order, and no
+    // row actions.
+    static LineTableLayout ofRecord(const FieldDocuments& record, const Json& row, const std::string& tabName,
                                     const std::optional<AppInstance>& appInstance);
 };
 

@@ -4,7 +4,6 @@
 
 #include "backend/backend_profile.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -84,8 +83,8 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const AppInsta
                                                                   const MenuFormField& field)
 {
     std::optional<std::string> url;
-    if (isOracleKind(entityDefinition.entityType) && data.is_object() && data.contains("links") &&
-        data["links"].is_array()) {
+    const bool linksNameLovs = backendProfileOf(entityDefinition.entityType).lookup.lovLinks;
+    if (linksNameLovs && data.is_object() && data.contains("links") && data["links"].is_array()) {
         for (const Json& link : data["links"])
             if (link.is_object() && link.value("rel", Json()) == "lov" &&
                 link.value("name", Json()) == field.name + "Lov" && link.contains("href"))

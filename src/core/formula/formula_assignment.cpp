@@ -145,12 +145,12 @@ void updateChildForm(FormHeader& child, const NameMatch& matches, const Json& va
     }
 }
 
-// The last open form whose key, entity path or name is `formKey`.
-void updateOpenForm(const std::string& formKey, const std::string& name, const Json& value,
-                    FormulaOperation operation)
+// The last open form of the screen whose key, entity path or name is `formKey`.
+void updateOpenForm(const OpenForms& openForms, const std::string& formKey, const std::string& name,
+                    const Json& value, FormulaOperation operation)
 {
     FormHeaderPtr found;
-    for (const auto& [key, form] : currentSession().caches.allActiveOpenForms) {
+    for (const auto& [key, form] : openForms) {
         if (equalsIgnoringCase(key, formKey)) {
             found = form;
             continue;
@@ -169,7 +169,7 @@ void updateOpenForm(const std::string& formKey, const std::string& name, const J
         operation);
 }
 
-void updatePrefixedTarget(const FormHeaderPtr& topLevel, const std::string& formKey,
+void updatePrefixedTarget(const FormHeaderPtr& topLevel, const OpenForms* openForms, const std::string& formKey,
                           const std::string& name, const Json& value, FormulaOperation operation)
 {
     const std::string partner = vvPartnerOf(name);
@@ -192,7 +192,8 @@ void updatePrefixedTarget(const FormHeaderPtr& topLevel, const std::string& form
             return;
         }
     }
-    updateOpenForm(formKey, name, value, operation);
+    if (openForms)
+        updateOpenForm(*openForms, formKey, name, value, operation);
 }
 
 }  // namespace
@@ -215,7 +216,7 @@ void FormulaField::_updateFormValue(const std::string& target, const Json& value
     const auto name = StringExtension::replaceAllMathOperators(parts[1]);
     if (!name || name->empty())
         throw FormulaError("no field name after the '.' of " + target);
-    updatePrefixedTarget(topLevelFormHeader, parts[0], *name, value, operation);
+    updatePrefixedTarget(topLevelFormHeader, openForms, parts[0], *name, value, operation);
 }
 
 }  // namespace plexar

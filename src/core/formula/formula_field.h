@@ -11,6 +11,7 @@
 
 #include "definition/menu_form_field.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
 #include "util/enums.h"
 #include "util/json.h"
 
@@ -21,6 +22,7 @@ struct FormulaField {
     FormHeaderPtr formHeader{};          // unprefixed references and targets
     FormHeaderPtr topLevelFormHeader{};  // lines of SUM / COUNT, prefixed targets
     FormHeaderPtr parentFormHeader{};    // {{X.name}} references
+    const OpenForms* openForms = nullptr;  // prefixed targets in another tab of the form screen
     std::optional<std::string> formula{};  // wins over the field's formula when set
 
     // The result text of the formula for the occasion: the "value" of the last evaluated

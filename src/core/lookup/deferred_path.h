@@ -3,15 +3,11 @@
 // Items?q=OrganizationCode='{{OrganizationCode}}';Status=A names in its criteria the
 // values it needs; each {{name}} is looked up in the open forms, and replaced by the
 // value found (percent-encoded, since it enters a URL) or removed when none is found.
-#include <map>
-#include <memory>
 #include <string>
 
-#include "form/form_header.h"
+#include "form/open_forms.h"
 
 namespace plexar {
-
-using OpenForms = std::map<std::string, std::shared_ptr<FormHeader>>;
 
 enum class DeferredPathRules {
     // A text field's lookups: a path needs "{{" and "?"; a value is found in a form's

@@ -102,7 +102,7 @@ FieldEditOutcome applyLookupPick(LookupPick pick, const FieldDocuments& document
     const auto& definition = pick.leave.definition;
     if (documents.formHeader && definition && definition->selectPathCodeFieldLabel) {
         copyPickedRow(*documents.formHeader, *definition, pick.picked.row,
-                      copyNamesOf(*definition->selectPathCodeFieldLabel, pick.picked.row));
+                      copyNamesOf(*definition->selectPathCodeFieldLabel, pick.picked.row), *documents.page);
     }
     if (const auto text = pick.picked.text()) {
         // A read-only lookup field is filled by its pick alone, so the pick is written.

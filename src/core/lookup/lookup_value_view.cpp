@@ -13,10 +13,8 @@ namespace plexar {
 std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityType> type,
                          const std::string& lovHrefPath, const std::string& codeField, const std::string& value)
 {
-    if (type == EntityType::salesForce)
-        return resolvedPath + "?q=SELECT+FIELDS(ALL)+from+" + lovHrefPath;
-    if (type == EntityType::quickBooks)
-        return resolvedPath + "?q=SELECT+*+from+" + lovHrefPath;
+    if (const std::string_view query = backendProfileOf(type).lookup.lookupQuery; !query.empty())
+        return resolvedPath + std::string(query) + lovHrefPath;
     const std::string filter = codeField + "=" + percentEncode(value);
     if (resolvedPath.find("?q=") == std::string::npos)
         return resolvedPath + "?q=" + filter;

@@ -22,8 +22,8 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
 
 class RowCopy {
 public:
-    RowCopy(FormHeader& record, const MenuFormField& picking, const Json& row)
-        : _record(record), _picking(picking), _row(row)
+    RowCopy(FormHeader& record, const MenuFormField& picking, const Json& row, PageState& page)
+        : _record(record), _picking(picking), _row(row), _page(page)
     {}
 
     void run(const std::vector<std::string>& copyNames)
@@ -46,7 +46,7 @@ private:
                 continue;
             write(field, "", /*evenWithLines*/ true);
         }
-        currentSession().page.isFormRefreshed = FormRefreshStatus::refresh;
+        _page.isFormRefreshed = FormRefreshStatus::refresh;
     }
 
     void appendMissingDefinitionFields()
@@ -110,16 +110,17 @@ private:
     FormHeader& _record;
     const MenuFormField& _picking;
     const Json& _row;
+    PageState& _page;
 };
 
 }  // namespace
 
 void copyPickedRow(FormHeader& record, const MenuFormField& picking, const Json& row,
-                   const std::vector<std::string>& copyNames)
+                   const std::vector<std::string>& copyNames, PageState& page)
 {
     if (!picking.selectPathCodeFieldLabel || !record.formFields || record.formFields->empty() || !row.is_object())
         return;
-    RowCopy(record, picking, row).run(copyNames);
+    RowCopy(record, picking, row, page).run(copyNames);
 }
 
 }  // namespace plexar

@@ -27,6 +27,7 @@ Result<FormOpenRequest> prepareFormLink(const FormLink& link)
         .openInScreenFlag = link.openInScreenFlag.value_or(false),
         .reloadLocalRecord = link.reloadLocalRecord,
         .pinnedDocument = link.pinnedDocument,
+        .page = link.page,
     };
 }
 
@@ -40,6 +41,7 @@ std::shared_ptr<FormHeaderBloc> formBlocOf(const FormOpenRequest& request, bool 
         .entityPath = request.entityPath,
         .isCloud = isCloud,
     });
+    *service->page = request.page;
     FormHeader& document = *service->formHeader;
     document.formData = request.formData.value_or(Json::object());
     document.name = request.name;

@@ -11,6 +11,7 @@
 #include "definition/menu_path.h"
 #include "form/form_header_event.h"
 #include "form/form_header_snapshot.h"
+#include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"
@@ -33,6 +34,7 @@ struct FormLink {
     std::optional<bool> openInScreenFlag{};      // handed to the form screen; none is false
     std::optional<bool> reloadLocalRecord{};     // copied into the document
     FormHeaderSnapshot pinnedDocument{};         // a pinned form reopened: the document it was pinned with
+    PageState page{};                            // the page the form's screen starts from
 };
 
 struct FormOpenRequest {
@@ -49,6 +51,7 @@ struct FormOpenRequest {
     // result rows): the form shows it instead of making its own.
     std::shared_ptr<FormHeaderBloc> bloc{};
     FormHeaderSnapshot pinnedDocument{};  // handed to the form screen of a reopened pinned form
+    PageState page{};  // the page the form's screen starts from, as its opener prepared it
 
     // The title of the form's dialog: the document's name, else "Form".
     std::string dialogTitle() const;
@@ -60,7 +63,8 @@ Result<FormOpenRequest> prepareFormLink(const FormLink& link);
 
 // The state machine of the form a request opens: the request's own, else a new one on a
 // service of the request's document (a new record in create mode, a copy marked for one
-// single-form submission). Its first event is the opener's to add.
+// single-form submission) whose page starts as the request's. Its first event is the
+// opener's to add.
 std::shared_ptr<FormHeaderBloc> formBlocOf(const FormOpenRequest& request, bool isCloud);
 // The first event of the state machine of an opened form.
 FormHeaderEvent firstEventOf(FormOpenEvent event);

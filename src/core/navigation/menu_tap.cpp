@@ -22,55 +22,60 @@ bool isLoaded(const EntityDefinition* definition)
 
 // Stores the menu path's form fields in its definition and in the tap's, which are
 // normally one object.
-void reloadFormFields(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& definition)
+Result<> reloadFormFields(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& definition)
 {
     if (!tap.menuPath || tap.menuPath->id.value_or(0) <= 0)
-        return;
+        return {};
     auto fields = LocalDataRepository::getMenuFields(tap.menuPath->id);
     if (!fields)
-        return;
-    auto shared = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+        return Error{fields.error()};
+    if (!*fields)
+        return {};
+    auto shared = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     for (const auto& target : {tap.menuPath->entityDefinition, definition}) {
         if (target)
             target->formFields = shared;
     }
+    return {};
 }
 
-std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& given)
+std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& given,
+                                                   PageState& page)
 {
     if (given && FormLinkPath::isMissing(given->entityPath))
         given->entityPath = tap.uriPath;
-    EntityDefinitionService service(currentSession(), tap.uriPath, tap.module, tap.entityType, given);
+    EntityDefinitionService service(currentSession(), page, tap.uriPath, tap.module, tap.entityType, given);
     auto found = service.getEntityDefinition();
     return found ? *found : nullptr;
 }
 
 }  // namespace
 
-MenuTapOutcome resolveMenuTap(const MenuTap& tap)
+MenuTapOutcome resolveMenuTap(const MenuTap& tap, PageState& page)
 {
     auto definition = tap.entityDefinition;
     if (!definition && tap.menuPath)
         definition = tap.menuPath->entityDefinition;
 
     if (!isLoaded(definition.get())) {
-        reloadFormFields(tap, definition);
+        if (auto reloaded = reloadFormFields(tap, definition); !reloaded)
+            return menu_tap::Failed{reloaded.error()};
         if (!definition || sizeOf(definition->formFields) == 0)
-            definition = lookUpDefinition(tap, definition);
+            definition = lookUpDefinition(tap, definition, page);
     }
     if (!definition)
         return menu_tap::Nothing{};
 
     if (RoleAccess::isDenied(*definition, currentSession().logins)) {
-        currentSession().page.showProgress = false;
+        page.showProgress = false;
         return menu_tap::Denied{RoleAccess::deniedMessage(definition->entityPath)};
     }
 
     if (tap.menuPath && tap.menuPath->label && !tap.menuPath->label->empty()) {
         definition->entityName = tap.menuPath->label;
-        currentSession().page.docTitle = tap.menuPath->label;
+        page.docTitle = tap.menuPath->label;
     } else {
-        currentSession().page.docTitle = definition->entityName;
+        page.docTitle = definition->entityName;
     }
 
     if (definition->pathType == "DATA")

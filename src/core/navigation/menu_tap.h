@@ -10,6 +10,7 @@
 
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "session/page_state.h"
 #include "util/enums.h"
 
 namespace plexar {
@@ -24,6 +25,9 @@ struct MenuTap {
 
 namespace menu_tap {
 struct Nothing {};  // no definition could be found
+struct Failed {     // the local configuration could not be read
+    std::string message;
+};
 struct Denied {
     std::string message;
 };
@@ -36,11 +40,11 @@ struct OpenSearch {
 }  // namespace menu_tap
 
 using MenuTapOutcome =
-    std::variant<menu_tap::Nothing, menu_tap::Denied, menu_tap::OpenRecordForm, menu_tap::OpenSearch>;
+    std::variant<menu_tap::Nothing, menu_tap::Failed, menu_tap::Denied, menu_tap::OpenRecordForm, menu_tap::OpenSearch>;
 
-// Reads the local store, may ask the back-end for the definition, and writes
-// GlobalStates (document title; progress cleared on a denial). A failing definition
-// lookup gives Nothing.
-MenuTapOutcome resolveMenuTap(const MenuTap& tap);
+// Reads the local store, may ask the back-end for the definition, and prepares `page`,
+// the page of the screen the tap opens (document title; progress cleared on a denial).
+// A failing definition lookup gives Nothing.
+MenuTapOutcome resolveMenuTap(const MenuTap& tap, PageState& page);
 
 }  // namespace plexar

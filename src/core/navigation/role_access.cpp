@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
+
 namespace plexar {
 
 std::string_view RoleAccess::entityPathRoot(std::string_view entityPath)
@@ -12,7 +14,7 @@ std::string_view RoleAccess::entityPathRoot(std::string_view entityPath)
 
 bool RoleAccess::isDenied(const EntityDefinition& definition, const LoginState& logins)
 {
-    if (logins.qorvaneDisableClientSecurity || definition.entityType != EntityType::oracleCloudSimilar)
+    if (logins.qorvaneDisableClientSecurity || !backendProfileOf(definition.entityType).session.checksRoleAccess)
         return false;
     const std::string root{entityPathRoot(definition.entityPath.value_or(""))};
     const auto& allowed = logins.allowedPathsForAllUsers;

@@ -12,6 +12,8 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "session/page_state.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -23,20 +25,23 @@ struct SearchScreenTarget {
     std::shared_ptr<MenuPath> menuPath;
     std::shared_ptr<EntityDefinition> entityDefinition;  // never null
     std::optional<AppInstance> appInstance{};
+    PageState page{};  // the page the search screen starts from
 };
+
+// A target, none when no such menu path exists, or why the configuration could not be read.
+using FoundSearchTarget = Result<std::optional<SearchScreenTarget>>;
 
 // The title of an entity: its name, else its path, in capital words. For the SAP types a
 // name or path with "/" keeps only its last segment, less its first "A ".
 std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition);
-// Sets currentSession().page.docTitle to docTitleOf.
-void setDocTitle(const EntityDefinition& entityDefinition);
+// Sets the page's docTitle to docTitleOf.
+void setDocTitle(PageState& page, const EntityDefinition& entityDefinition);
 
 // The given menu path when it has a definition, else the first menu path of that code;
 // its definition gets the path's form fields. None when no such path exists.
-std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode,
-                                                     std::shared_ptr<MenuPath> menuPath = {});
+FoundSearchTarget searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath = {});
 // The menu path of that id, with the last loaded instance of its application (form
 // fields not loaded). None when no such path exists.
-std::optional<SearchScreenTarget> searchScreenTargetFromPathId(std::int64_t id);
+FoundSearchTarget searchScreenTargetFromPathId(std::int64_t id);
 
 }  // namespace plexar

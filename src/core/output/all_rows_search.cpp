@@ -15,7 +15,9 @@ Result<std::string> allRowsUrl(const EntityDefinition& definition, const std::op
         searched.entityPath = std::move(entityPath);
     if (firstPageCollectsCriteria(searched.entityType)) {
         const std::vector<SearchCriteria> noCriteria;
-        auto page = firstPageOf({searched, instance, noCriteria, limit});
+        // Every row of the entity, from its first page.
+        const PageState entityPage{.pageUrl = searched.entityPath, .currentPage = 0};
+        auto page = firstPageOf({searched, instance, noCriteria, limit, entityPage});
         if (!page)
             return Error{page.error()};
         return page->fullSearchUrl;

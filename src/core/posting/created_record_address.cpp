@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "backend/backend_profile.h"
 #include "backend/request_origin.h"
 #include "posting/reply_handling.h"
 #include "session/current_session.h"
 #include "session/session.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/url_join.h"
 
@@ -52,9 +52,9 @@ void addressCreatedRecord(FormHeader& document, const HttpResponse& reply, const
     std::optional<std::string> address = answeredAddress(replyMap, reply);
     if (address)
         address = onInstanceOrigin(*address, instance);
-    else if (isDynamicsKind(document.entityType()) && replyMap.is_object())
-        address = CommonUtils::getRecordUrlForDynamics(currentSession().settings, instance, *document.entityDefinition,
-                                                       replyMap);
+    else if (backendProfileOf(document.entityType()).address.rowLink == RowLink::entityKeys &&
+             replyMap.is_object())
+        address = CommonUtils::getRecordUrlForDynamics(currentSession().settings, instance, *document.entityDefinition, replyMap);
     if (!address)
         return;
     document.entityPath = address;

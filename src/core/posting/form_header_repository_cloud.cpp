@@ -1,5 +1,6 @@
 #include "posting/form_header_repository_cloud.h"
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/sap_cloud_rest.h"
 #include "posting/created_record_address.h"
@@ -9,7 +10,6 @@
 #include "posting/request_outcome.h"
 #include "posting/report_sql_guard.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -106,7 +106,7 @@ Request requestFor(const FormHeader& document, const AppInstance* instance, Json
         return {Method::post, getFullUrl(instance, document), withoutLinks(body)};
     }
     updateTopLevelQVConstants(entry);
-    if (document.entityType() == EntityType::quickBooks)
+    if (backendProfileOf(document.entityType()).write.updateRequest == UpdateRequest::sparsePost)
         return sparseUpdate(document, instance, entry);
     if (updatesWithPut(instance)) {
         updateChangedData(document, entry);
@@ -115,11 +115,10 @@ Request requestFor(const FormHeader& document, const AppInstance* instance, Json
     return {Method::patch, updateUrl(document, instance, entityPath), std::move(entry)};
 }
 
-// The request as the back-end reads it: both Dynamics kinds (OData V4) and Oracle Cloud's
-// REST resources take numbers only as numbers.
+// The request as the back-end reads it: some take numbers only as numbers.
 Request typedFor(const FormHeader& document, Request request)
 {
-    if (isDynamicsKind(document.entityType()) || document.entityType() == EntityType::oracleCloud)
+    if (backendProfileOf(document.entityType()).write.numbersAsNumbers)
         request.body = withNumbersAsNumbers(std::move(request.body), document);
     return request;
 }
@@ -209,23 +208,23 @@ std::string getFullUrl(const AppInstance* instance, const FormHeader& document)
     };
     if (!definition->entityType)
         return hostAndPath(entityPath);
-    switch (*definition->entityType) {
-    case EntityType::salesForce:
-    case EntityType::quickBooks:
+    switch (backendProfileOf(definition->entityType).write.createAddress) {
+    case CreateAddress::entityUrl:
         return entityUrl();
-    case EntityType::oracleCloud:
+    case CreateAddress::recordOrEntityUrl:
         if (document.entityPath && document.entityPath->starts_with("http"))
             return *document.entityPath;
         if (document.fullEntityPath && document.fullEntityPath->starts_with("http"))
             return *document.fullEntityPath;
         return entityUrl();
-    case EntityType::oracleCloudSimilar:
+    case CreateAddress::hostAndPathNoKeys:
         return hostAndPath(std::string_view(entityPath).substr(0, entityPath.find('(')));
-    default:
-        // The rows of a child tab read at their own address (an order's lines under it)
-        // are added there.
-        return entityPath.starts_with("http") ? entityPath : hostAndPath(entityPath);
+    case CreateAddress::pathOrHostAndPath:
+        break;
     }
+    // The rows of a child tab read at their own address (an order's lines under it) are
+    // added there.
+    return entityPath.starts_with("http") ? entityPath : hostAndPath(entityPath);
 }
 
 }  // namespace plexar

@@ -18,6 +18,7 @@
 
 #include "definition/app_instance.h"
 #include "form/form_header.h"
+#include "form/open_forms.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -32,12 +33,11 @@ public:
     // an empty text: the outcome is in the document.
     std::string saveCloudEntityChangedData();
 
-    // The open-form save: every form open in the form screen's tabs
-    // (currentSession().caches.allActiveOpenForms) is sent by the saver of the document's
-    // back-end type, one request per record. Each reply is examined on its own; the
+    // The open-form save: every form open in the form screen's tabs (`openForms`) is sent
+    // by the saver of the document's back-end type, one request per record. Each reply is examined on its own; the
     // document takes the status over all forms (updateFailed, with every failure's
     // message, when any request failed). Returns an empty text.
-    std::string saveOpenForms();
+    std::string saveOpenForms(const OpenForms& openForms);
 
 private:
     void _saveCloudEntityChangedForMultipleFormInOracle(FormHeader& form, const std::string& tabTitle,

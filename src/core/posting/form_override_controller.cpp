@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "fields/date_texts.h"
 #include "posting/ebs_values.h"
@@ -147,7 +148,7 @@ void FormOverrideController::linesFromItems(const Json& record, const LineOfItem
 void FormOverrideController::_defaultOverrideForAll()
 {
     const bool camelCase =
-        formHeaderService->formHeader->entityDefinition->entityType == EntityType::oracleCloudSimilar;
+        backendProfileOf(formHeaderService->formHeader->entityDefinition->entityType).write.camelCaseOverrideLines;
     Json line = camelCase ? camelCaseCopy(row()) : row();
     line["PostingDate"] = today() + "T00:00:00";
     fetchedData = Json::array({std::move(line)});

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "backend/backend_profile.h"
 #include "posting/changed_data_shapes.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/open_form_savers.h"
 #include "posting/oracle_scm_overrides.h"
 #include "posting/request_outcome.h"
 #include "state/global_states.h"
-#include "util/back_end_kinds.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -28,12 +28,6 @@ bool isTransactionPath(const std::optional<std::string>& path)
     return path && std::find(kTransactionPaths.begin(), kTransactionPaths.end(), *path) != kTransactionPaths.end();
 }
 
-bool savesLikeServiceNow(std::optional<EntityType> type)
-{
-    return type == EntityType::serviceNow || type == EntityType::quickBooks || type == EntityType::salesForce ||
-           type == EntityType::oracleCloudSimilar;
-}
-
 // A new child record goes to its parent's path, under the last "-" segment of its own path.
 bool postsUnderParent(const EntityDefinition& definition)
 {
@@ -49,27 +43,31 @@ Json underParent(const EntityDefinition& definition, Json data)
 
 }  // namespace
 
-std::string FormHeaderRepositoryCloud::saveOpenForms()
+std::string FormHeaderRepositoryCloud::saveOpenForms(const OpenForms& openForms)
 {
     if (!_formHeader.entityDefinition)
         return "";
     const auto type = _formHeader.entityDefinition->entityType;
     const AppInstance* instance = _appInstance ? &*_appInstance : nullptr;
     std::vector<std::string> failures;
-    // The savers walk a copy: the forms are shared, the map is the form screen's.
-    const auto openForms = currentSession().caches.allActiveOpenForms;
     for (const auto& [tabTitle, form] : openForms) {
         if (!form)
             continue;
         const std::string entityPath = form->entityPath.value_or("");
-        if (isSapKind(type))
+        switch (backendProfileOf(type).write.openFormSave) {
+        case OpenFormSave::sapLines:
             _saveCloudEntityChangedForMultipleFormInSAP(*form, entityPath, failures);
-        else if (isDynamicsKind(type))
+            break;
+        case OpenFormSave::dynamics:
             saveCloudEntityChangedForMultipleFormInDynamicsNew(instance, entityPath, *form, failures);
-        else if (savesLikeServiceNow(type))
+            break;
+        case OpenFormSave::byRecord:
             saveCloudEntityChangedForMultipleFormInServiceNow(instance, entityPath, *form, failures);
-        else
+            break;
+        case OpenFormSave::byTab:
             _saveCloudEntityChangedForMultipleFormInOracle(*form, tabTitle, failures);
+            break;
+        }
         if (form->statusMessage && form.get() != &_formHeader) {
             _formHeader.statusMessage = form->statusMessage;
             _formHeader.status = form->status;
@@ -93,11 +91,11 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
     if (create && definition.allowPost == 0)
         return;
     const auto type = definition.entityType;
-    const bool similar = type == EntityType::oracleCloudSimilar;
+    const WriteRules& rules = backendProfileOf(type).write;
     Json changedData = Json::object();
     if (tabTitle == "Basics") {
         changedData = form.changedData ? *form.changedData : Json::object();
-        if (similar && changedData.size() > 1)
+        if (rules.collapsesBasicsLines && changedData.size() > 1)
             changedData = updateChangedDataForOracleEbsBasicTabSingleLine(changedData);
     } else {
         changedData = getChangedDatFromChildAndLines(form);
@@ -112,14 +110,13 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
             std::string path = definition.entityPath.value_or(form.entityPath.value_or(""));
             if (path.starts_with("http"))
                 path = path.substr(path.rfind('/') + 1);
-            if (postsUnderParent(definition) && !similar) {
+            if (postsUnderParent(definition) && rules.nestsNewChildUnderParent) {
                 path = *definition.parentEntityPath;
                 data = underParent(definition, std::move(*data));
             }
-            const bool byDefinition = similar || type == EntityType::salesForce || type == EntityType::quickBooks;
-            url = (byDefinition ? CommonUtils::getFullEntityUrl(currentSession().settings, instance, &definition,
-                                                                {.entityPath = path})
-                                : GlobalStates::getEntityFullURL(currentSession(), definition.entityModule, path, type))
+            url = (rules.createsAtEntityUrl
+                       ? CommonUtils::getFullEntityUrl(currentSession().settings, instance, &definition, {.entityPath = path})
+                       : GlobalStates::getEntityFullURL(currentSession(), definition.entityModule, path, type))
                       .value_or("");
             url = url.substr(0, url.find('('));
         } else {
@@ -142,7 +139,8 @@ std::optional<Json> FormHeaderRepositoryCloud::_overRideDataBeforePost(const For
         overridePath = form.entityPath;
     else if (isTransactionPath(definition.entityPath))
         overridePath = definition.entityPath;
-    else if (isTransactionPath(definition.parentEntityPath) && definition.entityType == EntityType::oracleCloudSimilar)
+    else if (isTransactionPath(definition.parentEntityPath) &&
+             backendProfileOf(definition.entityType).write.overridesByParentPath)
         overridePath = definition.parentEntityPath;
     if (!overridePath)
         return data;

@@ -1,5 +1,6 @@
 #include "posting/open_form_savers.h"
 
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/outgoing_data.h"
@@ -54,9 +55,10 @@ void _saveChangedData(const std::optional<AppInstance>& instance, const Json& ch
                               ? *form.fullEntityPath
                               : host(instance) + "/" + CommonUtils::getPathPreFix(&definition, chosen) +
                                     form.entityPath.value_or("");
-        if (create && definition.entityType == EntityType::msDynamicsBusiness)
+        const OpenFormCreate newRecord = backendProfileOf(definition.entityType).write.openFormCreate;
+        if (create && newRecord == OpenFormCreate::companyCollection)
             url = businessCentralCreateUrl(instance, form, parentFormHeader);
-        else if (create && definition.entityType == EntityType::msDynamics)
+        else if (create && newRecord == OpenFormCreate::dataCollection)
             url = host(instance) + "/data/" + definition.entityPath.value_or("");
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
         examineAnswer(form, sendRecord(instance, create, url, body), entityPath, url, failures);

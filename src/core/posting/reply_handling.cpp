@@ -1,5 +1,6 @@
 #include "posting/reply_handling.h"
 
+#include "backend/backend_profile.h"
 #include "backend/service_refusal.h"
 #include "form/load_completion.h"
 #include "state/global_states.h"
@@ -126,13 +127,14 @@ void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
         applyLink(document, link);
 }
 
-// QuickBooks answers a write with the whole record under its entity's name: the form
-// takes it, so that a next update names the SyncToken (and a new record the Id) it has now.
+// A system that answers a write with the whole record (QuickBooks, under the entity's
+// name) gives it to the form, so that a next update names the SyncToken (and a new record
+// the Id) it has now.
 Json answeredRecord(FormHeader& document, const Json& replyMap, std::string_view replyText)
 {
-    if (document.entityType() != EntityType::quickBooks)
+    if (!backendProfileOf(document.entityType()).write.answersWithRecord)
         return replyMap;
-    const Result<Json> record = formDataFromBody(replyText, EntityType::quickBooks);
+    const Result<Json> record = formDataFromBody(replyText, document.entityType());
     if (!record)
         return replyMap;
     if (!document.formData || !document.formData->is_object())
@@ -165,7 +167,7 @@ std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& rep
             replyMap.empty() ? Json(replyText) : replyMap;
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
-        if (document.entityType() == EntityType::sapHanaCloud)
+        if (backendProfileOf(document.entityType()).write.reportsSuccessMessage)
             text = successMessageForSap(replyMap);
         document.status = FormHeaderStatus::updated;
         updateFormDataAfterPost(document, answeredRecord(document, replyMap, replyText));

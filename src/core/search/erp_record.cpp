@@ -47,25 +47,27 @@ std::optional<std::string> erpRowId(const EntityDefinition& definition, const Js
     return std::nullopt;
 }
 
-Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id)
+Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id,
+                                 const PageState& searchPage)
 {
     const auto& base = currentSession().settings.erpBaseUrl;
     if (!StringExtension::isNotNull(base))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const std::optional<std::string> path =
-        StringExtension::isNotNull(definition.entityPath) ? definition.entityPath : currentSession().page.pageUrl;
+        StringExtension::isNotNull(definition.entityPath) ? definition.entityPath : searchPage.pageUrl;
     if (!StringExtension::isNotNull(path))
         return Error{"The ERP record has no entity path"};
     return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
 }
 
 Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& definition,
-                                      const std::shared_ptr<MenuPath>& menuPath, const Json& row)
+                                      const std::shared_ptr<MenuPath>& menuPath, const Json& row,
+                                      const PageState& searchPage)
 {
     const auto id = erpRowId(*definition, row);
     if (!id)
         return Error{std::string(kErpRowWithoutId)};
-    const auto url = erpRecordUrl(*definition, *id);
+    const auto url = erpRecordUrl(*definition, *id, searchPage);
     if (!url)
         return Error{url.error()};
     HttpRequest request{.method = "GET", .url = *url};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "navigation/form_link_request.h"
+#include "session/page_state.h"
 #include "util/json.h"
 #include "util/result.h"
 
@@ -19,15 +20,17 @@ inline constexpr std::string_view kErpRecordNotLoaded = "The record could not be
 // any letter case; none when the row holds neither.
 std::optional<std::string> erpRowId(const EntityDefinition& definition, const Json& row);
 
-// The record's address: the entity is the row's own (the current page's only when the
-// definition has no path), and the id is percent-encoded, so a row cannot point the
+// The record's address: the entity is the row's own (the search page's address only when
+// the definition has no path), and the id is percent-encoded, so a row cannot point the
 // request anywhere else.
-Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id);
+Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id,
+                                 const PageState& searchPage);
 
 // Loads the row's record and gives the form to open with it, at the record's address,
 // where the loaded document is kept for the form. Fails with the reason when the row has
 // no id, the base URL is not set, the request fails or the reply is no JSON map.
 Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& definition,
-                                      const std::shared_ptr<MenuPath>& menuPath, const Json& row);
+                                      const std::shared_ptr<MenuPath>& menuPath, const Json& row,
+                                      const PageState& searchPage);
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "util/back_end_kinds.h"
+#include "backend/backend_profile.h"
 #include "util/percent_encoding.h"
 #include "util/text_replace.h"
 
@@ -63,7 +63,7 @@ std::string joined(const std::vector<SearchCriteria>& criteria, std::string_view
     return text;
 }
 
-std::string odataTerm(const SearchCriteria& c, Ask ask, bool dynamics)
+std::string odataTerm(const SearchCriteria& c, Ask ask, ContainsTerm containsTerm)
 {
     const std::string& f = c.fieldName;
     const std::string v = c.fieldValue ? literal(c, "''") : "null";
@@ -92,7 +92,8 @@ std::string odataTerm(const SearchCriteria& c, Ask ask, bool dynamics)
     case Ask::contains:
         break;
     }
-    return dynamics ? "contains(" + f + ",'" + v + "')" : "substringof('" + v + "'," + f + ")";
+    return containsTerm == ContainsTerm::contains ? "contains(" + f + ",'" + v + "')"
+                                                  : "substringof('" + v + "'," + f + ")";
 }
 
 }  // namespace
@@ -189,8 +190,9 @@ std::string SearchCriteria::findQueryStringSearchCriteriaListForODATA(const std:
                                                                       std::optional<EntityType> entityType)
 {
     std::string text;
+    const ContainsTerm containsTerm = backendProfileOf(entityType).search.containsTerm;
     for (const SearchCriteria& criterion : criteria)
-        text += "( " + odataTerm(criterion, askOf(criterion.condition), isDynamicsKind(entityType)) + " )and";
+        text += "( " + odataTerm(criterion, askOf(criterion.condition), containsTerm) + " )and";
     if (text.ends_with("and"))
         text.resize(text.size() - 3);
     return text;

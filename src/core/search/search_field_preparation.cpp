@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "backend/lov/lov_cloud.h"
 #include "definition/local_menu_paths.h"
 #include "state/global_states.h"
@@ -81,15 +82,22 @@ Result<LovValues> fixedList(LovCloud& cloud, const std::string& field, EntityTyp
 
 }  // namespace
 
-void SearchFieldPreparation::addMenuFields()
+Result<> SearchFieldPreparation::addMenuFields()
 {
-    if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath)
-        menuPath = LocalMenuPaths::getMenuPathFromEntityPath(currentSession().caches, *entityDefinition->entityPath);
+    if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath) {
+        auto found = LocalMenuPaths::getMenuPathFromEntityPath(currentSession().caches, *entityDefinition->entityPath);
+        if (!found)
+            return Error{found.error()};
+        menuPath = std::move(*found);
+    }
     if (!menuPath || !menuPath->id || !menuPath->entityDefinition)
-        return;
-    menuPath->entityDefinition->formFields =
-        std::make_shared<std::vector<MenuFormField>>(LocalDataRepository::getRecordsAsObjectsFromSQL<MenuFormField>(
-            "SELECT * FROM menu_form_field WHERE menu_path_id = ?", {Json(*menuPath->id)}));
+        return {};
+    auto fields = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuFormField>(
+        "SELECT * FROM menu_form_field WHERE menu_path_id = ?", {Json(*menuPath->id)});
+    if (!fields)
+        return Error{fields.error()};
+    menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    return {};
 }
 
 std::string SearchFieldPreparation::listPath() const
@@ -107,17 +115,24 @@ Result<> SearchFieldPreparation::getAllSelectElements()
     Json pending = Json::object();
     if (auto fetched = fetchFieldLists(pending); !fetched)
         return fetched;
-    const auto type = entityDefinition->entityType;
-    if (type == EntityType::sapHanaCloud) {
+    switch (backendProfileOf(entityDefinition->entityType).lookup.preparedLists) {
+    case PreparedLists::sapRequiredLovs:
         if (auto fetched = fetchRequiredLovsForSAP(); !fetched)
             return fetched;
-    } else if (type == EntityType::oracleCloudSimilar) {
+        break;
+    case PreparedLists::ebsTransactionTypes: {
         auto& types = currentSession().caches.ebsInventoryTransactionTypes;
         if (!types || types->empty())
             types = std::vector<std::string>{};
-    } else if (type == EntityType::oracleCloud && currentSession().caches.inventoryTransactionTypes.empty()) {
+        break;
+    }
+    case PreparedLists::oracleTransactionTypes:
+        if (!currentSession().caches.inventoryTransactionTypes.empty())
+            break;
         if (auto fetched = fetchRequiredLovForOracleCloud(pending); !fetched)
             return fetched;
+        break;
+    case PreparedLists::none: break;
     }
     const Json transactionTypes = pending.value("transactionTypeData", Json());
     if (transactionTypes.is_object())
@@ -138,8 +153,11 @@ Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
             if (hasText(field.selectPathCode) && field.inputType == InputType::select) {
                 const std::string code = trimmed(*field.selectPathCode);
                 const Json lookup = {{"path_code", code}, {"type", type ? std::string(toValue(*type)) : ""}};
-                if (LocalDataRepository::searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true)
-                        .empty())
+                const auto listed =
+                    LocalDataRepository::searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true);
+                if (!listed)
+                    return Error{listed.error()};
+                if (listed->empty())
                     continue;
                 if (!appInstance)
                     return Error{"No instance to read the list of " + field.name};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "form_model/entity_form_utils.h"
 #include "search/search_layout.h"
 #include "state/global_states.h"
@@ -44,7 +45,8 @@ bool isRequiredInSearch(const MenuFormField& field, std::optional<EntityType> ty
 {
     if (field.isRequiredInSearch.value_or(false))
         return true;
-    return type == EntityType::oracleCloudSimilar && (field.name == "organizationId" || field.name == "orgId");
+    return backendProfileOf(type).lookup.organisationRequired &&
+           (field.name == "organizationId" || field.name == "orgId");
 }
 
 // The name in capital words, without the blank getCapitalWords ends them with.
@@ -62,8 +64,8 @@ SearchFieldView selectOf(SearchFieldView element, const Json* list)
     return element;
 }
 
-// The complete search URL of the lookup entity; Salesforce and QuickBooks ask with their
-// query text.
+// The complete search URL of the lookup entity; the systems searched with a query text ask
+// with theirs.
 std::optional<std::string> lookupSearchUrl(const std::string& lovHrefPath, const EntityDefinition& definition,
                                            const std::optional<AppInstance>& instance)
 {
@@ -71,10 +73,8 @@ std::optional<std::string> lookupSearchUrl(const std::string& lovHrefPath, const
                                                lovHrefPath);
     if (!url)
         return std::nullopt;
-    if (definition.entityType == EntityType::salesForce)
-        *url += "?q=SELECT+FIELDS(ALL)+from+" + lovHrefPath;
-    else if (definition.entityType == EntityType::quickBooks)
-        *url += "?q=SELECT+*+from+" + lovHrefPath;
+    if (const std::string_view query = backendProfileOf(definition.entityType).lookup.lookupQuery; !query.empty())
+        *url += std::string(query) + lovHrefPath;
     return url;
 }
 

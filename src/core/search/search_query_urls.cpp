@@ -129,12 +129,13 @@ Result<FirstPage> erp(const SearchQueryInputs& in)
     const auto& baseUrl = currentSession().settings.erpBaseUrl;
     if (!StringExtension::isNotNull(baseUrl))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
-    if (!currentSession().page.pageUrl || !currentSession().page.currentPage)
+    const PageState& page = in.page;
+    if (!page.pageUrl || !page.currentPage)
         return Error{"The ERP search has no current page"};
-    std::string base = joinUrl({*baseUrl, "rest", *currentSession().page.pageUrl, "search"}) + "?";
+    std::string base = joinUrl({*baseUrl, "rest", *page.pageUrl, "search"}) + "?";
     if (const auto text = present(getQueryStringForQorvaneREST(in.entityDefinition), 2))
         base += "q=" + *text;
-    return FirstPage{base, base, *currentSession().page.currentPage, false};
+    return FirstPage{base, base, *page.currentPage, false};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "search/search_criteria.h"
+#include "session/page_state.h"
 #include "util/result.h"
 
 namespace plexar {
@@ -20,7 +21,8 @@ struct SearchQueryInputs {
     const EntityDefinition& entityDefinition;
     const std::optional<AppInstance>& appInstance;
     const std::vector<SearchCriteria>& criteria;
-    std::int64_t limit = 0;
+    std::int64_t limit;
+    const PageState& page;  // of the search screen: the ERP search pages from its address
 };
 
 struct FirstPage {

@@ -49,7 +49,8 @@ std::shared_ptr<SearchResult> SearchResultRepository::findLocalSearchResults(
     result.limit = limit;
     result.offset = offset;
     result.answered = true;
-    currentSession().page.currentPage = offset + 1;
+    if (page)
+        page->currentPage = offset + 1;
     return searchResult;
 }
 

@@ -27,10 +27,11 @@ Result<FormOpenRequest> recordOfRow(const std::shared_ptr<EntityDefinition>& def
 
 Result<FormOpenRequest> recordToOpen(const std::shared_ptr<EntityDefinition>& definition,
                                      const std::shared_ptr<MenuPath>& menuPath,
-                                     const std::optional<AppInstance>& appInstance, const Json& row)
+                                     const std::optional<AppInstance>& appInstance, const Json& row,
+                                     const PageState& searchPage)
 {
     if (!opensRowsByLink(definition->entityType))
-        return loadErpRecord(definition, menuPath, row);
+        return loadErpRecord(definition, menuPath, row, searchPage);
     return recordOfRow(definition, menuPath, appInstance, row);
 }
 

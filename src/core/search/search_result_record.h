@@ -15,9 +15,11 @@ Result<FormOpenRequest> recordOfRow(const std::shared_ptr<EntityDefinition>& def
                                     const std::optional<AppInstance>& appInstance, const Json& row);
 
 // The record a row opens: recordOfRow for the types with record links (and local rows);
-// the record loaded by the row's id from the maker's ERP for every other type.
+// the record loaded by the row's id from the maker's ERP for every other type, whose
+// address falls back on the search page's.
 Result<FormOpenRequest> recordToOpen(const std::shared_ptr<EntityDefinition>& definition,
                                      const std::shared_ptr<MenuPath>& menuPath,
-                                     const std::optional<AppInstance>& appInstance, const Json& row);
+                                     const std::optional<AppInstance>& appInstance, const Json& row,
+                                     const PageState& searchPage);
 
 }  // namespace plexar

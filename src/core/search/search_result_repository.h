@@ -15,6 +15,7 @@
 
 #include "definition/app_instance.h"
 #include "search/search_result.h"
+#include "session/page_state.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -25,6 +26,7 @@ public:
 
     std::shared_ptr<SearchResult> searchResult;
     std::optional<AppInstance> appInstance;  // copied from the service before each fetch
+    std::shared_ptr<PageState> page;  // of the search screen the rows are for, when any
 
     // Oracle Cloud, Oracle EBS and every type without a fetch of its own: "items",
     // "count", "hasMore", "limit", "offset" and "links".
@@ -45,7 +47,7 @@ public:
 
     // The rows of the local table the definition's entity path names: at most `limit`
     // rows of page `offset` (counted from 0), filtered by the criteria (by `values` when
-    // there are none). Sets currentSession().page.currentPage to the page plus one.
+    // there are none). Sets the screen page's currentPage to the page plus one.
     // Nothing changes for a path that names no table; a store failure (a table missing
     // from the database, a criterion on a column the table lacks) is the message.
     std::shared_ptr<SearchResult> findLocalSearchResults(std::shared_ptr<EntityDefinition> entityDefinition,

@@ -58,10 +58,11 @@ Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonActi
 
 Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults()
 {
-    if (!currentSession().page.currentPage)
+    if (!page->currentPage)
         return Error{"The local search has no current page"};
     const std::int64_t limit = GlobalStates::getPerPage(currentSession());
-    searchResultService = std::make_shared<SearchResultService>("", limit, *currentSession().page.currentPage);
+    searchResultService = std::make_shared<SearchResultService>("", limit, *page->currentPage);
+    searchResultService->searchResultRepository.page = page;
     _getAndSearchQueryString(*searchResultService->searchResult);
     searchResultService->getLocalSearchResult(entityDefinition, limit);
     return searchResultService;
@@ -75,15 +76,15 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
     const std::int64_t limit = GlobalStates::getPerPage(currentSession());
-    auto page = firstPageOf({*entityDefinition, appInstance, criteria, limit});
-    if (!page)
-        return Error{page.error()};
+    auto first = firstPageOf({*entityDefinition, appInstance, criteria, limit, *page});
+    if (!first)
+        return Error{first.error()};
     searchResultService = std::make_shared<SearchResultService>(
-        page->searchUrl, limit, page->offset, page->serviceHasInstance ? appInstance : std::nullopt);
+        first->searchUrl, limit, first->offset, first->serviceHasInstance ? appInstance : std::nullopt);
     SearchResult& result = *searchResultService->searchResult;
     if (collectsCriteria)
         result.searchCriteriaList = criteria;
-    result.fullSearchUrl = page->fullSearchUrl;
+    result.fullSearchUrl = first->fullSearchUrl;
     result.entityDefinition = entityDefinition;
     if (auto fetched = searchResultService->getSearchResult(); !fetched)
         return Error{fetched.error()};

@@ -13,6 +13,7 @@
 #include "definition/menu_path.h"
 #include "form/form_header.h"
 #include "search/search_result_service.h"
+#include "session/page_state.h"
 #include "util/result.h"
 
 namespace plexar {
@@ -33,6 +34,8 @@ public:
     std::shared_ptr<SearchResultService> searchResultService;  // of the last search
     std::optional<MenuPath> menuPath;
     std::optional<AppInstance> appInstance;
+    // The page of the search screen: its title, its address and the page it searches.
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();
 
     // One search of the first page. None when the page has rows (the screen shows
     // `searchResultService`), else the message to show: the form's, the page's error or
@@ -42,8 +45,9 @@ public:
     // --- The other actions of the screen's menu; the screen opens what they prepare ---
 
     // A copy of the search document for a new record of the entity, in create mode: the
-    // new form starts from the values typed into the search form.
-    Result<FormHeaderPtr> completeNewRecordAction() const;
+    // new form starts from the values typed into the search form, on a new form's page
+    // (`opened`).
+    Result<FormHeaderPtr> completeNewRecordAction(PageState& opened) const;
     // The menu_path row of the entity (the path and module matched exactly, else the
     // first row whose path and module contain them) with the local "Menu Path"
     // definition its form opens with. Fails when no row stores a definition.
@@ -51,7 +55,7 @@ public:
         Json row;
         std::shared_ptr<EntityDefinition> definition;
     };
-    Result<PathUpdateForm> completePathUpdateAction() const;
+    Result<PathUpdateForm> completePathUpdateAction(PageState& opened) const;
     // Adds the entity's menu path to the user's favourites: the saved row, or none when
     // the table refused it (a menu path without id).
     Result<std::optional<Json>> completeAddToFavouriteAction() const;

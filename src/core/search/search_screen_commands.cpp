@@ -26,7 +26,7 @@ SearchButtonOutcome pressSearchButton(SearchScreenActions& actions, SearchButton
 {
     if (button == SearchButton::search && actions.entityDefinition)
         clearSearchCache(*actions.entityDefinition);
-    currentSession().page.currentPage = 0;
+    actions.page->currentPage = 0;
     const auto run = resultOf([&] { return actions.completeSearchButtonAction(); });
     if (!run || !*run)
         return {std::string(kSearchFailed) + (!run ? run.error() : run->error()), true};

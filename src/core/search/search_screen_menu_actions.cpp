@@ -29,12 +29,12 @@ std::string upperSnake(std::string text)
 
 }  // namespace
 
-Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction() const
+Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& opened) const
 {
     if (!entityDefinition || !searchFormHeader || !searchFormHeader->entityDefinition)
         return Error{"The search has no entity definition to create a record of"};
-    currentSession().page.isNewForm = true;
-    currentSession().page.currentFormTabTitles.clear();
+    opened.isNewForm = true;
+    opened.currentFormTabTitles.clear();
     FormHeaderPtr record = FormHeader::withCopy(*searchFormHeader);
     record->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*searchFormHeader->entityDefinition));
@@ -45,17 +45,19 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction() const
     return record;
 }
 
-Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction() const
+Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction(PageState& opened) const
 {
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
-    currentSession().page.isNewForm = true;
+    opened.isNewForm = true;
     const Json values = {{"path_url", orNull(entityDefinition->entityPath)},
                          {"module_api", orNull(entityDefinition->entityModule)}};
-    std::vector<MenuPath> found =
-        LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
-    if (found.empty())
-        found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+    auto read = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
+    if (read && read->empty())
+        read = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+    if (!read)
+        return Error{read.error()};
+    const std::vector<MenuPath>& found = *read;
     if (found.empty() || !found.front().entityDefinition)
         return Error{"No menu path of " + entityDefinition->entityPath.value_or("this entity") +
                      " holds an entity definition"};
@@ -64,7 +66,7 @@ Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpd
         {.entityPath = entityDefinition->entityPath, .entityModule = entityDefinition->entityModule,
          .entityType = EntityType::local, .entityName = "Menu Path", .formFields = path.entityDefinition->formFields}));
     definition->setElementNamesFromFormFields();
-    currentSession().page.docTitle = "Menu Path";
+    opened.docTitle = "Menu Path";
     return PathUpdateForm{MenuPathRepository::toMapFromRecord(path), std::move(definition)};
 }
 
@@ -80,7 +82,10 @@ Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction() 
                               : favourite.linkName.value_or("") + " available in " +
                                     getCapitalWords(entityDefinition->entityModule).value_or("");
     favourite.pathId = menuPath->id;
-    return LocalDataRepository::save(favourite, true);
+    auto saved = LocalDataRepository::save(favourite, true);
+    if (!saved)
+        return Error{saved.error()};
+    return std::optional<Json>{std::move(*saved)};
 }
 
 Result<Json> SearchScreenActions::completeNewChartDefinition() const

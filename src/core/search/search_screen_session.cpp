@@ -33,8 +33,13 @@ void takeElementValues(EntityDefinition& definition, const std::map<std::string,
 
 SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entityDefinition,
                                          std::optional<MenuPath> menuPath, std::optional<AppInstance> appInstance,
-                                         bool isCloud)
+                                         bool isCloud, PageState page)
 {
+    if (!page.pageUrl) {
+        page.pageUrl = entityDefinition->entityPath;
+        page.module = entityDefinition->entityModule;
+    }
+    *actions.page = std::move(page);
     actions.isCloud = isCloud;
     actions.entityDefinition = std::move(entityDefinition);
     actions.menuPath = std::move(menuPath);
@@ -47,8 +52,14 @@ SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entit
 
 SearchFormView SearchScreenSession::prepare()
 {
+    // A form that cannot be read shows why instead of its fields.
+    const auto failedForm = [this](const std::string& error) {
+        return SearchFormView{.sections = {}, .errorMessage = error,
+                              .formName = actions.entityDefinition->entityPath.value_or("")};
+    };
     SearchFieldPreparation preparation{actions.appInstance, actions.menuPath, actions.entityDefinition};
-    preparation.addMenuFields();
+    if (auto added = preparation.addMenuFields(); !added)
+        return failedForm(added.error());
     actions.menuPath = preparation.menuPath;
     const auto& configured = preparation.menuPath && preparation.menuPath->entityDefinition
                                  ? preparation.menuPath->entityDefinition->formFields
@@ -63,7 +74,8 @@ SearchFormView SearchScreenSession::prepare()
         actions.entityDefinition->formFields = std::move(fresh);
     }
     (void)preparation.getAllSelectElements();  // a missing list leaves its field a text field
-    loadChildMenus();
+    if (auto children = loadChildMenus(); !children)
+        return failedForm(children.error());
     SearchFormView form = searchFormElements(*actions.entityDefinition, actions.appInstance);
     _elements.clear();
     for (const SearchSectionView& section : form.sections)
@@ -72,21 +84,34 @@ SearchFormView SearchScreenSession::prepare()
 }
 
 // A path whose child list is known keeps it.
-void SearchScreenSession::loadChildMenus()
+Result<> SearchScreenSession::loadChildMenus()
 {
     if (!actions.menuPath)
-        return;
+        return {};
     MenuPath& path = *actions.menuPath;
-    if (path.menuFormFields.empty() && path.id)
-        path.menuFormFields = LocalDataRepository::getMenuFields(path.id).value_or(std::vector<MenuFormField>{});
+    if (path.menuFormFields.empty() && path.id) {
+        auto fields = LocalDataRepository::getMenuFields(path.id);
+        if (!fields)
+            return Error{fields.error()};
+        path.menuFormFields = fields->value_or(std::vector<MenuFormField>{});
+    }
     if (path.childMenus && !path.childMenus->empty())
-        return;
-    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
-    for (MenuPath& child : *children)
-        if (child.entityDefinition)
-            child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
-                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+        return {};
+    auto found = LocalDataRepository::getChildMenus(path);
+    if (!found)
+        return Error{found.error()};
+    auto children = std::make_shared<std::vector<MenuPath>>(std::move(*found));
+    for (MenuPath& child : *children) {
+        if (!child.entityDefinition)
+            continue;
+        auto fields = LocalDataRepository::getMenuFields(child.id);
+        if (!fields)
+            return Error{fields.error()};
+        child.entityDefinition->formFields =
+            std::make_shared<std::vector<MenuFormField>>(fields->value_or(std::vector<MenuFormField>{}));
+    }
     path.childMenus = std::move(children);
+    return {};
 }
 
 void SearchScreenSession::takeCriteria(const std::map<std::string, std::string>& typed)
@@ -122,8 +147,10 @@ SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<st
     takeCriteria(typed);
     const SearchButtonOutcome outcome = pressSearchButton(actions, button);
     SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt};
-    if (!outcome.message && !outcome.failed && actions.searchResultService)
+    if (!outcome.message && !outcome.failed && actions.searchResultService) {
         run.page = resultPageViewOf(actions.searchResultService);
+        run.page->searchPage = *actions.page;
+    }
     return run;
 }
 
@@ -157,7 +184,8 @@ std::string SearchScreenSession::addToFavourite() const
 Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::string, std::string>& typed)
 {
     takeCriteria(typed);
-    auto record = actions.completeNewRecordAction();
+    PageState opened;
+    auto record = actions.completeNewRecordAction(opened);
     if (!record)
         return Error{record.error()};
     const EntityDefinition& definition = *actions.entityDefinition;
@@ -167,7 +195,8 @@ Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::strin
                            .menuPath = (*record)->menuPath,
                            .appInstance = actions.appInstance,
                            .name = definition.entityName,
-                           .firstEvent = FormOpenEvent::create};
+                           .firstEvent = FormOpenEvent::create,
+                           .page = std::move(opened)};
 }
 
 Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
@@ -175,7 +204,10 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
     auto data = actions.completeNewChartDefinition();
     if (!data)
         return Error{data.error()};
-    const std::optional<MenuPath> charts = LocalMenuPaths::getChatMenuPath(currentSession().caches);
+    const auto found = LocalMenuPaths::getChatMenuPath(currentSession().caches);
+    if (!found)
+        return Error{found.error()};
+    const std::optional<MenuPath>& charts = *found;
     if (!charts || !charts->entityDefinition)
         return Error{FormLinkPath::kInvalidPathMessage};
     return prepareFormLink({.pathUrl = "chart_header",
@@ -189,7 +221,8 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
 
 Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
 {
-    auto form = actions.completePathUpdateAction();
+    PageState opened;
+    auto form = actions.completePathUpdateAction(opened);
     if (!form)
         return Error{form.error()};
     return FormOpenRequest{.entityPath = std::string(MenuPath::kTableName),
@@ -197,12 +230,13 @@ Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
                            .entityDefinition = std::move(form->definition),
                            .menuPath = actions.menuPath ? std::make_shared<MenuPath>(*actions.menuPath) : nullptr,
                            .appInstance = actions.appInstance,
-                           .name = "Menu Path"};
+                           .name = "Menu Path",
+                           .page = std::move(opened)};
 }
 
 std::string SearchScreenSession::showNavigateToButton() const
 {
-    currentSession().page.showGoToButton = true;
+    actions.page->showGoToButton = true;
     return std::string(kNoNavigateToButton);
 }
 
@@ -238,6 +272,7 @@ Result<TurnedPage> turnResultPage(const ResultPageView& page, bool previous)
         service = *turned;
     }
     TurnedPage turned{resultPageViewOf(service), std::nullopt};
+    turned.page.searchPage = page.searchPage;
     if (!previous && turned.page.rows.empty())
         turned.message = std::string(kNoNewRecordFound);
     return turned;

@@ -12,6 +12,7 @@
 #include "search/search_form_elements.h"
 #include "search/search_screen_actions.h"
 #include "search/search_screen_commands.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -23,6 +24,7 @@ struct ResultPageView {
     std::shared_ptr<SearchResultService> service;
     // The view the result screen opens in: the one last chosen.
     SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
+    PageState searchPage{};  // a copy of the search screen's page when the rows were found
 };
 
 struct SearchRunOutcome {
@@ -33,13 +35,16 @@ struct SearchRunOutcome {
 
 class SearchScreenSession {
 public:
+    // The screen's page starts as its opener prepared it (`page`); without an address it
+    // points at the entity.
     SearchScreenSession(std::shared_ptr<EntityDefinition> entityDefinition, std::optional<MenuPath> menuPath,
-                        std::optional<AppInstance> appInstance, bool isCloud);
+                        std::optional<AppInstance> appInstance, bool isCloud, PageState page = {});
 
     // Reads the menu path's search fields (fresh copies with empty texts) and the lists of
     // values they draw from, and gives the form's elements; a failed list leaves its field
     // a text criterion. The menu path also gets its child paths, each with its stored
-    // fields: the records opened from the screen show them as tabs.
+    // fields: the records opened from the screen show them as tabs. A form whose
+    // configuration cannot be read has no sections and the failure as its message.
     SearchFormView prepare();
 
     // Runs the button with the values given (by field name: typed texts, picked keys); a
@@ -67,7 +72,7 @@ public:
     SearchScreenActions actions;
 
 private:
-    void loadChildMenus();
+    Result<> loadChildMenus();
     // Puts the values given into the search document (the texts of its criteria records
     // and its data) and sets the form's check: every required criterion has a value.
     void takeCriteria(const std::map<std::string, std::string>& typed);

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the program's core: the services it works with and everything it learns while
-// it runs (settings, logins, caches, open documents, issued ids). The core worker owns the
+// it runs (settings, logins, caches, issued ids). The state of a screen's page and the
+// documents of an open form belong to the screen (session/page_state.h, form/open_forms.h). The core worker owns the
 // session; a test builds a fresh one. Nothing of it is shared between sessions.
 #include <chrono>
 #include <cstdint>
@@ -101,7 +102,7 @@ public:
     GlobalSettings settings;
     LoginState logins;
     GlobalCaches caches;
-    PageState page;
+    FormMessages formMessages;
     std::vector<std::int64_t> qvUniqueIds;  // the latest ids of getNextUniqueId
 
 private:

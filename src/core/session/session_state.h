@@ -1,6 +1,6 @@
 #pragma once
-// What a session of the program knows: the user's settings, the logins of the back-ends,
-// the caches of the run and the state of the page being shown.
+// What a session of the program knows: the user's settings, the logins of the back-ends
+// and the caches of the run.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -100,7 +100,6 @@ struct GlobalCaches {
     std::map<std::int64_t, std::shared_ptr<EntityDefinition>> cachedEntityDefinition;  // menu path id ->
     std::map<std::string, std::shared_ptr<EntityDefinition>> entityDefinitionMap;     // cleared
     std::map<std::string, std::shared_ptr<FormHeader>> formHeaderMap;                 // cleared; by URL
-    std::map<std::string, std::shared_ptr<FormHeader>> allActiveOpenForms;            // cleared
     SearchResultCache searchResultMap;                                                // cleared; by full URL
     Json formData = Json::object();                                                   // cleared
     Json changedFormData = Json::object();                                            // cleared
@@ -118,24 +117,10 @@ struct GlobalCaches {
     std::optional<std::vector<std::string>> ebsInventoryTransactionTypes;
 };
 
-// The open form and search, and the small flags that screens share.
-struct PageState {
-    std::vector<FormTabTitle> currentFormTabTitles;
-    std::optional<std::vector<std::int64_t>> formLinesOnceExpanded = std::vector<std::int64_t>{};
-    FormRefreshStatus isFormRefreshed = FormRefreshStatus::inactive;
-    bool isNewForm = false;
-    std::optional<std::vector<std::string>> elements;       // of the definition being built
-    std::optional<std::vector<std::string>> elementValues;
+// The messages the form message bar showed during the run, and the colour of the last.
+struct FormMessages {
     std::vector<std::string> sessionFormMessages;
     std::uint32_t formMessageBackgroundColor = 0xFFFFFF00;
-    std::optional<std::string> docTitle;
-    std::optional<std::string> pageUrl;  // entity path of the current page
-    std::optional<std::string> module;   // and its module
-    std::optional<std::int64_t> currentPage = 0;
-    bool showProgress = false;
-    std::optional<std::int64_t> showProgressIndex = 99999;
-    bool showGoToButton = false;
-    std::optional<std::int64_t> expnadedListIndex = 0;
 };
 
 }  // namespace plexar

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "backend/http_transport.h"
 #include "backend/rest_service.h"
 #include "definition/qorvane_application.h"
@@ -178,19 +179,7 @@ Result<> HomeScreenService::loadSqlDataFormServerPath(std::string_view addresses
 
 std::optional<ApplicationType> HomeScreenService::getApplicationTypeFromEntityType(EntityType entityType)
 {
-    switch (entityType) {
-    case EntityType::oracleCloud: return ApplicationType::Oracle;
-    case EntityType::oracleCloudSimilar: return ApplicationType::EBS;
-    case EntityType::msDynamics: return ApplicationType::D365;
-    case EntityType::msDynamicsBusiness: return ApplicationType::D365BC;
-    case EntityType::sapHanaCloud:
-    case EntityType::sapHanaCloudSimilar: return ApplicationType::SAP;
-    case EntityType::salesForce: return ApplicationType::SalesForce;
-    case EntityType::quickBooks: return ApplicationType::QuickBooks;
-    case EntityType::serviceNow: return ApplicationType::ServiceNow;
-    case EntityType::local: return ApplicationType::Local;
-    default: return std::nullopt;
-    }
+    return backendProfileOf(entityType).navigation.applicationType;
 }
 
 std::span<const StandardFile> HomeScreenService::standardFiles(std::optional<ApplicationType> applicationType)
@@ -261,7 +250,7 @@ Result<ConfigurationPlan> HomeScreenService::planInitialDataLoad(const QorvaneAp
         return plan;
     }
     if (!StringExtension::isNotNull(application.applicationType) &&
-        (entityType == EntityType::sapHanaCloudSimilar || entityType == EntityType::oracleCloudSimilar))
+        backendProfileOf(entityType).navigation.needsApplicationType)
         return Error{std::string(kTypeMissing)};
     if (!applicationType && entityType)
         applicationType = getApplicationTypeFromEntityType(*entityType);

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "auth/after_login.h"
+#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
@@ -18,11 +19,6 @@ bool sameInstance(const AppInstance& a, const AppInstance& b)
     if (a.id && b.id)
         return *a.id == *b.id;
     return a.instanceName == b.instanceName;
-}
-
-bool keepsOneSession(EntityType type)
-{
-    return type == EntityType::sapHana || type == EntityType::sapHanaCloud || type == EntityType::oracleCloud;
 }
 
 // Posts the credentials; the decoded answer goes to AfterLogin. True when it held a token.
@@ -163,7 +159,7 @@ void InstanceLogin::recordSession(AppInstance instance, const LoginCredentials& 
     const EntityType type = instance.type.value_or(EntityType::oracleCloud);
     instance.type = type;
     auto& sessions = currentSession().logins.activeSessions;
-    if (keepsOneSession(type)) {
+    if (backendProfileOf(type).session.keepsOneSession) {
         GlobalStates::removeLoginSession(currentSession(), type);
         std::erase_if(sessions, [&](const ActiveSession& session) {
             const auto* active = std::get_if<AppInstance>(&session);

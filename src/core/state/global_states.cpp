@@ -28,7 +28,7 @@ void GlobalStates::resetForTests(Session& session)
     session.settings = {};
     session.logins = {};
     session.caches = {};
-    session.page = {};
+    session.formMessages = {};
     session.qvUniqueIds.clear();
     session._activeSessionsMap.clear();
     session._oracleCloudLoginMapData.clear();

@@ -27,6 +27,7 @@
 #include "search/saved_search_result.h"
 #include "search/search_result_cache.h"
 #include "session/current_session.h"
+#include "session/page_state.h"
 #include "session/session.h"
 #include "state/header_map.h"
 #include "util/enums.h"
@@ -80,7 +81,8 @@ public:
     // or when no applications are loaded; then keeps each instance once per installed
     // application of its code (all of them when there are no applications). An instance
     // read again keeps the tokens its sign-in gave it.
-    static std::optional<std::vector<AppInstance>> setAppAndInstances(Session& session, bool reload);
+    // Fails when the instances cannot be read.
+    static Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(Session& session, bool reload);
     // Empties the caches of documents, definitions, search results, form data and replies.
     static void clearAllCaches(Session& session);
     // The instance of the local configuration tables, and of the built-in web back-end.
@@ -90,7 +92,7 @@ public:
     static std::optional<AppInstance> getAppInstance(const Session& session, std::optional<EntityType> entityType,
                                                      std::optional<std::string_view> instanceCode = std::nullopt);
     // Every print template; read once, again while none exist.
-    static std::vector<PrintTemplate> printTemplates(Session& session);
+    static Result<std::vector<PrintTemplate>> printTemplates(Session& session);
 
     // --- Login sessions and request headers (global_states_sessions.cpp) ---
 
@@ -129,9 +131,10 @@ public:
                                                               const EntityDefinition& entityDefinition,
                                                               std::optional<std::string_view> url,
                                                               std::optional<std::string_view> module = std::nullopt);
-    // findEntityDefinitionURL with the current page's entity path and module.
+    // findEntityDefinitionURL with the page's entity path and module.
     static std::optional<std::string> getFullUrlForEntity(const Session& session,
-                                                          const EntityDefinition& entityDefinition);
+                                                          const EntityDefinition& entityDefinition,
+                                                          const PageState& page);
 };
 
 }  // namespace plexar

@@ -8,12 +8,14 @@ namespace plexar {
 
 namespace {
 
-// The application records, or none when the table cannot be read.
+// The application records, or none (logged) when the table cannot be read.
 std::optional<std::vector<QorvaneApplication>> readApplications()
 {
     const auto rows = LocalDataRepository::findAllRecords<QorvaneApplication>();
-    if (!rows)
+    if (!rows) {
+        qorLog("The applications read before stay: " + rows.error());
         return std::nullopt;
+    }
     std::vector<QorvaneApplication> applications;
     for (const auto& row : *rows)
         applications.push_back(QorvaneApplication::fromMap(row));
@@ -39,12 +41,15 @@ void keepRunTimeState(std::vector<AppInstance>& reread, const std::vector<AppIns
 
 }  // namespace
 
-std::optional<std::vector<AppInstance>> GlobalStates::setAppAndInstances(Session& session, bool reload)
+Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances(Session& session, bool reload)
 {
     if (!reload && session.logins.allAplications && !session.logins.allAplications->empty())
         return session.logins.loadedAppInstanceList;
 
-    auto instances = ExistingRecords::findExistingAppInstanceRecords();
+    auto read = ExistingRecords::findExistingAppInstanceRecords();
+    if (!read)
+        return Error{read.error()};
+    std::vector<AppInstance>& instances = *read;
     keepRunTimeState(instances, session.logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
     if (auto applications = readApplications())
         session.logins.allAplications = std::move(*applications);
@@ -68,7 +73,6 @@ void GlobalStates::clearAllCaches(Session& session)
     session.caches.entityDefinitionMap.clear();
     session.caches.searchResultMap.clear();
     session.caches.changedFormData = Json::object();
-    session.caches.allActiveOpenForms.clear();
     session.caches.formData = Json::object();
     session.caches.genericDataCacheWithUrl = Json::object();
 }
@@ -117,10 +121,14 @@ std::optional<AppInstance> GlobalStates::getAppInstance(const Session& session, 
     return active->second.instance;
 }
 
-std::vector<PrintTemplate> GlobalStates::printTemplates(Session& session)
+Result<std::vector<PrintTemplate>> GlobalStates::printTemplates(Session& session)
 {
-    if (session._printTemplates.empty())
-        session._printTemplates = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+    if (session._printTemplates.empty()) {
+        auto read = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+        if (!read)
+            return Error{read.error()};
+        session._printTemplates = std::move(*read);
+    }
     return session._printTemplates;
 }
 

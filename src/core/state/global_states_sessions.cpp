@@ -1,5 +1,6 @@
 #include "state/global_states.h"
 
+#include "backend/backend_profile.h"
 #include "util/base64.h"
 #include "util/content_types.h"
 #include "util/string_extension.h"
@@ -56,18 +57,19 @@ std::optional<LoginSession> GlobalStates::getLoginSession(const Session& session
 
 void GlobalStates::setLoginMapData(Session& session, EntityType entityType)
 {
+    const LoginHeaders login = backendProfileOf(entityType).session.loginHeaders;
     HeaderMap* headers = nullptr;
-    switch (entityType) {
-    case EntityType::oracleCloud: headers = &session._oracleCloudLoginMapData; break;
-    case EntityType::sapHana: headers = &session._sapOnPremiseLoginMapData; break;
-    case EntityType::sapHanaCloud: headers = &session._sapCloudLoginMapData; break;
-    default: return;
+    switch (login) {
+    case LoginHeaders::oracleCloud: headers = &session._oracleCloudLoginMapData; break;
+    case LoginHeaders::sapOnPremise: headers = &session._sapOnPremiseLoginMapData; break;
+    case LoginHeaders::sapCloud: headers = &session._sapCloudLoginMapData; break;
+    case LoginHeaders::none: return;
     }
     headers->clear();
     const auto active = session._activeSessionsMap.find(entityType);
     if (active == session._activeSessionsMap.end())
         return;
-    if (entityType == EntityType::oracleCloud) {
+    if (login == LoginHeaders::oracleCloud) {
         if (const auto authorization = sessionAuthorization(active->second))
             (*headers)["authorization"] = *authorization;
         (*headers)["Content-Type"] = kJsonContentType;
@@ -79,22 +81,19 @@ void GlobalStates::setLoginMapData(Session& session, EntityType entityType)
 
 HeaderMap GlobalStates::getLoginMapData(const Session& session, EntityType entityType)
 {
-    switch (entityType) {
-        case EntityType::oracleCloud:
-            return session._oracleCloudLoginMapData;
-        case EntityType::sapHana:
-            return session._sapOnPremiseLoginMapData;
-        case EntityType::sapHanaCloud:
-            return session._sapCloudLoginMapData;
-        default:
-            return {};
+    switch (backendProfileOf(entityType).session.loginHeaders) {
+    case LoginHeaders::oracleCloud: return session._oracleCloudLoginMapData;
+    case LoginHeaders::sapOnPremise: return session._sapOnPremiseLoginMapData;
+    case LoginHeaders::sapCloud: return session._sapCloudLoginMapData;
+    case LoginHeaders::none: break;
     }
+    return {};
 }
 
 HeaderMap GlobalStates::getRESTHeaderForJson(const Session& session, bool oracleHeaders,
                                              const JsonHeaderOptions& options)
 {
-    if (oracleHeaders && options.entityType != EntityType::oracleCloudSimilar) {
+    if (oracleHeaders && !backendProfileOf(options.entityType).session.ownInstanceHeaders) {
         HeaderMap headers = session._oracleCloudLoginMapData;
         headers["Content-Type"] = contentTypeFor(options.linkType);
         return headers;

@@ -1,6 +1,6 @@
 #include "state/global_states.h"
 
-#include "util/back_end_kinds.h"
+#include "backend/backend_profile.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
 
@@ -58,13 +58,14 @@ std::optional<std::string> GlobalStates::getEntityFullURL(const Session& session
                                                           std::optional<std::string_view> module, std::string_view path,
                                                           std::optional<EntityType> entityType)
 {
-    if (entityType == EntityType::oracleCloudSimilar) {
+    const EntityRoot entityRoot = backendProfileOf(entityType).links.entityRoot;
+    if (entityRoot == EntityRoot::similarHost) {
         const auto host = getHostDetails(session, EntityType::oracleCloudSimilar);
         if (!isSet(host))
             return std::nullopt;
         return joinUrl({*host, path});
     }
-    if (entityType == EntityType::sapHanaCloud)
+    if (entityRoot == EntityRoot::sapCloudHost)
         return getEntityFullURLForSAP(session, module, path);
     const auto root = oracleCloudRoot(session);
     if (!root || !isSet(module))
@@ -91,12 +92,12 @@ std::optional<std::string> GlobalStates::findEntityDefinitionURL(const Session& 
         return std::nullopt;
     if (url->starts_with("http://") || url->starts_with("https://"))
         return std::string(*url);
-    const auto type = entityDefinition.entityType;
-    if (isSapKind(type)) {
+    const EntityRoot probeRoot = backendProfileOf(entityDefinition.entityType).links.probeRoot;
+    if (probeRoot == EntityRoot::sapCloudHost) {
         const auto probe = getEntityFullURLForSAP(session, module, *url);
         return probe ? std::optional(*probe + "?%24top=1") : std::nullopt;
     }
-    if (type == EntityType::oracleCloudSimilar) {
+    if (probeRoot == EntityRoot::similarHost) {
         const auto host = getHostDetails(session, EntityType::oracleCloudSimilar);
         if (!isSet(host))
             return std::nullopt;
@@ -109,9 +110,10 @@ std::optional<std::string> GlobalStates::findEntityDefinitionURL(const Session& 
 }
 
 std::optional<std::string> GlobalStates::getFullUrlForEntity(const Session& session,
-                                                             const EntityDefinition& entityDefinition)
+                                                             const EntityDefinition& entityDefinition,
+                                                             const PageState& page)
 {
-    return findEntityDefinitionURL(session, entityDefinition, session.page.pageUrl, session.page.module);
+    return findEntityDefinitionURL(session, entityDefinition, page.pageUrl, page.module);
 }
 
 }  // namespace plexar

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "backend/backend_profile.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "session/session_state.h"
@@ -95,7 +96,7 @@ std::optional<std::string> CommonUtils::getLinkForServiceNow(EntityDefinition& d
 std::optional<std::string> CommonUtils::getLinkForDynamics(const GlobalSettings& settings, EntityDefinition& definition,
                                                            const Json& data)
 {
-    if (definition.entityType == EntityType::msDynamics)
+    if (backendProfileOf(definition.entityType).links.recordKeyLink == RecordKeyLink::namedKeys)
         return financeAndOperationsLink(definition, data);
     primaryKeyFields(definition);  // found now, as for every record link
     return businessCentralLink(settings, definition, data);
@@ -115,7 +116,8 @@ std::optional<std::string> CommonUtils::getRecordUrlForDynamics(const GlobalSett
     // Finance and Operations reads an order's lines through the order's navigation property
     // (named as the lines' entity set), but addresses a line only in its own entity set.
     const bool readThroughNavigation = collection.find(")/") != std::string::npos;
-    if (collection.starts_with("http") && definition.entityType == EntityType::msDynamics && readThroughNavigation)
+    if (collection.starts_with("http") && backendProfileOf(definition.entityType).links.addressesLinesInOwnSet &&
+        readThroughNavigation)
         return joinUrl({instance.hostName.value_or(""), getPathPreFix(&definition, &instance),
                         collection.substr(collection.rfind('/') + 1) + predicate});
     if (collection.starts_with("http"))

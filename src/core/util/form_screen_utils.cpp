@@ -93,11 +93,10 @@ void ObservableText::unsubscribe(int id)
     _listeners.remove(id);
 }
 
-FormTabTitle FormScreenUtils::addFormTabTitle(Session& session, const std::string& path,
+FormTabTitle FormScreenUtils::addFormTabTitle(std::vector<FormTabTitle>& titles, const std::string& path,
                                               std::optional<FormTabType> formTabType)
 {
     FormTabTitle title{tabTitleName(path), path, formTabType};
-    auto& titles = session.page.currentFormTabTitles;
     const bool known = std::any_of(titles.begin(), titles.end(),
                                    [&](const FormTabTitle& existing) { return existing.name == title.name; });
     if (!known)
@@ -105,16 +104,16 @@ FormTabTitle FormScreenUtils::addFormTabTitle(Session& session, const std::strin
     return title;
 }
 
-void FormScreenUtils::resetFormTabTitle(Session& session)
+void FormScreenUtils::resetFormTabTitle(std::vector<FormTabTitle>& titles)
 {
-    session.page.currentFormTabTitles = {};
+    titles = {};
 }
 
 void FormScreenUtils::updateFormMessage(Session& session, const std::string& text, Argb color)
 {
     // The colour first: listeners of the message read it when they hear the new text.
-    session.page.formMessageBackgroundColor = color;
-    session.page.sessionFormMessages.push_back(text);
+    session.formMessages.formMessageBackgroundColor = color;
+    session.formMessages.sessionFormMessages.push_back(text);
     formMessage(session).set(text);
 }
 

@@ -59,15 +59,15 @@ class FormScreenUtils final {
 public:
     FormScreenUtils() = delete;
 
-    // --- Tabs and message bar of the open form (session.page) ---
+    // --- Tabs of an open form (its page's currentFormTabTitles) and the message bar ---
 
     // A title named after the path's last "_" part, else its last "-" part, else the whole
-    // path; appended to the open form's titles unless one of that name is there already.
-    static FormTabTitle addFormTabTitle(Session& session, const std::string& path,
+    // path; appended to the form's titles unless one of that name is there already.
+    static FormTabTitle addFormTabTitle(std::vector<FormTabTitle>& titles, const std::string& path,
                                         std::optional<FormTabType> formTabType);
-    static void resetFormTabTitle(Session& session);
-    // Shows the text in the form message bar, keeps it in the session's messages and
-    // colours the bar.
+    static void resetFormTabTitle(std::vector<FormTabTitle>& titles);
+    // Shows the text in the form message bar, keeps it in the session's messages
+    // (session.formMessages) and colours the bar.
     static void updateFormMessage(Session& session, const std::string& text, Argb color);
     static ObservableText& formMessage(Session& session);
 

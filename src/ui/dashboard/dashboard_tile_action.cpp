@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/backend/backend_profile.h"
 #include "core/startup/dashboard_navigation.h"
 #include "core/startup/dashboard_tile_sets.h"
 #include "ui/common/bottom_sheets.h"
@@ -21,7 +22,7 @@ void pushLocalScreen(CoreWorker& worker, QWidget* context, const std::string& ke
 // The tiles the dashboard opens by their code.
 void openByCode(CoreWorker& worker, const DashboardTile& tile, const DashboardRoute& route, QWidget* context)
 {
-    if (tile.entityType == EntityType::modulePath) {
+    if (backendProfileOf(tile.entityType).navigation.menuOpens == MenuOpens::moduleDashboard) {
         navigateToModuleDashboard(worker, context,
                                   {tile.moduleCode.value_or(tile.code), route.instance.type, route.instance});
     } else if (tile.code == "user_dashboard") {

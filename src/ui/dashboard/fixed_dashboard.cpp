@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/backend/backend_profile.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -81,7 +82,7 @@ QWidget* FixedDashboard::tabOf(const std::vector<DashboardTile>& tiles)
 
 void FixedDashboard::openTile(const DashboardTile& tile, QWidget* button)
 {
-    if (tile.entityType != EntityType::modulePath) {
+    if (backendProfileOf(tile.entityType).navigation.menuOpens != MenuOpens::moduleDashboard) {
         openDashboardTile(_worker, tile, _route, button);
         return;
     }

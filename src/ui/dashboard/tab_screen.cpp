@@ -10,6 +10,7 @@
 #include "core/session/session.h"
 #include "core/startup/start_up_tasks.h"
 #include "ui/charts/chart_from_header.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -198,9 +199,14 @@ void TabScreen::configure()
     const std::optional<Json> formData = _integrator.tabHeaderFormData();
     if (!formData)
         return;
-    _worker.call<std::optional<MenuPath>>(
+    _worker.call<FoundMenuPath>(
         [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session.caches); }, this,
-        [this, formData](std::optional<MenuPath> menuPath) {
+        [this, formData](FoundMenuPath found) {
+            if (!found) {
+                showFailure(this, found.error());
+                return;
+            }
+            const std::optional<MenuPath>& menuPath = *found;
             if (!menuPath)
                 return;
             NavigateFormLink(_worker, this,

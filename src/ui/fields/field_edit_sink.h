@@ -17,9 +17,10 @@ class FieldEditSink final {
 public:
     using OnOutcome = std::function<void(const FieldEditOutcome&)>;
 
-    // `worker` outlives the sink; `documents` are the ones the worker changes. When an edit
-    // asks for the form to be drawn anew (it emptied the record's other fields),
-    // `onRefreshRequested` hears it on the thread of the edit's receiver.
+    // `worker` outlives the sink; `documents` are the ones the worker changes, with the
+    // screen's page. When an edit asks the page for the form to be drawn anew (it emptied
+    // the record's other fields), `onRefreshRequested` hears it on the thread of the edit's
+    // receiver.
     FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::function<void()> onRefreshRequested = {});
 
     // Applies the edit on the worker; `onOutcome`, when given, hears the outcome on the
@@ -38,8 +39,8 @@ public:
         _worker.call<Reported>(
             [work = std::move(work), documents = _documents](Session&) {
                 Reported reported;
-                reported.refreshRequested =
-                    FormRefreshCycle::requestedDuring([&] { reported.value.emplace(work(documents)); });
+                reported.refreshRequested = FormRefreshCycle::requestedDuring(
+                    *documents.page, [&] { reported.value.emplace(work(documents)); });
                 return reported;
             },
             receiver,

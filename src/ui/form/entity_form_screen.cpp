@@ -18,6 +18,7 @@
 #include "core/util/form_screen_utils.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/pending_edit.h"
@@ -130,10 +131,7 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
 
     const FormHeaderEvent first = firstEventOf(request.firstEvent);
-    _worker.post([](Session& session) {
-        session.caches.allActiveOpenForms.clear();
-        session.caches.changedFormData = Json::object();
-    });
+    _worker.post([](Session& session) { session.caches.changedFormData = Json::object(); });
     _signals->add(first);
 }
 
@@ -265,7 +263,10 @@ void EntityFormScreen::buildView()
     const std::uint64_t generation = _generation;
     _worker.call<FormScreenView>(
         [side = _side, request](Session&) mutable {
-            request.form = side->bloc->formHeaderService().formHeader;
+            const FormHeaderService& service = side->bloc->formHeaderService();
+            request.form = service.formHeader;
+            request.page = service.page;
+            request.openForms = service.openForms;
             if (!side->headerPending && request.form)
                 side->headerPending = FormTabDocuments::isHeaderPending(*request.form);
             request.headerPending = side->headerPending.value_or(false);
@@ -293,12 +294,11 @@ void EntityFormScreen::showView(FormScreenView view)
     auto* tabs = new QTabWidget(this);
     tabs->setUsesScrollButtons(true);
     tabs->tabBar()->setExpanding(false);
-    FormHeaderPtr form = _view.tabs.empty() ? nullptr : _view.tabs.front().liveDocument;
     for (const FormTabView& tab : _view.tabs) {
         QString label = QString::fromStdString(tab.label);
         if (tab.title.formTabType == FormTabType::reference)
             label += QStringLiteral(" •");
-        auto* body = new FormTabBody(_worker, tab, form, _request.appInstance, _request.menuPath, device(), tabs);
+        auto* body = new FormTabBody(_worker, tab, _request.appInstance, _request.menuPath, device(), tabs);
         connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
         connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
         connect(body, &FormTabBody::refreshRequested, this, &EntityFormScreen::refreshScreen);
@@ -307,9 +307,11 @@ void EntityFormScreen::showView(FormScreenView view)
     }
     showPage(tabs);
     _tabs = tabs;
-    const bool childFailed = std::any_of(_view.tabs.begin(), _view.tabs.end(),
-                                         [](const FormTabView& tab) { return tab.loadFailed; });
-    _tabs->setCurrentIndex(childFailed ? 0 : std::min(currentTab, _tabs->count() - 1));
+    const auto failed = std::find_if(_view.tabs.begin(), _view.tabs.end(),
+                                     [](const FormTabView& tab) { return tab.loadFailed; });
+    _tabs->setCurrentIndex(failed != _view.tabs.end() ? 0 : std::min(currentTab, _tabs->count() - 1));
+    if (failed != _view.tabs.end())
+        showFailure(this, failed->text);
 }
 
 void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName)

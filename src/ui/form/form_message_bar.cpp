@@ -29,7 +29,7 @@ struct MessageNow {
 
 MessageNow currentMessage(Session& session)
 {
-    return {FormScreenUtils::formMessage(session).value(), session.page.formMessageBackgroundColor};
+    return {FormScreenUtils::formMessage(session).value(), session.formMessages.formMessageBackgroundColor};
 }
 
 QToolButton* whiteIconButton(const QString& text, const QString& tooltip, QWidget* parent)
@@ -159,7 +159,7 @@ void FormMessageBar::viewAllMessages()
 {
     QPointer<FormMessageBar> self(this);
     _worker.call<std::vector<std::string>>(
-        [](Session& session) { return session.page.sessionFormMessages; }, this,
+        [](Session& session) { return session.formMessages.sessionFormMessages; }, this,
         [self](std::vector<std::string> messages) {
             QStringList list;
             for (const auto& message : messages)

@@ -15,9 +15,8 @@
 
 namespace plexar {
 
-FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
-                         const std::optional<AppInstance>& appInstance, std::shared_ptr<MenuPath> menuPath,
-                         const DeviceDetails& device, QWidget* parent)
+FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, const std::optional<AppInstance>& appInstance,
+                         std::shared_ptr<MenuPath> menuPath, const DeviceDetails& device, QWidget* parent)
     : QWidget(parent), _device(device)
 {
     auto* layout = new QVBoxLayout(this);
@@ -34,12 +33,12 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
     case TabBodyKind::singleEntity:
     case TabBodyKind::nonFormPage: {
         RecordLinkContext links{.appInstance = appInstance, .menuPath = std::move(menuPath), .formTabTitle = tab.title};
-        QWidget* details = sectionList(worker, tab, form, std::move(links));
+        QWidget* details = sectionList(worker, tab, std::move(links));
         if (tab.body == TabBodyKind::nonFormPage) {
             layout->addWidget(details, 1);
             break;
         }
-        _record = new SingleRecordView(worker, tab, std::move(form), details, this);
+        _record = new SingleRecordView(worker, tab, details, this);
         connect(_record, &SingleRecordView::saveRequested, this, &FormTabBody::saveRequested);
         // The other presentation is made anew from the record as the last one left it.
         connect(_record, &SingleRecordView::viewChosen, this, [this](FormDisplayType type) {
@@ -50,7 +49,7 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         break;
     }
     case TabBodyKind::multipleEntity:
-        _lines = new FormLinesView(worker, tab, std::move(form), appInstance, this);
+        _lines = new FormLinesView(worker, tab, appInstance, this);
         connect(_lines, &FormLinesView::linesChanged, this, &FormTabBody::linesChanged);
         connect(_lines, &FormLinesView::saveRequested, this, &FormTabBody::saveRequested);
         connect(_lines, &FormLinesView::viewChosen, this, &FormTabBody::viewChosen);
@@ -66,13 +65,15 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderP
         tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
 }
 
-QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
-                                  RecordLinkContext links)
+QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, RecordLinkContext links)
 {
-    links.formHeader = tab.liveDocument;
-    if (form != tab.liveDocument)
+    const FormHeaderPtr& form = tab.documents.topLevelFormHeader;
+    links.formHeader = tab.documents.formHeader;
+    if (form != tab.documents.formHeader)
         links.parentFormHeader = form;
-    auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{tab.liveDocument, std::move(form)},
+    links.page = tab.documents.page;
+    links.openForms = tab.documents.openForms;
+    auto sink = std::make_shared<FieldEditSink>(worker, tab.documents,
                                                 [body = QPointer<FormTabBody>(this)] {
                                                     if (body)
                                                         emit body->refreshRequested();

@@ -21,10 +21,8 @@ class SingleRecordView;
 class FormTabBody final : public QWidget {
     Q_OBJECT
 public:
-    // `form` is the live document of the whole form (the top of the tree).
-    FormTabBody(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
-                const std::optional<AppInstance>& appInstance, std::shared_ptr<MenuPath> menuPath,
-                const DeviceDetails& device, QWidget* parent = nullptr);
+    FormTabBody(CoreWorker& worker, const FormTabView& tab, const std::optional<AppInstance>& appInstance,
+                std::shared_ptr<MenuPath> menuPath, const DeviceDetails& device, QWidget* parent = nullptr);
 
     QList<FormSectionView*> sections() const;
     FormLinesView* lines() const { return _lines; }
@@ -44,7 +42,7 @@ signals:
     void viewChosen(FormDisplayType type);
 
 private:
-    QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form, RecordLinkContext links);
+    QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, RecordLinkContext links);
 
     DeviceDetails _device;
     FormLinesView* _lines = nullptr;

@@ -7,12 +7,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/backend/backend_profile.h"
 #include "core/form_links/link_upload.h"
 #include "core/form_links/child_collections.h"
 #include "core/form_links/record_links.h"
 #include "core/form_links/separate_screen_form.h"
 #include "core/fields/field_look.h"
-#include "core/util/back_end_kinds.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -89,8 +89,9 @@ void RecordLinkButtons::requestParts()
     _worker.call<LinkParts>(
         [context = _context, key = _key, value = _value](Session&) {
             // An SAP record's navigation properties ("to_...") carry their link as a deferred uri.
-            const bool sapNavigation =
-                key.starts_with("to_") && context.formHeader && isSapKind(context.formHeader->entityType());
+            const std::string_view prefix =
+                context.formHeader ? backendProfileOf(context.formHeader->entityType()).links.referencePrefix : "";
+            const bool sapNavigation = !prefix.empty() && key.starts_with(prefix);
             return sapNavigation ? RecordLinks::getButtonWidgetForLinksSAP(context, key, value)
                                  : RecordLinks::getButtonWidgetForLinks(context, std::nullopt, key, value);
         },
@@ -196,11 +197,10 @@ void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
         [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
             if (!tab)
                 return;
-            const FormHeaderPtr form = _context.parentFormHeader ? _context.parentFormHeader : _context.formHeader;
             auto* page = new QWidget;
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(new FormLinesView(_worker, *tab, form, _context.appInstance, page));
+            layout->addWidget(new FormLinesView(_worker, *tab, _context.appInstance, page));
             FormMessageBar::overBody(_worker, page, windowDevice(this).deviceWidth.value_or(1024),
                                      tab->document->searchResultDisplayType);
             QorDialog::showLineForm(this, page, title, *tab->document);

@@ -8,12 +8,11 @@
 
 namespace plexar {
 
-SingleRecordView::SingleRecordView(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form, QWidget* details,
-                                   QWidget* parent)
+SingleRecordView::SingleRecordView(CoreWorker& worker, const FormTabView& tab, QWidget* details, QWidget* parent)
     : QWidget(parent), _steps(tab.recordSteps), _pages(new QStackedWidget(this)), _details(details),
       _switch(new FloatingButtons(this))
 {
-    _stepForm = new StepFormView(worker, _steps, std::move(form), {.onSave = [this] { emit saveRequested(); }},
+    _stepForm = new StepFormView(worker, _steps, {.onSave = [this] { emit saveRequested(); }},
                                  FormEntityType::single, _pages);
     _pages->addWidget(_details);
     _pages->addWidget(_stepForm);

@@ -22,9 +22,8 @@ public:
     static constexpr const char* kDetailFormId = "viewDetailForm";
     static constexpr const char* kStepFormId = "viewDataInSimpleStepsFormat";
 
-    // `details` is the detailed form, taken over; `form` the live top document of the form.
-    SingleRecordView(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form, QWidget* details,
-                     QWidget* parent = nullptr);
+    // `details` is the detailed form, taken over.
+    SingleRecordView(CoreWorker& worker, const FormTabView& tab, QWidget* details, QWidget* parent = nullptr);
 
     bool showsStepForm() const;
     StepFormView* stepForm() const { return _stepForm; }

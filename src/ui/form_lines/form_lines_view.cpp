@@ -32,16 +32,16 @@ QString iconOf(FormDisplayType target)
 
 }  // namespace
 
-FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
-                             const std::optional<AppInstance>& appInstance, QWidget* parent)
-    : QWidget(parent), _worker(worker), _tab(tab), _form(std::move(form)), _appInstance(appInstance),
+FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, const std::optional<AppInstance>& appInstance,
+                             QWidget* parent)
+    : QWidget(parent), _worker(worker), _tab(tab), _appInstance(appInstance),
       _pages(new QStackedWidget(this)), _switches(new FloatingButtons(this))
 {
     _list = new LineRowList(
-        worker, _tab.lines, _form, [this](int row, FormAction action) { onRowAction(row, action, false); }, _pages);
+        worker, _tab.lines, [this](int row, FormAction action) { onRowAction(row, action, false); }, _pages);
     _table = new LineTableView(
-        worker, _tab.lines, _form, [this](int row, FormAction action) { onRowAction(row, action, true); }, _pages);
-    _step = new StepFormView(worker, _tab.lines, _form,
+        worker, _tab.lines, [this](int row, FormAction action) { onRowAction(row, action, true); }, _pages);
+    _step = new StepFormView(worker, _tab.lines,
                              {.onRowAction = [this](int row, FormAction action) { onRowAction(row, action, false); },
                               .onSave = [this] { requestSave(); }},
                              FormEntityType::multiple, _pages);
@@ -99,12 +99,15 @@ void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
 {
     const auto index = static_cast<std::size_t>(row);
     LineRowChoice choice{
-        .tabDocument = _tab.liveDocument,
-        .parentDocument = _form != _tab.liveDocument ? _form : nullptr,
+        .tabDocument = _tab.documents.formHeader,
+        .parentDocument = _tab.documents.topLevelFormHeader != _tab.documents.formHeader
+                              ? _tab.documents.topLevelFormHeader
+                              : nullptr,
         .formTabTitle = _tab.title,
         .appInstance = fromTable ? std::nullopt : _appInstance,
         .index = index,
         .action = action,
+        .page = _tab.documents.page,
     };
     // The table's menu acts on the row it was given; the list's on what its panel shows.
     if (fromTable && index < _tab.rows.size())

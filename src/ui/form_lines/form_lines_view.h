@@ -23,9 +23,8 @@ class StepFormView;
 class FormLinesView final : public QWidget {
     Q_OBJECT
 public:
-    // `form` is the live document of the whole form (the top of the tree).
-    FormLinesView(CoreWorker& worker, const FormTabView& tab, FormHeaderPtr form,
-                  const std::optional<AppInstance>& appInstance, QWidget* parent = nullptr);
+    FormLinesView(CoreWorker& worker, const FormTabView& tab, const std::optional<AppInstance>& appInstance,
+                  QWidget* parent = nullptr);
 
     FormDisplayType displayType() const { return _displayType; }
     void showView(FormDisplayType type);
@@ -50,7 +49,6 @@ private:
 
     CoreWorker& _worker;
     FormTabView _tab;
-    FormHeaderPtr _form;
     std::optional<AppInstance> _appInstance;
     FormDisplayType _displayType = FormDisplayType::list;
     QStackedWidget* _pages;

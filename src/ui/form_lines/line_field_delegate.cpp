@@ -7,8 +7,8 @@
 
 namespace plexar {
 
-LineFieldDelegate::LineFieldDelegate(CoreWorker& worker, FormHeaderPtr form, QObject* parent)
-    : QStyledItemDelegate(parent), _worker(worker), _form(std::move(form))
+LineFieldDelegate::LineFieldDelegate(CoreWorker& worker, QObject* parent)
+    : QStyledItemDelegate(parent), _worker(worker)
 {
 }
 
@@ -23,7 +23,7 @@ QWidget* LineFieldDelegate::createEditor(QWidget* parent, const QStyleOptionView
     description.resultDisplayType = ResultDisplayType::TABLE;
     description.rowIndex = index.row();
     description.formHeader = row.lineSnapshot;
-    auto sink = std::make_shared<FieldEditSink>(_worker, FieldDocuments{row.lineDocument, _form});
+    auto sink = std::make_shared<FieldEditSink>(_worker, row.documents);
     auto* editor = new GenericFormField(std::move(description), std::move(sink), parent);
     editor->setAutoFillBackground(true);
     // A picked value shows in the table at once, not only when the cell is left.

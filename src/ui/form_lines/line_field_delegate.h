@@ -14,9 +14,8 @@ class CoreWorker;
 class LineFieldDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // `form` is the live top document of the form; like the line documents, it is
-    // touched on the worker only.
-    LineFieldDelegate(CoreWorker& worker, FormHeaderPtr form, QObject* parent = nullptr);
+    // The edits of a row go where its layout says, on the worker.
+    explicit LineFieldDelegate(CoreWorker& worker, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -25,7 +24,6 @@ public:
 
 private:
     CoreWorker& _worker;
-    FormHeaderPtr _form;
 };
 
 }  // namespace plexar

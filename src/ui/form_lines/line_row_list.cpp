@@ -74,10 +74,10 @@ private:
     std::vector<std::pair<QWidget*, double>> _fields;
 };
 
-QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row, const FormHeaderPtr& form)
+QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row)
 {
     auto* box = new LineCellsBox;
-    auto sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{row.lineDocument, form});
+    auto sink = std::make_shared<FieldEditSink>(worker, row.documents);
     for (const auto& cell : row.cells) {
         if (!cell)
             continue;
@@ -94,8 +94,8 @@ QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row, const FormHeader
 
 }  // namespace
 
-LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form,
-                         OnRowAction onRowAction, QWidget* parent)
+LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, OnRowAction onRowAction,
+                         QWidget* parent)
     : QWidget(parent), _onRowAction(std::move(onRowAction))
 {
     auto* outer = new QVBoxLayout(this);
@@ -108,7 +108,7 @@ LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, Form
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < layout.rows.size(); ++i)
-        column->addWidget(panel(worker, layout.rows[i], static_cast<int>(i), form, i + 1 == layout.rows.size()));
+        column->addWidget(panel(worker, layout.rows[i], static_cast<int>(i), i + 1 == layout.rows.size()));
     column->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -118,8 +118,7 @@ LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, Form
     outer->addWidget(scroll);
 }
 
-QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int index, const FormHeaderPtr& form,
-                            bool last)
+QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int index, bool last)
 {
     auto* holder = new QWidget;
     auto* line = new QHBoxLayout(holder);
@@ -137,11 +136,11 @@ QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int in
     _menuButtons.append(menuButton);
     QorExpansionTileFields fields;
     fields.title = new QLabel(QString::fromStdString(row.title));
-    fields.children = {fieldsOf(worker, row, form)};
+    fields.children = {fieldsOf(worker, row)};
     fields.initiallyExpanded = row.startsOpen;
-    fields.onExpansionChanged = [&worker, index](bool open) {
-        if (open)
-            worker.post([index](Session&) { LineCollection::panelOpened(static_cast<std::size_t>(index)); });
+    fields.onExpansionChanged = [&worker, page = row.documents.page, index](bool open) {
+        if (open && page)
+            worker.post([page, index](Session&) { LineCollection::panelOpened(*page, static_cast<std::size_t>(index)); });
     };
     auto* tile = new QorExpansionTile(std::move(fields), holder);
     line->addWidget(tile, 1);

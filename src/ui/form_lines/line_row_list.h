@@ -20,16 +20,14 @@ class LineRowList final : public QWidget {
 public:
     using OnRowAction = std::function<void(int row, FormAction action)>;
 
-    LineRowList(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form, OnRowAction onRowAction,
-                QWidget* parent = nullptr);
+    LineRowList(CoreWorker& worker, const LineTableLayout& layout, OnRowAction onRowAction, QWidget* parent = nullptr);
 
     QList<QorExpansionTile*> panels() const;
     // The menu button of a row; none when the row actions are hidden.
     QToolButton* menuButton(int row) const;
 
 private:
-    QWidget* panel(CoreWorker& worker, const LineRowLayout& row, int index, const FormHeaderPtr& form,
-                   bool last);
+    QWidget* panel(CoreWorker& worker, const LineRowLayout& row, int index, bool last);
 
     OnRowAction _onRowAction;
     QList<QToolButton*> _menuButtons;

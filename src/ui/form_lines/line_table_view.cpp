@@ -8,12 +8,11 @@
 
 namespace plexar {
 
-LineTableView::LineTableView(CoreWorker& worker, LineTableLayout layout, FormHeaderPtr form, OnRowAction onRowAction,
-                             QWidget* parent)
+LineTableView::LineTableView(CoreWorker& worker, LineTableLayout layout, OnRowAction onRowAction, QWidget* parent)
     : QTableView(parent), _model(new LineRowsModel(std::move(layout), this)), _onRowAction(std::move(onRowAction))
 {
     setModel(_model);
-    setItemDelegate(new LineFieldDelegate(worker, std::move(form), this));
+    setItemDelegate(new LineFieldDelegate(worker, this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::SelectedClicked);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -18,8 +18,7 @@ class LineTableView final : public QTableView {
 public:
     using OnRowAction = std::function<void(int row, FormAction action)>;
 
-    LineTableView(CoreWorker& worker, LineTableLayout layout, FormHeaderPtr form, OnRowAction onRowAction,
-                  QWidget* parent = nullptr);
+    LineTableView(CoreWorker& worker, LineTableLayout layout, OnRowAction onRowAction, QWidget* parent = nullptr);
 
     LineRowsModel* rowsModel() const { return _model; }
     // The menu of a row, made afresh; none when the row actions are hidden.

@@ -53,9 +53,9 @@ QPushButton* namedButton(const QString& text, QWidget* parent)
 
 }  // namespace
 
-StepFormView::StepFormView(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form, Actions actions,
+StepFormView::StepFormView(CoreWorker& worker, const LineTableLayout& layout, Actions actions,
                            FormEntityType entityType, QWidget* parent)
-    : QWidget(parent), _worker(worker), _layout(layout), _form(std::move(form)), _actions(std::move(actions)),
+    : QWidget(parent), _worker(worker), _layout(layout), _actions(std::move(actions)),
       _entityType(entityType)
 {
     auto* outer = new QVBoxLayout(this);
@@ -140,7 +140,7 @@ QWidget* StepFormView::currentStepBody(const CellLayout& cell)
     const LineRowLayout& row = _layout.rows[static_cast<std::size_t>(_rowIndex)];
     FieldDescription description = cell.description;
     description.formHeader = row.lineSnapshot;
-    auto sink = std::make_shared<FieldEditSink>(_worker, FieldDocuments{row.lineDocument, _form});
+    auto sink = std::make_shared<FieldEditSink>(_worker, row.documents);
     column->addWidget(new GenericFormField(std::move(description), std::move(sink), body), 0, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;
     auto* next = namedButton(QStringLiteral("Next"), body);

@@ -27,8 +27,8 @@ public:
     // `layout` outlives the view. The rows of a collection (`multiple`) get the controls
     // that move between them; a single record gets none.
 
-    StepFormView(CoreWorker& worker, const LineTableLayout& layout, FormHeaderPtr form, Actions actions,
-                 FormEntityType entityType, QWidget* parent = nullptr);
+    StepFormView(CoreWorker& worker, const LineTableLayout& layout, Actions actions, FormEntityType entityType,
+                 QWidget* parent = nullptr);
 
     int rowIndex() const { return _rowIndex; }
     std::size_t currentStep() const { return _currentStep; }
@@ -45,7 +45,6 @@ private:
 
     CoreWorker& _worker;
     const LineTableLayout& _layout;
-    FormHeaderPtr _form;
     Actions _actions;
     FormEntityType _entityType;
     int _rowIndex = 0;

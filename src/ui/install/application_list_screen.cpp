@@ -59,8 +59,12 @@ std::optional<std::string> installOrUninstall(Session& session, std::int64_t app
 {
     const Result<std::string> done = install ? QorvaneApplicationService::installApplication(applicationId)
                                              : QorvaneApplicationService::uninstallApplication(applicationId);
-    GlobalStates::setAppAndInstances(session, true);
-    return done ? *done : done.error();
+    const auto offered = GlobalStates::setAppAndInstances(session, true);
+    if (!done)
+        return done.error();
+    if (!offered)
+        return offered.error();
+    return *done;
 }
 
 }  // namespace
@@ -153,7 +157,9 @@ void ApplicationListScreen::reload()
 {
     _worker.call<Catalogue>(
         [](Session& session) {
-            GlobalStates::setAppAndInstances(session, true);  // reads the catalogue along with the instances
+            // Reads the catalogue along with the instances.
+            if (const auto offered = GlobalStates::setAppAndInstances(session, true); !offered)
+                return Catalogue{.failure = offered.error()};
             const auto& logins = session.logins;
             return Catalogue{logins.allAplications.value_or(std::vector<QorvaneApplication>{}),
                              logins.loadedAppInstanceList && !logins.loadedAppInstanceList->empty()};
@@ -163,6 +169,8 @@ void ApplicationListScreen::reload()
 
 void ApplicationListScreen::show(Catalogue catalogue)
 {
+    if (catalogue.failure)
+        showFailure(this, *catalogue.failure);
     clearLayout(*_rows);
     _buttons.clear();
     _tiles.clear();

@@ -115,10 +115,11 @@ void SearchFormField::pick()
     if (!_sink)
         return;
     _sink->call<LookupRequest>(
-        [description = _description](const FieldDocuments&) {
+        [description = _description](const FieldDocuments& documents) {
             LookupRequest request = lookupRequestFor(description, nullptr);
             if (request.entityPath)
-                request.entityPath = resolveDeferredPath(*request.entityPath, currentSession().caches.allActiveOpenForms,
+                request.entityPath = resolveDeferredPath(*request.entityPath,
+                                                         documents.openForms ? *documents.openForms : OpenForms{},
                                                          DeferredPathRules::searchCriterion);
             return request;
         },

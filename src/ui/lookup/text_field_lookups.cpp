@@ -48,8 +48,8 @@ void TextFieldLookups::showValue()
 {
     const std::string value = _initialValue ? textForm(*_initialValue) : "";
     _sink->call<std::optional<std::string>>(
-        [description = _description, value](const FieldDocuments&) {
-            return fetchLookupValueText(description, value, currentSession().caches.allActiveOpenForms);
+        [description = _description, value](const FieldDocuments& documents) {
+            return fetchLookupValueText(description, value, documents.openForms ? *documents.openForms : OpenForms{});
         },
         this,
         [this](std::optional<std::string> text) {

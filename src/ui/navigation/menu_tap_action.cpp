@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/session/session.h"
+#include "core/backend/backend_profile.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/state/global_states.h"
 #include "ui/common/bottom_sheets.h"
@@ -27,28 +27,29 @@ void finish(const std::function<void()>& done)
         done();
 }
 
-// Clears the process-wide progress marks of the menu elements.
-void resetProgress(CoreWorker& worker)
-{
-    worker.post([](Session& session) {
-        session.page.showProgress = false;
-        session.page.showProgressIndex = 99999;
-    });
-}
+// What the tap leads to, with the page of the screen it opens.
+struct ResolvedTap {
+    MenuTapOutcome outcome;
+    PageState page;
+};
 
-void openOutcome(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap, MenuTapOutcome outcome,
+void openOutcome(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap, ResolvedTap resolved,
                  std::function<void()> done)
 {
+    const MenuTapOutcome& outcome = resolved.outcome;
     if (auto* denied = std::get_if<menu_tap::Denied>(&outcome))
         showBottomSheet(where.context, QString::fromStdString(denied->message));
+    if (auto* failed = std::get_if<menu_tap::Failed>(&outcome))
+        showFailure(where.context, failed->message);
     if (auto* form = std::get_if<menu_tap::OpenRecordForm>(&outcome)) {
         FormLink link{.entityDefinition = form->definition, .menuPath = tap.menuPath,
-                      .appInstance = where.appInstance};
+                      .appInstance = where.appInstance, .page = std::move(resolved.page)};
         NavigateFormLink(worker, where.context, std::move(link)).showInPopup(std::move(done));
         return;
     }
     if (auto* search = std::get_if<menu_tap::OpenSearch>(&outcome)) {
-        const SearchScreenRequest request{where.isCloud, search->definition, tap.menuPath, where.appInstance};
+        const SearchScreenRequest request{where.isCloud, search->definition, tap.menuPath, where.appInstance,
+                                          std::move(resolved.page)};
         if (NavigationLayout::opensSearchInDialog(where.deviceWidth))
             QorDialog::showSearchScreen(where.context, screenLaunchers().searchScreen(request));
         else
@@ -61,20 +62,25 @@ void openOutcome(CoreWorker& worker, const MenuTapContext& where, const MenuTap&
 
 void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const MenuTap& tap, std::function<void()> done)
 {
-    if (tap.entityType == EntityType::chart || tap.entityType == EntityType::scan) {
-        resetProgress(worker);
+    const MenuOpens opens = backendProfileOf(tap.entityType).navigation.menuOpens;
+    if (opens == MenuOpens::chart || opens == MenuOpens::barcodeScan) {
         const std::string chartName = tap.uriPath.value_or("");
         push(where.context, [&]() -> QWidget* {
-            return tap.entityType == EntityType::chart ? screenLaunchers().chartScreen(chartName)
-                                                       : screenLaunchers().barcodeScan();
+            return opens == MenuOpens::chart ? screenLaunchers().chartScreen(chartName)
+                                             : screenLaunchers().barcodeScan();
         });
         finish(done);
         return;
     }
-    worker.call<MenuTapOutcome>([tap](Session&) { return resolveMenuTap(tap); }, where.context,
-                                [&worker, where, tap, done = std::move(done)](MenuTapOutcome outcome) mutable {
-                                    openOutcome(worker, where, tap, std::move(outcome), std::move(done));
-                                });
+    worker.call<ResolvedTap>(
+        [tap](Session&) {
+            ResolvedTap resolved{menu_tap::Nothing{}, PageState{}};
+            resolved.outcome = resolveMenuTap(tap, resolved.page);
+            return resolved;
+        },
+        where.context, [&worker, where, tap, done = std::move(done)](ResolvedTap resolved) mutable {
+            openOutcome(worker, where, tap, std::move(resolved), std::move(done));
+        });
 }
 
 }  // namespace plexar

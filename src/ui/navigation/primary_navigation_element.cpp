@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/backend/backend_profile.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/menu_tap_action.h"
@@ -70,7 +71,7 @@ void PrimaryNavigationElement::onBoxTap()
 {
     if (_fields.onTap) {
         _fields.onTap();
-    } else if (_entityType == EntityType::modulePath) {
+    } else if (backendProfileOf(_entityType).navigation.menuOpens == MenuOpens::moduleDashboard) {
         navigateToModuleDashboard(_worker, this, {_fields.uriPath, _fields.parentEntityType, _fields.appInstance});
     } else if (!_fields.onPressed) {
         menuOnTapAction();

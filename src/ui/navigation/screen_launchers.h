@@ -14,6 +14,7 @@
 #include "core/definition/entity_definition.h"
 #include "core/definition/menu_path.h"
 #include "core/navigation/form_link_request.h"
+#include "core/session/page_state.h"
 #include "core/util/enums.h"
 
 class QWidget;
@@ -27,6 +28,7 @@ struct SearchScreenRequest {
     std::shared_ptr<EntityDefinition> entityDefinition{};  // not null
     std::shared_ptr<MenuPath> menuPath{};
     std::optional<AppInstance> appInstance{};
+    PageState page{};  // the page the search screen starts from, as its opener prepared it
 };
 
 struct ModuleDashboardRequest {

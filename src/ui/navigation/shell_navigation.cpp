@@ -1,5 +1,6 @@
 #include "ui/navigation/shell_navigation.h"
 
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "core/startup/dashboard_navigation.h"
@@ -12,16 +13,16 @@
 namespace plexar {
 namespace {
 
-using Target = std::optional<SearchScreenTarget>;
-
-void openWhenFound(CoreWorker& worker, QWidget* context, std::function<Target()> find, OpenedCallback done)
+void openWhenFound(CoreWorker& worker, QWidget* context, std::function<FoundSearchTarget()> find,
+                   OpenedCallback done)
 {
-    worker.call<Target>([find = std::move(find)](Session&) { return find(); }, context,
-                        [context, done = std::move(done)](Target target) {
-                            const bool opened = openSearchTarget(context, target);
-                            if (done)
-                                done(opened);
-                        });
+    worker.call<FoundSearchTarget>([find = std::move(find)](Session&) { return find(); }, context, [context, done = std::move(done)](FoundSearchTarget target) {
+        if (!target)
+            showFailure(context, target.error());
+        const bool opened = target && openSearchTarget(context, *target);
+        if (done)
+            done(opened);
+    });
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ bool openSearchTarget(QWidget* context, const std::optional<SearchScreenTarget>&
     ScreenNavigator* navigator = ScreenNavigator::of(context);
     if (!target || !navigator)
         return false;
-    const SearchScreenRequest request{false, target->entityDefinition, target->menuPath, target->appInstance};
+    const SearchScreenRequest request{false, target->entityDefinition, target->menuPath, target->appInstance,
+                                      target->page};
     navigator->push([&] { return screenLaunchers().searchScreen(request); });
     return true;
 }

@@ -60,10 +60,12 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
       _request(std::move(request)),
       _session(std::make_shared<SearchScreenSession>(
           _request.entityDefinition, _request.menuPath ? std::optional<MenuPath>(*_request.menuPath) : std::nullopt,
-          _request.appInstance, _request.isCloud)),
+          _request.appInstance, _request.isCloud, _request.page)),
       _sink(std::make_shared<FieldEditSink>(
-          worker, FieldDocuments{_session->actions.searchFormHeader, _session->actions.searchFormHeader,
-                                 _session->actions.criteriaFormHeader})),
+          worker, FieldDocuments{.formHeader = _session->actions.searchFormHeader,
+                                 .topLevelFormHeader = _session->actions.searchFormHeader,
+                                 .criteriaFormHeader = _session->actions.criteriaFormHeader,
+                                 .page = _session->actions.page})),
       _form(new QVBoxLayout),
       _search(searchBarButton(tr("Search"), QStringLiteral("search"))),
       _view(searchBarButton(tr("View"), QStringLiteral("search_off"))),

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "core/backend/backend_profile.h"
 #include "core/search/saved_search_integrator.h"
 #include "core/search/search_screen_session.h"
 #include "ui/common/app_bar.h"
@@ -24,14 +25,16 @@ struct SavedSearchRun {
 // A run whose page is empty because the back-end refused it counts as failed.
 Result<SavedSearchRun> runOnWorker(const SavedSearchResult& savedSearch)
 {
-    LoadedSavedSearch loaded = loadSavedSearch(savedSearch);
-    auto service = runSavedSearch(loaded);
+    auto loaded = loadSavedSearch(savedSearch);
+    if (!loaded)
+        return Error{loaded.error()};
+    auto service = runSavedSearch(*loaded);
     if (!service)
         return Error{service.error()};
     const SearchResult& result = *(*service)->searchResult;
     if (!result.hasRows() && result.errorMessage)
         return Error{*result.errorMessage};
-    return SavedSearchRun{std::move(loaded), resultPageViewOf(*service)};
+    return SavedSearchRun{std::move(*loaded), resultPageViewOf(*service)};
 }
 
 }  // namespace
@@ -60,10 +63,11 @@ void SavedSearchResultScreen::run()
         QWidget* next = nullptr;
         if (run) {
             const auto& definition = run->loaded.entityDefinition;
+            const bool cloudResults = backendProfileOf(definition->entityType).navigation.cloudResults;
             if (_options.displayType)
                 run->page.displayType = *_options.displayType;
             _results = new SearchResultScreen(_worker,
-                                              {.isCloud = definition->entityType == EntityType::oracleCloud,
+                                              {.isCloud = cloudResults,
                                                .entityDefinition = definition,
                                                .menuPath = run->loaded.menuPath,
                                                .appInstance = std::nullopt},

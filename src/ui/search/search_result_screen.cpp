@@ -225,9 +225,9 @@ void SearchResultScreen::openRow(int row)
 void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
 {
     _worker.call<Result<FormOpenRequest>>(
-        [request = _request, data = _model->row(row), firstEvent](Session&) {
+        [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session&) {
             Result<FormOpenRequest> record =
-                recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data);
+                recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data, searchPage);
             if (record && firstEvent)
                 record->firstEvent = *firstEvent;
             return record;
@@ -318,10 +318,12 @@ void SearchResultScreen::toggleTileRows(const QList<int>& rows)
 
 void SearchResultScreen::searchMenuPathOfRow(int row)
 {
-    _worker.call<std::optional<SearchScreenTarget>>(
+    _worker.call<FoundSearchTarget>(
         [data = _model->row(row)](Session&) { return menuPathRowTarget(data); }, this,
-        [this](std::optional<SearchScreenTarget> target) {
-            if (!openSearchTarget(this, target))
+        [this](FoundSearchTarget target) {
+            if (!target)
+                showFailure(this, target.error());
+            else if (!openSearchTarget(this, *target))
                 customSnackBar(this, QString::fromUtf8(kPathDefinitionNotFound), QColor::fromRgba(kProgressDeepPurple));
         });
 }

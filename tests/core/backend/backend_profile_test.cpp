@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backend/backend_profile.h"
+#include "every_system.h"
 
 namespace plexar {
 namespace {
@@ -12,20 +13,6 @@ using ET = EntityType;
 using SD = SearchDialect;
 using FT = FilterText;
 using LP = LovPaging;
-
-// Checks every entity type against its row, and no type against `withoutType`; a type
-// without a row fails.
-template <class Row, class Check>
-void expectEverySystem(const std::map<ET, Row>& expected, const Row& withoutType, Check check)
-{
-    for (const ET type : enumValues<ET>()) {
-        ASSERT_TRUE(expected.contains(type)) << toValue(type) << " has no row";
-        SCOPED_TRACE(toValue(type));
-        check(backendProfileOf(type), expected.at(type));
-    }
-    SCOPED_TRACE("no type");
-    check(backendProfileOf(std::nullopt), withoutType);
-}
 
 struct SearchAndPaging {
     SD dialect;
@@ -45,27 +32,30 @@ struct SearchAndPaging {
     std::string pageSizeWord;
     std::string firstPageSize;
     std::string firstPageTail;
+    ContainsTerm containsTerm;  // how an OData filter asks for a contained text
 };
 
 const SearchAndPaging kOracle{SD::oracleCloud, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, true,
-                              LP::oracleQuery, "", false, "", "", ""};
+                              LP::oracleQuery, "", false, "", "", "", ContainsTerm::substringOf};
 const SearchAndPaging kOracleSimilar{SD::oracleSimilar, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, true,
-                                     LP::oracleQuery, "", false, "", "", ""};
+                                     LP::oracleQuery, "", false, "", "", "", ContainsTerm::substringOf};
 const SearchAndPaging kSapCloud{SD::sapCloud, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
-                                LP::filterParameter, "", false, "", "", ""};
+                                LP::filterParameter, "", false, "", "", "", ContainsTerm::substringOf};
 const SearchAndPaging kSapOther{SD::erp, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
-                                LP::filterParameter, "", false, "", "", ""};
+                                LP::filterParameter, "", false, "", "", "", ContainsTerm::substringOf};
 const SearchAndPaging kDynamics{SD::dynamics, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
-                                LP::filterParameter, "", false, "", "", ""};
+                                LP::filterParameter, "", false, "", "", "", ContainsTerm::contains};
 const SearchAndPaging kServiceNow{SD::serviceNow, FT::serviceNow, "sysparm_query", 3, "sysparm_limit",
-                                  "sysparm_offset", false, 0, false, LP::filterParameter, "", false, "", "", ""};
+                                  "sysparm_offset", false, 0, false, LP::filterParameter, "", false, "", "", "",
+                                  ContainsTerm::substringOf};
 const SearchAndPaging kSalesForce{SD::salesForce, FT::queryLanguage, "q", 3, "LIMIT ", "OFFSET", true, 0, false,
-                                  LP::queryWords, "q=SELECT+FIELDS(ALL)+from+", true, "LIMIT", "+limit ", ""};
+                                  LP::queryWords, "q=SELECT+FIELDS(ALL)+from+", true, "LIMIT", "+limit ", "",
+                                  ContainsTerm::substringOf};
 const SearchAndPaging kQuickBooks{SD::quickBooks, FT::queryLanguage, "query", 3, "MAXRESULTS ", "STARTPOSITION",
                                   true, 1, false, LP::queryWords, "query=SELECT+*+from+", false, "MAXRESULTS",
-                                  "+MAXRESULTS+", "+STARTPOSITION+1"};
+                                  "+MAXRESULTS+", "+STARTPOSITION+1", ContainsTerm::substringOf};
 const SearchAndPaging kErp{SD::erp, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, false,
-                           LP::oracleQuery, "", false, "", "", ""};
+                           LP::oracleQuery, "", false, "", "", "", ContainsTerm::substringOf};
 
 void expectSearchAndPaging(const BackendProfile& p, const SearchAndPaging& e)
 {
@@ -84,6 +74,7 @@ void expectSearchAndPaging(const BackendProfile& p, const SearchAndPaging& e)
     EXPECT_EQ(p.queryLanguage.pageSizeWord, e.pageSizeWord);
     EXPECT_EQ(p.queryLanguage.firstPageSize, e.firstPageSize);
     EXPECT_EQ(p.queryLanguage.firstPageTail, e.firstPageTail);
+    EXPECT_EQ(p.search.containsTerm, e.containsTerm);
 }
 
 TEST(BackendProfile, SearchAndPagingOfEverySystem)
@@ -305,22 +296,6 @@ TEST(BackendProfile, DefinitionProbeOfEverySystem)
         EXPECT_EQ(p.localByName, e.localByName);
     };
     expectEverySystem(expected, cloud, expectProbe);
-}
-
-TEST(BackendProfile, FamilyOfEverySystem)
-{
-    using SF = SystemFamily;
-    const std::map<ET, SF> expected = {
-        {ET::oracleCloud, SF::oracle},    {ET::oracleEBS, SF::oracle},      {ET::oracleCloudSimilar, SF::oracle},
-        {ET::sapHana, SF::sap},           {ET::sapHanaCloud, SF::sap},      {ET::sapHanaCloudSimilar, SF::sap},
-        {ET::msDynamics, SF::dynamics},   {ET::msDynamicsBusiness, SF::dynamics},
-        {ET::serviceNow, SF::other},      {ET::salesForce, SF::other},      {ET::quickBooks, SF::other},
-        {ET::local, SF::other},           {ET::qorREST, SF::other},         {ET::externalREST, SF::other},
-        {ET::webLocal, SF::other},        {ET::Others, SF::other},          {ET::chart, SF::other},
-        {ET::scan, SF::other},            {ET::modulePath, SF::other},      {ET::demo, SF::other},
-    };
-    expectEverySystem(expected, SF::other,
-                      [](const BackendProfile& profile, SF family) { EXPECT_EQ(profile.family, family); });
 }
 
 }  // namespace

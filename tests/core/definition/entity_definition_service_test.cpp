@@ -43,26 +43,27 @@ protected:
         GlobalStates::storeLoginSession(test::session(), type, {"sam", "pw4", made});
         test::session().logins.activeSessions.emplace_back(made);
     }
-    static std::shared_ptr<EntityDefinition> resolve(EntityDefinitionService& service)
+    std::shared_ptr<EntityDefinition> resolve(EntityDefinitionService& service)
     {
         auto resolved = service.getEntityDefinition();
         EXPECT_TRUE(resolved.ok()) << (resolved ? "" : resolved.error());
         return resolved ? *resolved : nullptr;
     }
-    static std::shared_ptr<EntityDefinition> resolve(std::optional<std::string> path, std::optional<std::string> module,
-                                                     std::optional<EntityType> type,
-                                                     std::shared_ptr<EntityDefinition> given = nullptr)
+    std::shared_ptr<EntityDefinition> resolve(std::optional<std::string> path, std::optional<std::string> module,
+                                              std::optional<EntityType> type,
+                                              std::shared_ptr<EntityDefinition> given = nullptr)
     {
-        EntityDefinitionService service(test::session(), std::move(path), std::move(module), type, std::move(given));
+        EntityDefinitionService service(test::session(), page, std::move(path), std::move(module), type, std::move(given));
         return resolve(service);
     }
-    static std::shared_ptr<EntityDefinition> purchaseOrders()
+    std::shared_ptr<EntityDefinition> purchaseOrders()
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
     static const auto& cache() { return test::session().caches.entityDefinitionMap; }
 
     test::LocalHome home;
+    PageState page;  // of the screen being opened
 };
 
 // --- Discovery through the Oracle Cloud login, by reply ---
@@ -100,7 +101,7 @@ TEST_P(CloudDiscovery, LearnsWhatTheReplyTellsAndCachesOnlyALearnedDefinition)
     const auto first = purchaseOrders();
     ASSERT_TRUE(first);
     EXPECT_EQ(namesOf(*first), reply.names);
-    EXPECT_EQ(test::session().page.elements.value_or(Names{}), reply.names);
+    EXPECT_EQ(page.elements.value_or(Names{}), reply.names);
     EXPECT_EQ(first->errorMessage,
               reply.forbidden ? std::optional<std::string>(EntityDefinitionRepository::kForbiddenMessage) : std::nullopt);
 
@@ -122,9 +123,9 @@ TEST_F(EntityDefinitionServiceTest, DiscoveryPointsThePageAtTheEntity)
     answer(200, R"({"items":[{"a":1}]})");
     const auto definition = purchaseOrders();
     EXPECT_EQ(definition->entityName, "Purchase Orders ");
-    EXPECT_EQ(test::session().page.docTitle, "Purchase Orders ");
-    EXPECT_EQ(test::session().page.module, "fscmRestApi");
-    EXPECT_EQ(test::session().page.pageUrl, "purchaseOrders");
+    EXPECT_EQ(page.docTitle, "Purchase Orders ");
+    EXPECT_EQ(page.module, "fscmRestApi");
+    EXPECT_EQ(page.pageUrl, "purchaseOrders");
 }
 
 TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
@@ -146,14 +147,14 @@ TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 TEST_F(EntityDefinitionServiceTest, ElementNamesAppendOnEveryCall)
 {
     auto definition = std::make_shared<EntityDefinition>();
-    EntityDefinitionRepository repository(test::session(), definition);
+    EntityDefinitionRepository repository(test::session(), page, definition);
     ASSERT_TRUE(repository.setEntityElements(R"({"a":1,"b":null})").ok());
     definition->elementCount = 5;
     ASSERT_TRUE(repository.setEntityElements(R"({"a":2})").ok());
     EXPECT_EQ(namesOf(*definition), (Names{"a", "b", "a"}));
     EXPECT_EQ(definition->elementValues->size(), 3u);
     EXPECT_EQ(definition->elementCount, 6);
-    EXPECT_EQ(test::session().page.elements, (Names{"a"}));
+    EXPECT_EQ(page.elements, (Names{"a"}));
     EXPECT_FALSE(repository.setEntityElements("[1,2]").ok());
 }
 
@@ -200,12 +201,12 @@ protected:
         EntityDefinitionServiceTest::SetUp();
         logIn(EntityType::oracleCloudSimilar, 3, "EBS");
         for (const char* path : {"po_headers", "po_headers_all"})
-            LocalDataRepository::executeSQL(
+            EXPECT_TRUE(LocalDataRepository::executeSQL(
                 "INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
                 " VALUES (?, ?, 'oracleCloudSimilar', 'PO', 'po')",
-                {path, path});
+                {path, path}));
     }
-    static std::shared_ptr<EntityDefinition> poHeaders()
+    std::shared_ptr<EntityDefinition> poHeaders()
     {
         auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
             {.entityPath = "po_headers", .entityModule = "po", .entityType = EntityType::oracleCloudSimilar,
@@ -215,7 +216,7 @@ protected:
     static Json storedDefinition(const std::string& path)
     {
         const Json rows =
-            LocalDataRepository::runSQL("SELECT entity_definition FROM menu_path WHERE path_url = ?", {path});
+            (*LocalDataRepository::runSQL("SELECT entity_definition FROM menu_path WHERE path_url = ?", {path}));
         const Json& text = rows.at(0).at("entity_definition");
         return text.is_null() ? Json() : Json::parse(text.get<std::string>());
     }
@@ -228,7 +229,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
     EXPECT_EQ(namesOf(*definition), (Names{"PO_HEADER_ID", "SEGMENT1"}));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/po_headers/entity");
-    EXPECT_EQ(test::session().page.pageUrl, "po_headers");
+    EXPECT_EQ(page.pageUrl, "po_headers");
 
     EXPECT_EQ(storedDefinition("po_headers")["entity"]["elementNames"], (Json{"PO_HEADER_ID", "SEGMENT1"}));
     EXPECT_TRUE(storedDefinition("po_headers_all").is_null());
@@ -299,7 +300,7 @@ TEST_F(EntityDefinitionServiceTest, LocalTablesWithAnAdministrationFormGetItsFie
 TEST_F(EntityDefinitionServiceTest, UnknownLocalPathHasNoNamesAndRelatedActionsFail)
 {
     EXPECT_FALSE(resolve("purchase_orders", std::nullopt, EntityType::local)->elementNames);
-    EntityDefinitionService relatedActions(test::session(), "related_actions", std::nullopt, EntityType::local);
+    EntityDefinitionService relatedActions(test::session(), page, "related_actions", std::nullopt, EntityType::local);
     EXPECT_FALSE(relatedActions.getEntityDefinition().ok());
 }
 

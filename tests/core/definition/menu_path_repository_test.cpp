@@ -5,7 +5,7 @@
 #include "core/definition/local_home.h"
 #include "definition/menu_path_repository.h"
 #include "form/form_header.h"
-#include "session/session.h"
+#include "form/open_forms.h"
 #include "store/local_data_repository.h"
 #include "support/test_services.h"
 
@@ -76,7 +76,7 @@ protected:
     }
     static Json rowOf(std::int64_t id)
     {
-        return LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE id = ?", {id})[0];
+        return (*LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE id = ?", {id}))[0];
     }
 
     test::LocalHome home;
@@ -116,13 +116,14 @@ TEST_F(MenuPathRepositoryStoreTest, DeletedFieldAndRepeatedNamesLeaveEveryOpenPa
     form->formData = Json{{"id", id},
                           {"entity_definition",
                            {{"formFields", {field("amount"), field("qty"), field("amount"), field("note"), field("qty")}}}}};
-    test::session().caches.allActiveOpenForms["menu_path/1"] = form;
+    OpenForms openForms;
+    openForms["menu_path/1"] = form;
     auto otherEntity = std::make_shared<FormHeader>(*form);
     otherEntity->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "x"}));
     otherEntity->formData = Json{{"id", "not a number"}, {"entity_definition", Json::object()}};
-    test::session().caches.allActiveOpenForms["x/1"] = otherEntity;
+    openForms["x/1"] = otherEntity;
 
-    const auto done = MenuPathRepository().deleteFieldsFromEntityDefinition(field("amount"));
+    const auto done = MenuPathRepository().deleteFieldsFromEntityDefinition(field("amount"), openForms);
     ASSERT_TRUE(done);
     EXPECT_TRUE(*done);
 
@@ -139,9 +140,9 @@ TEST_F(MenuPathRepositoryStoreTest, OpenPathFormWithoutIntegerIdStopsTheCleanUp)
     auto form = std::make_shared<FormHeader>();
     form->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "menu_path"}));
     form->formData = Json{{"id", "7"}, {"entity_definition", {{"formFields", Json::array()}}}};
-    test::session().caches.allActiveOpenForms["menu_path/7"] = form;
+    const OpenForms openForms{{"menu_path/7", form}};
 
-    EXPECT_FALSE(MenuPathRepository().deleteFieldsFromEntityDefinition({{"name", "amount"}}));
+    EXPECT_FALSE(MenuPathRepository().deleteFieldsFromEntityDefinition({{"name", "amount"}}, openForms));
 }
 
 TEST_F(MenuPathRepositoryRead, RepositoriesOfTheSameTableAreEqual)

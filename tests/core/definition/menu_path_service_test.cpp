@@ -102,7 +102,7 @@ TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 {
     test::session().logins.loadedAppInstanceList.reset();
     test::session().logins.allAplications.reset();
-    const auto stored = LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
+    const auto stored = *LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
 
     const FormFields fields = form();
     ASSERT_TRUE(test::session().logins.loadedAppInstanceList);
@@ -116,8 +116,8 @@ TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 TEST_F(MenuPathServiceTest, NavigationGroupsAreReadOnEveryCallByName)
 {
     const auto addGroup = [](const char* name, const char* code) {
-        LocalDataRepository::executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
-                                        {name, code});
+        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
+                                        {name, code}));
     };
     addGroup("zz last", "Z");
     form();

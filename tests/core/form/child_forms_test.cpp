@@ -49,7 +49,7 @@ TEST_F(LoadingFixture, OracleChildMenusWinOverLinksYetActionsAreCollectedOnce)
                         link("action", "other", " close ", "a2"), {{"rel", "action"}, {"name", "no kind"}}};
     auto document = documentWith(EntityType::oracleCloud, {own, lines, hidden}, {{"links", links}});
 
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
     EXPECT_EQ(childKeys(*document), (std::vector<std::string>{"PO_LINES", "PO_ATTACHMENTS"}));
@@ -95,11 +95,11 @@ TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});
     document->entityDefinition->pathType = row.pathType;
 
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), row.tabs);
     if (row.tabs.size() == 3) {
-        EXPECT_EQ(test::session().page.currentFormTabTitles[1].formTabType,
+        EXPECT_EQ(page->currentFormTabTitles[1].formTabType,
                   row.storedChild ? FormTabType::reference : FormTabType::child);
         EXPECT_EQ(document->childForms->at("lines")->entityPath, "http://x/l");
     }
@@ -113,7 +113,7 @@ TEST_F(LoadingFixture, TabsOfTheSameNameShowOnceButBothChildrenAreBuilt)
     auto document = documentWith(EntityType::oracleCloud, {},
                                  {{"links", {link("child", "collection", "po_lines"),
                                              link("child", "collection", "so_lines")}}});
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "Actions"}));
     EXPECT_EQ(childKeys(*document), (std::vector<std::string>{"po_lines", "so_lines"}));
 }
@@ -125,7 +125,7 @@ TEST_F(LoadingFixture, SapNavigationPropertiesComeBeforeChildMenusAndActionsLast
         Json::parse(R"({"to_Item": {"__deferred": {"uri": "http://x/to_Item"}},
                         "to_Partner": {"results": []}, "plain": {"__deferred": {}}})"));
 
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Item", "NOTES", "Actions"}));
     EXPECT_EQ(document->childForms->at("Item")->entityPath, "http://x/to_Item");
@@ -137,13 +137,13 @@ TEST_F(LoadingFixture, LocalTabsNeedAPathCodeAndHaveNoActions)
     MenuPath child = childMenu(7, "APP_INSTANCE", "app_instance", "app_instance");
     child.restTableName = "null";
     auto document = documentWith(EntityType::local, {child});
-    test::session().page.currentFormTabTitles = {{"Basics", "Basics", std::nullopt}, {"Kept", "Kept", std::nullopt}};
+    page->currentFormTabTitles = {{"Basics", "Basics", std::nullopt}, {"Kept", "Kept", std::nullopt}};
 
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Kept"}));
 
     document->entityDefinition->entityPathCode = "MODULE";
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "INSTANCE"}));
     EXPECT_EQ(childKeys(*document), std::vector<std::string>{"APP_INSTANCE"});
 }
@@ -181,7 +181,7 @@ TEST_P(OtherBackEndChildren, TitledByRestTableKeyedByPathCode)
     document->entityDefinition->pathPreFix = "api/now/table";
     document->fullEntityPath = "http://x/SO(1)";
 
-    getChildFormsAndSetFormTabTitles(*document, instance(row.type));
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, instance(row.type), page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "OrderLines", "Actions"}));
     ASSERT_EQ(childKeys(*document), std::vector<std::string>{"SO_LINES"});
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Types, OtherBackEndChildren, ::testing::ValuesIn(kOther
 TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
 {
     auto document = documentWith(EntityType::externalREST, {}, {{"lines", {{{"a", 1}}}}, {"tags", Json::array()}});
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "tags", "Actions"}));
     const FormHeader& lines = *document->childForms->at("lines");
     EXPECT_EQ(lines.formData, (Json{{"items", {{{"a", 1}}}}}));
@@ -206,18 +206,18 @@ TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
     // A DATA record keeps only the lists that a child menu path describes.
     storeMenuPath("orderlines", "purchaseOrders", "PO_LINES");
     document->entityDefinition->pathType = "DATA";
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "Actions"}));
 }
 
 TEST_F(LoadingFixture, ChildMenuPathLookups)
 {
     storeMenuPath("orderlines", "purchaseOrders", "PO_LINES");
-    EXPECT_EQ(findChildMenuPath("lines", "purchaseOrders").pathCode, "PO_LINES");
-    EXPECT_EQ(findChildMenuPath("PO_LI", "purchaseOrders").pathUrl, "orderlines");
-    EXPECT_FALSE(findChildMenuPath("lines", "invoices").id);
-    EXPECT_FALSE(findChildMenuPathForSAP("lines", "purchaseOrders").id);
-    EXPECT_EQ(findChildMenuPathForSAP("orderlines", "purchaseOrders").pathCode, "PO_LINES");
+    EXPECT_EQ(findChildMenuPath("lines", "purchaseOrders")->pathCode, "PO_LINES");
+    EXPECT_EQ(findChildMenuPath("PO_LI", "purchaseOrders")->pathUrl, "orderlines");
+    EXPECT_FALSE(findChildMenuPath("lines", "invoices")->id);
+    EXPECT_FALSE(findChildMenuPathForSAP("lines", "purchaseOrders")->id);
+    EXPECT_EQ(findChildMenuPathForSAP("orderlines", "purchaseOrders")->pathCode, "PO_LINES");
 }
 
 TEST(DocumentNames, FromSelfLinksAndSapMetadata)

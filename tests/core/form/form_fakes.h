@@ -34,8 +34,8 @@ inline JsRunResult fails(std::string errorText)
 
 class FakeFormHeaderRepository : public FormHeaderRepository {
 public:
-    FakeFormHeaderRepository(FormHeaderPtr document, std::shared_ptr<CallLog> log)
-        : FormHeaderRepository(std::move(document), std::nullopt, std::nullopt), _log(std::move(log))
+    FakeFormHeaderRepository(std::shared_ptr<PageState> page, FormHeaderPtr document, std::shared_ptr<CallLog> log)
+        : FormHeaderRepository(std::move(page), std::move(document), std::nullopt, std::nullopt), _log(std::move(log))
     {
     }
 
@@ -52,7 +52,7 @@ public:
     FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent>) override { return read("fetchLocal"); }
     FormHeaderPtr saveCloudEntityDetails() override { return record("saveCloud"); }
     FormHeaderPtr saveLocalEntityDetails() override { return record("saveLocal"); }
-    FormHeaderPtr prepareNewRecord() override { return record("prepareNewRecord"); }
+    Result<FormHeaderPtr> prepareNewRecord() override { return record("prepareNewRecord"); }
     Result<bool> updateEntityDefinition() override
     {
         record("updateEntityDefinition");
@@ -112,7 +112,7 @@ struct FormFixture {
     std::shared_ptr<FormHeaderService> makeService(FormHeaderPtr document)
     {
         auto service = std::make_shared<FormHeaderService>();
-        repository = std::make_shared<FakeFormHeaderRepository>(document, log);
+        repository = std::make_shared<FakeFormHeaderRepository>(service->page, document, log);
         service->formHeaderRepository = repository;
         service->setFormHeader(document);
         return service;

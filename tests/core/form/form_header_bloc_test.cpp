@@ -115,10 +115,11 @@ TEST_F(FormHeaderBlocTest, DenialStopsLoadAndSave)
 TEST_F(FormHeaderBlocTest, SaveRunsBothHooksBeforeTheSave)
 {
     document->formViewMode = FormViewMode::create;
-    test::session().page.showProgress = true;
+    PageState& page = *bloc->formHeaderService().page;
+    page.showProgress = true;
     bloc->add(FormHeaderEvent::update);
     EXPECT_EQ(*log, (test::CallLog{"beforePost", "afterPost", "saveCloud"}));
-    EXPECT_FALSE(test::session().page.showProgress);
+    EXPECT_FALSE(page.showProgress);
 
     log->clear();
     document->formViewMode.reset();

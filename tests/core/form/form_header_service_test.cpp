@@ -145,7 +145,7 @@ TEST_F(FormHeaderServiceTest, CopyWorksOnACopyOfTheCachedDocument)
     EXPECT_EQ(*copied.document->formData, (Json{{"A", nullptr}, {"B", "x"}, {"C", nullptr}}));
     EXPECT_EQ(*copied.document->changedData, (Json{{"B", "x"}}));
     EXPECT_EQ(copied.document->formViewMode, FormViewMode::create);
-    EXPECT_TRUE(test::session().page.isNewForm);
+    EXPECT_TRUE(copied.service->page->isNewForm);
     (*copied.document->formLines->front()->formData)["L"] = 2;
 
     EXPECT_EQ(*cached->formData, original);

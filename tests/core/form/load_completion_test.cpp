@@ -31,7 +31,8 @@ TEST_P(FormFieldsByEvent, HoldTheRecordsValues)
     definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{
         MenuFormField("A", {.isNotCopied = true}), MenuFormField("B"), MenuFormField("C"),
         MenuFormField("D", {.textEditingController = "typed"})});
-    FormHeaderRepository repository(FormHeader::withEntity("x", definition), row.event, std::nullopt);
+    FormHeaderRepository repository(std::make_shared<PageState>(), FormHeader::withEntity("x", definition), row.event,
+                                    std::nullopt);
     FormHeader& document = *repository.formHeader;
     document.formData = Json{{"A", 1}, {"B", "x"}, {"C", nullptr}};
     // A copy rebuilds fields that a plain read would keep.
@@ -55,7 +56,8 @@ TEST(FormFields, KeptOnReReadReadOnlyFromDataDefinitionAndNeedADefinition)
     auto definition = std::make_shared<EntityDefinition>();
     definition->formFields = std::make_shared<std::vector<MenuFormField>>(
         std::vector{MenuFormField("Status"), MenuFormField("Note")});
-    FormHeaderRepository repository(FormHeader::withEntity("x", definition), FormHeaderEvent::get, std::nullopt);
+    FormHeaderRepository repository(std::make_shared<PageState>(), FormHeader::withEntity("x", definition),
+                                    FormHeaderEvent::get, std::nullopt);
     FormHeader& document = *repository.formHeader;
     document.formData = Json::parse(R"({"Status": "OPEN", "Note": "n",
         "dataDefinition": {"Status": {"readonly": 1}, "Note": {"readonly": "false"}}})");
@@ -121,15 +123,15 @@ TEST_F(LoadingFixture, CompletionNamesOnlyUnnamedDocumentsAndSetsTheTitle)
                                           {"Mine", "Mine"}}) {
         FormHeaderRepository repository = repositoryFor("po", definition(EntityType::oracleCloud, "po"));
         repository.formHeader->name = given;
-        test::session().page.module = "SCM";
+        page->module = "SCM";
 
         ASSERT_TRUE(fetchCloudEntityDetailsForSuccess(repository, {{"etag", "1"}}, record));
 
         EXPECT_EQ(repository.formHeader->name, expected);
         EXPECT_EQ(repository.formHeader->status, FormHeaderStatus::loaded);
         EXPECT_EQ(repository.formHeader->formHeaderData, (Json{{"etag", "1"}}));
-        EXPECT_EQ(test::session().page.docTitle, getCapitalWords(expected));
-        EXPECT_FALSE(test::session().page.module);
+        EXPECT_EQ(page->docTitle, getCapitalWords(expected));
+        EXPECT_FALSE(page->module);
     }
 }
 

@@ -63,28 +63,28 @@ protected:
         return std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(entityPath), .entityType = type}));
     }
-    // A repository on a new document of the path and definition.
-    static FormHeaderRepository repositoryFor(std::optional<std::string> entityPath,
-                                              std::shared_ptr<EntityDefinition> definition,
-                                              std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
+    // A repository on a new document of the path and definition, shown on the fixture's page.
+    FormHeaderRepository repositoryFor(std::optional<std::string> entityPath,
+                                       std::shared_ptr<EntityDefinition> definition,
+                                       std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
     {
-        return FormHeaderRepository(FormHeader::withEntity(std::move(entityPath), std::move(definition)), event,
+        return FormHeaderRepository(page, FormHeader::withEntity(std::move(entityPath), std::move(definition)), event,
                                     std::nullopt);
     }
     // A menu path row: path_url, parent_path_url, path_code and path_type.
     static std::int64_t storeMenuPath(const std::string& pathUrl, const std::string& parentPathUrl,
                                       const std::string& pathCode, const std::string& pathType = "CHILD")
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO menu_path (path_url, parent_path_url, path_code, path_type, type, module_name, module_api)"
             " VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {pathUrl, parentPathUrl, pathCode, pathType, "oracleCloud", "SCM", "fscmRestApi"});
-        return LocalDataRepository::runSQL("SELECT max(id) AS id FROM menu_path")[0]["id"].get<std::int64_t>();
+            {pathUrl, parentPathUrl, pathCode, pathType, "oracleCloud", "SCM", "fscmRestApi"}));
+        return (*LocalDataRepository::runSQL("SELECT max(id) AS id FROM menu_path"))[0]["id"].get<std::int64_t>();
     }
-    static std::vector<std::string> tabNames()
+    std::vector<std::string> tabNames() const
     {
         std::vector<std::string> names;
-        for (const FormTabTitle& title : test::session().page.currentFormTabTitles)
+        for (const FormTabTitle& title : page->currentFormTabTitles)
             names.push_back(title.name.value_or("?"));
         return names;
     }
@@ -99,6 +99,7 @@ protected:
 
     TempDir home;
     std::optional<ScopedServices> services;
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
     FakeHttpServer server;
 };
 

@@ -40,12 +40,12 @@ public:
     static std::int64_t store(const std::string& table, Json row)
     {
         auto saved = LocalDataRepository::saveEntityByPath(std::move(row), table, true);
-        EXPECT_TRUE(saved && *saved && !(**saved).contains("error")) << (saved && *saved ? (**saved).dump() : "");
-        return parseWholeNumber(textForm((**saved)["id"])).value_or(-1);
+        EXPECT_TRUE(saved) << saved.error();
+        return saved ? parseWholeNumber(textForm((*saved)["id"])).value_or(-1) : -1;
     }
     static Json rows(const std::string& sql, const std::vector<Json>& args = {})
     {
-        return LocalDataRepository::runSQL(sql, args);
+        return (*LocalDataRepository::runSQL(sql, args));
     }
     static std::int64_t count(const std::string& table)
     {
@@ -63,20 +63,20 @@ public:
         made->formData = std::move(data);
         return made;
     }
-    static FormHeaderPtr load(const FormHeaderPtr& made, std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
+    FormHeaderPtr load(const FormHeaderPtr& made, std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
     {
-        FormHeaderRepository repository(made, event, std::nullopt);
+        FormHeaderRepository repository(page, made, event, std::nullopt);
         return repository.fetchLocalEntityDetails(event);
     }
-    static FormHeaderPtr save(const FormHeaderPtr& made)
+    FormHeaderPtr save(const FormHeaderPtr& made)
     {
-        FormHeaderRepository repository(made, FormHeaderEvent::update, std::nullopt);
+        FormHeaderRepository repository(page, made, FormHeaderEvent::update, std::nullopt);
         return repository.saveLocalEntityDetails();
     }
-    static std::vector<std::string> tabNames()
+    std::vector<std::string> tabNames() const
     {
         std::vector<std::string> names;
-        for (const FormTabTitle& tab : test::session().page.currentFormTabTitles)
+        for (const FormTabTitle& tab : page->currentFormTabTitles)
             names.push_back(tab.name.value_or(""));
         return names;
     }
@@ -92,6 +92,7 @@ protected:
     TempDir home;
     std::optional<ScopedServices> services;
     std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
 };
 
 }  // namespace plexar::test

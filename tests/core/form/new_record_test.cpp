@@ -24,13 +24,13 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     const Json links = Json::array({{{"rel", "self"}}});
     auto made = FormHeader::withEntity("itemsNoChildren", oracleDefinition("itemsNoChildren"));
     made->formData = Json{{"A", 1}, {"B", 2}, {"X", 9}, {"links", links}};
-    FormHeaderRepository repository(made, FormHeaderEvent::create, std::nullopt);
-    const FormHeaderPtr prepared = repository.prepareNewRecord();
+    FormHeaderRepository repository(page, made, FormHeaderEvent::create, std::nullopt);
+    const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->formFields->size(), 2u);
     EXPECT_EQ(test::session().caches.formHeaderMap.at("itemsNoChildren"), prepared);
-    EXPECT_EQ(test::session().page.docTitle, "Items");
+    EXPECT_EQ(page->docTitle, "Items");
 }
 
 TEST_F(NewRecordTest, EveryItemRowIsReducedAlike)
@@ -77,7 +77,7 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     auto made = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
     made->menuPath = std::make_shared<MenuPath>();
 
-    NewRecord::findAndSetOtherTabsForNewEntityAction(*made);
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*made, page->currentFormTabTitles));
     const std::vector<std::string> tabs{"Basics", "LINES", "DETAIL"};
     const std::vector<std::string> keys{"LINES", "notes", "DETAIL"};
     EXPECT_EQ(tabNames(), tabs);
@@ -88,25 +88,25 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     // The last first-level child had children, so the search is kept: another new
     // record of the same kind reuses what was found, and a document
     // that has child forms already gets no tabs.
-    LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')");
-    FormScreenUtils::resetFormTabTitle(test::session());
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')"));
+    FormScreenUtils::resetFormTabTitle(page->currentFormTabTitles);
     auto again = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
-    NewRecord::findAndSetOtherTabsForNewEntityAction(*again);
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
     EXPECT_EQ(childKeys(*again), keys);
-    NewRecord::findAndSetOtherTabsForNewEntityAction(*again);
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), tabs);
 }
 
 TEST_F(NewRecordTest, LocalRecordTakesTheLocalRoadInCreateMode)
 {
-    test::session().page.isNewForm = true;
+    page->isNewForm = true;
     auto made = document("module", {{"module_name", "New"}});
-    FormHeaderRepository repository(made, FormHeaderEvent::create, std::nullopt);
-    const FormHeaderPtr prepared = repository.prepareNewRecord();
+    FormHeaderRepository repository(page, made, FormHeaderEvent::create, std::nullopt);
+    const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->status, FormHeaderStatus::loaded);
     EXPECT_EQ((*prepared->formData)["module_name"], "New");
-    EXPECT_FALSE(test::session().page.isNewForm);
+    EXPECT_FALSE(page->isNewForm);
 }
 
 }  // namespace

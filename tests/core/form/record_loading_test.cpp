@@ -159,7 +159,7 @@ TEST_P(RejectedReply, MarksLoadingFailedAndKeepsTheFormData)
     FormHeaderRepository repository = repositoryFor(url("/orders/1"), definition);
     const Json before = {{"sys_id", "1"}, {"OrderNumber", "kept"}};
     repository.formHeader->formData = before;
-    test::session().page.currentFormTabTitles = {{"Earlier", "Earlier", std::nullopt}};
+    page->currentFormTabTitles = {{"Earlier", "Earlier", std::nullopt}};
 
     const FormHeaderPtr read = readByType(repository);
 

@@ -195,7 +195,7 @@ TEST_F(RecordLinksTest, SeparateScreenShowsTheCollectionsRowsWithoutRowActions)
     (*record->childForms)["/lines"] = child;
     const auto tab = separateScreenForm(context, panel, navigator);
     ASSERT_TRUE(tab);
-    EXPECT_EQ(tab->liveDocument, child);
+    EXPECT_EQ(tab->documents.formHeader, child);
     EXPECT_EQ(tab->body, TabBodyKind::multipleEntity);
     EXPECT_EQ(tab->rows.size(), 2u);
     ASSERT_EQ(tab->lines.rows.size(), 2u);

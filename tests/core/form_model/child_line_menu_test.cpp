@@ -32,12 +32,13 @@ protected:
     {
         return ActionForFormLines({.childFormHeader = collection, .formHeader = record, .menuPath = menuPath,
                                    .formData = row, .formTabTitle = {.name = std::move(tab)},
-                                   .parentFormHeader = owner});
+                                   .parentFormHeader = owner, .page = page});
     }
 
     Json row = {{"qty", 4}, {"note", "n"}, {"order_id", ""},
                 {"links", Json::array({{{"rel", "child"}, {"href", "/c"}}, {{"rel", "self"}, {"href", "/l/2"}}})}};
     FormHeaderPtr collection, record, owner;
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
     RecordingNavigator navigator;
     ShowFormCubit cubit{{.formHeader = FormHeader::withData(Json{{"a", 1}}), .formTabTitle = {.name = "Basics"}}};
 };
@@ -76,7 +77,7 @@ TEST_F(ChildLineMenuTest, DeleteGoesThroughTheDeleteDialogWhereAllowed)
     forbidding.allowDelete = 0;
     allowing.allowDelete = 1;
     menu(&forbidding).popupMenuOnSelect(FormAction::delete_, navigator, cubit);
-    EXPECT_TRUE(test::session().page.isNewForm);
+    EXPECT_TRUE(page->isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     menu(&allowing).popupMenuOnSelect(FormAction::delete_, navigator, cubit);

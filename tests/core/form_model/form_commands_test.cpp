@@ -31,7 +31,8 @@ protected:
     FormHeaderBloc& blocOn(FormHeaderPtr document)
     {
         auto service = std::make_shared<FormHeaderService>();
-        repository = std::make_shared<FakeFormHeaderRepository>(document, log);
+        service->page = page;
+        repository = std::make_shared<FakeFormHeaderRepository>(page, document, log);
         service->formHeaderRepository = repository;
         service->setFormHeader(document);
         bloc = std::make_unique<FormHeaderBloc>(service);
@@ -107,7 +108,7 @@ TEST_F(FormCommandsTest, MissingRequiredFieldsAreConfirmedBeforeSaving)
 
 TEST_F(FormCommandsTest, NewLocalRecordSavesEveryValueAsChanged)
 {
-    test::session().page.isNewForm = true;
+    page->isNewForm = true;
     auto document = LocalRecordsFixture::document("module", {{"module_name", "M"}, {"module_code", "C"}});
     FormCommands commands(blocOn(document), navigator, document, false);
     commands.saveForm();
@@ -145,14 +146,14 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     EXPECT_EQ(count("module"), 0);
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(),
               " Action is successfully completed. Message from server :\n true");
-    EXPECT_EQ(test::session().page.formMessageBackgroundColor, kSuccessGreen);
+    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kSuccessGreen);
     EXPECT_EQ(navigator.sheets.back().message, "Delete action is in progress");
     EXPECT_EQ(navigator.log.back(), "close");
 
     // Deleting again fails: a failure, never the success sentence.
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
-    EXPECT_EQ(test::session().page.formMessageBackgroundColor, kFailureDeepOrange);
+    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kFailureDeepOrange);
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().find("successfully"), std::string::npos);
 
     // A hook that refuses the delete.
@@ -162,7 +163,7 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     commands.completeFormFunction(FormAction::delete_);
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().rfind("Custom validation failed.", 0), 0u)
         << FormScreenUtils::formMessage(test::session()).value();
-    EXPECT_EQ(test::session().page.formMessageBackgroundColor, kFailureDeepOrange);
+    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kFailureDeepOrange);
 }
 
 }  // namespace

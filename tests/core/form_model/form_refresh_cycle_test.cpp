@@ -16,6 +16,7 @@ using S = FormRefreshStatus;
 
 class FormRefreshCycleTest : public ::testing::Test {
 protected:
+    PageState page;  // of the form screen
 };
 
 TEST_F(FormRefreshCycleTest, TabsStartOverOnlyWhenARefreshedFormMeetsARequest)
@@ -35,11 +36,11 @@ TEST_F(FormRefreshCycleTest, TabsStartOverOnlyWhenARefreshedFormMeetsARequest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.before) + (c.formRefreshed ? " refreshed" : ""));
-        test::session().page.isFormRefreshed = c.before;
-        EXPECT_EQ(FormRefreshCycle::startState(c.formRefreshed), c.start);
-        EXPECT_EQ(test::session().page.isFormRefreshed, c.afterStart);
-        FormRefreshCycle::onShown(c.start);
-        EXPECT_EQ(test::session().page.isFormRefreshed, c.afterShown);
+        page.isFormRefreshed = c.before;
+        EXPECT_EQ(FormRefreshCycle::startState(page, c.formRefreshed), c.start);
+        EXPECT_EQ(page.isFormRefreshed, c.afterStart);
+        FormRefreshCycle::onShown(page, c.start);
+        EXPECT_EQ(page.isFormRefreshed, c.afterShown);
     }
 }
 
@@ -47,17 +48,17 @@ TEST_F(FormRefreshCycleTest, ALoadedTabCompletesOnlyARefreshInProgress)
 {
     for (const auto& [before, after] : {std::pair{S::inProgress, S::completed}, std::pair{S::refresh, S::refresh},
                                        std::pair{S::inactive, S::inactive}}) {
-        test::session().page.isFormRefreshed = before;
-        FormRefreshCycle::onShown(K::loaded);
-        EXPECT_EQ(test::session().page.isFormRefreshed, after) << toText(before);
-        FormRefreshCycle::onShown(K::updated);
-        EXPECT_EQ(test::session().page.isFormRefreshed, after) << toText(before);
+        page.isFormRefreshed = before;
+        FormRefreshCycle::onShown(page, K::loaded);
+        EXPECT_EQ(page.isFormRefreshed, after) << toText(before);
+        FormRefreshCycle::onShown(page, K::updated);
+        EXPECT_EQ(page.isFormRefreshed, after) << toText(before);
     }
 }
 
 TEST_F(FormRefreshCycleTest, WorkReportsOnlyTheRequestItMade)
 {
-    const auto asks = [] { test::session().page.isFormRefreshed = S::refresh; };
+    const auto asks = [this] { page.isFormRefreshed = S::refresh; };
     const auto leaves = [] {};
     struct Case {
         S before;
@@ -71,8 +72,8 @@ TEST_F(FormRefreshCycleTest, WorkReportsOnlyTheRequestItMade)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(toText(c.before) + (c.asking ? " asking" : ""));
-        test::session().page.isFormRefreshed = c.before;
-        EXPECT_EQ(FormRefreshCycle::requestedDuring(c.asking ? std::function<void()>(asks) : leaves), c.reported);
+        page.isFormRefreshed = c.before;
+        EXPECT_EQ(FormRefreshCycle::requestedDuring(page, c.asking ? std::function<void()>(asks) : leaves), c.reported);
     }
 }
 

@@ -28,12 +28,13 @@ FormHeaderPtr recordOf(std::optional<EntityType> type)
 
 class FormScreenRulesTest : public ::testing::Test {
 protected:
+    std::vector<FormTabTitle> pageTitles;  // of the form screen's page
 };
 
 TEST_F(FormScreenRulesTest, TabTitlesByKindOfRecord)
 {
     auto rest = recordOf(EntityType::oracleCloud);
-    EXPECT_EQ(names(FormScreenRules::tabTitles(rest.get(), false, nullptr, {})),
+    EXPECT_EQ(names(FormScreenRules::tabTitles(rest.get(), false, nullptr, {}, pageTitles)),
               (std::vector<std::string>{"Basics", "Actions"}));
 
     auto local = recordOf(EntityType::local);
@@ -41,20 +42,20 @@ TEST_F(FormScreenRulesTest, TabTitlesByKindOfRecord)
     reference->pathType = "REFERENCE";
     local->childForms->emplace("lines", FormHeader::noParams());
     local->childForms->emplace("app_notes", FormHeader::withEntity("notes", reference));
-    const auto titles = FormScreenRules::tabTitles(local.get(), false, nullptr, {});
+    const auto titles = FormScreenRules::tabTitles(local.get(), false, nullptr, {}, pageTitles);
     EXPECT_EQ(names(titles), (std::vector<std::string>{"Basics", "lines", "notes", "Actions"}));
     EXPECT_EQ(titles[1].formTabType, FormTabType::child);
     EXPECT_EQ(titles[2].formTabType, FormTabType::reference);
 
     // No cloud mark and no REST data: the titles the screen has, never none.
     auto other = recordOf(std::nullopt);
-    EXPECT_EQ(names(FormScreenRules::tabTitles(other.get(), false, nullptr, {})), (std::vector<std::string>{"Basics"}));
-    EXPECT_EQ(names(FormScreenRules::tabTitles(other.get(), true, nullptr, {})),
+    EXPECT_EQ(names(FormScreenRules::tabTitles(other.get(), false, nullptr, {}, pageTitles)), (std::vector<std::string>{"Basics"}));
+    EXPECT_EQ(names(FormScreenRules::tabTitles(other.get(), true, nullptr, {}, pageTitles)),
               (std::vector<std::string>{"Basics", "Actions"}));
 
     auto pinned = FormHeader::noParams();
     pinned->formTabTitles = std::vector<FormTabTitle>{{"Lines", "lines", FormTabType::child}};
-    EXPECT_EQ(names(FormScreenRules::tabTitles(rest.get(), true, pinned.get(), {})),
+    EXPECT_EQ(names(FormScreenRules::tabTitles(rest.get(), true, pinned.get(), {}, pageTitles)),
               (std::vector<std::string>{"Lines"}));
 }
 

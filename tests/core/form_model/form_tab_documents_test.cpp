@@ -43,8 +43,10 @@ TEST(FormTabDocumentsTest, NewRecordsWaitForTheirHeaderUnlessSubmittedAsOneForm)
 
     (*document->childForms)["lines"] = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});
     const FormTabTitle lines{"Lines", "lines", {}};
-    EXPECT_EQ(FormTabDocuments::documentFor(document, lines, std::nullopt, true), nullptr);
-    EXPECT_EQ(FormTabDocuments::documentFor(document, lines, std::nullopt, false), document->childForms->at("lines"));
+    OpenForms openForms;
+    EXPECT_EQ(*FormTabDocuments::documentFor(document, lines, std::nullopt, true, openForms), nullptr);
+    EXPECT_EQ(*FormTabDocuments::documentFor(document, lines, std::nullopt, false, openForms),
+              document->childForms->at("lines"));
 }
 
 TEST(FormTabDocumentsTest, KeptChildWithDataIsShownAgainWithoutALoad)
@@ -54,7 +56,8 @@ TEST(FormTabDocumentsTest, KeptChildWithDataIsShownAgainWithoutALoad)
     const FormHeaderPtr byName = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});
     (*document->childForms)["lines"] = FormHeader::withData(Json::object());
     (*document->childForms)["Lines"] = byName;
-    EXPECT_EQ(FormTabDocuments::documentFor(document, {"Lines", "lines", {}}, std::nullopt, false), byName);
+    OpenForms openForms;
+    EXPECT_EQ(*FormTabDocuments::documentFor(document, {"Lines", "lines", {}}, std::nullopt, false, openForms), byName);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ protected:
     }
     LineMenuSelection selection(FormAction action)
     {
-        return {.tabDocument = tab, .lineDocument = line, .parentDocument = parent, .action = action, .row = row};
+        return {.tabDocument = tab, .lineDocument = line, .parentDocument = parent, .action = action, .row = row,
+                .page = page.get()};
     }
     Json choose(FormAction action)
     {
@@ -136,7 +137,7 @@ TEST_F(LineMenuTest, DeleteRunsOnlyWhereTheMenuPathAllowsIt)
     chosen.menuPath = &forbidding;
     chosen.appInstance = &instance;
     LineMenu::popupMenuOnSelectForLines(chosen, navigator, {});
-    EXPECT_TRUE(test::session().page.isNewForm);
+    EXPECT_TRUE(page->isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     chosen.formTabTitle = {.name = "entity_definition"};

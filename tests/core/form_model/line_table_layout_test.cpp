@@ -22,7 +22,8 @@ TEST(LineTableLayoutTest, ColumnsOfLinesWithoutFieldListLeaveOutBookkeepingEntri
             {"OrderQuantity", "5"},
         }));
     }
-    const LineTableLayout layout = LineTableLayout::of(*tab, "Item", std::nullopt, true);
+    const LineTableLayout layout =
+        LineTableLayout::of(*tab, "Item", std::nullopt, true, {.formHeader = tab, .page = std::make_shared<PageState>()});
     std::vector<std::string> columns;
     for (const LineColumn& column : layout.columns)
         columns.push_back(column.name);

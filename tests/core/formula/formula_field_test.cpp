@@ -241,8 +241,8 @@ TEST_F(FormulaFieldTest, PrefixedTargetsReachTheDocumentChildFormsAndOpenForms)
     open->name = "Receipt";
     open->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "receipts"}));
-    test::session().caches.allActiveOpenForms["tab 1"] = open;
-    FormulaField{.formula = "receipt.status=4"}.getValueFromFieldFormula(FormAction::onChange);
+    const OpenForms openForms{{"tab 1", open}};
+    FormulaField{.openForms = &openForms, .formula = "receipt.status=4"}.getValueFromFieldFormula(FormAction::onChange);
     EXPECT_EQ((*open->formFields)[0].textEditingController, "4.0");
 
     // a top-level form without entity path cannot take prefixed targets

@@ -72,7 +72,7 @@ TEST(LookupValueViewTest, TheCodeFilterJoinsAnExistingQuery)
     EXPECT_EQ(valueViewUrl("Items", EntityType::oracleCloud, "Items", "code", "A 1&x=y"), "Items?q=code=A%201%26x%3Dy");
     EXPECT_EQ(valueViewUrl("base/query", EntityType::salesForce, "Account", "Id", "1"),
               "base/query?q=SELECT+FIELDS(ALL)+from+Account");
-    EXPECT_EQ(valueViewUrl("base/query", EntityType::quickBooks, "Item", "Id", "1"), "base/query?q=SELECT+*+from+Item");
+    EXPECT_EQ(valueViewUrl("base/query", EntityType::quickBooks, "Item", "Id", "1"), "base/query?query=SELECT+*+from+Item");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 
 class LookupPickTest : public ::testing::Test {
 protected:
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
 
     // A calendar field and the fields a pick may fill; the key and the not-copied field
     // hold values of their own.
@@ -48,7 +49,7 @@ TEST_F(LookupPickTest, CopyNamesFillTheirFieldsAndEmptyThoseTheRowLacks)
     auto document = record();
     const MenuFormField picking("calendar", {.selectPathCodeFieldLabel = "calendarName|description|id|note"});
     const Json row = {{"calendarName", "Fiscal"}, {"vvCalendarName", "shown"}, {"id", 99}, {"note", "theirs"}};
-    copyPickedRow(*document, picking, row, copyNamesOf(*picking.selectPathCodeFieldLabel, row));
+    copyPickedRow(*document, picking, row, copyNamesOf(*picking.selectPathCodeFieldLabel, row), *page);
 
     EXPECT_EQ(textOf(*document, "vvCalendarName"), "Fiscal");  // the plain-form column first
     EXPECT_EQ(textOf(*document, "description"), "");           // missing from the row: emptied
@@ -75,7 +76,7 @@ TEST_F(LookupPickTest, AMappingChangesOnlyItsTarget)
         auto document = record();
         const MenuFormField picking("calendar", {.selectPathCodeFieldLabel = "calendarName",
                                                  .selectOtherFieldMappings = Json{{"shipTo", "addressCode"}}});
-        copyPickedRow(*document, picking, c.row, copyNamesOf("calendarName", c.row));
+        copyPickedRow(*document, picking, c.row, copyNamesOf("calendarName", c.row), *page);
         EXPECT_EQ(textOf(*document, "shipTo"), c.shipTo) << c.row;
         EXPECT_EQ(textOf(*document, "vvCalendarName"), "") << c.row;
         EXPECT_FALSE(field(*document, "vvCalendarName").isValueChanged);
@@ -89,13 +90,13 @@ TEST_F(LookupPickTest, RemoveAllEmptiesEveryFieldButTheKeysAndAddsTheDefinitions
     document->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(*document->formFields);
     document->entityDefinition->formFields->push_back(MenuFormField("extra", {.textEditingController = "E"}));
     const MenuFormField picking("calendar", {.selectPathCodeFieldLabel = "QV_REMOVE_ALL"});
-    copyPickedRow(*document, picking, Json{{"calendar", "C"}}, copyNamesOf("QV_REMOVE_ALL", Json::object()));
+    copyPickedRow(*document, picking, Json{{"calendar", "C"}}, copyNamesOf("QV_REMOVE_ALL", Json::object()), *page);
 
     EXPECT_EQ(textOf(*document, "shipTo"), "");
     EXPECT_EQ(textOf(*document, "note"), "");
     EXPECT_EQ(textOf(*document, "id"), "7");
     EXPECT_EQ(textOf(*document, "extra"), "E");
-    EXPECT_EQ(test::session().page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_EQ(page->isFormRefreshed, FormRefreshStatus::refresh);
 }
 
 TEST_F(LookupPickTest, APickWritesTheCodeThenRunsTheFormulaOnceOnTheNewValue)
@@ -117,7 +118,7 @@ TEST_F(LookupPickTest, APickWritesTheCodeThenRunsTheFormulaOnceOnTheNewValue)
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->value, "5");
     const FieldEdit leave{.fieldName = "calendar", .definition = calendar, .text = "1"};
-    const FieldEditOutcome outcome = applyLookupPick({leave, *picked}, {document, document});
+    const FieldEditOutcome outcome = applyLookupPick({leave, *picked}, {.formHeader = document, .topLevelFormHeader = document, .page = page});
 
     EXPECT_EQ(outcome.text, "5");
     EXPECT_EQ((*document->formData)["calendar"], "5");
@@ -133,7 +134,8 @@ TEST_F(LookupPickTest, AReadOnlyLookupFieldIsFilledByItsPick)
     auto document = record();
     const MenuFormField calendar("calendar", {.selectPathCodeFieldName = "code", .textEditingController = "OLD"});
     const FieldEdit leave{.fieldName = "calendar", .definition = calendar, .text = "OLD", .readOnly = true};
-    applyLookupPick({leave, *pickedValueOf(Json{{"code", "NEW"}}, calendar)}, {document, document});
+    applyLookupPick({leave, *pickedValueOf(Json{{"code", "NEW"}}, calendar)},
+                    {.formHeader = document, .topLevelFormHeader = document, .page = page});
     EXPECT_EQ((*document->formData)["calendar"], "NEW");
     EXPECT_TRUE(field(*document, "calendar").isValueChanged);
 }

@@ -20,12 +20,14 @@ class MenuTapTest : public ::testing::Test {
 protected:
     static constexpr std::int64_t kMenuPathId = 9001;
 
+    PageState page;  // of the screen the tap opens
+
     void SetUp() override
     {
         services.emplace(home.path());
         for (const char* name : {"po_number", "supplier"})
-            LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
-                                            {kMenuPathId, name});
+            EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
+                                            {kMenuPathId, name}));
     }
     void TearDown() override
     {
@@ -68,7 +70,8 @@ TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto path = menuPath(c.id, c.names, c.fields);
-        auto outcome = resolveMenuTap({.uriPath = "po", .entityType = EntityType::oracleEBS, .menuPath = path});
+        auto outcome =
+            resolveMenuTap({.uriPath = "po", .entityType = EntityType::oracleEBS, .menuPath = path}, page);
         ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(outcome));
         EXPECT_EQ(std::get<menu_tap::OpenSearch>(outcome).definition, path->entityDefinition);
         EXPECT_EQ(fieldCount(*path), c.fieldsAfter);
@@ -78,44 +81,44 @@ TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
 TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
 {
     // A local table is described from its columns.
-    auto known = resolveMenuTap({.uriPath = "menu_path", .entityType = EntityType::local});
+    auto known = resolveMenuTap({.uriPath = "menu_path", .entityType = EntityType::local}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(known));
     EXPECT_GT(std::get<menu_tap::OpenSearch>(known).definition->elementNames->size(), 1U);
 
     // A definition whose path is the text "null" is looked up under the tapped path.
     auto path = menuPath(0, 0, 0, EntityType::local);
     path->entityDefinition->entityPath = "null";
-    resolveMenuTap({.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path});
+    resolveMenuTap({.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path}, page);
     EXPECT_EQ(path->entityDefinition->entityPath, "app_default");
     EXPECT_GT(path->entityDefinition->elementNames->size(), 1U);
 }
 
 TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
 {
-    test::session().page.showProgress = true;
+    page.showProgress = true;
     auto path = menuPath(0, 2, 0, EntityType::oracleCloudSimilar);
     path->entityDefinition->entityPath = "invoices/lines";
-    auto outcome = resolveMenuTap({.uriPath = "invoices", .menuPath = path});
+    auto outcome = resolveMenuTap({.uriPath = "invoices", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::Denied>(outcome));
     EXPECT_EQ(std::get<menu_tap::Denied>(outcome).message,
               "You don't have access to Invoices Lines entity. Contact your admin to get the required access. ");
-    EXPECT_FALSE(test::session().page.showProgress);
-    EXPECT_FALSE(test::session().page.docTitle);
+    EXPECT_FALSE(page.showProgress);
+    EXPECT_FALSE(page.docTitle);
 }
 
 TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
 {
     auto path = menuPath(0, 2, 0);
     path->entityDefinition->pathType = "DATA";
-    auto outcome = resolveMenuTap({.uriPath = "po", .menuPath = path});
+    auto outcome = resolveMenuTap({.uriPath = "po", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
     EXPECT_EQ(path->entityDefinition->entityName, "Purchase Orders");
-    EXPECT_EQ(test::session().page.docTitle, "Purchase Orders");
+    EXPECT_EQ(page.docTitle, "Purchase Orders");
 
     path->label.reset();
     path->entityDefinition->entityName = "Po";
-    resolveMenuTap({.uriPath = "po", .menuPath = path});
-    EXPECT_EQ(test::session().page.docTitle, "Po");
+    resolveMenuTap({.uriPath = "po", .menuPath = path}, page);
+    EXPECT_EQ(page.docTitle, "Po");
 }
 
 }  // namespace

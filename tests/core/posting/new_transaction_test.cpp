@@ -47,12 +47,12 @@ TEST_F(NewTransactionTest, CacheKeyNamesTheCodeOrTheUrl)
 TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 {
     const EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
-    EXPECT_FALSE(getPostMenuPathDetails(search, nullptr));
+    EXPECT_FALSE(*getPostMenuPathDetails(search, nullptr));
     EXPECT_FALSE(test::session().caches.cachedMenuPaths.contains("oracleCloudreceipts"));
 
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_A"}});
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_B"}}, {{{"name", "Item"}}});
-    const auto target = getPostMenuPathDetails(search, nullptr);
+    const auto target = *getPostMenuPathDetails(search, nullptr);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->pathCode, "RCV_B");
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1u);
@@ -78,14 +78,14 @@ TEST_F(NewTransactionTest, ChildMenusFollowTheStoredPostPathCode)
     std::vector<MenuPath> last;
     EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
     search.postPathCodeInDb = "RCV";
-    findTransactionChildMenus(search, target, all, last);
+    ASSERT_TRUE(findTransactionChildMenus(search, target, all, last));
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].pathCode, "RCV_LINES");
 
     // With a list of codes the children are found by the target's path: none of these has
     // an empty parent code, so the last read takes every row under the path.
     search.postPathCodeInDb = "RCV,OTHER";
-    findTransactionChildMenus(search, target, all, last);
+    ASSERT_TRUE(findTransactionChildMenus(search, target, all, last));
     EXPECT_EQ(all.size(), 2u);
     EXPECT_TRUE(last.empty());
 }
@@ -118,6 +118,7 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
         instance, searchDefinition(EntityType::oracleCloud, "materialTransactions"), nullptr, selected);
     ASSERT_TRUE(made) << made.error();
     ASSERT_NE(*made, nullptr);
+    page = (*made)->formHeaderService().page;  // the page of the transaction's form screen
     const FormHeader& document = *(*made)->formHeaderService().formHeader;
     EXPECT_EQ(document.entityPath, server.baseUrl() + "/fscmRestApi/resources/11.13.18.05/materialTransactions");
     EXPECT_EQ(document.formViewMode, FormViewMode::create);
@@ -145,7 +146,7 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
     EXPECT_EQ((*document.changedData)["materialTransactions-lots"],
               Json({{"0", {{"TransactionQuantity", 4}}}, {"1", {{"TransactionQuantity", 2}}}}));
     EXPECT_EQ(test::session().caches.cachedMenuPaths.at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
-    EXPECT_EQ(test::session().page.docTitle, "Wo Issue");
+    EXPECT_EQ(page->docTitle, "Wo Issue");
     EXPECT_TRUE(server.unserved().empty());
 }
 

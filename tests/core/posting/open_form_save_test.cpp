@@ -34,8 +34,10 @@ protected:
     // Saves the open forms through a repository over `document`.
     void saveOpen(FormHeader& document, const std::optional<AppInstance>& chosen)
     {
-        EXPECT_EQ(FormHeaderRepositoryCloud(chosen, document).saveOpenForms(), "");
+        EXPECT_EQ(FormHeaderRepositoryCloud(chosen, document).saveOpenForms(openForms), "");
     }
+
+    OpenForms openForms;  // of the form screen
 };
 
 TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
@@ -62,7 +64,7 @@ TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
         parent->fullEntityPath = test.parentFullPath;
         (*parent->childForms)["lines"] =
             form(test.type, test.entityPath, FormViewMode::create, {{"lines", {{"0", {{"Quantity", 2}}}}}});
-        test::session().caches.allActiveOpenForms = {{"Basics", parent}};
+        openForms = {{"Basics", parent}};
         const size_t before = server.received().size();
         saveOpen(*parent, dynamics);
         ASSERT_EQ(server.received().size(), before + 1) << test.entityPath;
@@ -84,7 +86,7 @@ TEST_F(OpenFormSaveTest, ServiceNowSendsItsLinesAndChildFormsAfterItsOwnChanges)
     auto child = form(EntityType::serviceNow, "note", FormViewMode::update,
                       {{base + "/api/now/table/note/9", {{"0", {{"text", "x"}}}}}});
     (*incident->childForms)["notes"] = child;
-    test::session().caches.allActiveOpenForms = {{"Basics", incident}};
+    openForms = {{"Basics", incident}};
 
     saveOpen(*incident, serviceNow);
 
@@ -100,7 +102,7 @@ TEST_F(OpenFormSaveTest, ALaterSuccessDoesNotHideAnEarlierError)
     const std::string base = server.baseUrl();
     auto order = form(EntityType::msDynamics, "SalesOrderHeadersV2", FormViewMode::update,
                       {{base + "/data/SalesOrderHeadersV2(1)", {{"0", {{"Name", "A"}}}, {"1", {{"Name", "B"}}}}}});
-    test::session().caches.allActiveOpenForms = {{"Basics", order}};
+    openForms = {{"Basics", order}};
     // Each change is read first for the version it changes.
     server.on("GET", "/.*", [](const auto&, const auto&) { return ServiceServer::json(200, {{"@odata.etag", "W/1"}}); });
     answer(400, {{"error", {{"message", "Name is locked"}}}});
@@ -127,7 +129,7 @@ TEST_F(OpenFormSaveTest, SapUpdatesPatchEachLinesOwnRecord)
     document->formData = Json{{"items",
                                {{{"__metadata", {{"uri", base + "/sap/opu/odata/A_MaterialDocumentItem('1')"}}}},
                                 {{"__metadata", {{"uri", base + "/sap/opu/odata/A_MaterialDocumentItem('2')"}}}}}}};
-    test::session().caches.allActiveOpenForms = {{"Basics", document}};
+    openForms = {{"Basics", document}};
     answer(204, Json());
     answer(FakeReply{400, "Error when processing resource", "text/plain"});
 

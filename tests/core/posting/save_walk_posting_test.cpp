@@ -13,7 +13,8 @@ class SaveWalkPosting : public PostingFixture {
 protected:
     void save(const FormHeaderPtr& document)
     {
-        FormHeaderRepository(document, FormHeaderEvent::update, instance).saveCloudEntityDetails();
+        FormHeaderRepository(std::make_shared<PageState>(), document, FormHeaderEvent::update, instance)
+            .saveCloudEntityDetails();
     }
 
     ScopedServices poster{[](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }};

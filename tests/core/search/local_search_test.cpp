@@ -17,29 +17,36 @@ protected:
     }
 
     SearchResultService service{"", 10, 0};
+    std::shared_ptr<PageState> searchPage = std::make_shared<PageState>();  // of the search screen
+
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        service.searchResultRepository.page = searchPage;
+    }
 };
 
 TEST_F(LocalSearchTest, PageNumberSkipsWholePages)
 {
-    const std::size_t all = LocalDataRepository::runSQL("SELECT * FROM menu_path").size();
+    const std::size_t all = (*LocalDataRepository::runSQL("SELECT * FROM menu_path")).size();
     ASSERT_GT(all, 20u);
     const SearchResult& page = *search("menu_path", 2).searchResult;
     EXPECT_EQ(page.items->size(), std::min<std::size_t>(10, all - 20));
     EXPECT_EQ(page.offset, 2);
     EXPECT_EQ(page.limit, 10);
-    EXPECT_EQ(test::session().page.currentPage, 3);
+    EXPECT_EQ(searchPage->currentPage, 3);
     EXPECT_EQ(search("menu_path", -1).searchResult->offset, 0) << "a page below 0 is the first";
 }
 
 TEST_F(LocalSearchTest, PathsThatNameNoTableGiveNoRows)
 {
-    test::session().page.currentPage = 7;
+    searchPage->currentPage = 7;
     for (const char* path : {"Menu_Path", "no_table", "menu_path?q=1"}) {
         const SearchResult& page = *search(path, 0).searchResult;
         EXPECT_FALSE(page.items) << path;
         EXPECT_FALSE(page.errorMessage) << path;
     }
-    EXPECT_EQ(test::session().page.currentPage, 7);
+    EXPECT_EQ(searchPage->currentPage, 7);
 }
 
 TEST_F(LocalSearchTest, StoreFailuresAreTheMessage)

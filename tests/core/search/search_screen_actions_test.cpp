@@ -184,7 +184,7 @@ TEST_F(SearchScreenActionsTest, LocalEntitiesAreSearchedInTheirTableWithoutTheCa
     const SearchResult& page = *actions.searchResultService->searchResult;
     ASSERT_EQ(page.items->size(), 2u);
     EXPECT_EQ((*page.items)[0]["path_url"], "menu_form_field");
-    EXPECT_EQ(test::session().page.currentPage, 1);
+    EXPECT_EQ(actions.page->currentPage, 1);
     EXPECT_TRUE(test::session().caches.searchResultMap.empty());
     EXPECT_TRUE(server.requests().empty());
 }

@@ -37,38 +37,39 @@ protected:
     }
 
     SearchScreenActions actions;
+    PageState opened;  // of the form the action opens
 };
 
 TEST_F(SearchMenuActionsTest, NewRecordStartsFromTheTypedValuesInCreateMode)
 {
     (*actions.searchFormHeader->formData)["OrderNumber"] = "US1";
-    const auto record = actions.completeNewRecordAction();
+    const auto record = actions.completeNewRecordAction(opened);
     ASSERT_TRUE(record) << record.error();
     EXPECT_EQ((*(*record)->formData)["OrderNumber"], "US1");
     EXPECT_EQ((*record)->formViewMode, FormViewMode::create);
     EXPECT_EQ((*record)->searchResultDisplayType, SearchResultDisplayType::TABLE);
     EXPECT_NE((*record)->entityDefinition, actions.entityDefinition) << "a copy of the definition";
-    EXPECT_TRUE(test::session().page.isNewForm);
+    EXPECT_TRUE(opened.isNewForm);
 }
 
 TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
 {
     storeMenuPath("po_lines", "LINES");
     storeMenuPath("po", "HEADERS");
-    auto form = actions.completePathUpdateAction();
+    auto form = actions.completePathUpdateAction(opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "HEADERS");
     EXPECT_EQ(form->definition->entityType, EntityType::local);
     EXPECT_EQ(form->definition->entityName, "Menu Path");
-    EXPECT_EQ(test::session().page.docTitle, "Menu Path");
+    EXPECT_EQ(opened.docTitle, "Menu Path");
 
     actions.entityDefinition->entityPath = "po_";
-    form = actions.completePathUpdateAction();
+    form = actions.completePathUpdateAction(opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "LINES") << "no exact path: the first that contains it";
 
     actions.entityDefinition->entityPath = "invoices";
-    EXPECT_FALSE(actions.completePathUpdateAction());
+    EXPECT_FALSE(actions.completePathUpdateAction(opened));
 }
 
 TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)
@@ -79,12 +80,12 @@ TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)
     EXPECT_EQ((**saved)["description"], "Po  available in Procurement ");
     EXPECT_EQ((**saved)["path_id"], 41);
 
-    const std::size_t stored = LocalDataRepository::runSQL("SELECT * FROM user_favourite").size();
+    const std::size_t stored = (*LocalDataRepository::runSQL("SELECT * FROM user_favourite")).size();
     actions.menuPath->id.reset();
     const auto refused = actions.completeAddToFavouriteAction();
     ASSERT_TRUE(refused);
     EXPECT_TRUE(!*refused || (*refused)->contains("error")) << "a favourite needs the path's id";
-    EXPECT_EQ(LocalDataRepository::runSQL("SELECT * FROM user_favourite").size(), stored);
+    EXPECT_EQ((*LocalDataRepository::runSQL("SELECT * FROM user_favourite")).size(), stored);
 }
 
 TEST_F(SearchMenuActionsTest, NewChartIsNamedAfterTheEntity)

@@ -82,12 +82,13 @@ TEST_F(EntityUrlsTest, ProbeUrlsFetchOneRecordOfTheEntity)
                   c.expected)
             << c.url;
 
-    test::session().page.pageUrl = "items";
-    test::session().page.module = "fscmRestApi";
-    EXPECT_EQ(GlobalStates::getFullUrlForEntity(test::session(), definition(EntityType::oracleCloud)),
+    PageState page;
+    page.pageUrl = "items";
+    page.module = "fscmRestApi";
+    EXPECT_EQ(GlobalStates::getFullUrlForEntity(test::session(), definition(EntityType::oracleCloud), page),
               "https://o.example/fscmRestApi/resources/11.13.18.05/items?limit=1");
-    test::session().page.pageUrl.reset();
-    EXPECT_FALSE(GlobalStates::getFullUrlForEntity(test::session(), definition(EntityType::oracleCloud)));
+    page.pageUrl.reset();
+    EXPECT_FALSE(GlobalStates::getFullUrlForEntity(test::session(), definition(EntityType::oracleCloud), page));
 }
 
 }  // namespace

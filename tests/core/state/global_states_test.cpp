@@ -115,7 +115,6 @@ TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     c.formHeaderMap["u"] = nullptr;
     c.entityDefinitionMap["u"] = nullptr;
     c.searchResultMap.store("u", nullptr);
-    c.allActiveOpenForms["u"] = nullptr;
     c.formData["k"] = 1;
     c.changedFormData["k"] = 1;
     c.genericDataCacheWithUrl["u"] = 1;
@@ -123,8 +122,7 @@ TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     c.lovMapValues["k"] = Json::object();
     GlobalStates::clearAllCaches(test::session());
 
-    EXPECT_TRUE(c.formHeaderMap.empty() && c.entityDefinitionMap.empty() && c.searchResultMap.empty()
-                && c.allActiveOpenForms.empty());
+    EXPECT_TRUE(c.formHeaderMap.empty() && c.entityDefinitionMap.empty() && c.searchResultMap.empty());
     EXPECT_EQ(c.formData, Json::object());
     EXPECT_EQ(c.changedFormData, Json::object());
     EXPECT_EQ(c.genericDataCacheWithUrl, Json::object());

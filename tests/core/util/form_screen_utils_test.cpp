@@ -20,25 +20,25 @@ namespace {
 
 class FormScreenUtilsTest : public ::testing::Test {
 protected:
+    std::vector<FormTabTitle> titles;  // of a form screen's page
 };
 
 TEST_F(FormScreenUtilsTest, TabTitlesAreNamedAfterThePathsLastPartAndKeptOncePerName)
 {
-    EXPECT_EQ(FormScreenUtils::addFormTabTitle(test::session(), "po_lines", FormTabType::child).name, "lines");
-    EXPECT_EQ(FormScreenUtils::addFormTabTitle(test::session(), "a-b_c-d", FormTabType::child).name, "c-d");
-    EXPECT_EQ(FormScreenUtils::addFormTabTitle(test::session(), "plain", FormTabType::reference).name, "plain");
+    EXPECT_EQ(FormScreenUtils::addFormTabTitle(titles, "po_lines", FormTabType::child).name, "lines");
+    EXPECT_EQ(FormScreenUtils::addFormTabTitle(titles, "a-b_c-d", FormTabType::child).name, "c-d");
+    EXPECT_EQ(FormScreenUtils::addFormTabTitle(titles, "plain", FormTabType::reference).name, "plain");
 
-    const auto again = FormScreenUtils::addFormTabTitle(test::session(), "x-lines", FormTabType::reference);
+    const auto again = FormScreenUtils::addFormTabTitle(titles, "x-lines", FormTabType::reference);
     EXPECT_EQ(again.name, "lines");
     EXPECT_EQ(again.path, "x-lines");
     EXPECT_EQ(again.formTabType, FormTabType::reference);
 
-    const auto& titles = test::session().page.currentFormTabTitles;
     ASSERT_EQ(titles.size(), 3u);
     EXPECT_EQ(titles[0].path, "po_lines");  // the first title of a name stays
 
-    FormScreenUtils::resetFormTabTitle(test::session());
-    EXPECT_TRUE(test::session().page.currentFormTabTitles.empty());
+    FormScreenUtils::resetFormTabTitle(titles);
+    EXPECT_TRUE(titles.empty());
 }
 
 TEST_F(FormScreenUtilsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryMessage)
@@ -54,8 +54,8 @@ TEST_F(FormScreenUtilsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryM
 
     EXPECT_EQ(heard, std::vector<std::string>{"Saved"});
     EXPECT_EQ(message.value(), "Later");
-    EXPECT_EQ(test::session().page.sessionFormMessages, (std::vector<std::string>{"Saved", "Saved", "Later"}));
-    EXPECT_EQ(test::session().page.formMessageBackgroundColor, 0xFF0000FFu);
+    EXPECT_EQ(test::session().formMessages.sessionFormMessages, (std::vector<std::string>{"Saved", "Saved", "Later"}));
+    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, 0xFF0000FFu);
     message.set("");
 }
 

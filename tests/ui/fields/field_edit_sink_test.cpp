@@ -16,9 +16,10 @@ TEST_F(FieldEditSinkTest, TellsTheFormOnceWhenAnEditAsksForARefresh)
 {
     int refreshes = 0;
     QObject receiver;
-    FieldEditSink refreshing(worker, FieldDocuments{document, document}, [&refreshes] { ++refreshes; });
-    const auto askRefresh = [](const FieldDocuments&) {
-        test::session().page.isFormRefreshed = FormRefreshStatus::refresh;
+    FieldEditSink refreshing(worker, FieldDocuments{.formHeader = document, .topLevelFormHeader = document, .page = page},
+                             [&refreshes] { ++refreshes; });
+    const auto askRefresh = [](const FieldDocuments& documents) {
+        documents.page->isFormRefreshed = FormRefreshStatus::refresh;
         return true;
     };
     std::vector<bool> results;
@@ -34,7 +35,7 @@ TEST_F(FieldEditSinkTest, TellsTheFormOnceWhenAnEditAsksForARefresh)
     EXPECT_EQ(results, (std::vector<bool>{true, true}));
 
     // A sink without a form to tell still hands back what the work gave.
-    test::session().page.isFormRefreshed = FormRefreshStatus::inactive;
+    page->isFormRefreshed = FormRefreshStatus::inactive;
     sink->call<bool>(askRefresh, &receiver, keep);
     settle();
     EXPECT_EQ(results.size(), 3u);

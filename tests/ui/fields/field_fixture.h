@@ -58,8 +58,10 @@ protected:
     }
 
     FormHeaderPtr document = FormHeader::withData(Json::object());
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
     CoreWorker worker{test::session()};
-    std::shared_ptr<FieldEditSink> sink = std::make_shared<FieldEditSink>(worker, FieldDocuments{document, document});
+    std::shared_ptr<FieldEditSink> sink = std::make_shared<FieldEditSink>(
+        worker, FieldDocuments{.formHeader = document, .topLevelFormHeader = document, .page = page});
 };
 
 }  // namespace plexar::test

@@ -262,12 +262,14 @@ TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
 TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTakeItUp)
 {
     auto screen = open(request(), {.isCloud = true});
-    worker.post([](Session& session) { session.page.isFormRefreshed = FormRefreshStatus::refresh; });
+    const std::shared_ptr<PageState> page = screen->view().tabs.front().documents.page;
+    ASSERT_TRUE(page);
+    worker.post([page](Session&) { page->isFormRefreshed = FormRefreshStatus::refresh; });
     emit tab(*screen, 0)->refreshRequested();
     settle();
     EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::refreshed);
     worker.drain();
-    EXPECT_NE(test::session().page.isFormRefreshed, FormRefreshStatus::refresh);
+    EXPECT_NE(page->isFormRefreshed, FormRefreshStatus::refresh);
     EXPECT_EQ(tab(*screen, 0)->findChildren<GenericFormField*>("Supplier").size(), 1);
 }
 
@@ -385,7 +387,7 @@ TEST_F(EntityFormScreenTest, SaveTakesTheTextStillBeingTypedInAFieldOrALineCell)
     test::saveScreenshot(*screen, "entity_form_screen_typing_in_cell_before_save");
     QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
     settle();
-    const FormHeaderPtr line = (*screen->view().tabs[1].liveDocument->formLines)[1];
+    const FormHeaderPtr line = (*screen->view().tabs[1].documents.formHeader->formLines)[1];
     ASSERT_TRUE(line && line->changedData);
     EXPECT_EQ(line->changedData->value("Quantity", Json()), Json("25")) << line->changedData->dump();
 }
@@ -397,11 +399,11 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     test::TestInstance stored;
     stored.description = "Before";
     const std::int64_t id = test::InstanceHome::addInstance(stored);
-    const auto path = LocalMenuPaths::getAppInstanceMenuPath(test::session().caches);
+    const auto path = *LocalMenuPaths::getAppInstanceMenuPath(test::session().caches);
     ASSERT_TRUE(path);
-    const auto target = searchScreenTarget("app_instance", std::make_shared<MenuPath>(*path));
+    const auto target = *searchScreenTarget("app_instance", std::make_shared<MenuPath>(*path));
     ASSERT_TRUE(target);
-    const Json rows = LocalDataRepository::runSQL("SELECT * FROM app_instance WHERE id = ?", {id});
+    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(rows.size(), 1u);
     const auto record = recordOfRow(target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
     ASSERT_TRUE(record) << record.error();
@@ -421,7 +423,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
     settle();
     test::saveScreenshot(*screen, "instance_form_saved");
-    const Json saved = LocalDataRepository::runSQL("SELECT description FROM app_instance WHERE id = ?", {id});
+    const Json saved = (*LocalDataRepository::runSQL("SELECT description FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].value("description", Json()), Json("Typed last")) << saved.dump();
 }

@@ -36,9 +36,9 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     FormTabView tab{.title = {"Basics", "basics", std::nullopt}, .body = TabBodyKind::singleEntity};
     tab.sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
     tab.document = snapshotOf(document);
-    tab.liveDocument = document;
+    tab.documents = {.formHeader = document, .topLevelFormHeader = document, .page = std::make_shared<PageState>()};
 
-    FormTabBody body(worker, tab, document, std::nullopt, nullptr, device);
+    FormTabBody body(worker, tab, std::nullopt, nullptr, device);
     body.resize(1000, 600);
     body.show();
     QCoreApplication::processEvents();

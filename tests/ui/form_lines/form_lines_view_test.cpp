@@ -70,9 +70,9 @@ protected:
         FormTabView view{.title = {"Lines", "lines", std::nullopt}, .body = TabBodyKind::multipleEntity};
         for (const Json& row : rows)
             view.rows.push_back(row);
-        view.lines = LineTableLayout::of(*tab, "Lines", std::nullopt, hideRowActions);
+        view.documents = {.formHeader = tab, .topLevelFormHeader = tab, .page = page};
+        view.lines = LineTableLayout::of(*tab, "Lines", std::nullopt, hideRowActions, view.documents);
         view.document = snapshotOf(tab);
-        view.liveDocument = tab;
         return view;
     }
     void settle()
@@ -85,11 +85,12 @@ protected:
 
     CoreWorker worker{test::session()};
     FormHeaderPtr tab;
+    std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
 };
 
 TEST_F(FormLinesViewTest, TableModelShowsEveryLineAndPassesTheModelChecks)
 {
-    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    FormLinesView view(worker, tabView(), std::nullopt);
     LineRowsModel* model = view.tableView()->rowsModel();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model->rowCount(), 3);
@@ -107,7 +108,7 @@ TEST_F(FormLinesViewTest, TableModelShowsEveryLineAndPassesTheModelChecks)
 
 TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
 {
-    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    FormLinesView view(worker, tabView(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -134,7 +135,7 @@ TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
 // into it at once; Enter ends the edit with the typed value, without a line break in it.
 TEST_F(FormLinesViewTest, TheCellEditorTakesTheKeysAndEnterEndsTheEdit)
 {
-    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    FormLinesView view(worker, tabView(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -172,7 +173,7 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
     for (Json& row : (*tab->formData)["items"])
         row.update({{"Status", "A"}, {"Shipped", "0"}, {"NeedBy", ""}});
     (*tab->formData)["items"][0]["NeedBy"] = "/Date(1714521600000)/";  // as SAP's OData writes dates
-    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    FormLinesView view(worker, tabView(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -234,7 +235,7 @@ TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
         SCOPED_TRACE(c.entry);
         for (Json& items = (*tab->formData)["items"]; items.size() > 3;)
             items.erase(items.size() - 1);
-        FormLinesView view(worker, tabView(), tab, std::nullopt);
+        FormLinesView view(worker, tabView(), std::nullopt);
         bool changed = false;
         QObject::connect(&view, &FormLinesView::linesChanged, [&changed] { changed = true; });
         QMenu* menu = view.tableView()->rowMenu(1);
@@ -258,16 +259,16 @@ TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
 
 TEST_F(FormLinesViewTest, HiddenRowActionsLeaveNoMenus)
 {
-    FormLinesView shown(worker, tabView(), tab, std::nullopt);
+    FormLinesView shown(worker, tabView(), std::nullopt);
     EXPECT_NE(shown.listView()->menuButton(0), nullptr);
-    FormLinesView hidden(worker, tabView(true), tab, std::nullopt);
+    FormLinesView hidden(worker, tabView(true), std::nullopt);
     EXPECT_EQ(hidden.listView()->menuButton(0), nullptr);
     EXPECT_EQ(hidden.tableView()->rowMenu(0), nullptr);
 }
 
 TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
 {
-    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    FormLinesView view(worker, tabView(), std::nullopt);
     const auto lines = *tab->formLines;
     const auto panels = view.listView()->panels();
     ASSERT_EQ(panels.size(), 3);
@@ -291,7 +292,7 @@ TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
 TEST_F(FormLinesViewTest, ALinesFieldsTakeTheirCellsWidthAndAllShowInItsPanel)
 {
     test::ManualAnimationClock clock;
-    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    FormLinesView view(worker, tabView(), std::nullopt);
     view.show();
     QorExpansionTile* panel = view.listView()->panels().front();
     if (!panel->isOpen())
@@ -327,18 +328,18 @@ TEST_F(FormLinesViewTest, OnlyThePanelOpenedLastStartsOpenWhenTheListIsDrawnAgai
         return open;
     };
     {
-        FormLinesView first(worker, tabView(), tab, std::nullopt);
+        FormLinesView first(worker, tabView(), std::nullopt);
         EXPECT_EQ(openPanels(first), std::vector<int>{0});
         first.listView()->panels()[1]->toggle();
         first.listView()->panels()[2]->toggle();
         first.listView()->panels()[2]->toggle();  // closing changes nothing
         settle();
     }
-    FormLinesView again(worker, tabView(), tab, std::nullopt);
+    FormLinesView again(worker, tabView(), std::nullopt);
     EXPECT_EQ(openPanels(again), std::vector<int>{2});
     worker.drain();
-    EXPECT_EQ(test::session().page.expnadedListIndex, 2);
-    EXPECT_EQ(test::session().page.formLinesOnceExpanded, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(page->expnadedListIndex, 2);
+    EXPECT_EQ(page->formLinesOnceExpanded, (std::vector<std::int64_t>{1, 2}));
 }
 
 TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
@@ -351,7 +352,7 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
             if (field.name == name)
                 field.isRequired = true;
     }
-    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    FormLinesView view(worker, tabView(), std::nullopt);
     view.switchButtons()[0]->click();
     StepFormView* step = view.stepView();
     ASSERT_EQ(view.displayType(), FormDisplayType::step);
@@ -386,7 +387,7 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
 
 TEST_F(FormLinesViewTest, SaveWithNothingToSaveTellsTheUser)
 {
-    FormLinesView view(worker, tabView(), tab, std::nullopt);
+    FormLinesView view(worker, tabView(), std::nullopt);
     view.showView(FormDisplayType::step);
     QString title;
     QStringList texts;

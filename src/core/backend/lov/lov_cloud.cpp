@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/backend_profile.h"
 #include "backend/lov/lov_rest_values.h"
 #include "backend/lov/static_lov_values.h"
 #include "backend/rest_service.h"
@@ -140,18 +141,17 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
     if (!appInstance)
         return std::nullopt;
     const std::optional<EntityType> type = appInstance->type;
-    // Their collections answer with a description of the entity, not its rows: the rows
-    // come from a query.
-    if (entityDefinition && (type == EntityType::salesForce || type == EntityType::quickBooks))
+    const LookupRules& rules = backendProfileOf(type).lookup;
+    if (entityDefinition && rules.lovByQuery)
         return CommonUtils::getLovSearchUrl(_session.settings, &*appInstance, entityDefinition.get(), entityPathOfLov);
     std::optional<std::string> module;
     if (entityDefinition && entityDefinition->entityModule)
         module = entityDefinition->entityModule;
-    else if (type == EntityType::oracleCloud)
-        module = "fscmRestApi";
-    const auto url = CommonUtils::getFullEntityUrl(_session.settings,
-        &*appInstance, entityDefinition.get(),
-        {.dontUseEntityModule = type == EntityType::sapHanaCloud && !menuPath,
+    else if (!rules.lovModule.empty())
+        module = std::string(rules.lovModule);
+    const auto url = CommonUtils::getFullEntityUrl(
+        _session.settings, &*appInstance, entityDefinition.get(),
+        {.dontUseEntityModule = rules.lovModuleOnlyInMenus && !menuPath,
          .entityModule = module,
          .entityPath = entityPathOfLov,
          .entityType = type});
@@ -170,7 +170,7 @@ Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::stri
     if (!*answer)
         return std::optional<Json>{};
     const HttpResponse& response = **answer;
-    const bool readAnyStatus = appInstance->type == EntityType::sapHanaCloud;
+    const bool readAnyStatus = backendProfileOf(appInstance->type).lookup.lovReadsAnyStatus;
     if (!readAnyStatus && (response.statusCode != 200 || isHtml(response) || response.body.empty()))
         return std::optional<Json>{};
     try {

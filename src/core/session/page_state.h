@@ -1,0 +1,32 @@
+#pragma once
+// The state of one open screen's page: its title and address, its tabs, its progress and
+// the small flags its parts share. Every open screen keeps its own on the core worker (a
+// form in its service, a search in its actions) and hands it by reference to the core code
+// that reads or writes it; a screen being opened starts from the page its opener prepared.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/form_header.h"
+#include "util/enums.h"
+
+namespace plexar {
+
+struct PageState {
+    std::vector<FormTabTitle> currentFormTabTitles{};
+    std::optional<std::vector<std::int64_t>> formLinesOnceExpanded = std::vector<std::int64_t>{};
+    FormRefreshStatus isFormRefreshed = FormRefreshStatus::inactive;
+    bool isNewForm = false;
+    std::optional<std::vector<std::string>> elements{};  // of the definition being built
+    std::optional<std::vector<std::string>> elementValues{};
+    std::optional<std::string> docTitle{};
+    std::optional<std::string> pageUrl{};  // entity path of the page
+    std::optional<std::string> module{};   // and its module
+    std::optional<std::int64_t> currentPage = 0;
+    bool showProgress = false;
+    bool showGoToButton = false;
+    std::optional<std::int64_t> expnadedListIndex = 0;
+};
+
+}  // namespace plexar
