@@ -17,6 +17,8 @@
 
 namespace plexar {
 
+struct GlobalCaches;
+
 // Navigation group code -> its menu paths, groups in the order of their first path.
 using GroupedMenus = std::vector<std::pair<std::string, std::vector<MenuPath>>>;
 
@@ -44,10 +46,10 @@ class MainDashBoardService {
 public:
     MainDashBoardService(std::string moduleCode, std::optional<AppInstance> appInstance);
 
-    // Loads the navigation groups when none are cached, then the module's menus unless
+    // Loads the navigation groups when none are in `caches`, then the module's menus unless
     // cached under its key; `entityType` keeps paths of that back-end type and local ones.
     // A failed read caches nothing and gives the reason; the next call reads again.
-    Result<> setAllTabContents(std::optional<EntityType> entityType);
+    Result<> setAllTabContents(GlobalCaches& caches, std::optional<EntityType> entityType);
 
     // The grouped menus cached by the last setAllTabContents; empty before or after a failure.
     const GroupedMenus& groupedMenus() const { return _groupedMenus; }

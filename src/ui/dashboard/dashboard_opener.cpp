@@ -19,7 +19,10 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
     if (!navigator)
         return;
     worker.call<Result<DashboardRoute>>(
-        [instance](Session& session) { return navigateToDashboard(instance, LocalScheduleProgram::of(session)); }, navigator,
+        [instance](Session& session) {
+            return navigateToDashboard(session.settings, instance, LocalScheduleProgram::of(session));
+        },
+        navigator,
         [navigator, &worker](Result<DashboardRoute> chosen) {
             if (!chosen) {
                 showFailure(navigator, chosen.error());

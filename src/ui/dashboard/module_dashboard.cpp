@@ -41,9 +41,9 @@ ModuleDashboard::ModuleDashboard(CoreWorker& worker, ModuleDashboardRequest requ
     _body->addWidget(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<MainDashBoardService>(
         [service = MainDashBoardService(_moduleCode, _request.appInstance),
-         type = _request.entityType](Session&) mutable {
+         type = _request.entityType](Session& session) mutable {
             // A failed read leaves the service without menus: the navigator says so.
-            (void)service.setAllTabContents(type);
+            (void)service.setAllTabContents(session.caches, type);
             return service;
         },
         this, [this](MainDashBoardService service) { showTabs(std::move(service)); });
