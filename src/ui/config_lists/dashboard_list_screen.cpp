@@ -1,6 +1,7 @@
 #include "ui/config_lists/dashboard_list_screen.h"
 
 #include "core/dashboard/user_dashboard_service.h"
+#include "core/session/session.h"
 #include "ui/dashboard/default_dashboard_erp.h"
 #include "ui/dashboard/user_dashboard_screen.h"
 

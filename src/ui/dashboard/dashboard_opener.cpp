@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/backend/local_schedule_program.h"
+#include "core/session/session.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"

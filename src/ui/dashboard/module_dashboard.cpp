@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/dashboard/module_menus.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
