@@ -126,9 +126,6 @@ Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefi
         }
         if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
             return;
-        }
-        if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
-            return;
         addChildTab(tabs, name, found->pathType);
         auto childDefinition = childTabDefinition(*found, definition, href, name);
         if (!childDefinition) {
