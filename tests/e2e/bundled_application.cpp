@@ -15,7 +15,7 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 {
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
-    GlobalStates::setAppAndInstances(true);  // as start-up offers the stored instances
+    EXPECT_TRUE(GlobalStates::setAppAndInstances(true));  // as start-up offers the stored instances
     auto loaded = InstanceLogin::loadedInstance(id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
@@ -42,7 +42,7 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
 {
     RestService::clearClientCache();
     const Json found =
-        LocalDataRepository::runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)});
+        (*LocalDataRepository::runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)}));
     if (!found.is_array() || found.empty()) {
         ADD_FAILURE() << "No catalogue application " << _applicationCode;
         return;
@@ -80,8 +80,8 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
 
 std::vector<MenuPath> BundledApplication::menuPaths() const
 {
-    const Json rows = LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE application_code = ? ORDER BY id",
-                                                  {Json(_applicationCode)});
+    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE application_code = ? ORDER BY id",
+                                                  {Json(_applicationCode)}));
     std::vector<MenuPath> paths;
     for (const Json& row : rows.is_array() ? rows : Json::array())
         paths.push_back(MenuPath::fromMap(row));

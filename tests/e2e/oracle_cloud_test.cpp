@@ -517,8 +517,8 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(1));
     OpenForms openForms;
     auto open = [&] {
-        return FormTabDocuments::documentFor(order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
-                                             instance, false, openForms);
+        return *FormTabDocuments::documentFor(order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
+                                              instance, false, openForms);
     };
     const FormHeaderPtr lines = open();
     ASSERT_TRUE(lines);
@@ -535,7 +535,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
 {
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
     OpenForms openForms;
-    const FormHeaderPtr tab = FormTabDocuments::documentFor(
+    const FormHeaderPtr tab = *FormTabDocuments::documentFor(
         order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false, openForms);
     ASSERT_TRUE(tab);
     const Json row = tab->formData->at("items").at(0);

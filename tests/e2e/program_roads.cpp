@@ -22,11 +22,11 @@ namespace {
 // paths, each holding its form fields.
 std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path)
 {
-    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
+    auto children = std::make_shared<std::vector<MenuPath>>(*LocalDataRepository::getChildMenus(path));
     for (MenuPath& child : *children)
         if (child.entityDefinition)
             child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
-                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+                LocalDataRepository::getMenuFields(child.id)->value_or(std::vector<MenuFormField>{}));
     auto withChildren = std::make_shared<MenuPath>(path);
     withChildren->childMenus = std::move(children);
     return withChildren;
@@ -237,7 +237,7 @@ Json readChildTab(const AppInstance& instance, FormHeader& record, const std::st
     FormHeader& child = *record.childForms->at(pathCode);
     RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
     RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
-    return RestCloud(parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap().value("items", Json::array());
+    return RestCloud(parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap()->value("items", Json::array());
 }
 
 Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,

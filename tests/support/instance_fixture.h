@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "util/common_utils.h"
@@ -52,9 +54,11 @@ public:
                     {"login_key", instance.loginKey ? Json(*instance.loginKey) : Json()},
                     {"login_url", instance.loginUrl ? Json(*instance.loginUrl) : Json()},
                     {"application_code", instance.applicationCode}};
-        LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = ?",
-                                        {Json(instance.applicationCode)});
-        const Json saved = LocalDataRepository::saveEntity<AppInstance>(std::move(row), true).value_or(Json());
+        EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = ?",
+                                        {Json(instance.applicationCode)}));
+        const auto stored = LocalDataRepository::saveEntity<AppInstance>(std::move(row), true);
+        EXPECT_TRUE(stored) << stored.error();
+        const Json saved = stored ? *stored : Json();
         return CommonUtils::getInt(saved.value("id", Json())).value_or(-1);
     }
 

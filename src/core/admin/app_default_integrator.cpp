@@ -1,7 +1,5 @@
 #include "admin/app_default_integrator.h"
 
-#include <exception>
-
 #include "admin/icon_name_map.h"
 #include "definition/local_menu_paths.h"
 #include "state/global_states.h"
@@ -42,26 +40,25 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
 
 Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation()
 {
-    try {
-        return entries();
-    } catch (const std::exception& error) {
-        return Error{error.what()};
-    }
-}
-
-std::vector<AppDefaultEntry> AppDefaultIntegrator::entries()
-{
-    auto menuPath = LocalMenuPaths::getAppDefaultMenuPath();
+    auto found = LocalMenuPaths::getAppDefaultMenuPath();
+    if (!found)
+        return Error{found.error()};
+    const std::optional<MenuPath>& menuPath = *found;
     if (!menuPath || !menuPath->entityDefinition)
-        return {};
+        return std::vector<AppDefaultEntry>{};
     const auto defaults = LocalDataRepository::getAllRecordsAsObjects<AppDefault>();
-    EntityDefinition definition = *menuPath->entityDefinition;
+    if (!defaults)
+        return Error{defaults.error()};
     const auto fields = LocalDataRepository::getMenuFields(menuPath->id);
-    definition.formFields = std::make_shared<std::vector<MenuFormField>>(fields.value_or(std::vector<MenuFormField>{}));
+    if (!fields)
+        return Error{fields.error()};
+    EntityDefinition definition = *menuPath->entityDefinition;
+    definition.formFields =
+        std::make_shared<std::vector<MenuFormField>>(fields->value_or(std::vector<MenuFormField>{}));
 
     std::vector<AppDefaultEntry> entries;
     for (const AppInstance& instance : currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{})) {
-        for (const AppDefault& appDefault : defaults) {
+        for (const AppDefault& appDefault : *defaults) {
             if (appDefault.applicationCode != instance.applicationCode)
                 continue;
             AppDefaultEntry entry;

@@ -12,7 +12,7 @@ UserFavouriteIntegrator::UserFavouriteIntegrator(std::optional<std::string> modu
 {
 }
 
-std::vector<UserFavourite> UserFavouriteIntegrator::getAllListWidgets() const
+Result<std::vector<UserFavourite>> UserFavouriteIntegrator::getAllListWidgets() const
 {
     if (!_moduleName || !_applicationCode)
         return LocalDataRepository::getAllRecordsAsObjects<UserFavourite>();
@@ -36,16 +36,18 @@ std::string UserFavouriteIntegrator::iconName(const UserFavourite& favourite)
     return favourite.icon.value_or("data_usage");
 }
 
-std::optional<FavouriteTarget> UserFavouriteIntegrator::targetOf(const UserFavourite& favourite)
+Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(const UserFavourite& favourite)
 {
     if (!favourite.pathId)
-        return std::nullopt;
+        return std::optional<FavouriteTarget>{};
     auto paths = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuPath>("SELECT * FROM menu_path WHERE id = ?",
                                                                           {*favourite.pathId});
-    if (paths.empty())
-        return std::nullopt;
-    auto path = std::make_shared<MenuPath>(std::move(paths.front()));
-    return FavouriteTarget{path, GlobalStates::getAppInstance(path->type)};
+    if (!paths)
+        return Error{paths.error()};
+    if (paths->empty())
+        return std::optional<FavouriteTarget>{};
+    auto path = std::make_shared<MenuPath>(std::move(paths->front()));
+    return std::optional<FavouriteTarget>{FavouriteTarget{path, GlobalStates::getAppInstance(path->type)}};
 }
 
 }  // namespace plexar

@@ -10,6 +10,7 @@
 #include "admin/user_favourite.h"
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -23,15 +24,15 @@ class UserFavouriteIntegrator {
 public:
     UserFavouriteIntegrator(std::optional<std::string> moduleName, std::optional<std::string> applicationCode);
 
-    // The favourites in stored order; an unreadable table gives none, like an empty one.
-    std::vector<UserFavourite> getAllListWidgets() const;
+    // The favourites in stored order; fails when the table cannot be read.
+    Result<std::vector<UserFavourite>> getAllListWidgets() const;
 
     // The name, else the description, else "No Label"; blank texts count as none.
     static std::string label(const UserFavourite& favourite);
     // The icon's name; "data_usage" when the favourite names none.
     static std::string iconName(const UserFavourite& favourite);
     // None when the favourite's menu path no longer exists.
-    static std::optional<FavouriteTarget> targetOf(const UserFavourite& favourite);
+    static Result<std::optional<FavouriteTarget>> targetOf(const UserFavourite& favourite);
 
 private:
     std::optional<std::string> _moduleName;

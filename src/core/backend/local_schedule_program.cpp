@@ -60,25 +60,31 @@ void LocalScheduleProgram::initPrograms()
     post([this] { _initPrograms(); });
 }
 
-void LocalScheduleProgram::_initPrograms() { _setLovValues(); }
+void LocalScheduleProgram::_initPrograms()
+{
+    if (auto seeded = _setLovValues(); !seeded)
+        qorLog("LocalScheduleProgram: the lists of values were not seeded: " + seeded.error());
+}
 
-void LocalScheduleProgram::_setLovValues()
+Result<> LocalScheduleProgram::_setLovValues()
 {
     auto& caches = currentSession().caches;
     const std::string iconKey(kLocalIconKey);
     if (!caches.lovMapValues.contains(iconKey) && _iconNames)
         caches.lovMapValues[iconKey] = _iconNames();
     if (caches.lovFieldNames && !caches.lovFieldNames->empty())
-        return;
-    // A failing read is logged by the repository and gives no rows.
+        return {};
     auto lists = LocalDataRepository::getAllRecordsAsObjects<ListOfValue>();
+    if (!lists)
+        return Error{lists.error()};
     if (!caches.lovFieldNames)
         caches.lovFieldNames.emplace();
-    for (auto& list : lists) {
+    for (auto& list : *lists) {
         if (list.formFieldName)
             caches.lovFieldNames->push_back(*list.formFieldName);
         caches.lovList.push_back(std::move(list));
     }
+    return {};
 }
 
 void LocalScheduleProgram::addRequest(Request request)
@@ -99,24 +105,33 @@ void LocalScheduleProgram::_runPendingRequests()
     }
 }
 
-void LocalScheduleProgram::getCommonLovsForEntities(const AppInstance& instance) { getCommonLovs(instance); }
+void LocalScheduleProgram::getCommonLovsForEntities(const AppInstance& instance)
+{
+    if (auto preloaded = getCommonLovs(instance); !preloaded)
+        qorLog("LocalScheduleProgram: the lists of values were not preloaded: " + preloaded.error());
+}
 
-void LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
+Result<> LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
 {
     if (!instance.type)
-        return;
+        return {};
     // Not exact: an oracleCloud instance also gets the lists of oracleCloudSimilar.
     const Json byType = {{"type", std::string(toValue(*instance.type))}};
     const auto lists = LocalDataRepository::searchRecordsAsObjects<ListOfValue>(byType, ListOfValue::kTableName);
+    if (!lists)
+        return Error{lists.error()};
 
     std::map<std::string, std::optional<Json>> fetched;
-    for (const auto& list : lists) {
+    for (const auto& list : *lists) {
         if (!StringExtension::isNotNull(list.menuPathCode) || !list.formFieldName)
             continue;
         const Json menuKey = {{"path_code", *list.menuPathCode},
                               {"type", list.type ? Json(*list.type) : Json()}};
-        const auto menuPaths =
+        const auto found =
             LocalDataRepository::searchRecordsAsObjects<MenuPath>(menuKey, MenuPath::kTableName, {}, true);
+        if (!found)
+            return Error{found.error()};
+        const std::vector<MenuPath>& menuPaths = *found;
         if (menuPaths.empty())
             continue;
         if (!_lovFetch) {
@@ -132,6 +147,7 @@ void LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
                                                   .lovEntityType = menuPath.type});
     }
     keepFetchedLists(fetched);
+    return {};
 }
 
 std::size_t LocalScheduleProgram::runPending()

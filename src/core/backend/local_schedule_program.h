@@ -19,6 +19,7 @@
 #include "definition/menu_path.h"
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -53,9 +54,11 @@ public:
     void initPrograms();
     // Appends the request and runs one pass over the request list.
     void addRequest(Request request);
-    // The preload of the lists of values of one instance (runs at once).
+    // The preload of the lists of values of one instance (runs at once); nothing waits
+    // for it, so a failure is written to the log.
     void getCommonLovsForEntities(const AppInstance& instance);
-    void getCommonLovs(const AppInstance& instance);
+    // The same, failing when the local configuration cannot be read.
+    Result<> getCommonLovs(const AppInstance& instance);
 
     // Runs the queued jobs, those they queue included, in order; the number run.
     std::size_t runPending();
@@ -69,7 +72,7 @@ public:
 
 private:
     void _initPrograms();
-    void _setLovValues();
+    Result<> _setLovValues();
     // One pass: every request still scheduled becomes completed and, when its name is a
     // back-end type, has its preload queued.
     void _runPendingRequests();

@@ -22,22 +22,25 @@ constexpr std::string_view kDashboardMessagesSql =
 
 }  // namespace
 
-std::vector<MessageBox> dashboardMessageBoxes(const std::optional<AppInstance>& appInstance,
-                                              std::optional<ModuleGroupType> moduleGroupType)
+Result<std::vector<MessageBox>> dashboardMessageBoxes(const std::optional<AppInstance>& appInstance,
+                                                      std::optional<ModuleGroupType> moduleGroupType)
 {
     if (!moduleGroupType || !appInstance || !appInstance->applicationCode)
-        return {};
+        return std::vector<MessageBox>{};
     return LocalDataRepository::getRecordsAsObjectsFromSQL<MessageBox>(
         kDashboardMessagesSql,
         {*appInstance->applicationCode, ModuleGroupIntegrator::getModuleGroupTypeAsString(*moduleGroupType),
          EntityDefinition::getEntityTypeAsString(appInstance->type).value_or("")});
 }
 
-void hideMessageBox(MessageBox box)
+Result<> hideMessageBox(MessageBox box)
 {
     box.showInDashboard = 0;
     box.showInNavigator = 0;
-    LocalDataRepository::save(box);
+    auto saved = LocalDataRepository::save(box);
+    if (!saved)
+        return Error{saved.error()};
+    return {};
 }
 
 }  // namespace plexar

@@ -6,6 +6,7 @@
 #include "dashboard/message_box.h"
 #include "definition/app_instance.h"
 #include "util/enums.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -13,10 +14,10 @@ namespace plexar {
 // the instance's back-end type and of the dashboard's group type (any group type for a
 // box shown in all dashboards), that are shown in a dashboard; highest sequence first,
 // each box once. None without a group type, instance or application code.
-std::vector<MessageBox> dashboardMessageBoxes(const std::optional<AppInstance>& appInstance,
-                                              std::optional<ModuleGroupType> moduleGroupType);
+Result<std::vector<MessageBox>> dashboardMessageBoxes(const std::optional<AppInstance>& appInstance,
+                                                      std::optional<ModuleGroupType> moduleGroupType);
 
 // Keeps the box off the dashboards and navigators: both show flags saved as 0.
-void hideMessageBox(MessageBox box);
+Result<> hideMessageBox(MessageBox box);
 
 }  // namespace plexar

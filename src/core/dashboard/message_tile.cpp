@@ -1,14 +1,11 @@
 #include "dashboard/message_tile.h"
 
-#include <stdexcept>
-
 #include "backend/rest_service.h"
 #include "definition/local_menu_paths.h"
 #include "formula/formula_field.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "util/common_utils.h"
-#include "util/log.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -23,20 +20,25 @@ int atLeast(const std::optional<std::int64_t>& value, int minimum)
     return value && *value > minimum ? static_cast<int>(*value) : minimum;
 }
 
+using Rows = Result<std::optional<Json>>;
+
 // The rows of an answer: a success (2xx) whose JSON body, unwrapped for the instance's
-// type, holds them; none for any other answer.
-std::optional<Json> rowsOfAnswer(const RestAnswer& answer, std::optional<EntityType> type)
+// type, holds them; none for any other answer. Fails when no answer came or its body is
+// not JSON.
+Rows rowsOfAnswer(const RestAnswer& answer, std::optional<EntityType> type)
 {
     if (!answer)
-        throw std::runtime_error(answer.error());
+        return Error{answer.error()};
     const std::optional<HttpResponse>& response = *answer;
     if (!response || !response->isSuccess())
-        return std::nullopt;
-    const Json body = Json::parse(response->body);
+        return std::optional<Json>{};
+    const Json body = Json::parse(response->body, nullptr, false);
+    if (body.is_discarded())
+        return Error{"The answer of the message's address is not JSON"};
     Json items = CommonUtils::getDataFromRestResult(body, type).value("items", Json());
     if (!items.is_array())
-        return std::nullopt;
-    return items;
+        return std::optional<Json>{};
+    return std::optional<Json>{std::move(items)};
 }
 
 // The rows cached under the address when they are a non-empty list.
@@ -49,12 +51,13 @@ std::optional<Json> cachedRows(const std::string& address)
     return std::nullopt;
 }
 
-std::optional<Json> readRows(const std::string& address, const AppInstance& reader, std::optional<EntityType> type)
+Rows readRows(const std::string& address, const AppInstance& reader, std::optional<EntityType> type)
 {
     if (auto cached = cachedRows(address))
         return cached;
-    std::optional<Json> rows = rowsOfAnswer(RestService::init(reader)->get(address), type);
-    currentSession().caches.genericDataCacheWithUrl[address] = rows.value_or(Json());
+    Rows rows = rowsOfAnswer(RestService::init(reader)->get(address), type);
+    if (rows)
+        currentSession().caches.genericDataCacheWithUrl[address] = rows->value_or(Json());
     return rows;
 }
 
@@ -63,31 +66,35 @@ std::optional<EntityType> typeOf(const std::optional<AppInstance>& instance)
     return instance ? instance->type : std::nullopt;
 }
 
-std::optional<Json> rowsFromOutside(const MessageBox& box, const std::optional<AppInstance>& appInstance)
+Rows rowsFromOutside(const MessageBox& box, const std::optional<AppInstance>& appInstance)
 {
     return readRows(*box.pathUrl, messageBoxOutsideInstance(box), typeOf(appInstance));
 }
 
-std::optional<Json> rowsFromInstance(const MessageBox& box, const std::optional<AppInstance>& appInstance,
-                                     MessageTileContent& content)
+Rows rowsFromInstance(const MessageBox& box, const std::optional<AppInstance>& appInstance,
+                      MessageTileContent& content)
 {
     Json search = {{"path_url", *box.pathUrl}};
     if (StringExtension::isNotNull(box.pathCode))
         search["path_code"] = *box.pathCode;
-    std::vector<MenuPath> menuPaths = LocalDataRepository::searchRecordsAsObjectsForMenuPaths(search);
-    if (menuPaths.empty())
-        return std::nullopt;
-    content.dataMenuPath = std::move(menuPaths.front());
+    auto menuPaths = LocalDataRepository::searchRecordsAsObjectsForMenuPaths(search);
+    if (!menuPaths)
+        return Error{menuPaths.error()};
+    if (menuPaths->empty())
+        return std::optional<Json>{};
+    content.dataMenuPath = std::move(menuPaths->front());
     if (!appInstance)
-        throw std::runtime_error("RestService.init needs an instance");
+        return Error{"RestService.init needs an instance"};
     const auto address = CommonUtils::getFullEntityUrl(&*appInstance, content.dataMenuPath->entityDefinition.get(),
                                                        {.entityPath = box.pathUrl});
     if (!address)
-        return std::nullopt;
-    std::optional<Json> rows = readRows(*address, *appInstance, appInstance->type);
+        return std::optional<Json>{};
+    Rows rows = readRows(*address, *appInstance, appInstance->type);
+    if (!rows)
+        return rows;
     if (box.id)
-        currentSession().caches.cachedMessageData[*box.id] = rows.value_or(Json());
-    content.rows = rows.value_or(Json::array());
+        currentSession().caches.cachedMessageData[*box.id] = rows->value_or(Json());
+    content.rows = rows->value_or(Json::array());
     return rows;
 }
 
@@ -132,44 +139,48 @@ std::string singleValue(const MessageBox& box, const Json& rows, const std::opti
 
 // The rows a multi-line message shows: the rows, or the list under rest_data_key in the
 // first row.
-Json lineRows(const MessageBox& box, const Json& rows)
+Result<Json> lineRows(const MessageBox& box, const Json& rows)
 {
     if (!StringExtension::isNotNull(box.restDataKey))
         return rows;
-    const Json& first = rows.at(0);
-    if (!first.is_object())
-        throw std::runtime_error("the first row is not a map");
-    const Json& listed = first.at(*box.restDataKey);
-    if (!listed.is_array())
-        throw std::runtime_error(*box.restDataKey + " does not hold a list");
-    return listed;
+    if (!rows.is_array() || rows.empty() || !rows[0].is_object())
+        return Error{"the first row is not a map"};
+    const auto listed = rows[0].find(*box.restDataKey);
+    if (listed == rows[0].end() || !listed->is_array())
+        return Error{*box.restDataKey + " does not hold a list"};
+    return *listed;
 }
 
-std::string multiLine(const MessageBox& box, const Json& rows, const std::optional<MenuPath>& dataMenuPath)
+Result<std::string> multiLine(const MessageBox& box, const Json& rows, const std::optional<MenuPath>& dataMenuPath)
 {
-    const Json lines = lineRows(box, rows);
-    const FormHeaderPtr document = templateDocument(lines, dataMenuPath);
+    const auto lines = lineRows(box, rows);
+    if (!lines)
+        return Error{lines.error()};
+    const FormHeaderPtr document = templateDocument(*lines, dataMenuPath);
     std::string text;
-    for (std::size_t index = 0; index < lines.size() && index < kMostLines; ++index)
-        text += "\n " + evaluated(*box.messageData, withData(*document, lines[index]));
+    for (std::size_t index = 0; index < lines->size() && index < kMostLines; ++index)
+        text += "\n " + evaluated(*box.messageData, withData(*document, (*lines)[index]));
     return text;
 }
 
-std::string messageText(const MessageBox& box, const std::optional<AppInstance>& appInstance,
-                        MessageTileContent& content)
+Result<std::string> messageText(const MessageBox& box, const std::optional<AppInstance>& appInstance,
+                                MessageTileContent& content)
 {
     const bool hasPath = StringExtension::isNotNull(box.pathUrl);
     const bool hasTemplate = StringExtension::isNotNull(box.messageData);
     if (!hasPath)
-        return hasTemplate ? *box.messageData : kMessageBoxNotDefined;
+        return std::string(hasTemplate ? *box.messageData : kMessageBoxNotDefined);
     if (!hasTemplate)
-        return kMessageBoxNotDefined;
-    const std::optional<Json> rows =
+        return std::string(kMessageBoxNotDefined);
+    const Rows rows =
         isOutsideAddress(box) ? rowsFromOutside(box, appInstance) : rowsFromInstance(box, appInstance, content);
-    if (!rows || rows->empty())
-        return kMessageNoDataFound;
-    return isMultiLineMessage(box) ? multiLine(box, *rows, content.dataMenuPath)
-                                   : singleValue(box, *rows, content.dataMenuPath);
+    if (!rows)
+        return Error{rows.error()};
+    if (!*rows || (*rows)->empty())
+        return std::string(kMessageNoDataFound);
+    if (isMultiLineMessage(box))
+        return multiLine(box, **rows, content.dataMenuPath);
+    return singleValue(box, **rows, content.dataMenuPath);
 }
 
 }  // namespace
@@ -202,13 +213,17 @@ MessageTileContent initMessageBox(const MessageBox& box, const std::optional<App
         if (cached != currentSession().caches.cachedMessageData.end() && cached->second.is_array())
             content.rows = cached->second;
     }
-    try {
-        content.messageBoxMenuPath = LocalMenuPaths::getMessageBoxMenuPath();
-        content.text = messageText(box, appInstance, content);
-    } catch (const std::exception& error) {
-        qorLog("GenericMessage error " + std::string(error.what()));
-        content.text = std::nullopt;
+    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath();
+    if (!menuPath) {
+        content.failure = menuPath.error();
+        return content;
     }
+    content.messageBoxMenuPath = std::move(*menuPath);
+    auto text = messageText(box, appInstance, content);
+    if (text)
+        content.text = std::move(*text);
+    else
+        content.failure = text.error();
     return content;
 }
 

@@ -30,6 +30,7 @@ inline constexpr const char* kMessageNoDataFound = "No data found";
 struct MessageTileContent {
     // The message text; none when working it out failed. An empty text has no message.
     std::optional<std::string> text;
+    std::optional<std::string> failure;          // why the text could not be worked out
     Json rows = Json::array();                 // the rows last fetched for the box
     std::optional<MenuPath> messageBoxMenuPath;  // opens the box's own record
     std::optional<MenuPath> dataMenuPath;        // the menu path the rows were read through
@@ -40,7 +41,7 @@ struct MessageTileContent {
 // credentials, no authorization.
 AppInstance messageBoxOutsideInstance(const MessageBox& box);
 
-// Works the tile's message text out anew.
+// Works the tile's message text out anew; a failure leaves the text none and says why.
 MessageTileContent initMessageBox(const MessageBox& box, const std::optional<AppInstance>& appInstance);
 
 }  // namespace plexar

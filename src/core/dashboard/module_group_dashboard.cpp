@@ -15,13 +15,13 @@ EntityType effectiveEntityType(std::optional<EntityType> given, const std::optio
     return EntityType::oracleCloudSimilar;
 }
 
-std::vector<ModuleGroup> dashboardModuleGroups(EntityType entityType)
+Result<std::vector<ModuleGroup>> dashboardModuleGroups(EntityType entityType)
 {
     return LocalDataRepository::getRecordsAsObjectsFromSQL<ModuleGroup>(
         "SELECT * FROM module_group WHERE type = ?", {EntityDefinition::getEntityTypeAsString(entityType).value_or("")});
 }
 
-std::vector<Module> moduleGroupModules(EntityType entityType, ModuleGroupType groupType)
+Result<std::vector<Module>> moduleGroupModules(EntityType entityType, ModuleGroupType groupType)
 {
     return LocalDataRepository::getRecordsAsObjectsFromSQL<Module>(
         "SELECT module.* FROM module"

@@ -8,6 +8,7 @@
 #include "definition/module.h"
 #include "definition/module_group.h"
 #include "util/enums.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -15,10 +16,10 @@ namespace plexar {
 EntityType effectiveEntityType(std::optional<EntityType> given, const std::optional<AppInstance>& instance);
 
 // The module groups of the back-end type, in the store's order.
-std::vector<ModuleGroup> dashboardModuleGroups(EntityType entityType);
+Result<std::vector<ModuleGroup>> dashboardModuleGroups(EntityType entityType);
 
 // The modules of the group type assigned to a module group of that type and back-end
 // type, once per such assignment, in the store's order.
-std::vector<Module> moduleGroupModules(EntityType entityType, ModuleGroupType groupType);
+Result<std::vector<Module>> moduleGroupModules(EntityType entityType, ModuleGroupType groupType);
 
 }  // namespace plexar

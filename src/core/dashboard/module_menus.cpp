@@ -94,8 +94,12 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
 Result<> MainDashBoardService::setAllTabContents(std::optional<EntityType> entityType)
 {
     GlobalCaches& caches = currentSession().caches;
-    if (caches.allNavGroups.empty())
-        caches.allNavGroups = LocalDataRepository::getAllRecordsAsObjects<NavigationGroup>();
+    if (caches.allNavGroups.empty()) {
+        auto groups = LocalDataRepository::getAllRecordsAsObjects<NavigationGroup>();
+        if (!groups)
+            return Error{groups.error()};
+        caches.allNavGroups = std::move(*groups);
+    }
     _navigationGroups = caches.allNavGroups;
 
     const std::string key = moduleMenuKey(_appInstance, _moduleCode, entityType);

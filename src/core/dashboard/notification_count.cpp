@@ -35,10 +35,12 @@ Result<std::optional<SavedSearchResult>> findNotificationSavedSearch()
 
 Result<std::size_t> countSavedSearchRows(const SavedSearchResult& savedSearch)
 {
-    const LoadedSavedSearch loaded = loadSavedSearch(savedSearch);
-    if (!loaded.entityDefinition)
+    const auto loaded = loadSavedSearch(savedSearch);
+    if (!loaded)
+        return Error{loaded.error()};
+    if (!loaded->entityDefinition)
         return std::size_t{0};
-    auto run = runSavedSearch(loaded);
+    auto run = runSavedSearch(*loaded);
     if (!run)
         return Error{run.error()};
     return rowsOf(*(*run)->searchResult);

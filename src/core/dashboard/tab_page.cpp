@@ -16,13 +16,15 @@ constexpr int kSmallestChartSide = 400;
 
 // The first row of the table whose column contains the code.
 template <class Record>
-std::optional<Record> firstContaining(std::string_view column, const std::string& code)
+Result<std::optional<Record>> firstContaining(std::string_view column, const std::string& code)
 {
-    std::vector<Record> found =
+    auto found =
         LocalDataRepository::searchRecordsAsObjects<Record>(Json{{std::string(column), code}}, Record::kTableName);
-    if (found.empty())
-        return std::nullopt;
-    return std::move(found.front());
+    if (!found)
+        return Error{found.error()};
+    if (found->empty())
+        return std::optional<Record>{};
+    return std::optional<Record>{std::move(found->front())};
 }
 
 std::optional<AppInstance> loadedInstanceWhere(const std::optional<std::string>& code,
@@ -85,18 +87,23 @@ TabHeaderIntegrator::TabHeaderIntegrator(std::optional<std::int64_t> tabHeaderId
 {
 }
 
-std::vector<TabHeader> TabHeaderIntegrator::getAllTabHeaders()
+Result<std::vector<TabHeader>> TabHeaderIntegrator::getAllTabHeaders()
 {
     return LocalDataRepository::getAllRecordsAsObjects<TabHeader>();
 }
 
-void TabHeaderIntegrator::_setTabHeader()
+Result<> TabHeaderIntegrator::_setTabHeader()
 {
-    if (!_tabHeader && _tabHeaderId && *_tabHeaderId > 0)
-        _tabHeader = LocalDataRepository::findEntityById<TabHeader>(*_tabHeaderId);
+    if (_tabHeader || !_tabHeaderId || *_tabHeaderId <= 0)
+        return {};
+    auto found = LocalDataRepository::findEntityById<TabHeader>(*_tabHeaderId);
+    if (!found)
+        return Error{found.error()};
+    _tabHeader = std::move(*found);
+    return {};
 }
 
-std::vector<TabLine> TabHeaderIntegrator::_getAllTabLines(std::int64_t tabHeaderId) const
+Result<std::vector<TabLine>> TabHeaderIntegrator::_getAllTabLines(std::int64_t tabHeaderId) const
 {
     return LocalDataRepository::getRecordsAsObjectsFromSQL<TabLine>(
         "SELECT * FROM tab_line WHERE tab_header_id = ? ORDER BY sequence", {std::to_string(tabHeaderId)});
@@ -104,20 +111,25 @@ std::vector<TabLine> TabHeaderIntegrator::_getAllTabLines(std::int64_t tabHeader
 
 Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents()
 {
-    return resultOf([this] {
-        _setTabHeader();
-        const std::vector<TabBlock> onlyDefault = {noDataBlock(DisplayArea::contentTop)};
-        if (!_tabHeader || !_tabHeaderId || *_tabHeaderId <= 0)
-            return onlyDefault;
-        const std::vector<TabLine> lines = _getAllTabLines(*_tabHeaderId);
-        if (lines.empty())
-            return onlyDefault;
-        std::vector<TabBlock> blocks;
-        blocks.reserve(lines.size());
-        for (const TabLine& line : lines)
-            blocks.push_back(_getWidgetFromTabLine(line));
-        return blocks;
-    });
+    if (auto set = _setTabHeader(); !set)
+        return Error{set.error()};
+    const std::vector<TabBlock> onlyDefault = {noDataBlock(DisplayArea::contentTop)};
+    if (!_tabHeader || !_tabHeaderId || *_tabHeaderId <= 0)
+        return onlyDefault;
+    const auto lines = _getAllTabLines(*_tabHeaderId);
+    if (!lines)
+        return Error{lines.error()};
+    if (lines->empty())
+        return onlyDefault;
+    std::vector<TabBlock> blocks;
+    blocks.reserve(lines->size());
+    for (const TabLine& line : *lines) {
+        auto block = _getWidgetFromTabLine(line);
+        if (!block)
+            return Error{block.error()};
+        blocks.push_back(std::move(*block));
+    }
+    return blocks;
 }
 
 std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const TabLine& line) const
@@ -137,33 +149,43 @@ std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const TabLine& li
     return std::nullopt;
 }
 
-TabBlock TabHeaderIntegrator::_getWidgetFromTabLine(const TabLine& line) const
+Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(const TabLine& line) const
 {
     TabBlock block = noDataBlock(getDisplayAreaFromString(line.displayRegion));
     block.instance = getAppInstance(line);
     const bool hasInstance = block.instance.has_value();
+    // The record the line names into `slot`; the block shows it when found (and, unless
+    // `withoutInstance`, when the line has an instance).
+    const auto fill = [&](auto& slot, std::string_view column, const std::string& code, TabBlockKind kind,
+                          bool withoutInstance) -> Result<> {
+        auto found = firstContaining<typename std::decay_t<decltype(slot)>::value_type>(column, code);
+        if (!found)
+            return Error{found.error()};
+        slot = std::move(*found);
+        if (slot && (withoutInstance || hasInstance))
+            block.kind = kind;
+        return {};
+    };
+    Result<> filled;
     if (StringExtension::isNotNull(line.groupCode)) {
         const auto group = firstContaining<ModuleGroup>("group_code", *line.groupCode);
-        if (group && StringExtension::isNotNull(group->moduleGroupType) && hasInstance) {
+        if (!group)
+            return Error{group.error()};
+        if (*group && StringExtension::isNotNull((*group)->moduleGroupType) && hasInstance) {
             block.kind = TabBlockKind::moduleGroup;
-            block.moduleGroupType = ModuleGroupIntegrator::getModuleGroupTypeFromString(group->moduleGroupType);
+            block.moduleGroupType = ModuleGroupIntegrator::getModuleGroupTypeFromString((*group)->moduleGroupType);
         }
     } else if (StringExtension::isNotNull(line.chartCode)) {
-        if ((block.chart = firstContaining<ChartHeader>("chart_code", *line.chartCode)))
-            block.kind = TabBlockKind::chart;
+        filled = fill(block.chart, "chart_code", *line.chartCode, TabBlockKind::chart, true);
     } else if (StringExtension::isNotNull(line.messageCode)) {
-        block.message = firstContaining<MessageBox>("message_code", *line.messageCode);
-        if (block.message && hasInstance)
-            block.kind = TabBlockKind::message;
+        filled = fill(block.message, "message_code", *line.messageCode, TabBlockKind::message, false);
     } else if (StringExtension::isNotNull(line.queryCode)) {
-        block.query = firstContaining<SavedSearchResult>("saved_result_code", *line.queryCode);
-        if (block.query && hasInstance)
-            block.kind = TabBlockKind::savedQuery;
+        filled = fill(block.query, "saved_result_code", *line.queryCode, TabBlockKind::savedQuery, false);
     } else if (StringExtension::isNotNull(line.reportCode)) {
-        block.report = firstContaining<ReportHeader>("report_code", *line.reportCode);
-        if (block.report && hasInstance)
-            block.kind = TabBlockKind::report;
+        filled = fill(block.report, "report_code", *line.reportCode, TabBlockKind::report, false);
     }
+    if (!filled)
+        return Error{filled.error()};
     return block;
 }
 

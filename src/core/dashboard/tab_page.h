@@ -56,8 +56,8 @@ public:
     TabHeaderIntegrator(std::optional<std::int64_t> tabHeaderId, std::optional<AppInstance> appInstance,
                         std::optional<TabHeader> tabHeader);
 
-    // Every tab page, in the store's order; none when the read fails.
-    static std::vector<TabHeader> getAllTabHeaders();
+    // Every tab page, in the store's order.
+    static Result<std::vector<TabHeader>> getAllTabHeaders();
 
     // The page's blocks in the order of its lines (ascending sequence); the no-data block
     // at contentTop alone for a page without header or lines. An error when a block
@@ -77,9 +77,9 @@ public:
     const std::optional<TabHeader>& tabHeader() const { return _tabHeader; }
 
 private:
-    void _setTabHeader();
-    std::vector<TabLine> _getAllTabLines(std::int64_t tabHeaderId) const;
-    TabBlock _getWidgetFromTabLine(const TabLine& line) const;
+    Result<> _setTabHeader();
+    Result<std::vector<TabLine>> _getAllTabLines(std::int64_t tabHeaderId) const;
+    Result<TabBlock> _getWidgetFromTabLine(const TabLine& line) const;
 
     std::optional<std::int64_t> _tabHeaderId;
     std::optional<AppInstance> _appInstance;

@@ -46,10 +46,13 @@ void addDefaultDashboards(std::vector<DashboardListEntry>& entries)
 }
 
 // Tab code -> tab name of every tab page; a later row with the same code wins.
-Json tabPageChoices()
+Result<Json> tabPageChoices()
 {
+    const auto headers = LocalDataRepository::getAllRecordsAsObjects<TabHeader>();
+    if (!headers)
+        return Error{headers.error()};
     Json choices = Json::object();
-    for (const TabHeader& header : LocalDataRepository::getAllRecordsAsObjects<TabHeader>()) {
+    for (const TabHeader& header : *headers) {
         if (header.tabCode)
             choices[*header.tabCode] = header.tabName ? Json(*header.tabName) : Json();
     }
@@ -74,11 +77,11 @@ std::vector<std::string> dashboardTabCodes(const UserDashboard& dashboard)
     return codes;
 }
 
-std::vector<TabHeader> dashboardTabHeaders(const UserDashboard& dashboard)
+Result<std::vector<TabHeader>> dashboardTabHeaders(const UserDashboard& dashboard)
 {
     const std::vector<std::string> codes = dashboardTabCodes(dashboard);
     if (codes.empty())
-        return {};
+        return std::vector<TabHeader>{};
     std::string sql = "SELECT * FROM tab_header WHERE tab_code IN (";
     std::vector<Json> args;
     for (const std::string& code : codes) {
@@ -86,10 +89,12 @@ std::vector<TabHeader> dashboardTabHeaders(const UserDashboard& dashboard)
         args.emplace_back(code);
     }
     sql += ")";
-    const std::vector<TabHeader> found = LocalDataRepository::getRecordsAsObjectsFromSQL<TabHeader>(sql, args);
+    const auto found = LocalDataRepository::getRecordsAsObjectsFromSQL<TabHeader>(sql, args);
+    if (!found)
+        return Error{found.error()};
     std::vector<TabHeader> ordered;
     for (const std::string& code : codes) {
-        for (const TabHeader& header : found) {
+        for (const TabHeader& header : *found) {
             if (header.tabCode == code)
                 ordered.push_back(header);
         }
@@ -97,25 +102,29 @@ std::vector<TabHeader> dashboardTabHeaders(const UserDashboard& dashboard)
     return ordered;
 }
 
-DashboardList getAllDashboards()
+Result<DashboardList> getAllDashboards()
 {
+    const auto dashboards = LocalDataRepository::getAllRecordsAsObjects<UserDashboard>();
+    if (!dashboards)
+        return Error{dashboards.error()};
     DashboardList list;
     addDefaultDashboards(list.entries);
-    const std::vector<UserDashboard> dashboards = LocalDataRepository::getAllRecordsAsObjects<UserDashboard>();
-    for (const UserDashboard& dashboard : dashboards)
+    for (const UserDashboard& dashboard : *dashboards)
         list.entries.push_back({.title = dashboard.dashboardName.value_or(""),
                                 .icon = userDashboardIcon(dashboard),
                                 .pathText = "user_dashboard",
                                 .instance = loadedInstanceOfCode(dashboard.instanceCode),
                                 .userDashboard = dashboard});
-    list.noUserDashboards = dashboards.empty();
+    list.noUserDashboards = dashboards->empty();
     return list;
 }
 
 Result<FormFields> UserDashboardService::getEntityDefinitionFormFields()
 {
-    return guardedForm([] {
-        const Json tabPages = tabPageChoices();
+    const auto choices = tabPageChoices();
+    if (!choices)
+        return Error{choices.error()};
+    return guardedForm([&tabPages = *choices] {
         FormFields fields = markedFormFields(UserDashboard::columnNames(), "dashboard_name", {"id"});
         for (MenuFormField& field : fields) {
             if (!isTabColumn(field.name))

@@ -18,8 +18,8 @@ namespace plexar {
 std::vector<std::string> dashboardTabCodes(const UserDashboard& dashboard);
 
 // The dashboard's tab pages in the order of its tab columns (rows sharing a code in the
-// store's order); none when it names no code or the read fails.
-std::vector<TabHeader> dashboardTabHeaders(const UserDashboard& dashboard);
+// store's order); none when it names no code.
+Result<std::vector<TabHeader>> dashboardTabHeaders(const UserDashboard& dashboard);
 
 // One entry of the list of all dashboards: the default dashboard of a loaded instance, or
 // a user dashboard with the loaded instance of its instance code.
@@ -38,7 +38,7 @@ struct DashboardList {
 
 inline constexpr const char* kNoDashboardMenusFound = "No menus found ";
 
-DashboardList getAllDashboards();
+Result<DashboardList> getAllDashboards();
 
 struct UserDashboardService {
     // 19 fields: dashboard_name required, id read-only, tab1 … tab8 labelled with their

@@ -213,7 +213,12 @@ void EntityDefinitionRepository::saveInMenuPaths()
         return;
     // The column search matches parts of the path; only the entity's own paths take
     // its definition, or "items" would overwrite the definition of "items_lines".
-    for (MenuPath& menuPath : LocalDataRepository::searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}})) {
+    auto found = LocalDataRepository::searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}});
+    if (!found) {
+        qorLog("getEntityDetailsForOracleCloudSimilar: the menu paths were not read: " + found.error());
+        return;
+    }
+    for (MenuPath& menuPath : *found) {
         if (menuPath.pathUrl != entityPath)
             continue;
         menuPath.entityDefinition = _entityDefinition;

@@ -61,6 +61,8 @@ public:
 
 private:
     void pointPageAtEntity();
+    // Stores the probed definition in the entity's own menu paths; what cannot be read or
+    // saved is logged, the probe's outcome stands.
     void saveInMenuPaths();
 
     PageState& _page;

@@ -11,19 +11,21 @@ namespace plexar {
 namespace {
 
 // The cached path of the key, else the first path the search finds, then cached.
-std::optional<MenuPath> cachedOrFound(const std::string& key, const Json& criteria, bool exactMatch)
+FoundMenuPath cachedOrFound(const std::string& key, const Json& criteria, bool exactMatch)
 {
     auto& cache = currentSession().caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
-        return cached->second;
+        return std::optional<MenuPath>{cached->second};
     const auto found =
         LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, exactMatch);
-    if (found.empty())
-        return std::nullopt;
-    return cache.insert_or_assign(key, found.front()).first->second;
+    if (!found)
+        return Error{found.error()};
+    if (found->empty())
+        return std::optional<MenuPath>{};
+    return std::optional<MenuPath>{cache.insert_or_assign(key, found->front()).first->second};
 }
 
-std::optional<MenuPath> localMenuPath(std::string_view code)
+FoundMenuPath localMenuPath(std::string_view code)
 {
     const std::string local(toValue(EntityType::local));
     return cachedOrFound(local + "_" + std::string(code),
@@ -32,24 +34,24 @@ std::optional<MenuPath> localMenuPath(std::string_view code)
 
 }  // namespace
 
-std::optional<MenuPath> LocalMenuPaths::getMenuPathFromEntityPath(std::string_view entityPath)
+FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(std::string_view entityPath)
 {
     return localMenuPath(entityPath);
 }
 
-std::optional<MenuPath> LocalMenuPaths::getMessageBoxMenuPath() { return localMenuPath("message_box"); }
-std::optional<MenuPath> LocalMenuPaths::getTabHeaderMenuPath() { return localMenuPath("tab_header"); }
-std::optional<MenuPath> LocalMenuPaths::getMenuPathMenuPath() { return localMenuPath("menu_path"); }
-std::optional<MenuPath> LocalMenuPaths::getAppInstanceMenuPath() { return localMenuPath("app_instance"); }
-std::optional<MenuPath> LocalMenuPaths::getAppDefaultMenuPath() { return localMenuPath("app_default"); }
+FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath() { return localMenuPath("message_box"); }
+FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath() { return localMenuPath("tab_header"); }
+FoundMenuPath LocalMenuPaths::getMenuPathMenuPath() { return localMenuPath("menu_path"); }
+FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath() { return localMenuPath("app_instance"); }
+FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath() { return localMenuPath("app_default"); }
 
-std::optional<MenuPath> LocalMenuPaths::getChatMenuPath()
+FoundMenuPath LocalMenuPaths::getChatMenuPath()
 {
     return cachedOrFound(std::string(toValue(EntityType::local)) + "_chart_header",
                          {{"path_url", "chart_header"}, {"path_code", "chart_header"}}, false);
 }
 
-std::vector<MenuPath> LocalMenuPaths::getMenusFromRowData(const Json& row)
+Result<std::vector<MenuPath>> LocalMenuPaths::getMenusFromRowData(const Json& row)
 {
     Json criteria = Json::object();
     for (const char* key : {"path_url", "path_code", "type"})

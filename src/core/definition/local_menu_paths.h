@@ -9,26 +9,30 @@
 
 #include "definition/menu_path.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
+
+// A menu path, none when it is not installed, or why the table could not be read.
+using FoundMenuPath = Result<std::optional<MenuPath>>;
 
 class LocalMenuPaths final {
 public:
     LocalMenuPaths() = delete;
 
     // The local menu path whose path_url and path_code are the entity path.
-    static std::optional<MenuPath> getMenuPathFromEntityPath(std::string_view entityPath);
-    static std::optional<MenuPath> getMessageBoxMenuPath();
-    static std::optional<MenuPath> getTabHeaderMenuPath();
-    static std::optional<MenuPath> getMenuPathMenuPath();
-    static std::optional<MenuPath> getAppInstanceMenuPath();
-    static std::optional<MenuPath> getAppDefaultMenuPath();
+    static FoundMenuPath getMenuPathFromEntityPath(std::string_view entityPath);
+    static FoundMenuPath getMessageBoxMenuPath();
+    static FoundMenuPath getTabHeaderMenuPath();
+    static FoundMenuPath getMenuPathMenuPath();
+    static FoundMenuPath getAppInstanceMenuPath();
+    static FoundMenuPath getAppDefaultMenuPath();
     // The menu path of the chart headers, of any type; path and code need only contain
     // "chart_header".
-    static std::optional<MenuPath> getChatMenuPath();
+    static FoundMenuPath getChatMenuPath();
     // The menu paths whose path_url, path_code and type contain the row's values of
     // those keys (each only when the row holds a value); every path for a row without.
-    static std::vector<MenuPath> getMenusFromRowData(const Json& row);
+    static Result<std::vector<MenuPath>> getMenusFromRowData(const Json& row);
 };
 
 }  // namespace plexar

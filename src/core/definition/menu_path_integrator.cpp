@@ -20,9 +20,11 @@ bool hasFieldNamed(const std::vector<MenuFormField>& fields, const std::string& 
     return std::any_of(fields.begin(), fields.end(), [&](const MenuFormField& field) { return field.name == name; });
 }
 
-// Inserts a text field for every data key that no stored field is named by, exactly.
-void insertFieldsForNewKeys(const Json& formData, const MenuPath& path, const std::vector<MenuFormField>& stored)
+// Inserts a text field for every data key that no stored field is named by, exactly. A
+// failed insert does not stop the others; the first failure is the outcome.
+Result<> insertFieldsForNewKeys(const Json& formData, const MenuPath& path, const std::vector<MenuFormField>& stored)
 {
+    Result<> outcome;
     std::int64_t sequence = kSequenceStep;
     for (const auto& [key, value] : formData.items()) {
         if (hasFieldNamed(stored, key))
@@ -34,9 +36,11 @@ void insertFieldsForNewKeys(const Json& formData, const MenuPath& path, const st
                                         .description = caption,
                                         .inputType = InputType::textField,
                                         .sequence = sequence});
-        LocalDataRepository::save(field, true);
+        if (auto saved = LocalDataRepository::save(field, true); !saved && outcome)
+            outcome = Error{saved.error()};
         sequence += kSequenceStep;
     }
+    return outcome;
 }
 
 Result<MenuPath> menuPathOf(const FormHeader& formHeader)
@@ -45,8 +49,10 @@ Result<MenuPath> menuPathOf(const FormHeader& formHeader)
         return *formHeader.menuPath;
     if (formHeader.entityDefinition) {
         auto stored = MenuPathIntegrator::findExistingMenuPathRecords(*formHeader.entityDefinition);
-        if (!stored.empty())
-            return stored.front();
+        if (!stored)
+            return Error{stored.error()};
+        if (!stored->empty())
+            return stored->front();
     }
     return Error{"No menu path for the entity of the document"};
 }
@@ -61,11 +67,16 @@ Result<bool> MenuPathIntegrator::updateEntityDefinition(const FormHeader& formHe
     if (!path)
         return Error{path.error()};
     const auto stored = LocalDataRepository::getMenuFields(path->id);
-    insertFieldsForNewKeys(*formHeader.formData, *path, stored.value_or(std::vector<MenuFormField>{}));
+    if (!stored)
+        return Error{stored.error()};
+    if (auto inserted = insertFieldsForNewKeys(*formHeader.formData, *path,
+                                               stored->value_or(std::vector<MenuFormField>{}));
+        !inserted)
+        return Error{inserted.error()};
     return true;
 }
 
-std::vector<MenuPath> MenuPathIntegrator::findExistingMenuPathRecords(const EntityDefinition& definition)
+Result<std::vector<MenuPath>> MenuPathIntegrator::findExistingMenuPathRecords(const EntityDefinition& definition)
 {
     Json criteria = Json::object();
     if (definition.entityPath)

@@ -18,13 +18,13 @@ public:
 
     // False when the document holds no data. The menu path is the document's, else
     // the first stored path matching its definition; with neither the call fails and
-    // adds nothing. Stored fields are never changed. A failed insert is logged by the
-    // local store and does not stop the others.
+    // adds nothing. Stored fields are never changed. A failed insert does not stop the
+    // others; the call then fails with the first failure.
     static Result<bool> updateEntityDefinition(const FormHeader& formHeader);
 
     // The stored menu paths equal to the definition on its path, module (unless
     // "null"), back-end type ("null" when unset) and path code.
-    static std::vector<MenuPath> findExistingMenuPathRecords(const EntityDefinition& definition);
+    static Result<std::vector<MenuPath>> findExistingMenuPathRecords(const EntityDefinition& definition);
 };
 
 }  // namespace plexar

@@ -198,13 +198,16 @@ Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(
         const Json& id = valueAt(*form->formData, "id");
         if (!id.is_number_integer())
             return Error{"The open menu path form " + key + " has no integer id"};
-        auto path = LocalDataRepository::findEntityById<MenuPath>(id.get<std::int64_t>());
+        auto found = LocalDataRepository::findEntityById<MenuPath>(id.get<std::int64_t>());
+        if (!found)
+            return Error{found.error()};
+        auto& path = *found;
         if (!path)
             return Error{"No menu path " + jsonText(id) + " for the open form " + key};
         path->entityDefinition->formFields =
             std::make_shared<std::vector<MenuFormField>>(withoutDeletedAndRepeated(std::move(*fields), deletedName));
-        if (!LocalDataRepository::saveEntity<MenuPath>(path->toMapFromEntity(), false))
-            return Error{"The menu path " + jsonText(id) + " could not be saved"};
+        if (auto saved = LocalDataRepository::saveEntity<MenuPath>(path->toMapFromEntity(), false); !saved)
+            return Error{"The menu path " + jsonText(id) + " could not be saved: " + saved.error()};
     }
     return true;
 }

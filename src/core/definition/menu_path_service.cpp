@@ -80,50 +80,66 @@ Json codeList(const std::vector<Record>& records, std::optional<std::string> Rec
     return list;
 }
 
-Json navigationGroups()
+Result<Json> navigationGroups()
 {
     const auto groups = LocalDataRepository::getRecordsAsObjectsFromSQL<NavigationGroup>(
         "SELECT * from navigation_group ORDER BY group_name asc ");
+    if (!groups)
+        return Error{groups.error()};
     Json list = Json::object();
-    for (const NavigationGroup& group : groups)
+    for (const NavigationGroup& group : *groups)
         list[group.groupCode.value_or("null")] = orNull(group.groupName);
     return list;
 }
 
-Json instanceNames()
+Result<Json> instanceNames()
 {
     auto& loaded = currentSession().logins.loadedAppInstanceList;
-    if (!loaded || loaded->empty())
-        loaded = AppInstanceRepository().getAllRecordsAsObjects();
+    if (!loaded || loaded->empty()) {
+        auto read = AppInstanceRepository().getAllRecordsAsObjects();
+        if (!read)
+            return Error{read.error()};
+        loaded = std::move(*read);
+    }
     return codeList(*loaded, &AppInstance::instanceCode, &AppInstance::instanceName);
 }
 
-Json applicationCodes()
+Result<Json> applicationCodes()
 {
     auto& applications = currentSession().logins.allAplications;
-    if (!applications || applications->empty())
-        applications = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>();
+    if (!applications || applications->empty()) {
+        auto read = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>();
+        if (!read)
+            return Error{read.error()};
+        applications = std::move(*read);
+    }
     return codeList(*applications, &QorvaneApplication::code, &QorvaneApplication::name);
 }
 
-std::optional<Json> selectListOf(std::string_view column)
+// The choices of a column that has them; none for the others.
+Result<std::optional<Json>> selectListOf(std::string_view column)
 {
+    const auto some = [](Result<Json> list) -> Result<std::optional<Json>> {
+        if (!list)
+            return Error{list.error()};
+        return std::optional<Json>{std::move(*list)};
+    };
     if (column == "icon")
-        return iconNameMap();
+        return some(iconNameMap());
     if (column == "path_type")
-        return pathTypes();
+        return some(pathTypes());
     if (column == "module_name")
-        return moduleNames();
+        return some(moduleNames());
     if (column == "navigation_group")
-        return navigationGroups();
+        return some(navigationGroups());
     if (column == "instance_name")
-        return instanceNames();
+        return some(instanceNames());
     if (column == "application_code")
-        return applicationCodes();
-    return std::nullopt;
+        return some(applicationCodes());
+    return std::optional<Json>{};
 }
 
-MenuFormField menuPathFormField(std::string_view column)
+Result<MenuFormField> menuPathFormField(std::string_view column)
 {
     MenuFormField field = columnFormField(column);
     if (listed(kRequired, column))
@@ -131,8 +147,11 @@ MenuFormField menuPathFormField(std::string_view column)
     if (listed(kReadOnly, column))
         field.isReadonly = true;
     field.fieldGroup = sectionOf(column);
-    if (auto list = selectListOf(column)) {
-        field.selectList = std::move(list);
+    auto list = selectListOf(column);
+    if (!list)
+        return Error{list.error()};
+    if (*list) {
+        field.selectList = std::move(*list);
         field.inputType = InputType::select;
     } else if (listed(kSwitches, column)) {
         field.inputType = InputType::switchField;
@@ -144,12 +163,14 @@ MenuFormField menuPathFormField(std::string_view column)
 
 Result<FormFields> MenuPathService::getEntityDefinitionFormFields()
 {
-    return guardedForm([] {
-        FormFields fields;
-        for (const std::string& column : MenuPath::columnNames())
-            fields.push_back(menuPathFormField(column));
-        return fields;
-    });
+    FormFields fields;
+    for (const std::string& column : MenuPath::columnNames()) {
+        auto field = menuPathFormField(column);
+        if (!field)
+            return Error{field.error()};
+        fields.push_back(std::move(*field));
+    }
+    return fields;
 }
 
 }  // namespace plexar

@@ -52,12 +52,14 @@ void useCachedDefinition(MenuPath& menuPath)
         menuPath.entityDefinition = cached->second;
 }
 
-SharedList<MenuFormField> storedFields(const std::optional<std::int64_t>& menuPathId)
+Result<SharedList<MenuFormField>> storedFields(const std::optional<std::int64_t>& menuPathId)
 {
     auto fields = LocalDataRepository::getMenuFields(menuPathId);
     if (!fields)
-        return nullptr;
-    return std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+        return Error{fields.error()};
+    if (!*fields)
+        return SharedList<MenuFormField>();
+    return std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
 }
 
 std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& parent,
@@ -80,16 +82,22 @@ bool hasFields(const std::shared_ptr<EntityDefinition>& definition)
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
-std::shared_ptr<EntityDefinition> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
-                                                     const std::optional<std::string>& entityPath,
-                                                     const std::string& name)
+Result<std::shared_ptr<EntityDefinition>> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
+                                                             const std::optional<std::string>& entityPath,
+                                                             const std::string& name)
 {
     useCachedDefinition(found);
     std::shared_ptr<EntityDefinition> child;
     if (hasFields(found.entityDefinition)) {
         child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
     } else {
-        auto fields = found.id && *found.id > 0 ? storedFields(found.id) : nullptr;
+        SharedList<MenuFormField> fields;
+        if (found.id && *found.id > 0) {
+            auto stored = storedFields(found.id);
+            if (!stored)
+                return Error{stored.error()};
+            fields = std::move(*stored);
+        }
         child = newChildDefinition(parent, entityPath, std::nullopt,
                                    fields ? fields : std::make_shared<std::vector<MenuFormField>>());
     }
@@ -121,15 +129,15 @@ std::vector<MenuPath>* childMenusOf(FormHeader& document)
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
-void setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!definition.entityPathCode)
-        return;
+        return {};
     startTabs(tabs);
     auto* childMenus = childMenusOf(document);
     if (!childMenus)
-        return;
+        return {};
     for (MenuPath& child : *childMenus) {
         if ((child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath)) ||
             samePath(child.pathUrl, definition.entityPath))
@@ -138,9 +146,10 @@ void setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTabTitl
                     StringExtension::isNotNull(child.restTableName) ? *child.restTableName
                                                                     : child.pathCode.value_or(""),
                     child.pathType);
-        auto fields = storedFields(child.id);
-        if (!fields)
-            fields = std::make_shared<std::vector<MenuFormField>>();
+        auto stored = storedFields(child.id);
+        if (!stored)
+            return Error{stored.error()};
+        SharedList<MenuFormField> fields = *stored ? *stored : std::make_shared<std::vector<MenuFormField>>();
         if (!child.entityDefinition)
             child.entityDefinition = std::make_shared<EntityDefinition>();
         child.entityDefinition->formFields = fields;
@@ -148,6 +157,7 @@ void setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTabTitl
         childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
             child.pathUrl, newChildDefinition(definition, child.pathUrl, child.entityDefinition->entityName, fields));
     }
+    return {};
 }
 
 // The address of a child menu path's rows under a record of the other back-ends.
@@ -172,30 +182,35 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.
-void setFormTabFromFormData(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setFormTabFromFormData(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!document.formData || !document.formData->is_object())
-        return;
+        return {};
     const Json data = *document.formData;
     for (const auto& [key, value] : data.items()) {
         if (!value.is_array())
             continue;
-        MenuPath found = findChildMenuPath(key, definition.entityPath);
-        if (definition.pathType == "DATA" && !found.id)
+        auto found = findChildMenuPath(key, definition.entityPath);
+        if (!found)
+            return Error{found.error()};
+        if (definition.pathType == "DATA" && !found->id)
             continue;
-        addChildTab(tabs, key, found.pathType);
-        childFormsOf(document)[key] =
-            FormHeader::allParams({.entityPath = key,
-                                   .formData = Json{{"items", value}},
-                                   .entityDefinition = childTabDefinition(found, definition, key, key),
-                                   .addedFromHeaderData = true});
+        addChildTab(tabs, key, found->pathType);
+        auto childDefinition = childTabDefinition(*found, definition, key, key);
+        if (!childDefinition)
+            return Error{childDefinition.error()};
+        childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
+                                                             .formData = Json{{"items", value}},
+                                                             .entityDefinition = std::move(*childDefinition),
+                                                             .addedFromHeaderData = true});
     }
+    return {};
 }
 
 // Every other back-end: "Basics", child menu tabs, tabs of lists in the record, "Actions".
-void setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance,
-                                           std::vector<FormTabTitle>& tabs)
+Result<> setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance,
+                                               std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     startTabs(tabs);
@@ -214,13 +229,17 @@ void setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::opti
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
         }
-    setFormTabFromFormData(document, tabs);
+    if (auto fromData = setFormTabFromFormData(document, tabs); !fromData)
+        return fromData;
     addPlainTab(tabs, "Actions");
+    return {};
 }
 
-MenuPath firstOrEmpty(std::vector<MenuPath> found)
+Result<MenuPath> firstOrEmpty(Result<std::vector<MenuPath>> found)
 {
-    return found.empty() ? MenuPath() : std::move(found.front());
+    if (!found)
+        return Error{found.error()};
+    return found->empty() ? MenuPath() : std::move(found->front());
 }
 
 Json textOrNull(const std::optional<std::string>& text)
@@ -230,17 +249,18 @@ Json textOrNull(const std::optional<std::string>& text)
 
 }  // namespace
 
-void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
-                                      std::vector<FormTabTitle>& tabs)
+Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
+                                          std::vector<FormTabTitle>& tabs)
 {
     if (!document.entityDefinition || !document.entityDefinition->entityType)
-        return;
+        return {};
     switch (backendProfileOf(document.entityDefinition->entityType).links.childTabs) {
-    case ChildTabs::odata: setCloudFormTabTitlesForSAP(document, tabs); break;
-    case ChildTabs::local: setCloudFormTabTitlesForLocal(document, tabs); break;
-    case ChildTabs::oracle: setCloudFormTabTitlesForOracle(document, tabs); break;
-    case ChildTabs::other: setCloudFormTabTitlesForOtherEntities(document, instance, tabs); break;
+    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(document, tabs);
+    case ChildTabs::local: return setCloudFormTabTitlesForLocal(document, tabs);
+    case ChildTabs::oracle: return setCloudFormTabTitlesForOracle(document, tabs);
+    case ChildTabs::other: return setCloudFormTabTitlesForOtherEntities(document, instance, tabs);
     }
+    return {};
 }
 
 std::optional<std::string> getEntityNameForOracle(const FormHeader& document)
@@ -280,17 +300,18 @@ std::optional<std::string> loadedDocumentName(const FormHeader& document)
     return getEntityNameForOracle(document);
 }
 
-MenuPath findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath)
+Result<MenuPath> findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath)
 {
     auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(
         {{"path_url", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
-    if (found.empty())
+    if (found && found->empty())
         found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(
             {{"path_code", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
     return firstOrEmpty(std::move(found));
 }
 
-MenuPath findChildMenuPathForSAP(const std::string& pathUrl, const std::optional<std::string>& parentPathUrl)
+Result<MenuPath> findChildMenuPathForSAP(const std::string& pathUrl,
+                                         const std::optional<std::string>& parentPathUrl)
 {
     return firstOrEmpty(LocalDataRepository::searchRecordsAsObjects<MenuPath>(
         {{"path_url", pathUrl}, {"parent_path_url", textOrNull(parentPathUrl)}}, "menu_path", {}, true));

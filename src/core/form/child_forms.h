@@ -16,15 +16,16 @@
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
 #include "form/form_header.h"
+#include "util/result.h"
 
 namespace plexar {
 
 // Chooses the variant by the document definition's type (SAP kinds, local, Oracle kinds,
 // any other) and builds tabs and child documents. Nothing happens without a definition
 // or its type. `instance` builds the child URLs of ServiceNow and Salesforce records.
-// The tabs are started afresh in `tabs`.
-void getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
-                                      std::vector<FormTabTitle>& tabs);
+// The tabs are started afresh in `tabs`. Fails when the local configuration cannot be read.
+Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
+                                          std::vector<FormTabTitle>& tabs);
 
 // The "name" of the last "self" link of the record; none without one.
 std::optional<std::string> getEntityNameForOracle(const FormHeader& document);
@@ -38,9 +39,10 @@ std::optional<std::string> loadedDocumentName(const FormHeader& document);
 // The first menu path whose path_url contains `path` and whose parent_path_url contains
 // `parentPath`; else the first whose path_code contains `path` under that parent; else an
 // empty menu path (no id).
-MenuPath findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath);
+Result<MenuPath> findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath);
 // The first menu path whose path_url and parent_path_url are exactly the given texts;
 // else an empty menu path.
-MenuPath findChildMenuPathForSAP(const std::string& pathUrl, const std::optional<std::string>& parentPathUrl);
+Result<MenuPath> findChildMenuPathForSAP(const std::string& pathUrl,
+                                         const std::optional<std::string>& parentPathUrl);
 
 }  // namespace plexar

@@ -107,27 +107,40 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document, std::vector<FormT
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-void setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined, std::vector<FormTabTitle>& tabs)
+Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
+    Result<> outcome;
     walkLinks(document, [&](const Json& link) {
+        if (!outcome)
+            return;
         const std::string name = textForm(link.value("name", Json()));
         const auto href = optionalText(link, "href");
         const std::string lookup = backendProfileOf(definition.entityType).links.childMenuByParentPath
                                        ? definition.entityPath.value_or("") + "-" + name
                                        : name;
-        MenuPath found = findChildMenuPath(lookup, definition.entityPath);
-        if (!found.id && (showOnlyDefined || definition.pathType == "DATA"))
+        auto found = findChildMenuPath(lookup, definition.entityPath);
+        if (!found) {
+            outcome = Error{found.error()};
             return;
-        addChildTab(tabs, name, found.pathType);
-        childFormsOf(document)[name] = FormHeader::allParams(
-            {.entityPath = href, .entityDefinition = childTabDefinition(found, definition, href, name)});
+        }
+        if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
+            return;
+        addChildTab(tabs, name, found->pathType);
+        auto childDefinition = childTabDefinition(*found, definition, href, name);
+        if (!childDefinition) {
+            outcome = Error{childDefinition.error()};
+            return;
+        }
+        childFormsOf(document)[name] =
+            FormHeader::allParams({.entityPath = href, .entityDefinition = std::move(*childDefinition)});
     });
+    return outcome;
 }
 
 }  // namespace
 
-void setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const bool showOnlyDefined =
@@ -136,11 +149,13 @@ void setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTit
             : currentSession().settings.showOnlyDefinedTabsForOracle;
     addOtherChildMenuTabForSapAndOracle(document, tabs);
     if (!document.childForms || document.childForms->empty())
-        setFormTabFromFormDataForOracle(document, showOnlyDefined, tabs);
+        if (auto fromData = setFormTabFromFormDataForOracle(document, showOnlyDefined, tabs); !fromData)
+            return fromData;
     addPlainTab(tabs, "Actions");
+    return {};
 }
 
-void setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
@@ -152,8 +167,14 @@ void setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>
             const std::string name = key.substr(3);
             const Json deferred = value["__deferred"];
             const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
-            MenuPath found = findChildMenuPathForSAP(key, definition.entityPath);
-            const auto fields = storedFields(found.id);
+            auto read = findChildMenuPathForSAP(key, definition.entityPath);
+            if (!read)
+                return Error{read.error()};
+            MenuPath& found = *read;
+            auto stored = storedFields(found.id);
+            if (!stored)
+                return Error{stored.error()};
+            const SharedList<MenuFormField>& fields = *stored;
             if (found.entityDefinition && fields && !fields->empty()) {
                 found.entityDefinition->formFields = fields;
                 setElementNames(*found.entityDefinition, fields);
@@ -164,6 +185,7 @@ void setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>
     }
     addOtherChildMenuTabForSapAndOracle(document, tabs);
     addPlainTab(tabs, "Actions");
+    return {};
 }
 
 }  // namespace plexar::child_form_steps

@@ -7,6 +7,7 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
 #include "form/form_header.h"
+#include "util/result.h"
 
 namespace plexar::child_form_steps {
 
@@ -24,7 +25,7 @@ ChildFormMap& childFormsOf(FormHeader& document);
 // The menu path's definition replaced by the cached one of its id, when there is one.
 void useCachedDefinition(MenuPath& menuPath);
 // The stored form fields of a menu path; none without an id.
-SharedList<MenuFormField> storedFields(const std::optional<std::int64_t>& menuPathId);
+Result<SharedList<MenuFormField>> storedFields(const std::optional<std::int64_t>& menuPathId);
 // A new child definition of `entityPath` with the parent's module and type.
 std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& parent,
                                                      const std::optional<std::string>& entityPath,
@@ -32,16 +33,16 @@ std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& par
                                                      SharedList<MenuFormField> formFields);
 // The definition of a child tab `name` at `entityPath`: a copy of the (cached) definition
 // of its menu path when that has form fields, else a new one with the path's stored fields.
-std::shared_ptr<EntityDefinition> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
-                                                     const std::optional<std::string>& entityPath,
-                                                     const std::string& name);
+Result<std::shared_ptr<EntityDefinition>> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
+                                                             const std::optional<std::string>& entityPath,
+                                                             const std::string& name);
 // Whether a definition exists and has at least one form field.
 bool hasFields(const std::shared_ptr<EntityDefinition>& definition);
 // The element names of the definition become the names of `fields`, when there are any.
 void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields);
 
 // The Oracle and SAP variants (child_forms_oracle_sap.cpp).
-void setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs);
-void setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs);
+Result<> setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs);
+Result<> setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs);
 
 }  // namespace plexar::child_form_steps

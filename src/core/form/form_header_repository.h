@@ -43,7 +43,7 @@ public:
     virtual std::optional<bool> deleteLocalEntityDetails();
     // Turns the document into an editable new record once the "beforeGet" hook has
     // let it pass: create mode, copied field definitions, template lines, child tabs.
-    virtual FormHeaderPtr prepareNewRecord();
+    virtual Result<FormHeaderPtr> prepareNewRecord();
 
     // Rebuilds the form fields of the document's menu path from the loaded record.
     virtual Result<bool> updateEntityDefinition();

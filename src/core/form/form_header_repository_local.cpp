@@ -23,7 +23,7 @@ std::optional<bool> FormHeaderRepository::deleteLocalEntityDetails()
     return FormHeaderRepositoryLocal::deleteLocalEntity(*formHeader);
 }
 
-FormHeaderPtr FormHeaderRepository::prepareNewRecord()
+Result<FormHeaderPtr> FormHeaderRepository::prepareNewRecord()
 {
     return NewRecord::prepare(*this);
 }

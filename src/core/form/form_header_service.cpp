@@ -270,16 +270,23 @@ Result<bool> FormHeaderService::updateEntityDefinition()
 
 Result<FormHeaderState> FormHeaderService::createFormHeaderData()
 {
-    return resultOf([this] {
-        if (!formHeader)
-            throw std::runtime_error("The form has no document to prepare");
-        formHeader = JavaScriptValidation::run(formHeader, JsCallPoint::beforeGet);
-        if (formHeader->status == FormHeaderStatus::accessDenied)
-            return FormHeaderState::accessDenied();
-        if (auto prepared = formHeaderRepository->prepareNewRecord())
-            setFormHeader(std::move(prepared));
-        return FormHeaderState::loaded(formHeader);
-    });
+    if (!formHeader)
+        return Error{"The form has no document to prepare"};
+    auto checked = javaScriptValidation(formHeader, JsCallPoint::beforeGet);
+    if (!checked)
+        return Error{checked.error()};
+    formHeader = std::move(*checked);
+    if (formHeader->status == FormHeaderStatus::accessDenied)
+        return FormHeaderState::accessDenied();
+    // A read of the record the preparation needs may throw: its failure is the outcome too.
+    auto prepared = resultOf([this] { return formHeaderRepository->prepareNewRecord(); });
+    if (!prepared)
+        return Error{prepared.error()};
+    if (!*prepared)
+        return Error{prepared->error()};
+    if (**prepared)
+        setFormHeader(std::move(**prepared));
+    return FormHeaderState::loaded(formHeader);
 }
 
 Result<FormHeaderPtr> FormHeaderService::javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint)

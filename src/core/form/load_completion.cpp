@@ -142,10 +142,7 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
         if (auto done = guardedStep(step); !done)
             failures += (failures.empty() ? "" : "; ") + done.error();
     };
-    run([&]() -> Result<> {
-        getChildFormsAndSetFormTabTitles(document, repository.appInstance, page.currentFormTabTitles);
-        return {};
-    });
+    run([&] { return getChildFormsAndSetFormTabTitles(document, repository.appInstance, page.currentFormTabTitles); });
     run([&] { return getAndSetLovValues(repository, document); });
     run([&] { return updateFormFields(repository, document); });
     if (!failures.empty())

@@ -57,7 +57,7 @@ std::shared_ptr<EntityDefinition> childDefinition(const std::string& path)
 
 // The form fields a stored definition map holds, else those stored for the record's
 // menu path.
-std::vector<MenuFormField> definitionFields(const Json& definition, const Json& formData)
+Result<std::vector<MenuFormField>> definitionFields(const Json& definition, const Json& formData)
 {
     std::vector<MenuFormField> fields;
     Json stored = definition.value("formFields", Json());
@@ -67,18 +67,26 @@ std::vector<MenuFormField> definitionFields(const Json& definition, const Json& 
         for (const Json& field : stored)
             if (field.is_object())
                 fields.push_back(MenuFormField::fromMap(field));
-    if (fields.empty() && formData.contains("menu_path_id"))
-        if (const auto id = parseWholeNumber(textForm(formData["menu_path_id"])))
-            fields = LocalDataRepository::getMenuFields(*id).value_or(std::vector<MenuFormField>{});
+    if (fields.empty() && formData.contains("menu_path_id")) {
+        if (const auto id = parseWholeNumber(textForm(formData["menu_path_id"]))) {
+            auto stored = LocalDataRepository::getMenuFields(*id);
+            if (!stored)
+                return Error{stored.error()};
+            fields = stored->value_or(std::vector<MenuFormField>{});
+        }
+    }
     return fields;
 }
 
-Json fieldRows(const Json& definitionMap, const Json& formData)
+Result<Json> fieldRows(const Json& definitionMap, const Json& formData)
 {
     const EntityDefinition definition =
         EntityDefinition::fromString(jsonText(Json{{"entity", definitionMap}}));
+    const auto fields = definitionFields(definitionMap, formData);
+    if (!fields)
+        return Error{fields.error()};
     Json rows = Json::array();
-    for (const MenuFormField& field : definitionFields(definitionMap, formData)) {
+    for (const MenuFormField& field : *fields) {
         const Json values = field.toMapForDb();
         Json row = Json::object();
         for (std::string_view key : kFieldRowKeys) {
@@ -120,22 +128,28 @@ std::vector<std::string> navigationButtonCodes()
     return {std::begin(kNavigationButtonKeys), std::end(kNavigationButtonKeys)};
 }
 
-std::vector<std::string> savedQueryCodes()
+// The stored codes of a configuration table, in store order.
+template <class Record>
+Result<std::vector<std::string>> storedCodes(std::optional<std::string> Record::*code)
 {
+    const auto records = LocalDataRepository::getAllRecordsAsObjects<Record>();
+    if (!records)
+        return Error{records.error()};
     std::vector<std::string> codes;
-    for (const SavedSearchResult& query : LocalDataRepository::getAllRecordsAsObjects<SavedSearchResult>())
-        if (query.savedResultCode)
-            codes.push_back(*query.savedResultCode);
+    for (const Record& record : *records)
+        if (record.*code)
+            codes.push_back(*(record.*code));
     return codes;
 }
 
-std::vector<std::string> chartCodes()
+// The rows of a list over the stored codes of a table.
+template <class List, class Record>
+Result<Json> storedListRows(const Json& value, const char* keyName, std::optional<std::string> Record::*code)
 {
-    std::vector<std::string> codes;
-    for (const ChartDefinition& chart : LocalDataRepository::getAllRecordsAsObjects<ChartDefinition>())
-        if (chart.chartCode)
-            codes.push_back(*chart.chartCode);
-    return codes;
+    const auto codes = storedCodes(code);
+    if (!codes)
+        return Error{codes.error()};
+    return listRows<List>(value, keyName, *codes);
 }
 
 // The forty fields of a chart data set: field1 … field20, then value1 … value20, each
@@ -158,9 +172,12 @@ Json chartFieldRows(const Json& value, const Json& selectList)
     return rows;
 }
 
-Json chartSelectList(const Json& formData)
+Result<Json> chartSelectList(const Json& formData)
 {
-    const MenuPath menuPath = getLovValuesForChartDefinition(formData);
+    const auto found = getLovValuesForChartDefinition(formData);
+    if (!found)
+        return Error{found.error()};
+    const MenuPath& menuPath = *found;
     Json selectList = Json::object();
     if (menuPath.entityDefinition && menuPath.entityDefinition->elementNames)
         for (const std::string& name : *menuPath.entityDefinition->elementNames)
@@ -179,7 +196,7 @@ std::optional<std::string> usableText(const Json& data, const char* key)
 
 }  // namespace
 
-MenuPath getLovValuesForChartDefinition(const Json& formData)
+Result<MenuPath> getLovValuesForChartDefinition(const Json& formData)
 {
     Json criteria = Json::object();
     for (const auto& [column, camel] : {std::pair{"path_url", "pathUrl"}, std::pair{"module_api", "moduleApi"}}) {
@@ -188,8 +205,10 @@ MenuPath getLovValuesForChartDefinition(const Json& formData)
             criteria[column] = *value;
     }
     auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, "menu_path", {}, true);
-    if (!found.empty())
-        return found.front();
+    if (!found)
+        return Error{found.error()};
+    if (!found->empty())
+        return found->front();
     MenuPath empty = MenuPath::fromMap(Json::object());
     auto names = std::make_shared<std::vector<std::string>>();
     if (usableText(formData, "path_url") == "menu_path")
@@ -201,15 +220,15 @@ MenuPath getLovValuesForChartDefinition(const Json& formData)
     return empty;
 }
 
-void setChildDataForLocalEntity(FormHeader& document, const Json& formData, const std::string& path,
-                                const std::string& name)
+Result<> setChildDataForLocalEntity(FormHeader& document, const Json& formData, const std::string& path,
+                                    const std::string& name)
 {
     try {
         const Json value = formData.value(path, Json());
         const auto kind = tabDataKindOf(value);
         if (!kind)
-            return;
-        Json rows;
+            return {};
+        Result<Json> rows = Json();
         std::shared_ptr<EntityDefinition> definition = listDefinition(path, document);
         switch (*kind) {
         case TabDataKind::entityDefinition:
@@ -219,26 +238,33 @@ void setChildDataForLocalEntity(FormHeader& document, const Json& formData, cons
             rows = listRows<NavigationList>(value, "name", navigationButtonCodes());
             break;
         case TabDataKind::savedSearchResultList:
-            rows = listRows<SavedSearchResultList>(value, "reportCode", savedQueryCodes());
+            rows = storedListRows<SavedSearchResultList>(value, "reportCode", &SavedSearchResult::savedResultCode);
             break;
         case TabDataKind::chartList:
-            rows = listRows<ChartList>(value, "chartCode", chartCodes());
+            rows = storedListRows<ChartList>(value, "chartCode", &ChartDefinition::chartCode);
             break;
-        case TabDataKind::chartData:
-            rows = chartFieldRows(value, chartSelectList(formData));
+        case TabDataKind::chartData: {
+            const auto selectList = chartSelectList(formData);
+            if (!selectList)
+                return Error{selectList.error()};
+            rows = chartFieldRows(value, *selectList);
             definition = childDefinition(path);
             break;
+        }
         case TabDataKind::reportSelect:
             rows = value;
             definition = childDefinition(path);
             break;
         }
+        if (!rows)
+            return Error{rows.error()};
         if (!document.childForms)
             document.childForms = std::make_shared<ChildFormMap>();
-        (*document.childForms)[name] = FormHeader::withData(Json{{"items", std::move(rows)}}, definition);
+        (*document.childForms)[name] = FormHeader::withData(Json{{"items", std::move(*rows)}}, definition);
     } catch (const std::exception& failure) {
         qorLog("setChildDataForLocalEntity " + path + " : " + failure.what());
     }
+    return {};
 }
 
 }  // namespace plexar

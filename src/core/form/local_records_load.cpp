@@ -102,6 +102,15 @@ void adjustForEvent(FormHeader& document, Json& record, std::optional<FormHeader
     }
 }
 
+// The document marked as failed to load, with the reason as its message.
+FormHeaderPtr failedLoad(FormHeaderPtr document, const std::string& error)
+{
+    qorLog("fetchLocalEntityDetails error " + error);
+    document->status = FormHeaderStatus::loadingFailed;
+    document->statusMessage = error;
+    return document;
+}
+
 }  // namespace
 
 FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<FormHeaderEvent> event)
@@ -130,13 +139,18 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
         const auto tabs = page.currentFormTabTitles;
         if (tabs.size() > 1) {
             document->childForms = std::make_shared<ChildFormMap>();
-            for (const FormTabTitle& tab : tabs)
-                if (tab.name != kBasicsTab && tab.path && tab.name)
-                    setChildDataForLocalEntity(*document, record, *tab.path, *tab.name);
+            for (const FormTabTitle& tab : tabs) {
+                if (tab.name == kBasicsTab || !tab.path || !tab.name)
+                    continue;
+                if (auto set = setChildDataForLocalEntity(*document, record, *tab.path, *tab.name); !set)
+                    return failedLoad(document, set.error());
+            }
         }
         if (document->name)
             page.docTitle = GlobalStates::getCapitalWords(*document->name);
-        getChildFormsAndSetFormTabTitles(*document, repository.appInstance, page.currentFormTabTitles);
+        if (auto tabs = getChildFormsAndSetFormTabTitles(*document, repository.appInstance, page.currentFormTabTitles);
+            !tabs)
+            return failedLoad(document, tabs.error());
         page.module.reset();
     } catch (const std::exception& failure) {
         qorLog(std::string("fetchLocalEntityDetails error ") + failure.what());

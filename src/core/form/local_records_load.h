@@ -11,6 +11,7 @@
 #include "form/form_header_event.h"
 #include "form/form_header_repository.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -19,13 +20,14 @@ namespace plexar {
 FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<FormHeaderEvent> event);
 
 // Puts the child form of the tab `name`, built from formData[path], into the
-// document's childForms. A failure is logged and leaves the tab without child form.
-void setChildDataForLocalEntity(FormHeader& document, const Json& formData, const std::string& path,
-                                const std::string& name);
+// document's childForms. Data that cannot be read as the tab's kind is logged and
+// leaves the tab without child form; a failed read of the local tables fails the call.
+Result<> setChildDataForLocalEntity(FormHeader& document, const Json& formData, const std::string& path,
+                                    const std::string& name);
 
 // The menu path whose columns feed the select lists of a chart definition's chart
 // data: the first stored one of the record's path_url and module_api, else a menu path
 // whose definition names the 15 menu_path columns (for path_url "menu_path") or none.
-MenuPath getLovValuesForChartDefinition(const Json& formData);
+Result<MenuPath> getLovValuesForChartDefinition(const Json& formData);
 
 }  // namespace plexar

@@ -231,9 +231,7 @@ Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(F
     }
     const auto saved = LocalDataRepository::saveWithFormHeader(*toWrite, isNewEntity, *className);
     if (!saved)
-        return Error{"The record could not be saved to " + table};
-    if (saved->is_object() && saved->contains("error"))
-        return Error{textForm((*saved)["error"])};
+        return Error{saved.error()};
     return std::optional<Json>{*saved};
 }
 

@@ -1,6 +1,5 @@
 #include "form/new_record.h"
 
-#include <stdexcept>
 
 #include "backend/backend_profile.h"
 #include "form/child_forms.h"
@@ -33,7 +32,7 @@ Json reducedRow(const Json& row, const std::vector<MenuFormField>& fields)
     return reduced;
 }
 
-void prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document)
+Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     repository.page->docTitle = definition.entityName;
@@ -44,7 +43,9 @@ void prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& document
     document.formValidationType = GenericFormValidation::findFormValidationType(document.entityPath);
     NewRecord::updateFormDataFromSearchResultData(document);
     if (!document.childForms || document.childForms->empty())
-        getChildFormsAndSetFormTabTitles(document, repository.appInstance, repository.page->currentFormTabTitles);
+        return getChildFormsAndSetFormTabTitles(document, repository.appInstance,
+                                                repository.page->currentFormTabTitles);
+    return {};
 }
 
 void cacheDocument(const FormHeaderPtr& document)
@@ -55,11 +56,11 @@ void cacheDocument(const FormHeaderPtr& document)
 
 }  // namespace
 
-FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
+Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
 {
     FormHeaderPtr document = repository.formHeader;
     if (!document)
-        throw std::runtime_error("There is no document to prepare as a new record");
+        return Error{"There is no document to prepare as a new record"};
     document->formViewMode = FormViewMode::create;
     const auto type = document->entityType();
     if (backendProfileOf(type).address.localTable) {
@@ -71,7 +72,8 @@ FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
         }
         repository.page->isNewForm = false;
     } else if (isRestEntityType(type)) {
-        prepareBackEndRecord(repository, *document);
+        if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)
+            return Error{prepared.error()};
         cacheDocument(document);
     } else {
         auto& cache = currentSession().caches.formHeaderMap;
@@ -81,12 +83,13 @@ FormHeaderPtr NewRecord::prepare(FormHeaderRepository& repository)
         else
             document = repository.fetchNonCloudEntityDetails();
         if (!document)
-            throw std::runtime_error("The new record could not be read");
+            return Error{"The new record could not be read"};
         cacheDocument(document);
     }
     repository.formHeader = document;
     makeTemplateLines(*document);
-    findAndSetOtherTabsForNewEntityAction(*document, repository.page->currentFormTabTitles);
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(*document, repository.page->currentFormTabTitles); !tabs)
+        return Error{tabs.error()};
     return document;
 }
 

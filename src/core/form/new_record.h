@@ -8,6 +8,7 @@
 
 #include "definition/menu_path.h"
 #include "form/form_header_repository.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -16,9 +17,10 @@ public:
     NewRecord() = delete;
 
     // Prepares the repository's document and returns the document the form now shows
-    // (for a type without back-end road, the cached or freshly read one). Throws when
-    // such a read returns nothing or a child menu path has no definition.
-    static FormHeaderPtr prepare(FormHeaderRepository& repository);
+    // (for a type without back-end road, the cached or freshly read one). Fails when
+    // such a read returns nothing, a child menu path has no definition or the local
+    // configuration cannot be read.
+    static Result<FormHeaderPtr> prepare(FormHeaderRepository& repository);
 
     // formData keeps, per form field of the definition, the value of that name (null
     // for a field not to copy or a missing key) and the "links" entry; each row of an
@@ -30,14 +32,14 @@ public:
     // "Basics" and one tab (added to `tabs`) and empty child document per child menu path,
     // unless the document has child forms already. The child menu paths found are kept on
     // the document's menu path and in the menu path cache under "<type>_<path code>".
-    static void findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs);
+    static Result<> findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs);
     // The tab of a child menu path: the end of its path code after the last "_", else
     // after the last "-", else the end of its path URL after the last "-".
     static std::string childTabName(const MenuPath& child);
     // The child menu paths of a definition: `all` gets every child found, `lastChildren`
     // the children found under the last first-level child.
-    static void getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
-                                 const EntityDefinition& definition);
+    static Result<> getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
+                                     const EntityDefinition& definition);
 };
 
 }  // namespace plexar

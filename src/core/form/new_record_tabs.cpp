@@ -1,7 +1,6 @@
 // The tabs of a new record: "Basics" and one per child menu path, found once per
 // back-end type and path code and then kept for the rest of the run.
 #include <map>
-#include <stdexcept>
 
 #include "definition/parse_to_string.h"
 #include "form/new_record.h"
@@ -52,8 +51,8 @@ Query transactionCondition(const EntityDefinition& definition)
     return {"(default_trnx = ? OR default_trnx = ? OR path_code = ?)", {*postUrl, spaceless, spaceless}};
 }
 
-std::vector<MenuPath> menuPaths(const std::string& where, const std::vector<Json>& args,
-                                std::string_view order = {})
+Result<std::vector<MenuPath>> menuPaths(const std::string& where, const std::vector<Json>& args,
+                                        std::string_view order = {})
 {
     return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
         "SELECT * FROM menu_path WHERE " + where + std::string(order), args);
@@ -65,24 +64,29 @@ std::vector<Json> joined(std::vector<Json> first, const std::vector<Json>& secon
     return first;
 }
 
-void loadFields(MenuPath& menuPath)
+Result<> loadFields(MenuPath& menuPath)
 {
     if (!menuPath.entityDefinition)
-        throw std::runtime_error("The child menu path " + menuPath.pathCode.value_or("") + " has no definition");
-    auto fields = LocalDataRepository::getMenuFields(menuPath.id).value_or(std::vector<MenuFormField>{});
+        return Error{"The child menu path " + menuPath.pathCode.value_or("") + " has no definition"};
+    auto read = LocalDataRepository::getMenuFields(menuPath.id);
+    if (!read)
+        return Error{read.error()};
+    auto fields = read->value_or(std::vector<MenuFormField>{});
     menuPath.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
     menuPath.menuFormFields = std::move(fields);
+    return {};
 }
 
-void addChildMenuTab(MenuPath& child, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> addChildMenuTab(MenuPath& child, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const std::string name = NewRecord::childTabName(child);
     if (child.asChildShowInMain != 1)
         FormScreenUtils::addFormTabTitle(tabs, name, std::nullopt);
     if (!child.entityDefinition)
-        throw std::runtime_error("The child menu path " + name + " has no definition");
+        return Error{"The child menu path " + name + " has no definition"};
     child.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
     (*document.childForms)[name] = FormHeader::withEntity(child.pathUrl, child.entityDefinition);
+    return {};
 }
 
 }  // namespace
@@ -99,36 +103,44 @@ std::string NewRecord::childTabName(const MenuPath& child)
     return at == std::string::npos ? url : url.substr(at + 1);
 }
 
-void NewRecord::getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
-                                 const EntityDefinition& definition)
+Result<> NewRecord::getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
+                                     const EntityDefinition& definition)
 {
     const Query first = firstLevelCondition(definition);
     const Query transaction = transactionCondition(definition);
-    std::vector<MenuPath> found = menuPaths(first.where + " AND " + transaction.where,
-                                            joined(first.args, transaction.args), " ORDER BY description ASC");
-    if (found.empty())
-        found = menuPaths(first.where + " AND (" + std::string(kNoTransaction) + " OR default_trnx = '')", first.args);
-    if (found.empty()) {
-        const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
-        found = menuPaths("parent_path_url = ? AND parent_path_url <> path_url", {entityPath});
+    const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
+    const std::vector<Query> tried = {
+        {first.where + " AND " + transaction.where, joined(first.args, transaction.args)},
+        {first.where + " AND (" + std::string(kNoTransaction) + " OR default_trnx = '')", first.args},
+        {"parent_path_url = ? AND parent_path_url <> path_url", {entityPath}}};
+    std::vector<MenuPath> found;
+    for (std::size_t index = 0; index < tried.size() && found.empty(); ++index) {
+        auto read = menuPaths(tried[index].where, tried[index].args, index == 0 ? " ORDER BY description ASC" : "");
+        if (!read)
+            return Error{read.error()};
+        found = std::move(*read);
     }
     all.insert(all.end(), found.begin(), found.end());
     for (const MenuPath& parent : found) {
         const Json url = parent.pathUrl ? Json(*parent.pathUrl) : Json();
         const Json code = parent.pathCode ? Json(*parent.pathCode) : Json();
-        lastChildren = menuPaths("parent_path_url = ? AND path_url <> ? AND " + std::string(kEmptyParentCode) +
-                                     " AND " + std::string(kNoTransaction),
-                                 {url, url, code});
+        auto children = menuPaths("parent_path_url = ? AND path_url <> ? AND " + std::string(kEmptyParentCode) +
+                                      " AND " + std::string(kNoTransaction),
+                                  {url, url, code});
+        if (!children)
+            return Error{children.error()};
+        lastChildren = std::move(*children);
         all.insert(all.end(), lastChildren.begin(), lastChildren.end());
     }
+    return {};
 }
 
-void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     if (!document.childForms)
         document.childForms = std::make_shared<ChildFormMap>();
     if (!document.childForms->empty() || !document.entityDefinition)
-        return;
+        return {};
     const EntityDefinition& definition = *document.entityDefinition;
     const std::string key = ParseToString::toValue(definition.entityType) + "_" +
                             (StringExtension::isNotNull(definition.postPathCodeInDb)
@@ -144,9 +156,11 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, std:
         menus = *document.menuPath->childMenus;
     } else {
         std::vector<MenuPath> lastChildren;
-        getAllChildMenus(menus, lastChildren, definition);
+        if (auto found = getAllChildMenus(menus, lastChildren, definition); !found)
+            return found;
         for (MenuPath& menu : menus)
-            loadFields(menu);
+            if (auto loaded = loadFields(menu); !loaded)
+                return loaded;
         fieldsLoaded = true;
         if (document.menuPath) {
             document.menuPath->allChildMenus = std::make_shared<std::vector<MenuPath>>(menus);
@@ -157,9 +171,12 @@ void NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, std:
     FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);
     for (MenuPath& menu : menus) {
         if (!fieldsLoaded)
-            loadFields(menu);
-        addChildMenuTab(menu, document, tabs);
+            if (auto loaded = loadFields(menu); !loaded)
+                return loaded;
+        if (auto added = addChildMenuTab(menu, document, tabs); !added)
+            return added;
     }
+    return {};
 }
 
 }  // namespace plexar

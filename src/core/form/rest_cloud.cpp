@@ -65,7 +65,7 @@ bool RestCloud::hasChildFields() const
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
-Json RestCloud::getAndSetCloudEntityDataAsMap()
+Result<Json> RestCloud::getAndSetCloudEntityDataAsMap()
 {
     if (!_appInstance)
         _findAppInstance();
@@ -79,9 +79,12 @@ Json RestCloud::getAndSetCloudEntityDataAsMap()
         _formHeader.header.formData = Json::object();
     path = CommonUtils::replacePathParamsWithValue(path, *_formHeader.header.formData);
 
-    Json answer = (_formHeader.header.formViewMode == FormViewMode::create && hasChildFields())
-                      ? _getReturnDataForNewForm()
-                      : _getFormData(path, child.get());
+    auto read = (_formHeader.header.formViewMode == FormViewMode::create && hasChildFields())
+                    ? _getReturnDataForNewForm()
+                    : _getFormData(path, child.get());
+    if (!read)
+        return read;
+    Json answer = std::move(*read);
 
     if (_childFormHeader && _childFormHeader->header.formViewMode == FormViewMode::create && child)
         _updateNotCopiedFields(*child, answer);
@@ -158,19 +161,21 @@ std::optional<std::string> RestCloud::_getPathLinkForChildData(const EntityDefin
     return child ? child->entityPath : std::nullopt;
 }
 
-Json RestCloud::_getReturnDataForNewForm() const
+Result<Json> RestCloud::_getReturnDataForNewForm() const
 {
     const auto* child = _childFormHeader->header.entityDefinition.get();
     Json answer = blankFieldMap(child);
     const auto& path = child->entityPath;
     const Json pathBeforeKey = path ? Json(path->substr(0, path->find('('))) : Json();
-    const Json rows = LocalDataRepository::runSQL(
+    const auto rows = LocalDataRepository::runSQL(
         "SELECT * FROM menu_path WHERE path_url IS NOT parent_path_url AND parent_path_code IN (?, ?)",
         {child->menuPathCode ? Json(*child->menuPathCode) : Json(), pathBeforeKey});
-    if (rows.empty())
+    if (!rows)
+        return Error{rows.error()};
+    if (rows->empty())
         return answer;
     Json links = Json::array();
-    for (const auto& row : rows)
+    for (const auto& row : *rows)
         links.push_back({{"href", row.value("path_url", Json())},
                          {"kind", "collection"},
                          {"name", row.value("path_code", Json())},

@@ -41,8 +41,9 @@ public:
               std::optional<AppInstance> appInstance = std::nullopt);
 
     // The whole load: the child's rows under "items", the blank form of a form-only or
-    // new child, or an empty map when nothing could be had.
-    Json getAndSetCloudEntityDataAsMap();
+    // new child, or an empty map when the back-end gave nothing. Fails when the local
+    // database cannot be read or reading the child throws.
+    Result<Json> getAndSetCloudEntityDataAsMap();
 
     // The query of a local link "<table>[?q=<column>=<value>;...]": every column of the
     // table, limited to the rows meeting every condition. Values are bound; the table
@@ -63,15 +64,15 @@ private:
     void _findAppInstance();
     std::shared_ptr<EntityDefinition> _getFormLineEntity();
     std::optional<std::string> _getPathLinkForChildData(const EntityDefinition* child) const;
-    Json _getReturnDataForNewForm() const;
+    Result<Json> _getReturnDataForNewForm() const;
 
-    Json _getFormData(const std::optional<std::string>& path, const EntityDefinition* child);
+    Result<Json> _getFormData(const std::optional<std::string>& path, const EntityDefinition* child);
     Json _getFormDataForSAP(std::optional<std::string> path);
     Json _getFormDataForOracleCloudSimilar(std::optional<std::string> path, const EntityDefinition* child);
     Json _getFormDataForOthers(std::optional<std::string> path, const std::optional<AppInstance>& instance,
                                const EntityDefinition* child);
     Json _getFormDataByUrl(const std::optional<std::string>& path) const;
-    Json _getFormDataForLocal(const std::optional<std::string>& path);
+    Result<Json> _getFormDataForLocal(const std::optional<std::string>& path);
     Json _createBlankFormForLocalEntity(std::string_view path) const;
 
     void _updateNotCopiedFields(const EntityDefinition& child, Json& answer) const;

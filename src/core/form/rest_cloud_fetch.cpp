@@ -36,7 +36,7 @@ bool oracleLoginOwns(const Uri& url, const std::optional<AppInstance>& instance)
 
 }  // namespace
 
-Json RestCloud::_getFormData(const std::optional<std::string>& link, const EntityDefinition* child)
+Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, const EntityDefinition* child)
 {
     const auto type = parentType();
     const AddressRules& address = backendProfileOf(type).address;
@@ -52,7 +52,10 @@ Json RestCloud::_getFormData(const std::optional<std::string>& link, const Entit
     Json answer;
     try {
         if (address.localTable) {
-            answer = _getFormDataForLocal(path);
+            auto local = _getFormDataForLocal(path);
+            if (!local)
+                return local;
+            answer = std::move(*local);
         } else {
             switch (address.childRead) {
             case ChildRead::odataRecord:
@@ -70,8 +73,7 @@ Json RestCloud::_getFormData(const std::optional<std::string>& link, const Entit
             }
         }
     } catch (const std::exception& e) {
-        qorLog(std::string("RestCloud: the child data could not be read: ") + e.what());
-        return Json::object();
+        return Error{std::string("The child data could not be read: ") + e.what()};
     }
     return answer.is_object() ? answer : Json::object();
 }

@@ -44,7 +44,10 @@ std::vector<Condition> conditionsOf(std::string_view link)
 Result<RestCloud::LocalQuery> RestCloud::getSqlFromLink(std::string_view link)
 {
     const std::string_view table = tableOf(link);
-    const auto columns = liveColumns(table);
+    const auto read = liveColumns(table);
+    if (!read)
+        return Error{read.error()};
+    const std::vector<std::string>& columns = *read;
     if (columns.empty())
         return Error{"not a local table: " + std::string(table)};
 
@@ -61,16 +64,20 @@ Result<RestCloud::LocalQuery> RestCloud::getSqlFromLink(std::string_view link)
     return query;
 }
 
-Json RestCloud::_getFormDataForLocal(const std::optional<std::string>& path)
+Result<Json> RestCloud::_getFormDataForLocal(const std::optional<std::string>& path)
 {
     if (_childFormHeader)
         _childFormHeader->entityPath = path;
     Json rows = Json::array();
     if (path) {
-        if (auto query = getSqlFromLink(*path))
-            rows = LocalDataRepository::runSQL(query->sql, query->args);
-        else
+        if (auto query = getSqlFromLink(*path)) {
+            auto read = LocalDataRepository::runSQL(query->sql, query->args);
+            if (!read)
+                return Error{read.error()};
+            rows = std::move(*read);
+        } else {
             qorLog("RestCloud local: " + query.error());
+        }
     }
     if (rows.empty() && _childFormHeader)
         rows.push_back(_createBlankFormForLocalEntity(path.value_or("")));

@@ -4,12 +4,12 @@
 
 namespace plexar {
 
-std::shared_ptr<MenuPath> ChildMenuPath::find(const FormHeader& formHeader,
+Result<std::shared_ptr<MenuPath>> ChildMenuPath::find(const FormHeader& formHeader,
                                               const std::shared_ptr<MenuPath>& buttonMenuPath, const std::string& name)
 {
     const EntityDefinition* definition = formHeader.entityDefinition.get();
     if (!definition || !definition->entityPath)
-        return nullptr;
+        return std::shared_ptr<MenuPath>();
     std::optional<std::string> module;
     if (formHeader.menuPath)
         module = formHeader.menuPath->moduleApi;
@@ -25,17 +25,23 @@ std::shared_ptr<MenuPath> ChildMenuPath::find(const FormHeader& formHeader,
     sql += " AND parent_path_url = ?";
     args.emplace_back(*definition->entityPath);
     auto rows = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
-    if (rows.empty())
+    if (rows && rows->empty())
         rows = LocalDataRepository::searchRecordsAsObjects<MenuPath>(Json{{"path_code", name}}, "menu_path", {}, true);
-    return rows.empty() ? nullptr : std::make_shared<MenuPath>(std::move(rows.front()));
+    if (!rows)
+        return Error{rows.error()};
+    return rows->empty() ? nullptr : std::make_shared<MenuPath>(std::move(rows->front()));
 }
 
-std::shared_ptr<EntityDefinition> ChildMenuPath::definitionOf(const MenuPath& menuPath)
+Result<std::shared_ptr<EntityDefinition>> ChildMenuPath::definitionOf(const MenuPath& menuPath)
 {
     const std::shared_ptr<EntityDefinition>& definition = menuPath.entityDefinition;
-    if (definition && menuPath.id)
-        if (auto fields = LocalDataRepository::getMenuFields(menuPath.id))
-            definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    if (!definition || !menuPath.id)
+        return definition;
+    auto fields = LocalDataRepository::getMenuFields(menuPath.id);
+    if (!fields)
+        return Error{fields.error()};
+    if (*fields)
+        definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     return definition;
 }
 

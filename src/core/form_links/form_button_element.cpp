@@ -51,8 +51,13 @@ Result<> FormButtonElement::onPress(ShowFormCubit& cubit, LinkNavigator& navigat
     const std::shared_ptr<MenuPath>& menuPath = record.menuPath;
     const bool programRequest = menuPath && _params.linkType != HrefLinkType::action &&
                                 menuPath->navigationGroup == "REQUEST" && menuPath->pathType == "DATA";
-    if (programRequest && _completeForProgramRequest(cubit))
-        return {};
+    if (programRequest) {
+        const auto completed = _completeForProgramRequest(cubit);
+        if (!completed)
+            return Error{completed.error()};
+        if (*completed)
+            return {};
+    }
     return _completeForNoExistingData(cubit, navigator);
 }
 
@@ -66,12 +71,17 @@ bool FormButtonElement::_completeForExistingChildForm(ShowFormCubit& cubit)
     return true;
 }
 
-bool FormButtonElement::_completeForProgramRequest(ShowFormCubit& cubit)
+Result<bool> FormButtonElement::_completeForProgramRequest(ShowFormCubit& cubit)
 {
-    const std::shared_ptr<MenuPath>& childMenuPath = _getChildMenuPath();
+    const auto childMenuPath = _getChildMenuPath();
     if (!childMenuPath)
+        return Error{childMenuPath.error()};
+    if (!*childMenuPath)
         return false;
-    const std::shared_ptr<EntityDefinition> definition = ChildMenuPath::definitionOf(*childMenuPath);
+    const auto found = ChildMenuPath::definitionOf(**childMenuPath);
+    if (!found)
+        return Error{found.error()};
+    const std::shared_ptr<EntityDefinition>& definition = *found;
     if (!definition)
         return false;
     const FormHeaderPtr child = FormHeader::withEntity(_params.href, definition);
@@ -115,19 +125,29 @@ Result<> FormButtonElement::_completeForNoExistingData(ShowFormCubit& cubit, Lin
         cubit.emitShowFormUpdated(cubit.getFormWidget(), textForm((*result)["message"]));
         return {};
     }
-    _storeChild(_childDocumentOf(*result));
+    const auto child = _childDocumentOf(*result);
+    if (!child)
+        return Error{child.error()};
+    _storeChild(*child);
     cubit.emitShowFormFetchingNewDataCompleted(cubit.getFormWidget(true));
     return {};
 }
 
-FormHeaderPtr FormButtonElement::_childDocumentOf(Json result)
+Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Json result)
 {
     if (result.empty())
         result["error"] = kNoRecords;
     const EntityDefinition* recordDefinition = _params.formHeader->entityDefinition.get();
+    const auto childMenuPath = _getChildMenuPath();
+    if (!childMenuPath)
+        return Error{childMenuPath.error()};
     std::shared_ptr<EntityDefinition> definition;
-    if (const std::shared_ptr<MenuPath>& childMenuPath = _getChildMenuPath())
-        definition = ChildMenuPath::definitionOf(*childMenuPath);
+    if (*childMenuPath) {
+        auto found = ChildMenuPath::definitionOf(**childMenuPath);
+        if (!found)
+            return Error{found.error()};
+        definition = std::move(*found);
+    }
     if (!definition)
         definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({
             .entityPath = _params.href,
@@ -160,11 +180,14 @@ void FormButtonElement::_storeChild(const FormHeaderPtr& child)
         store(*_params.parentFormHeader);
 }
 
-const std::shared_ptr<MenuPath>& FormButtonElement::_getChildMenuPath()
+Result<std::shared_ptr<MenuPath>> FormButtonElement::_getChildMenuPath()
 {
-    if (!_childMenuPath)
-        _childMenuPath = ChildMenuPath::find(*_params.formHeader, _params.menuPath, _params.name);
-    return _childMenuPath;
+    if (_childMenuPath)
+        return _childMenuPath;
+    auto found = ChildMenuPath::find(*_params.formHeader, _params.menuPath, _params.name);
+    if (found)
+        _childMenuPath = *found;
+    return found;
 }
 
 }  // namespace plexar

@@ -52,11 +52,11 @@ public:
 
 private:
     bool _completeForExistingChildForm(ShowFormCubit& cubit);
-    bool _completeForProgramRequest(ShowFormCubit& cubit);
+    Result<bool> _completeForProgramRequest(ShowFormCubit& cubit);
     Result<> _completeForNoExistingData(ShowFormCubit& cubit, LinkNavigator& navigator);
     void _storeChild(const FormHeaderPtr& child);
-    FormHeaderPtr _childDocumentOf(Json result);
-    const std::shared_ptr<MenuPath>& _getChildMenuPath();
+    Result<FormHeaderPtr> _childDocumentOf(Json result);
+    Result<std::shared_ptr<MenuPath>> _getChildMenuPath();
 
     Params _params;
     std::shared_ptr<MenuPath> _childMenuPath;

@@ -1,6 +1,5 @@
 #include "form_links/href_link_action.h"
 
-#include <stdexcept>
 
 #include "backend/backend_profile.h"
 #include "backend/rest_service.h"
@@ -57,15 +56,20 @@ struct ActionRequest {
     HrefLinkAction action = HrefLinkAction::get;
 };
 
-// URL and body by the record's back-end type. Throws for a link too short to hold the
+// URL and body by the record's back-end type. Fails for a link too short to hold the
 // action segment and for changed data that cannot be merged.
-ActionRequest actionRequestOf(const HrefLink& request)
+Result<ActionRequest> actionRequestOf(const HrefLink& request)
 {
     const FormHeader& record = *request.formHeader;
     const EntityDefinition* definition = record.entityDefinition.get();
     ActionRequest built{.url = request.link, .body = Json::object(), .action = request.action};
-    if (definition && definition->enableSingleFormSubmission == 1)
-        built.body = FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission();
+    if (definition && definition->enableSingleFormSubmission == 1) {
+        auto merged =
+            resultOf([&] { return FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission(); });
+        if (!merged)
+            return Error{merged.error()};
+        built.body = std::move(*merged);
+    }
     const std::string actionName = request.link.substr(request.link.rfind('/') + 1);
     const ActionCall call = backendProfileOf(record.entityType()).write.actionCall;
     if (call == ActionCall::boundAction) {
@@ -77,7 +81,7 @@ ActionRequest actionRequestOf(const HrefLink& request)
     } else {
         const std::size_t cut = actionName.size() + 8;
         if (request.link.size() < cut)
-            throw std::invalid_argument("The action link is too short: " + request.link);
+            return Error{"The action link is too short: " + request.link};
         built.url = request.link.substr(0, request.link.size() - cut);
         built.body["name"] = actionName;
     }
@@ -116,19 +120,16 @@ HrefLinkResult actionReply(const HttpResponse& response)
     return result;
 }
 
-HrefLinkResult runAction(RestService& client, const HrefLink& request)
+Result<HrefLinkResult> runAction(RestService& client, const HrefLink& request)
 {
-    ActionRequest built;
-    try {
-        built = actionRequestOf(request);
-    } catch (const std::exception&) {
-        return Json::object();
-    }
-    const RestAnswer answer = send(client, built);
+    const auto built = actionRequestOf(request);
+    if (!built)
+        return Error{built.error()};
+    const RestAnswer answer = send(client, *built);
     if (!answer)
-        return Json{{"error", answer.error()}};
+        return HrefLinkResult(Json{{"error", answer.error()}});
     if (!*answer)
-        return std::nullopt;
+        return HrefLinkResult();
     return actionReply(**answer);
 }
 

@@ -54,7 +54,10 @@ Result<Json> LocalLinks::getLocalData(const std::string& link)
     const std::vector<std::string> parts = splitText(link, "/");
     if (parts.size() % 2 == 0)
         return Error{"A local link names a column without a value: " + link};
-    const std::vector<std::string> columns = liveColumns(parts[0]);
+    const auto read = liveColumns(parts[0]);
+    if (!read)
+        return Error{read.error()};
+    const std::vector<std::string>& columns = *read;
     if (columns.empty())
         return Json::array();
     std::string sql = "SELECT * FROM \"" + parts[0] + "\"";

@@ -6,25 +6,30 @@
 
 namespace plexar {
 
-void ConfiguredFormActions::updateFormActions(FormHeader& formHeader)
+Result<> ConfiguredFormActions::updateFormActions(FormHeader& formHeader)
 {
     const auto& definition = formHeader.entityDefinition;
     if (!definition || !definition->entityPath)
-        return;
+        return {};
     std::vector<FormEntityAction> actions;
-    const Json assignments = LocalDataRepository::runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?",
+    const auto assignments = LocalDataRepository::runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?",
                                                          {Json(*definition->entityPath)});
-    for (const Json& row : assignments) {
+    if (!assignments)
+        return Error{assignments.error()};
+    for (const Json& row : *assignments) {
         const ActionAssignment assignment = ActionAssignment::fromMap(row);
         if (!assignment.actionHeaderId)
             continue;
-        const Json headers =
+        const auto headers =
             LocalDataRepository::runSQL("SELECT * FROM action_header WHERE id = ?", {Json(*assignment.actionHeaderId)});
-        for (const Json& header : headers)
+        if (!headers)
+            return Error{headers.error()};
+        for (const Json& header : *headers)
             actions.push_back(FormEntityAction{.actionHeader = ActionHeader::fromMap(header)});
     }
     if (!actions.empty())
         formHeader.formEntityActions = std::make_shared<std::vector<FormEntityAction>>(std::move(actions));
+    return {};
 }
 
 }  // namespace plexar

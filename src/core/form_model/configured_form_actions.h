@@ -4,6 +4,7 @@
 // replace the actions the record was loaded with; without any, the record keeps its own.
 // Reads the local database: call it on the core worker.
 #include "form/form_header.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -11,7 +12,8 @@ class ConfiguredFormActions final {
 public:
     ConfiguredFormActions() = delete;
 
-    static void updateFormActions(FormHeader& formHeader);
+    // Fails, leaving the record as it was, when the configuration cannot be read.
+    static Result<> updateFormActions(FormHeader& formHeader);
 };
 
 }  // namespace plexar

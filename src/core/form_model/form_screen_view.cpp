@@ -93,16 +93,16 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
         fillBody(tab, request.form, request);
         return tab;
     }
-    FormHeaderPtr document;
-    try {
-        document = FormTabDocuments::documentFor(request.form, title, request.appInstance, request.headerPending,
-                                                 *request.openForms);
-    } catch (const std::exception& failure) {
+    auto found = FormTabDocuments::documentFor(request.form, title, request.appInstance, request.headerPending,
+                                               *request.openForms);
+    if (!found) {
         // A child that cannot be loaded waits like one whose header is not saved; the user
-        // is taken back to the first tab.
-        qorLog(std::string("Loading the tab ") + name + " failed: " + failure.what());
+        // is taken back to the first tab and told why.
+        qorLog("Loading the tab " + name + " failed: " + found.error());
         tab.loadFailed = true;
+        tab.text = found.error();
     }
+    FormHeaderPtr document = found ? std::move(*found) : nullptr;
     if (!document) {
         tab.pending = true;
         return tab;

@@ -24,7 +24,7 @@ struct FormTabView {
     FormTabTitle title{};
     std::string label{};                  // the capitalised name
     TabBodyKind body = TabBodyKind::noElements;
-    std::string text{};                   // the no-elements text
+    std::string text{};                   // the no-elements text, or why the load failed
     bool pending = false;                 // a child tab waiting for its header to be saved
     bool loadFailed = false;              // a child tab whose load failed: it waits too
     bool failed = false;                  // the body could not be built

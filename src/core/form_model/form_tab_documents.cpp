@@ -42,9 +42,9 @@ std::string FormTabDocuments::childLink(const FormHeader& form, const std::strin
     return path;
 }
 
-FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
-                                            const std::optional<AppInstance>& appInstance, bool headerPending,
-                                            OpenForms& openForms)
+Result<FormHeaderPtr> FormTabDocuments::documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+                                                    const std::optional<AppInstance>& appInstance, bool headerPending,
+                                                    OpenForms& openForms)
 {
     const std::string name = title.name.value_or("");
     if (name == "Basics") {
@@ -52,18 +52,23 @@ FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const For
         return form;
     }
     if (name == "Actions") {
-        ConfiguredFormActions::updateFormActions(*form);
+        if (auto updated = ConfiguredFormActions::updateFormActions(*form); !updated)
+            return Error{updated.error()};
         return form;
     }
     if (headerPending)
-        return nullptr;
+        return FormHeaderPtr();
     FormHeaderPtr child = childWithData(*form, title.path);
     if (!child)
         child = childWithData(*form, title.name);
+    if (!child) {
+        auto loaded = loadChild(form, title.path.value_or(name), appInstance);
+        if (!loaded)
+            return loaded;
+        child = std::move(*loaded);
+    }
     if (!child)
-        child = loadChild(form, title.path.value_or(name), appInstance);
-    if (!child)
-        return nullptr;
+        return FormHeaderPtr();
     // The parent is held weakly: the form itself, which holds the child, stands as it.
     const auto parent = child->parentFormCopy.lock();
     if (!parent || !parent->formData)
@@ -72,7 +77,7 @@ FormHeaderPtr FormTabDocuments::documentFor(const FormHeaderPtr& form, const For
     return child;
 }
 
-FormHeaderPtr FormTabDocuments::loadChild(const FormHeaderPtr& form, const std::string& path,
+Result<FormHeaderPtr> FormTabDocuments::loadChild(const FormHeaderPtr& form, const std::string& path,
                                           const std::optional<AppInstance>& appInstance)
 {
     const auto found = form->childForms->find(path);
@@ -82,9 +87,11 @@ FormHeaderPtr FormTabDocuments::loadChild(const FormHeaderPtr& form, const std::
     if (child)
         childDocument.emplace(RestCloudDocument{*child, child->entityPath, child->fullEntityPath});
     RestCloud loader(parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path), appInstance);
-    Json data = loader.getAndSetCloudEntityDataAsMap();
+    auto data = loader.getAndSetCloudEntityDataAsMap();
+    if (!data)
+        return Error{data.error()};
     if (child)
-        child->formData = std::move(data);
+        child->formData = std::move(*data);
     return child;
 }
 

@@ -8,6 +8,7 @@
 #include "form/form_header.h"
 #include "form/open_forms.h"
 #include "util/enums.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -23,13 +24,14 @@ public:
     static std::string childLink(const FormHeader& form, const std::string& path);
 
     // The document of the tab, or none when a child tab has nothing to show yet; the
-    // document found is recorded in `openForms` under the tab's name.
-    static FormHeaderPtr documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
-                                     const std::optional<AppInstance>& appInstance, bool headerPending,
-                                     OpenForms& openForms);
+    // document found is recorded in `openForms` under the tab's name. Fails when the
+    // tab's data cannot be read.
+    static Result<FormHeaderPtr> documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+                                             const std::optional<AppInstance>& appInstance, bool headerPending,
+                                             OpenForms& openForms);
 
 private:
-    static FormHeaderPtr loadChild(const FormHeaderPtr& form, const std::string& path,
+    static Result<FormHeaderPtr> loadChild(const FormHeaderPtr& form, const std::string& path,
                                    const std::optional<AppInstance>& appInstance);
 };
 

@@ -35,23 +35,27 @@ std::string entityPathBeforeParenthesis(const EntityDefinition& definition)
     return path.substr(0, path.find('('));
 }
 
-void addRow(const LineMenuSelection& selection)
+Result<> addRow(const LineMenuSelection& selection)
 {
     FormHeader& tab = *selection.tabDocument;
     Json row = LineMenu::newRow(selection);
+    auto links = LineMenu::childLinks(*tab.entityDefinition);
+    if (!links)
+        return Error{links.error()};
     Json& data = *tab.formData;
     if (!data.contains("items") || !data["items"].is_array())
         data["items"] = Json::array();
     data.erase("error");
     tab.qvNewElementId = row["qvNewElementId"].get<std::string>();
-    if (Json links = LineMenu::childLinks(*tab.entityDefinition); !links.empty())
-        row["links"] = std::move(links);
+    if (!links->empty())
+        row["links"] = std::move(*links);
     data["items"].push_back(row);
     data.erase("error");
     if (selection.lineDocument) {
         selection.lineDocument->formData = row;
         selection.lineDocument->formViewMode = FormViewMode::create;
     }
+    return {};
 }
 
 bool deletesFromThisTab(const LineMenuSelection& selection)
@@ -95,13 +99,15 @@ Json LineMenu::newRow(const LineMenuSelection& selection)
     return values;
 }
 
-Json LineMenu::childLinks(const EntityDefinition& tabDefinition)
+Result<Json> LineMenu::childLinks(const EntityDefinition& tabDefinition)
 {
     const Json codes[] = {tabDefinition.menuPathCode ? Json(*tabDefinition.menuPathCode) : Json(),
                           Json(entityPathBeforeParenthesis(tabDefinition))};
+    const auto children = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(kChildPathsSql, {codes[0], codes[1]});
+    if (!children)
+        return Error{children.error()};
     Json links = Json::array();
-    for (const MenuPath& child :
-         LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(kChildPathsSql, {codes[0], codes[1]})) {
+    for (const MenuPath& child : *children) {
         if (!child.pathCode)
             continue;
         std::string href = child.pathUrl.value_or("");
@@ -120,7 +126,8 @@ void LineMenu::popupMenuOnSelectForLines(const LineMenuSelection& selection, For
     case FormAction::add:
     case FormAction::duplicate:
         if (tab && tab->formData && tab->entityDefinition && selection.row)
-            addRow(selection);
+            if (auto added = addRow(selection); !added)
+                navigator.showBottomSheet(added.error(), kFailureDeepOrange);
         break;
     case FormAction::delete_:
         if (selection.page)

@@ -14,6 +14,7 @@
 #include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -42,7 +43,7 @@ public:
     static Json newRow(const LineMenuSelection& selection);
 
     // One child link per child menu path of the tab's entity ("href", "kind", "name", "rel").
-    static Json childLinks(const EntityDefinition& tabDefinition);
+    static Result<Json> childLinks(const EntityDefinition& tabDefinition);
 
     // The owning record's value for a foreign-key field: under its name, then its parent
     // field name, then (whatever it is) its source field name.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "util/result.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -72,11 +73,11 @@ std::shared_ptr<const TabBody> ShowFormCubit::getFormWidget(bool fromButton)
 void ShowFormCubit::loadForm()
 {
     emitShowFormLoading();
-    try {
-        emitShowFormLoaded(getFormWidget());
-    } catch (const std::exception&) {
-        publish(ShowFormStateKind::error);
-    }
+    auto body = resultOf([this] { return getFormWidget(); });
+    if (body)
+        emitShowFormLoaded(std::move(*body));
+    else
+        publish(ShowFormStateKind::error, nullptr, body.error());
 }
 
 void ShowFormCubit::emitShowFormLoading() { publish(ShowFormStateKind::loading); }

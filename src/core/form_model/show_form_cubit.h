@@ -22,7 +22,7 @@ PLEXAR_ENUM(ShowFormStateKind, initial, loading, loaded, error, refresh, updated
 struct ShowFormState {
     ShowFormStateKind kind = ShowFormStateKind::initial;
     std::shared_ptr<const TabBody> formWidget;
-    std::string message;  // updated: the message; fetchingNewDataError: the error
+    std::string message;  // updated: the message; fetchingNewDataError and error: the error
     std::uint64_t serial = 0;  // tells apart states that equal only themselves
 
     // Initial, loading, error and refresh are single values; loaded states are equal with
@@ -45,7 +45,8 @@ public:
 
     explicit ShowFormCubit(Params params);
 
-    // Publishes loading, then the built body, or the error state when the build fails.
+    // Publishes loading, then the built body, or the error state with the failure when
+    // the build fails.
     void loadForm();
     // Builds and keeps a new body; a failure of the build reaches the caller.
     std::shared_ptr<const TabBody> getFormWidget(bool refreshedFromBtn = false);

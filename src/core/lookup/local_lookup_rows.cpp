@@ -16,11 +16,13 @@ std::string quoted(const std::string& name)
     return "\"" + text + "\"";
 }
 
-std::set<std::string> columnsOf(const std::string& table)
+Result<std::set<std::string>> columnsOf(const std::string& table)
 {
     std::set<std::string> columns;
-    const Json rows = LocalDataRepository::runSQL("SELECT name FROM pragma_table_info(?)", {table});
-    for (const Json& row : rows)
+    const auto rows = LocalDataRepository::runSQL("SELECT name FROM pragma_table_info(?)", {table});
+    if (!rows)
+        return Error{rows.error()};
+    for (const Json& row : *rows)
         if (row.is_object() && row.contains("name") && row["name"].is_string())
             columns.insert(row["name"].get<std::string>());
     return columns;
@@ -28,9 +30,12 @@ std::set<std::string> columnsOf(const std::string& table)
 
 }  // namespace
 
-Json localLookupRows(const std::string& table, const std::vector<SearchCriteria>& criteria, int limit)
+Result<Json> localLookupRows(const std::string& table, const std::vector<SearchCriteria>& criteria, int limit)
 {
-    const std::set<std::string> columns = columnsOf(table);
+    const auto read = columnsOf(table);
+    if (!read)
+        return Error{read.error()};
+    const std::set<std::string>& columns = *read;
     if (columns.empty()) {
         qorLog("Lookup on a table the local store does not have: " + table);
         return Json::array();

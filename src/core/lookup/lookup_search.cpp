@@ -28,6 +28,12 @@ Json jsonOf(const std::string& body)
     return Json::parse(body, nullptr, /*allow_exceptions*/ false);
 }
 
+// The one row the dialog shows as the reason no rows came.
+Json errorRows(const std::string& error)
+{
+    return Json::array({Json{{"error", error}}});
+}
+
 }  // namespace
 
 LookupSearch::LookupSearch(LookupDialogInput input) : _input(std::move(input)), _entityType(_input.entityType) {}
@@ -44,10 +50,19 @@ const FieldLabels& LookupSearch::fieldNames()
     if (_entityType)
         values["type"] = std::string(toValue(*_entityType));
     const auto paths = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, "menu_path", {}, true);
-    if (paths.empty())
+    if (!paths) {
+        _failure = paths.error();
         return _fieldNames;
-    _lovMenuPath = paths.front();
-    const auto fields = LocalDataRepository::getMenuFields(_lovMenuPath->id).value_or(std::vector<MenuFormField>{});
+    }
+    if (paths->empty())
+        return _fieldNames;
+    _lovMenuPath = paths->front();
+    const auto stored = LocalDataRepository::getMenuFields(_lovMenuPath->id);
+    if (!stored) {
+        _failure = stored.error();
+        return _fieldNames;
+    }
+    const auto fields = stored->value_or(std::vector<MenuFormField>{});
     if (_lovMenuPath->entityDefinition)
         _lovMenuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
     for (const MenuFormField& each : fields)
@@ -89,7 +104,7 @@ void LookupSearch::findLookupEntity()
     else if (field && StringExtension::isNotNull(field->lovHrefPath))
         path = field->lovHrefPath->substr(0, field->lovHrefPath->find('?'));
     const Json pathValue = path ? Json(*path) : Json();
-    std::vector<MenuPath> found;
+    Result<std::vector<MenuPath>> found = std::vector<MenuPath>{};
     if (!_input.appInstance) {
         if (field && field->applicationCode) {
             found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
@@ -110,10 +125,12 @@ void LookupSearch::findLookupEntity()
                 "SELECT * FROM menu_path WHERE path_url = ? AND type = ?", {pathValue, type});
         }
     }
-    if (!found.empty()) {
-        _entityDefinition = found.front().entityDefinition;
+    if (!found) {
+        _failure = found.error();
+    } else if (!found->empty()) {
+        _entityDefinition = found->front().entityDefinition;
         _entityType = _entityDefinition && _entityDefinition->entityType ? _entityDefinition->entityType
-                                                                         : found.front().type;
+                                                                         : found->front().type;
     } else if (!_entityType) {
         _entityType = EntityType::local;
     }
@@ -142,6 +159,8 @@ LookupPage LookupSearch::page(int pageNo)
 
 Json LookupSearch::fetchRows(int pageNo, std::string& url) const
 {
+    if (_failure)
+        return errorRows(*_failure);
     if (backendProfileOf(_entityType).address.localTable)
         return localRows();
     return backEndRows(pageNo, url);
@@ -150,13 +169,18 @@ Json LookupSearch::fetchRows(int pageNo, std::string& url) const
 // Local rows always start at the first row.
 Json LookupSearch::localRows() const
 {
+    std::optional<std::string> table;
+    int limit = kLocalTableLimit;
     if (_lovMenuPath) {
-        const auto table = _lovMenuPath->restTableName ? _lovMenuPath->restTableName : _lovMenuPath->pathCode;
-        return table ? localLookupRows(*table, _criteria, kLocalMenuPathLimit) : Json::array();
+        table = _lovMenuPath->restTableName ? _lovMenuPath->restTableName : _lovMenuPath->pathCode;
+        limit = kLocalMenuPathLimit;
+    } else if (_input.entityPath) {
+        table = _input.entityPath->substr(0, _input.entityPath->find('?'));
     }
-    if (!_input.entityPath)
+    if (!table)
         return Json::array();
-    return localLookupRows(_input.entityPath->substr(0, _input.entityPath->find('?')), _criteria, kLocalTableLimit);
+    auto rows = localLookupRows(*table, _criteria, limit);
+    return rows ? std::move(*rows) : errorRows(rows.error());
 }
 
 Json LookupSearch::backEndRows(int pageNo, std::string& url) const
@@ -164,7 +188,7 @@ Json LookupSearch::backEndRows(int pageNo, std::string& url) const
     const std::optional<AppInstance> instance =
         _input.appInstance ? _input.appInstance : GlobalStates::getAppInstance(_entityType);
     if (!instance)
-        return Json::array({Json{{"error", kLoginToTheInstance}}});
+        return errorRows(std::string(kLoginToTheInstance));
     std::optional<std::string> base;
     if (_input.entityPath && _input.entityPath->starts_with("http"))
         base = _input.entityPath;

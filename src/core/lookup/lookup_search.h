@@ -37,7 +37,8 @@ struct LookupInput {
 
 using FieldLabels = std::vector<std::pair<std::string, std::string>>;  // name -> label
 
-// One page of rows with each row's text; a row without text is offered by no entry.
+// One page of rows with each row's text; a row without text is offered by no entry. When
+// no rows could be had the one row {"error": reason} says why.
 struct LookupPage {
     Json rows = Json::array();  // null when the back-end gave no rows
     std::vector<std::pair<Json, std::string>> entries;
@@ -77,6 +78,7 @@ private:
     std::optional<MenuPath> _lovMenuPath;
     FieldLabels _fieldNames;
     bool _fieldsRead = false;
+    std::optional<std::string> _failure;  // why the local configuration could not be read
     std::vector<SearchCriteria> _criteria;
 };
 

@@ -22,18 +22,21 @@ bool isLoaded(const EntityDefinition* definition)
 
 // Stores the menu path's form fields in its definition and in the tap's, which are
 // normally one object.
-void reloadFormFields(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& definition)
+Result<> reloadFormFields(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& definition)
 {
     if (!tap.menuPath || tap.menuPath->id.value_or(0) <= 0)
-        return;
+        return {};
     auto fields = LocalDataRepository::getMenuFields(tap.menuPath->id);
     if (!fields)
-        return;
-    auto shared = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+        return Error{fields.error()};
+    if (!*fields)
+        return {};
+    auto shared = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     for (const auto& target : {tap.menuPath->entityDefinition, definition}) {
         if (target)
             target->formFields = shared;
     }
+    return {};
 }
 
 std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& given,
@@ -55,7 +58,8 @@ MenuTapOutcome resolveMenuTap(const MenuTap& tap, PageState& page)
         definition = tap.menuPath->entityDefinition;
 
     if (!isLoaded(definition.get())) {
-        reloadFormFields(tap, definition);
+        if (auto reloaded = reloadFormFields(tap, definition); !reloaded)
+            return menu_tap::Failed{reloaded.error()};
         if (!definition || sizeOf(definition->formFields) == 0)
             definition = lookUpDefinition(tap, definition, page);
     }

@@ -25,6 +25,9 @@ struct MenuTap {
 
 namespace menu_tap {
 struct Nothing {};  // no definition could be found
+struct Failed {     // the local configuration could not be read
+    std::string message;
+};
 struct Denied {
     std::string message;
 };
@@ -37,7 +40,7 @@ struct OpenSearch {
 }  // namespace menu_tap
 
 using MenuTapOutcome =
-    std::variant<menu_tap::Nothing, menu_tap::Denied, menu_tap::OpenRecordForm, menu_tap::OpenSearch>;
+    std::variant<menu_tap::Nothing, menu_tap::Failed, menu_tap::Denied, menu_tap::OpenRecordForm, menu_tap::OpenSearch>;
 
 // Reads the local store, may ask the back-end for the definition, and prepares `page`,
 // the page of the screen the tap opens (document title; progress cleared on a denial).

@@ -19,12 +19,14 @@ std::string sapTitleSource(const std::string& source)
     return segment;
 }
 
-std::optional<MenuPath> firstMenuPath(std::string_view sql, const Json& key)
+Result<std::optional<MenuPath>> firstMenuPath(std::string_view sql, const Json& key)
 {
     auto found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(sql, {key});
-    if (found.empty() || !found.front().entityDefinition)
-        return std::nullopt;
-    return std::move(found.front());
+    if (!found)
+        return Error{found.error()};
+    if (found->empty() || !found->front().entityDefinition)
+        return std::optional<MenuPath>{};
+    return std::optional<MenuPath>{std::move(found->front())};
 }
 
 // A local table whose menu path lists no fields shows the form of its records, as a tap
@@ -60,32 +62,41 @@ void setDocTitle(PageState& page, const EntityDefinition& entityDefinition)
     page.docTitle = docTitleOf(entityDefinition);
 }
 
-std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
+FoundSearchTarget searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
 {
     if (!menuPath || !menuPath->entityDefinition) {
         auto found = firstMenuPath("SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
         if (!found)
-            return std::nullopt;
-        menuPath = std::make_shared<MenuPath>(std::move(*found));
+            return Error{found.error()};
+        if (!*found)
+            return std::optional<SearchScreenTarget>{};
+        menuPath = std::make_shared<MenuPath>(std::move(**found));
     }
-    if (auto fields = LocalDataRepository::getMenuFields(menuPath->id))
-        menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    auto fields = LocalDataRepository::getMenuFields(menuPath->id);
+    if (!fields)
+        return Error{fields.error()};
+    if (*fields)
+        menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     PageState page;
     useLocalTableForm(*menuPath, page);
-    return SearchScreenTarget{menuPath, menuPath->entityDefinition, std::nullopt, std::move(page)};
+    return std::optional<SearchScreenTarget>{
+        SearchScreenTarget{menuPath, menuPath->entityDefinition, std::nullopt, std::move(page)}};
 }
 
-std::optional<SearchScreenTarget> searchScreenTargetFromPathId(std::int64_t id)
+FoundSearchTarget searchScreenTargetFromPathId(std::int64_t id)
 {
     auto found = firstMenuPath("SELECT * FROM menu_path WHERE id = ? LIMIT 1", Json(id));
     if (!found)
-        return std::nullopt;
-    auto menuPath = std::make_shared<MenuPath>(std::move(*found));
+        return Error{found.error()};
+    if (!*found)
+        return std::optional<SearchScreenTarget>{};
+    auto menuPath = std::make_shared<MenuPath>(std::move(**found));
     std::optional<AppInstance> instance;
     for (const AppInstance& loaded : currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
         if (menuPath->applicationCode && loaded.applicationCode == menuPath->applicationCode)
             instance = loaded;
-    return SearchScreenTarget{menuPath, menuPath->entityDefinition, std::move(instance)};
+    return std::optional<SearchScreenTarget>{
+        SearchScreenTarget{menuPath, menuPath->entityDefinition, std::move(instance)}};
 }
 
 }  // namespace plexar

@@ -13,6 +13,7 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
 #include "session/page_state.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -27,6 +28,9 @@ struct SearchScreenTarget {
     PageState page{};  // the page the search screen starts from
 };
 
+// A target, none when no such menu path exists, or why the configuration could not be read.
+using FoundSearchTarget = Result<std::optional<SearchScreenTarget>>;
+
 // The title of an entity: its name, else its path, in capital words. For the SAP types a
 // name or path with "/" keeps only its last segment, less its first "A ".
 std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition);
@@ -35,10 +39,9 @@ void setDocTitle(PageState& page, const EntityDefinition& entityDefinition);
 
 // The given menu path when it has a definition, else the first menu path of that code;
 // its definition gets the path's form fields. None when no such path exists.
-std::optional<SearchScreenTarget> searchScreenTarget(std::string_view pathCode,
-                                                     std::shared_ptr<MenuPath> menuPath = {});
+FoundSearchTarget searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath = {});
 // The menu path of that id, with the last loaded instance of its application (form
 // fields not loaded). None when no such path exists.
-std::optional<SearchScreenTarget> searchScreenTargetFromPathId(std::int64_t id);
+FoundSearchTarget searchScreenTargetFromPathId(std::int64_t id);
 
 }  // namespace plexar

@@ -25,10 +25,13 @@ Json chartTypeChoices()
             {"Doughnut", "Doughnut"}, {"Line", "Line Chart"}};
 }
 
-Json savedQueryChoices()
+Result<Json> savedQueryChoices()
 {
+    const auto queries = LocalDataRepository::getAllRecordsAsObjects<SavedSearchResult>();
+    if (!queries)
+        return Error{queries.error()};
     Json choices = Json::object();
-    for (const SavedSearchResult& query : LocalDataRepository::getAllRecordsAsObjects<SavedSearchResult>())
+    for (const SavedSearchResult& query : *queries)
         if (query.savedResultCode)
             choices[*query.savedResultCode] = *query.savedResultCode;
     if (choices.empty())
@@ -40,7 +43,10 @@ Json savedQueryChoices()
 
 Result<FormFields> ChartDefinitionService::getEntityDefinitionFormFields()
 {
-    return guardedForm([] {
+    const auto queries = savedQueryChoices();
+    if (!queries)
+        return Error{queries.error()};
+    return guardedForm([&queries = *queries] {
         FormFields fields;
         for (const std::string& column : ChartDefinition::columnNames()) {
             MenuFormField field = columnFormField(column);
@@ -53,7 +59,7 @@ Result<FormFields> ChartDefinitionService::getEntityDefinitionFormFields()
             else if (column == "chart_type")
                 field.selectList = chartTypeChoices();
             else if (column == "default_query_code")
-                field.selectList = savedQueryChoices();
+                field.selectList = queries;
             fields.push_back(std::move(field));
         }
         return fields;

@@ -27,15 +27,17 @@ bool cachedWithRows(const std::string& url)
 
 }  // namespace
 
-std::optional<MenuPath> chartMenuPathOf(const ChartHeader& header)
+Result<std::optional<MenuPath>> chartMenuPathOf(const ChartHeader& header)
 {
     Json values = {{"path_url", header.pathUrl.value_or("")}};
     if (StringExtension::isNotNull(header.pathCode))
         values["path_code"] = *header.pathCode;
     auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
-    if (found.empty())
-        return std::nullopt;
-    return std::move(found.front());
+    if (!found)
+        return Error{found.error()};
+    if (found->empty())
+        return std::optional<MenuPath>{};
+    return std::optional<MenuPath>{std::move(found->front())};
 }
 
 Result<ChartRows> readChartRows(const MenuPath& menuPath, const ChartHeader& header,
@@ -68,7 +70,10 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(c
     const auto instance = _appInstance ? _appInstance : lastInstanceOf(chartHeader.applicationCode);
     if (!instance)
         return std::optional<ChartHeaderWithData>();
-    auto menuPath = chartMenuPathOf(chartHeader);
+    auto found = chartMenuPathOf(chartHeader);
+    if (!found)
+        return Error{found.error()};
+    auto& menuPath = *found;
     if (!menuPath)
         return Error{"No menu path for the chart " + chartHeader.chartName.value_or("") + " (" +
                      chartHeader.pathUrl.value_or("") + ")"};
@@ -79,7 +84,7 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(c
         ChartHeaderWithData{chartHeader, std::move(read->rows), std::move(*menuPath), std::move(read->errorMessage)});
 }
 
-std::vector<ChartHeader> ChartHeaderIntegrator::getAllCharts() const
+Result<std::vector<ChartHeader>> ChartHeaderIntegrator::getAllCharts() const
 {
     return moduleRecords<ChartHeader>("SELECT * FROM chart_header WHERE module_name = ? AND application_code = ?",
                                       _moduleName, _applicationCode);

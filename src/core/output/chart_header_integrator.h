@@ -31,7 +31,7 @@ struct ChartRows {
 };
 // The menu path whose REST resource gives the chart's rows: the first with its path_url,
 // and its path_code when the chart has one.
-std::optional<MenuPath> chartMenuPathOf(const ChartHeader& header);
+Result<std::optional<MenuPath>> chartMenuPathOf(const ChartHeader& header);
 
 Result<ChartRows> readChartRows(const MenuPath& menuPath, const ChartHeader& header,
                                 const std::optional<AppInstance>& instance);
@@ -49,7 +49,7 @@ public:
 
     // The charts of the chart list: those of the module and application when both are
     // set (an empty text counts as set), else all, in store order.
-    std::vector<ChartHeader> getAllCharts() const;
+    Result<std::vector<ChartHeader>> getAllCharts() const;
     // The text of the list's card when it has no chart.
     std::string noChartsText() const;
 

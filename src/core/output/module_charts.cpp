@@ -14,7 +14,7 @@ std::string isSet(std::string_view column)
     return "(" + std::string(column) + " = 1 OR " + std::string(column) + " = 'true')";
 }
 
-std::vector<ChartHeader> moduleViewCharts(const std::string& applicationCode, const std::string& moduleCode)
+Result<std::vector<ChartHeader>> moduleViewCharts(const std::string& applicationCode, const std::string& moduleCode)
 {
     const std::string sql = "SELECT * FROM chart_header WHERE application_code = ? AND (module_name = ? OR " +
                             isSet("show_in_all_navigators") + ") AND (" + isSet("show_in_navigator") + " OR " +
@@ -22,7 +22,7 @@ std::vector<ChartHeader> moduleViewCharts(const std::string& applicationCode, co
     return LocalDataRepository::getRecordsAsObjectsFromSQL<ChartHeader>(sql, {applicationCode, moduleCode});
 }
 
-std::vector<ChartHeader> groupViewCharts(const std::string& applicationCode, ModuleGroupType groupType,
+Result<std::vector<ChartHeader>> groupViewCharts(const std::string& applicationCode, ModuleGroupType groupType,
                                          const std::string& backEndType)
 {
     const std::string sql =
@@ -39,12 +39,12 @@ std::vector<ChartHeader> groupViewCharts(const std::string& applicationCode, Mod
 
 }  // namespace
 
-std::vector<ChartHeader> selectModuleCharts(const ModuleChartsRequest& request)
+Result<std::vector<ChartHeader>> selectModuleCharts(const ModuleChartsRequest& request)
 {
     if (!StringExtension::isNotNull(request.moduleCode) && !request.groupType)
-        return {};
+        return std::vector<ChartHeader>{};
     if (!request.instance || !request.instance->applicationCode)
-        return {};
+        return std::vector<ChartHeader>{};
     const std::string& applicationCode = *request.instance->applicationCode;
     if (!request.groupType)
         return moduleViewCharts(applicationCode, *request.moduleCode);
@@ -54,26 +54,32 @@ std::vector<ChartHeader> selectModuleCharts(const ModuleChartsRequest& request)
 
 Result<std::vector<ChartHeaderWithData>> loadModuleCharts(const ModuleChartsRequest& request)
 {
-    return resultOf([&] {
-        std::vector<ChartHeaderWithData> charts;
-        for (ChartHeader& header : selectModuleCharts(request)) {
-            std::optional<MenuPath> menuPath = chartMenuPathOf(header);
-            if (!menuPath)
-                continue;
-            Result<ChartRows> read = readChartRows(*menuPath, header, request.instance);
-            if (!read)
-                throw std::runtime_error(read.error());
-            charts.push_back({std::move(header), std::move(read->rows), std::move(*menuPath), std::move(read->errorMessage)});
-        }
-        return charts;
-    });
+    auto headers = selectModuleCharts(request);
+    if (!headers)
+        return Error{headers.error()};
+    std::vector<ChartHeaderWithData> charts;
+    for (ChartHeader& header : *headers) {
+        auto menuPath = chartMenuPathOf(header);
+        if (!menuPath)
+            return Error{menuPath.error()};
+        if (!*menuPath)
+            continue;
+        Result<ChartRows> read = readChartRows(**menuPath, header, request.instance);
+        if (!read)
+            return Error{read.error()};
+        charts.push_back({std::move(header), std::move(read->rows), std::move(**menuPath), std::move(read->errorMessage)});
+    }
+    return charts;
 }
 
-void hideModuleChart(ChartHeader chartHeader)
+Result<> hideModuleChart(ChartHeader chartHeader)
 {
     chartHeader.showInDashboard = 0;
     chartHeader.showInNavigator = 0;
-    LocalDataRepository::save(chartHeader);
+    auto saved = LocalDataRepository::save(chartHeader);
+    if (!saved)
+        return Error{saved.error()};
+    return {};
 }
 
 }  // namespace plexar

@@ -23,13 +23,13 @@ struct ModuleChartsRequest {
 // group of that type (or to any group, for charts shown in all dashboards) whose type is
 // the instance's back-end type, that are shown on a dashboard; once per such assignment.
 // None without a module code or group type, or without an instance application code.
-std::vector<ChartHeader> selectModuleCharts(const ModuleChartsRequest& request);
+Result<std::vector<ChartHeader>> selectModuleCharts(const ModuleChartsRequest& request);
 
 // The selected charts with their rows, leaving out those whose menu path cannot be found;
 // an error when a read fails.
 Result<std::vector<ChartHeaderWithData>> loadModuleCharts(const ModuleChartsRequest& request);
 
 // Keeps the chart off every dashboard and navigator: both show flags saved as 0.
-void hideModuleChart(ChartHeader chartHeader);
+Result<> hideModuleChart(ChartHeader chartHeader);
 
 }  // namespace plexar

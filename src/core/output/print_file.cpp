@@ -40,8 +40,10 @@ PrintFile::PrintFile(FormHeaderPtr formHeader, PdfPainter& painter)
 
 Result<std::string> PrintFile::print() const
 {
-    const std::vector<PrintTemplate> templates = GlobalStates::printTemplates();
-    const PrintJob job = printJob(_formHeader, templates, localDate(GlobalStates::now()));
+    const auto templates = GlobalStates::printTemplates();
+    if (!templates)
+        return Error{templates.error()};
+    const PrintJob job = printJob(_formHeader, *templates, localDate(GlobalStates::now()));
     return _painter.paint(layoutPrint(job, _painter.textMeasurer()));
 }
 

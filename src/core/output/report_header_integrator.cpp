@@ -10,7 +10,7 @@ ReportHeaderIntegrator::ReportHeaderIntegrator(std::optional<std::string> module
 {
 }
 
-std::vector<ReportHeader> ReportHeaderIntegrator::getAllReports() const
+Result<std::vector<ReportHeader>> ReportHeaderIntegrator::getAllReports() const
 {
     return moduleRecords<ReportHeader>("SELECT * FROM report_header WHERE module_name = ? AND application_code = ?",
                                        _moduleName, _applicationCode);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "output/report_header.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -14,7 +15,7 @@ public:
 
     // The reports of the module and application when both are given, else all, in store
     // order; none when the read fails.
-    std::vector<ReportHeader> getAllReports() const;
+    Result<std::vector<ReportHeader>> getAllReports() const;
     // The text of the list's card when it has no report.
     std::string noReportsText() const;
 

@@ -30,23 +30,27 @@ void addCode(std::string_view type, const std::optional<std::string>& code, std:
 }
 
 template <class Record>
-std::optional<Record> firstWith(std::string_view table, const char* column, const std::string& code)
+Result<std::optional<Record>> firstWith(std::string_view table, const char* column, const std::string& code)
 {
     auto found = LocalDataRepository::searchRecordsAsObjects<Record>({{column, code}}, table, {}, true);
-    if (found.empty())
-        return std::nullopt;
-    return std::move(found.front());
+    if (!found)
+        return Error{found.error()};
+    if (found->empty())
+        return std::optional<Record>{};
+    return std::optional<Record>{std::move(found->front())};
 }
 
 // The tab of the saved query with the code; none when no query has it.
-std::optional<MenuAndSearchResult> savedQueryTab(const std::string& code)
+Result<std::optional<MenuAndSearchResult>> savedQueryTab(const std::string& code)
 {
     auto query = firstWith<SavedSearchResult>(SavedSearchResult::kTableName, "saved_result_code", code);
     if (!query)
-        return std::nullopt;
+        return Error{query.error()};
+    if (!*query)
+        return std::optional<MenuAndSearchResult>{};
     MenuAndSearchResult tab(MenuAndSearchResultType::SAVED_QUERY);
-    tab.savedSearchResult = std::move(query);
-    return tab;
+    tab.savedSearchResult = std::move(*query);
+    return std::optional<MenuAndSearchResult>{std::move(tab)};
 }
 
 Json storedRows(const std::optional<std::string>& text)
@@ -95,12 +99,16 @@ bool ReportService::isHeaderReport() const
     return reportHeader && filled(reportHeader->headerEntityType) && filled(reportHeader->headerEntityCode);
 }
 
-std::vector<MenuAndSearchResult> ReportService::getAllSearchResults()
+Result<std::vector<MenuAndSearchResult>> ReportService::getAllSearchResults()
 {
     if (!_menuAndSearchResults.empty())
         return _menuAndSearchResults;
-    if (!reportHeader || !reportHeader->id || *reportHeader->id <= 0)
-        reportHeader = LocalDataRepository::findEntityById<ReportHeader>(reportHeaderId);
+    if (!reportHeader || !reportHeader->id || *reportHeader->id <= 0) {
+        auto found = LocalDataRepository::findEntityById<ReportHeader>(reportHeaderId);
+        if (!found)
+            return Error{found.error()};
+        reportHeader = std::move(*found);
+    }
     std::vector<std::string> menuCodes;
     std::vector<std::string> queryCodes;
     if (isHeaderReport()) {
@@ -108,22 +116,30 @@ std::vector<MenuAndSearchResult> ReportService::getAllSearchResults()
     } else {
         const auto lines = LocalDataRepository::searchRecordsAsObjects<ReportLine>(
             {{"report_header_id", std::to_string(reportHeaderId)}}, ReportLine::kTableName, {}, true);
-        for (const ReportLine& line : lines)
+        if (!lines)
+            return Error{lines.error()};
+        for (const ReportLine& line : *lines)
             addCode(line.lineEntityType.value_or(""), line.lineEntityCode, menuCodes, queryCodes);
     }
+    Result<> added;
     if (!queryCodes.empty())
-        addTabs(MenuAndSearchResultType::SAVED_QUERY, queryCodes);
+        added = addTabs(MenuAndSearchResultType::SAVED_QUERY, queryCodes);
     else if (!menuCodes.empty())
-        addTabs(MenuAndSearchResultType::MENU, menuCodes);
+        added = addTabs(MenuAndSearchResultType::MENU, menuCodes);
+    if (!added)
+        return Error{added.error()};
     return _menuAndSearchResults;
 }
 
-void ReportService::addTabs(MenuAndSearchResultType type, const std::vector<std::string>& codes)
+Result<> ReportService::addTabs(MenuAndSearchResultType type, const std::vector<std::string>& codes)
 {
     const bool menus = type == MenuAndSearchResultType::MENU;
     _reportTitles = std::make_shared<ReportTitles>();
     for (const std::string& code : codes) {
-        std::optional<MenuAndSearchResult> tab = menus ? menuPathTab(code) : savedQueryTab(code);
+        auto found = menus ? menuPathTab(code) : savedQueryTab(code);
+        if (!found)
+            return Error{found.error()};
+        std::optional<MenuAndSearchResult>& tab = *found;
         if (!tab)
             continue;
         _reportTitles->push_back(menus ? tab->menuPath->label : tab->savedSearchResult->savedResultName);
@@ -131,23 +147,26 @@ void ReportService::addTabs(MenuAndSearchResultType type, const std::vector<std:
         _menuAndSearchResults.push_back(std::move(*tab));
     }
     if (!isHeaderReport() || _menuAndSearchResults.empty())
-        return;
+        return {};
     const MenuAndSearchResult& first = _menuAndSearchResults.front();
     if (menus)
         splitFirstTab(first.searchResultService->searchResult->items.value_or(Json::array()), &menuGroupTab);
     else
         splitFirstTab(storedRows(first.savedSearchResult->resultItems), &savedQueryGroupTab);
+    return {};
 }
 
-std::optional<MenuAndSearchResult> ReportService::menuPathTab(const std::string& code) const
+Result<std::optional<MenuAndSearchResult>> ReportService::menuPathTab(const std::string& code) const
 {
     auto menuPath = firstWith<MenuPath>(MenuPath::kTableName, "path_code", code);
     if (!menuPath)
-        return std::nullopt;
+        return Error{menuPath.error()};
+    if (!*menuPath)
+        return std::optional<MenuAndSearchResult>{};
     MenuAndSearchResult tab(MenuAndSearchResultType::MENU);
-    tab.searchResultService = searchOf(*menuPath);
-    tab.menuPath = std::move(menuPath);
-    return tab;
+    tab.searchResultService = searchOf(**menuPath);
+    tab.menuPath = std::move(*menuPath);
+    return std::optional<MenuAndSearchResult>{std::move(tab)};
 }
 
 // Up to the most rows a search asks for in one request; a local table up to its own

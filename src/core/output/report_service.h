@@ -12,6 +12,7 @@
 #include "output/menu_and_search_result.h"
 #include "output/report_header.h"
 #include "output/report_row_groups.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -28,15 +29,15 @@ public:
     // The tabs, computed on the first call; later calls read nothing and give the same
     // tabs (the same searches). Saved-query lines win: when there are any, menu lines make no tab. Codes
     // that name nothing make no tab and no title.
-    std::vector<MenuAndSearchResult> getAllSearchResults();
+    Result<std::vector<MenuAndSearchResult>> getAllSearchResults();
 
 private:
     bool isHeaderReport() const;
     // A tab for each code that names a menu path (MENU) or a saved query, each with its
     // title; a header report's tab is then split into its groups.
-    void addTabs(MenuAndSearchResultType type, const std::vector<std::string>& codes);
+    Result<> addTabs(MenuAndSearchResultType type, const std::vector<std::string>& codes);
     // The tab of the menu path with the code, its search run; none when no path has it.
-    std::optional<MenuAndSearchResult> menuPathTab(const std::string& code) const;
+    Result<std::optional<MenuAndSearchResult>> menuPathTab(const std::string& code) const;
     std::shared_ptr<SearchResultService> searchOf(const MenuPath& menuPath) const;
     // Replaces the single tab of a header report by one tab per group of its `rows`, each
     // made by `tabOf` from that tab and the group.

@@ -1,7 +1,6 @@
 #include "posting/new_transaction.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "backend/backend_profile.h"
 #include "backend/lov/lov_cloud.h"
@@ -34,12 +33,12 @@ std::optional<Json> firstRowOf(const Json& selection)
 }
 
 // Fills the cache of lists of values that the form reads for the first line's fields.
-void _reviewAndUpdateLovValues(const FormHeaderService& service)
+Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
 {
     const FormHeader& document = *service.formHeader;
     const auto& names = currentSession().caches.lovFieldNames;
     if (!names || !document.formData)
-        return;
+        return {};
     std::vector<std::string> keys;
     for (const auto& [key, value] : document.formData->items()) {
         if (key != "items") {
@@ -58,17 +57,21 @@ void _reviewAndUpdateLovValues(const FormHeaderService& service)
         lov.entityDefinition = document.entityDefinition;
         const auto found = lov.findLOVValue(name, {.entityPath = document.entityDefinition->entityPath});
         if (!found)
-            throw std::runtime_error(found.error());
+            return Error{found.error()};
     }
+    return {};
 }
 
-std::shared_ptr<FormHeaderBloc> buildTransaction(const std::optional<AppInstance>& appInstance,
-                                                 const EntityDefinition& searchDefinition,
-                                                 const MenuPath* searchMenuPath, const Json& selection)
+Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<AppInstance>& appInstance,
+                                                         const EntityDefinition& searchDefinition,
+                                                         const MenuPath* searchMenuPath, const Json& selection)
 {
-    const auto target = getPostMenuPathDetails(searchDefinition, searchMenuPath);
+    const auto found = getPostMenuPathDetails(searchDefinition, searchMenuPath);
+    if (!found)
+        return Error{found.error()};
+    const std::optional<MenuPath>& target = *found;
     if (!target || !target->entityDefinition)
-        return nullptr;
+        return std::shared_ptr<FormHeaderBloc>();
     const std::shared_ptr<EntityDefinition> definition = target->entityDefinition;
     nameTarget(*definition, searchDefinition);
     // The searched entity's back-end type and prefixes with the target's module and path.
@@ -95,17 +98,20 @@ std::shared_ptr<FormHeaderBloc> buildTransaction(const std::optional<AppInstance
     controller.selectedRows = selection;
     controller.entityDefinition = std::make_shared<EntityDefinition>(searchDefinition);
     if (const auto overridden = controller.override(); !overridden)
-        throw std::runtime_error(overridden.error());
+        return Error{overridden.error()};
     if (backendProfileOf(definition->entityType).write.fillsLinesFromFetchedLine || !controller.fetchedData)
         for (Json& line : lines)
             applyFirstFetchedLine(fields, controller.fetchedData, line);
     document.formData = Json{{"items", std::move(lines)}};
 
-    findAndSetOtherTabsForNewEntityAction(searchDefinition, *definition, document, selection, controller.fetchedData,
-                                          service->page->currentFormTabTitles);
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(searchDefinition, *definition, document, selection,
+                                                          controller.fetchedData, service->page->currentFormTabTitles);
+        !tabs)
+        return Error{tabs.error()};
     for (Json& line : (*document.formData)["items"])
         line["links"] = getChildButtonLinks(document);
-    _reviewAndUpdateLovValues(*service);
+    if (auto lists = _reviewAndUpdateLovValues(*service); !lists)
+        return Error{lists.error()};
     service->page->docTitle = GlobalStates::getCapitalWords(definition->entityName);
     return std::make_shared<FormHeaderBloc>(service);
 }
@@ -117,7 +123,10 @@ Result<std::shared_ptr<FormHeaderBloc>> createFormHeaderDetailsForPost(const std
                                                                        const MenuPath* searchMenuPath,
                                                                        const Json& selection)
 {
-    return resultOf([&] { return buildTransaction(appInstance, searchDefinition, searchMenuPath, selection); });
+    auto built = resultOf([&] { return buildTransaction(appInstance, searchDefinition, searchMenuPath, selection); });
+    if (!built)
+        return Error{built.error()};
+    return std::move(*built);
 }
 
 }  // namespace plexar

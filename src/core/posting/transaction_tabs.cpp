@@ -30,7 +30,7 @@ Json textOrNull(const std::optional<std::string>& text)
     return text ? Json(*text) : Json();
 }
 
-std::vector<MenuPath> menuPaths(const Query& query, std::string_view order = {})
+Result<std::vector<MenuPath>> menuPaths(const Query& query, std::string_view order = {})
 {
     return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
         "SELECT * FROM menu_path WHERE " + query.where + std::string(order), query.args);
@@ -250,9 +250,21 @@ void addChildForm(MenuPath& menu, const Json& selection, const std::optional<Jso
 
 }  // namespace
 
-void findTransactionChildMenus(const EntityDefinition& searchDefinition, const EntityDefinition& targetDefinition,
-                               std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren)
+Result<> findTransactionChildMenus(const EntityDefinition& searchDefinition, const EntityDefinition& targetDefinition,
+                                   std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren)
 {
+    // Each query in turn until one finds menu paths.
+    const auto firstFound = [&all](std::initializer_list<std::pair<Query, std::string_view>> queries) -> Result<> {
+        for (const auto& [query, order] : queries) {
+            auto found = menuPaths(query, order);
+            if (!found)
+                return Error{found.error()};
+            all = std::move(*found);
+            if (!all.empty())
+                break;
+        }
+        return {};
+    };
     const Query common = commonCondition(searchDefinition, targetDefinition);
     const auto& postUrl = searchDefinition.postUrl;
     const Query transaction =
@@ -261,24 +273,29 @@ void findTransactionChildMenus(const EntityDefinition& searchDefinition, const E
                             {*postUrl, StringExtension::removeAllSpaces(*postUrl),
                              StringExtension::removeAllSpaces(*postUrl)})
             : withCondition(common, "(default_trnx IS NULL OR default_trnx = 'null')");
-    all = menuPaths(transaction, " ORDER BY description ASC");
-    if (all.empty())
-        all = menuPaths(withCondition(common, "(default_trnx IS NULL OR default_trnx = 'null' OR default_trnx = '')"));
-    if (all.empty())
-        all = menuPaths({"parent_path_url = ? AND parent_path_url <> path_url", {textOrNull(targetDefinition.entityPath)}});
+    if (auto found = firstFound(
+            {{transaction, " ORDER BY description ASC"},
+             {withCondition(common, "(default_trnx IS NULL OR default_trnx = 'null' OR default_trnx = '')"), ""},
+             {{"parent_path_url = ? AND parent_path_url <> path_url", {textOrNull(targetDefinition.entityPath)}}, ""}});
+        !found)
+        return found;
     lastChildren.clear();
     const std::size_t firstLevel = all.size();
     for (std::size_t index = 0; index < firstLevel; ++index) {
         const Json url = textOrNull(all[index].pathUrl);
-        lastChildren = menuPaths({"parent_path_url = ? AND path_url <> ?", {url, url}});
+        auto children = menuPaths({"parent_path_url = ? AND path_url <> ?", {url, url}});
+        if (!children)
+            return Error{children.error()};
+        lastChildren = std::move(*children);
         all.insert(all.end(), lastChildren.begin(), lastChildren.end());
     }
+    return {};
 }
 
-void findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
-                                           const EntityDefinition& targetDefinition, FormHeader& document,
-                                           const Json& selection, const std::optional<Json>& fetchedData,
-                                           std::vector<FormTabTitle>& tabs)
+Result<> findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
+                                               const EntityDefinition& targetDefinition, FormHeader& document,
+                                               const Json& selection, const std::optional<Json>& fetchedData,
+                                               std::vector<FormTabTitle>& tabs)
 {
     std::vector<MenuPath> allMenus;
     std::vector<MenuPath> childMenus;
@@ -290,9 +307,11 @@ void findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinit
         allMenus = *cached->second.allChildMenus;
         childMenus = cached->second.childMenus ? *cached->second.childMenus : std::vector<MenuPath>{};
     } else {
-        findTransactionChildMenus(searchDefinition, targetDefinition, allMenus, childMenus);
+        if (auto found = findTransactionChildMenus(searchDefinition, targetDefinition, allMenus, childMenus); !found)
+            return found;
         for (MenuPath& menu : allMenus)
-            loadMenuFields(menu);
+            if (auto loaded = loadMenuFields(menu); !loaded)
+                return loaded;
         if (document.menuPath) {
             document.menuPath->allChildMenus = std::make_shared<std::vector<MenuPath>>(allMenus);
             document.menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(childMenus);
@@ -302,6 +321,7 @@ void findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinit
     FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);
     for (MenuPath& menu : allMenus)
         addChildForm(menu, selection, fetchedData, document, childMenus, tabs);
+    return {};
 }
 
 Json getChildButtonLinks(const FormHeader& document)

@@ -10,21 +10,22 @@
 #include "definition/menu_path.h"
 #include "form/form_header.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
 // The child menu paths of the target: `all` the first-level children followed by their
 // own children, `lastChildren` the children found under the last first-level child.
-void findTransactionChildMenus(const EntityDefinition& searchDefinition, const EntityDefinition& targetDefinition,
-                               std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren);
+Result<> findTransactionChildMenus(const EntityDefinition& searchDefinition, const EntityDefinition& targetDefinition,
+                                   std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren);
 
 // Adds the child forms to the document and "Basics" and their tabs to `tabs`; the menu
 // paths found are kept on the document's menu path and cached under
 // "<type>_<menu path code>".
-void findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
-                                           const EntityDefinition& targetDefinition, FormHeader& document,
-                                           const Json& selection, const std::optional<Json>& fetchedData,
-                                           std::vector<FormTabTitle>& tabs);
+Result<> findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
+                                               const EntityDefinition& targetDefinition, FormHeader& document,
+                                               const Json& selection, const std::optional<Json>& fetchedData,
+                                               std::vector<FormTabTitle>& tabs);
 
 // One link per child form of the document, in the order they were added.
 Json getChildButtonLinks(const FormHeader& document);

@@ -24,12 +24,13 @@ std::optional<std::string> targetPostUrl(const EntityDefinition& searchDefinitio
     return searchDefinition.postUrl;
 }
 
-std::vector<MenuPath> matchingMenuPaths(const std::optional<std::string>& code, const std::optional<std::string>& url)
+Result<std::vector<MenuPath>> matchingMenuPaths(const std::optional<std::string>& code,
+                                                const std::optional<std::string>& url)
 {
     const bool urlIsSet = StringExtension::isNotNull(url);
     if (!StringExtension::isNotNull(code)) {
         if (!urlIsSet)
-            return {};
+            return std::vector<MenuPath>{};
         return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu("SELECT * FROM menu_path WHERE path_url = ?",
                                                                       {*url});
     }
@@ -61,30 +62,36 @@ std::string targetCacheKey(const EntityDefinition& searchDefinition, const MenuP
     return typeName + targetPostUrl(searchDefinition, searchMenuPath).value_or("null");
 }
 
-void loadMenuFields(MenuPath& menuPath)
+Result<> loadMenuFields(MenuPath& menuPath)
 {
-    std::vector<MenuFormField> fields =
-        LocalDataRepository::getMenuFields(menuPath.id).value_or(std::vector<MenuFormField>{});
+    auto read = LocalDataRepository::getMenuFields(menuPath.id);
+    if (!read)
+        return Error{read.error()};
+    std::vector<MenuFormField> fields = read->value_or(std::vector<MenuFormField>{});
     if (menuPath.entityDefinition)
         menuPath.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
     menuPath.menuFormFields = std::move(fields);
+    return {};
 }
 
-std::optional<MenuPath> getPostMenuPathDetails(const EntityDefinition& searchDefinition,
-                                               const MenuPath* searchMenuPath)
+Result<std::optional<MenuPath>> getPostMenuPathDetails(const EntityDefinition& searchDefinition,
+                                                       const MenuPath* searchMenuPath)
 {
     const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
     auto& cache = currentSession().caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
-        return cached->second;
-    std::vector<MenuPath> rows = matchingMenuPaths(targetPostPathCode(searchDefinition, searchMenuPath),
-                                                   targetPostUrl(searchDefinition, searchMenuPath));
-    if (rows.empty())
-        return std::nullopt;
-    MenuPath target = std::move(rows.back());
-    loadMenuFields(target);
+        return std::optional<MenuPath>{cached->second};
+    auto rows = matchingMenuPaths(targetPostPathCode(searchDefinition, searchMenuPath),
+                                  targetPostUrl(searchDefinition, searchMenuPath));
+    if (!rows)
+        return Error{rows.error()};
+    if (rows->empty())
+        return std::optional<MenuPath>{};
+    MenuPath target = std::move(rows->back());
+    if (auto loaded = loadMenuFields(target); !loaded)
+        return Error{loaded.error()};
     cache[key] = target;
-    return target;
+    return std::optional<MenuPath>{std::move(target)};
 }
 
 }  // namespace plexar

@@ -7,6 +7,7 @@
 
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -19,12 +20,12 @@ std::optional<std::string> targetPostPathCode(const EntityDefinition& searchDefi
 std::string targetCacheKey(const EntityDefinition& searchDefinition, const MenuPath* searchMenuPath);
 
 // Reads the menu path's form fields and sets them on it and on its definition.
-void loadMenuFields(MenuPath& menuPath);
+Result<> loadMenuFields(MenuPath& menuPath);
 
 // The target menu path with its form fields loaded (its definition is the cached object);
 // none when nothing names a target or no menu path matches. The last matching row wins.
 // A miss is not kept, so a menu path installed later is found.
-std::optional<MenuPath> getPostMenuPathDetails(const EntityDefinition& searchDefinition,
-                                               const MenuPath* searchMenuPath);
+Result<std::optional<MenuPath>> getPostMenuPathDetails(const EntityDefinition& searchDefinition,
+                                                       const MenuPath* searchMenuPath);
 
 }  // namespace plexar

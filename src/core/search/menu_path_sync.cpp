@@ -18,7 +18,10 @@ RowActionOutcome nothingSent(const std::string& reason)
 
 RowActionOutcome syncMenuPathRowWithServer(const Json& row)
 {
-    const std::vector<MenuPath> paths = LocalMenuPaths::getMenusFromRowData(row);
+    const auto found = LocalMenuPaths::getMenusFromRowData(row);
+    if (!found)
+        return nothingSent(found.error());
+    const std::vector<MenuPath>& paths = *found;
     if (paths.empty())
         return nothingSent("no menu path matches this row");
     const std::optional<AppInstance> instance = GlobalStates::getAppInstance(EntityType::oracleCloudSimilar);
@@ -40,13 +43,15 @@ RowActionOutcome syncMenuPathRowWithServer(const Json& row)
     return {true, std::string(kSyncedWithServer)};
 }
 
-std::optional<SearchScreenTarget> menuPathRowTarget(const Json& row)
+FoundSearchTarget menuPathRowTarget(const Json& row)
 {
-    std::vector<MenuPath> paths = LocalMenuPaths::getMenusFromRowData(row);
-    if (paths.empty() || !paths.front().entityDefinition)
-        return std::nullopt;
-    auto menuPath = std::make_shared<MenuPath>(std::move(paths.front()));
-    return SearchScreenTarget{menuPath, menuPath->entityDefinition};
+    auto paths = LocalMenuPaths::getMenusFromRowData(row);
+    if (!paths)
+        return Error{paths.error()};
+    if (paths->empty() || !paths->front().entityDefinition)
+        return std::optional<SearchScreenTarget>{};
+    auto menuPath = std::make_shared<MenuPath>(std::move(paths->front()));
+    return std::optional<SearchScreenTarget>{SearchScreenTarget{menuPath, menuPath->entityDefinition}};
 }
 
 }  // namespace plexar

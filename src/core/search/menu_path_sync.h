@@ -20,6 +20,6 @@ RowActionOutcome syncMenuPathRowWithServer(const Json& row);
 
 // The first stored menu path matching the row, with its entity definition; none when no
 // path matches or the path has no definition.
-std::optional<SearchScreenTarget> menuPathRowTarget(const Json& row);
+FoundSearchTarget menuPathRowTarget(const Json& row);
 
 }  // namespace plexar

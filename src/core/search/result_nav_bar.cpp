@@ -21,7 +21,7 @@ bool servesBarActions(const EntityDefinition* definition)
     return definition && isRestEntityType(definition->entityType);
 }
 
-std::vector<ChartHeader> chartsForSearchResult(const EntityDefinition& definition)
+Result<std::vector<ChartHeader>> chartsForSearchResult(const EntityDefinition& definition)
 {
     return LocalDataRepository::searchRecordsAsObjects<ChartHeader>(
         Json{{"path_url", definition.entityPath ? Json(*definition.entityPath) : Json()}}, ChartHeader::kTableName);

@@ -9,6 +9,7 @@
 #include "definition/entity_definition.h"
 #include "output/chart_header.h"
 #include "util/enums.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -22,7 +23,7 @@ SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown);
 bool servesBarActions(const EntityDefinition* definition);
 
 // The charts whose path URL contains the entity's path, in the order read.
-std::vector<ChartHeader> chartsForSearchResult(const EntityDefinition& definition);
+Result<std::vector<ChartHeader>> chartsForSearchResult(const EntityDefinition& definition);
 
 // The chart's name in capital words, cut to 30 characters.
 std::string chartEntryLabel(const ChartHeader& chart);

@@ -33,19 +33,24 @@ Result<bool> addressedToInstance(const std::string& url, const AppInstance& inst
 
 }  // namespace
 
-LoadedSavedSearch loadSavedSearch(SavedSearchResult savedSearch)
+Result<LoadedSavedSearch> loadSavedSearch(SavedSearchResult savedSearch)
 {
     LoadedSavedSearch loaded{std::move(savedSearch), nullptr, nullptr};
     const auto& pathId = loaded.savedSearch.menuPathId;
     if (!pathId)
         return loaded;
     auto menuPath = LocalDataRepository::findEntityById<MenuPath>(*pathId);
-    if (!menuPath || !menuPath->entityDefinition)
+    if (!menuPath)
+        return Error{menuPath.error()};
+    if (!*menuPath || !(*menuPath)->entityDefinition)
         return loaded;
-    loaded.menuPath = std::make_shared<MenuPath>(std::move(*menuPath));
+    auto fields = LocalDataRepository::getMenuFields(pathId);
+    if (!fields)
+        return Error{fields.error()};
+    loaded.menuPath = std::make_shared<MenuPath>(std::move(**menuPath));
     loaded.entityDefinition = loaded.menuPath->entityDefinition;
-    if (auto fields = LocalDataRepository::getMenuFields(pathId))
-        loaded.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    if (*fields)
+        loaded.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     return loaded;
 }
 
@@ -80,15 +85,20 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSea
     return service;
 }
 
-std::optional<LoadedSavedSearch> notificationSavedSearch()
+Result<std::optional<LoadedSavedSearch>> notificationSavedSearch()
 {
     const auto flagged = LocalDataRepository::getRecordsAsObjectsFromSQL<SavedSearchResult>(kNotifyingSearches);
-    if (flagged.empty())
-        return std::nullopt;
-    return loadSavedSearch(flagged.front());
+    if (!flagged)
+        return Error{flagged.error()};
+    if (flagged->empty())
+        return std::optional<LoadedSavedSearch>{};
+    auto loaded = loadSavedSearch(flagged->front());
+    if (!loaded)
+        return Error{loaded.error()};
+    return std::optional<LoadedSavedSearch>{std::move(*loaded)};
 }
 
-std::vector<SavedSearchResult> savedSearchesOf(const std::optional<std::string>& moduleName,
+Result<std::vector<SavedSearchResult>> savedSearchesOf(const std::optional<std::string>& moduleName,
                                                const std::optional<std::string>& applicationCode)
 {
     return moduleRecords<SavedSearchResult>(kSearchesOfModule, moduleName, applicationCode);

@@ -22,8 +22,9 @@ struct LoadedSavedSearch {
 };
 
 // Reads the saved search's menu path and takes its entity definition with the path's form
-// fields; a saved search whose path is gone (or cannot be read) comes back without them.
-LoadedSavedSearch loadSavedSearch(SavedSearchResult savedSearch);
+// fields; a saved search whose path is gone comes back without them. Fails when the path
+// or its fields cannot be read.
+Result<LoadedSavedSearch> loadSavedSearch(SavedSearchResult savedSearch);
 
 inline constexpr std::string_view kSavedSearchPathGone = "No elements found";
 
@@ -38,11 +39,11 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSea
 
 // The first saved search flagged for notification (1, "1" or "true") whose menu path
 // exists, loaded; none when there is none.
-std::optional<LoadedSavedSearch> notificationSavedSearch();
+Result<std::optional<LoadedSavedSearch>> notificationSavedSearch();
 
 // The saved searches of the module's menu paths of the application; every saved search
-// when either is missing. An unreadable table gives none.
-std::vector<SavedSearchResult> savedSearchesOf(const std::optional<std::string>& moduleName,
+// when either is missing.
+Result<std::vector<SavedSearchResult>> savedSearchesOf(const std::optional<std::string>& moduleName,
                                                const std::optional<std::string>& applicationCode);
 
 // "No results found", " for <module>" when there is a module, then " .".

@@ -94,11 +94,9 @@ SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuP
 Result<SavedSearchResult> saveSearchResult(const SearchResult& page, const MenuPath& menuPath)
 {
     SavedSearchResult saved = newSavedSearch(page, menuPath, GlobalStates::now());
-    const std::optional<Json> row = LocalDataRepository::save(saved, true);
+    const auto row = LocalDataRepository::save(saved, true);
     if (!row)
-        return Error{"The query could not be saved"};
-    if (row->is_object() && row->contains("error"))
-        return Error{"The query could not be saved: " + textForm(row->at("error"))};
+        return Error{"The query could not be saved: " + row.error()};
     saved = SavedSearchResult::fromMap(*row);
     if (!saved.id || *saved.id <= 0)
         return Error{"The query could not be saved"};

@@ -82,15 +82,22 @@ Result<LovValues> fixedList(LovCloud& cloud, const std::string& field, EntityTyp
 
 }  // namespace
 
-void SearchFieldPreparation::addMenuFields()
+Result<> SearchFieldPreparation::addMenuFields()
 {
-    if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath)
-        menuPath = LocalMenuPaths::getMenuPathFromEntityPath(*entityDefinition->entityPath);
+    if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath) {
+        auto found = LocalMenuPaths::getMenuPathFromEntityPath(*entityDefinition->entityPath);
+        if (!found)
+            return Error{found.error()};
+        menuPath = std::move(*found);
+    }
     if (!menuPath || !menuPath->id || !menuPath->entityDefinition)
-        return;
-    menuPath->entityDefinition->formFields =
-        std::make_shared<std::vector<MenuFormField>>(LocalDataRepository::getRecordsAsObjectsFromSQL<MenuFormField>(
-            "SELECT * FROM menu_form_field WHERE menu_path_id = ?", {Json(*menuPath->id)}));
+        return {};
+    auto fields = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuFormField>(
+        "SELECT * FROM menu_form_field WHERE menu_path_id = ?", {Json(*menuPath->id)});
+    if (!fields)
+        return Error{fields.error()};
+    menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    return {};
 }
 
 std::string SearchFieldPreparation::listPath() const
@@ -146,8 +153,11 @@ Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
             if (hasText(field.selectPathCode) && field.inputType == InputType::select) {
                 const std::string code = trimmed(*field.selectPathCode);
                 const Json lookup = {{"path_code", code}, {"type", type ? std::string(toValue(*type)) : ""}};
-                if (LocalDataRepository::searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true)
-                        .empty())
+                const auto listed =
+                    LocalDataRepository::searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true);
+                if (!listed)
+                    return Error{listed.error()};
+                if (listed->empty())
                     continue;
                 if (!appInstance)
                     return Error{"No instance to read the list of " + field.name};

@@ -24,8 +24,9 @@ public:
     std::shared_ptr<EntityDefinition> entityDefinition;
 
     // Finds the menu path of a local entity by its path when none is known, then reads
-    // its search fields from menu_form_field into its own definition.
-    void addMenuFields();
+    // its search fields from menu_form_field into its own definition. Fails when the
+    // local configuration cannot be read.
+    Result<> addMenuFields();
 
     // Fetches the list of every field that has one, then the type's fixed lists; the
     // keys of a transaction-type list that arrives join the known transaction types.

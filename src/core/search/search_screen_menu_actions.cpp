@@ -51,10 +51,12 @@ Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpd
     opened.isNewForm = true;
     const Json values = {{"path_url", orNull(entityDefinition->entityPath)},
                          {"module_api", orNull(entityDefinition->entityModule)}};
-    std::vector<MenuPath> found =
-        LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
-    if (found.empty())
-        found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+    auto read = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
+    if (read && read->empty())
+        read = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+    if (!read)
+        return Error{read.error()};
+    const std::vector<MenuPath>& found = *read;
     if (found.empty() || !found.front().entityDefinition)
         return Error{"No menu path of " + entityDefinition->entityPath.value_or("this entity") +
                      " holds an entity definition"};
@@ -79,7 +81,10 @@ Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction() 
                               : favourite.linkName.value_or("") + " available in " +
                                     GlobalStates::getCapitalWords(entityDefinition->entityModule).value_or("");
     favourite.pathId = menuPath->id;
-    return LocalDataRepository::save(favourite, true);
+    auto saved = LocalDataRepository::save(favourite, true);
+    if (!saved)
+        return Error{saved.error()};
+    return std::optional<Json>{std::move(*saved)};
 }
 
 Result<Json> SearchScreenActions::completeNewChartDefinition() const

@@ -51,8 +51,14 @@ SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entit
 
 SearchFormView SearchScreenSession::prepare()
 {
+    // A form that cannot be read shows why instead of its fields.
+    const auto failedForm = [this](const std::string& error) {
+        return SearchFormView{.sections = {}, .errorMessage = error,
+                              .formName = actions.entityDefinition->entityPath.value_or("")};
+    };
     SearchFieldPreparation preparation{actions.appInstance, actions.menuPath, actions.entityDefinition};
-    preparation.addMenuFields();
+    if (auto added = preparation.addMenuFields(); !added)
+        return failedForm(added.error());
     actions.menuPath = preparation.menuPath;
     const auto& configured = preparation.menuPath && preparation.menuPath->entityDefinition
                                  ? preparation.menuPath->entityDefinition->formFields
@@ -67,7 +73,8 @@ SearchFormView SearchScreenSession::prepare()
         actions.entityDefinition->formFields = std::move(fresh);
     }
     (void)preparation.getAllSelectElements();  // a missing list leaves its field a text field
-    loadChildMenus();
+    if (auto children = loadChildMenus(); !children)
+        return failedForm(children.error());
     SearchFormView form = searchFormElements(*actions.entityDefinition, actions.appInstance);
     _elements.clear();
     for (const SearchSectionView& section : form.sections)
@@ -76,21 +83,34 @@ SearchFormView SearchScreenSession::prepare()
 }
 
 // A path whose child list is known keeps it.
-void SearchScreenSession::loadChildMenus()
+Result<> SearchScreenSession::loadChildMenus()
 {
     if (!actions.menuPath)
-        return;
+        return {};
     MenuPath& path = *actions.menuPath;
-    if (path.menuFormFields.empty() && path.id)
-        path.menuFormFields = LocalDataRepository::getMenuFields(path.id).value_or(std::vector<MenuFormField>{});
+    if (path.menuFormFields.empty() && path.id) {
+        auto fields = LocalDataRepository::getMenuFields(path.id);
+        if (!fields)
+            return Error{fields.error()};
+        path.menuFormFields = fields->value_or(std::vector<MenuFormField>{});
+    }
     if (path.childMenus && !path.childMenus->empty())
-        return;
-    auto children = std::make_shared<std::vector<MenuPath>>(LocalDataRepository::getChildMenus(path));
-    for (MenuPath& child : *children)
-        if (child.entityDefinition)
-            child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
-                LocalDataRepository::getMenuFields(child.id).value_or(std::vector<MenuFormField>{}));
+        return {};
+    auto found = LocalDataRepository::getChildMenus(path);
+    if (!found)
+        return Error{found.error()};
+    auto children = std::make_shared<std::vector<MenuPath>>(std::move(*found));
+    for (MenuPath& child : *children) {
+        if (!child.entityDefinition)
+            continue;
+        auto fields = LocalDataRepository::getMenuFields(child.id);
+        if (!fields)
+            return Error{fields.error()};
+        child.entityDefinition->formFields =
+            std::make_shared<std::vector<MenuFormField>>(fields->value_or(std::vector<MenuFormField>{}));
+    }
     path.childMenus = std::move(children);
+    return {};
 }
 
 void SearchScreenSession::takeCriteria(const std::map<std::string, std::string>& typed)
@@ -183,7 +203,10 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
     auto data = actions.completeNewChartDefinition();
     if (!data)
         return Error{data.error()};
-    const std::optional<MenuPath> charts = LocalMenuPaths::getChatMenuPath();
+    const auto found = LocalMenuPaths::getChatMenuPath();
+    if (!found)
+        return Error{found.error()};
+    const std::optional<MenuPath>& charts = *found;
     if (!charts || !charts->entityDefinition)
         return Error{FormLinkPath::kInvalidPathMessage};
     return prepareFormLink({.pathUrl = "chart_header",

@@ -12,6 +12,7 @@
 #include "search/search_form_elements.h"
 #include "search/search_screen_actions.h"
 #include "search/search_screen_commands.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -42,7 +43,8 @@ public:
     // Reads the menu path's search fields (fresh copies with empty texts) and the lists of
     // values they draw from, and gives the form's elements; a failed list leaves its field
     // a text criterion. The menu path also gets its child paths, each with its stored
-    // fields: the records opened from the screen show them as tabs.
+    // fields: the records opened from the screen show them as tabs. A form whose
+    // configuration cannot be read has no sections and the failure as its message.
     SearchFormView prepare();
 
     // Runs the button with the values given (by field name: typed texts, picked keys); a
@@ -70,7 +72,7 @@ public:
     SearchScreenActions actions;
 
 private:
-    void loadChildMenus();
+    Result<> loadChildMenus();
     // Puts the values given into the search document (the texts of its criteria records
     // and its data) and sets the form's check: every required criterion has a value.
     void takeCriteria(const std::map<std::string, std::string>& typed);

@@ -5,11 +5,19 @@
 
 namespace plexar {
 
-std::vector<AppInstance> ExistingRecords::findExistingAppInstanceRecords()
+Result<std::vector<AppInstance>> ExistingRecords::findExistingAppInstanceRecords()
 {
     auto instances = LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
-    attachApplications(instances, LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>());
-    attachRestTypes(instances, LocalDataRepository::getAllRecordsAsObjects<RestType>());
+    if (!instances)
+        return instances;
+    if (const auto applications = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>())
+        attachApplications(*instances, *applications);
+    else
+        qorLog("The instances are read without their applications: " + applications.error());
+    if (const auto restTypes = LocalDataRepository::getAllRecordsAsObjects<RestType>())
+        attachRestTypes(*instances, *restTypes);
+    else
+        qorLog("The instances are read without their REST types: " + restTypes.error());
     return instances;
 }
 

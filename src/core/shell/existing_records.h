@@ -6,6 +6,7 @@
 #include "definition/app_instance.h"
 #include "definition/qorvane_application.h"
 #include "definition/rest_type.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -14,8 +15,10 @@ public:
     ExistingRecords() = delete;
 
     // Every instance of the local tables, in table order, each a fresh object with its
-    // application and REST type attached where one matches. A table that cannot be read counts as empty.
-    static std::vector<AppInstance> findExistingAppInstanceRecords();
+    // application and REST type attached where one matches. Fails when the instances
+    // cannot be read; applications or REST types that cannot be read are logged and
+    // attached to none.
+    static Result<std::vector<AppInstance>> findExistingAppInstanceRecords();
 
     // Links each instance to the application whose code equals its application code, letter
     // case ignored; the last match in `applications` order wins, and an instance or

@@ -11,15 +11,17 @@ namespace plexar {
 
 namespace {
 
-std::optional<UserDashboard> userDashboardOf(const AppInstance& instance)
+Result<std::optional<UserDashboard>> userDashboardOf(const AppInstance& instance)
 {
     if (!StringExtension::isNotNull(instance.dashboardName))
-        return std::nullopt;
+        return std::optional<UserDashboard>{};
     auto found = LocalDataRepository::getRecordsAsObjectsFromSQL<UserDashboard>(
         "SELECT * FROM user_dashboard WHERE dashboard_name = ?", {Json(*instance.dashboardName)});
-    if (found.empty())
-        return std::nullopt;
-    return std::move(found.front());
+    if (!found)
+        return Error{found.error()};
+    if (found->empty())
+        return std::optional<UserDashboard>{};
+    return std::optional<UserDashboard>{std::move(found->front())};
 }
 
 DashboardRoute routeWithoutType(DashboardRoute route)
@@ -40,16 +42,19 @@ DashboardRoute routeWithoutType(DashboardRoute route)
 
 }  // namespace
 
-DashboardRoute navigateToDashboard(const AppInstance& instance, LocalScheduleProgram& scheduler)
+Result<DashboardRoute> navigateToDashboard(const AppInstance& instance, LocalScheduleProgram& scheduler)
 {
     scheduler.addRequest(Request{instance.type ? std::string(toValue(*instance.type)) : std::string("null"),
                                  RequestStatus::scheduled, instance});
 
     DashboardRoute route;
     route.instance = instance;
-    if (auto dashboard = userDashboardOf(instance)) {
+    auto dashboard = userDashboardOf(instance);
+    if (!dashboard)
+        return Error{dashboard.error()};
+    if (*dashboard) {
         route.kind = DashboardKind::user;
-        route.userDashboard = std::move(dashboard);
+        route.userDashboard = std::move(*dashboard);
         return route;
     }
     if (!instance.type)

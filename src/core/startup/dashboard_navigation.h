@@ -7,6 +7,7 @@
 
 #include "dashboard/user_dashboard.h"
 #include "definition/app_instance.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -29,7 +30,7 @@ struct DashboardRoute {
 
 // Queues a scheduled request named after the instance's type ("null" without one) on
 // `scheduler`, then chooses the route. The preload runs when the scheduler's pending
-// work is run; the route does not wait for it.
-DashboardRoute navigateToDashboard(const AppInstance& instance, LocalScheduleProgram& scheduler);
+// work is run; the route does not wait for it. Fails when the user dashboards cannot be read.
+Result<DashboardRoute> navigateToDashboard(const AppInstance& instance, LocalScheduleProgram& scheduler);
 
 }  // namespace plexar

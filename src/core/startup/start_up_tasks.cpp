@@ -19,7 +19,9 @@ Result<bool> runStartUpTasks(const PreferenceStore* store)
         if (auto database = DbConnection::shared().database(); !database)
             return Error{database.error()};
         const auto instances = GlobalStates::setAppAndInstances(true);
-        return instances.has_value() && !instances->empty();
+        if (!instances)
+            return Error{instances.error()};
+        return instances->has_value() && !(*instances)->empty();
     } catch (const std::exception& error) {
         return Error{error.what()};
     }

@@ -114,7 +114,8 @@ public:
     // or when no applications are loaded; then keeps each instance once per installed
     // application of its code (all of them when there are no applications). An instance
     // read again keeps the tokens its sign-in gave it.
-    static std::optional<std::vector<AppInstance>> setAppAndInstances(bool reload);
+    // Fails when the instances cannot be read.
+    static Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(bool reload);
     // Empties the caches of documents, definitions, search results, form data and replies.
     static void clearAllCaches();
     // The instance of the local configuration tables, and of the built-in web back-end.
@@ -124,7 +125,7 @@ public:
     static std::optional<AppInstance> getAppInstance(std::optional<EntityType> entityType,
                                                      std::optional<std::string_view> instanceCode = std::nullopt);
     // Every print template; read once, again while none exist.
-    static std::vector<PrintTemplate> printTemplates();
+    static Result<std::vector<PrintTemplate>> printTemplates();
 
     // --- Login sessions and request headers (global_states_sessions.cpp) ---
 

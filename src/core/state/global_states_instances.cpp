@@ -8,12 +8,14 @@ namespace plexar {
 
 namespace {
 
-// The application records, or none when the table cannot be read.
+// The application records, or none (logged) when the table cannot be read.
 std::optional<std::vector<QorvaneApplication>> readApplications()
 {
     const auto rows = LocalDataRepository::findAllRecords<QorvaneApplication>();
-    if (!rows)
+    if (!rows) {
+        qorLog("The applications read before stay: " + rows.error());
         return std::nullopt;
+    }
     std::vector<QorvaneApplication> applications;
     for (const auto& row : *rows)
         applications.push_back(QorvaneApplication::fromMap(row));
@@ -39,12 +41,15 @@ void keepRunTimeState(std::vector<AppInstance>& reread, const std::vector<AppIns
 
 }  // namespace
 
-std::optional<std::vector<AppInstance>> GlobalStates::setAppAndInstances(bool reload)
+Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances(bool reload)
 {
     if (!reload && currentSession().logins.allAplications && !currentSession().logins.allAplications->empty())
         return currentSession().logins.loadedAppInstanceList;
 
-    auto instances = ExistingRecords::findExistingAppInstanceRecords();
+    auto read = ExistingRecords::findExistingAppInstanceRecords();
+    if (!read)
+        return Error{read.error()};
+    std::vector<AppInstance>& instances = *read;
     keepRunTimeState(instances, currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
     if (auto applications = readApplications())
         currentSession().logins.allAplications = std::move(*applications);
@@ -116,10 +121,14 @@ std::optional<AppInstance> GlobalStates::getAppInstance(std::optional<EntityType
     return session->second.instance;
 }
 
-std::vector<PrintTemplate> GlobalStates::printTemplates()
+Result<std::vector<PrintTemplate>> GlobalStates::printTemplates()
 {
-    if (currentSession()._printTemplates.empty())
-        currentSession()._printTemplates = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+    if (currentSession()._printTemplates.empty()) {
+        auto read = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+        if (!read)
+            return Error{read.error()};
+        currentSession()._printTemplates = std::move(*read);
+    }
     return currentSession()._printTemplates;
 }
 

@@ -187,15 +187,17 @@ Json DbRepository::updateExistingEntity(Json& row, const std::string& table)
     return std::move(row);
 }
 
-std::optional<Json> DbRepository::findAllRecords()
+Result<Json> DbRepository::findAllRecords()
 {
     auto table = requireTable();
     if (!table)
-        return std::nullopt;
+        return Error{table.error()};
     auto rows = _dbConnection.fetchAllRows(*table);
-    if (!rows || rows->is_null())
-        return std::nullopt;
-    return *rows;
+    if (!rows)
+        return rows;
+    if (rows->is_null())
+        return Error{"The rows of " + *table + " could not be read"};
+    return rows;
 }
 
 Json DbRepository::newInstance() const
@@ -293,17 +295,14 @@ std::string DbRepository::deleteAllRows()
     return text;
 }
 
-std::optional<Json> DbRepository::runSQL(std::string_view sql, const std::vector<Json>& args)
+Result<Json> DbRepository::runSQL(std::string_view sql, const std::vector<Json>& args)
 {
-    auto rows = _dbConnection.runSQL(sql, args);
-    if (!rows || rows->is_null())
-        return std::nullopt;
-    return *rows;
+    return _dbConnection.findBySQL(sql, args);
 }
 
-void DbRepository::executeSQL(std::string_view sql, const std::vector<Json>& args)
+Result<> DbRepository::executeSQL(std::string_view sql, const std::vector<Json>& args)
 {
-    (void)_dbConnection.execute(sql, args);
+    return _dbConnection.executeChecked(sql, args);
 }
 
 Result<Json> DbRepository::toObjectMapFromRowMap(const Json& row)

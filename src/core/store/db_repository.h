@@ -2,8 +2,8 @@
 // The repository of one local table: save, find, search and delete over rows (maps
 // of column to value). A repository made without metadata is configured by record
 // class name with `initEntity`; the typed repository below adds the operations that
-// hand out records. Operations that fail return an error for the facade to catch;
-// saves return the saved row or {"error": text}.
+// hand out records. Reads and statements that fail return the error; saves return the
+// saved row or {"error": text}, which the facade turns into a failure.
 //
 // Uses the shared DbConnection; not thread-safe (core worker only).
 #include <optional>
@@ -68,8 +68,7 @@ public:
     // transaction, all or none, giving {"items": [saved rows]}.
     Json saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity);
 
-    // Every row, or nullopt when the read failed.
-    std::optional<Json> findAllRecords();
+    Result<Json> findAllRecords();
     // The first row, or a row of every column without a value; kept in entityMap().
     const Json& getEntity();
     const Json& entityMap() const { return _entityMap; }
@@ -80,8 +79,10 @@ public:
     // True when a row with the data's positive integer "id" was deleted.
     Result<bool> deleteEntity(const Json& data);
     std::string deleteAllRows();
-    std::optional<Json> runSQL(std::string_view sql, const std::vector<Json>& args = {});
-    void executeSQL(std::string_view sql, const std::vector<Json>& args = {});
+    // Rows of the statement, values bound.
+    Result<Json> runSQL(std::string_view sql, const std::vector<Json>& args = {});
+    // Runs the statement, values bound.
+    Result<> executeSQL(std::string_view sql, const std::vector<Json>& args = {});
 
     // The row with stored JSON columns turned into the objects they describe.
     Result<Json> toObjectMapFromRowMap(const Json& row);

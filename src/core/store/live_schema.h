@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "util/result.h"
+
 namespace plexar {
 
 // The column names of a table of the live database, in table order; empty for any other
-// name (SQLite's own tables included).
-std::vector<std::string> liveColumns(std::string_view table);
+// name (SQLite's own tables included). Fails when the schema cannot be read.
+Result<std::vector<std::string>> liveColumns(std::string_view table);
 
 // The column of `columns` named `name`, compared without letter case; none when absent.
 std::optional<std::string> liveColumnNamed(const std::vector<std::string>& columns, std::string_view name);

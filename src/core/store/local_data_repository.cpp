@@ -12,10 +12,10 @@ void LocalDataRepository::logFailure(std::string_view fixedText, std::string_vie
     qorLog(std::string(fixedText) + std::string(error) + ", LocalDataRepository");
 }
 
-std::optional<Json> LocalDataRepository::checked(std::string_view fixedText, Json saved)
+Result<Json> LocalDataRepository::savedRow(Json saved)
 {
     if (saved.is_object() && saved.contains("error"))
-        logFailure(fixedText, saved["error"].is_string() ? saved["error"].get<std::string>() : jsonText(saved));
+        return Error{saved["error"].is_string() ? saved["error"].get<std::string>() : jsonText(saved["error"])};
     return saved;
 }
 
@@ -27,51 +27,53 @@ std::string LocalDataRepository::classNameForEntityPath(std::string_view entityP
     return className;
 }
 
-Result<std::optional<Json>> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::string> entityPath,
-                                                                  bool isNewEntity)
+Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::string> entityPath, bool isNewEntity)
 {
     if (!entityPath)
         return Error{"A generic record needs an entity path to be saved"};
     const std::string className = classNameForEntityPath(*entityPath);
-    return guarded("Error saveEntity  ", std::optional<Json>{}, [&] {
+    return logged("Error saveEntity  ", [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
-        return checked("Error saveEntity  ", repo.saveEntity(std::move(row), isNewEntity));
+        return savedRow(repo.saveEntity(std::move(row), isNewEntity));
     });
 }
 
-std::optional<Json> LocalDataRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
-                                                           std::string_view className)
+Result<Json> LocalDataRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
+                                                     std::string_view className)
 {
-    return guarded("Error saveEntity  ", std::optional<Json>{}, [&] {
+    return logged("Error saveEntity  ", [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
-        return checked("Error saveEntity  ", repo.saveWithFormHeader(formHeader, isNewEntity));
+        return savedRow(repo.saveWithFormHeader(formHeader, isNewEntity));
     });
 }
 
-std::vector<MenuPath> LocalDataRepository::searchRecordsAsObjectsForMenuPaths(const Json& values)
+Result<std::vector<MenuPath>> LocalDataRepository::searchRecordsAsObjectsForMenuPaths(const Json& values)
 {
-    constexpr std::string_view text = "searchRecordsAsObjectsForMenuPaths  ";
-    return guarded(text, std::vector<MenuPath>{}, [&] {
-        return valueOr(text, repository<MenuPath>().searchRecordsAsObjects(values, MenuPath::kTableName),
-                       std::vector<MenuPath>{});
+    return logged("searchRecordsAsObjectsForMenuPaths  ", [&] {
+        return repository<MenuPath>().searchRecordsAsObjects(values, MenuPath::kTableName);
     });
 }
 
-std::optional<std::vector<MenuFormField>> LocalDataRepository::getMenuFields(std::optional<std::int64_t> menuPathId)
+Result<std::optional<std::vector<MenuFormField>>> LocalDataRepository::getMenuFields(
+    std::optional<std::int64_t> menuPathId)
 {
+    using Fields = std::optional<std::vector<MenuFormField>>;
     if (!menuPathId)
-        return std::nullopt;
-    return getRecordsAsObjectsFromSQL<MenuFormField>("SELECT * FROM menu_form_field WHERE menu_path_id = ?",
-                                                     {std::to_string(*menuPathId)});
+        return Fields{};
+    auto fields = getRecordsAsObjectsFromSQL<MenuFormField>("SELECT * FROM menu_form_field WHERE menu_path_id = ?",
+                                                            {std::to_string(*menuPathId)});
+    if (!fields)
+        return Error{fields.error()};
+    return Fields{std::move(*fields)};
 }
 
-std::vector<MenuPath> LocalDataRepository::getChildMenus(const MenuPath& menuPath)
+Result<std::vector<MenuPath>> LocalDataRepository::getChildMenus(const MenuPath& menuPath)
 {
     const auto type = EntityDefinition::getEntityTypeAsString(menuPath.type);
     if (!type)
-        return {};
+        return std::vector<MenuPath>{};
     std::string sql = "SELECT * FROM menu_path WHERE type = ? AND parent_path_code = ?"
                       " AND parent_path_url != path_url";
     std::vector<Json> args = {*type, menuPath.parentPathCode ? Json(*menuPath.parentPathCode) : Json()};
@@ -82,20 +84,14 @@ std::vector<MenuPath> LocalDataRepository::getChildMenus(const MenuPath& menuPat
     return getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
 }
 
-Json LocalDataRepository::runSQL(std::string_view sql, const std::vector<Json>& args)
+Result<Json> LocalDataRepository::runSQL(std::string_view sql, const std::vector<Json>& args)
 {
-    auto rows = getClientRepository().runSQL(sql, args);
-    if (!rows) {
-        logFailure("runSQL error  ", "the statement failed");
-        return Json::array();
-    }
-    return *rows;
+    return logged("runSQL error  ", [&] { return getClientRepository().runSQL(sql, args); });
 }
 
-Json LocalDataRepository::executeSQL(std::string_view sql, const std::vector<Json>& args)
+Result<> LocalDataRepository::executeSQL(std::string_view sql, const std::vector<Json>& args)
 {
-    getClientRepository().executeSQL(sql, args);
-    return Json::array();
+    return logged("executeSQL error  ", [&] { return getClientRepository().executeSQL(sql, args); });
 }
 
 }  // namespace plexar

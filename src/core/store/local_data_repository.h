@@ -1,8 +1,8 @@
 #pragma once
 // The static front of the local configuration tables. Every call makes a fresh
-// table repository configured by record class name, forwards one request, and on
-// any failure writes a diagnostic and gives a fallback (nothing, an empty list or
-// an empty map) instead of failing. Saves give the saved row or {"error": text}.
+// table repository configured by record class name and forwards one request. A
+// failed query or save is a failure the caller must look at (its text is also
+// written to the log); an empty answer is a real one.
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -28,27 +28,24 @@ public:
 
     static DbRepository getClientRepository() { return createDataRepository(); }
 
+    // The saved row (flags as 1/0, a new "id" as text).
     template <class T>
-    static std::optional<Json> save(const T& record, bool isNewEntity = false)
+    static Result<Json> save(const T& record, bool isNewEntity = false)
     {
-        return guarded("Error save  ", std::optional<Json>{}, [&] {
-            return checked("Error save  ", repository<T>().save(record, isNewEntity));
-        });
+        return logged("Error save  ", [&] { return savedRow(repository<T>().save(record, isNewEntity)); });
     }
 
     template <class T>
-    static std::optional<Json> saveEntity(Json row, bool isNewEntity = false)
+    static Result<Json> saveEntity(Json row, bool isNewEntity = false)
     {
-        return guarded("Error saveEntity  ", std::optional<Json>{}, [&] {
-            return checked("Error saveEntity  ", repository<T>().saveEntity(std::move(row), isNewEntity));
-        });
+        return logged("Error saveEntity  ",
+                      [&] { return savedRow(repository<T>().saveEntity(std::move(row), isNewEntity)); });
     }
 
     // The row of a table named by an entity path ("menu_path", or
     // "menu_form_field?q=..."): the class name is the path before "?q" in
     // PascalCase. Fails without an entity path.
-    static Result<std::optional<Json>> saveEntityByPath(Json row, std::optional<std::string> entityPath,
-                                                        bool isNewEntity = false);
+    static Result<Json> saveEntityByPath(Json row, std::optional<std::string> entityPath, bool isNewEntity = false);
 
     // The record class of a table named by its entity path: the path before "?q",
     // in PascalCase ("menu_form_field?q=..." gives "MenuFormField").
@@ -56,103 +53,86 @@ public:
 
     // Saves a local form document of the named record class: its row, or every row
     // of its "items" in one transaction ({"items": [...]}), all or none.
-    static std::optional<Json> saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
-                                                  std::string_view className);
+    static Result<Json> saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
+                                           std::string_view className);
+
+    // The record, or none when no row has the id.
+    template <class T>
+    static Result<std::optional<T>> findEntityById(std::int64_t id)
+    {
+        return logged("findEntityById error  ", [&] { return repository<T>().findEntityById(id); });
+    }
+
+    // The row with stored JSON columns as objects; an empty map when no row has the id.
+    template <class T>
+    static Result<Json> findObjectByData(const Json& data)
+    {
+        return logged("findObjectByData  ", [&] { return repository<T>().findObjectByData(data); });
+    }
 
     template <class T>
-    static std::optional<T> findEntityById(std::int64_t id)
+    static Result<Json> findAllRecords()
     {
-        return guarded("findEntityById error  ", std::optional<T>{}, [&] {
-            return valueOr("findEntityById error  ", repository<T>().findEntityById(id), std::optional<T>{});
+        return logged("findAllRecords  ", [&] { return repository<T>().findAllRecords(); });
+    }
+
+    template <class T>
+    static Result<std::vector<T>> getAllRecordsAsObjects()
+    {
+        return logged("findAllRecordsAsObjects getAllRecordsAsObjects error  ",
+                      [&] { return repository<T>().getAllRecordsAsObjects(); });
+    }
+
+    template <class T>
+    static Result<Json> searchRecords(const Json& values, std::string_view table, bool exactMatch = false,
+                                      const ColumnSearchOptions& options = {})
+    {
+        return logged("searchRecords  ",
+                      [&] { return repository<T>().searchRecords(values, table, exactMatch, options); });
+    }
+
+    template <class T>
+    static Result<std::vector<T>> searchRecordsAsObjects(const Json& values, std::string_view table,
+                                                         const ColumnSearchOptions& options = {},
+                                                         bool exactMatch = false)
+    {
+        return logged("findAllRecordsAsObjects searchRecordsAsObjects error  ", [&] {
+            return repository<T>().searchRecordsAsObjects(values, table, options, exactMatch);
         });
     }
 
-    template <class T>
-    static Json findObjectByData(const Json& data)
-    {
-        return guarded("findObjectByData  ", Json::object(), [&] {
-            return valueOr("findObjectByData  ", repository<T>().findObjectByData(data), Json::object());
-        });
-    }
+    static Result<std::vector<MenuPath>> searchRecordsAsObjectsForMenuPaths(const Json& values);
 
     template <class T>
-    static std::optional<Json> findAllRecords()
+    static Result<std::vector<T>> getRecordsAsObjectsFromSQL(std::string_view sql, const std::vector<Json>& args = {})
     {
-        return guarded("findAllRecords  ", std::optional<Json>{}, [&] {
-            auto rows = repository<T>().findAllRecords();
-            if (!rows)
-                logFailure("findAllRecords  ", "the table could not be read");
-            return rows;
-        });
+        return logged("getRecordsAsObjectsFromSQL  ",
+                      [&] { return repository<T>().getRecordsAsObjectsFromSQL(sql, args); });
     }
 
-    template <class T>
-    static std::vector<T> getAllRecordsAsObjects()
-    {
-        return guarded("findAllRecordsAsObjects getAllRecordsAsObjects error  ", std::vector<T>{},
-                       [&] { return repository<T>().getAllRecordsAsObjects(); });
-    }
-
-    template <class T>
-    static Json searchRecords(const Json& values, std::string_view table, bool exactMatch = false,
-                              const ColumnSearchOptions& options = {})
-    {
-        return guarded("searchRecords  ", Json::array(), [&] {
-            return valueOr("searchRecords  ", repository<T>().searchRecords(values, table, exactMatch, options),
-                           Json::array());
-        });
-    }
-
-    template <class T>
-    static std::vector<T> searchRecordsAsObjects(const Json& values, std::string_view table,
-                                                 const ColumnSearchOptions& options = {},
-                                                 bool exactMatch = false)
-    {
-        constexpr std::string_view text = "findAllRecordsAsObjects searchRecordsAsObjects error  ";
-        return guarded(text, std::vector<T>{}, [&] {
-            return valueOr(text, repository<T>().searchRecordsAsObjects(values, table, options, exactMatch),
-                           std::vector<T>{});
-        });
-    }
-
-    static std::vector<MenuPath> searchRecordsAsObjectsForMenuPaths(const Json& values);
-
-    template <class T>
-    static std::vector<T> getRecordsAsObjectsFromSQL(std::string_view sql, const std::vector<Json>& args = {})
-    {
-        constexpr std::string_view text = "getRecordsAsObjectsFromSQL  ";
-        return guarded(text, std::vector<T>{}, [&] {
-            return valueOr(text, repository<T>().getRecordsAsObjectsFromSQL(sql, args), std::vector<T>{});
-        });
-    }
-
-    static std::vector<MenuPath> getRecordsAsObjectsFromSQLForMenu(std::string_view sql,
-                                                                   const std::vector<Json>& args = {})
+    static Result<std::vector<MenuPath>> getRecordsAsObjectsFromSQLForMenu(std::string_view sql,
+                                                                           const std::vector<Json>& args = {})
     {
         return getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
     }
 
     // The form fields of a menu path; nothing without an id.
-    static std::optional<std::vector<MenuFormField>> getMenuFields(std::optional<std::int64_t> menuPathId);
+    static Result<std::optional<std::vector<MenuFormField>>> getMenuFields(std::optional<std::int64_t> menuPathId);
     // The menu paths of the same type that share the path's parent code (and its
     // parent URL, when set) and are not their own parent.
-    static std::vector<MenuPath> getChildMenus(const MenuPath& menuPath);
+    static Result<std::vector<MenuPath>> getChildMenus(const MenuPath& menuPath);
 
+    // True when a row with the data's positive integer "id" was deleted.
     template <class T>
-    static std::optional<bool> deleteEntity(const Json& data)
+    static Result<bool> deleteEntity(const Json& data)
     {
-        return guarded("deleteEntity error  ", std::optional<bool>{}, [&] {
-            auto deleted = repository<T>().deleteEntity(data);
-            return deleted ? std::optional<bool>(*deleted)
-                           : valueOr("deleteEntity error  ", Result<std::optional<bool>>(Error{deleted.error()}),
-                                     std::optional<bool>{});
-        });
+        return logged("deleteEntity error  ", [&] { return repository<T>().deleteEntity(data); });
     }
 
-    // Rows of the statement, values bound; an empty list when it fails.
-    static Json runSQL(std::string_view sql, const std::vector<Json>& args = {});
-    // Runs the statement, values bound; always an empty list.
-    static Json executeSQL(std::string_view sql, const std::vector<Json>& args = {});
+    // Rows of the statement, values bound.
+    static Result<Json> runSQL(std::string_view sql, const std::vector<Json>& args = {});
+    // Runs the statement, values bound.
+    static Result<> executeSQL(std::string_view sql, const std::vector<Json>& args = {});
 
 private:
     template <class T>
@@ -164,29 +144,24 @@ private:
     }
 
     static void logFailure(std::string_view fixedText, std::string_view error);
+    // A saved row, or the failure its {"error": text} names.
+    static Result<Json> savedRow(Json saved);
 
-    // Runs one forwarded request; a thrown failure is logged and gives the fallback.
+    // Runs one forwarded request: what it throws becomes its failure, and a failure
+    // is written to the log before it goes back to the caller.
     template <class F, class R = std::invoke_result_t<F>>
-    static R guarded(std::string_view fixedText, R fallback, F&& request)
+    static R logged(std::string_view fixedText, F&& request)
     {
-        try {
-            return request();
-        } catch (const std::exception& e) {
-            logFailure(fixedText, e.what());
-            return fallback;
-        }
-    }
-    static std::optional<Json> checked(std::string_view fixedText, Json saved);
-
-    // The value, or the fallback after logging the failure.
-    template <class V>
-    static V valueOr(std::string_view fixedText, Result<V> result, V fallback)
-    {
-        if (!result) {
+        R result = [&]() -> R {
+            try {
+                return request();
+            } catch (const std::exception& e) {
+                return Error{e.what()};
+            }
+        }();
+        if (!result)
             logFailure(fixedText, result.error());
-            return fallback;
-        }
-        return std::move(*result);
+        return result;
     }
 };
 

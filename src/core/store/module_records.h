@@ -11,9 +11,9 @@ namespace plexar {
 
 // The records `sqlOfModule` selects for the module and the application (its two
 // parameters) when both are given, an empty text counting as given; else all of them.
-// In store order; none when the read fails.
+// In store order.
 template <class Record>
-std::vector<Record> moduleRecords(std::string_view sqlOfModule, const std::optional<std::string>& moduleName,
+Result<std::vector<Record>> moduleRecords(std::string_view sqlOfModule, const std::optional<std::string>& moduleName,
                                   const std::optional<std::string>& applicationCode)
 {
     if (!moduleName || !applicationCode)

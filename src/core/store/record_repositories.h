@@ -2,7 +2,6 @@
 // The table repository of each configuration record, configured from the registry.
 // Most add nothing to the table repository; the navigation group repository reads
 // its rows by its own stricter rule.
-#include <stdexcept>
 
 #include "definition/action_assignment.h"
 #include "definition/action_header.h"
@@ -40,13 +39,10 @@ using QorvaneApplicationRepository = RecordRepository<QorvaneApplication>;
 
 class NavigationGroupRepository final : public RecordRepository<NavigationGroup> {
 public:
-    // A row that breaks the rule fails the read; the facade turns that into no records.
-    NavigationGroup fromMap(const Json& row) const override
+    // A row that breaks the rule fails the read.
+    Result<NavigationGroup> recordOf(const Json& row) const override
     {
-        auto group = NavigationGroup::fromRepositoryRow(row);
-        if (!group)
-            throw std::invalid_argument(group.error());
-        return *group;
+        return NavigationGroup::fromRepositoryRow(row);
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The repository of one record class: the row operations of DbRepository plus the
-// ones that hand out records. Rows become records through `fromMap`, which a
-// record's own repository may replace.
+// ones that hand out records. Rows become records through `recordOf` (by default
+// `fromMap`), which a record's own repository may replace; a row that cannot become
+// a record fails the read.
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,11 @@ public:
     using DbRepository::DbRepository;
 
     virtual T fromMap(const Json& row) const { return recordFromRow<T>(row); }
+    // The record of a row, or why the row cannot be one (what `fromMap` throws).
+    virtual Result<T> recordOf(const Json& row) const
+    {
+        return resultOf([&] { return fromMap(row); });
+    }
 
     // Writes the record straight from its members (no row map is built): inserted when
     // new or without a positive id, else updated. The id of its row.
@@ -39,14 +45,7 @@ public:
         return savedRowMap(row, *saved);
     }
 
-    std::vector<T> getAllRecordsAsObjects()
-    {
-        std::vector<T> records;
-        if (auto rows = findAllRecords())
-            for (const auto& row : *rows)
-                records.push_back(fromMap(row));
-        return records;
-    }
+    Result<std::vector<T>> getAllRecordsAsObjects() { return toRecords(findAllRecords()); }
 
     Result<std::optional<T>> findEntityById(std::int64_t id)
     {
@@ -55,7 +54,10 @@ public:
             return Error{row.error()};
         if (row->empty())
             return std::optional<T>{};
-        return std::optional<T>{fromMap(*row)};
+        auto record = recordOf(*row);
+        if (!record)
+            return Error{record.error()};
+        return std::optional<T>{std::move(*record)};
     }
 
     Result<std::vector<T>> searchRecordsAsObjects(const Json& values, std::string_view table,
@@ -78,8 +80,12 @@ private:
             return Error{rows.error()};
         std::vector<T> records;
         records.reserve(rows->size());
-        for (const auto& row : *rows)
-            records.push_back(fromMap(row));
+        for (const auto& row : *rows) {
+            auto record = recordOf(row);
+            if (!record)
+                return Error{record.error()};
+            records.push_back(std::move(*record));
+        }
         return records;
     }
 };

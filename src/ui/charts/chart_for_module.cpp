@@ -6,6 +6,7 @@
 #include "core/definition/local_menu_paths.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
@@ -13,11 +14,12 @@
 
 namespace plexar {
 
-// What one load read: the chart_header table's own menu path and the charts, none when
-// a read failed.
+// What one load read: the chart_header table's own menu path and the charts, or why a
+// read failed.
 struct LoadedModuleCharts {
-    std::optional<MenuPath> chartMenuPath;
-    std::optional<std::vector<ChartHeaderWithData>> charts;
+    std::optional<MenuPath> chartMenuPath{};
+    std::vector<ChartHeaderWithData> charts{};
+    std::optional<std::string> failure{};
 };
 
 namespace {
@@ -27,11 +29,13 @@ constexpr int kVerticalInset = 16;
 
 LoadedModuleCharts loadCharts(const ModuleChartsRequest& request)
 {
-    LoadedModuleCharts loaded{.chartMenuPath = LocalMenuPaths::getChatMenuPath(), .charts = std::nullopt};
+    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath();
+    if (!chartMenuPath)
+        return {.failure = chartMenuPath.error()};
     Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(request);
-    if (charts)
-        loaded.charts = std::move(*charts);
-    return loaded;
+    if (!charts)
+        return {.failure = charts.error()};
+    return {.chartMenuPath = std::move(*chartMenuPath), .charts = std::move(*charts)};
 }
 
 }  // namespace
@@ -53,12 +57,12 @@ void ChartForModule::load()
 
 void ChartForModule::showLoaded(LoadedModuleCharts result)
 {
-    if (!result.charts || result.charts->empty()) {
-        showInBody(chartMessageCard(tr(kNoCharts), *this));
+    if (result.failure || result.charts.empty()) {
+        showInBody(chartMessageCard(result.failure ? QString::fromStdString(*result.failure) : tr(kNoCharts), *this));
         emit loaded();
         return;
     }
-    _charts = std::move(*result.charts);
+    _charts = std::move(result.charts);
     const auto chartMenuPath = result.chartMenuPath ? std::make_shared<MenuPath>(*result.chartMenuPath) : nullptr;
     auto* cards = new QWidget;
     auto* flow = new FlowLayout(cards);
@@ -85,7 +89,10 @@ void ChartForModule::hideChart(const ChartHeader& chartHeader)
 {
     const auto matches = [&](const ChartHeaderWithData& chart) { return chart.chartHeader.id == chartHeader.id; };
     if (std::erase_if(_charts, matches) > 0)
-        _worker.post([chartHeader] { hideModuleChart(chartHeader); });
+        _worker.call<Result<>>([chartHeader] { return hideModuleChart(chartHeader); }, this, [this](Result<> hidden) {
+            if (!hidden)
+                showFailure(this, hidden.error());
+        });
     // Jobs run in order, so the load that follows sees the saved flags.
     load();
 }

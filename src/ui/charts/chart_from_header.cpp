@@ -14,10 +14,11 @@
 namespace plexar {
 
 // What the worker read for one chart: the chart_header table's own menu path and the
-// chart with its rows (none when it cannot be read).
+// chart with its rows (none when it has none), or why a read failed.
 struct LoadedChart {
-    std::optional<MenuPath> chartMenuPath;
-    std::optional<ChartHeaderWithData> chart;
+    std::optional<MenuPath> chartMenuPath{};
+    std::optional<ChartHeaderWithData> chart{};
+    std::optional<std::string> failure{};
 };
 
 namespace {
@@ -26,12 +27,14 @@ constexpr int kSpinnerStroke = 20;
 
 LoadedChart loadChart(const ChartHeader& header, const std::optional<AppInstance>& instance)
 {
-    LoadedChart loaded{.chartMenuPath = LocalMenuPaths::getChatMenuPath(), .chart = std::nullopt};
+    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath();
+    if (!chartMenuPath)
+        return {.failure = chartMenuPath.error()};
     Result<std::optional<ChartHeaderWithData>> chart =
         ChartHeaderIntegrator(std::nullopt, std::nullopt, instance).getChartData(header);
-    if (chart)
-        loaded.chart = std::move(*chart);
-    return loaded;
+    if (!chart)
+        return {.failure = chart.error()};
+    return {.chartMenuPath = std::move(*chartMenuPath), .chart = std::move(*chart)};
 }
 
 std::shared_ptr<MenuPath> shared(const std::optional<MenuPath>& path)
@@ -54,7 +57,9 @@ ChartFromHeader::ChartFromHeader(CoreWorker& worker, ChartHeader chartHeader, st
 void ChartFromHeader::showLoaded(const LoadedChart& result)
 {
     clearLayout(*_body);
-    if (!result.chart) {
+    if (result.failure) {
+        _body->addWidget(chartMessageCard(QString::fromStdString(*result.failure), *this));
+    } else if (!result.chart) {
         _body->addWidget(chartMessageCard(tr(kNoChart), *this));
     } else {
         const std::optional<Json>& rows = result.chart->rows;

@@ -26,10 +26,10 @@ constexpr int kTitleLimit = 30;
 constexpr int kSideMargin = 16;
 constexpr int kSpinnerStroke = 20;
 
-std::vector<ChartField> readChartFields(const ChartHeader& header)
+Result<std::vector<ChartField>> readChartFields(const ChartHeader& header)
 {
     if (!header.id)
-        return {};
+        return std::vector<ChartField>{};
     return LocalDataRepository::searchRecordsAsObjects<ChartField>(
         Json::object({{"chart_definition_id", *header.id}}), ChartField::kTableName, {}, true);
 }
@@ -82,17 +82,19 @@ QString GenericChart::titleText(const ChartHeader& header)
 void GenericChart::refresh()
 {
     showInBody(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke));
-    _worker.call<std::vector<ChartField>>([header = _inputs.chartHeader] { return readChartFields(header); }, this,
-                                          [this](std::vector<ChartField> fields) { showFields(std::move(fields)); });
+    _worker.call<Result<std::vector<ChartField>>>(
+        [header = _inputs.chartHeader] { return readChartFields(header); }, this,
+        [this](Result<std::vector<ChartField>> fields) { showFields(std::move(fields)); });
 }
 
-void GenericChart::showFields(std::vector<ChartField> fields)
+void GenericChart::showFields(Result<std::vector<ChartField>> read)
 {
-    if (fields.empty()) {
+    if (!read)
+        showInBody(chartMessageCard(QString::fromStdString(read.error()), *this));
+    else if (read->empty())
         showInBody(chartMessageCard(tr(kNoFields), *this));
-    } else {
-        showInBody(card(fields));
-    }
+    else
+        showInBody(card(*read));
     emit chartShown();
 }
 

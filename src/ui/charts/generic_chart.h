@@ -12,6 +12,7 @@
 #include "core/output/chart_field.h"
 #include "core/output/chart_header.h"
 #include "core/util/json.h"
+#include "core/util/result.h"
 
 class QMenu;
 class QVBoxLayout;
@@ -50,7 +51,7 @@ signals:
     void chartShown();
 
 private:
-    void showFields(std::vector<ChartField> fields);
+    void showFields(Result<std::vector<ChartField>> read);
     void showInBody(QWidget* content);
     QWidget* card(const std::vector<ChartField>& fields);
     QWidget* titleRow();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/form_model/form_navigator.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/escape_closes.h"
 #include "ui/common/message_sheet.h"
@@ -59,6 +60,11 @@ MessageSheet* showBottomSheet(QWidget* context, const QString& text, const Botto
     closeOnEscape(sheet);
     sheet->show();
     return sheet;
+}
+
+MessageSheet* showFailure(QWidget* context, const std::string& text)
+{
+    return showBottomSheet(context, QString::fromStdString(text), {.color = QColor::fromRgba(kFailureDeepOrange)});
 }
 
 MessageSheet* showCustomModalBottomSheet(QWidget* context, const QString& text,

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -25,6 +26,9 @@ struct ModalSheetOptions {
 // usable; the sheet replaces one shown the same way before and stays until closed.
 MessageSheet* showBottomSheet(QWidget* context, const QString& text,
                               const BottomSheetOptions& options = {});
+
+// Shows a failure the core reported, in the failure colour, as a bottom sheet.
+MessageSheet* showFailure(QWidget* context, const std::string& text);
 
 // Shows the message sheet, always with its "Close Message" button, over a shade that
 // covers the window of `context`; a click on the shade or the button closes both.

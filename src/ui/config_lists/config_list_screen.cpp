@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/window_device.h"
 #include "ui/config_lists/config_list_parts.h"
@@ -29,9 +30,13 @@ void ConfigListScreen::search()
         navigateToSearchScreen(_worker, this, _search.pathCode);
         return;
     }
-    _worker.call<std::optional<MenuPath>>(_search.menuPath, this, [this](std::optional<MenuPath> menuPath) {
+    _worker.call<FoundMenuPath>(_search.menuPath, this, [this](FoundMenuPath menuPath) {
+        if (!menuPath) {
+            showFailure(this, menuPath.error());
+            return;
+        }
         navigateToSearchScreen(_worker, this, _search.pathCode,
-                               menuPath ? std::make_shared<MenuPath>(*menuPath) : nullptr);
+                               *menuPath ? std::make_shared<MenuPath>(**menuPath) : nullptr);
     });
 }
 

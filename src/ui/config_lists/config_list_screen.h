@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/definition/local_menu_paths.h"
 #include "core/definition/menu_path.h"
+#include "core/util/result.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/navigation_list_tile.h"
@@ -31,7 +33,7 @@ struct ConfigListRows {
 // `menuPath` reads on the worker when it is given.
 struct ConfigListSearch {
     std::string pathCode;
-    std::function<std::optional<MenuPath>()> menuPath{};
+    std::function<FoundMenuPath()> menuPath{};
 };
 
 class ConfigListScreen : public QWidget {
@@ -41,18 +43,22 @@ protected:
     ConfigListScreen(CoreWorker& worker, const std::optional<QString>& title, ConfigListSearch search,
                      QWidget* parent);
 
-    // Reads the records on the worker, then shows the rows `rowsOf` makes of them.
+    // Reads the records on the worker, then shows the rows `rowsOf` makes of them, or
+    // the failure of the read in the card.
     template <class Records>
-    void load(std::function<Records()> read, std::function<ConfigListRows(const Records&)> rowsOf)
+    void load(std::function<Result<Records>()> read, std::function<ConfigListRows(const Records&)> rowsOf)
     {
-        _worker.call<Records>(std::move(read), this,
-                              [this, rowsOf = std::move(rowsOf)](Records records) { show(rowsOf(records)); });
+        _worker.call<Result<Records>>(std::move(read), this,
+                                      [this, rowsOf = std::move(rowsOf)](Result<Records> records) {
+                                          show(records ? rowsOf(*records)
+                                                       : ConfigListRows{.rows = {}, .noEntriesText = records.error()});
+                                      });
     }
 
     // The same for a list of records shown a row each, with a card of `noEntriesText`
     // when there are none.
     template <class Record>
-    void loadEach(std::function<std::vector<Record>()> read, std::string noEntriesText,
+    void loadEach(std::function<Result<std::vector<Record>>()> read, std::string noEntriesText,
                   std::function<NavigationListTileFields(const Record&)> rowOf)
     {
         load<std::vector<Record>>(std::move(read), [noEntriesText = std::move(noEntriesText),

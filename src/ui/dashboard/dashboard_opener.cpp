@@ -4,6 +4,7 @@
 
 #include "core/backend/local_schedule_program.h"
 #include "core/startup/dashboard_navigation.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/dashboard/default_dashboard_erp.h"
@@ -17,9 +18,14 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
     ScreenNavigator* navigator = ScreenNavigator::of(context);
     if (!navigator)
         return;
-    worker.call<DashboardRoute>(
+    worker.call<Result<DashboardRoute>>(
         [instance] { return navigateToDashboard(instance, LocalScheduleProgram::shared()); }, navigator,
-        [navigator, &worker](DashboardRoute route) {
+        [navigator, &worker](Result<DashboardRoute> chosen) {
+            if (!chosen) {
+                showFailure(navigator, chosen.error());
+                return;
+            }
+            const DashboardRoute route = std::move(*chosen);
             const auto build = [&worker, route] { return dashboardScreenFor(worker, route); };
             switch (route.placement) {
             case DashboardPlacement::push:

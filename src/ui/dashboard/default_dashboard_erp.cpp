@@ -4,6 +4,7 @@
 
 #include "core/dashboard/module_group_dashboard.h"
 #include "core/definition/module_group_integrator.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/dashboard/dashboard_navigation_list.h"
 
@@ -14,8 +15,12 @@ DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute rout
 {
     setObjectName(QStringLiteral("defaultDashboardErp"));
     const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
-    _worker.call<std::vector<ModuleGroup>>([type] { return dashboardModuleGroups(type); }, this,
-                                           [this](std::vector<ModuleGroup> groups) { showGroups(groups); });
+    _worker.call<Result<std::vector<ModuleGroup>>>([type] { return dashboardModuleGroups(type); }, this,
+                                                   [this](Result<std::vector<ModuleGroup>> groups) {
+                                                       if (!groups)
+                                                           showFailure(this, groups.error());
+                                                       showGroups(groups ? *groups : std::vector<ModuleGroup>{});
+                                                   });
 }
 
 void DefaultDashboardErp::showGroups(const std::vector<ModuleGroup>& groups)

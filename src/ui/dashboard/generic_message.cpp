@@ -9,6 +9,7 @@
 
 #include "core/startup/start_up_tasks.h"
 #include "core/util/string_extension.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
@@ -154,6 +155,8 @@ void GenericMessage::refresh()
 void GenericMessage::showContent(MessageTileContent content)
 {
     _content = std::move(content);
+    if (_content.failure)
+        showFailure(this, *_content.failure);
     if (!_content.text) {
         if (_pages->count() == 1)
             _pages->addWidget(new FullPageCard({.message = QString::fromUtf8(kNoDefaultElementsMessage.data()),

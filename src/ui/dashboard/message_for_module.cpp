@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/dashboard/dashboard_messages.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
@@ -31,9 +32,13 @@ void MessageForModule::load()
 {
     clearLayout(*_body);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
-    _worker.call<std::vector<MessageBox>>(
+    _worker.call<Result<std::vector<MessageBox>>>(
         [instance = _appInstance, type = _moduleGroupType] { return dashboardMessageBoxes(instance, type); }, this,
-        [this](std::vector<MessageBox> boxes) { showBoxes(std::move(boxes)); });
+        [this](Result<std::vector<MessageBox>> boxes) {
+            if (!boxes)
+                showFailure(this, boxes.error());
+            showBoxes(boxes ? std::move(*boxes) : std::vector<MessageBox>{});
+        });
 }
 
 void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
@@ -55,7 +60,10 @@ void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
 
 void MessageForModule::hideMessage(const MessageBox& messageBox)
 {
-    _worker.post([messageBox] { hideMessageBox(messageBox); });
+    _worker.call<Result<>>([messageBox] { return hideMessageBox(messageBox); }, this, [this](Result<> hidden) {
+        if (!hidden)
+            showFailure(this, hidden.error());
+    });
     load();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/dashboard/module_group_dashboard.h"
 #include "core/startup/dashboard_navigation.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
@@ -34,9 +35,13 @@ ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest
         return;
     }
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
-    _worker.call<std::vector<Module>>(
+    _worker.call<Result<std::vector<Module>>>(
         [type = _entityType, group = *_request.moduleGroupType] { return moduleGroupModules(type, group); }, this,
-        [this](std::vector<Module> modules) { showModules(modules); });
+        [this](Result<std::vector<Module>> modules) {
+            if (!modules)
+                showFailure(this, modules.error());
+            showModules(modules ? *modules : std::vector<Module>{});
+        });
 }
 
 QList<TileButton*> ModuleNavigationList::buttons() const

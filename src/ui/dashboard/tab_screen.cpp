@@ -9,6 +9,7 @@
 #include "core/definition/local_menu_paths.h"
 #include "core/startup/start_up_tasks.h"
 #include "ui/charts/chart_from_header.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -197,9 +198,14 @@ void TabScreen::configure()
     const std::optional<Json> formData = _integrator.tabHeaderFormData();
     if (!formData)
         return;
-    _worker.call<std::optional<MenuPath>>(
+    _worker.call<FoundMenuPath>(
         [] { return LocalMenuPaths::getTabHeaderMenuPath(); }, this,
-        [this, formData](std::optional<MenuPath> menuPath) {
+        [this, formData](FoundMenuPath found) {
+            if (!found) {
+                showFailure(this, found.error());
+                return;
+            }
+            const std::optional<MenuPath>& menuPath = *found;
             if (!menuPath)
                 return;
             NavigateFormLink(_worker, this,

@@ -4,6 +4,7 @@
 
 #include "core/admin/icon_name_map.h"
 #include "core/dashboard/user_dashboard_service.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/dashboard/tab_screen.h"
 
@@ -24,8 +25,13 @@ UserDashboardScreen::UserDashboardScreen(CoreWorker& worker, std::optional<AppIn
       _dashboard(std::move(dashboard))
 {
     setObjectName(QStringLiteral("userDashboard"));
-    _worker.call<std::vector<TabHeader>>([dashboard = _dashboard] { return dashboardTabHeaders(dashboard); }, this,
-                                         [this](std::vector<TabHeader> headers) { showTabPages(headers); });
+    _worker.call<Result<std::vector<TabHeader>>>(
+        [dashboard = _dashboard] { return dashboardTabHeaders(dashboard); }, this,
+        [this](Result<std::vector<TabHeader>> headers) {
+            if (!headers)
+                showFailure(this, headers.error());
+            showTabPages(headers ? *headers : std::vector<TabHeader>{});
+        });
 }
 
 void UserDashboardScreen::showTabPages(const std::vector<TabHeader>& headers)

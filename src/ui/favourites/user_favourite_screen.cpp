@@ -7,6 +7,7 @@
 #include "core/admin/user_favourite_integrator.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/clear_layout.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/selected_color_scheme.h"
@@ -44,17 +45,23 @@ UserFavouriteScreen::UserFavouriteScreen(CoreWorker& worker, std::optional<std::
     }
     layout->addLayout(_body, 1);
     showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
-    _worker.call<std::vector<UserFavourite>>(
+    _worker.call<Result<std::vector<UserFavourite>>>(
         [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))] {
             return integrator.getAllListWidgets();
         },
-        this, [this](std::vector<UserFavourite> favourites) { show(std::move(favourites)); });
+        this, [this](Result<std::vector<UserFavourite>> favourites) { show(std::move(favourites)); });
 }
 
-void UserFavouriteScreen::show(std::vector<UserFavourite> favourites)
+void UserFavouriteScreen::show(Result<std::vector<UserFavourite>> favourites)
 {
-    _favourites = std::move(favourites);
     const DeviceDetails device = windowDevice(this);
+    if (!favourites) {
+        showInBody(new FullPageCard(
+            {.message = QString::fromStdString(favourites.error()), .icon = QStringLiteral("error_outline")}, device));
+        emit favouritesShown();
+        return;
+    }
+    _favourites = std::move(*favourites);
     if (_favourites.empty()) {
         showInBody(new FullPageCard({.message = tr(kNoFavourites), .icon = QStringLiteral("error_outline")}, device));
     } else {
@@ -98,9 +105,14 @@ std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
 
 void UserFavouriteScreen::open(const UserFavourite& favourite)
 {
-    _worker.call<std::optional<FavouriteTarget>>(
+    _worker.call<Result<std::optional<FavouriteTarget>>>(
         [favourite] { return UserFavouriteIntegrator::targetOf(favourite); }, this,
-        [this](std::optional<FavouriteTarget> target) {
+        [this](Result<std::optional<FavouriteTarget>> found) {
+            if (!found) {
+                showFailure(this, found.error());
+                return;
+            }
+            const std::optional<FavouriteTarget>& target = *found;
             if (!target)
                 return;
             const MenuPath& path = *target->menuPath;

@@ -10,6 +10,7 @@
 
 #include "core/admin/user_favourite.h"
 #include "core/util/enums.h"
+#include "core/util/result.h"
 
 class QStackedLayout;
 
@@ -35,7 +36,7 @@ signals:
     void favouritesShown();
 
 private:
-    void show(std::vector<UserFavourite> favourites);
+    void show(Result<std::vector<UserFavourite>> favourites);
     std::vector<QWidget*> elements(MenuElementType look);
     void open(const UserFavourite& favourite);
     void openSearch();

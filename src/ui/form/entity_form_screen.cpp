@@ -16,6 +16,7 @@
 #include "core/state/global_states.h"
 #include "core/util/form_screen_utils.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/pending_edit.h"
@@ -302,9 +303,11 @@ void EntityFormScreen::showView(FormScreenView view)
     }
     showPage(tabs);
     _tabs = tabs;
-    const bool childFailed = std::any_of(_view.tabs.begin(), _view.tabs.end(),
-                                         [](const FormTabView& tab) { return tab.loadFailed; });
-    _tabs->setCurrentIndex(childFailed ? 0 : std::min(currentTab, _tabs->count() - 1));
+    const auto failed = std::find_if(_view.tabs.begin(), _view.tabs.end(),
+                                     [](const FormTabView& tab) { return tab.loadFailed; });
+    _tabs->setCurrentIndex(failed != _view.tabs.end() ? 0 : std::min(currentTab, _tabs->count() - 1));
+    if (failed != _view.tabs.end())
+        showFailure(this, failed->text);
 }
 
 void EntityFormScreen::keepTabView(FormTabBody& body, const std::string& tabName)

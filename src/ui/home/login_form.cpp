@@ -77,9 +77,12 @@ QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
 
 // Runs on the core worker: the offered instances as the database holds them now, so that
 // an instance made or changed since the last look is offered as it stands.
-std::vector<AppInstance> loadOfferedInstances()
+Result<std::vector<AppInstance>> loadOfferedInstances()
 {
-    return GlobalStates::setAppAndInstances(true).value_or(std::vector<AppInstance>{});
+    auto offered = GlobalStates::setAppAndInstances(true);
+    if (!offered)
+        return Error{offered.error()};
+    return offered->value_or(std::vector<AppInstance>{});
 }
 
 LoginOutcome failedLogin(const std::string& error)
@@ -232,10 +235,13 @@ QWidget* LoginForm::buildForm()
 void LoginForm::loadInstances()
 {
     _stack->setCurrentWidget(_spinner);
-    _worker.call<std::vector<AppInstance>>([] { return loadOfferedInstances(); }, this,
-                                           [this](std::vector<AppInstance> instances) {
-                                               showInstances(std::move(instances));
-                                           });
+    _worker.call<Result<std::vector<AppInstance>>>([] { return loadOfferedInstances(); }, this,
+                                                   [this](Result<std::vector<AppInstance>> instances) {
+                                                       if (!instances)
+                                                           showFailure(this, instances.error());
+                                                       showInstances(instances ? std::move(*instances)
+                                                                               : std::vector<AppInstance>{});
+                                                   });
 }
 
 void LoginForm::refresh()

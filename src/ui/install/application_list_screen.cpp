@@ -58,8 +58,12 @@ std::optional<std::string> installOrUninstall(std::int64_t applicationId, bool i
 {
     const Result<std::string> done = install ? QorvaneApplicationService::installApplication(applicationId)
                                              : QorvaneApplicationService::uninstallApplication(applicationId);
-    GlobalStates::setAppAndInstances(true);
-    return done ? *done : done.error();
+    const auto offered = GlobalStates::setAppAndInstances(true);
+    if (!done)
+        return done.error();
+    if (!offered)
+        return offered.error();
+    return *done;
 }
 
 }  // namespace
@@ -152,7 +156,9 @@ void ApplicationListScreen::reload()
 {
     _worker.call<Catalogue>(
         [] {
-            GlobalStates::setAppAndInstances(true);  // reads the catalogue along with the instances
+            // Reads the catalogue along with the instances.
+            if (const auto offered = GlobalStates::setAppAndInstances(true); !offered)
+                return Catalogue{.failure = offered.error()};
             const auto& logins = currentSession().logins;
             return Catalogue{logins.allAplications.value_or(std::vector<QorvaneApplication>{}),
                              logins.loadedAppInstanceList && !logins.loadedAppInstanceList->empty()};
@@ -162,6 +168,8 @@ void ApplicationListScreen::reload()
 
 void ApplicationListScreen::show(Catalogue catalogue)
 {
+    if (catalogue.failure)
+        showFailure(this, *catalogue.failure);
     clearLayout(*_rows);
     _buttons.clear();
     _tiles.clear();

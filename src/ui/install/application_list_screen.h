@@ -9,6 +9,8 @@
 // says to install an application first.
 #include <QWidget>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/definition/qorvane_application.h"
@@ -51,8 +53,9 @@ signals:
 
 private:
     struct Catalogue {
-        std::vector<QorvaneApplication> applications;
+        std::vector<QorvaneApplication> applications{};
         bool hasInstances = false;
+        std::optional<std::string> failure{};  // why the catalogue could not be read
     };
     void reload();
     void show(Catalogue catalogue);

@@ -39,6 +39,8 @@ void openOutcome(CoreWorker& worker, const MenuTapContext& where, const MenuTap&
     const MenuTapOutcome& outcome = resolved.outcome;
     if (auto* denied = std::get_if<menu_tap::Denied>(&outcome))
         showBottomSheet(where.context, QString::fromStdString(denied->message));
+    if (auto* failed = std::get_if<menu_tap::Failed>(&outcome))
+        showFailure(where.context, failed->message);
     if (auto* form = std::get_if<menu_tap::OpenRecordForm>(&outcome)) {
         FormLink link{.entityDefinition = form->definition, .menuPath = tap.menuPath,
                       .appInstance = where.appInstance, .page = std::move(resolved.page)};

@@ -143,15 +143,22 @@ void PrimaryDrawer::open(const DrawerEntry& entry)
 void PrimaryDrawer::openLocalSearch(const std::string& code)
 {
     const QPointer<QWidget> where(this);
-    _worker.call<std::optional<SearchScreenTarget>>(
-        [code] {
+    _worker.call<Result<std::optional<SearchScreenTarget>>>(
+        [code]() -> Result<std::optional<SearchScreenTarget>> {
             auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath()
                                                : LocalMenuPaths::getMenuPathMenuPath();
-            return searchScreenTarget(code, path ? std::make_shared<MenuPath>(std::move(*path)) : nullptr);
+            if (!path)
+                return Error{path.error()};
+            return searchScreenTarget(code, *path ? std::make_shared<MenuPath>(std::move(**path)) : nullptr);
         },
         &_navigator,
-        [navigator = &_navigator, where, code](std::optional<SearchScreenTarget> target) {
-            if (!openSearchTarget(navigator->top(), target) && where)
+        [navigator = &_navigator, where, code](Result<std::optional<SearchScreenTarget>> target) {
+            if (!target) {
+                if (where)
+                    showFailure(where, target.error());
+                return;
+            }
+            if (!openSearchTarget(navigator->top(), *target) && where)
                 showBottomSheet(where, QStringLiteral("No menu path is configured for ") + QString::fromStdString(code));
         });
 }

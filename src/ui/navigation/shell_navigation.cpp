@@ -1,5 +1,6 @@
 #include "ui/navigation/shell_navigation.h"
 
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "core/startup/dashboard_navigation.h"
@@ -12,12 +13,13 @@
 namespace plexar {
 namespace {
 
-using Target = std::optional<SearchScreenTarget>;
-
-void openWhenFound(CoreWorker& worker, QWidget* context, std::function<Target()> find, OpenedCallback done)
+void openWhenFound(CoreWorker& worker, QWidget* context, std::function<FoundSearchTarget()> find,
+                   OpenedCallback done)
 {
-    worker.call<Target>(std::move(find), context, [context, done = std::move(done)](Target target) {
-        const bool opened = openSearchTarget(context, target);
+    worker.call<FoundSearchTarget>(std::move(find), context, [context, done = std::move(done)](FoundSearchTarget target) {
+        if (!target)
+            showFailure(context, target.error());
+        const bool opened = target && openSearchTarget(context, *target);
         if (done)
             done(opened);
     });

@@ -42,11 +42,11 @@ QString ReportScreen::titleFor(const std::optional<std::string>& reportName)
 
 void ReportScreen::compute(std::function<void()> done)
 {
-    _worker.call<std::vector<MenuAndSearchResult>>(
+    _worker.call<Result<std::vector<MenuAndSearchResult>>>(
         [header = _inputs.reportHeader, id = _inputs.reportHeaderId] {
             return ReportService(header, id).getAllSearchResults();
         },
-        this, [this, done = std::move(done)](std::vector<MenuAndSearchResult> tabs) {
+        this, [this, done = std::move(done)](Result<std::vector<MenuAndSearchResult>> tabs) {
             if (done)
                 done();
             showTabs(std::move(tabs));
@@ -59,16 +59,17 @@ void ReportScreen::refresh()
     compute([progress] { progress->close(); });
 }
 
-void ReportScreen::showTabs(std::vector<MenuAndSearchResult> tabs)
+void ReportScreen::showTabs(Result<std::vector<MenuAndSearchResult>> read)
 {
     clearLayout(*_body);
     _tabs = nullptr;
-    if (tabs.empty()) {
-        _body->addWidget(new FullPageCard({.message = tr(kNoReport), .icon = QStringLiteral("error")},
-                                          windowDevice(this)));
+    if (!read || read->empty()) {
+        const QString message = read ? tr(kNoReport) : QString::fromStdString(read.error());
+        _body->addWidget(new FullPageCard({.message = message, .icon = QStringLiteral("error")}, windowDevice(this)));
         emit reportShown();
         return;
     }
+    std::vector<MenuAndSearchResult> tabs = std::move(*read);
     _tabs = new QTabWidget;
     _tabs->setObjectName(QStringLiteral("reportTabs"));
     _tabs->tabBar()->setExpanding(false);

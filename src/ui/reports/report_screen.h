@@ -9,6 +9,7 @@
 
 #include "core/output/menu_and_search_result.h"
 #include "core/output/report_header.h"
+#include "core/util/result.h"
 
 class QVBoxLayout;
 class QTabWidget;
@@ -45,7 +46,7 @@ signals:
 
 private:
     void compute(std::function<void()> done);
-    void showTabs(std::vector<MenuAndSearchResult> tabs);
+    void showTabs(Result<std::vector<MenuAndSearchResult>> read);
     QWidget* tabPage(const MenuAndSearchResult& tab);
 
     CoreWorker& _worker;

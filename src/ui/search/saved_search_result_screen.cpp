@@ -25,14 +25,16 @@ struct SavedSearchRun {
 // A run whose page is empty because the back-end refused it counts as failed.
 Result<SavedSearchRun> runOnWorker(const SavedSearchResult& savedSearch)
 {
-    LoadedSavedSearch loaded = loadSavedSearch(savedSearch);
-    auto service = runSavedSearch(loaded);
+    auto loaded = loadSavedSearch(savedSearch);
+    if (!loaded)
+        return Error{loaded.error()};
+    auto service = runSavedSearch(*loaded);
     if (!service)
         return Error{service.error()};
     const SearchResult& result = *(*service)->searchResult;
     if (!result.hasRows() && result.errorMessage)
         return Error{*result.errorMessage};
-    return SavedSearchRun{std::move(loaded), resultPageViewOf(*service)};
+    return SavedSearchRun{std::move(*loaded), resultPageViewOf(*service)};
 }
 
 }  // namespace

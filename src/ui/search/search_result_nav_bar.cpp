@@ -47,7 +47,7 @@ BottomSheetOptions inHeaderColour()
 }
 
 struct ChartsFound {
-    std::vector<ChartHeader> charts;
+    Result<std::vector<ChartHeader>> charts;
     std::string docTitle;
 };
 
@@ -143,7 +143,12 @@ void SearchResultNavBar::showCharts()
             return ChartsFound{chartsForSearchResult(*definition), docTitle};
         },
         this, [this](ChartsFound found) {
-            if (found.charts.empty()) {
+            if (!found.charts) {
+                _charts->setIcon(QIcon());
+                showFailure(this, found.charts.error());
+                return;
+            }
+            if (found.charts->empty()) {
                 _charts->setIcon(QIcon());
                 showBottomSheet(this, QString::fromUtf8(kNoChartFoundFor) + QString::fromStdString(found.docTitle),
                                 inHeaderColour());
@@ -152,7 +157,7 @@ void SearchResultNavBar::showCharts()
             _charts->setIcon(MaterialIcons::icon(QStringLiteral("insert_chart"), headerText(), 24));
             QMenu menu(this);
             menu.setObjectName(QStringLiteral("chartMenu"));
-            for (const ChartHeader& chart : found.charts) {
+            for (const ChartHeader& chart : *found.charts) {
                 QAction* entry = menu.addAction(MaterialIcons::icon(QStringLiteral("insert_chart"), Qt::black, 24),
                                                 QString::fromStdString(chartEntryLabel(chart)));
                 connect(entry, &QAction::triggered, this, [this, chart] {

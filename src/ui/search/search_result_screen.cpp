@@ -318,10 +318,12 @@ void SearchResultScreen::toggleTileRows(const QList<int>& rows)
 
 void SearchResultScreen::searchMenuPathOfRow(int row)
 {
-    _worker.call<std::optional<SearchScreenTarget>>(
+    _worker.call<FoundSearchTarget>(
         [data = _model->row(row)] { return menuPathRowTarget(data); }, this,
-        [this](std::optional<SearchScreenTarget> target) {
-            if (!openSearchTarget(this, target))
+        [this](FoundSearchTarget target) {
+            if (!target)
+                showFailure(this, target.error());
+            else if (!openSearchTarget(this, *target))
                 customSnackBar(this, QString::fromUtf8(kPathDefinitionNotFound), QColor::fromRgba(kProgressDeepPurple));
         });
 }

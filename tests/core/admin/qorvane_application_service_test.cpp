@@ -121,11 +121,11 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
         EXPECT_EQ(fieldsOfType(app.type), app.fields);
         EXPECT_EQ(isInstalled(app.code), 1);
         Json tabs = Json::array();
-        for (const ModuleGroup& group : dashboardModuleGroups(*enumFromText<EntityType>(app.type))) {
+        for (const auto read = dashboardModuleGroups(*enumFromText<EntityType>(app.type)); const ModuleGroup& group : *read) {
             tabs.push_back(*group.moduleGroupType);
             EXPECT_FALSE(moduleGroupModules(*enumFromText<EntityType>(app.type),
                                             *ModuleGroupIntegrator::getModuleGroupTypeFromString(group.moduleGroupType))
-                             .empty())
+                             ->empty())
                 << *group.moduleGroupType;
         }
         EXPECT_EQ(tabs, app.dashboardTabs);
@@ -177,7 +177,7 @@ TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheU
 {
     const auto moduleNames = [](EntityType type, ModuleGroupType kind) {
         Json names = Json::array();
-        for (const Module& module : moduleGroupModules(type, kind))
+        for (const auto read = moduleGroupModules(type, kind); const Module& module : *read)
             names.push_back(*module.moduleName);
         return names;
     };

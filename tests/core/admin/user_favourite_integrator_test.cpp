@@ -11,7 +11,7 @@ protected:
     std::vector<std::string> labels(const UserFavouriteIntegrator& integrator)
     {
         std::vector<std::string> texts;
-        for (const UserFavourite& favourite : integrator.getAllListWidgets())
+        for (const auto read = integrator.getAllListWidgets(); const UserFavourite& favourite : *read)
             texts.push_back(UserFavouriteIntegrator::label(favourite));
         return texts;
     }
@@ -41,19 +41,19 @@ TEST_F(UserFavouriteIntegratorTest, ADashboardListsOnlyTheFavouritesOfItsModuleA
 TEST_F(UserFavouriteIntegratorTest, AFavouriteOpensItsMenuPathWhileThePathExists)
 {
     const auto orders = insert("menu_path", {{"path_url", "/orders"}, {"module_name", "scm"}, {"module_api", "a"}});
-    const auto target = UserFavouriteIntegrator::targetOf(UserFavourite::fromMap({{"path_id", orders}}));
+    const auto target = *UserFavouriteIntegrator::targetOf(UserFavourite::fromMap({{"path_id", orders}}));
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath->pathUrl, "/orders");
-    EXPECT_FALSE(UserFavouriteIntegrator::targetOf(UserFavourite::fromMap({{"path_id", orders + 1}})));
-    EXPECT_FALSE(UserFavouriteIntegrator::targetOf(UserFavourite::fromMap(Json::object())));
+    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(UserFavourite::fromMap({{"path_id", orders + 1}})));
+    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(UserFavourite::fromMap(Json::object())));
 }
 
-TEST_F(UserFavouriteIntegratorTest, AnEmptyOrMissingTableListsNothing)
+TEST_F(UserFavouriteIntegratorTest, AnEmptyTableListsNothingAndAMissingOneFails)
 {
-    EXPECT_TRUE(UserFavouriteIntegrator({}, {}).getAllListWidgets().empty());
+    EXPECT_TRUE(UserFavouriteIntegrator({}, {}).getAllListWidgets()->empty());
     ASSERT_TRUE(db.execute("DROP TABLE user_favourite"));
-    EXPECT_TRUE(UserFavouriteIntegrator({}, {}).getAllListWidgets().empty());
-    EXPECT_TRUE(UserFavouriteIntegrator("scm", "ORA").getAllListWidgets().empty());
+    EXPECT_FALSE(UserFavouriteIntegrator({}, {}).getAllListWidgets());
+    EXPECT_FALSE(UserFavouriteIntegrator("scm", "ORA").getAllListWidgets());
 }
 
 TEST(UserFavouriteEntry, ShowsANameADescriptionOrNoLabelAndADefaultIcon)

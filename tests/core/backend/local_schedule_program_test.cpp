@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         services.emplace(home.path());
-        LocalDataRepository::executeSQL("DELETE FROM list_of_value");
-        LocalDataRepository::executeSQL("DELETE FROM menu_path");
+        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM list_of_value"));
+        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
         program.setLovFetch([this](const LovFetchRequest& request) -> std::optional<Json> {
             fetches.push_back(request);
             if (request.formFieldName == "transactionTypeData")
@@ -40,16 +40,16 @@ protected:
 
     static void addList(const std::string& field, const std::string& type, const Json& menuPathCode)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO list_of_value (form_field_name, form_field_label, type, lov_type, menu_path_code) "
             "VALUES (?, ?, ?, 'REST', ?)",
-            {field, field + "Label", type, menuPathCode});
+            {field, field + "Label", type, menuPathCode}));
     }
     static void addMenuPath(const std::string& code, const std::string& type, const std::string& url)
     {
-        LocalDataRepository::executeSQL("INSERT INTO menu_path (path_code, type, path_url, module_name, module_api) "
+        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_path (path_code, type, path_url, module_name, module_api) "
                                         "VALUES (?, ?, ?, 'M', 'M')",
-                                        {code, type, url});
+                                        {code, type, url}));
     }
     static Request request(const std::string& name, EntityType type)
     {
@@ -140,7 +140,7 @@ TEST_F(LocalScheduleProgramTest, PreloadAsksForTheListsOfItsTypeWhoseMenuPathExi
     addMenuPath("PLANT", "sapHana", "plants");
     addMenuPath("TRX", "oracleCloud", "transactionTypes");
 
-    program.getCommonLovs(AppInstance({.id = 7, .type = EntityType::oracleCloud, .instanceCode = "OC"}));
+    ASSERT_TRUE(program.getCommonLovs(AppInstance({.id = 7, .type = EntityType::oracleCloud, .instanceCode = "OC"})));
 
     EXPECT_EQ(fetchedFields(), (std::vector<std::string>{"Currency", "Supplier", "transactionTypeData"}));
     const auto& supplier = fetches[1];
@@ -156,7 +156,7 @@ TEST_F(LocalScheduleProgramTest, PreloadOfATypeWithoutListsAsksNothing)
 {
     addList("Currency", "oracleCloud", "CUR");
     addMenuPath("CUR", "oracleCloud", "currencies");
-    program.getCommonLovs(AppInstance({.id = 2, .type = EntityType::serviceNow}));
+    ASSERT_TRUE(program.getCommonLovs(AppInstance({.id = 2, .type = EntityType::serviceNow})));
     EXPECT_TRUE(fetches.empty());
 }
 

@@ -25,30 +25,30 @@ protected:
     }
     static Json group(const std::string& groupType, const std::string& type)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO module_group (group_name, group_code, module_group_type, type) VALUES (?, ?, ?, ?)",
-            {groupType, groupType + type, groupType, type});
-        return LocalDataRepository::runSQL("SELECT max(id) AS id FROM module_group")[0]["id"];
+            {groupType, groupType + type, groupType, type}));
+        return (*LocalDataRepository::runSQL("SELECT max(id) AS id FROM module_group"))[0]["id"];
     }
     static void assign(const Json& groupId, const std::string& module)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO module_group_assignment (module_group_id, module_code, group_code) VALUES (?, ?, 'G')",
-            {groupId, module});
+            {groupId, module}));
     }
     static void box(const std::string& code, const std::string& module, int sequence, Json shown,
                     Json shownEverywhere = Json(), const std::string& application = "APP")
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO message_box (message_name, message_label, message_code, message_type, module_code,"
             " application_code, sequence, show_in_dashboard, show_in_navigator, show_in_all_dashboards)"
             " VALUES (?, 'label', ?, 'T', ?, ?, ?, ?, 1, ?)",
-            {code, code, module, application, sequence, shown, shownEverywhere});
+            {code, code, module, application, sequence, shown, shownEverywhere}));
     }
     std::vector<std::string> shown(std::optional<ModuleGroupType> type = ModuleGroupType::SCM)
     {
         std::vector<std::string> codes;
-        for (const MessageBox& found : dashboardMessageBoxes(instance, type))
+        for (const auto read = dashboardMessageBoxes(instance, type); const MessageBox& found : *read)
             codes.push_back(found.messageCode.value_or(""));
         return codes;
     }
@@ -85,11 +85,11 @@ TEST_F(DashboardMessagesTest, HidingSavesBothShowFlagsAsZero)
 {
     box("LOW", "INV", 1, 1);
     box("EVERY", "INV", 2, 1, 1);
-    for (MessageBox found : dashboardMessageBoxes(instance, ModuleGroupType::SCM))
-        hideMessageBox(found);
-    const Json rows = LocalDataRepository::runSQL(
+    for (const auto read = dashboardMessageBoxes(instance, ModuleGroupType::SCM); MessageBox found : *read)
+        ASSERT_TRUE(hideMessageBox(found));
+    const Json rows = (*LocalDataRepository::runSQL(
         "SELECT message_code, show_in_dashboard, show_in_navigator, show_in_all_dashboards FROM message_box"
-        " WHERE message_code IN ('LOW', 'EVERY') ORDER BY message_code");
+        " WHERE message_code IN ('LOW', 'EVERY') ORDER BY message_code"));
     EXPECT_EQ(rows.dump(),
               R"([{"message_code":"EVERY","show_in_dashboard":0,"show_in_navigator":0,"show_in_all_dashboards":1},)"
               R"({"message_code":"LOW","show_in_dashboard":0,"show_in_navigator":0,"show_in_all_dashboards":null}])");

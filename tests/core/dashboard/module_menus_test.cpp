@@ -22,15 +22,15 @@ struct PathRow {
 
 class ModuleMenusTest : public ::testing::Test {
 protected:
-    void SetUp() override { LocalDataRepository::executeSQL("DELETE FROM menu_path"); }
+    void SetUp() override { EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path")); }
 
     static void add(const PathRow& row)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO menu_path (path_url, parent_path_url, sequence, default_trnx, navigation_group,"
             " application_code, type, module_name, module_api, label) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'inv', ?)",
             {Json(row.pathUrl), row.parent, row.sequence, row.defaultTrnx, row.group, Json(row.applicationCode),
-             Json(row.type), Json(row.module), Json(row.pathUrl + " label")});
+             Json(row.type), Json(row.module), Json(row.pathUrl + " label")}));
     }
     static AppInstance instance(const std::string& code, const std::string& applicationCode)
     {
@@ -130,13 +130,13 @@ TEST_F(ModuleMenusTest, TwoApplicationsOfOneInstanceCodeKeepTheirOwnMenus)
 
 TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
 {
-    LocalDataRepository::executeSQL("ALTER TABLE menu_path RENAME TO menu_path_away");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("ALTER TABLE menu_path RENAME TO menu_path_away"));
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
     EXPECT_FALSE(service.setAllTabContents(EntityType::oracleCloud));
     EXPECT_TRUE(service.groupedMenus().empty());
     EXPECT_TRUE(currentSession().caches.groupedMenusForModules.empty());
 
-    LocalDataRepository::executeSQL("ALTER TABLE menu_path_away RENAME TO menu_path");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("ALTER TABLE menu_path_away RENAME TO menu_path"));
     add({.pathUrl = "back"});
     EXPECT_EQ(shown(service), std::vector<std::string>{"back"});
 }

@@ -12,21 +12,21 @@ namespace {
 
 class NotificationCountTest : public ::testing::Test {
 protected:
-    void SetUp() override { LocalDataRepository::executeSQL("DELETE FROM saved_search_result"); }
+    void SetUp() override { EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM saved_search_result")); }
 
     static std::int64_t menuPathIdOf(const std::string& table)
     {
-        const Json rows = LocalDataRepository::runSQL(
-            "SELECT id FROM menu_path WHERE path_url = ? AND type = 'local' ORDER BY id LIMIT 1", {Json(table)});
+        const Json rows = (*LocalDataRepository::runSQL(
+            "SELECT id FROM menu_path WHERE path_url = ? AND type = 'local' ORDER BY id LIMIT 1", {Json(table)}));
         return rows.at(0).at("id").get<std::int64_t>();
     }
     static void addSavedSearch(const std::string& code, const Json& flag, const Json& menuPathId,
                                std::int64_t limit = 10)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO saved_search_result (saved_result_name, saved_result_code, search_url, query_limit,"
             " query_offset, menu_path_id, show_in_notification) VALUES (?, ?, '', ?, 3, ?, ?)",
-            {Json(code), Json(code), Json(limit), menuPathId, flag});
+            {Json(code), Json(code), Json(limit), menuPathId, flag}));
     }
     static std::optional<std::string> notifyingCode()
     {
@@ -52,10 +52,10 @@ TEST_F(NotificationCountTest, OnlyAFlagOfOneOrTrueOnASavedSearchWithAMenuPathNot
 
 TEST_F(NotificationCountTest, ALocalSavedSearchCountsItsFirstQueryLimitRows)
 {
-    LocalDataRepository::executeSQL("DELETE FROM navigation_group");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM navigation_group"));
     for (int row = 0; row < 40; ++row)
-        LocalDataRepository::executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
-                                        {Json("Group " + std::to_string(row)), Json("G" + std::to_string(row))});
+        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
+                                        {Json("Group " + std::to_string(row)), Json("G" + std::to_string(row))}));
     addSavedSearch("groups", 1, menuPathIdOf("navigation_group"), 25);
 
     NotificationCounter counter;

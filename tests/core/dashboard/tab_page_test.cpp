@@ -44,15 +44,15 @@ protected:
     {
         header = TabHeader::fromMap({{"id", 40}, {"tab_name", "Overview"}, {"tab_code", "OVR"},
                                      {"content_type", "X"}, {"sequence", 1}});
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO module_group (group_name, group_code, module_group_type, type) VALUES"
-            " ('Supply', 'GRP_SCM', 'SCM', 'oracleCloud'), ('Untyped', 'GRP_NONE', '', 'oracleCloud')");
-        LocalDataRepository::executeSQL(
+            " ('Supply', 'GRP_SCM', 'SCM', 'oracleCloud'), ('Untyped', 'GRP_NONE', '', 'oracleCloud')"));
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO chart_header (chart_name, chart_code, chart_type, path_url) VALUES"
-            " ('Longer', 'CH_SALES_2', 'Pie', 'x'), ('Sales', 'CH_SALES', 'Pie', 'x')");
-        LocalDataRepository::executeSQL(
+            " ('Longer', 'CH_SALES_2', 'Pie', 'x'), ('Sales', 'CH_SALES', 'Pie', 'x')"));
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO message_box (message_name, message_label, message_code, message_type)"
-            " VALUES ('Late', 'l', 'MSG_LATE', 'T')");
+            " VALUES ('Late', 'l', 'MSG_LATE', 'T')"));
         currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
                                                                               instanceOf(2, "B2", "APP2")};
     }
@@ -74,7 +74,7 @@ protected:
             marks += marks.empty() ? "?" : ", ?";
             values.push_back(value);
         }
-        LocalDataRepository::executeSQL("INSERT INTO tab_line (" + columns + ") VALUES (" + marks + ")", values);
+        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO tab_line (" + columns + ") VALUES (" + marks + ")", values));
     }
     std::vector<TabBlock> blocks(std::optional<AppInstance> instance = std::nullopt)
     {

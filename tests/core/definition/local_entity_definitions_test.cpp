@@ -42,7 +42,7 @@ TEST_F(LocalEntityDefinitionsTest, EveryLocalTableGivesARowOfItsColumns)
 
 TEST_F(LocalEntityDefinitionsTest, EmptyMenuPathTableGivesNullsAndSetsItsThreeSelectLists)
 {
-    LocalDataRepository::executeSQL("DELETE FROM menu_path");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
     const auto row = sample("menu_path");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->size(), MenuPath::columnNames().size());
@@ -65,9 +65,9 @@ TEST_F(LocalEntityDefinitionsTest, EmptyMenuPathTableGivesNullsAndSetsItsThreeSe
 
 TEST_F(LocalEntityDefinitionsTest, FilledTableGivesItsFirstRow)
 {
-    LocalDataRepository::executeSQL(
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
         "INSERT INTO dashboard_tab (tab_name, tab_code, sequence, content_type)"
-        " VALUES ('First', 'F', 1, 'CHART'), ('Second', 'S', 2, 'NAV_MENU')");
+        " VALUES ('First', 'F', 1, 'CHART'), ('Second', 'S', 2, 'NAV_MENU')"));
     const auto row = sample("dashboard_tab");
     ASSERT_TRUE(row);
     EXPECT_EQ((*row)["tab_name"], "First");
@@ -75,7 +75,7 @@ TEST_F(LocalEntityDefinitionsTest, FilledTableGivesItsFirstRow)
 
 TEST_F(LocalEntityDefinitionsTest, SelectListsBelongToTheirTables)
 {
-    LocalDataRepository::executeSQL("DELETE FROM dashboard_tab");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM dashboard_tab"));
     sample("dashboard_tab");
     EXPECT_EQ(list("content_type"),
               (Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}}));

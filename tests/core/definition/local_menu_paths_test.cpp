@@ -14,7 +14,7 @@ namespace {
 
 class LocalMenuPathsTest : public ::testing::Test {
 protected:
-    static void run(const std::string& sql) { LocalDataRepository::executeSQL(sql); }
+    static void run(const std::string& sql) { EXPECT_TRUE(LocalDataRepository::executeSQL(sql)); }
     static const auto& cache() { return currentSession().caches.cachedMenuPaths; }
 
     test::LocalHome home;
@@ -24,7 +24,7 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
 {
     for (const auto& table : registryEntries()) {
         const std::string name(table.tableName);
-        const auto path = LocalMenuPaths::getMenuPathFromEntityPath(name);
+        const auto path = *LocalMenuPaths::getMenuPathFromEntityPath(name);
         ASSERT_TRUE(path) << name;
         EXPECT_EQ(path->type, EntityType::local);
         EXPECT_EQ(path->instanceName, "LOCAL");
@@ -40,20 +40,20 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
                   std::set<std::string>(columns.begin(), columns.end()))
             << name;
     }
-    EXPECT_GE(LocalMenuPaths::getMenusFromRowData(Json::object()).size(), registryEntries().size());
+    EXPECT_GE(LocalMenuPaths::getMenusFromRowData(Json::object())->size(), registryEntries().size());
 }
 
 TEST_F(LocalMenuPathsTest, AFoundPathIsServedFromTheCacheAMissingOneIsSearchedAgain)
 {
-    ASSERT_TRUE(LocalMenuPaths::getMessageBoxMenuPath());
+    ASSERT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath());
     run("DELETE FROM menu_path");
-    EXPECT_TRUE(LocalMenuPaths::getMessageBoxMenuPath());
+    EXPECT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath());
 
-    EXPECT_FALSE(LocalMenuPaths::getTabHeaderMenuPath());
+    EXPECT_FALSE(*LocalMenuPaths::getTabHeaderMenuPath());
     EXPECT_FALSE(cache().contains("local_tab_header"));
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('tab_header', 'tab_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN')");
-    EXPECT_TRUE(LocalMenuPaths::getTabHeaderMenuPath());
+    EXPECT_TRUE(*LocalMenuPaths::getTabHeaderMenuPath());
 }
 
 TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
@@ -62,7 +62,7 @@ TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api) VALUES"
         " ('app_default_v', 'app_default_v', 'local', 'M', 'm'),"
         " ('app_default', 'app_default', 'oracleCloud', 'M', 'm')");
-    EXPECT_FALSE(LocalMenuPaths::getAppDefaultMenuPath());
+    EXPECT_FALSE(*LocalMenuPaths::getAppDefaultMenuPath());
 }
 
 TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
@@ -70,7 +70,7 @@ TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
     run("DELETE FROM menu_path WHERE path_url = 'chart_header'");
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('chart_header_v', 'chart_header_v', 'oracleCloud', 'M', 'm')");
-    const auto path = LocalMenuPaths::getChatMenuPath();
+    const auto path = *LocalMenuPaths::getChatMenuPath();
     ASSERT_TRUE(path);
     EXPECT_EQ(path->pathUrl, "chart_header_v");
     EXPECT_TRUE(cache().contains("local_chart_header"));
@@ -78,7 +78,7 @@ TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
 
 TEST_F(LocalMenuPathsTest, MenusOfARowMatchItsTrimmedValues)
 {
-    const auto found = LocalMenuPaths::getMenusFromRowData(
+    const auto found = *LocalMenuPaths::getMenusFromRowData(
         {{"path_url", " tab_line "}, {"path_code", nullptr}, {"type", "local"}, {"label", "ignored"}});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].pathCode, "tab_line");

@@ -286,7 +286,7 @@ TEST(MenuFormField, RowWithInvalidUtf8IsReadShownAndSaved)
                            "VALUES (?, ?, ?, ?, ?)",
                            {424242, "status", label, description, ":\x83"}));
 
-    const auto read = LocalDataRepository::getMenuFields(424242);
+    const auto read = *LocalDataRepository::getMenuFields(424242);
     ASSERT_TRUE(read && read->size() == 1U);
     MenuFormField field = read->front();
     EXPECT_EQ(field.label, label);

@@ -24,7 +24,7 @@ protected:
     // The path's stored fields, in the order of their sequence.
     std::vector<MenuFormField> storedFields() const
     {
-        auto fields = LocalDataRepository::getMenuFields(path->id).value_or(std::vector<MenuFormField>{});
+        auto fields = LocalDataRepository::getMenuFields(path->id)->value_or(std::vector<MenuFormField>{});
         std::ranges::stable_sort(fields, {}, [](const MenuFormField& field) { return field.sequence; });
         return fields;
     }
@@ -138,7 +138,7 @@ TEST(MenuPathCriteria, NullModuleAndUnsetTypeAreMatchedAsSpecialTexts)
     local.entityDefinition = std::make_shared<EntityDefinition>();
     ASSERT_TRUE(LocalDataRepository::save(local, true));
 
-    const auto found = MenuPathIntegrator::findExistingMenuPathRecords(
+    const auto found = *MenuPathIntegrator::findExistingMenuPathRecords(
         EntityDefinition::noParams({.entityPath = "local_things", .entityModule = "null"}));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].pathUrl, "local_things");

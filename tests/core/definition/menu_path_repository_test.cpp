@@ -75,7 +75,7 @@ protected:
     }
     static Json rowOf(std::int64_t id)
     {
-        return LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE id = ?", {id})[0];
+        return (*LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE id = ?", {id}))[0];
     }
 
     test::LocalHome home;

@@ -100,7 +100,7 @@ TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 {
     currentSession().logins.loadedAppInstanceList.reset();
     currentSession().logins.allAplications.reset();
-    const auto stored = LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
+    const auto stored = *LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
 
     const FormFields fields = form();
     ASSERT_TRUE(currentSession().logins.loadedAppInstanceList);
@@ -114,8 +114,8 @@ TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 TEST_F(MenuPathServiceTest, NavigationGroupsAreReadOnEveryCallByName)
 {
     const auto addGroup = [](const char* name, const char* code) {
-        LocalDataRepository::executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
-                                        {name, code});
+        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
+                                        {name, code}));
     };
     addGroup("zz last", "Z");
     form();

@@ -47,7 +47,7 @@ TEST_F(LoadingFixture, OracleChildMenusWinOverLinksYetActionsAreCollectedOnce)
                         link("action", "other", " close ", "a2"), {{"rel", "action"}, {"name", "no kind"}}};
     auto document = documentWith(EntityType::oracleCloud, {own, lines, hidden}, {{"links", links}});
 
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
     EXPECT_EQ(childKeys(*document), (std::vector<std::string>{"PO_LINES", "PO_ATTACHMENTS"}));
@@ -93,7 +93,7 @@ TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});
     document->entityDefinition->pathType = row.pathType;
 
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), row.tabs);
     if (row.tabs.size() == 3) {
@@ -111,7 +111,7 @@ TEST_F(LoadingFixture, TabsOfTheSameNameShowOnceButBothChildrenAreBuilt)
     auto document = documentWith(EntityType::oracleCloud, {},
                                  {{"links", {link("child", "collection", "po_lines"),
                                              link("child", "collection", "so_lines")}}});
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "Actions"}));
     EXPECT_EQ(childKeys(*document), (std::vector<std::string>{"po_lines", "so_lines"}));
 }
@@ -123,7 +123,7 @@ TEST_F(LoadingFixture, SapNavigationPropertiesComeBeforeChildMenusAndActionsLast
         Json::parse(R"({"to_Item": {"__deferred": {"uri": "http://x/to_Item"}},
                         "to_Partner": {"results": []}, "plain": {"__deferred": {}}})"));
 
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Item", "NOTES", "Actions"}));
     EXPECT_EQ(document->childForms->at("Item")->entityPath, "http://x/to_Item");
@@ -137,11 +137,11 @@ TEST_F(LoadingFixture, LocalTabsNeedAPathCodeAndHaveNoActions)
     auto document = documentWith(EntityType::local, {child});
     page->currentFormTabTitles = {{"Basics", "Basics", std::nullopt}, {"Kept", "Kept", std::nullopt}};
 
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Kept"}));
 
     document->entityDefinition->entityPathCode = "MODULE";
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "INSTANCE"}));
     EXPECT_EQ(childKeys(*document), std::vector<std::string>{"APP_INSTANCE"});
 }
@@ -179,7 +179,7 @@ TEST_P(OtherBackEndChildren, TitledByRestTableKeyedByPathCode)
     document->entityDefinition->pathPreFix = "api/now/table";
     document->fullEntityPath = "http://x/SO(1)";
 
-    getChildFormsAndSetFormTabTitles(*document, instance(row.type), page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, instance(row.type), page->currentFormTabTitles));
 
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "OrderLines", "Actions"}));
     ASSERT_EQ(childKeys(*document), std::vector<std::string>{"SO_LINES"});
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Types, OtherBackEndChildren, ::testing::ValuesIn(kOther
 TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
 {
     auto document = documentWith(EntityType::externalREST, {}, {{"lines", {{{"a", 1}}}}, {"tags", Json::array()}});
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "tags", "Actions"}));
     const FormHeader& lines = *document->childForms->at("lines");
     EXPECT_EQ(lines.formData, (Json{{"items", {{{"a", 1}}}}}));
@@ -204,18 +204,18 @@ TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
     // A DATA record keeps only the lists that a child menu path describes.
     storeMenuPath("orderlines", "purchaseOrders", "PO_LINES");
     document->entityDefinition->pathType = "DATA";
-    getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles);
+    ASSERT_TRUE(getChildFormsAndSetFormTabTitles(*document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "Actions"}));
 }
 
 TEST_F(LoadingFixture, ChildMenuPathLookups)
 {
     storeMenuPath("orderlines", "purchaseOrders", "PO_LINES");
-    EXPECT_EQ(findChildMenuPath("lines", "purchaseOrders").pathCode, "PO_LINES");
-    EXPECT_EQ(findChildMenuPath("PO_LI", "purchaseOrders").pathUrl, "orderlines");
-    EXPECT_FALSE(findChildMenuPath("lines", "invoices").id);
-    EXPECT_FALSE(findChildMenuPathForSAP("lines", "purchaseOrders").id);
-    EXPECT_EQ(findChildMenuPathForSAP("orderlines", "purchaseOrders").pathCode, "PO_LINES");
+    EXPECT_EQ(findChildMenuPath("lines", "purchaseOrders")->pathCode, "PO_LINES");
+    EXPECT_EQ(findChildMenuPath("PO_LI", "purchaseOrders")->pathUrl, "orderlines");
+    EXPECT_FALSE(findChildMenuPath("lines", "invoices")->id);
+    EXPECT_FALSE(findChildMenuPathForSAP("lines", "purchaseOrders")->id);
+    EXPECT_EQ(findChildMenuPathForSAP("orderlines", "purchaseOrders")->pathCode, "PO_LINES");
 }
 
 TEST(DocumentNames, FromSelfLinksAndSapMetadata)

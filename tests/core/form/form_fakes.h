@@ -52,7 +52,7 @@ public:
     FormHeaderPtr fetchLocalEntityDetails(std::optional<FormHeaderEvent>) override { return read("fetchLocal"); }
     FormHeaderPtr saveCloudEntityDetails() override { return record("saveCloud"); }
     FormHeaderPtr saveLocalEntityDetails() override { return record("saveLocal"); }
-    FormHeaderPtr prepareNewRecord() override { return record("prepareNewRecord"); }
+    Result<FormHeaderPtr> prepareNewRecord() override { return record("prepareNewRecord"); }
     Result<bool> updateEntityDefinition() override
     {
         record("updateEntityDefinition");

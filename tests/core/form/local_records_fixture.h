@@ -39,12 +39,12 @@ public:
     static std::int64_t store(const std::string& table, Json row)
     {
         auto saved = LocalDataRepository::saveEntityByPath(std::move(row), table, true);
-        EXPECT_TRUE(saved && *saved && !(**saved).contains("error")) << (saved && *saved ? (**saved).dump() : "");
-        return parseWholeNumber(textForm((**saved)["id"])).value_or(-1);
+        EXPECT_TRUE(saved) << saved.error();
+        return saved ? parseWholeNumber(textForm((*saved)["id"])).value_or(-1) : -1;
     }
     static Json rows(const std::string& sql, const std::vector<Json>& args = {})
     {
-        return LocalDataRepository::runSQL(sql, args);
+        return (*LocalDataRepository::runSQL(sql, args));
     }
     static std::int64_t count(const std::string& table)
     {

@@ -23,7 +23,7 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     auto made = FormHeader::withEntity("itemsNoChildren", oracleDefinition("itemsNoChildren"));
     made->formData = Json{{"A", 1}, {"B", 2}, {"X", 9}, {"links", links}};
     FormHeaderRepository repository(page, made, FormHeaderEvent::create, std::nullopt);
-    const FormHeaderPtr prepared = repository.prepareNewRecord();
+    const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->formFields->size(), 2u);
@@ -75,7 +75,7 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     auto made = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
     made->menuPath = std::make_shared<MenuPath>();
 
-    NewRecord::findAndSetOtherTabsForNewEntityAction(*made, page->currentFormTabTitles);
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*made, page->currentFormTabTitles));
     const std::vector<std::string> tabs{"Basics", "LINES", "DETAIL"};
     const std::vector<std::string> keys{"LINES", "notes", "DETAIL"};
     EXPECT_EQ(tabNames(), tabs);
@@ -86,12 +86,12 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     // The last first-level child had children, so the search is kept: another new
     // record of the same kind reuses what was found, and a document
     // that has child forms already gets no tabs.
-    LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')"));
     FormScreenUtils::resetFormTabTitle(page->currentFormTabTitles);
     auto again = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
-    NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles);
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
     EXPECT_EQ(childKeys(*again), keys);
-    NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles);
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), tabs);
 }
 
@@ -100,7 +100,7 @@ TEST_F(NewRecordTest, LocalRecordTakesTheLocalRoadInCreateMode)
     page->isNewForm = true;
     auto made = document("module", {{"module_name", "New"}});
     FormHeaderRepository repository(page, made, FormHeaderEvent::create, std::nullopt);
-    const FormHeaderPtr prepared = repository.prepareNewRecord();
+    const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->status, FormHeaderStatus::loaded);
     EXPECT_EQ((*prepared->formData)["module_name"], "New");

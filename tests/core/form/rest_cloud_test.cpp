@@ -35,7 +35,7 @@ protected:
     {
         RestFixture::SetUp();
         services.emplace(home.path());
-        LocalDataRepository::executeSQL("DELETE FROM menu_path");
+        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
         parent.formData = Json{{"id", 7}, {"currency", "EUR"}};
         parent.formViewMode = FormViewMode::update;
     }
@@ -52,7 +52,7 @@ protected:
         parent.entityDefinition = definition(parentType, {}, "parents");
         childHeader.entityDefinition = std::move(child);
         RestCloud cloud(parentDoc, &childDoc, std::move(linkPath), std::move(instance));
-        return cloud.getAndSetCloudEntityDataAsMap();
+        return *cloud.getAndSetCloudEntityDataAsMap();
     }
     void reply(int status, std::string body)
     {
@@ -69,7 +69,7 @@ protected:
             marks += marks.empty() ? "?" : ", ?";
             values.push_back(value);
         }
-        LocalDataRepository::executeSQL("INSERT INTO menu_path (" + columns + ") VALUES (" + marks + ")", values);
+        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_path (" + columns + ") VALUES (" + marks + ")", values));
     }
 
     test::TempDir home;
@@ -240,7 +240,7 @@ TEST_F(RestCloudTest, RowsInFormOrderAndOnlyItemsWithoutAChildDocument)
     reply(200, R"({"items": [{"z": 1, "a": 2}, 5], "count": 1})");
     parent.entityDefinition = definition(EntityType::oracleCloud, {}, "parents");
     RestCloud cloud(parentDoc, nullptr, "LINES", std::nullopt);
-    EXPECT_EQ(cloud.getAndSetCloudEntityDataAsMap().dump(), R"({"items":[{"z":1,"a":2}]})");
+    EXPECT_EQ(cloud.getAndSetCloudEntityDataAsMap()->dump(), R"({"items":[{"z":1,"a":2}]})");
 
     childDoc.entityPath = url("/lines");
     const Json data = load(EntityType::oracleCloud,
@@ -287,7 +287,7 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
 
     RestCloud cloud(parentDoc, &childDoc, "lines");
     reply(200, R"({"result": [{"a": 1}]})");
-    EXPECT_EQ(cloud.getAndSetCloudEntityDataAsMap()["items"], Json::parse(R"([{"a": 1}])"));
+    EXPECT_EQ((*cloud.getAndSetCloudEntityDataAsMap())["items"], Json::parse(R"([{"a": 1}])"));
     ASSERT_TRUE(cloud.appInstance());
     EXPECT_EQ(cloud.appInstance()->id, 2);
 }

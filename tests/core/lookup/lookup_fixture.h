@@ -14,18 +14,18 @@ class LookupHome : public InstanceHome {
 public:
     LookupHome()
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO menu_path (path_url, type, module_name, module_api, path_code, rest_table_name, label)"
             " VALUES ('units_lov', 'local', 'm', 'a', ?, 'menu_path', 'Units of measure')",
-            {kUnitsCode});
-        const Json id = LocalDataRepository::runSQL("SELECT id FROM menu_path WHERE path_code = ?", {kUnitsCode})[0]["id"];
+            {kUnitsCode}));
+        const Json id = (*LocalDataRepository::runSQL("SELECT id FROM menu_path WHERE path_code = ?", {kUnitsCode}))[0]["id"];
         const std::vector<std::pair<std::string, Json>> fields = {
             {"path_code", "Code"},       {"path_url", nullptr},  {"type", "null"},
             {"module_name", "Module"},   {"module_api", ""},
             {"description", "A description label that runs to forty chars"}};
         for (const auto& [name, label] : fields)
-            LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name, label) VALUES (?, ?, ?)",
-                                            {id, name, label});
+            EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name, label) VALUES (?, ?, ?)",
+                                            {id, name, label}));
     }
 };
 

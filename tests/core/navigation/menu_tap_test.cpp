@@ -25,8 +25,8 @@ protected:
     {
         services.emplace(home.path());
         for (const char* name : {"po_number", "supplier"})
-            LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
-                                            {kMenuPathId, name});
+            EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
+                                            {kMenuPathId, name}));
     }
     void TearDown() override
     {

@@ -132,9 +132,9 @@ TEST_F(ChartHeaderIntegratorTest, ChartListOfAModuleOrOfAll)
             found.push_back(chart.chartName.value_or(""));
         return found;
     };
-    EXPECT_EQ(names(ChartHeaderIntegrator("Inventory", "APP").getAllCharts()), std::vector<std::string>{"A"});
-    EXPECT_EQ(names(ChartHeaderIntegrator("Inventory").getAllCharts()).size(), 3u);
-    EXPECT_TRUE(ChartHeaderIntegrator("Stock", "APP").getAllCharts().empty());
+    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory", "APP").getAllCharts()), std::vector<std::string>{"A"});
+    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory").getAllCharts()).size(), 3u);
+    EXPECT_TRUE(ChartHeaderIntegrator("Stock", "APP").getAllCharts()->empty());
     EXPECT_EQ(ChartHeaderIntegrator("Inventory").noChartsText(), "No charts found for Inventory .");
     EXPECT_EQ(ChartHeaderIntegrator().noChartsText(), "No charts found .");
 }

@@ -112,10 +112,10 @@ TEST_F(DocumentOutputActionsTest, AnswersByBackEndType)
 
 TEST_F(DocumentOutputActionsTest, PrintUsesTheMenuPathsTemplateAndEvaluatesItsItems)
 {
-    LocalDataRepository::executeSQL(
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
         "INSERT INTO print_template (template_name, template_code, document_name, page_header_left) VALUES "
         "(?, ?, ?, ?), (?, ?, ?, ?)",
-        {"Old", "PO", "Old Title", "x", "New", "PO", "Purchase Order", "ON_PRINT:{{total}}*2"});
+        {"Old", "PO", "Old Title", "x", "New", "PO", "Purchase Order", "ON_PRINT:{{total}}*2"}));
     auto document = test::printDocument("Order 42", {test::printField("total", "Total", "12")});
     document->formData = Json{{"total", 12}};
     document->menuPath = std::make_shared<MenuPath>();

@@ -34,9 +34,9 @@ TEST(ResultNavBar, ChartsAreThoseWhosePathContainsTheEntitysPathWithShortNames)
         ASSERT_TRUE(LocalDataRepository::saveEntity<ChartHeader>(
             {{"chart_name", name}, {"chart_code", name}, {"chart_type", "bar"}, {"path_url", path}}, true));
     const auto charts =
-        chartsForSearchResult(EntityDefinition::noParams({.entityPath = "purchaseOrders'"}));
+        *chartsForSearchResult(EntityDefinition::noParams({.entityPath = "purchaseOrders'"}));
     EXPECT_TRUE(charts.empty()) << "the path is a bound value";
-    const auto found = chartsForSearchResult(EntityDefinition::noParams({.entityPath = "purchaseOrders"}));
+    const auto found = *chartsForSearchResult(EntityDefinition::noParams({.entityPath = "purchaseOrders"}));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(chartEntryLabel(found[0]), "Open Purchase Orders By Suppli");
 }

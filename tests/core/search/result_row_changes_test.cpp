@@ -69,7 +69,7 @@ TEST_F(RowEntityDefinitionTest, SearchAgainIsSaidOnlyWhenTheFieldsWereRebuilt)
     const RowActionOutcome reset = changeRowEntityDefinition(orderRow(path), true, FormAction::resetEntity);
     EXPECT_TRUE(reset.succeeded) << reset.text;
     EXPECT_EQ(reset.text, "Search again to view new entity definition");
-    EXPECT_EQ(LocalDataRepository::getMenuFields(path->id).value_or(std::vector<MenuFormField>{}).size(), 2u);
+    EXPECT_EQ(LocalDataRepository::getMenuFields(path->id)->value_or(std::vector<MenuFormField>{}).size(), 2u);
     EXPECT_EQ(changeRowEntityDefinition(orderRow(path), true, FormAction::updateEntity).text,
               "Search again to view updated entity definition");
 

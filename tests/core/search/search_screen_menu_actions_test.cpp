@@ -78,12 +78,11 @@ TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)
     EXPECT_EQ((**saved)["description"], "Po  available in Procurement ");
     EXPECT_EQ((**saved)["path_id"], 41);
 
-    const std::size_t stored = LocalDataRepository::runSQL("SELECT * FROM user_favourite").size();
+    const std::size_t stored = (*LocalDataRepository::runSQL("SELECT * FROM user_favourite")).size();
     actions.menuPath->id.reset();
     const auto refused = actions.completeAddToFavouriteAction();
-    ASSERT_TRUE(refused);
-    EXPECT_TRUE(!*refused || (*refused)->contains("error")) << "a favourite needs the path's id";
-    EXPECT_EQ(LocalDataRepository::runSQL("SELECT * FROM user_favourite").size(), stored);
+    EXPECT_FALSE(refused) << "a favourite needs the path's id";
+    EXPECT_EQ((*LocalDataRepository::runSQL("SELECT * FROM user_favourite")).size(), stored);
 }
 
 TEST_F(SearchMenuActionsTest, NewChartIsNamedAfterTheEntity)

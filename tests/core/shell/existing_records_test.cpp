@@ -73,8 +73,8 @@ protected:
     void SetUp() override
     {
         services.emplace(home.path());
-        LocalDataRepository::executeSQL("DELETE FROM app_instance");
-        LocalDataRepository::executeSQL("DELETE FROM qorvane_application");
+        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM app_instance"));
+        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM qorvane_application"));
     }
     void TearDown() override
     {
@@ -83,15 +83,15 @@ protected:
 
     static void addInstance(const std::string& code, const std::string& applicationCode)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO app_instance (type, instance_name, instance_code, rest_type_code, sequence, host_name,"
             " application_code) VALUES ('oracleCloud', ?, ?, 'ORACLE', 1, 'https://h.example', ?)",
-            {code, code, applicationCode});
+            {code, code, applicationCode}));
     }
     static void addApplication(const std::string& code, int installed)
     {
-        LocalDataRepository::executeSQL("INSERT INTO qorvane_application (name, code, type, is_installed) VALUES (?, ?, 'oracleCloud', ?)",
-                                        {code, code, installed});
+        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO qorvane_application (name, code, type, is_installed) VALUES (?, ?, 'oracleCloud', ?)",
+                                        {code, code, installed}));
     }
     static std::vector<std::string> codes(const std::optional<std::vector<AppInstance>>& instances)
     {
@@ -107,11 +107,11 @@ protected:
 
 TEST_F(InstanceRecordsTest, ReadsEveryInstanceInTableOrderWithItsApplication)
 {
-    EXPECT_TRUE(ExistingRecords::findExistingAppInstanceRecords().empty());
+    EXPECT_TRUE(ExistingRecords::findExistingAppInstanceRecords()->empty());
     addApplication("ERP", 1);
     addInstance("B", "erp");
     addInstance("A", "NONE");
-    const auto instances = ExistingRecords::findExistingAppInstanceRecords();
+    const auto instances = *ExistingRecords::findExistingAppInstanceRecords();
     ASSERT_EQ(codes(instances), (std::vector<std::string>{"B", "A"}));
     ASSERT_TRUE(instances[0].application);
     EXPECT_EQ(instances[0].application->code, "ERP");
@@ -121,22 +121,22 @@ TEST_F(InstanceRecordsTest, ReadsEveryInstanceInTableOrderWithItsApplication)
 TEST_F(InstanceRecordsTest, OffersInstancesOfInstalledApplicationsAndKeepsTheListUntilReload)
 {
     addInstance("NOAPPS", "ERP");
-    EXPECT_EQ(codes(GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS"}));
 
     addApplication("ERP", 1);
     addApplication("CRM", 0);
     addInstance("CRM1", "CRM");
     addInstance("ERP2", "ERP");
-    EXPECT_EQ(codes(GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS", "ERP2"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS", "ERP2"}));
 
-    LocalDataRepository::executeSQL("DELETE FROM app_instance WHERE instance_code = 'NOAPPS'");
-    EXPECT_EQ(codes(GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS", "ERP2"}));
-    EXPECT_EQ(codes(GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP2"}));
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM app_instance WHERE instance_code = 'NOAPPS'"));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS", "ERP2"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP2"}));
 
     // Applications that cannot be read leave the ones read before in charge.
-    LocalDataRepository::executeSQL("DROP TABLE qorvane_application");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE qorvane_application"));
     addInstance("CRM2", "CRM");
-    EXPECT_EQ(codes(GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP2"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP2"}));
 }
 
 // Reading the instances again (for the login page, which offers them as they stand) keeps
@@ -145,14 +145,14 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 {
     addInstance("ERP1", "ERP");
     addInstance("ERP2", "ERP");
-    ASSERT_EQ(codes(GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP1", "ERP2"}));
+    ASSERT_EQ(codes(*GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP1", "ERP2"}));
     AppInstance& signedIn = currentSession().logins.loadedAppInstanceList->front();
     signedIn.token = "access-1";
     signedIn.idToken = "id-1";
     signedIn.oauthResponseParameters = Json{{"scope", "api"}};
 
-    LocalDataRepository::executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'");
-    const auto reloaded = GlobalStates::setAppAndInstances(true).value_or(std::vector<AppInstance>{});
+    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'"));
+    const auto reloaded = GlobalStates::setAppAndInstances(true)->value_or(std::vector<AppInstance>{});
     ASSERT_EQ(codes(reloaded), (std::vector<std::string>{"ERP1", "ERP2"}));
     EXPECT_EQ(reloaded[0].instanceName, "Renamed");
     EXPECT_EQ(reloaded[0].token, "access-1");
@@ -163,12 +163,12 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 
 TEST_F(InstanceRecordsTest, PrintTemplatesAreReadUntilSomeExist)
 {
-    LocalDataRepository::executeSQL("DELETE FROM print_template");
-    EXPECT_TRUE(GlobalStates::printTemplates().empty());
-    LocalDataRepository::executeSQL("INSERT INTO print_template (template_name, template_code) VALUES ('T', 'T1')");
-    ASSERT_EQ(GlobalStates::printTemplates().size(), 1u);
-    LocalDataRepository::executeSQL("DELETE FROM print_template");
-    EXPECT_EQ(GlobalStates::printTemplates().size(), 1u);
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM print_template"));
+    EXPECT_TRUE(GlobalStates::printTemplates()->empty());
+    EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO print_template (template_name, template_code) VALUES ('T', 'T1')"));
+    ASSERT_EQ(GlobalStates::printTemplates()->size(), 1u);
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM print_template"));
+    EXPECT_EQ(GlobalStates::printTemplates()->size(), 1u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ protected:
         made.dashboardName = std::move(dashboard);
         return made;
     }
-    DashboardRoute go(const AppInstance& of) { return navigateToDashboard(of, scheduler); }
+    DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(of, scheduler); }
 
     test::InstanceHome home;
     LocalScheduleProgram scheduler;
@@ -35,7 +35,7 @@ TEST_F(DashboardNavigationTest, QueuesThePreloadNamedAfterTheType)
 
 TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
 {
-    LocalDataRepository::executeSQL("INSERT INTO user_dashboard (dashboard_name, sequence) VALUES ('Sales board', 1)");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO user_dashboard (dashboard_name, sequence) VALUES ('Sales board', 1)"));
     struct Case {
         const char* name;
         AppInstance of;

@@ -24,10 +24,10 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     test::TestInstance notInstalled;
     notInstalled.applicationCode = "ORACLE";
     test::InstanceHome::addInstance(notInstalled);
-    LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 0");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 0"));
     EXPECT_EQ(startUpScreenFor(runStartUpTasks(nullptr)), StartUpScreen::applicationCatalogue);
 
-    LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'"));
     EXPECT_EQ(startUpScreenFor(runStartUpTasks(nullptr)), StartUpScreen::homePage);
     ASSERT_TRUE(currentSession().logins.loadedAppInstanceList);
     EXPECT_EQ(currentSession().logins.loadedAppInstanceList->size(), 1u);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
                 {"rest_type_code", "ORACLE"}, {"sequence", 1}, {"host_name", "https://erp.example"},
                 {"user_name", "ana"}, {"password", "s3cret"}, {"secret", "client-secret"}};
     }
-    static Json column(const std::string& sql) { return LocalDataRepository::runSQL(sql); }
+    static Json column(const std::string& sql) { return (*LocalDataRepository::runSQL(sql)); }
 
     test::TempDir home;
     std::optional<test::ScopedServices> services;
@@ -98,7 +99,7 @@ TEST_F(LocalDataTest, SaveEntityInsertsOrUpdatesByItsId)
     EXPECT_EQ(column("SELECT count(*) AS n FROM module")[0]["n"], 5);
 }
 
-TEST_F(LocalDataTest, FailedSavesReturnTheErrorMap)
+TEST_F(LocalDataTest, FailedSavesAreFailuresWithTheStoreError)
 {
     struct Case { const char* name; Json row; };
     for (const auto& c : {Case{"insert breaks NOT NULL", {{"module_name", "x"}}},
@@ -107,8 +108,8 @@ TEST_F(LocalDataTest, FailedSavesReturnTheErrorMap)
                           Case{"letters as id", {{"id", "abc"}, {"module_name", "x"}}},
                           Case{"unknown column", {{"nope", 1}, {"module_name", "x"}, {"module_code", "X"}, {"module_type", "T"}}}}) {
         const auto saved = LocalDataRepository::saveEntity<Module>(c.row);
-        ASSERT_TRUE(saved) << c.name;
-        EXPECT_TRUE(saved->contains("error")) << c.name << ": " << saved->dump();
+        ASSERT_FALSE(saved) << c.name << ": " << saved->dump();
+        EXPECT_FALSE(saved.error().empty()) << c.name;
     }
     EXPECT_EQ(column("SELECT count(*) AS n FROM module")[0]["n"], 0);
 }
@@ -122,76 +123,115 @@ TEST_F(LocalDataTest, SaveOfARecordNeedsAPositiveIdToUpdate)
     app.id = std::stoll(inserted["id"].get<std::string>());
     app.name = "Extra, renamed";
     EXPECT_EQ((*LocalDataRepository::save(app))["id"], app.id);
-    const auto found = LocalDataRepository::findEntityById<QorvaneApplication>(*app.id);
+    const auto found = *LocalDataRepository::findEntityById<QorvaneApplication>(*app.id);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->name, "Extra, renamed");
-    EXPECT_FALSE(LocalDataRepository::findEntityById<QorvaneApplication>(99999));
+    EXPECT_FALSE(*LocalDataRepository::findEntityById<QorvaneApplication>(99999));
 }
 
-TEST_F(LocalDataTest, FindDeleteAndSqlFallbacks)
+TEST_F(LocalDataTest, FindDeleteAndSqlFailures)
 {
     const std::string id = (*LocalDataRepository::saveEntity<Module>(moduleRow("INV")))["id"];
-    EXPECT_EQ(LocalDataRepository::findObjectByData<Module>({{"id", std::stoi(id)}})["module_code"], "INV");
-    EXPECT_EQ(LocalDataRepository::findObjectByData<Module>({{"id", id}}), Json::object());  // text id
+    EXPECT_EQ((*LocalDataRepository::findObjectByData<Module>({{"id", std::stoi(id)}}))["module_code"], "INV");
+    EXPECT_FALSE(LocalDataRepository::findObjectByData<Module>({{"id", id}}));  // text id
 
-    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", 0}}), false);
-    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", id}}), std::nullopt);
-    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", 5.0}}), std::nullopt);
-    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", std::stoi(id)}}), true);
-    EXPECT_EQ(LocalDataRepository::deleteEntity<Module>({{"id", std::stoi(id)}}), false);
+    EXPECT_EQ(*LocalDataRepository::deleteEntity<Module>({{"id", 0}}), false);
+    EXPECT_FALSE(LocalDataRepository::deleteEntity<Module>({{"id", id}}));
+    EXPECT_FALSE(LocalDataRepository::deleteEntity<Module>({{"id", 5.0}}));
+    EXPECT_EQ(*LocalDataRepository::deleteEntity<Module>({{"id", std::stoi(id)}}), true);
+    EXPECT_EQ(*LocalDataRepository::deleteEntity<Module>({{"id", std::stoi(id)}}), false);
 
-    EXPECT_EQ(LocalDataRepository::runSQL("SELEC nothing"), Json::array());
-    EXPECT_EQ(LocalDataRepository::executeSQL("DELETE FROM module WHERE module_code = ?", {"X"}), Json::array());
+    EXPECT_FALSE(LocalDataRepository::runSQL("SELEC nothing"));
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM module WHERE module_code = ?", {"X"}));
     DbRepository repo = createDataRepository();
     repo.initEntity("NotRegistered");
-    EXPECT_EQ(repo.findAllRecords(), std::nullopt);
+    EXPECT_FALSE(repo.findAllRecords());
     repo.initEntity("Module");
     EXPECT_EQ(repo.getEntity(), (Json{{"id", nullptr}, {"module_name", nullptr}, {"module_code", nullptr},
                                       {"module_type", nullptr}, {"path", nullptr}, {"description", nullptr},
                                       {"icon", nullptr}}));
 }
 
+// A table that is gone fails every call that reads or writes it: no call answers as if it
+// were empty, and the failure says what went wrong.
+TEST_F(LocalDataTest, EveryCallOnAMissingTableFails)
+{
+    ASSERT_TRUE(LocalDataRepository::executeSQL("DROP TABLE module"));
+    ASSERT_TRUE(LocalDataRepository::executeSQL("DROP TABLE menu_form_field"));
+    ASSERT_TRUE(LocalDataRepository::executeSQL("DROP TABLE menu_path"));
+    const auto failureOf = [](const auto& result) { return result ? std::string() : result.error(); };
+    MenuPath path;
+    path.id = 1;
+    path.type = EntityType::oracleCloud;
+    path.parentPathCode = "PO";
+    struct Case {
+        const char* name;
+        std::function<std::string()> failure;
+    };
+    const Case cases[] = {
+        {"getAllRecordsAsObjects", [&] { return failureOf(LocalDataRepository::getAllRecordsAsObjects<Module>()); }},
+        {"findAllRecords", [&] { return failureOf(LocalDataRepository::findAllRecords<Module>()); }},
+        {"findEntityById", [&] { return failureOf(LocalDataRepository::findEntityById<Module>(1)); }},
+        {"findObjectByData", [&] { return failureOf(LocalDataRepository::findObjectByData<Module>({{"id", 1}})); }},
+        {"searchRecordsAsObjects",
+         [&] { return failureOf(LocalDataRepository::searchRecordsAsObjects<Module>({{"module_code", "X"}}, "module")); }},
+        {"getRecordsAsObjectsFromSQL",
+         [&] { return failureOf(LocalDataRepository::getRecordsAsObjectsFromSQL<Module>("SELECT * FROM module")); }},
+        {"getMenuFields", [&] { return failureOf(LocalDataRepository::getMenuFields(1)); }},
+        {"getChildMenus", [&] { return failureOf(LocalDataRepository::getChildMenus(path)); }},
+        {"runSQL", [&] { return failureOf(LocalDataRepository::runSQL("SELECT * FROM module")); }},
+        {"executeSQL", [&] { return failureOf(LocalDataRepository::executeSQL("DELETE FROM module")); }},
+        {"save", [&] { return failureOf(LocalDataRepository::save(MenuFormField("x"), true)); }},
+        {"saveEntity", [&] { return failureOf(LocalDataRepository::saveEntity<Module>(moduleRow("X"), true)); }},
+        {"saveEntityByPath",
+         [&] { return failureOf(LocalDataRepository::saveEntityByPath(moduleRow("X"), "module", true)); }},
+        {"deleteEntity", [&] { return failureOf(LocalDataRepository::deleteEntity<Module>({{"id", 1}})); }},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(c.failure(), "") << c.name;
+}
+
 TEST_F(LocalDataTest, MenuFieldsAndChildMenus)
 {
-    EXPECT_EQ(LocalDataRepository::getMenuFields(std::nullopt), std::nullopt);
-    LocalDataRepository::executeSQL(
+    EXPECT_EQ(*LocalDataRepository::getMenuFields(std::nullopt), std::nullopt);
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
         "INSERT INTO menu_path(id, path_url, type, module_name, module_api, path_code, parent_path_code,"
         " parent_path_url) VALUES"
         " (1, 'orders', 'oracleCloud', 'PO', 'api', 'PO', 'PO', 'orders'),"
         " (2, 'orders/lines', 'oracleCloud', 'PO', 'api', 'POL', 'PO', 'orders'),"
         " (3, 'orders/notes', 'oracleCloud', 'PO', 'api', 'PON', 'PO', 'elsewhere'),"
-        " (4, 'orders/other', 'sapHana', 'PO', 'api', 'POS', 'PO', 'orders')");
-    LocalDataRepository::executeSQL(
-        "INSERT INTO menu_form_field(menu_path_id, name) VALUES (12, 'a'), ('12', 'b'), (13, 'c')");
-    const auto fields = LocalDataRepository::getMenuFields(12);
+        " (4, 'orders/other', 'sapHana', 'PO', 'api', 'POS', 'PO', 'orders')"));
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
+        "INSERT INTO menu_form_field(menu_path_id, name) VALUES (12, 'a'), ('12', 'b'), (13, 'c')"));
+    const auto fields = *LocalDataRepository::getMenuFields(12);
     ASSERT_TRUE(fields);
     EXPECT_EQ(fields->size(), 2u);
 
-    const auto header = *LocalDataRepository::findEntityById<MenuPath>(1);
+    const auto header = **LocalDataRepository::findEntityById<MenuPath>(1);
     std::vector<std::string> children;
-    for (const auto& child : LocalDataRepository::getChildMenus(header))
+    for (const auto read = LocalDataRepository::getChildMenus(header); const auto& child : *read)
         children.push_back(*child.pathCode);
     EXPECT_EQ(children, std::vector<std::string>({"POL"}));
 
     MenuPath withoutUrl = header;
     withoutUrl.parentPathUrl = "null";
-    EXPECT_EQ(LocalDataRepository::getChildMenus(withoutUrl).size(), 2u);
+    EXPECT_EQ(LocalDataRepository::getChildMenus(withoutUrl)->size(), 2u);
     withoutUrl.type = EntityType::modulePath;
-    EXPECT_TRUE(LocalDataRepository::getChildMenus(withoutUrl).empty());
+    EXPECT_TRUE(LocalDataRepository::getChildMenus(withoutUrl)->empty());
 }
 
 TEST_F(LocalDataTest, InstanceSecretsLiveInTheStoreNotTheTable)
 {
     const auto result = LocalDataRepository::saveEntityByPath(instanceRow(), "app_instance");
-    ASSERT_TRUE(result && *result);
-    const Json saved = **result;
+    ASSERT_TRUE(result) << result.error();
+    const Json saved = *result;
     ASSERT_FALSE(saved.contains("error")) << saved.dump();
     const Json stored = column("SELECT password, secret FROM app_instance")[0];
     EXPECT_TRUE(stored["password"].is_null() || stored["password"] == "");
     EXPECT_TRUE(stored["secret"].is_null() || stored["secret"] == "");
     EXPECT_EQ(secrets->get("PROD", "password"), "s3cret");
 
-    auto instances = LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
+    auto instances = *LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
     ASSERT_EQ(instances.size(), 1u);
     EXPECT_EQ(instances[0].password, "s3cret");
     EXPECT_EQ(instances[0].toString().find("s3cret"), std::string::npos);
@@ -202,20 +242,20 @@ TEST_F(LocalDataTest, InstanceSecretsLiveInTheStoreNotTheTable)
     EXPECT_EQ(secrets->get("LIVE", "password"), "s3cret");
     EXPECT_EQ(secrets->get("PROD", "password"), std::nullopt);
 
-    EXPECT_EQ(LocalDataRepository::deleteEntity<AppInstance>({{"id", edit["id"]}}), true);
+    EXPECT_EQ(*LocalDataRepository::deleteEntity<AppInstance>({{"id", edit["id"]}}), true);
     EXPECT_EQ(secrets->get("LIVE", "password"), std::nullopt);
 }
 
 TEST_F(LocalDataTest, ObjectMapsOfStoredJsonColumns)
 {
-    LocalDataRepository::executeSQL(
-        "INSERT INTO chart_definition(id, chart_name, chart_code, chart_type, chart_data) VALUES (1, 'c', 'C', 'Pie', 'x')");
-    LocalDataRepository::executeSQL(
-        "INSERT INTO dashboard_tab(id, tab_name, tab_code, sequence, content_type) VALUES (1, 't', 'T', 1, 'CHART')");
-    LocalDataRepository::executeSQL(
-        "INSERT INTO report_definition(id, report_name, report_code) VALUES (1, 'r', 'R')");
-    LocalDataRepository::executeSQL(
-        "INSERT INTO saved_search_result(id, saved_result_name, saved_result_code, menu_path_id) VALUES (1, 's', 'S', 4242)");
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
+        "INSERT INTO chart_definition(id, chart_name, chart_code, chart_type, chart_data) VALUES (1, 'c', 'C', 'Pie', 'x')"));
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
+        "INSERT INTO dashboard_tab(id, tab_name, tab_code, sequence, content_type) VALUES (1, 't', 'T', 1, 'CHART')"));
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
+        "INSERT INTO report_definition(id, report_name, report_code) VALUES (1, 'r', 'R')"));
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
+        "INSERT INTO saved_search_result(id, saved_result_name, saved_result_code, menu_path_id) VALUES (1, 's', 'S', 4242)"));
 
     DbRepository repo = createDataRepository();
     repo.initEntity("ChartDefinition");
@@ -265,14 +305,14 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     // A line that cannot be saved leaves none of the document's lines behind.
     FormHeader broken;
     broken.formData = Json{{"items", {moduleRow("B0"), Json{{"module_name", "no code"}}}}};
-    EXPECT_TRUE(LocalDataRepository::saveWithFormHeader(broken, true, "Module")->contains("error"));
-    EXPECT_TRUE(LocalDataRepository::runSQL("SELECT * FROM module WHERE module_code = 'B0'").empty());
+    EXPECT_FALSE(LocalDataRepository::saveWithFormHeader(broken, true, "Module"));
+    EXPECT_TRUE((*LocalDataRepository::runSQL("SELECT * FROM module WHERE module_code = 'B0'")).empty());
 
     // Empty lines: only the changed field is saved, as a new row.
     FormHeader empty;
     empty.formData = Json{{"items", Json::array()}};
     empty.formFields->push_back(changedField("module_name", "only"));
-    EXPECT_TRUE(LocalDataRepository::saveWithFormHeader(empty, false, "Module")->contains("error"));  // NOT NULL columns
+    EXPECT_FALSE(LocalDataRepository::saveWithFormHeader(empty, false, "Module"));  // NOT NULL columns
 }
 
 }  // namespace

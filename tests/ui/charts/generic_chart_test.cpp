@@ -35,9 +35,9 @@ protected:
     }
     static void addField(std::int64_t chartId, const std::string& name, const std::string& type)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO chart_field (chart_definition_id, field_name, field_type) VALUES (?, ?, ?)",
-            {Json(chartId), Json(name), Json(type)});
+            {Json(chartId), Json(name), Json(type)}));
     }
     // Shows the chart and lets its read of the chart fields come back.
     void shown(GenericChart& generic)

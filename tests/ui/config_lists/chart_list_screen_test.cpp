@@ -21,10 +21,10 @@ class ChartListScreenTest : public test::ConfigListFixture {
 protected:
     static void storeChart(const std::string& name, const std::string& module)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO chart_header (chart_name, chart_code, chart_type, module_name, application_code)"
             " VALUES (?, ?, 'Pie', ?, 'APP')",
-            {name, name, module});
+            {name, name, module}));
     }
 };
 

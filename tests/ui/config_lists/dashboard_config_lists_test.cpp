@@ -29,7 +29,7 @@ protected:
     DashboardConfigListsTest()
     {
         for (const char* table : {"tab_header", "user_dashboard"})
-            LocalDataRepository::executeSQL(std::string("DELETE FROM ") + table);
+            EXPECT_TRUE(LocalDataRepository::executeSQL(std::string("DELETE FROM ") + table));
     }
     QWidget* drawerScreen(const std::string& key)
     {
@@ -60,9 +60,9 @@ TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitle
     EXPECT_EQ(cardTexts(*empty), QStringList({"No tabs found"}));
     navigator.pop();
 
-    LocalDataRepository::executeSQL(
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
         "INSERT INTO tab_header (tab_name, tab_code, content_type, sequence, icon) VALUES"
-        " ('Stock', 'STK', 'X', 1, 'inventory'), ('Sales', 'SLS', 'X', 2, NULL)");
+        " ('Stock', 'STK', 'X', 1, 'inventory'), ('Sales', 'SLS', 'X', 2, NULL)"));
     QWidget* list = drawerScreen("tab_header");
     EXPECT_EQ(titles(*list), QStringList({"Stock", "Sales"}));
     QTest::mouseClick(list->findChildren<NavigationListTile*>().value(1), Qt::LeftButton);
@@ -84,8 +84,8 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
     EXPECT_EQ(cardTexts(*list), QStringList({"No menus found "}));
     navigator.pop();
 
-    LocalDataRepository::executeSQL(
-        "INSERT INTO user_dashboard (dashboard_name, sequence, instance_code) VALUES ('Mine', 1, 'S1')");
+    EXPECT_TRUE(LocalDataRepository::executeSQL(
+        "INSERT INTO user_dashboard (dashboard_name, sequence, instance_code) VALUES ('Mine', 1, 'S1')"));
     list = drawerScreen("dashboard_list");
     navigator.resize(900, 600);
     navigator.show();
@@ -113,7 +113,7 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
 
 TEST_F(DashboardConfigListsTest, ConfigurationsShowsTheFixedTilesWhateverTheStoreHolds)
 {
-    LocalDataRepository::executeSQL("DELETE FROM module_group");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM module_group"));
     QWidget* screen = drawerScreen("customization_list");
     ASSERT_TRUE(qobject_cast<CustomizationListScreen*>(screen));
     EXPECT_EQ(screen->findChild<AppBar*>()->title(), "Configurations");

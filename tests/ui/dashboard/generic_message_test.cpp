@@ -98,8 +98,8 @@ TEST_F(GenericMessageTest, HideOnAStripTileClearsTheFlagsAndReadsTheStripAgain)
     }
     ASSERT_EQ(strip->messageBoxes().size(), 1u);
     EXPECT_EQ(strip->messageBoxes()[0].messageCode, "ALL") << "still shown in all dashboards";
-    const Json flags = LocalDataRepository::runSQL(
-        "SELECT show_in_dashboard, show_in_navigator FROM message_box WHERE message_code = 'LATE'");
+    const Json flags = (*LocalDataRepository::runSQL(
+        "SELECT show_in_dashboard, show_in_navigator FROM message_box WHERE message_code = 'LATE'"));
     EXPECT_EQ(flags.dump(), R"([{"show_in_dashboard":0,"show_in_navigator":0}])");
 }
 

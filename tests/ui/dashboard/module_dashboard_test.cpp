@@ -28,14 +28,14 @@ class ModuleDashboardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LocalDataRepository::executeSQL("DELETE FROM menu_path");
+        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
         const std::pair<const char*, const char*> paths[] = {
             {"receipts", "po_receipts"}, {"returns", "po_receipts"}, {"suppliers", nullptr}, {"items", "catalog"}};
         for (const auto& [path, group] : paths)
-            LocalDataRepository::executeSQL(
+            EXPECT_TRUE(LocalDataRepository::executeSQL(
                 "INSERT INTO menu_path (path_url, parent_path_url, type, module_name, module_api, label,"
                 " navigation_group, icon, sequence) VALUES (?, ?, 'local', 'PRJ_COSTING', 'prj', ?, ?, 'inbox', 10)",
-                {Json(path), Json(path), Json(std::string("Open ") + path), group ? Json(group) : Json()});
+                {Json(path), Json(path), Json(std::string("Open ") + path), group ? Json(group) : Json()}));
     }
     ModuleDashboard* open(int width, const std::string& module = "PRJ_COSTING")
     {

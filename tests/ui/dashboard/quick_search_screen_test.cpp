@@ -29,13 +29,13 @@ class QuickSearchScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LocalDataRepository::executeSQL("DELETE FROM menu_path");
+        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
         for (const auto& [path, label] : {std::pair{"purchase_orders", "Purchase Orders"},
                                           std::pair{"purchase_requisitions", "Purchase Requisitions"}})
-            LocalDataRepository::executeSQL(
+            EXPECT_TRUE(LocalDataRepository::executeSQL(
                 "INSERT INTO menu_path (path_url, type, module_name, module_api, label, description, icon,"
                 " navigation_group) VALUES (?, 'local', 'PO', 'po', ?, ?, 'shopping_cart', 'buying')",
-                {Json(path), Json(label), Json(std::string(label) + " of the buyers")});
+                {Json(path), Json(label), Json(std::string(label) + " of the buyers")}));
         scene.window.resize(900, 600);
         scene.navigator->resize(scene.window.size());
         screen = qobject_cast<QuickSearchScreen*>(
@@ -106,7 +106,7 @@ TEST_F(QuickSearchScreenTest, CommandWordsClearTheFieldAndEmptyOrFailedSearchesS
     EXPECT_EQ(card->messageLabel()->text(), QuickSearchScreen::kNoData);
     test::saveScreenshot(scene.window, "quick_search_no_data");
 
-    LocalDataRepository::executeSQL("DROP TABLE menu_path");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE menu_path"));
     QTest::mouseClick(screen->searchButton(), Qt::LeftButton);
     settle(scene.worker);
     EXPECT_TRUE(showsText(QuickSearchScreen::kFailed));

@@ -24,10 +24,10 @@ protected:
     static void addDefault(const std::string& applicationCode, const std::string& fieldName,
                            const std::string& menuPathCode)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO app_default (application_code, field_name, menu_path_code, rest_field_name,"
             " rest_field_label) VALUES (?, ?, ?, 'id', 'name')",
-            {Json(applicationCode), Json(fieldName), Json(menuPathCode)});
+            {Json(applicationCode), Json(fieldName), Json(menuPathCode)}));
     }
     // Opens the drawer's "App Defaults" entry and waits for what it shows.
     AppDefaultListScreen& openFromDrawer()

@@ -43,11 +43,11 @@ protected:
         instance.code = "CE";
         instance.authorizationType = "OAuth2";
         const std::int64_t id = test::InstanceHome::addInstance(instance);
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "UPDATE app_instance SET identifier = ?, authorization_end_point = ?, token_end_point = ?,"
             " desktop_redirect_url = ? WHERE id = ?",
             {Json("client"), Json("https://idp.test/authorize"), Json(server.baseUrl() + "/token"),
-             Json("http://127.0.0.1:" + std::to_string(port) + "/auth"), Json(id)});
+             Json("http://127.0.0.1:" + std::to_string(port) + "/auth"), Json(id)}));
         EXPECT_TRUE(instanceSecretStore().set("CE", "secret", "s3").ok());
         return id;
     }

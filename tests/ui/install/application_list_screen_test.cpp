@@ -57,7 +57,7 @@ TEST_F(ApplicationListScreenTest, ANewcomerInstallsAnApplicationFromTheCatalogue
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_EQ(finished.front().front().toString().toStdString(), "Action is complete ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actionButton("ORACLE")->text() == "Uninstall"; }, 5000));
-    const auto installed = LocalDataRepository::getRecordsAsObjectsFromSQL<QorvaneApplication>(
+    const auto installed = *LocalDataRepository::getRecordsAsObjectsFromSQL<QorvaneApplication>(
         "SELECT * FROM qorvane_application WHERE code = ?", {Json("ORACLE")});
     ASSERT_EQ(installed.size(), 1u);
     EXPECT_EQ(installed[0].isInstalled, 1);

@@ -19,10 +19,10 @@ class ReportListScreenTest : public test::ConfigListFixture {
 protected:
     static void storeReport(const std::string& name, const std::string& module)
     {
-        LocalDataRepository::executeSQL(
+        EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO report_header (report_name, report_code, module_name, application_code, icon)"
             " VALUES (?, ?, ?, 'APP', 'no_such_icon')",
-            {name, name, module});
+            {name, name, module}));
     }
 };
 

@@ -23,19 +23,19 @@ class ReportScreenTest : public ChartStoreFixture {
 protected:
     static void storeQuery(const std::string& code, const std::string& name, const std::string& rows)
     {
-        LocalDataRepository::saveEntity<SavedSearchResult>(
+        EXPECT_TRUE(LocalDataRepository::saveEntity<SavedSearchResult>(
             {{"saved_result_code", code}, {"saved_result_name", name}, {"search_url", "invoices"},
              {"result_items", rows}},
-            true);
+            true));
     }
     static std::int64_t storeReport(const std::vector<std::string>& savedQueries)
     {
         const auto saved =
             LocalDataRepository::saveEntity<ReportHeader>({{"report_name", "R"}, {"report_code", "R"}}, true);
-        const std::int64_t id = CommonUtils::getInt(saved.value_or(Json::object()).value("id", Json())).value_or(-1);
+        const std::int64_t id = CommonUtils::getInt((saved ? *saved : Json::object()).value("id", Json())).value_or(-1);
         for (const std::string& code : savedQueries)
-            LocalDataRepository::saveEntity<ReportLine>(
-                {{"report_header_id", id}, {"line_entity_type", "SAVED_QUERY"}, {"line_entity_code", code}}, true);
+            EXPECT_TRUE(LocalDataRepository::saveEntity<ReportLine>(
+                {{"report_header_id", id}, {"line_entity_type", "SAVED_QUERY"}, {"line_entity_code", code}}, true));
         return id;
     }
     void settle()
@@ -71,7 +71,7 @@ TEST_F(ReportScreenTest, ShowsATabPerSavedQueryWithItsCutTitleAndRowCountAndRefr
     saveScreenshot(screen, QStringLiteral("report_screen"));
 
     // A refresh computes the report again under a progress pop-up that closes afterwards.
-    LocalDataRepository::executeSQL("UPDATE saved_search_result SET result_items = '[]' WHERE saved_result_code = 'LONG'");
+    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE saved_search_result SET result_items = '[]' WHERE saved_result_code = 'LONG'"));
     screen.findChild<QToolButton*>(QStringLiteral("reportRefresh"))->click();
     const auto openPopUps = [&] {
         int open = 0;

@@ -425,7 +425,7 @@ protected:
     // opens it on a window up to 600 wide.
     EntitySearchScreen* openAsPage(EntityType type, const QString& pathLabel)
     {
-        const auto paths = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+        const auto paths = *LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
             "SELECT * FROM menu_path WHERE label = ? AND type = ?",
             {Json(pathLabel.toStdString()), Json(std::string(toValue(type)))});
         const auto instance = GlobalStates::getAppInstance(type);
@@ -495,7 +495,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
                     {"sequence", "1"}, {"host_name", QString::fromStdString(service.server.baseUrl())},
                     {"user_name", "CC_USER"}, {"password", QString::fromStdString(test::sap::kPassword)},
                     {"authorization_type", "basic"}, {"application_code", "SAP"}});
-    const Json rows = LocalDataRepository::runSQL("SELECT * FROM app_instance", {});
+    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM app_instance", {}));
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_EQ(rows[0]["host_name"], service.server.baseUrl());
     EXPECT_TRUE(rows[0]["password"].is_null() || rows[0]["password"] == "") << rows[0]["password"];
@@ -678,7 +678,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
                     {"identifier", "plexar-client"}, {"secret", "client-secret"},
                     {"desktop_redirect_url", QString("http://127.0.0.1:%1/auth").arg(port)},
                     {"application_code", "D365BC"}});
-    const Json rows = LocalDataRepository::runSQL("SELECT * FROM app_instance", {});
+    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM app_instance", {}));
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_TRUE(rows[0]["secret"].is_null() || rows[0]["secret"] == "") << rows[0]["secret"];
     EXPECT_EQ(instanceSecretStore().get("BUSINESS_CENTRAL", "secret"), "client-secret");

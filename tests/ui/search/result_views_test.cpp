@@ -76,8 +76,8 @@ protected:
             {{"path_url", "incident"}, {"path_code", "incident_" + type}, {"type", type}, {"module_name", "ITSM"}, {"module_api", "api"},
              {"application_code", "APP"}, {"label", "Incidents"}, {"description", "Open incidents"}},
             true);
-        const auto id = CommonUtils::getInt(saved.value_or(Json()).value("id", Json()));
-        return std::make_shared<MenuPath>(*LocalDataRepository::findEntityById<MenuPath>(*id));
+        const auto id = CommonUtils::getInt((saved ? *saved : Json()).value("id", Json()));
+        return std::make_shared<MenuPath>(**LocalDataRepository::findEntityById<MenuPath>(*id));
     }
     void settle()
     {
@@ -111,7 +111,7 @@ protected:
             {{"saved_result_name", name}, {"saved_result_code", name}, {"search_url", url}, {"query_limit", 5},
              {"menu_path_id", *menuPath->id}, {"icon", "report"}},
             true);
-        return CommonUtils::getInt(saved.value_or(Json()).value("id", Json())).value_or(-1);
+        return CommonUtils::getInt((saved ? *saved : Json()).value("id", Json())).value_or(-1);
     }
 
     InstanceHome home;
@@ -206,8 +206,8 @@ TEST_F(ResultViewsTest, ActionsSaveTheQueryAndDownloadThePageAndRefuseLocalEntit
     settle();
     EXPECT_TRUE(sheetText().startsWith("A new saved query named \" Incidents saved on ")) << sheetText().toStdString();
     EXPECT_TRUE(sheetText().endsWith("\" is created"));
-    const Json stored = LocalDataRepository::runSQL("SELECT * FROM saved_search_result WHERE menu_path_id = ?",
-                                                    {*menuPath->id});
+    const Json stored = (*LocalDataRepository::runSQL("SELECT * FROM saved_search_result WHERE menu_path_id = ?",
+                                                    {*menuPath->id}));
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["description"].get<std::string>().rfind("Open incidents of Incidents saved on ", 0), 0u);
     EXPECT_EQ(stored[0]["search_url"], server.baseUrl() + kIncidents + "?sysparm_limit=5");
