@@ -25,7 +25,7 @@ using GroupedMenus = std::vector<std::pair<std::string, std::vector<MenuPath>>>;
 // The group code of menu paths that name no navigation group.
 inline constexpr const char* kUnlabeledGroup = "UNLABELED";
 
-// The key of a module's menus in the process-wide cache.
+// The key of a module's menus in the session's caches.
 std::string moduleMenuKey(const std::optional<AppInstance>& instance, const std::string& moduleCode,
                           std::optional<EntityType> entityType);
 
