@@ -83,13 +83,14 @@ TEST_F(LookupBackEndTest, APageOfTheBackEndOffersTheRowsThatHoldTheCode)
 TEST_F(LookupBackEndTest, AFailedAnswerGivesNoRowsAndNoInstanceGivesTheLoginRow)
 {
     server.setHandler([](const RecordedRequest&) { return FakeReply{500, R"({"items": [{"code": "A1"}]})"}; });
-    const LookupPage failed = searchAt(instance(EntityType::oracleCloud, AuthorizationType::basic)).search({}, 0);
+    const LookupPage failed =
+        searchAt(instance(EntityType::oracleCloud, AuthorizationType::basic)).search(test::session(), {}, 0);
     EXPECT_TRUE(failed.rows.is_null());
     EXPECT_TRUE(failed.entries.empty());
 
     GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
     const std::size_t sent = server.requests().size();
-    const LookupPage refused = searchAt(std::nullopt).search({}, 0);
+    const LookupPage refused = searchAt(std::nullopt).search(test::session(), {}, 0);
     EXPECT_EQ(refused.rows, Json::array({{{"error", "Login to the instance"}}}));
     EXPECT_EQ(server.requests().size(), sent);
 }
