@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/form_model/form_screen_view.h"
+#include "core/session/current_session.h"
+#include "core/session/session.h"
 #include "support/plain_table_model.h"
 #include "ui/common/core_worker.h"
 #include "ui/form/form_tab_body.h"
@@ -72,7 +74,7 @@ void paintBothTabs(QTabWidget& tabs)
 
 void BM_RecordFormBuildAndPaint(benchmark::State& state)
 {
-    plexar::CoreWorker worker;
+    plexar::CoreWorker worker{plexar::currentSession()};
     const plexar::Json row = recordRow();
     const std::vector<plexar::Json> lines = lineRows();
     const auto device = plexar::DeviceDetails::forWindow(1280, 800);

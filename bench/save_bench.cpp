@@ -10,6 +10,8 @@
 #include "form/form_header_repository.h"
 #include "platform/core_services.h"
 #include "posting/rest_transaction_poster.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "support/fake_http_server.h"
 #include "support/oracle_backend.h"
@@ -80,7 +82,7 @@ void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * kLines);
-    GlobalStates::resetForTests();
+    GlobalStates::resetForTests(currentSession());
 }
 
 void BM_PatchLinesWithBareCurl(benchmark::State& state)

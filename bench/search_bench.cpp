@@ -12,6 +12,8 @@
 
 #include "platform/core_services.h"
 #include "search/search_result_service.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "support/oracle_backend.h"
@@ -44,7 +46,7 @@ void BM_SearchPageThroughService(benchmark::State& state)
 {
     Services services;
     PageServer backend;
-    GlobalStates::resetForTests();
+    GlobalStates::resetForTests(currentSession());
     const AppInstance instance({.id = 1, .type = EntityType::oracleCloud, .instanceCode = "BENCH",
                                 .hostName = backend.backend.server.baseUrl(), .authorizationType = AuthorizationType::noAuth});
     const auto definition = std::make_shared<EntityDefinition>(
@@ -60,7 +62,7 @@ void BM_SearchPageThroughService(benchmark::State& state)
         benchmark::DoNotOptimize((*page)->items->size());
     }
     state.SetItemsProcessed(state.iterations() * kPageRows);
-    GlobalStates::resetForTests();
+    GlobalStates::resetForTests(currentSession());
 }
 
 void BM_SearchPageBareCurlAndParse(benchmark::State& state)

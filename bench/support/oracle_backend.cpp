@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "session/current_session.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/json.h"
 
@@ -40,7 +42,7 @@ OraclePageServer::OraclePageServer(std::string page)
 
 AppInstance logInOracleCloud(const std::string& host)
 {
-    GlobalStates::resetForTests();
+    GlobalStates::resetForTests(currentSession());
     AppInstance instance({.id = 1,
                           .type = EntityType::oracleCloud,
                           .instanceName = "bench",
@@ -48,7 +50,7 @@ AppInstance logInOracleCloud(const std::string& host)
                           .hostName = host,
                           .authorizationType = AuthorizationType::basic});
     instance.baseApi = "11.13.18.05";
-    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "pw", instance});
+    GlobalStates::storeLoginSession(currentSession(), EntityType::oracleCloud, {"ann", "pw", instance});
     return instance;
 }
 

@@ -59,19 +59,17 @@ int main(int argc, char** argv)
 
     // The session of this run. Settings are read before the worker starts; from then on the
     // session is the worker's.
-    Session session;
-    const CurrentSessionScope current(session);
-    QtPreferenceStore preferences;
-    session.prefs = &preferences;
-    GlobalStates::readSettings(preferences);
+    auto session = std::make_unique<Session>(std::make_unique<QtPreferenceStore>());
+    const CurrentSessionScope current(*session);
+    GlobalStates::readSettings(*session, session->prefs());
 
-    if (const auto installed = session.installServices(desktopServices()); !installed) {
+    if (const auto installed = session->installServices(desktopServices()); !installed) {
         QMessageBox::critical(nullptr, QStringLiteral("Plexar"),
                               QStringLiteral("Plexar cannot start: ") + QString::fromStdString(installed.error()));
         return 1;
     }
 
-    CoreWorker worker;  // declared first: outlives the window and its pending results
+    CoreWorker worker(std::move(session));  // declared first: outlives the window and its pending results
     installSearchScreen(worker);
     ErrorHandler errorHandler;
     errorHandler.setBuilder(

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "core/platform/preference_store.h"
-#include "core/state/global_states.h"
 #include "platform/js_host_functions.h"
 #include "platform/script_watchdog.h"
 
@@ -79,13 +78,11 @@ JsRunResult failure(std::string text)
     return JsRunResult{Json(), true, std::move(text)};
 }
 
-std::chrono::milliseconds hookTimeout()
+std::chrono::milliseconds hookTimeout(const PreferenceStore& preferences)
 {
-    if (currentSession().prefs) {
-        const auto ms = currentSession().prefs->getInt(QtJsDeviceConfig::kTimeoutPreference);
-        if (ms && *ms > 0)
-            return std::chrono::milliseconds(*ms);
-    }
+    const auto ms = preferences.getInt(QtJsDeviceConfig::kTimeoutPreference);
+    if (ms && *ms > 0)
+        return std::chrono::milliseconds(*ms);
     return QtJsDeviceConfig::kDefaultTimeout;
 }
 
@@ -161,7 +158,7 @@ JsRunResult QtJsDeviceConfig::Engine::toResult(const QJSValue& value)
     return result;
 }
 
-QtJsDeviceConfig::QtJsDeviceConfig() = default;
+QtJsDeviceConfig::QtJsDeviceConfig(const PreferenceStore& preferences) : _preferences(preferences) {}
 QtJsDeviceConfig::~QtJsDeviceConfig() = default;
 
 JsRunResult QtJsDeviceConfig::run(std::string_view dataJson, std::string_view script)
@@ -171,7 +168,7 @@ JsRunResult QtJsDeviceConfig::run(std::string_view dataJson, std::string_view sc
     else if (_engine->js.thread() != QThread::currentThread())
         return failure("The script engine belongs to another thread");
 
-    const auto timeout = hookTimeout();
+    const auto timeout = hookTimeout(_preferences);
     _engine->host.setDeadline(std::chrono::steady_clock::now() + timeout);
     _engine->watchdog.arm(timeout);
     JsRunResult result = _engine->evaluate(dataJson, script);
@@ -182,9 +179,9 @@ JsRunResult QtJsDeviceConfig::run(std::string_view dataJson, std::string_view sc
     return result;
 }
 
-std::unique_ptr<JsDeviceConfig> makeQtJsClient()
+std::unique_ptr<JsDeviceConfig> makeQtJsClient(const PreferenceStore& preferences)
 {
-    return std::make_unique<QtJsDeviceConfig>();
+    return std::make_unique<QtJsDeviceConfig>(preferences);
 }
 
 }  // namespace plexar

@@ -30,22 +30,26 @@
 
 namespace plexar {
 
+class PreferenceStore;
+
 class QtJsDeviceConfig final : public JsDeviceConfig {
 public:
     static constexpr const char* kTimeoutPreference = "JsHookTimeoutMs";
     static constexpr std::chrono::milliseconds kDefaultTimeout{5000};
 
-    QtJsDeviceConfig();
+    // Reads the time limit of a run from `preferences`, which outlive the engine.
+    explicit QtJsDeviceConfig(const PreferenceStore& preferences);
     ~QtJsDeviceConfig() override;
 
     JsRunResult run(std::string_view dataJson, std::string_view script) override;
 
 private:
     struct Engine;
+    const PreferenceStore& _preferences;
     std::unique_ptr<Engine> _engine;  // made by the first run, on its thread
 };
 
 // Makes QtJsDeviceConfig: the JavaScript engine of the program's core services.
-std::unique_ptr<JsDeviceConfig> makeQtJsClient();
+std::unique_ptr<JsDeviceConfig> makeQtJsClient(const PreferenceStore& preferences);
 
 }  // namespace plexar

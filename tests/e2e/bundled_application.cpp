@@ -6,7 +6,9 @@
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
 #include "navigation/menu_tap.h"
+#include "session/session.h"
 #include "startup/instance_login.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -15,7 +17,7 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 {
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
-    EXPECT_TRUE(GlobalStates::setAppAndInstances(true));  // as start-up offers the stored instances
+    EXPECT_TRUE(GlobalStates::setAppAndInstances(test::session(), true));  // as start-up offers the stored instances
     auto loaded = InstanceLogin::loadedInstance(id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
@@ -40,7 +42,7 @@ std::shared_ptr<EntityDefinition> definitionOf(const MenuTapOutcome& outcome, co
 
 BundledApplication::BundledApplication(std::string applicationCode) : _applicationCode(std::move(applicationCode))
 {
-    RestService::clearClientCache();
+    RestService::clearClientCache(test::session());
     const Json found =
         (*LocalDataRepository::runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)}));
     if (!found.is_array() || found.empty()) {
@@ -54,7 +56,7 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
 
 BundledApplication::~BundledApplication()
 {
-    RestService::clearClientCache();
+    RestService::clearClientCache(test::session());
 }
 
 AppInstance BundledApplication::logIn(TestInstance instance, const std::string& userName, const std::string& password)
@@ -73,7 +75,7 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
     AppInstance stored = storedInstance(std::move(instance), _applicationCode);
     stored.token = accessToken;
     stored.oauthResponseParameters = loginValues;
-    currentSession().logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
+    test::session().logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
     InstanceLogin::recordSession(stored, {});
     return stored;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e/bundled_application.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 
 namespace plexar::test {
@@ -20,7 +22,8 @@ TEST_P(BundledUrls, NoDoubleSlashAfterTheScheme)
     instance.baseApi = "11.13.18.05";
     for (const MenuPath& path : paths) {
         const std::shared_ptr<EntityDefinition>& definition = path.entityDefinition;
-        const std::optional<std::string> url = CommonUtils::getFullEntityUrl(&instance, definition.get());
+        const std::optional<std::string> url = CommonUtils::getFullEntityUrl(test::session().settings, &instance,
+                                                                             definition.get());
         ASSERT_TRUE(url) << path.pathCode.value_or("");
         EXPECT_EQ(url->find("//", url->find("://") + 3), std::string::npos) << *url;
     }

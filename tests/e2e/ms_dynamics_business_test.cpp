@@ -12,6 +12,8 @@
 #include "e2e/business_central_service.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 
 namespace plexar::test {
@@ -30,8 +32,8 @@ protected:
                                                .applicationCode = "D365BC"},
                                               kToken);
         // The company the user chose in the settings.
-        currentSession().settings.d365bcCompanyId = kCompanyId;
-        currentSession().settings.d365bcCompanyName = kCompanyName;
+        test::session().settings.d365bcCompanyId = kCompanyId;
+        test::session().settings.d365bcCompanyName = kCompanyName;
     }
 };
 
@@ -64,7 +66,8 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
 
         const std::string id = rows[0]["id"];
-        const std::optional<std::string> link = CommonUtils::getLinkForDynamics(*definition, rows[0]);
+        const std::optional<std::string> link = CommonUtils::getLinkForDynamics(test::session().settings, *definition,
+                                                                                rows[0]);
         ASSERT_TRUE(link);
         FormHeaderService form = openRecord(instance, path, definition, *link);
         const FormHeaderPtr record = form.formHeader;
@@ -87,16 +90,16 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
         }
         if (path.allowPost == 1) {
             Json created = {{writableField(*definition), (*record->formData)[writableField(*definition)]}};
-            const auto url = CommonUtils::getFullEntityUrl(&instance, definition.get());
-            const RestAnswer answer = RestService::init(instance)->post(url.value_or(""), created);
+            const auto url = CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get());
+            const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
             EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
             EXPECT_EQ(service.count(entity), rows.size() + 1);
         }
         if (path.allowPatch == 1) {
-            const RestAnswer answer =
-                RestService::init(instance)->patch(*record->fullEntityPath, {{writableField(*definition), "changed"}});
+            const RestAnswer answer = RestService::init(test::session(), instance)
+                                          ->patch(*record->fullEntityPath, {{writableField(*definition), "changed"}});
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 200) << (*answer)->body;
             EXPECT_EQ(server.lastRequest().header("if-match"), (*record->formData)["@odata.etag"].get<std::string>());
@@ -115,7 +118,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
 
 TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
 {
-    currentSession().settings.perPageController = "1";
+    test::session().settings.perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         const std::string entity = path.pathUrl.value_or("");
         SCOPED_TRACE(entity);
@@ -138,7 +141,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
 {
     const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(path);
-    auto& settings = currentSession().settings;
+    auto& settings = test::session().settings;
     const std::string offered = "\"CRONUS USA, Inc.\", \"My Company\"";
     const std::string companies = "GET " + kRoot + "/companies";
 
@@ -173,7 +176,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     EXPECT_EQ(settings.d365bcCompanyId, kCompanyId);
     ASSERT_FALSE(page->searchResult->items->empty());
     const Json row = page->searchResult->items->front();
-    const std::optional<std::string> link = CommonUtils::getLinkForDynamics(*definition, row);
+    const std::optional<std::string> link = CommonUtils::getLinkForDynamics(test::session().settings, *definition, row);
     ASSERT_TRUE(link) << "a row of the search has its record link";
     const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
     EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");

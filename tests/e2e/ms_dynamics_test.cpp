@@ -10,6 +10,8 @@
 #include "e2e/program_roads.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
 
@@ -106,7 +108,8 @@ TEST_F(FinanceAndOperations, EveryMenuPathReadsItsFirstPageAndOpensARecordByItsC
             EXPECT_EQ(row["dataAreaId"], "usmf") << "only the default company without cross-company";
 
         const Json& first = rows.front();
-        const std::optional<std::string> link = CommonUtils::getLinkForDynamics(*definition, first);
+        const std::optional<std::string> link = CommonUtils::getLinkForDynamics(test::session().settings, *definition,
+                                                                                first);
         ASSERT_TRUE(link);
         const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
         EXPECT_EQ(server.lastRequest().path.rfind("/data/" + entitySet + "(dataAreaId='usmf',", 0), 0u)
@@ -121,7 +124,7 @@ TEST_F(FinanceAndOperations, TheSearchScreenFiltersReleasedProductsAndPagesOn)
     const MenuPath products = application.menuPath("D365_RELEASED_PRODUCTS");
     const auto definition = application.openMenuPath(products);
     ASSERT_TRUE(definition);
-    currentSession().settings.perPageController = "1";
+    test::session().settings.perPageController = "1";
     const auto first = searchFirstPage(instance, products, definition);
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);
@@ -152,7 +155,7 @@ TEST_F(FinanceAndOperations, ASecondCompanysRecordIsFoundAcrossCompaniesAndOpens
     const Json& german = rows[0];
     EXPECT_EQ(german["dataAreaId"], "demf");
 
-    const auto link = CommonUtils::getLinkForDynamics(*definition, german);
+    const auto link = CommonUtils::getLinkForDynamics(test::session().settings, *definition, german);
     ASSERT_TRUE(link);
     const FormHeaderPtr record = openRecord(instance, products, definition, *link).formHeader;
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2(dataAreaId='demf',ItemNumber='D0001')");
@@ -245,20 +248,24 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     ASSERT_EQ(orders.allowPatch, 1);
     ASSERT_EQ(lines.allowDelete, 1);
     const auto orderDefinition = application.openMenuPath(orders);
-    RestService& client = *RestService::init(instance);
+    RestService& client = *RestService::init(test::session(), instance);
 
-    const auto created = client.post(*CommonUtils::getFullEntityUrl(&instance, orderDefinition.get()),
-                                     {{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-101"},
-                                      {"PurchaseOrderName", "Desks"}, {"CurrencyCode", ""}});
+    const auto created = client.post(
+        *CommonUtils::getFullEntityUrl(test::session().settings, &instance, orderDefinition.get()),
+        {{"dataAreaId", "usmf"},
+         {"OrderVendorAccountNumber", "US-101"},
+         {"PurchaseOrderName", "Desks"},
+         {"CurrencyCode", ""}});
     EXPECT_EQ(server.received().back(), "POST /data/PurchaseOrderHeadersV2");
     ASSERT_TRUE(created && *created);
     ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
     const Json newOrder = Json::parse((*created)->body);
     EXPECT_FALSE(newOrder.contains("CurrencyCode")) << "empty values are not posted";
 
-    const FormHeaderPtr order =
-        openRecord(instance, orders, orderDefinition, *CommonUtils::getLinkForDynamics(*orderDefinition, newOrder))
-            .formHeader;
+    const FormHeaderPtr order = openRecord(instance, orders, orderDefinition,
+                                           *CommonUtils::getLinkForDynamics(test::session().settings, *orderDefinition,
+                                                                            newOrder))
+                                    .formHeader;
     ASSERT_EQ(order->status, FormHeaderStatus::loaded);
     const auto changed = client.patch(*order->fullEntityPath, {{"PurchaseOrderName", "Standing desks"}});
     ASSERT_TRUE(changed && *changed);
@@ -272,8 +279,9 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
 
     const auto lineDefinition = application.openMenuPath(lines);
     const Json line = {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 2}};
-    FormHeaderService lineForm =
-        openRecord(instance, lines, lineDefinition, *CommonUtils::getLinkForDynamics(*lineDefinition, line));
+    FormHeaderService lineForm = openRecord(
+        instance, lines, lineDefinition,
+        *CommonUtils::getLinkForDynamics(test::session().settings, *lineDefinition, line));
     const FormHeaderPtr lineRecord = lineForm.formHeader;
     ASSERT_EQ(lineRecord->status, FormHeaderStatus::loaded);
     const auto deleted = RecordDelete::deleteFromSearchResultScreen(lineForm);

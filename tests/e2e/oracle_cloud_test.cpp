@@ -17,6 +17,8 @@
 #include "form_model/form_tab_documents.h"
 #include "posting/rest_transaction_poster.h"
 #include "lookup/lookup_search.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
 #include "util/value_text.h"
@@ -405,7 +407,7 @@ TEST_F(OracleCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, kRoot + "/inventoryOrganizations");
-    const auto& lists = currentSession().caches.lovMapValues;
+    const auto& lists = test::session().caches.lovMapValues;
     const auto organizations = lists.find("FUSION-inventoryOrganizations-OrganizationCode");
     ASSERT_NE(organizations, lists.end());
     EXPECT_EQ(organizations->second, Json({{"M1", "M1"}, {"M2", "M2"}}));
@@ -416,7 +418,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const MenuPath path = application.menuPath("ORA_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    currentSession().settings.perPageController = "1";
+    test::session().settings.perPageController = "1";
     const auto first = searchFirstPage(instance, path, definition);
     EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?&limit=1");
     const SearchResult& page = *first->searchResult;
@@ -582,8 +584,9 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
         SCOPED_TRACE(resource);
         const auto definition = application.openMenuPath(path);
         ASSERT_TRUE(definition);
-        const auto client = RestService::init(instance);
-        const std::string collection = CommonUtils::getFullEntityUrl(&instance, definition.get()).value_or("");
+        const auto client = RestService::init(test::session(), instance);
+        const std::string collection
+            = CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or("");
 
         const auto created = client->post(collection, newRecord(*definition));
         ASSERT_TRUE(created && *created);

@@ -10,6 +10,8 @@
 #include "e2e/oracle_collection.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 #include "util/value_text.h"
 
@@ -180,7 +182,7 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
 
 TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
 {
-    currentSession().settings.perPageController = "1";
+    test::session().settings.perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD")
             continue;
@@ -244,8 +246,8 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
             if (field.isRequired == true)
                 record[field.name] = field.inputType == InputType::number ? Json(3) : Json("6021");
 
-        const auto created = RestService::init(instance)->post(
-            CommonUtils::getFullEntityUrl(&instance, definition.get()).value_or(""), record);
+        const auto created = RestService::init(test::session(), instance)->post(
+            CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or(""), record);
 
         ASSERT_TRUE(created && *created);
         EXPECT_EQ((*created)->statusCode, 201) << (*created)->body;

@@ -8,11 +8,13 @@
 #include "navigation/form_link_request.h"
 #include "posting/rest_transaction_poster.h"
 #include "search/search_result_record.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "backend/rest_service.h"
 #include "form/rest_cloud.h"
 #include "search/search_screen_commands.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 
 namespace plexar::test {
@@ -58,12 +60,13 @@ SearchScreenActions searchActions(const AppInstance& instance, const MenuPath& p
 
 Json readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query)
 {
-    std::string url =
-        CommonUtils::getLovSearchUrl(&instance, &definition, definition.entityPath.value_or("")).value_or("");
+    std::string url = CommonUtils::getLovSearchUrl(test::session().settings, &instance, &definition,
+                                                   definition.entityPath.value_or(""))
+                          .value_or("");
     if (!query.empty())
         url += (url.find('?') == std::string::npos ? "?" : "&") + std::string(query);
-    const RestAnswer answer =
-        RestService::init(instance)->get(CommonUtils::getPathWithQueryLimit(url, definition.entityType));
+    const RestAnswer answer = RestService::init(test::session(), instance)
+                                  ->get(CommonUtils::getPathWithQueryLimit(url, definition.entityType));
     if (!answer || !*answer || (*answer)->statusCode != 200) {
         ADD_FAILURE() << "No first page at " << url << ": "
                       << (!answer ? answer.error() : *answer ? (*answer)->body : "no answer");
@@ -243,7 +246,7 @@ Json readChildTab(const AppInstance& instance, FormHeader& record, const std::st
 Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
                                    const ListOfValuesField& field)
 {
-    LovCloud cloud;
+    LovCloud cloud(test::session());
     cloud.appInstance = instance;
     cloud.entityDefinition = std::move(definition);
     return cloud.getLovValueFromPathCode(field.codeMember, field.entityPath, field.labelMember, field.formField,

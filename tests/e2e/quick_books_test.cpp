@@ -20,7 +20,9 @@
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
 #include "lookup/lookup_search.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
@@ -260,7 +262,8 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
         // One record, read at the entity's path and unwrapped from under its name; its
         // lines become a child tab.
         const std::string id = rows[0]["Id"];
-        const std::string link = joinUrl({CommonUtils::getFullEntityUrl(&instance, definition.get()).value_or(""), id});
+        const std::string link = joinUrl(
+            {CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or(""), id});
         const FormHeaderPtr record = openRecord(instance, path, definition, link).formHeader;
         EXPECT_EQ(server.lastRequest().path, kCompany + "/" + resource + "/" + id);
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
@@ -283,7 +286,7 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 
 TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompanyAPageAtATime)
 {
-    currentSession().settings.perPageController = "5";
+    test::session().settings.perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
@@ -302,7 +305,7 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
         service.records.add("Customer", {{"Id", std::to_string(number)}, {"SyncToken", "0"},
                                          {"DisplayName", number == 8 ? "Cool Cars" : "Customer " + std::to_string(number)},
                                          {"CompanyName", ""}, {"Balance", 0}});
-    currentSession().settings.perPageController = "5";
+    test::session().settings.perPageController = "5";
     const MenuPath customers = application.menuPath("QB_CUSTOMERS");
     SearchRoad road(instance, customers, application.openMenuPath(customers));
     const Json all = service.records.all("Customer");
@@ -372,8 +375,9 @@ TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
         ++writable;
         const std::string entity = entityOf(*definition);
         const std::string label = definition->formFields->at(1).name;
-        const std::string url = CommonUtils::getFullEntityUrl(&instance, definition.get()).value_or("");
-        auto client = RestService::init(instance);
+        const std::string url = CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get())
+                                    .value_or("");
+        auto client = RestService::init(test::session(), instance);
 
         const auto created = client->post(url, Json{{label, "Created by Plexar"}});
         ASSERT_TRUE(created && *created);
@@ -405,7 +409,9 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
     const std::string resource = definition->entityPath.value_or("");
     LookupSearch search({.appInstance = instance,
                          .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id"}),
-                         .entityPath = CommonUtils::getEntitySearchUrl(&instance, definition.get()).value_or("")
+                         .entityPath = CommonUtils::getEntitySearchUrl(test::session().settings, &instance,
+                                                                       definition.get())
+                                           .value_or("")
                                        + std::string(backendProfileOf(EntityType::quickBooks).lookup.lookupQuery)
                                        + resource,
                          .entityType = EntityType::quickBooks});

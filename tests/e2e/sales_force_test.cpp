@@ -14,6 +14,8 @@
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -130,7 +132,8 @@ protected:
     // The address of a record of the definition's object: its entity URL and the id.
     std::string recordLink(const EntityDefinition& definition, const Json& row) const
     {
-        const std::string entityUrl = CommonUtils::getFullEntityUrl(&instance, &definition).value_or("");
+        const std::string entityUrl = CommonUtils::getFullEntityUrl(test::session().settings, &instance, &definition)
+                                          .value_or("");
         return joinUrl({entityUrl, row["Id"].get<std::string>()});
     }
 
@@ -173,7 +176,7 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 
 TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
 {
-    currentSession().settings.perPageController = "1";
+    test::session().settings.perPageController = "1";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string object = definition->entityPath.value_or("");
@@ -194,10 +197,11 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
         ++writable;
         const std::string object = definition->entityPath.value_or("");
         const std::string label = definition->formFields->at(1).name;
-        auto client = RestService::init(instance);
+        auto client = RestService::init(test::session(), instance);
 
-        const auto created = client->post(*CommonUtils::getFullEntityUrl(&instance, definition.get()),
-                                          Json{{label, "Created by Plexar"}});
+        const auto created = client->post(
+            *CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()),
+            Json{{label, "Created by Plexar"}});
         ASSERT_TRUE(created && *created);
         ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
         const Json reply = Json::parse((*created)->body);
@@ -233,12 +237,13 @@ TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
     const auto& definition = opened.front().definition;
     const std::string object = definition->entityPath.value_or("");
     const std::string label = definition->formFields->at(1).name;
-    LookupSearch search({.appInstance = instance,
-                         .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id",
-                                                               .selectPathCodeFieldLabel = label}),
-                         .entityPath = CommonUtils::getEntitySearchUrl(&instance, definition.get()).value_or("")
-                                       + "?q=SELECT+FIELDS(ALL)+from+" + object,
-                         .entityType = EntityType::salesForce});
+    LookupSearch search(
+        {.appInstance = instance,
+         .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id", .selectPathCodeFieldLabel = label}),
+         .entityPath = CommonUtils::getEntitySearchUrl(test::session().settings, &instance, definition.get())
+                           .value_or("")
+                       + "?q=SELECT+FIELDS(ALL)+from+" + object,
+         .entityType = EntityType::salesForce});
     const LookupPage first = search.search({{"Name", "typed", ""}}, 0);
     EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 20 OFFSET 0");
     EXPECT_EQ(first.entries.size(), service.records.all(object).size());

@@ -12,7 +12,9 @@
 #include "e2e/sap_service.h"
 #include "e2e/service_server.h"
 #include "posting/rest_transaction_poster.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
@@ -80,8 +82,8 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
             for (const MenuFormField& field : *definition->formFields)
                 if (field.isPrimaryKey != true)
                     created[field.name] = record->formData->value(field.name, Json());
-            const auto url = GlobalStates::getEntityFullURLForSAP(path.moduleApi, entityPath);
-            const RestAnswer answer = RestService::init(instance)->post(url.value_or(""), created);
+            const auto url = GlobalStates::getEntityFullURLForSAP(test::session(), path.moduleApi, entityPath);
+            const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
             EXPECT_EQ(server.lastRequest().path, pathOf(entityPath));
@@ -90,7 +92,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
         if (path.allowPatch == 1) {
             // A change goes to the record's own address with the ETag it was read with.
             const Json change = {{"d", {{definition->formFields->back().name, "changed"}}}};
-            const RestAnswer answer = RestService::init(instance)->patch(address, change);
+            const RestAnswer answer = RestService::init(test::session(), instance)->patch(address, change);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 204) << (*answer)->body;
             EXPECT_EQ(server.lastRequest().method, "PATCH");
@@ -103,8 +105,8 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
 TEST_F(SapHanaCloudEndToEnd, AWriteCarriesTheFetchedTokenAndOnlyTheNameValuePairsOfTheSessionCookies)
 {
     const std::string order = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder('4500000001')");
-    const RestAnswer answer =
-        RestService::init(instance)->patch(server.baseUrl() + order, {{"d", {{"Supplier", "17300002"}}}});
+    const RestAnswer answer = RestService::init(test::session(), instance)
+                                  ->patch(server.baseUrl() + order, {{"d", {{"Supplier", "17300002"}}}});
     ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
     EXPECT_EQ((*answer)->statusCode, 204) << (*answer)->body;
 
@@ -132,7 +134,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     Row& row = *service.find(set, "('4500000001')");
     // The record as a form reads it, with a change typed into it.
     const auto readForChange = [&] {
-        GlobalStates::clearAllCaches();
+        GlobalStates::clearAllCaches(test::session());
         const FormHeaderPtr record = openRecord(instance, orders, definition, address).formHeader;
         *record->changedData = Json{{address, {{"Supplier", "17300002"}}}};
         return record;
@@ -219,7 +221,7 @@ TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, pathOf("API_PLANT_SRV/A_Plant"));
-    const auto& lists = currentSession().caches.lovMapValues;
+    const auto& lists = test::session().caches.lovMapValues;
     const auto plants = lists.find("S4-API_PLANT_SRV/A_Plant-Plant");
     ASSERT_NE(plants, lists.end());
     EXPECT_EQ(plants->second, Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
@@ -230,7 +232,7 @@ TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const MenuPath path = application.menuPath("SAP_PURCHASE_ORDERS");
     const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    currentSession().settings.perPageController = "1";
+    test::session().settings.perPageController = "1";
     const auto first = searchFirstPage(instance, path, definition);
     const std::string orders = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder");
     EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1");
@@ -255,7 +257,7 @@ TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSupp
     const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
     const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(orders);
     ASSERT_TRUE(definition);
-    const auto url = CommonUtils::getFullEntityUrl(&instance, definition.get());
+    const auto url = CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get());
     const FormHeaderPtr record =
         openRecord(instance, orders, definition, url.value_or("") + "('4500000001')").formHeader;
     ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");

@@ -9,6 +9,8 @@
 #include "e2e/service_now_service.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/base64.h"
 #include "util/common_utils.h"
 #include "util/percent_encoding.h"
@@ -120,7 +122,7 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
     const MenuPath path = application.menuPath("SN_INCIDENTS");
     const auto definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    currentSession().settings.perPageController = "3";
+    test::session().settings.perPageController = "3";
     const auto first = searchFirstPage(instance, path, definition);
     EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?&sysparm_limit=3");
     ASSERT_EQ(first->searchResult->items->size(), 3u);
@@ -139,7 +141,7 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
               (std::vector<std::string>{"VPN drops every hour"}));
 
     // A filtered search pages too: each page holds its own matches.
-    currentSession().settings.perPageController = "2";
+    test::session().settings.perPageController = "2";
     const auto firstUrgent = searchFirstPage(instance, path, definition, {{"priority", "1", "="}});
     EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=2");
     EXPECT_EQ(valuesOf(*firstUrgent->searchResult->items, "short_description"),
@@ -169,11 +171,14 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     ASSERT_EQ(incidents.allowPatch, 1);
     ASSERT_EQ(incidents.allowDelete, 1);
     const auto definition = application.openMenuPath(incidents);
-    RestService& client = *RestService::init(instance);
+    RestService& client = *RestService::init(test::session(), instance);
 
-    const auto created = client.post(*CommonUtils::getFullEntityUrl(&instance, definition.get()),
-                                     {{"short_description", "Badge reader broken"}, {"caller_id", bethId},
-                                      {"priority", "2"}, {"assignment_group", nullptr}});
+    const auto created = client.post(
+        *CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()),
+        {{"short_description", "Badge reader broken"},
+         {"caller_id", bethId},
+         {"priority", "2"},
+         {"assignment_group", nullptr}});
     EXPECT_EQ(server.received().back(), "POST /api/now/table/incident");
     EXPECT_EQ(server.lastRequest().header("Content-Type"), "application/json");
     ASSERT_TRUE(created && *created);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/platform/preference_store.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "core/util/log.h"
 #include "support/fake_http_server.h"
@@ -19,12 +20,10 @@ class QtJsEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _previousPrefs = std::exchange(currentSession().prefs, &prefs);
         _previousSink = setLogSink([this](std::string_view line) { logged.emplace_back(line); });
     }
     void TearDown() override
     {
-        currentSession().prefs = _previousPrefs;
         setLogSink(std::move(_previousSink));
     }
 
@@ -35,12 +34,11 @@ protected:
         return result.value.dump();
     }
 
-    InMemoryPreferenceStore prefs;
-    QtJsDeviceConfig engine;
+    PreferenceStore& prefs = test::session().prefs();
+    QtJsDeviceConfig engine{prefs};
     std::vector<std::string> logged;
 
 private:
-    PreferenceStore* _previousPrefs = nullptr;
     LogSink _previousSink;
 };
 
@@ -186,9 +184,9 @@ TEST_F(QtJsEngineTest, PromiseOutcomesOfAScript)
 TEST_F(QtJsEngineTest, InstalledEngineIsTheSingleClient)
 {
     const test::ScopedServices services([](CoreServices& core) { core.javaScript = makeQtJsClient; });
-    JsDeviceConfig* client = JsClient();
+    JsDeviceConfig* client = JsClient(test::session());
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(JsClient(), client);
+    EXPECT_EQ(JsClient(test::session()), client);
     EXPECT_EQ(client->run(R"({"n":41})", "data.n + 1").value, 42);
 }
 

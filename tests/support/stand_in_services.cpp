@@ -31,7 +31,7 @@ CoreServices standInServices(const std::filesystem::path& home, const std::files
     services.secrets = std::make_shared<InMemorySecretStore>();
     services.poster = std::make_shared<UnavailableTransactionPoster>();
     services.outputActions = std::make_shared<UnavailableFormOutputActions>();
-    services.javaScript = [] { return std::unique_ptr<JsDeviceConfig>(); };
+    services.javaScript = [](const PreferenceStore&) { return std::unique_ptr<JsDeviceConfig>(); };
     services.urlLauncher = std::make_shared<NoBrowser>();
     return services;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/asset_reader.h"
+#include "platform/preference_store.h"
 #include "platform/secret_store.h"
 #include "session/current_session.h"
 #include "session/session.h"
@@ -34,9 +37,16 @@ void install(const CoreServices& services)
 // fixture is built and dropped after it is gone.
 class FreshSessionPerTest final : public ::testing::EmptyTestEventListener {
 public:
+    Session& session() const
+    {
+        if (!_session)
+            throw std::logic_error("No test is running");
+        return *_session;
+    }
+
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        _session = std::make_unique<Session>();
+        _session = std::make_unique<Session>(std::make_unique<InMemoryPreferenceStore>());
         _current = std::make_unique<CurrentSessionScope>(*_session);
         install(baseServices());
     }
@@ -51,12 +61,24 @@ private:
     std::unique_ptr<CurrentSessionScope> _current;
 };
 
-[[maybe_unused]] const bool kFreshSessions = [] {
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSessionPerTest);
-    return true;
-}();
+FreshSessionPerTest& freshSessions()
+{
+    static FreshSessionPerTest* const listener = [] {
+        auto* made = new FreshSessionPerTest;
+        ::testing::UnitTest::GetInstance()->listeners().Append(made);  // the run owns it
+        return made;
+    }();
+    return *listener;
+}
+
+[[maybe_unused]] const bool kFreshSessions = (freshSessions(), true);
 
 }  // namespace
+
+Session& session()
+{
+    return freshSessions().session();
+}
 
 std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home)
 {

@@ -14,9 +14,13 @@
 namespace plexar {
 class DbConnection;
 class SecretStore;
+class Session;
 }
 
 namespace plexar::test {
+
+// The session of the running test.
+Session& session();
 
 // A new database below `home`, made from the bundled initial database (or from the
 // assets below `assetRoot`).

@@ -5,6 +5,7 @@
 
 #include "admin/icon_name_map.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
@@ -19,7 +20,7 @@ bool listed(const std::vector<std::string>& names, std::string_view column)
 MenuFormField columnFormField(std::string_view column)
 {
     MenuFormField field{std::string(column)};
-    field.label = GlobalStates::getCapitalWords(column);
+    field.label = getCapitalWords(column);
     field.description = field.label;
     return field;
 }

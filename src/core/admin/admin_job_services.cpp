@@ -12,8 +12,8 @@ namespace plexar {
 
 AdminJobServices AdminJobServices::ofProcess(std::shared_ptr<LocalServerLauncher> localServer)
 {
-    return AdminJobServices{&DbConnection::shared(), RestService::defaultTransport(), &FileUtils::shared(),
-                            currentSession().prefs, std::move(localServer)};
+    return AdminJobServices{&DbConnection::shared(), currentSession().services().transport, &currentSession().files(),
+                            &currentSession().prefs(), std::move(localServer)};
 }
 
 std::optional<std::string> AdminJobServices::setting(std::string_view key) const

@@ -8,6 +8,7 @@
 #include "admin/field_attribute_actions.h"
 #include "admin/screen_boxes.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -49,7 +50,7 @@ constexpr std::string_view kEbsPaths = "createMenuPathsWithParentPathForEbs";
 constexpr std::string_view kRestApis = "createMenusForBusinessSystems";
 constexpr std::string_view kAllPaths = "createMenuPathsWithParentPathForAll";
 
-std::string capitalWords(std::string_view text) { return GlobalStates::getCapitalWords(text).value_or(""); }
+std::string capitalWords(std::string_view text) { return getCapitalWords(text).value_or(""); }
 
 MenuFormField button(std::string name, std::string_view handler, std::optional<std::string> value,
                      bool confirm, bool readOnly = false)

@@ -40,7 +40,7 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
 
 Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation()
 {
-    auto found = LocalMenuPaths::getAppDefaultMenuPath();
+    auto found = LocalMenuPaths::getAppDefaultMenuPath(currentSession().caches);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& menuPath = *found;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -24,7 +25,7 @@ std::string boxHeading(SubListContainerName name)
 {
     if (name == SubListContainerName::Dynamics365)
         return "Dynamics 365";
-    return std::string(trimText(GlobalStates::getCapitalWords(toValue(name)).value_or("")));
+    return std::string(trimText(getCapitalWords(toValue(name)).value_or("")));
 }
 
 }  // namespace plexar

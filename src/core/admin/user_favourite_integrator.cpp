@@ -47,7 +47,7 @@ Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(const U
     if (paths->empty())
         return std::optional<FavouriteTarget>{};
     auto path = std::make_shared<MenuPath>(std::move(paths->front()));
-    return std::optional<FavouriteTarget>{FavouriteTarget{path, GlobalStates::getAppInstance(path->type)}};
+    return std::optional<FavouriteTarget>{FavouriteTarget{path, GlobalStates::getAppInstance(currentSession(), path->type)}};
 }
 
 }  // namespace plexar

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -49,9 +49,9 @@ Result<std::optional<std::string>> tokenOf(const Json& answer)
 
 }  // namespace
 
-Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appInstance)
+Result<bool> AfterLogin::updatesAfterLogin(Session& session, const Json& answer, AppInstance& appInstance)
 {
-    LoginState& logins = currentSession().logins;
+    LoginState& logins = session.logins;
     const std::string code = appInstance.instanceCode.value_or("");
 
     auto token = tokenOf(answer);
@@ -73,7 +73,7 @@ Result<bool> AfterLogin::updatesAfterLogin(const Json& answer, AppInstance& appI
         if (!isPresent(answer, member))
             continue;
         if (auto values = objectOf(answer.at(member)))
-            currentSession().caches.lovMapValues[lovName] = *values;
+            session.caches.lovMapValues[lovName] = *values;
     }
 
     if (isPresent(answer, "roleAccess")) {

@@ -2,12 +2,14 @@
 // What a login answer tells the client about the user: the bearer token of the instance,
 // the organisation lists of values, the role access of Oracle-Cloud-similar back-ends,
 // the client-security switch and the user's own record. Everything goes into the
-// process-wide state of GlobalStates; nothing is written to the database.
+// session it is given; nothing is written to the database.
 #include "definition/app_instance.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
+
+class Session;
 
 class AfterLogin {
 public:
@@ -17,7 +19,7 @@ public:
     // token is missing, null or empty; the other members are stored either way.
     // Fails when "token" is of another kind or "userDetails" is text that is not a JSON
     // object; the members handled before the failure stay stored.
-    static Result<bool> updatesAfterLogin(const Json& answer, AppInstance& appInstance);
+    static Result<bool> updatesAfterLogin(Session& session, const Json& answer, AppInstance& appInstance);
 
     AfterLogin() = delete;
 };

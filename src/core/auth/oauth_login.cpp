@@ -6,7 +6,7 @@
 #include "auth/open_in_browser.h"
 #include "auth/pkce.h"
 #include "backend/oauth2_client.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/base64.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -95,13 +95,13 @@ void OAuthLogin::dropListener()
     _listener.reset();  // a listener serves one login
 }
 
-Result<std::shared_ptr<OAuth2Client>> OAuthLogin::run()
+Result<std::shared_ptr<OAuth2Client>> OAuthLogin::run(Session& session)
 {
     if (auto started = start(); !started) {
         dropListener();
         return Error{started.error()};
     }
-    return finish(waitForAnswer());
+    return finish(session, waitForAnswer());
 }
 
 void OAuthLogin::useClientSecret(std::string secret)
@@ -140,7 +140,7 @@ std::optional<QueryParams> OAuthLogin::waitForAnswer()
     return listener ? listener->waitForAnswer(_context.timeLimit) : std::nullopt;
 }
 
-Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(const std::optional<QueryParams>& answer)
+Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(Session& session, const std::optional<QueryParams>& answer)
 {
     dropListener();
     if (!answer)
@@ -150,7 +150,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(const std::optional<Que
 
     Result<std::shared_ptr<OAuth2Client>> client = Error{""};
     if (_instance.authorizationType == AuthorizationType::OAuth2Local) {
-        client = clientFromLocalAnswer(*answer, _instance);
+        client = clientFromLocalAnswer(session, *answer, _instance);
     } else if (auto standard = _grant->handleAnswer(*answer)) {
         client = std::shared_ptr<OAuth2Client>(std::move(*standard));
     } else {
@@ -158,12 +158,12 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(const std::optional<Que
     }
     _grant.reset();
     if (client)
-        storeLogin(*client, *answer);
+        storeLogin(session, *client, *answer);
     return client;
 }
 
 Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
-    const QueryParams& answer, AppInstance& instance)
+    Session& session, const QueryParams& answer, AppInstance& instance)
 {
     const auto code = answer.find("code");
     if (code == answer.end())
@@ -183,16 +183,17 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
             return Error{"The login answer's token is not text"};
         token = loginAnswer.at("token").get<std::string>();
     }
-    auto processed = AfterLogin::updatesAfterLogin(loginAnswer, instance);
+    auto processed = AfterLogin::updatesAfterLogin(session, loginAnswer, instance);
     if (!processed)
         return Error{processed.error()};
     instance.token = token;
     return std::shared_ptr<OAuth2Client>(std::make_shared<FixedTokenClient>(token));
 }
 
-void OAuthLogin::storeLogin(const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer)
+void OAuthLogin::storeLogin(Session& session, const std::shared_ptr<OAuth2Client>& client,
+                            const QueryParams& answer)
 {
-    LoginState& logins = currentSession().logins;
+    LoginState& logins = session.logins;
     const std::int64_t id = _instance.id.value_or(0);
     logins.oAuthValues[id] = client;
 

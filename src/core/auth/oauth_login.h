@@ -1,7 +1,7 @@
 #pragma once
 // One desktop OAuth2 login of an instance (authorization types OAuth2 and OAuth2Local):
 // the loopback listener, the authorization URL in the system browser, the answer, the
-// client, and what the login leaves in GlobalStates. `start` and `finish` run on the core
+// client, and what the login leaves in the session. `start` and `finish` run on the core
 // worker; the long wait for the browser (`waitForAnswer`) and `cancel` may run on any
 // thread, so that the worker stays free while the user is in the browser.
 #include <chrono>
@@ -18,6 +18,8 @@
 #include "definition/app_instance.h"
 
 namespace plexar {
+
+class Session;
 
 // How a login started: the address the user signs in at, and whether the system browser
 // opened it. Where none could be launched the user opens the address elsewhere, and the
@@ -55,23 +57,23 @@ public:
     // `cancel`, or without a listener.
     std::optional<QueryParams> waitForAnswer();
     // Makes the client from the answer and closes the listener (it serves one login). On
-    // success the client is kept in GlobalStates under the instance's id, the loaded
+    // success the client is kept in the session's logins under the instance's id, the loaded
     // instances of that id receive the tokens and the answer's parameters, and the
     // instance joins the active sessions.
-    Result<std::shared_ptr<OAuth2Client>> finish(const std::optional<QueryParams>& answer);
+    Result<std::shared_ptr<OAuth2Client>> finish(Session& session, const std::optional<QueryParams>& answer);
     // The three steps in one go (the wait also when no browser opened).
-    Result<std::shared_ptr<OAuth2Client>> run();
+    Result<std::shared_ptr<OAuth2Client>> run(Session& session);
     // Closes the listener; a waiting run ends with an error.
     void cancel();
 
     // The local variant: the "code" parameter holds the Base64 of a JSON login answer.
-    static Result<std::shared_ptr<OAuth2Client>> clientFromLocalAnswer(const QueryParams& answer,
+    static Result<std::shared_ptr<OAuth2Client>> clientFromLocalAnswer(Session& session, const QueryParams& answer,
                                                                        AppInstance& instance);
 
 private:
     std::shared_ptr<RedirectListener> currentListener() const;
     void dropListener();
-    void storeLogin(const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer);
+    void storeLogin(Session& session, const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer);
 
     AppInstance _instance;
     OAuthLoginContext _context;

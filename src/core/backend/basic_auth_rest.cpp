@@ -12,8 +12,9 @@ constexpr std::string_view kJson = "application/json";
 
 }  // namespace
 
-BasicAuthRest::BasicAuthRest(AppInstance instance, std::shared_ptr<HttpTransport> transport, Dialect dialect)
-    : RestService(std::move(instance), std::move(transport)), _dialect(dialect)
+BasicAuthRest::BasicAuthRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport,
+                             Dialect dialect) :
+    RestService(session, std::move(instance), std::move(transport)), _dialect(dialect)
 {
 }
 

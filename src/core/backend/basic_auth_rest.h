@@ -40,7 +40,7 @@ protected:
         bool asksForJson = false;
     };
 
-    BasicAuthRest(AppInstance instance, std::shared_ptr<HttpTransport> transport, Dialect dialect);
+    BasicAuthRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport, Dialect dialect);
 
 private:
     std::shared_ptr<OAuth2Client> oauthClient() const;

@@ -61,9 +61,8 @@ std::string notTheServices(const std::string& setting, const std::string& value,
 
 }  // namespace
 
-Result<> completeCompany(const CompanyList& companies)
+Result<> completeCompany(GlobalSettings& settings, const CompanyList& companies)
 {
-    auto& settings = currentSession().settings;
     const bool named = !trimText(settings.d365bcCompanyName).empty();
     const bool identified = settings.d365bcCompanyId && !trimText(*settings.d365bcCompanyId).empty();
     if (named && identified)
@@ -84,9 +83,9 @@ Result<> completeCompany(const CompanyList& companies)
                  : Error{notTheServices("D365bcCompanyId", *settings.d365bcCompanyId, *listed)};
 }
 
-std::optional<std::string> unknownCompany(const CompanyList& companies)
+std::optional<std::string> unknownCompany(const GlobalSettings& settings, const CompanyList& companies)
 {
-    const std::string& name = currentSession().settings.d365bcCompanyName;
+    const std::string& name = settings.d365bcCompanyName;
     const auto listed = readCompanies(companies);
     if (!listed)
         return std::nullopt;

@@ -5,12 +5,13 @@
 // service's company list (GET <service root>/companies), for the running program; no
 // company, or one the service does not have, fails with a message that names the setting
 // and the service's companies, never with the service's own refusal.
-// Runs on the core worker: it reads and completes currentSession().settings.
+// Runs on the core worker: it reads and completes the settings it is given.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "backend/http_transport.h"
+#include "session/session_state.h"
 #include "util/result.h"
 
 namespace plexar::business_central {
@@ -20,10 +21,10 @@ using CompanyList = std::function<Result<HttpResponse>()>;
 
 // Makes sure a company is chosen and both its name and id are known. Asks the list only
 // when one of them is unset.
-Result<> completeCompany(const CompanyList& companies);
+Result<> completeCompany(GlobalSettings& settings, const CompanyList& companies);
 
 // After the service refused a request in the chosen company: the message to show instead
 // when the company is not among the service's; none when it is, or the list cannot be read.
-std::optional<std::string> unknownCompany(const CompanyList& companies);
+std::optional<std::string> unknownCompany(const GlobalSettings& settings, const CompanyList& companies);
 
 }  // namespace plexar::business_central

@@ -14,8 +14,8 @@ const HeaderMap kPlainText{{"Content-Type", "text/plain; charset=utf-8"}};
 
 }  // namespace
 
-ExternalRest::ExternalRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(std::move(instance), std::move(transport))
+ExternalRest::ExternalRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(session, std::move(instance), std::move(transport))
 {
 }
 

@@ -9,7 +9,7 @@ namespace plexar {
 
 class ExternalRest final : public RestService {
 public:
-    ExternalRest(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    ExternalRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     std::string_view dialectName() const override { return "ExternalRest"; }
 

@@ -8,6 +8,7 @@
 #include "backend/lov/lov_cloud.h"
 #include "definition/entity_definition.h"
 #include "definition/list_of_value.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "util/enum_traits.h"
@@ -20,19 +21,19 @@ namespace {
 
 // The lists fetched for one preload, by form field name. The transaction types of
 // inventory arrive under "transactionTypeData"; their names are kept for posting.
-void keepFetchedLists(const std::map<std::string, std::optional<Json>>& fetched)
+void keepFetchedLists(GlobalCaches& caches, const std::map<std::string, std::optional<Json>>& fetched)
 {
     const auto types = fetched.find("transactionTypeData");
     if (types == fetched.end() || !types->second || !types->second->is_object())
         return;
     for (const auto& [name, value] : types->second->items())
-        currentSession().caches.inventoryTransactionTypes.push_back(name);
+        caches.inventoryTransactionTypes.push_back(name);
 }
 
 // The list of values of one field from the menu path that names its collection.
-std::optional<Json> fetchFromMenuPath(const LovFetchRequest& request)
+std::optional<Json> fetchFromMenuPath(Session& session, const LovFetchRequest& request)
 {
-    LovCloud cloud;
+    LovCloud cloud(session);
     cloud.appInstance = request.instance;
     cloud.entityDefinition = request.menuPath.entityDefinition;
     cloud.menuPath = std::make_shared<MenuPath>(request.menuPath);
@@ -48,11 +49,16 @@ std::optional<Json> fetchFromMenuPath(const LovFetchRequest& request)
 
 }  // namespace
 
-LocalScheduleProgram::LocalScheduleProgram() : _lovFetch(fetchFromMenuPath), _iconNames(iconNameMap) {}
-
-LocalScheduleProgram& LocalScheduleProgram::shared()
+LocalScheduleProgram::LocalScheduleProgram(Session& session)
+    : _session(session),
+      _lovFetch([&session](const LovFetchRequest& request) { return fetchFromMenuPath(session, request); }),
+      _iconNames(iconNameMap)
 {
-    return currentSession().kept<LocalScheduleProgram>();
+}
+
+LocalScheduleProgram& LocalScheduleProgram::of(Session& session)
+{
+    return session.kept<LocalScheduleProgram>([&session] { return std::make_shared<LocalScheduleProgram>(session); });
 }
 
 void LocalScheduleProgram::initPrograms()
@@ -68,7 +74,7 @@ void LocalScheduleProgram::_initPrograms()
 
 Result<> LocalScheduleProgram::_setLovValues()
 {
-    auto& caches = currentSession().caches;
+    auto& caches = _session.caches;
     const std::string iconKey(kLocalIconKey);
     if (!caches.lovMapValues.contains(iconKey) && _iconNames)
         caches.lovMapValues[iconKey] = _iconNames();
@@ -146,7 +152,7 @@ Result<> LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
                                                   .fieldLabel = list.formFieldLabel,
                                                   .lovEntityType = menuPath.type});
     }
-    keepFetchedLists(fetched);
+    keepFetchedLists(_session.caches, fetched);
     return {};
 }
 

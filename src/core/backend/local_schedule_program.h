@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide scheduler of background work on lists of values. At start-up it
+// The session's scheduler of background work on lists of values. At start-up it
 // seeds the list-of-values caches from the local table list_of_value; after a login
 // it preloads, for the logged-in instance, the lists that table declares for the
 // instance's back-end type.
@@ -23,6 +23,8 @@
 
 namespace plexar {
 
+class Session;
+
 // One list of values to fetch for a preload: the field, the menu path its values come
 // from (with its entity definition when it carries one) and the instance to ask.
 struct LovFetchRequest {
@@ -45,10 +47,11 @@ public:
     // The list-of-values cache key of the local records' "icon" field.
     static constexpr std::string_view kLocalIconKey = "EntityType.local-icon";
 
-    LocalScheduleProgram();
+    // Works on the caches of `session`, which outlives it.
+    explicit LocalScheduleProgram(Session& session);
 
     // The scheduler of the session, made on first use with an empty request list.
-    static LocalScheduleProgram& shared();
+    static LocalScheduleProgram& of(Session& session);
 
     // Queues the seeding of the list-of-values caches and returns at once.
     void initPrograms();
@@ -78,6 +81,7 @@ private:
     void _runPendingRequests();
     void post(std::function<void()> job) { _pending.push_back(std::move(job)); }
 
+    Session& _session;
     std::vector<Request> _requests;
     std::deque<std::function<void()>> _pending;
     LovFetch _lovFetch;

@@ -3,6 +3,7 @@
 #include "backend/business_central_company.h"
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
@@ -12,8 +13,8 @@
 
 namespace plexar {
 
-MsDynamicsRest::MsDynamicsRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(std::move(instance), std::move(transport))
+MsDynamicsRest::MsDynamicsRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(session, std::move(instance), std::move(transport))
 {
 }
 
@@ -68,18 +69,18 @@ RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::str
         return answered(send(method, url, headers, std::move(body)));
     const auto companies = [this] { return send("GET", joinUrl({appInstance().hostName.value_or(""), "companies"}),
                                                 requestHeaders()); };
-    if (auto chosen = business_central::completeCompany(companies); !chosen)
+    if (auto chosen = business_central::completeCompany(session().settings, companies); !chosen)
         return Error{chosen.error()};
     auto sent = send(method, _updateUrlWithCompany(url), headers, std::move(body));
     if (sent && (sent->statusCode == 400 || sent->statusCode == 404))
-        if (auto unknown = business_central::unknownCompany(companies))
+        if (auto unknown = business_central::unknownCompany(session().settings, companies))
             return Error{*unknown};
     return answered(std::move(sent));
 }
 
 std::string MsDynamicsRest::_updateUrlWithCompany(const std::string& url) const
 {
-    const std::string& company = currentSession().settings.d365bcCompanyName;
+    const std::string& company = session().settings.d365bcCompanyName;
     if (!takesCompanyParameter(url) || !StringExtension::isNotNull(company))
         return url;
     // An OData text literal doubles its quotes; the literal then travels percent-encoded.

@@ -13,7 +13,7 @@ namespace plexar {
 
 class MsDynamicsRest final : public RestService {
 public:
-    MsDynamicsRest(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    MsDynamicsRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     std::string_view dialectName() const override { return "MsDynamicsRest"; }
 

@@ -14,8 +14,8 @@ constexpr std::string_view kAdfItemType = "application/vnd.oracle.adf.resourceit
 
 }  // namespace
 
-OracleCloudRest::OracleCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(std::move(instance), std::move(transport))
+OracleCloudRest::OracleCloudRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(session, std::move(instance), std::move(transport))
 {
 }
 

@@ -10,7 +10,7 @@ namespace plexar {
 
 class OracleCloudRest final : public RestService {
 public:
-    OracleCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    OracleCloudRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     std::string_view dialectName() const override { return "OracleCloudRest"; }
 

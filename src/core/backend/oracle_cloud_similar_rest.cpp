@@ -26,8 +26,9 @@ RestAnswer answeredOrMadeUp(Result<HttpResponse> sent)
 
 }  // namespace
 
-OracleCloudSimilarRest::OracleCloudSimilarRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(std::move(instance), std::move(transport))
+OracleCloudSimilarRest::OracleCloudSimilarRest(Session& session, AppInstance instance,
+                                               std::shared_ptr<HttpTransport> transport) :
+    RestService(session, std::move(instance), std::move(transport))
 {
 }
 

@@ -2,8 +2,8 @@
 
 namespace plexar {
 
-QuickBooksRest::QuickBooksRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : BasicAuthRest(std::move(instance), std::move(transport),
+QuickBooksRest::QuickBooksRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : BasicAuthRest(session, std::move(instance), std::move(transport),
                     {.name = "QuickBooksRest",
                      .entityType = EntityType::quickBooks,
                      .oauthWhateverAuthorization = true,

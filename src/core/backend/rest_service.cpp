@@ -36,16 +36,16 @@ namespace {
 // The session's clients by instance id, made from its services.
 using ClientCache = std::map<std::optional<std::int64_t>, std::shared_ptr<RestService>>;
 
-ClientCache& clientCache()
+ClientCache& clientCache(Session& session)
 {
-    return currentSession().madeFromServices<ClientCache>(
+    return session.madeFromServices<ClientCache>(
         [](const CoreServices&) { return std::make_shared<ClientCache>(); });
 }
 
 template <class Dialect>
-std::unique_ptr<RestService> made(AppInstance& instance, std::shared_ptr<HttpTransport>& transport)
+std::unique_ptr<RestService> made(Session& session, AppInstance& instance, std::shared_ptr<HttpTransport>& transport)
 {
-    return std::make_unique<Dialect>(std::move(instance), std::move(transport));
+    return std::make_unique<Dialect>(session, std::move(instance), std::move(transport));
 }
 
 bool isOAuthKind(std::optional<AuthorizationType> type)
@@ -58,55 +58,51 @@ void removeCredentials(HeaderMap& headers)
     std::erase_if(headers, [](const auto& entry) { return isCredentialName(entry.first); });
 }
 
-std::shared_ptr<OAuth2Client> keptOAuthClient(const AppInstance& instance)
+std::shared_ptr<OAuth2Client> keptOAuthClient(const LoginState& logins, const AppInstance& instance)
 {
     if (!instance.id)
         return nullptr;
-    const auto& clients = currentSession().logins.oAuthValues;
+    const auto& clients = logins.oAuthValues;
     const auto found = clients.find(*instance.id);
     return found == clients.end() ? nullptr : found->second;
 }
 
 }  // namespace
 
-RestService::RestService(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : _appInstance(std::move(instance)), _transport(std::move(transport))
+RestService::RestService(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : _session(session), _appInstance(std::move(instance)), _transport(std::move(transport))
 {
 }
 
 // --- Clients of the session ---
 
-std::shared_ptr<RestService> RestService::init(const AppInstance& instance)
+std::shared_ptr<RestService> RestService::init(Session& session, const AppInstance& instance)
 {
-    auto& cached = clientCache()[instance.id];
+    auto& cached = clientCache(session)[instance.id];
     if (!cached || !(cached->appInstance() == instance))
-        cached = create(instance, defaultTransport());
+        cached = create(session, instance, session.services().transport);
     return cached;
 }
 
-std::unique_ptr<RestService> RestService::create(AppInstance instance, std::shared_ptr<HttpTransport> transport)
+std::unique_ptr<RestService> RestService::create(Session& session, AppInstance instance,
+                                                 std::shared_ptr<HttpTransport> transport)
 {
     switch (instance.type.value_or(EntityType::oracleCloud)) {
-    case EntityType::sapHanaCloud: return made<SapCloudRest>(instance, transport);
-    case EntityType::oracleCloudSimilar: return made<OracleCloudSimilarRest>(instance, transport);
-    case EntityType::serviceNow: return made<ServiceNowRest>(instance, transport);
-    case EntityType::salesForce: return made<SalesForceRest>(instance, transport);
-    case EntityType::quickBooks: return made<QuickBooksRest>(instance, transport);
+    case EntityType::sapHanaCloud: return made<SapCloudRest>(session, instance, transport);
+    case EntityType::oracleCloudSimilar: return made<OracleCloudSimilarRest>(session, instance, transport);
+    case EntityType::serviceNow: return made<ServiceNowRest>(session, instance, transport);
+    case EntityType::salesForce: return made<SalesForceRest>(session, instance, transport);
+    case EntityType::quickBooks: return made<QuickBooksRest>(session, instance, transport);
     case EntityType::msDynamics:
-    case EntityType::msDynamicsBusiness: return made<MsDynamicsRest>(instance, transport);
-    case EntityType::externalREST: return made<ExternalRest>(instance, transport);
-    default: return made<OracleCloudRest>(instance, transport);
+    case EntityType::msDynamicsBusiness: return made<MsDynamicsRest>(session, instance, transport);
+    case EntityType::externalREST: return made<ExternalRest>(session, instance, transport);
+    default: return made<OracleCloudRest>(session, instance, transport);
     }
 }
 
-std::shared_ptr<HttpTransport> RestService::defaultTransport()
+void RestService::clearClientCache(Session& session)
 {
-    return coreServices().transport;
-}
-
-void RestService::clearClientCache()
-{
-    clientCache().clear();
+    clientCache(session).clear();
 }
 
 // --- Operations a dialect may leave out ---
@@ -159,12 +155,12 @@ Json RestService::cleanDataBeforePosting(const Json& data)
 
 std::shared_ptr<OAuth2Client> RestService::getClient() const
 {
-    return isOAuthKind(_appInstance.authorizationType) ? keptOAuthClient(_appInstance) : nullptr;
+    return isOAuthKind(_appInstance.authorizationType) ? keptOAuthClient(_session.logins, _appInstance) : nullptr;
 }
 
 std::shared_ptr<OAuth2Client> RestService::getClientForRest() const
 {
-    if (auto kept = keptOAuthClient(_appInstance))
+    if (auto kept = keptOAuthClient(_session.logins, _appInstance))
         return kept;
     return getClient();
 }
@@ -176,7 +172,7 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
     if (!_appInstance.type)
         return instanceHeaders(linkType);
     const EntityType type = *_appInstance.type;
-    const auto session = GlobalStates::getLoginSession(type);
+    const auto session = GlobalStates::getLoginSession(_session, type);
     // A session names the instance it was opened for; its credentials serve that host only.
     const bool sessionIsOurs = !session || !session->instance
                                || originOfInstance(*session->instance) == originOfInstance(_appInstance);
@@ -188,9 +184,9 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
 
     const LoginHeaders loginHeaders = backendProfileOf(type).session.loginHeaders;
     if (loginHeaders == LoginHeaders::oracleCloud)
-        return ours(GlobalStates::getRESTHeaderForJson(true, {.linkType = linkType}));
+        return ours(GlobalStates::getRESTHeaderForJson(_session, true, {.linkType = linkType}));
     if (loginHeaders == LoginHeaders::sapOnPremise || loginHeaders == LoginHeaders::sapCloud) {
-        HeaderMap prepared = GlobalStates::getLoginMapData(type);
+        HeaderMap prepared = GlobalStates::getLoginMapData(_session, type);
         if (!prepared.empty()) {
             prepared["Content-Type"] = contentTypeFor(linkType);
             return ours(std::move(prepared));
@@ -208,12 +204,12 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
 
 HeaderMap RestService::instanceHeaders(std::optional<HrefLinkType> linkType) const
 {
-    return GlobalStates::getRESTHeaderForJson(false, {.appInstance = &_appInstance, .linkType = linkType});
+    return GlobalStates::getRESTHeaderForJson(_session, false, {.appInstance = &_appInstance, .linkType = linkType});
 }
 
 HeaderMap RestService::instanceCodeHeaders() const
 {
-    return GlobalStates::getRESTHeaderForJson(false, {.authorizationType = _appInstance.authorizationType,
+    return GlobalStates::getRESTHeaderForJson(_session, false, {.authorizationType = _appInstance.authorizationType,
                                                       .instanceCode = _appInstance.instanceCode});
 }
 
@@ -284,7 +280,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
                                                         const HeaderMap& headers)
 {
     const std::string failure = "Error at " + std::string(dialectName()) + " ";
-    const auto entityUrl = GlobalStates::getEntityFullURL(module, path, entityType);
+    const auto entityUrl = GlobalStates::getEntityFullURL(_session, module, path, entityType);
     if (!entityUrl) {
         qorLog(failure + "no entity URL without a login session");
         return std::nullopt;
@@ -292,7 +288,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
     const std::string url = *entityUrl + "?q=" + std::string(query);
     qorLog(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
-    auto& documents = currentSession().caches.formHeaderMap;
+    auto& documents = _session.caches.formHeaderMap;
     if (const auto kept = documents.find(url); kept != documents.end() && kept->second)
         return kept->second->formData;
 

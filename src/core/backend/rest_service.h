@@ -27,6 +27,7 @@
 namespace plexar {
 
 class OAuth2Client;
+class Session;
 struct UploadFile;
 
 // What a REST operation hands back: the HTTP answer, whatever its status; no answer
@@ -45,18 +46,17 @@ public:
 
     // --- Clients of the session ---
 
-    // The client of the instance. Clients are cached by instance id; the cached one is
-    // returned while its instance record (login tokens included) equals `instance`,
-    // else a new client of the dialect of the instance's type replaces it.
-    static std::shared_ptr<RestService> init(const AppInstance& instance);
-    // A new client of the dialect of the instance's type, sending through `transport`;
-    // not cached. oracleCloud and every type without a dialect of its own get
+    // The session's client of the instance, sending through the session's transport.
+    // Clients are cached by instance id; the cached one is returned while its instance
+    // record (login tokens included) equals `instance`, else a new client of the dialect
+    // of the instance's type replaces it. Installing other services empties the cache.
+    static std::shared_ptr<RestService> init(Session& session, const AppInstance& instance);
+    // A new client of the dialect of the instance's type in `session`, sending through
+    // `transport`; not cached. oracleCloud and every type without a dialect of its own get
     // OracleCloudRest.
-    static std::unique_ptr<RestService> create(AppInstance instance, std::shared_ptr<HttpTransport> transport);
-    // The transport of the clients that `init` makes: that of the core services.
-    // Installing other services empties the client cache.
-    static std::shared_ptr<HttpTransport> defaultTransport();
-    static void clearClientCache();
+    static std::unique_ptr<RestService> create(Session& session, AppInstance instance,
+                                               std::shared_ptr<HttpTransport> transport);
+    static void clearClientCache(Session& session);
 
     // "OracleCloudRest", ...: names the dialect in log lines and errors.
     virtual std::string_view dialectName() const = 0;
@@ -66,8 +66,9 @@ public:
     // implemented" and sends nothing.
 
     // The decoded record of "<entity URL of module and path>?q=<query>"; none when the
-    // answer is not a success (2xx) holding a JSON object, and on any failure. Documents are kept in currentSession().caches.formHeaderMap by
-    // URL, so a second call with the same arguments sends nothing.
+    // answer is not a success (2xx) holding a JSON object, and on any failure. Documents
+    // are kept in the session's caches.formHeaderMap by URL, so a second call with the same
+    // arguments sends nothing.
     virtual Result<std::optional<Json>> fetchEntityDetails(std::optional<std::string_view> module,
                                                            std::string_view path, std::string_view query);
     virtual RestAnswer fileUpload(const std::string& url, const UploadFile& file);
@@ -89,7 +90,7 @@ public:
     static Json cleanDataBeforePosting(const Json& data);
 
     // The road of a request: the OAuth2 client of an OAuth2 or OAuth2Local instance
-    // (currentSession().logins.oAuthValues under the instance id), else none, meaning the
+    // (the session's logins.oAuthValues under the instance id), else none, meaning the
     // plain path. An OAuth2 instance nobody has logged in to takes the plain path.
     std::shared_ptr<OAuth2Client> getClient() const;
     // The OAuth2 client kept for the instance whatever its authorization type, else
@@ -103,7 +104,8 @@ public:
     const ResponseHeaders& responseHeaders() const { return _responseHeaders; }
 
 protected:
-    RestService(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    // `session` outlives the client.
+    RestService(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 
     Error notImplemented(std::string_view operation) const;
 
@@ -159,7 +161,11 @@ protected:
     // Keeps the answer in serverResponse and its headers in a new responseHeaders map.
     void rememberResponse(const HttpResponse& response);
 
+    // The session the client works in.
+    Session& session() const { return _session; }
+
 private:
+    Session& _session;
     AppInstance _appInstance;
     std::shared_ptr<HttpTransport> _transport;
     std::optional<HttpResponse> _serverResponse;

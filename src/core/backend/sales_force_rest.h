@@ -7,7 +7,7 @@ namespace plexar {
 
 class SalesForceRest final : public BasicAuthRest {
 public:
-    SalesForceRest(AppInstance instance, std::shared_ptr<HttpTransport> transport);
+    SalesForceRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport);
 };
 
 }  // namespace plexar

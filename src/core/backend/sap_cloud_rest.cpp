@@ -2,6 +2,7 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
 
@@ -68,8 +69,8 @@ std::string cookieHeader(const std::vector<std::string>& setCookies)
 
 }  // namespace
 
-SapCloudRest::SapCloudRest(AppInstance instance, std::shared_ptr<HttpTransport> transport)
-    : RestService(std::move(instance), std::move(transport))
+SapCloudRest::SapCloudRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
+    : RestService(session, std::move(instance), std::move(transport))
 {
 }
 
@@ -86,7 +87,7 @@ RestAnswer SapCloudRest::get(const std::optional<std::string>& url)
     auto sent = send("GET", *url, fetchHeaders());
     if (sent) {
         if (const std::string token = firstTrimmed(sent->headerValues("x-csrf-token")); !token.empty())
-            currentSession().logins.currentCSRFToken = token;
+            session().logins.currentCSRFToken = token;
     }
     return answered(received(std::move(sent)));
 }

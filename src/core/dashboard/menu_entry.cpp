@@ -2,6 +2,7 @@
 
 #include "state/global_states.h"
 #include "store/table_repository.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -11,7 +12,7 @@ std::string menuEntryLabel(const MenuPath& menuPath)
     const std::string label = menuPath.label.value_or("");
     if (trimText(label) != "List of Values")
         return label;
-    return "LOV : " + GlobalStates::getCapitalWords(menuPath.pathUrl).value_or("");
+    return "LOV : " + getCapitalWords(menuPath.pathUrl).value_or("");
 }
 
 Result<std::vector<MenuPath>> menuPathsFromSql(std::string_view sql, const std::vector<Json>& args)

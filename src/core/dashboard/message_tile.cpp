@@ -55,7 +55,7 @@ Rows readRows(const std::string& address, const AppInstance& reader, std::option
 {
     if (auto cached = cachedRows(address))
         return cached;
-    Rows rows = rowsOfAnswer(RestService::init(reader)->get(address), type);
+    Rows rows = rowsOfAnswer(RestService::init(currentSession(), reader)->get(address), type);
     if (rows)
         currentSession().caches.genericDataCacheWithUrl[address] = rows->value_or(Json());
     return rows;
@@ -85,7 +85,8 @@ Rows rowsFromInstance(const MessageBox& box, const std::optional<AppInstance>& a
     content.dataMenuPath = std::move(menuPaths->front());
     if (!appInstance)
         return Error{"RestService.init needs an instance"};
-    const auto address = CommonUtils::getFullEntityUrl(&*appInstance, content.dataMenuPath->entityDefinition.get(),
+    const auto address = CommonUtils::getFullEntityUrl(currentSession().settings, &*appInstance,
+                                                       content.dataMenuPath->entityDefinition.get(),
                                                        {.entityPath = box.pathUrl});
     if (!address)
         return std::optional<Json>{};
@@ -213,7 +214,7 @@ MessageTileContent initMessageBox(const MessageBox& box, const std::optional<App
         if (cached != currentSession().caches.cachedMessageData.end() && cached->second.is_array())
             content.rows = cached->second;
     }
-    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath();
+    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(currentSession().caches);
     if (!menuPath) {
         content.failure = menuPath.error();
         return content;

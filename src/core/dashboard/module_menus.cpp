@@ -8,6 +8,7 @@
 #include "startup/dashboard_tile_sets.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -74,7 +75,7 @@ const NavigationGroup& navigationGroupOf(const std::string& groupCode, const std
 
 std::string navigationGroupTitle(const std::string& groupCode)
 {
-    const std::string words = GlobalStates::getCapitalWords(groupCode).value_or("");
+    const std::string words = getCapitalWords(groupCode).value_or("");
     return StringExtension::capitalizeFirstLetter(trimText(words));
 }
 

@@ -43,7 +43,7 @@ std::optional<AppInstance> instanceFor(const MenuPath& menuPath)
             return *found;
     }
     const auto type = menuPath.entityDefinition ? menuPath.entityDefinition->entityType : menuPath.type;
-    auto active = resultOf([&] { return GlobalStates::getAppInstance(type, menuPath.instanceName); });
+    auto active = resultOf([&] { return GlobalStates::getAppInstance(currentSession(), type, menuPath.instanceName); });
     if (!active)
         return std::nullopt;
     return *active;

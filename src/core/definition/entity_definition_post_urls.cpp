@@ -4,6 +4,7 @@
 
 #include "definition/entity_definition.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -51,7 +52,7 @@ Json EntityDefinition::getPostUrlMap(std::span<const std::string> inventoryTrans
             mapUrlsByPosition(map, codes, splitText(*postUrl, ","), [&](const std::string&) { return *postUrl; });
         } else {
             for (const std::string& code : codes)
-                map[code] = GlobalStates::getCapitalWords(code).value_or("");
+                map[code] = getCapitalWords(code).value_or("");
         }
         return map;
     }

@@ -124,9 +124,9 @@ DiscoveredDefinition outcome(std::string_view operation, const std::shared_ptr<E
 
 }  // namespace
 
-EntityDefinitionRepository::EntityDefinitionRepository(PageState& page,
+EntityDefinitionRepository::EntityDefinitionRepository(Session& session, PageState& page,
                                                        std::shared_ptr<EntityDefinition> entityDefinition)
-    : _page(page), _entityDefinition(std::move(entityDefinition))
+    : _session(session), _page(page), _entityDefinition(std::move(entityDefinition))
 {
 }
 
@@ -166,7 +166,7 @@ void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
 Result<std::shared_ptr<EntityDefinition>> EntityDefinitionRepository::getEntityDetailsForLocalEntity()
 {
     const std::string tableName = _entityDefinition->entityPath.value_or("");
-    auto sample = EntityDefinitionRepositoryLocal::getLocalEntityResponse(tableName);
+    auto sample = EntityDefinitionRepositoryLocal::getLocalEntityResponse(_session.caches, tableName);
     if (!sample)
         return Error{sample.error()};
     pointPageAtEntity();
@@ -192,13 +192,13 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
         _page.pageUrl = probePath;
     const auto& code = _entityDefinition->entityInstanceCode;
     const auto instance = GlobalStates::getAppInstance(
-        probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
+        _session, probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
     // An instance found by its code must also say what it is.
     if (!instance || (probe.byInstanceCode && !instance->type))
         return outcome(probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
-    const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(*_entityDefinition, probePath)
-                                : GlobalStates::getFullUrlForEntity(*_entityDefinition, _page);
-    const auto answer = RestService::init(*instance)->get(url);
+    const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(_session, *_entityDefinition, probePath)
+                                : GlobalStates::getFullUrlForEntity(_session, *_entityDefinition, _page);
+    const auto answer = RestService::init(_session, *instance)->get(url);
     const auto status =
         readProbeReply(*this, answer, probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
     if (probe.savesInMenuPaths && status && *status == 200)

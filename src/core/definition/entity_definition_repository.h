@@ -19,6 +19,8 @@
 
 namespace plexar {
 
+class Session;
+
 // The definition a back-end discovery worked on, and whether the back-end told it the
 // element names (a record, or the attribute list of a refused probe).
 struct DiscoveredDefinition {
@@ -30,8 +32,9 @@ class EntityDefinitionRepository {
 public:
     static constexpr std::string_view kForbiddenMessage = "Forbidden : You are not allowed to query this entity";
 
-    // `page` outlives the repository.
-    EntityDefinitionRepository(PageState& page, std::shared_ptr<EntityDefinition> entityDefinition);
+    // Works in `session`; `page` is the page of the screen being opened. Both outlive the
+    // repository.
+    EntityDefinitionRepository(Session& session, PageState& page, std::shared_ptr<EntityDefinition> entityDefinition);
 
     // Appends every key of the JSON object text, in order, to the element names (with a
     // null element value) and to the page's elements, which start afresh. Names
@@ -65,6 +68,7 @@ private:
     // saved is logged, the probe's outcome stands.
     void saveInMenuPaths();
 
+    Session& _session;
     PageState& _page;
     std::shared_ptr<EntityDefinition> _entityDefinition;
 };

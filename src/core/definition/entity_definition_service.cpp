@@ -4,6 +4,7 @@
 
 #include "backend/backend_profile.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/log.h"
 #include "util/text_basics.h"
 
@@ -21,7 +22,7 @@ std::shared_ptr<EntityDefinition> definitionToResolve(std::shared_ptr<EntityDefi
                                    .entityModule = entityModule,
                                    .entityType = entityType,
                                    .entityHierarchyType = EntityHierarchyType::parent}));
-    definition->entityName = GlobalStates::getCapitalWords(entityPath);
+    definition->entityName = getCapitalWords(entityPath);
     return definition;
 }
 
@@ -42,14 +43,15 @@ bool hasElementNames(const EntityDefinition& definition)
 
 }  // namespace
 
-EntityDefinitionService::EntityDefinitionService(PageState& page, std::optional<std::string> entityPath,
+EntityDefinitionService::EntityDefinitionService(Session& session, PageState& page, std::optional<std::string> entityPath,
                                                  std::optional<std::string> entityModule,
                                                  std::optional<EntityType> entityType,
                                                  std::shared_ptr<EntityDefinition> entityDefinition)
-    : _entityPath(std::move(entityPath)),
+    : _session(session),
+      _entityPath(std::move(entityPath)),
       _entityModule(std::move(entityModule)),
       _entityDefinition(definitionToResolve(std::move(entityDefinition), _entityPath, _entityModule, entityType)),
-      _entityDefinitionRepository(page, _entityDefinition)
+      _entityDefinitionRepository(session, page, _entityDefinition)
 {
 }
 
@@ -57,7 +59,7 @@ template <class Discover, class Usable>
 std::shared_ptr<EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
 {
     const std::string url = probeUrl();
-    auto& cache = currentSession().caches.entityDefinitionMap;
+    auto& cache = _session.caches.entityDefinitionMap;
     if (const auto cached = cache.find(url); cached != cache.end() && cached->second && usable(*cached->second))
         return cached->second;
     DiscoveredDefinition discovered = discover();
@@ -92,7 +94,7 @@ Result<std::shared_ptr<EntityDefinition>> EntityDefinitionService::resolveLocal(
 
 std::string EntityDefinitionService::probeUrl() const
 {
-    const auto url = GlobalStates::findEntityDefinitionURL(*_entityDefinition, _entityPath, _entityModule);
+    const auto url = GlobalStates::findEntityDefinitionURL(_session, *_entityDefinition, _entityPath, _entityModule);
     if (!url)
         qorLog("EntityDefinitionService: no probe URL for " + _entityPath.value_or("null"));
     return url.value_or("");

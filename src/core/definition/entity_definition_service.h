@@ -23,10 +23,10 @@ public:
     // Works on `entityDefinition` (shared, not copied), or on a new parent definition of
     // the path, module and type when none is given. Either way the definition's
     // entityName becomes the label made from the entity path. A discovery points `page`
-    // (the page of the screen being opened; it outlives the service) at the entity.
-    EntityDefinitionService(PageState& page, std::optional<std::string> entityPath,
-                            std::optional<std::string> entityModule,
-                            std::optional<EntityType> entityType,
+    // (the page of the screen being opened) at the entity. `session` and `page` outlive the
+    // service.
+    EntityDefinitionService(Session& session, PageState& page, std::optional<std::string> entityPath,
+                            std::optional<std::string> entityModule, std::optional<EntityType> entityType,
                             std::shared_ptr<EntityDefinition> entityDefinition = nullptr);
 
     // The definition with its element names: from the local table for the local type
@@ -47,6 +47,7 @@ private:
     template <class Discover, class Usable>
     std::shared_ptr<EntityDefinition> cachedOrDiscovered(Discover discover, Usable usable);
 
+    Session& _session;
     std::optional<std::string> _entityPath;
     std::optional<std::string> _entityModule;
     std::shared_ptr<EntityDefinition> _entityDefinition;

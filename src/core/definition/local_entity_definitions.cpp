@@ -126,7 +126,8 @@ DbRepository repositoryOf(const RegistryEntry& table)
 
 }  // namespace
 
-Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityResponse(std::string_view tableName)
+Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityResponse(GlobalCaches& caches,
+                                                                                std::string_view tableName)
 {
     if (tableName == kRelatedActions)
         return Error{"related_actions has no table to describe its records"};
@@ -134,7 +135,7 @@ Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityRespo
     if (!table)
         return std::optional<Json>{};
 
-    auto& lists = currentSession().caches.lovMapValues;
+    auto& lists = caches.lovMapValues;
     if (tableName == "app_instance")
         lists["type"] = EntityDefinition::getEntityValues();
     else if (tableName == "dashboard_tab")

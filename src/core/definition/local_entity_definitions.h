@@ -2,7 +2,7 @@
 // The raw material of the definitions of the local configuration tables: one sample
 // row of a table, whose column names become the definition's element names. Reading
 // it also publishes the select lists that the administration forms of menu paths,
-// back-end instances and dashboard tabs offer (currentSession().caches.lovMapValues).
+// back-end instances and dashboard tabs offer (the session's caches.lovMapValues).
 #include <optional>
 #include <string_view>
 
@@ -10,6 +10,8 @@
 #include "util/result.h"
 
 namespace plexar {
+
+struct GlobalCaches;
 
 class EntityDefinitionRepositoryLocal final {
 public:
@@ -23,7 +25,7 @@ public:
     // Select lists set on the way: "type" for app_instance and "content_type" for
     // dashboard_tab before the read; "module_name", "type" and "inputType" for
     // menu_path after it.
-    static Result<std::optional<Json>> getLocalEntityResponse(std::string_view tableName);
+    static Result<std::optional<Json>> getLocalEntityResponse(GlobalCaches& caches, std::string_view tableName);
 };
 
 }  // namespace plexar

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/global_states.h"
+#include "session/session_state.h"
 #include "store/local_data_repository.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -11,9 +11,9 @@ namespace plexar {
 namespace {
 
 // The cached path of the key, else the first path the search finds, then cached.
-FoundMenuPath cachedOrFound(const std::string& key, const Json& criteria, bool exactMatch)
+FoundMenuPath cachedOrFound(GlobalCaches& caches, const std::string& key, const Json& criteria, bool exactMatch)
 {
-    auto& cache = currentSession().caches.cachedMenuPaths;
+    auto& cache = caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
         return std::optional<MenuPath>{cached->second};
     const auto found =
@@ -25,29 +25,44 @@ FoundMenuPath cachedOrFound(const std::string& key, const Json& criteria, bool e
     return std::optional<MenuPath>{cache.insert_or_assign(key, found->front()).first->second};
 }
 
-FoundMenuPath localMenuPath(std::string_view code)
+FoundMenuPath localMenuPath(GlobalCaches& caches, std::string_view code)
 {
     const std::string local(toValue(EntityType::local));
-    return cachedOrFound(local + "_" + std::string(code),
+    return cachedOrFound(caches, local + "_" + std::string(code),
                          {{"path_url", code}, {"path_code", code}, {"type", local}}, true);
 }
 
 }  // namespace
 
-FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(std::string_view entityPath)
+FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath)
 {
-    return localMenuPath(entityPath);
+    return localMenuPath(caches, entityPath);
 }
 
-FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath() { return localMenuPath("message_box"); }
-FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath() { return localMenuPath("tab_header"); }
-FoundMenuPath LocalMenuPaths::getMenuPathMenuPath() { return localMenuPath("menu_path"); }
-FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath() { return localMenuPath("app_instance"); }
-FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath() { return localMenuPath("app_default"); }
-
-FoundMenuPath LocalMenuPaths::getChatMenuPath()
+FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath(GlobalCaches& caches)
 {
-    return cachedOrFound(std::string(toValue(EntityType::local)) + "_chart_header",
+    return localMenuPath(caches, "message_box");
+}
+FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath(GlobalCaches& caches)
+{
+    return localMenuPath(caches, "tab_header");
+}
+FoundMenuPath LocalMenuPaths::getMenuPathMenuPath(GlobalCaches& caches)
+{
+    return localMenuPath(caches, "menu_path");
+}
+FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath(GlobalCaches& caches)
+{
+    return localMenuPath(caches, "app_instance");
+}
+FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath(GlobalCaches& caches)
+{
+    return localMenuPath(caches, "app_default");
+}
+
+FoundMenuPath LocalMenuPaths::getChatMenuPath(GlobalCaches& caches)
+{
+    return cachedOrFound(caches, std::string(toValue(EntityType::local)) + "_chart_header",
                          {{"path_url", "chart_header"}, {"path_code", "chart_header"}}, false);
 }
 

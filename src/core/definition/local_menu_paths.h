@@ -1,7 +1,7 @@
 #pragma once
 // The menu paths that describe the local configuration tables (type local, path and
 // code the table name), so that the generic search and form screens can edit them.
-// Found paths are kept in currentSession().caches.cachedMenuPaths under
+// Found paths are kept in the session's caches.cachedMenuPaths under
 // "local_<code>"; a path that is not installed is searched for again next time.
 #include <optional>
 #include <string_view>
@@ -13,6 +13,8 @@
 
 namespace plexar {
 
+struct GlobalCaches;
+
 // A menu path, none when it is not installed, or why the table could not be read.
 using FoundMenuPath = Result<std::optional<MenuPath>>;
 
@@ -21,15 +23,15 @@ public:
     LocalMenuPaths() = delete;
 
     // The local menu path whose path_url and path_code are the entity path.
-    static FoundMenuPath getMenuPathFromEntityPath(std::string_view entityPath);
-    static FoundMenuPath getMessageBoxMenuPath();
-    static FoundMenuPath getTabHeaderMenuPath();
-    static FoundMenuPath getMenuPathMenuPath();
-    static FoundMenuPath getAppInstanceMenuPath();
-    static FoundMenuPath getAppDefaultMenuPath();
+    static FoundMenuPath getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath);
+    static FoundMenuPath getMessageBoxMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getTabHeaderMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getMenuPathMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getAppInstanceMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getAppDefaultMenuPath(GlobalCaches& caches);
     // The menu path of the chart headers, of any type; path and code need only contain
     // "chart_header".
-    static FoundMenuPath getChatMenuPath();
+    static FoundMenuPath getChatMenuPath(GlobalCaches& caches);
     // The menu paths whose path_url, path_code and type contain the row's values of
     // those keys (each only when the row holds a value); every path for a row without.
     static Result<std::vector<MenuPath>> getMenusFromRowData(const Json& row);

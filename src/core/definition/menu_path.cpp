@@ -8,6 +8,7 @@
 #include "definition/record_fields.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/json_text.h"
 #include "util/value_text.h"
 
@@ -149,7 +150,7 @@ std::shared_ptr<EntityDefinition> definitionFromColumns(const MenuPath& path, co
 void defaultFromPath(std::optional<std::string>& text, const std::optional<std::string>& pathUrl)
 {
     if (!text || *text == "null")
-        text = GlobalStates::getCapitalWords(pathUrl);
+        text = getCapitalWords(pathUrl);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "form/form_header.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
@@ -29,7 +30,7 @@ Result<> insertFieldsForNewKeys(const Json& formData, const MenuPath& path, cons
     for (const auto& [key, value] : formData.items()) {
         if (hasFieldNamed(stored, key))
             continue;
-        const auto caption = GlobalStates::getCapitalWords(key);
+        const auto caption = getCapitalWords(key);
         const MenuFormField field(key, {.menuPathId = path.id,
                                         .applicationCode = path.applicationCode,
                                         .label = caption,

@@ -3,6 +3,7 @@
 #include "backend/backend_profile.h"
 #include "fields/field_look.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -40,7 +41,7 @@ std::string DateFieldState::label() const
     if (_description.isTableCell())
         return "";
     std::string label = _description.eLabel ? *_description.eLabel
-                                            : GlobalStates::getCapitalWords(_description.eName).value_or("");
+                                            : getCapitalWords(_description.eName).value_or("");
     return !isReadOnly() && isRequired() ? starredLabel(label) : label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "fields/field_dispatch.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 
@@ -37,7 +38,7 @@ std::string SwitchFieldState::label() const
 {
     if (_description.eLabel)
         return *_description.eLabel;
-    return GlobalStates::getCapitalWords(_description.eName).value_or("");
+    return getCapitalWords(_description.eName).value_or("");
 }
 
 }  // namespace plexar

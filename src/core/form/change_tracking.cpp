@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "posting/transaction_poster.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -101,7 +103,8 @@ std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
         return *document.fullEntityPath;
     if (document.entityPath && document.entityPath->starts_with("http"))
         return *document.entityPath;
-    return CommonUtils::getFullEntityUrl(_appInstance, document.entityDefinition.get()).value_or("");
+    return CommonUtils::getFullEntityUrl(currentSession().settings, _appInstance, document.entityDefinition.get())
+        .value_or("");
 }
 
 std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,

@@ -177,7 +177,8 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
     const AppInstance* of = instance ? &*instance : nullptr;
     if (childUrl == ChildUrl::moduleOnHost)
         return joinUrl({of ? of->hostName.value_or("") : std::string(), child.moduleApi.value_or(""), path});
-    const std::string entityUrl = CommonUtils::getFullEntityUrl(of, &definition).value_or("");
+    const std::string entityUrl = CommonUtils::getFullEntityUrl(currentSession().settings, of, &definition)
+                                      .value_or("");
     return path.starts_with("?") ? entityUrl + path : joinUrl({entityUrl, path});
 }
 

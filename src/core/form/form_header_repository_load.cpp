@@ -5,6 +5,8 @@
 #include "backend/service_refusal.h"
 #include "form/load_completion.h"
 #include "form/record_loading.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/log.h"
 #include "util/percent_encoding.h"
 #include "util/text_basics.h"
@@ -57,7 +59,7 @@ bool isHtml(const HttpResponse& reply)
 void readInto(FormHeaderRepository& repository, const AppInstance& instance, const RecordRead& read)
 {
     FormHeader& document = *repository.formHeader;
-    const auto client = RestService::init(instance);
+    const auto client = RestService::init(currentSession(), instance);
     const RestAnswer answer = client->get(read.url);
     if (!answer)
         return markFailed(document, read.logPrefix, answer.error());

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "script/js_client.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/enum_traits.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
@@ -72,7 +74,7 @@ FormHeaderPtr JavaScriptValidation::run(FormHeaderPtr document, JsCallPoint call
     if (!script || !StringExtension::isNotNull(*script))
         return document;
 
-    JsDeviceConfig* engine = JsClient();
+    JsDeviceConfig* engine = JsClient(currentSession());
     if (!engine)
         throw std::runtime_error("No JavaScript engine to run the " + std::string(toValue(callPoint)) + " hook");
     const JsRunResult result = engine->run(jsonText(document->toMap()), *script);

@@ -11,6 +11,7 @@
 #include "form/child_forms.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -54,18 +55,19 @@ bool namesLovRecord(const std::string& name)
 // arrived under the name meanwhile.
 Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::string& name)
 {
-    if (!namesLovRecord(name) || LovCache::isFilled(name))
+    Session& session = currentSession();
+    if (!namesLovRecord(name) || LovCache::isFilled(session.caches, name))
         return {};
     const auto& definition = repository.formHeader ? repository.formHeader->entityDefinition : nullptr;
-    LovCloud cloud;
+    LovCloud cloud(session);
     cloud.appInstance = repository.appInstance;
     cloud.entityDefinition = definition;
     auto found = cloud.findLOVValue(name, {.entityPath = definition ? definition->entityPath : std::nullopt,
                                           .lovEntityType = definition ? definition->entityType : std::nullopt});
     if (!found)
         return Error{"list of values of " + name + ": " + found.error()};
-    if (LovCache::isMissingOrNone(name))
-        LovCache::store(name, *found);
+    if (LovCache::isMissingOrNone(session.caches, name))
+        LovCache::store(session.caches, name, *found);
     return {};
 }
 
@@ -135,7 +137,7 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
     document.formHeaderData = std::move(headers);
     document.status = FormHeaderStatus::loaded;
     PageState& page = *repository.page;
-    page.docTitle = GlobalStates::getCapitalWords(document.name);
+    page.docTitle = getCapitalWords(document.name);
 
     std::string failures;
     const auto run = [&](const std::function<Result<>()>& step) {

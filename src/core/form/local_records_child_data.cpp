@@ -14,6 +14,7 @@
 #include "search/saved_search_result.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/identifier_labels.h"
 #include "util/json_text.h"
 #include "util/log.h"
 #include "util/value_text.h"
@@ -181,7 +182,7 @@ Result<Json> chartSelectList(const Json& formData)
     Json selectList = Json::object();
     if (menuPath.entityDefinition && menuPath.entityDefinition->elementNames)
         for (const std::string& name : *menuPath.entityDefinition->elementNames)
-            selectList[name] = GlobalStates::getCapitalWords(name).value_or(name);
+            selectList[name] = getCapitalWords(name).value_or(name);
     return selectList;
 }
 

@@ -6,6 +6,7 @@
 #include "form/local_records_tables.h"
 #include "state/global_states.h"
 #include "util/form_screen_utils.h"
+#include "util/identifier_labels.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -147,7 +148,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             }
         }
         if (document->name)
-            page.docTitle = GlobalStates::getCapitalWords(*document->name);
+            page.docTitle = getCapitalWords(*document->name);
         if (auto tabs = getChildFormsAndSetFormTabTitles(*document, repository.appInstance, page.currentFormTabTitles);
             !tabs)
             return failedLoad(document, tabs.error());

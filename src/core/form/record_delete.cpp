@@ -33,7 +33,8 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
         if (startsWithHttp(document.entityPath))
             return *document.entityPath;
         const auto path = document.entityPath ? document.entityPath : definition.entityPath;
-        if (auto url = CommonUtils::getFullEntityUrl(&instance, &definition, {.entityPath = path}))
+        if (auto url = CommonUtils::getFullEntityUrl(currentSession().settings, &instance, &definition,
+                                                     {.entityPath = path}))
             return *url;
         return Error{"The record has no address to delete"};
     }
@@ -106,14 +107,15 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
 {
     FormHeader& document = *service.formHeader;
     const auto type = document.entityType();
-    const std::optional<AppInstance> instance = service.appInstance ? service.appInstance
-                                                                    : GlobalStates::getAppInstance(type);
+    const std::optional<AppInstance> instance = service.appInstance
+                                                    ? service.appInstance
+                                                    : GlobalStates::getAppInstance(currentSession(), type);
     if (!instance)
         return Error{"No instance is logged in for " + ParseToString::toValue(type)};
     auto address = deleteAddress(document, *instance);
     if (!address)
         return Error{address.error()};
-    const RestAnswer answer = RestService::init(*instance)->delete_(*address);
+    const RestAnswer answer = RestService::init(currentSession(), *instance)->delete_(*address);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)

@@ -18,7 +18,7 @@ FormHeaderPtr FormHeaderRepository::fetchOracleCloudEntityDetails()
 {
     if (!formHeader)
         return nullptr;
-    return readRecord(*this, GlobalStates::getAppInstance(formHeader->entityType()),
+    return readRecord(*this, GlobalStates::getAppInstance(currentSession(), formHeader->entityType()),
                       {formHeader->entityPath, AcceptedStatus::anySuccess, kOracleLogPrefix});
 }
 
@@ -27,12 +27,13 @@ FormHeaderPtr FormHeaderRepository::fetchNonCloudEntityDetails()
     if (!formHeader)
         return nullptr;
     if (!appInstance)
-        appInstance = GlobalStates::getAppInstance(formHeader->entityType());
+        appInstance = GlobalStates::getAppInstance(currentSession(), formHeader->entityType());
     std::optional<std::string> url = formHeader->entityPath;
     if (!url) {
         if (!appInstance)
             return nullptr;
-        const auto entityUrl = CommonUtils::getFullEntityUrl(&*appInstance, formHeader->entityDefinition.get());
+        const auto entityUrl = CommonUtils::getFullEntityUrl(currentSession().settings, &*appInstance,
+                                                             formHeader->entityDefinition.get());
         if (entityUrl)
             url = *entityUrl + primaryKeyPartForEbs(*formHeader);
     }

@@ -19,7 +19,7 @@ AppInstance chooseInstance(const std::optional<AppInstance>& given, std::optiona
 {
     if (given)
         return *given;
-    if (auto loggedIn = GlobalStates::getAppInstance(type))
+    if (auto loggedIn = GlobalStates::getAppInstance(currentSession(), type))
         return *loggedIn;
     throw std::runtime_error("No logged-in instance of " +
                              (type ? std::string(toValue(*type)) : std::string("an unknown type")));

@@ -1,6 +1,7 @@
 #include "form_links/child_collections.h"
 
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -129,7 +130,7 @@ std::string ChildCollections::rowTitle(const Json& row)
         return "";
     for (const auto& [key, value] : row.items())
         if (!key.starts_with("__metadata") && !key.starts_with("_to"))
-            return GlobalStates::getCapitalWords(key).value_or("") + " - " + textForm(value) + " ";
+            return getCapitalWords(key).value_or("") + " - " + textForm(value) + " ";
     return "";
 }
 

@@ -31,7 +31,7 @@ Result<AppInstance> instanceFor(const HrefLink& request)
         return *request.appInstance;
     if (!request.formHeader || !request.formHeader->entityDefinition)
         return Error{"The record has no entity definition to find its back-end instance."};
-    if (auto instance = GlobalStates::getAppInstance(request.formHeader->entityType()))
+    if (auto instance = GlobalStates::getAppInstance(currentSession(), request.formHeader->entityType()))
         return *instance;
     return Error{"No back-end instance is logged in for the record."};
 }
@@ -191,7 +191,7 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(const HrefLink& r
     const Result<AppInstance> instance = instanceFor(request);
     if (!instance)
         return Error{instance.error()};
-    const std::shared_ptr<RestService> client = RestService::init(*instance);
+    const std::shared_ptr<RestService> client = RestService::init(currentSession(), *instance);
     if (backendProfileOf(request.formHeader->entityType()).links.linksAnswerODataRows)
         return sapGet(*client, request.link);
     if (request.linkType == HrefLinkType::action)

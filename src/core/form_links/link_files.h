@@ -26,7 +26,7 @@ public:
     // a control character: a server never chooses where a file lands.
     static std::optional<std::string> fileNameOf(std::optional<std::string_view> contentDisposition);
 
-    // "qorvane_" and the microseconds since the epoch (of GlobalStates::now()).
+    // "qorvane_" and the microseconds since the epoch (of the session's clock).
     static std::string fallbackFileName();
 
     // Writes the bytes to a new file of the download folder named `fileName`. An existing

@@ -2,6 +2,8 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
+#include "session/current_session.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -17,7 +19,7 @@ void LinkUpload::fileUpload(const std::optional<AppInstance>& appInstance, const
                                   kFailureDeepOrange);
         return;
     }
-    const RestAnswer answer = RestService::init(*appInstance)->fileUpload(href, file);
+    const RestAnswer answer = RestService::init(currentSession(), *appInstance)->fileUpload(href, file);
     if (!answer)
         navigator.showBottomSheet("The file could not be uploaded: " + answer.error(), kFailureDeepOrange);
     else if (!*answer)

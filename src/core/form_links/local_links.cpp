@@ -30,8 +30,6 @@ Result<> LocalLinks::updateLocalVariables(const std::string& link, const FormHea
     const bool isName = link == kCompanyName;
     if (!isName && link != kCompanyId)
         return {};
-    if (!currentSession().prefs)
-        return Error{"The settings are not available."};
     bool missing = false;
     const Result<std::string> value = recordText(formHeader, isName ? "name" : "id", missing);
     if (!value) {
@@ -45,7 +43,7 @@ Result<> LocalLinks::updateLocalVariables(const std::string& link, const FormHea
         currentSession().settings.d365bcCompanyName = *value;
     else
         currentSession().settings.d365bcCompanyId = *value;
-    currentSession().prefs->setString(link, *value);
+    currentSession().prefs().setString(link, *value);
     return {};
 }
 

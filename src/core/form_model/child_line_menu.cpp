@@ -134,7 +134,8 @@ void ActionForFormLines::completeFormActionOnEntity(FormAction action, FormNavig
     const auto link = LineActions::recordLinkOf(_params.formData, child);
     if (!link)
         return;
-    const auto instance = _params.appInstance ? _params.appInstance : GlobalStates::getAppInstance(child.entityType());
+    const auto instance = _params.appInstance ? _params.appInstance
+                                              : GlobalStates::getAppInstance(currentSession(), child.entityType());
     navigator.showDelete(instance, *link);
 }
 

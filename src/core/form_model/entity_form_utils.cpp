@@ -4,6 +4,7 @@
 #include <set>
 
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/service_keys.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -154,7 +155,7 @@ void EntityFormUtils::createMappedEntityFormFieldsList(FormHeader& formHeader, c
             field = copyOf((*definitionFields)[*defined]);
         } else {
             field = std::make_shared<MenuFormField>(
-                key, MenuFormFieldAttributes{.label = GlobalStates::getCapitalWords(key)});
+                key, MenuFormFieldAttributes{.label = getCapitalWords(key)});
             if (isNewRowMarker(key, value))
                 field->isReadonly = true;
         }
@@ -190,7 +191,7 @@ void EntityFormUtils::createNonFormPageFields(FormHeader& formHeader, const Json
             continue;
         const std::string name = toLowerText(key) == "links" ? kLinksSection : kReferenceSection;
         auto field = std::make_shared<MenuFormField>(
-            key, MenuFormFieldAttributes{.label = GlobalStates::getCapitalWords(key), .fieldGroup = name});
+            key, MenuFormFieldAttributes{.label = getCapitalWords(key), .fieldGroup = name});
         if (isNewRowMarker(key, value))
             field->isReadonly = true;
         covered.insert(key);

@@ -98,10 +98,10 @@ void FormCommands::deleteRecord()
     const Result<std::string> outcome = RecordDelete::deleteFromSearchResultScreen(_bloc.formHeaderService());
     _navigator.closeTopPage();
     if (outcome)
-        FormScreenUtils::updateFormMessage(" Action is successfully completed. Message from server :\n " + *outcome,
-                                           kSuccessGreen);
+        FormScreenUtils::updateFormMessage(
+            currentSession(), " Action is successfully completed. Message from server :\n " + *outcome, kSuccessGreen);
     else
-        FormScreenUtils::updateFormMessage(outcome.error(), kFailureDeepOrange);
+        FormScreenUtils::updateFormMessage(currentSession(), outcome.error(), kFailureDeepOrange);
 }
 
 }  // namespace plexar

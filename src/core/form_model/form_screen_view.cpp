@@ -11,6 +11,7 @@
 #include "form_model/step_form.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -78,7 +79,7 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
     FormTabView tab;
     tab.title = title;
     const std::string name = title.name.value_or("");
-    tab.label = GlobalStates::getCapitalWords(name).value_or(name);
+    tab.label = getCapitalWords(name).value_or(name);
     while (!tab.label.empty() && tab.label.back() == ' ')
         tab.label.pop_back();
     const FormHeader& form = *request.form;

@@ -9,6 +9,7 @@
 #include "form_model/select_inputs.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -73,7 +74,7 @@ std::optional<Json> appliedDefault(MenuFormField& field)
     trimmed.erase(trimmed.find_last_not_of(" \t\n") + 1);
     const auto& tokens = CommonUtils::kDefaultValueTokens;
     if (std::find(tokens.begin(), tokens.end(), trimmed) != tokens.end())
-        field.defaultValue = CommonUtils::getDefaultValueOverride(*field.defaultValue);
+        field.defaultValue = CommonUtils::getDefaultValueOverride(currentSession(), *field.defaultValue);
     field.isValueChanged = true;
     return field.defaultValue ? std::optional<Json>(*field.defaultValue) : std::nullopt;
 }
@@ -84,7 +85,7 @@ FieldDescription describe(const FormHeader& formHeader, const MenuFormField& fie
     FieldDescription description;
     description.entityFormField = field;
     description.eName = field.name;
-    description.eLabel = field.label ? field.label : GlobalStates::getCapitalWords(field.name);
+    description.eLabel = field.label ? field.label : getCapitalWords(field.name);
     description.eValue = Json(text);
     description.isReadOnly = readOnly;
     description.isRequired = field.isRequired;
@@ -178,7 +179,7 @@ std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, Menu
     } else {
         field.inputType = hasOptions(options) ? InputType::select : FieldCells::inputTypeFromName(field.name, kind);
         field.isReadonly = readOnly;
-        field.label = GlobalStates::getCapitalWords(field.name);
+        field.label = getCapitalWords(field.name);
         registerField(formHeader, field);
         if (auto applied = appliedDefault(field))
             value = std::move(applied);
@@ -222,7 +223,7 @@ std::vector<SectionLayout> FormSectionLayout::sectionsOf(FormHeader& formHeader,
         const std::string& name = builder.fieldGroupNames[index];
         SectionLayout section;
         section.name = name;
-        section.title = StringExtension::isNotNull(name) ? GlobalStates::getCapitalWords(name).value_or(name)
+        section.title = StringExtension::isNotNull(name) ? getCapitalWords(name).value_or(name)
                                                          : "Default Elements";
         while (!section.title.empty() && section.title.back() == ' ')
             section.title.pop_back();

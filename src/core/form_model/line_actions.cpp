@@ -5,6 +5,8 @@
 #include "backend/service_refusal.h"
 #include "definition/menu_path_integrator.h"
 #include "form/local_records_repository.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -31,7 +33,7 @@ Result<std::string> deleteRecord(const FormHeader& lineDocument, const std::stri
     }
     if (!appInstance)
         return Error{"The record could not be deleted: its back-end instance is not known."};
-    const RestAnswer answer = RestService::init(*appInstance)->delete_(href);
+    const RestAnswer answer = RestService::init(currentSession(), *appInstance)->delete_(href);
     if (!answer)
         return Error{"The record could not be deleted.\n" + answer.error()};
     if (!*answer)

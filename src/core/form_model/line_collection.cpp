@@ -5,6 +5,7 @@
 #include "fields/date_texts.h"
 #include "form_model/line_permissions.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
@@ -61,7 +62,7 @@ std::string LineCollection::lineCaption(const Json& formData, std::size_t index)
             const std::string text = shownValueText(value);
             if (key.size() < 3 || endsInId(key) || key.front() == '@' || text.size() > kMaxCaptionValueLength)
                 continue;
-            caption += GlobalStates::getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");
+            caption += getCapitalWords(key).value_or(key) + " : " + text + (taken == 0 ? " | " : "  ");
             ++taken;
         }
     }

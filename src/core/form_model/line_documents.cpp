@@ -7,6 +7,7 @@
 #include "form_model/typed_value.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -107,7 +108,7 @@ private:
                     defined = &field;
         if (defined)
             return MenuFormField::withCopy(*defined);
-        return MenuFormField(key, {.label = GlobalStates::getCapitalWords(key)});
+        return MenuFormField(key, {.label = getCapitalWords(key)});
     }
 
     const EntityDefinition& _definition;
@@ -129,7 +130,8 @@ std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHead
 {
     if (!appInstance || backendProfileOf(formHeader.entityType()).address.rowLink != RowLink::entityKeys)
         return std::nullopt;
-    return CommonUtils::getRecordUrlForDynamics(*appInstance, *formHeader.entityDefinition, row);
+    return CommonUtils::getRecordUrlForDynamics(currentSession().settings, *appInstance, *formHeader.entityDefinition,
+                                                row);
 }
 
 // An OData V2 row names its own record in its metadata, as a search row does.

@@ -112,7 +112,7 @@ Result<Json> LineMenu::childLinks(const EntityDefinition& tabDefinition)
             continue;
         std::string href = child.pathUrl.value_or("");
         if (href.find("{{") != std::string::npos)
-            href += "_QVUK_" + std::to_string(GlobalStates::getNextUniqueId());
+            href += "_QVUK_" + std::to_string(currentSession().getNextUniqueId());
         links.push_back({{"href", href}, {"kind", "collection"}, {"name", *child.pathCode}, {"rel", "child"}});
     }
     return links;

@@ -5,6 +5,7 @@
 
 #include "form_model/line_collection.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/service_keys.h"
 #include "util/text_basics.h"
 
@@ -42,7 +43,7 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
         return layout;
     const std::vector<MenuFormField> fields = columnFields(tabDocument);
     for (const MenuFormField& field : fields) {
-        const std::string label = field.label.value_or(GlobalStates::getCapitalWords(field.name).value_or(field.name));
+        const std::string label = field.label.value_or(getCapitalWords(field.name).value_or(field.name));
         layout.columns.push_back({field.name, std::string(trimText(label))});
     }
     const FormHeaderList& lines = *tabDocument.formLines;

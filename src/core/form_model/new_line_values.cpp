@@ -61,7 +61,7 @@ Json foreignKeyValueForAll(const std::string& name, const FormHeader* document)
 
 std::string addNewRowMarkers(Json& row)
 {
-    const std::string id = std::to_string(GlobalStates::getNextUniqueId());
+    const std::string id = std::to_string(currentSession().getNextUniqueId());
     row["name"] = "NewElement";
     row["label"] = "NewElementLabel";
     row["qvNewElementId"] = id;

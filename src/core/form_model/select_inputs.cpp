@@ -97,7 +97,7 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const AppInsta
         return std::nullopt;
     if (backendProfileOf(entityDefinition.entityType).address.localTable)
         return field.lovHrefPath;
-    return CommonUtils::getLovSearchUrl(appInstance, &entityDefinition, *field.lovHrefPath);
+    return CommonUtils::getLovSearchUrl(currentSession().settings, appInstance, &entityDefinition, *field.lovHrefPath);
 }
 
 std::optional<std::string> SelectInputs::updateDefaultValueOverride(FormHeader& formHeader, MenuFormField& field,
@@ -119,7 +119,7 @@ std::optional<std::string> SelectInputs::updateDefaultValueOverride(FormHeader& 
         field.isValueChanged = true;
     } else if (isOneOf(CommonUtils::kDefaultValueTokens, token) ||
                isOneOf(CommonUtils::kAlwaysDefaultValueTokens, token)) {
-        field.defaultValue = CommonUtils::getDefaultValueOverride(token, appInstance, field.name);
+        field.defaultValue = CommonUtils::getDefaultValueOverride(currentSession(), token, appInstance, field.name);
     } else {
         return currentValue;
     }

@@ -1,6 +1,7 @@
 #include "form_model/step_form.h"
 
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -38,7 +39,7 @@ std::vector<std::string> StepForm::stepTitles(const std::vector<MenuFormField>& 
     std::vector<std::string> titles;
     for (std::size_t position : requiredPositions(fields)) {
         const MenuFormField& field = fields[position];
-        const std::string label = field.label.value_or(GlobalStates::getCapitalWords(field.name).value_or(field.name));
+        const std::string label = field.label.value_or(getCapitalWords(field.name).value_or(field.name));
         titles.push_back("Step " + std::to_string(titles.size() + 1) + " " + std::string(trimText(label)));
     }
     return titles;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -96,7 +97,7 @@ char formulaOperatorCharacter(FormulaOperation operation)
 
 std::string vvFormOf(std::string_view name)
 {
-    return "vv" + GlobalStates::capitalize(nonEmptyName(name));
+    return "vv" + capitalize(nonEmptyName(name));
 }
 
 std::string vvPartnerOf(std::string_view name)

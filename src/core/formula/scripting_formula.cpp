@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "formula/formula_value.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -241,7 +243,7 @@ Json ScriptingFormula::_getValueForQVFields(std::string_view keyword)
                            CommonUtils::kAlwaysDefaultValueTokens.end();
     if (!known)
         return nullptr;
-    const auto value = CommonUtils::getDefaultValueOverride(keyword);
+    const auto value = CommonUtils::getDefaultValueOverride(currentSession(), keyword);
     return value ? Json(*value) : Json(nullptr);
 }
 

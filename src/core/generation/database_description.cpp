@@ -55,7 +55,7 @@ Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, con
         return DatabaseDescription{url, std::move(*entries), true};
     }
 
-    auto answer = RestService::init(instance)->get(url);
+    auto answer = RestService::init(currentSession(), instance)->get(url);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)

@@ -11,6 +11,7 @@
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "util/file_io.h"
+#include "util/identifier_labels.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -98,7 +99,7 @@ Result<std::vector<MenuFormField>> tableFields(const std::string& table, const J
 
 std::string navigationGroupOf(const std::string& entityName, const std::vector<NavigationGroup>& groups)
 {
-    const std::vector<std::string> words = GlobalStates::getCapitalWordsList(entityName);
+    const std::vector<std::string> words = getCapitalWordsList(entityName);
     for (const NavigationGroup& group : groups) {
         const std::string name = group.groupName.value_or("");
         for (const std::string& word : words) {
@@ -117,7 +118,7 @@ MenuPath tablePath(const std::string& table, const std::string& module, std::vec
                    const std::vector<NavigationGroup>& groups)
 {
     const std::string entity = StringExtension::snakeToPascalCase(table);
-    const std::string label(trimText(GlobalStates::getCapitalWords(entity).value_or(entity)));
+    const std::string label(trimText(getCapitalWords(entity).value_or(entity)));
     auto names = std::make_shared<std::vector<std::string>>();
     for (const MenuFormField& field : fields)
         names->push_back(field.name);
@@ -195,7 +196,7 @@ Result<std::size_t> createEbsMenuPaths(DbConnection& database, const std::filesy
         for (const auto& [table, columns] : tables.items()) {
             qorPrint("module and entity fileName : " + StringExtension::capitalizeFirstLetter(prefix) + " : " + module +
                      " :" + StringExtension::snakeToPascalCase(table) + " : " +
-                     GlobalStates::getCapitalWords(table).value_or(""));
+                     getCapitalWords(table).value_or(""));
             auto fields = tableFields(table, columns);
             if (!fields)
                 return Error{fields.error()};

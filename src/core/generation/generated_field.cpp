@@ -11,6 +11,7 @@
 #include "generation/organisation_fields.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -173,7 +174,7 @@ std::optional<Column> columnOf(const DescriptionEntry& read)
     if (column.name.empty())
         return std::nullopt;
     column.lowerName = toLowerText(column.name);
-    column.words = GlobalStates::getCapitalWords(column.name).value_or("");
+    column.words = getCapitalWords(column.name).value_or("");
     column.display = toLowerText(column.columnName).starts_with("vv_");
     const std::string upperColumn = toUpperText(column.columnName);
     column.primaryKey = isPrimaryKey(read, upperColumn);

@@ -9,6 +9,7 @@
 #include "generation/generated_field.h"
 #include "generation/module_codes.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -18,7 +19,7 @@ namespace {
 std::optional<std::string> matchingGroup(const std::string& entityName, const std::vector<NavigationGroup>& groups)
 {
     std::optional<std::string> code;
-    for (const std::string& word : GlobalStates::getCapitalWordsList(entityName)) {
+    for (const std::string& word : getCapitalWordsList(entityName)) {
         for (const auto& group : groups) {
             if (!group.groupName || group.groupName->empty())
                 continue;
@@ -68,10 +69,10 @@ Result<MenuPath> generatedMenuPath(const Json& entry, std::int64_t sequence, con
     const auto partCount = std::count(restTableName.begin(), restTableName.end(), '_') + 1;
 
     std::string label = partCount > 3 && !firstPart.empty() && entityName.size() >= firstPart.size()
-                            ? GlobalStates::getCapitalWords(entityName.substr(firstPart.size())).value_or("")
-                            : GlobalStates::getCapitalWords(entityName).value_or("");
+                            ? getCapitalWords(entityName.substr(firstPart.size())).value_or("")
+                            : getCapitalWords(entityName).value_or("");
     const std::string description =
-        GlobalStates::getCapitalWords(entityName).value_or("") + " For " + application.name.value_or("");
+        getCapitalWords(entityName).value_or("") + " For " + application.name.value_or("");
     const bool isView = entry.contains("isView") && read.text("isView") == "true";
 
     MenuPath path;

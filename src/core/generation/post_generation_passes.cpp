@@ -8,6 +8,7 @@
 #include "generation/stored_records.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -193,7 +194,7 @@ bool reviewAndUpdateField(MenuFormField& field, const std::vector<std::string_vi
         return false;
     const std::string shortName = name.substr(2);
     const std::string baseName = name.starts_with("vv") ? withSmallFirstLetter(shortName)
-                                                        : GlobalStates::capitalize(name);
+                                                        : capitalize(name);
     if (contains(excludedNames, name) || contains(excludedNames, baseName) || contains(excludedNames, shortName))
         return false;
 

@@ -13,6 +13,7 @@
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
@@ -101,7 +102,7 @@ MenuPath programPath(const MenuPath& header, const std::string& code, const std:
 {
     MenuPath path = MenuPath::withCopy(header);
     const std::string url = header.pathUrl.value_or("") + "(sysProgramHeaderId=" + id + ")";
-    const std::string label = GlobalStates::getCapitalWords(code).value_or("");
+    const std::string label = getCapitalWords(code).value_or("");
     path.pathCode = path.parentPathCode = code;
     path.enableSingleFormSubmission = 1;
     path.pathUrl = path.parentPathUrl = url;

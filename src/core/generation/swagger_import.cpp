@@ -10,7 +10,9 @@
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "util/address_policy.h"
+#include "util/common_utils.h"
 #include "util/form_screen_utils.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -104,7 +106,7 @@ InputType inputTypeOf(const std::optional<std::string>& type, const std::optiona
 // The capital words of a text; the text itself when they leave nothing (digits).
 std::string capitalWordsOr(const std::string& text)
 {
-    const std::string words(trimText(GlobalStates::getCapitalWords(text).value_or("")));
+    const std::string words(trimText(getCapitalWords(text).value_or("")));
     return words.empty() ? text : words;
 }
 
@@ -211,14 +213,14 @@ private:
         if (const auto text = schema.find("description"); text != schema.end() && text->is_string())
             description = text->get<std::string>();
 
-        MenuFormField field(name, {.label = GlobalStates::getCapitalWords(name), .title = GlobalStates::getCapitalWords(name),
+        MenuFormField field(name, {.label = getCapitalWords(name), .title = getCapitalWords(name),
                                    .fieldGroup = isArray ? "REFERENCE" : FormScreenUtils::getFormFieldGroup(name),
                                    .description = description, .inputType = inputTypeOf(type, format),
                                    .isReadonly = isArray || readOnlyFlag, .isHidden = isArray,
                                    .isPrimaryKey = uuid && isId, .isForeignKey = uuid && !isId,
                                    .isRequired = std::ranges::find(required, name) != required.end(),
                                    .selectPathCode = "", .sequence = sequence});
-        if (const auto length = schema.find("maxLength"); length != schema.end() && GlobalStates::isNumeric(*length))
+        if (const auto length = schema.find("maxLength"); length != schema.end() && CommonUtils::isNumeric(*length))
             field.maxLength = maxLengthOf(*length, resource + "." + name);
         if (const auto values = schema.find("enum"); values != schema.end() && values->is_array()) {
             Json labels = enumerationLabels(*values, description);

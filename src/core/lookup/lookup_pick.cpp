@@ -6,6 +6,7 @@
 #include "lookup/picked_row_copy.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -25,7 +26,7 @@ std::optional<AppInstance> instanceFor(const FieldDescription& description, Enti
             if (instance->applicationCode == definition->applicationCode)
                 return *instance;
     }
-    return GlobalStates::getAppInstance(type);
+    return GlobalStates::getAppInstance(currentSession(), type);
 }
 
 bool isUnset(const Json& value)
@@ -63,7 +64,7 @@ LookupRequest lookupRequestFor(const FieldDescription& description, FormHeader* 
     if (const auto& definition = description.entityFormField) {
         for (const auto& name : {definition->selectPathCodeFieldLabel, definition->selectPathCodeFieldName})
             if (name)
-                request.searchFields.emplace_back(*name, GlobalStates::getCapitalWords(*name).value_or(*name));
+                request.searchFields.emplace_back(*name, getCapitalWords(*name).value_or(*name));
     }
     const std::optional<std::string> path = lovHrefPathOf(description);
     if (record) {

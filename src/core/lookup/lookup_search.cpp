@@ -9,6 +9,7 @@
 #include "store/local_data_repository.h"
 #include "util/common_utils.h"
 #include "util/enum_traits.h"
+#include "util/identifier_labels.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -20,7 +21,7 @@ std::string labelOf(const MenuFormField& field)
 {
     if (field.label && !field.label->empty() && !equalsIgnoringCase(*field.label, "null"))
         return *field.label;
-    return GlobalStates::getCapitalWords(field.name).value_or(field.name);
+    return getCapitalWords(field.name).value_or(field.name);
 }
 
 Json jsonOf(const std::string& body)
@@ -186,18 +187,18 @@ Json LookupSearch::localRows() const
 Json LookupSearch::backEndRows(int pageNo, std::string& url) const
 {
     const std::optional<AppInstance> instance =
-        _input.appInstance ? _input.appInstance : GlobalStates::getAppInstance(_entityType);
+        _input.appInstance ? _input.appInstance : GlobalStates::getAppInstance(currentSession(), _entityType);
     if (!instance)
         return errorRows(std::string(kLoginToTheInstance));
     std::optional<std::string> base;
     if (_input.entityPath && _input.entityPath->starts_with("http"))
         base = _input.entityPath;
     else
-        base = CommonUtils::getEntitySearchUrl(&*instance, _entityDefinition.get());
+        base = CommonUtils::getEntitySearchUrl(currentSession().settings, &*instance, _entityDefinition.get());
     if (!base)
         return nullptr;
     url = lookupPageUrl(_entityType, *base, _criteria, pageNo);
-    const auto answer = RestService::init(*instance)->get(url);
+    const auto answer = RestService::init(currentSession(), *instance)->get(url);
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return nullptr;
     const Json reply = jsonOf((*answer)->body);

@@ -33,11 +33,12 @@ std::optional<std::string> fetchLookupValueText(const FieldDescription& descript
         backendProfileOf(type).address.localTable
             ? *lovHrefPath
             : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
-    const auto instance = description.appInstance ? description.appInstance : GlobalStates::getAppInstance(type);
+    const auto instance = description.appInstance ? description.appInstance
+                                                  : GlobalStates::getAppInstance(currentSession(), type);
     if (!instance)
         return std::nullopt;
-    const auto answer = RestService::init(*instance)->get(
-        valueViewUrl(path, type, *lovHrefPath, *definition->selectPathCodeFieldName, value));
+    const auto answer = RestService::init(currentSession(), *instance)
+                            ->get(valueViewUrl(path, type, *lovHrefPath, *definition->selectPathCodeFieldName, value));
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return std::nullopt;
     const Json reply = Json::parse((*answer)->body, nullptr, /*allow_exceptions*/ false);

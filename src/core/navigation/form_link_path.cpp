@@ -28,11 +28,12 @@ std::optional<std::string> FormLinkPath::build(const EntityDefinition& definitio
         return std::nullopt;
     if (!definition.entityType)
         return std::string{};
-    const auto session = GlobalStates::getLoginSession(*definition.entityType);
+    const auto session = GlobalStates::getLoginSession(currentSession(), *definition.entityType);
     if (!session || !session->instance)
         return std::string{};
     const AppInstance& instance = *session->instance;
-    auto url = CommonUtils::getFullEntityUrl(&instance, &definition, {.entityPath = definition.entityPath});
+    auto url = CommonUtils::getFullEntityUrl(currentSession().settings, &instance, &definition,
+                                             {.entityPath = definition.entityPath});
     if (!url)
         return std::nullopt;
     const auto& answers = currentSession().logins.userDetailsFormServer;

@@ -44,7 +44,7 @@ std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std
 {
     if (given && FormLinkPath::isMissing(given->entityPath))
         given->entityPath = tap.uriPath;
-    EntityDefinitionService service(page, tap.uriPath, tap.module, tap.entityType, given);
+    EntityDefinitionService service(currentSession(), page, tap.uriPath, tap.module, tap.entityType, given);
     auto found = service.getEntityDefinition();
     return found ? *found : nullptr;
 }

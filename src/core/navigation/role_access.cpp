@@ -1,4 +1,5 @@
 #include "navigation/role_access.h"
+#include "util/identifier_labels.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ bool RoleAccess::isDenied(const EntityDefinition& definition, const LoginState& 
 
 std::string RoleAccess::deniedMessage(const std::optional<std::string>& entityPath)
 {
-    const auto words = GlobalStates::getCapitalWords(entityPath);
+    const auto words = getCapitalWords(entityPath);
     return "You don't have access to " + words.value_or("")
            + " entity. Contact your admin to get the required access. ";
 }

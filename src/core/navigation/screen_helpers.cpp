@@ -6,6 +6,7 @@
 #include "definition/entity_definition_service.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
@@ -37,7 +38,8 @@ void useLocalTableForm(MenuPath& menuPath, PageState& page)
     if (!backendProfileOf(definition.entityType).address.localTable ||
         (definition.formFields && !definition.formFields->empty()))
         return;
-    EntityDefinitionService service(page, definition.entityPath, definition.entityModule, EntityType::local,
+    EntityDefinitionService service(currentSession(), page, definition.entityPath, definition.entityModule,
+                                    EntityType::local,
                                     menuPath.entityDefinition);
     if (const auto resolved = service.getEntityDefinition(); resolved && *resolved)
         menuPath.entityDefinition = *resolved;
@@ -54,7 +56,7 @@ std::optional<std::string> docTitleOf(const EntityDefinition& entityDefinition)
     if (source && backendProfileOf(entityDefinition.entityType).navigation.titlesFromPathTail &&
         source->find('/') != std::string::npos)
         source = sapTitleSource(*source);
-    return GlobalStates::getCapitalWords(source);
+    return getCapitalWords(source);
 }
 
 void setDocTitle(PageState& page, const EntityDefinition& entityDefinition)

@@ -1,6 +1,8 @@
 #include "output/all_rows_search.h"
 
 #include "search/search_query_urls.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -20,8 +22,8 @@ Result<std::string> allRowsUrl(const EntityDefinition& definition, const std::op
             return Error{page.error()};
         return page->fullSearchUrl;
     }
-    const auto url = CommonUtils::getFullEntityUrl(instance ? &*instance : nullptr, &searched,
-                                                   {.entityPath = searched.entityPath});
+    const auto url = CommonUtils::getFullEntityUrl(currentSession().settings, instance ? &*instance : nullptr,
+                                                   &searched, {.entityPath = searched.entityPath});
     if (!url)
         return Error{"No URL to read " + searched.entityPath.value_or("this entity")};
     return *url + "?" + CommonUtils::getQueryLimit(searched.entityType) + "=" + std::to_string(limit);

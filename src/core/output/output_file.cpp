@@ -31,9 +31,9 @@ Result<std::filesystem::path> writeOutputFile(std::string_view documentName, std
                                               std::string_view bytes)
 {
     const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(GlobalStates::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(currentSession().now().time_since_epoch()).count();
     const auto path =
-        FileUtils::shared().getFileName(FilePurpose::Export, outputFileName(documentName, extension, millis));
+        currentSession().files().getFileName(FilePurpose::Export, outputFileName(documentName, extension, millis));
     if (!path)
         return Error{"No folder to write " + std::string(documentName) + std::string(extension) + " in"};
     if (auto written = writeFileAtomically(*path, bytes); !written)

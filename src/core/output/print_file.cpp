@@ -40,10 +40,10 @@ PrintFile::PrintFile(FormHeaderPtr formHeader, PdfPainter& painter)
 
 Result<std::string> PrintFile::print() const
 {
-    const auto templates = GlobalStates::printTemplates();
+    const auto templates = GlobalStates::printTemplates(currentSession());
     if (!templates)
         return Error{templates.error()};
-    const PrintJob job = printJob(_formHeader, *templates, localDate(GlobalStates::now()));
+    const PrintJob job = printJob(_formHeader, *templates, localDate(currentSession().now()));
     return _painter.paint(layoutPrint(job, _painter.textMeasurer()));
 }
 

@@ -3,10 +3,10 @@
 // configuration files, the instance secret store, the posting layer, print/share/export,
 // the JavaScript engine and the URL launcher. The program builds them once in main (tests
 // in one fixture) and installs them as one set into the session; a missing service is a
-// start-up error, never a silent stand-in. The core reaches them through the accessors of
-// each area (DbConnection::shared(), RestService::defaultTransport(), ...), which read the
-// current session's set. Installed before the core worker starts and replaced only while no
-// core call runs.
+// start-up error, never a silent stand-in. The core reaches them through the session it
+// is given (session.services()); some areas still read the current session's set through
+// their accessors (DbConnection::shared(), ...). Installed before the core worker starts
+// and replaced only while no core call runs.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,12 +23,13 @@ class DbConnection;
 class FormOutputActions;
 class HttpTransport;
 class JsDeviceConfig;
+class PreferenceStore;
 class SecretStore;
 class TransactionPoster;
 class UrlLauncher;
 
-// Makes the one JavaScript engine of the process, on first use.
-using JsClientFactory = std::function<std::unique_ptr<JsDeviceConfig>()>;
+// Makes the JavaScript engine of a session, on first use, on the session's preferences.
+using JsClientFactory = std::function<std::unique_ptr<JsDeviceConfig>(const PreferenceStore& preferences)>;
 
 struct CoreServices {
     PlatformDirs dirs;

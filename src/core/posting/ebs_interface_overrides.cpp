@@ -40,7 +40,7 @@ std::optional<Json> issuedQuantity(const Json& quantity)
 std::string microsecondsNow()
 {
     using namespace std::chrono;
-    return std::to_string(duration_cast<microseconds>(GlobalStates::now().time_since_epoch()).count());
+    return std::to_string(duration_cast<microseconds>(currentSession().now().time_since_epoch()).count());
 }
 
 void splitCombination(Json& data, const char* combinationKey, const std::string& segmentPrefix)

@@ -13,12 +13,12 @@ namespace plexar {
 
 std::optional<std::string> ebsUrl(std::string_view path)
 {
-    return GlobalStates::getEntityFullURL(std::nullopt, path, EntityType::oracleCloudSimilar);
+    return GlobalStates::getEntityFullURL(currentSession(), std::nullopt, path, EntityType::oracleCloudSimilar);
 }
 
 std::string ebsTransactionDate()
 {
-    return CommonUtils::getDefaultValueOverride("QV_CURRENT_DATE_TIME_EBS").value_or("");
+    return CommonUtils::getDefaultValueOverride(currentSession(), "QV_CURRENT_DATE_TIME_EBS").value_or("");
 }
 
 void stampEbsDates(Json& line)
@@ -32,7 +32,7 @@ void stampEbsDates(Json& line)
 std::string interfaceIdOfLine(std::size_t lineNumber)
 {
     using namespace std::chrono;
-    const auto micros = duration_cast<microseconds>(GlobalStates::now().time_since_epoch()).count();
+    const auto micros = duration_cast<microseconds>(currentSession().now().time_since_epoch()).count();
     return std::to_string(micros) + std::to_string(lineNumber);
 }
 

@@ -53,7 +53,7 @@ RestAnswer sendRequest(const AppInstance* instance, const Request& request, cons
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
-    const auto client = RestService::init(*instance);
+    const auto client = RestService::init(currentSession(), *instance);
     if (request.method == Method::post)
         return client->post(request.url, request.body);
     // SAP names the version of the record that was read, so a change made meanwhile by
@@ -137,7 +137,8 @@ std::string FormHeaderRepositoryCloud::saveCloudEntityChangedData()
     if (_appInstance) {
         saveRestData(&*_appInstance);
     } else {
-        const auto sessionInstance = GlobalStates::getAppInstance(_formHeader.entityDefinition->entityType);
+        const auto sessionInstance = GlobalStates::getAppInstance(currentSession(),
+                                                                  _formHeader.entityDefinition->entityType);
         saveRestData(sessionInstance ? &*sessionInstance : nullptr);
     }
     return "";
@@ -199,7 +200,9 @@ std::string getFullUrl(const AppInstance* instance, const FormHeader& document)
         return "";
     const std::string entityPath = definition->entityPath.value_or("");
     const std::string host = instance ? instance->hostName.value_or("") : "";
-    const auto entityUrl = [&] { return CommonUtils::getFullEntityUrl(instance, definition).value_or(""); };
+    const auto entityUrl = [&] {
+        return CommonUtils::getFullEntityUrl(currentSession().settings, instance, definition).value_or("");
+    };
     const auto hostAndPath = [&](std::string_view path) {
         return joinUrl({host, CommonUtils::getPathPreFix(definition, instance), path});
     };

@@ -89,7 +89,7 @@ const Json& FormOverrideController::row() const
 
 std::string FormOverrideController::today()
 {
-    return dateText(localDateAndTime(GlobalStates::now()).date);
+    return dateText(localDateAndTime(currentSession().now()).date);
 }
 
 std::optional<std::string> FormOverrideController::defaultEmployeeName()
@@ -113,10 +113,10 @@ Json FormOverrideController::renamedCopy(const Json& row, const KeyRenames& rena
 
 std::optional<Json> FormOverrideController::fetchRecord(EntityType type, const std::optional<std::string>& url)
 {
-    const auto instance = GlobalStates::getAppInstance(type);
+    const auto instance = GlobalStates::getAppInstance(currentSession(), type);
     if (!instance || !url)
         return std::nullopt;
-    RestAnswer answer = RestService::init(*instance)->get(url);
+    RestAnswer answer = RestService::init(currentSession(), *instance)->get(url);
     if (!answer) {
         qorLog("In FormOverrideController the fetch failed: " + answer.error());
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include "posting/transaction_target.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -20,7 +21,7 @@ void nameTarget(EntityDefinition& target, const EntityDefinition& searchDefiniti
 {
     target.enableSingleFormSubmission = 1;
     target.selectedAction = searchDefinition.selectedAction;
-    target.entityName = target.entityName ? GlobalStates::getCapitalWords(target.entityName) : searchDefinition.entityName;
+    target.entityName = target.entityName ? getCapitalWords(target.entityName) : searchDefinition.entityName;
 }
 
 std::optional<Json> firstRowOf(const Json& selection)
@@ -52,7 +53,7 @@ Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
         const std::string name(trimText(key));
         if (std::find(names->begin(), names->end(), name) == names->end())
             continue;
-        LovCloud lov;
+        LovCloud lov(currentSession());
         lov.appInstance = service.appInstance;
         lov.entityDefinition = document.entityDefinition;
         const auto found = lov.findLOVValue(name, {.entityPath = document.entityDefinition->entityPath});
@@ -77,8 +78,8 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<App
     // The searched entity's back-end type and prefixes with the target's module and path.
     EntityDefinition urlDefinition = searchDefinition;
     urlDefinition.entityModule = definition->entityModule;
-    const auto url = CommonUtils::getFullEntityUrl(appInstance ? &*appInstance : nullptr, &urlDefinition,
-                                                   {.entityPath = definition->entityPath});
+    const auto url = CommonUtils::getFullEntityUrl(currentSession().settings, appInstance ? &*appInstance : nullptr,
+                                                   &urlDefinition, {.entityPath = definition->entityPath});
     auto service = std::make_shared<FormHeaderService>(
         FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});
     FormHeader& document = *service->formHeader;
@@ -112,7 +113,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<App
         line["links"] = getChildButtonLinks(document);
     if (auto lists = _reviewAndUpdateLovValues(*service); !lists)
         return Error{lists.error()};
-    service->page->docTitle = GlobalStates::getCapitalWords(definition->entityName);
+    service->page->docTitle = getCapitalWords(definition->entityName);
     return std::make_shared<FormHeaderBloc>(service);
 }
 

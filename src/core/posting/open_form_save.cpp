@@ -115,16 +115,18 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
                 data = underParent(definition, std::move(*data));
             }
             url = (rules.createsAtEntityUrl
-                       ? CommonUtils::getFullEntityUrl(instance, &definition, {.entityPath = path})
-                       : GlobalStates::getEntityFullURL(definition.entityModule, path, type))
+                       ? CommonUtils::getFullEntityUrl(currentSession().settings, instance, &definition, {.entityPath = path})
+                       : GlobalStates::getEntityFullURL(currentSession(), definition.entityModule, path, type))
                       .value_or("");
             url = url.substr(0, url.find('('));
         } else {
-            url = savePath.starts_with("http")
-                      ? savePath
-                      : CommonUtils::getFullEntityUrl(instance, &definition, {.entityPath = savePath}).value_or("");
+            url = savePath.starts_with("http") ? savePath
+                                               : CommonUtils::getFullEntityUrl(currentSession().settings, instance,
+                                                                               &definition, {.entityPath = savePath})
+                                                     .value_or("");
         }
-        examineAnswer(form, sendRecord(GlobalStates::getAppInstance(type), create, url, *data), savePath, url, failures);
+        examineAnswer(form, sendRecord(GlobalStates::getAppInstance(currentSession(), type), create, url, *data),
+                      savePath, url, failures);
         return true;
     });
 }
@@ -166,7 +168,7 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
                 path = *definition.parentEntityPath;
                 data = underParent(definition, std::move(data));
             }
-            url = GlobalStates::getEntityFullURLForSAP(definition.entityModule, path).value_or("");
+            url = GlobalStates::getEntityFullURLForSAP(currentSession(), definition.entityModule, path).value_or("");
             getSapDataToBePosted(std::move(data), body);
         } else {
             if (lines.is_array()) {
@@ -180,8 +182,10 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
             url = entityPath;
             body = Json{{"d", std::move(changes)}};
         }
-        examineAnswer(form, sendRecord(GlobalStates::getAppInstance(EntityType::sapHanaCloud), create, url, body),
-                      entityPath, url, failures, ProcessingFailureMeaning::omitted);
+        examineAnswer(
+            form,
+            sendRecord(GlobalStates::getAppInstance(currentSession(), EntityType::sapHanaCloud), create, url, body),
+            entityPath, url, failures, ProcessingFailureMeaning::omitted);
         return true;
     });
 }

@@ -17,7 +17,7 @@ namespace {
 // A given instance, else that of the type's login session.
 std::optional<AppInstance> instanceOr(const AppInstance* instance, std::optional<EntityType> type)
 {
-    return instance ? std::optional(*instance) : GlobalStates::getAppInstance(type);
+    return instance ? std::optional(*instance) : GlobalStates::getAppInstance(currentSession(), type);
 }
 
 std::string host(const std::optional<AppInstance>& instance)
@@ -124,7 +124,7 @@ RestAnswer sendRecord(const std::optional<AppInstance>& instance, bool create, c
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
-    const auto client = RestService::init(*instance);
+    const auto client = RestService::init(currentSession(), *instance);
     return create ? client->post(url, body) : client->patch(url, body);
 }
 

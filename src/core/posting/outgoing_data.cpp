@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -78,7 +80,7 @@ void replaceTokenValues(Json& map)
 {
     for (auto& [key, value] : map.items()) {
         if (isDefaultValueToken(value)) {
-            const auto replaced = CommonUtils::getDefaultValueOverride(value.get<std::string>());
+            const auto replaced = CommonUtils::getDefaultValueOverride(currentSession(), value.get<std::string>());
             value = replaced ? Json(*replaced) : Json();
         }
     }

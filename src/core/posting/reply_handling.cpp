@@ -163,7 +163,7 @@ std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& rep
     std::string text;
     if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
         text = std::string(kFailureLine) + errorExplanation(replyMap, replyText);
-        currentSession().logins.sessionLog[GlobalStates::getSessionLogKey(entityPath)] =
+        currentSession().logins.sessionLog[GlobalStates::getSessionLogKey(currentSession(), entityPath)] =
             replyMap.empty() ? Json(replyText) : replyMap;
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
@@ -176,7 +176,7 @@ std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& rep
         document.status = FormHeaderStatus::updateFailed;
     }
     document.statusMessage = text;
-    FormScreenUtils::updateFormMessage(text, kDeepOrangeAccent);
+    FormScreenUtils::updateFormMessage(currentSession(), text, kDeepOrangeAccent);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "posting/outgoing_data.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -30,7 +31,7 @@ const Json* rowAt(const Json& selection, std::size_t position)
 
 std::string vvNameOf(std::string_view name)
 {
-    return "vv" + GlobalStates::capitalize(name);
+    return "vv" + capitalize(name);
 }
 
 std::optional<std::string> plainNameOf(std::string_view name)
@@ -102,7 +103,7 @@ void applyDefaultValue(const MenuFormField& field, Json& line)
         line[field.name] = value;
         return;
     }
-    const auto resolved = CommonUtils::getDefaultValueOverride(value);
+    const auto resolved = CommonUtils::getDefaultValueOverride(currentSession(), value);
     line[field.name] = resolved ? Json(*resolved) : Json();
 }
 

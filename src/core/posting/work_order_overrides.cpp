@@ -95,7 +95,8 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrl(FormOverri
 
 std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverrideTransactionType type) const
 {
-    const auto root = GlobalStates::getEntityFullURL("fscmRestApi", "workOrders", EntityType::oracleCloud);
+    const auto root = GlobalStates::getEntityFullURL(currentSession(), "fscmRestApi", "workOrders",
+                                                     EntityType::oracleCloud);
     if (!root)
         throw std::runtime_error("No Oracle Cloud login to fetch the work order from");
     std::string url = *root + "/" + textOf(row(), "WorkOrderId") + "/child/WorkOrderOperation/" +
@@ -109,7 +110,8 @@ std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverr
 
 std::string FormOverrideController::_getChildEntityUrlForOrderManagement(FormOverrideTransactionType type) const
 {
-    const auto root = GlobalStates::getEntityFullURL("fscmRestApi", "salesOrdersForOrderHub", EntityType::oracleCloud);
+    const auto root = GlobalStates::getEntityFullURL(currentSession(), "fscmRestApi", "salesOrdersForOrderHub",
+                                                     EntityType::oracleCloud);
     if (!root)
         throw std::runtime_error("No Oracle Cloud login to fetch the sales order from");
     std::string url = *root + "/" + textOf(row(), "OrderKey");

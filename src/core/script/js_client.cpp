@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/core_services.h"
-#include "session/current_session.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -17,10 +16,11 @@ struct SessionEngine {
 
 }  // namespace
 
-JsDeviceConfig* JsClient()
+JsDeviceConfig* JsClient(Session& session)
 {
-    auto& made = currentSession().madeFromServices<SessionEngine>(
-        [](const CoreServices& services) { return std::make_shared<SessionEngine>(SessionEngine{services.javaScript()}); });
+    auto& made = session.madeFromServices<SessionEngine>([&session](const CoreServices& services) {
+        return std::make_shared<SessionEngine>(SessionEngine{services.javaScript(session.prefs())});
+    });
     return made.engine.get();
 }
 

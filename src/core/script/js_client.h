@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+class Session;
+
 // What one evaluation gave: the script's completion value as data, or, when the
 // script threw or was interrupted, the engine's error text.
 struct JsRunResult {
@@ -29,6 +31,6 @@ public:
 // The session's engine, made on first use by the factory of the core services (which may
 // make none: then null). Installing other services drops it, so do that only while no
 // hook runs.
-JsDeviceConfig* JsClient();
+JsDeviceConfig* JsClient(Session& session);
 
 }  // namespace plexar

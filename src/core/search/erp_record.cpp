@@ -76,9 +76,9 @@ Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& d
     } catch (const UriParseError& error) {
         return Error{std::string(kErpRecordNotLoaded) + error.what()};
     }
-    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(false))
+    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(currentSession(), false))
         request.headers.emplace_back(name, value);
-    const auto response = RestService::defaultTransport()->send(request);
+    const auto response = currentSession().services().transport->send(request);
     if (!response)
         return Error{std::string(kErpRecordNotLoaded) + response.error()};
     if (!response->isSuccess() || !isJsonReply(*response))

@@ -24,14 +24,15 @@ RowActionOutcome syncMenuPathRowWithServer(const Json& row)
     const std::vector<MenuPath>& paths = *found;
     if (paths.empty())
         return nothingSent("no menu path matches this row");
-    const std::optional<AppInstance> instance = GlobalStates::getAppInstance(EntityType::oracleCloudSimilar);
+    const std::optional<AppInstance> instance = GlobalStates::getAppInstance(currentSession(),
+                                                                             EntityType::oracleCloudSimilar);
     if (!instance)
         return nothingSent("there is no active login to a server");
     const std::optional<std::string> url = CommonUtils::getFullEntityUrl(
-        &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
+        currentSession().settings, &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
     if (!url)
         return nothingSent("the server has no address for its REST API configuration");
-    const RestAnswer answer = RestService::init(*instance)->post(*url, row);
+    const RestAnswer answer = RestService::init(currentSession(), *instance)->post(*url, row);
     if (!answer)
         return {false, "The path was not synchronized: " + answer.error()};
     const int status = *answer ? (*answer)->statusCode : 0;

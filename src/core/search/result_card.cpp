@@ -2,6 +2,7 @@
 
 #include "fields/date_texts.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/service_keys.h"
 #include "util/text_basics.h"
 
@@ -33,7 +34,7 @@ ResultCard resultCardOf(const Json& row)
         const std::string text = value.is_null() ? std::string() : shownValueText(value);
         if (titleFields < kTitleFields && namesATitleField(name) && !text.empty()
             && text.size() <= kLongestTitleValue) {
-            card.title += std::string(trimText(GlobalStates::getCapitalWords(name).value_or(name))) + " : " + text
+            card.title += std::string(trimText(getCapitalWords(name).value_or(name))) + " : " + text
                           + (titleFields == 0 ? " | " : "  ");
             ++titleFields;
         }

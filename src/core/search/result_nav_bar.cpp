@@ -3,6 +3,7 @@
 #include "form/form_header_service.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
@@ -29,7 +30,7 @@ Result<std::vector<ChartHeader>> chartsForSearchResult(const EntityDefinition& d
 
 std::string chartEntryLabel(const ChartHeader& chart)
 {
-    std::string label = GlobalStates::getCapitalWords(chart.chartName).value_or("");
+    std::string label = getCapitalWords(chart.chartName).value_or("");
     if (label.size() > kChartLabelLimit)
         label.resize(kChartLabelLimit);
     return label;

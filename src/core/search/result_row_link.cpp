@@ -2,6 +2,8 @@
 
 #include "backend/backend_profile.h"
 #include "form/form_header_service.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
@@ -54,7 +56,8 @@ std::string serviceNowLink(EntityDefinition& definition, const Json& row, const 
 std::string quickBooksLink(EntityDefinition& definition, const Json& row, const std::optional<AppInstance>& instance)
 {
     const std::string id = has(row, "Id") ? textForm(row["Id"]) : std::string();
-    const auto entityUrl = CommonUtils::getFullEntityUrl(instance ? &*instance : nullptr, &definition);
+    const auto entityUrl = CommonUtils::getFullEntityUrl(currentSession().settings, instance ? &*instance : nullptr,
+                                                         &definition);
     if (id.empty() || !entityUrl)
         return {};
     return joinUrl({*entityUrl, id});
@@ -88,7 +91,7 @@ std::string recordLinkOfRow(EntityDefinition& definition, const Json& row, const
     case RowLink::attributesUrl:
         return has(row, "attributes") ? salesforceHost(instance) + textAt(row["attributes"], "url") : std::string();
     case RowLink::entityKeys:
-        return CommonUtils::getLinkForDynamics(definition, row).value_or("");
+        return CommonUtils::getLinkForDynamics(currentSession().settings, definition, row).value_or("");
     case RowLink::sysId:
         return serviceNowLink(definition, row, instance);
     case RowLink::idPath:

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -105,7 +106,7 @@ ResultTile resultTileOf(const Json& tile)
         if (!titled && name.size() >= kTitleFieldMinimum) {
             const std::string text = value.is_null() ? std::string() : textForm(value);
             if (!endsInId(name) && !value.is_null() && text.size() < kTitleValueLimit) {
-                made.title = std::string(trimText(GlobalStates::getCapitalWords(name).value_or(name))) + " : " + text;
+                made.title = std::string(trimText(getCapitalWords(name).value_or(name))) + " : " + text;
                 titled = true;
             }
             continue;

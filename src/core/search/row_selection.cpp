@@ -1,6 +1,7 @@
 #include "search/row_selection.h"
 
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -12,7 +13,7 @@ std::vector<SelectAction> selectActionsOf(EntityDefinition& definition)
         return actions;
     const Json map = definition.getPostUrlMap({}, {});
     for (const auto& [code, url] : map.items()) {
-        actions.push_back({GlobalStates::getCapitalWords(code).value_or(code),
+        actions.push_back({getCapitalWords(code).value_or(code),
                            url.is_string() ? url.get<std::string>() : "", code});
     }
     return actions;

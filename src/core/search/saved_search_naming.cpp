@@ -7,6 +7,7 @@
 #include "search/saved_search_of_page.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -75,7 +76,7 @@ SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuP
                                  std::chrono::system_clock::time_point at)
 {
     const std::string moment = savedAtText(at);
-    const std::string pathWords = GlobalStates::getCapitalWords(menuPath.pathUrl).value_or("Query");
+    const std::string pathWords = getCapitalWords(menuPath.pathUrl).value_or("Query");
     const bool labelled = StringExtension::isNotNull(menuPath.label);
     const std::string stem = labelled ? *menuPath.label : pathWords;
     const std::string name = cutAbove(labelled ? stem + " saved on " + moment : stem, kSavedNameLimit);
@@ -93,7 +94,7 @@ SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuP
 
 Result<SavedSearchResult> saveSearchResult(const SearchResult& page, const MenuPath& menuPath)
 {
-    SavedSearchResult saved = newSavedSearch(page, menuPath, GlobalStates::now());
+    SavedSearchResult saved = newSavedSearch(page, menuPath, currentSession().now());
     const auto row = LocalDataRepository::save(saved, true);
     if (!row)
         return Error{"The query could not be saved: " + row.error()};

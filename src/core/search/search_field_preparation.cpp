@@ -85,7 +85,7 @@ Result<LovValues> fixedList(LovCloud& cloud, const std::string& field, EntityTyp
 Result<> SearchFieldPreparation::addMenuFields()
 {
     if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath) {
-        auto found = LocalMenuPaths::getMenuPathFromEntityPath(*entityDefinition->entityPath);
+        auto found = LocalMenuPaths::getMenuPathFromEntityPath(currentSession().caches, *entityDefinition->entityPath);
         if (!found)
             return Error{found.error()};
         menuPath = std::move(*found);
@@ -144,7 +144,7 @@ Result<> SearchFieldPreparation::getAllSelectElements()
 Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud;
+    LovCloud cloud(currentSession());
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     if (entityDefinition->formFields && !entityDefinition->formFields->empty()) {
@@ -194,7 +194,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
 
 Result<> SearchFieldPreparation::fetchRequiredLovsForSAP() const
 {
-    LovCloud cloud;
+    LovCloud cloud(currentSession());
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
@@ -230,7 +230,7 @@ Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Json& pending) c
                                              "subInventoryList", "organizationId",      "organizationName",
                                              "subInventoryCode", "transferSubInventory"};
     std::map<std::string, LovValues> arrived;
-    LovCloud cloud;
+    LovCloud cloud(currentSession());
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {

@@ -7,6 +7,7 @@
 #include "search/search_layout.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -51,7 +52,7 @@ bool isRequiredInSearch(const MenuFormField& field, std::optional<EntityType> ty
 // The name in capital words, without the blank getCapitalWords ends them with.
 std::string capitalWords(const std::string& name)
 {
-    return std::string(trimText(GlobalStates::getCapitalWords(name).value_or(name)));
+    return std::string(trimText(getCapitalWords(name).value_or(name)));
 }
 
 SearchFieldView selectOf(SearchFieldView element, const Json* list)
@@ -68,7 +69,8 @@ SearchFieldView selectOf(SearchFieldView element, const Json* list)
 std::optional<std::string> lookupSearchUrl(const std::string& lovHrefPath, const EntityDefinition& definition,
                                            const std::optional<AppInstance>& instance)
 {
-    auto url = CommonUtils::getEntitySearchUrl(instance ? &*instance : nullptr, &definition, lovHrefPath);
+    auto url = CommonUtils::getEntitySearchUrl(currentSession().settings, instance ? &*instance : nullptr, &definition,
+                                               lovHrefPath);
     if (!url)
         return std::nullopt;
     if (const std::string_view query = backendProfileOf(definition.entityType).lookup.lookupQuery; !query.empty())

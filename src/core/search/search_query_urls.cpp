@@ -30,8 +30,9 @@ Result<const AppInstance*> requiredInstance(const SearchQueryInputs& in)
 
 Result<std::string> searchUrlOf(const SearchQueryInputs& in)
 {
-    const auto url = CommonUtils::getEntitySearchUrl(in.appInstance ? &*in.appInstance : nullptr,
-                                                     &in.entityDefinition, in.entityDefinition.entityPath);
+    const auto url = CommonUtils::getEntitySearchUrl(currentSession().settings,
+                                                     in.appInstance ? &*in.appInstance : nullptr, &in.entityDefinition,
+                                                     in.entityDefinition.entityPath);
     if (!url)
         return Error{"No URL to search " + in.entityDefinition.entityPath.value_or("this entity")};
     return *url + "?";
@@ -57,9 +58,9 @@ Result<FirstPage> oracleCloud(const SearchQueryInputs& in)
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const std::string host = GlobalStates::getHostDetails(d.entityType, *instance).value_or("");
+    const std::string host = GlobalStates::getHostDetails(currentSession(), d.entityType, *instance).value_or("");
     const std::string module = d.entityModule.value_or("");
-    const auto baseApi = GlobalStates::getOracleCloudBaseApi();
+    const auto baseApi = GlobalStates::getOracleCloudBaseApi(currentSession());
     const bool resources = (module == "fscmRestApi" || module == "hcmRestApi") && baseApi;
     const std::string base = resources ? joinUrl({host, module, "resources", *baseApi, d.entityPath.value_or("")})
                                        : joinUrl({host, module, d.entityPath.value_or("")});
@@ -72,7 +73,8 @@ Result<FirstPage> oracleSimilar(const SearchQueryInputs& in)
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const auto url = CommonUtils::getFullEntityUrl(*instance, &d, {.entityPath = d.entityPath});
+    const auto url = CommonUtils::getFullEntityUrl(currentSession().settings, *instance, &d,
+                                                   {.entityPath = d.entityPath});
     if (!url)
         return Error{"No URL to search " + d.entityPath.value_or("this entity")};
     return oracleFirstPage(in, *url + "?" + getQueryStringForQorvaneREST(d));

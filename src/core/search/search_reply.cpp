@@ -50,9 +50,9 @@ std::optional<AppInstance> searchInstance(const SearchResult& result, const std:
     if (!type && definition)
         type = definition->entityType;
     if (definition && definition->applicationCode)
-        if (auto named = GlobalStates::getAppInstance(type, *definition->applicationCode))
+        if (auto named = GlobalStates::getAppInstance(currentSession(), type, *definition->applicationCode))
             return named;
-    return GlobalStates::getAppInstance(type);
+    return GlobalStates::getAppInstance(currentSession(), type);
 }
 
 void readRefusal(SearchResult& result, const HttpResponse& response)
@@ -93,7 +93,7 @@ void fetchThroughRestClient(SearchResult& result, const std::optional<AppInstanc
                               ": log in to its instance first";
         return;
     }
-    const RestAnswer answer = RestService::init(*instance)->get(result.fullSearchUrl);
+    const RestAnswer answer = RestService::init(currentSession(), *instance)->get(result.fullSearchUrl);
     if (!answer)
         result.errorMessage = answer.error();
     else if (!*answer)

@@ -19,10 +19,10 @@ Result<HttpResponse> sendWithJsonHeaders(const std::string& url, const AppInstan
     const bool ownOrigin = originOf(uri) && originOf(uri) == originOfInstance(instance);
     HttpRequest request{.method = "GET", .url = uri.toString()};
     const JsonHeaderOptions options{.appInstance = &instance, .instanceCode = definition.entityInstanceCode};
-    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(false, options))
+    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(currentSession(), false, options))
         if (ownOrigin || !isCredentialName(name))
             request.headers.emplace_back(name, value);
-    return RestService::defaultTransport()->send(request);
+    return currentSession().services().transport->send(request);
 }
 
 // "items" with "hasMore", "limit" and "offset", or a bare list of rows. A reply that names

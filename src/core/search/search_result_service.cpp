@@ -111,8 +111,8 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
 {
     offset = std::max<std::int64_t>(offset, 0);
     const auto& definition = searchResult->entityDefinition;
-    const auto host = GlobalStates::getHostDetails(EntityType::oracleCloud);
-    const auto login = GlobalStates::getLoginSession(EntityType::oracleCloud);
+    const auto host = GlobalStates::getHostDetails(currentSession(), EntityType::oracleCloud);
+    const auto login = GlobalStates::getLoginSession(currentSession(), EntityType::oracleCloud);
     if (!host || !login || !login->instance)
         return Error{"No Oracle Cloud login to search"};
     if (!definition || !definition->entityModule || !definition->entityPath)

@@ -60,7 +60,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearc
 {
     if (!page->currentPage)
         return Error{"The local search has no current page"};
-    const std::int64_t limit = GlobalStates::getPerPage();
+    const std::int64_t limit = GlobalStates::getPerPage(currentSession());
     searchResultService = std::make_shared<SearchResultService>("", limit, *page->currentPage);
     searchResultService->searchResultRepository.page = page;
     _getAndSearchQueryString(*searchResultService->searchResult);
@@ -75,7 +75,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
     if (collectsCriteria)
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
-    const std::int64_t limit = GlobalStates::getPerPage();
+    const std::int64_t limit = GlobalStates::getPerPage(currentSession());
     auto first = firstPageOf({*entityDefinition, appInstance, criteria, limit, *page});
     if (!first)
         return Error{first.error()};

@@ -8,6 +8,7 @@
 #include "output/chart_header.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -75,11 +76,11 @@ Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction() 
         return Error{"The search has no menu path to add to the favourites"};
     UserFavourite favourite;
     favourite.id = -1;
-    favourite.linkName = GlobalStates::getCapitalWords(entityDefinition->entityPath);
+    favourite.linkName = getCapitalWords(entityDefinition->entityPath);
     favourite.description =
         menuPath->description ? *menuPath->description
                               : favourite.linkName.value_or("") + " available in " +
-                                    GlobalStates::getCapitalWords(entityDefinition->entityModule).value_or("");
+                                    getCapitalWords(entityDefinition->entityModule).value_or("");
     favourite.pathId = menuPath->id;
     auto saved = LocalDataRepository::save(favourite, true);
     if (!saved)

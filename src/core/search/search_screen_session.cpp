@@ -6,6 +6,7 @@
 #include "search/search_field_preparation.h"
 #include "store/local_data_repository.h"
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -177,7 +178,7 @@ std::string SearchScreenSession::addToFavourite() const
     if (!id || *id <= 0)
         return std::string(kFavouriteNotAdded) + "the menu path was not saved";
     const std::string path = actions.entityDefinition->entityPath.value_or("");
-    return std::string(trimText(GlobalStates::getCapitalWords(path).value_or(path))) + " is added to favourite";
+    return std::string(trimText(getCapitalWords(path).value_or(path))) + " is added to favourite";
 }
 
 Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::string, std::string>& typed)
@@ -203,7 +204,7 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
     auto data = actions.completeNewChartDefinition();
     if (!data)
         return Error{data.error()};
-    const auto found = LocalMenuPaths::getChatMenuPath();
+    const auto found = LocalMenuPaths::getChatMenuPath(currentSession().caches);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& charts = *found;
@@ -262,7 +263,8 @@ Result<TurnedPage> turnResultPage(const ResultPageView& page, bool previous)
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);
-        service->getLocalSearchResult(definition, GlobalStates::getPerPage(), shown.offset + (previous ? -1 : 1));
+        service->getLocalSearchResult(definition, GlobalStates::getPerPage(currentSession()),
+                                      shown.offset + (previous ? -1 : 1));
     } else {
         auto turned = page.service->startSearchResultsForCloud(previous);
         if (!turned)

@@ -14,7 +14,7 @@ Session* current = nullptr;
 Session& currentSession()
 {
     if (!current) {
-        static Session processSession;
+        static Session processSession(std::make_unique<InMemoryPreferenceStore>());
         current = &processSession;
     }
     return *current;

@@ -17,17 +17,18 @@
 #include "definition/entity_screen.h"
 #include "output/print_template.h"
 #include "platform/core_services.h"
+#include "platform/preference_store.h"
 #include "session/session_state.h"
 #include "state/header_map.h"
+#include "util/file_utils.h"
 #include "util/result.h"
 
 namespace plexar {
 
-class PreferenceStore;
-
 class Session final {
 public:
-    Session() = default;
+    // A session on the user's settings in `preferences`.
+    explicit Session(std::unique_ptr<PreferenceStore> preferences);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -72,6 +73,10 @@ public:
         return kept<T>([] { return std::make_shared<T>(); });
     }
 
+    // Where the files written for the user go: the folders of the installed services (none
+    // before they are installed).
+    FileUtils& files() { return _files; }
+
     // --- Time ---
 
     // The time source of unique ids, log keys and date tokens; tests set a fixed one.
@@ -82,9 +87,18 @@ public:
         return _clock ? _clock() : std::chrono::system_clock::now();
     }
 
+    // --- Ids ---
+
+    // A number never issued before in this session: one more than `startingUniqueId`, else
+    // than the last id issued, else the time in microseconds; the next free number upwards.
+    std::int64_t getNextUniqueId(std::optional<std::int64_t> startingUniqueId = std::nullopt);
+
     // --- State of the run ---
 
-    PreferenceStore* prefs = nullptr;  // not owned; set by the entry point before anything runs
+    // The user's settings as they are kept between runs.
+    PreferenceStore& prefs() { return *_preferences; }
+    const PreferenceStore& prefs() const { return *_preferences; }
+
     GlobalSettings settings;
     LoginState logins;
     GlobalCaches caches;
@@ -95,7 +109,9 @@ private:
     // Kept behind the login and id helpers, which keep them consistent.
     friend class GlobalStates;
 
+    std::unique_ptr<PreferenceStore> _preferences;
     std::optional<CoreServices> _services;
+    FileUtils _files{PlatformDirs{}};
     std::map<std::type_index, std::shared_ptr<void>> _madeFromServices;
     std::map<std::type_index, std::shared_ptr<void>> _kept;
     Clock _clock;

@@ -77,11 +77,10 @@ Result<> withoutNotices(const Result<std::string>& applied)
 
 ConfigurationSources ConfigurationSources::ofProcess()
 {
-    ConfigurationSources sources{coreServices().assets, RestService::defaultTransport(), std::nullopt};
-    if (currentSession().prefs)
-        if (auto base = currentSession().prefs->getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
-            base && StringExtension::isNotNull(*base))
-            sources.downloadBaseUrl = trimmed(*base);
+    ConfigurationSources sources{coreServices().assets, currentSession().services().transport, std::nullopt};
+    if (auto base = currentSession().prefs().getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
+        base && StringExtension::isNotNull(*base))
+        sources.downloadBaseUrl = trimmed(*base);
     return sources;
 }
 

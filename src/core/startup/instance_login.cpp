@@ -25,7 +25,7 @@ bool sameInstance(const AppInstance& a, const AppInstance& b)
 Result<bool> loginUser(AppInstance& instance, const LoginCredentials& credentials)
 {
     const Json body = {{"username", credentials.userName}, {"password", credentials.password}};
-    const RestAnswer answer = RestService::init(instance)->post(instance.loginUrl.value_or(""), body);
+    const RestAnswer answer = RestService::init(currentSession(), instance)->post(instance.loginUrl.value_or(""), body);
     if (!answer)
         return Error{answer.error()};
     if (!answer->has_value())
@@ -33,7 +33,7 @@ Result<bool> loginUser(AppInstance& instance, const LoginCredentials& credential
     const Json decoded = Json::parse((*answer)->body, nullptr, false);
     if (!decoded.is_object())
         return Error{"The login answer is not a JSON object"};
-    return AfterLogin::updatesAfterLogin(decoded, instance);
+    return AfterLogin::updatesAfterLogin(currentSession(), decoded, instance);
 }
 
 LoginCredentials withStoredPassword(const AppInstance& instance, LoginCredentials credentials)
@@ -146,7 +146,7 @@ LoginOutcome InstanceLogin::login(AppInstance instance, const LoginCredentials& 
             return outcome;
         }
     }
-    GlobalStates::clearAllCaches();
+    GlobalStates::clearAllCaches(currentSession());
     recordSession(instance, credentials);
     outcome.loggedIn = true;
     outcome.messageLine = "";
@@ -160,13 +160,14 @@ void InstanceLogin::recordSession(AppInstance instance, const LoginCredentials& 
     instance.type = type;
     auto& sessions = currentSession().logins.activeSessions;
     if (backendProfileOf(type).session.keepsOneSession) {
-        GlobalStates::removeLoginSession(type);
+        GlobalStates::removeLoginSession(currentSession(), type);
         std::erase_if(sessions, [&](const ActiveSession& session) {
             const auto* active = std::get_if<AppInstance>(&session);
             return active && active->type == type;
         });
     }
-    GlobalStates::storeLoginSession(type, LoginSession{credentials.userName, credentials.password, instance});
+    GlobalStates::storeLoginSession(currentSession(), type,
+                                    LoginSession{credentials.userName, credentials.password, instance});
     sessions.push_back(std::move(instance));
 }
 
@@ -185,9 +186,9 @@ void InstanceLogin::removeActiveSession(std::size_t index)
     if (instance->id)
         logins.oAuthValues.erase(*instance->id);
     if (instance->type) {
-        const auto session = GlobalStates::getLoginSession(*instance->type);
+        const auto session = GlobalStates::getLoginSession(currentSession(), *instance->type);
         if (session && session->instance && sameInstance(*session->instance, *instance))
-            GlobalStates::removeLoginSession(*instance->type);
+            GlobalStates::removeLoginSession(currentSession(), *instance->type);
     }
 }
 

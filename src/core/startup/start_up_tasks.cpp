@@ -18,7 +18,7 @@ Result<bool> runStartUpTasks(const PreferenceStore* store)
     try {
         if (auto database = DbConnection::shared().database(); !database)
             return Error{database.error()};
-        const auto instances = GlobalStates::setAppAndInstances(true);
+        const auto instances = GlobalStates::setAppAndInstances(currentSession(), true);
         if (!instances)
             return Error{instances.error()};
         return instances->has_value() && !(*instances)->empty();

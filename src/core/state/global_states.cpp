@@ -13,9 +13,6 @@ namespace plexar {
 
 namespace {
 
-// The list of issued ids is trimmed once it holds more than this many.
-constexpr std::size_t kUniqueIdListLimit = 1000;
-
 // A preference the store holds replaces the member; a missing one leaves it.
 template <class Member, class Value>
 void readInto(Member& member, const std::optional<Value>& preference)
@@ -26,20 +23,8 @@ void readInto(Member& member, const std::optional<Value>& preference)
 
 }  // namespace
 
-void GlobalStates::setClock(Clock clock)
+void GlobalStates::resetForTests(Session& session)
 {
-    currentSession().setClock(std::move(clock));
-}
-
-std::chrono::system_clock::time_point GlobalStates::now()
-{
-    return currentSession().now();
-}
-
-void GlobalStates::resetForTests()
-{
-    Session& session = currentSession();
-    session.prefs = nullptr;
     session.settings = {};
     session.logins = {};
     session.caches = {};
@@ -55,11 +40,11 @@ void GlobalStates::resetForTests()
     session._clock = nullptr;
 }
 
-void GlobalStates::readSettings(const PreferenceStore& store)
+void GlobalStates::readSettings(Session& session, const PreferenceStore& store)
 {
     const auto text = [&](const char* key) { return store.getString(key); };
     const auto flag = [&](const char* key) { return store.getBool(key); };
-    GlobalSettings& settings = currentSession().settings;
+    GlobalSettings& settings = session.settings;
 
     if (const auto limit = store.getInt("SearchResultLimit"))
         settings.perPage = *limit;
@@ -86,53 +71,34 @@ void GlobalStates::readSettings(const PreferenceStore& store)
     readInto(settings.actingUserId, text("ActingUserId"));
 }
 
-Result<> GlobalStates::setGlobalStateValues(std::string_view name, std::string_view value)
+Result<> GlobalStates::setGlobalStateValues(Session& session, std::string_view name, std::string_view value)
 {
     if (name == "searchResultDisplayType") {
-        currentSession().settings.searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
+        session.settings.searchResultDisplayType = CommonUtils::getSearchResultDisplayType(value);
     } else if (name == "PerPage") {
         const std::string_view digits = trimText(value);
         std::int64_t number = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size())
             return Error{"Invalid whole number: " + std::string(value)};
-        currentSession().settings.perPage = number;
+        session.settings.perPage = number;
     }
     return {};
 }
 
-std::int64_t GlobalStates::getPerPage()
+std::int64_t GlobalStates::getPerPage(const Session& session)
 {
-    const Json text = currentSession().settings.perPageController;
-    if (StringExtension::isNotNull(currentSession().settings.perPageController) && isNumeric(text))
+    const Json text = session.settings.perPageController;
+    if (StringExtension::isNotNull(session.settings.perPageController) && CommonUtils::isNumeric(text))
         if (const auto size = CommonUtils::getInt(text))
             return *size;
-    return currentSession().settings.perPage;
+    return session.settings.perPage;
 }
 
-std::int64_t GlobalStates::getNextUniqueId(std::optional<std::int64_t> startingUniqueId)
-{
-    std::int64_t candidate = 0;
-    if (startingUniqueId)
-        candidate = *startingUniqueId + 1;
-    else if (!currentSession().qvUniqueIds.empty())
-        candidate = currentSession().qvUniqueIds.back() + 1;
-    else
-        candidate = std::chrono::duration_cast<std::chrono::microseconds>(now().time_since_epoch()).count();
-    // Every id ever issued counts, not only those still in the trimmed list.
-    while (currentSession()._issuedUniqueIds.contains(candidate))
-        ++candidate;
-    if (currentSession().qvUniqueIds.size() > kUniqueIdListLimit)
-        currentSession().qvUniqueIds.clear();
-    currentSession().qvUniqueIds.push_back(candidate);
-    currentSession()._issuedUniqueIds.insert(candidate);
-    return candidate;
-}
-
-std::string GlobalStates::getSessionLogKey(std::string_view text)
+std::string GlobalStates::getSessionLogKey(const Session& session, std::string_view text)
 {
     using namespace std::chrono;
-    const auto time = now();
+    const auto time = session.now();
     const auto seconds = floor<std::chrono::seconds>(time);
     const auto micros = duration_cast<microseconds>(time - seconds).count();
     const std::time_t stamp = system_clock::to_time_t(seconds);
@@ -148,9 +114,9 @@ std::string GlobalStates::getSessionLogKey(std::string_view text)
     return "Transaction-" + std::string(text) + "-at-" + formatted + fraction;
 }
 
-EntityScreen& GlobalStates::getEntityScreen(const std::string& key)
+EntityScreen& GlobalStates::getEntityScreen(Session& session, const std::string& key)
 {
-    return currentSession()._entityScreens[key];
+    return session._entityScreens[key];
 }
 
 }  // namespace plexar

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers over the current session: settings, logins, ids, instances and entity URLs, and
-// the label and key helpers that go with them. The state itself lives in the session.
+// Helpers over a session: settings, log keys, instances, logins and request headers, and
+// entity URLs. The state itself lives in the session each of them receives.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -53,60 +53,27 @@ class GlobalStates final {
 public:
     GlobalStates() = delete;
 
-    // --- Label and key helpers (stateless) ---
-
-    // Where one match of a pattern lies in a text: [start, end).
-    struct TextMatch {
-        std::size_t start = 0;
-        std::size_t end = 0;
-    };
-
-    // Every match, in order, of the camel-case word pattern "(?:[A-Z]+|^)[a-z]*": a run of
-    // capitals, or the start of the text, followed by small letters. The start of a text
-    // always matches, possibly empty; after an empty match the scan moves on by one byte.
-    static std::vector<TextMatch> camelCaseWords(std::string_view text);
-
-    // A label made from an identifier: 'purchase_order_lines' gives 'Purchase Order Lines',
-    // 'a/b-c' gives 'A B-c', 'purchaseOrders' gives 'Purchase Orders ' (a blank after every
-    // camel-case word), 'item2' gives 'Item 2'. A text with a blank is returned unchanged.
-    static std::optional<std::string> getCapitalWords(std::optional<std::string_view> text);
-    // First character upper-cased, the rest unchanged.
-    static std::string capitalize(std::string_view text);
-    static std::vector<std::string> getCapitalWordsList(std::string_view text);
-    // 'line-items-x' gives 'lineItemsX'; a text without "-" is returned unchanged.
-    static std::string dashToCamel(std::string_view text);
-    // Whether a value of any kind is a whole number or numeric text.
-    static bool isNumeric(const Json& value);
-
-    // --- Settings and ids of the current session (global_states.cpp) ---
+    // --- Settings and ids of the session (global_states.cpp) ---
     // Touched from the core worker only.
 
-    // The time source of unique ids, log keys and date tokens; tests set a fixed one.
-    using Clock = Session::Clock;
-    static void setClock(Clock clock);
-    static std::chrono::system_clock::time_point now();
-
-    // Every member of the current session back to its start value, the clock back to the
+    // Every member of the session back to its start value, the clock back to the
     // system clock; its services stay.
-    static void resetForTests();
+    static void resetForTests(Session& session);
 
     // Copies the preferences the store holds into `settings`; a missing or unreadable one
     // leaves the start value.
-    static void readSettings(const PreferenceStore& store);
+    static void readSettings(Session& session, const PreferenceStore& store);
     // "searchResultDisplayType" ("TABLE"/"TILE" in any case, else LIST) or "PerPage" (a whole
     // number; anything else fails and leaves it); other names do nothing.
-    static Result<> setGlobalStateValues(std::string_view name, std::string_view value);
+    static Result<> setGlobalStateValues(Session& session, std::string_view name, std::string_view value);
     // The page-size input when it is numeric text (fraction cut off), else settings.perPage.
-    static std::int64_t getPerPage();
+    static std::int64_t getPerPage(const Session& session);
 
-    // A number never issued before in this process: one more than `startingUniqueId`, else
-    // than the last id issued, else the time in microseconds; the next free number upwards.
-    static std::int64_t getNextUniqueId(std::optional<std::int64_t> startingUniqueId = std::nullopt);
     // "Transaction-<text>-at-<yyyy-MM-dd HH:mm:ss.mmm[uuu]>" in local time.
-    static std::string getSessionLogKey(std::string_view text);
+    static std::string getSessionLogKey(const Session& session, std::string_view text);
 
     // The record kept under the key; an empty one is stored first when missing.
-    static EntityScreen& getEntityScreen(const std::string& key);
+    static EntityScreen& getEntityScreen(Session& session, const std::string& key);
 
     // --- Instances and applications (global_states_instances.cpp) ---
 
@@ -115,55 +82,58 @@ public:
     // application of its code (all of them when there are no applications). An instance
     // read again keeps the tokens its sign-in gave it.
     // Fails when the instances cannot be read.
-    static Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(bool reload);
+    static Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(Session& session, bool reload);
     // Empties the caches of documents, definitions, search results, form data and replies.
-    static void clearAllCaches();
+    static void clearAllCaches(Session& session);
     // The instance of the local configuration tables, and of the built-in web back-end.
     static AppInstance defaultLocalInstance();
-    static AppInstance defaultWebInstance();
+    static AppInstance defaultWebInstance(const Session& session);
     // With a code: the active instance of that code. Else the instance of the type's session.
-    static std::optional<AppInstance> getAppInstance(std::optional<EntityType> entityType,
+    static std::optional<AppInstance> getAppInstance(const Session& session, std::optional<EntityType> entityType,
                                                      std::optional<std::string_view> instanceCode = std::nullopt);
     // Every print template; read once, again while none exist.
-    static Result<std::vector<PrintTemplate>> printTemplates();
+    static Result<std::vector<PrintTemplate>> printTemplates(Session& session);
 
     // --- Login sessions and request headers (global_states_sessions.cpp) ---
 
     // Stores or removes the session of a back-end type; the prepared headers of the type are
     // rebuilt at once, so no request carries the credentials of an earlier login.
-    static void storeLoginSession(EntityType entityType, LoginSession session);
-    static void removeLoginSession(EntityType entityType);
-    static std::optional<LoginSession> getLoginSession(EntityType entityType);
+    static void storeLoginSession(Session& session, EntityType entityType, LoginSession login);
+    static void removeLoginSession(Session& session, EntityType entityType);
+    static std::optional<LoginSession> getLoginSession(const Session& session, EntityType entityType);
     // Rebuilds the prepared headers of oracleCloud, sapHana or sapHanaCloud from its session
     // (emptied without one); other types have none.
-    static void setLoginMapData(EntityType entityType);
+    static void setLoginMapData(Session& session, EntityType entityType);
     // The prepared headers of a type (empty for types without).
-    static HeaderMap getLoginMapData(EntityType entityType);
+    static HeaderMap getLoginMapData(const Session& session, EntityType entityType);
 
     // The headers of a JSON request. `oracleHeaders` (unless the type is oracleCloudSimilar)
     // gives the Oracle Cloud session's; otherwise they come from the options.
-    static HeaderMap getRESTHeaderForJson(bool oracleHeaders, const JsonHeaderOptions& options = {});
+    static HeaderMap getRESTHeaderForJson(const Session& session, bool oracleHeaders,
+                                          const JsonHeaderOptions& options = {});
     // The headers of a SAP cloud request; one CSRF entry: the last token on POST/PATCH
     // ("fetch" while none is known), "fetch" otherwise.
-    static HeaderMap getRESTHeaderForSAP(bool isPostOrPatch = false);
+    static HeaderMap getRESTHeaderForSAP(const Session& session, bool isPostOrPatch = false);
 
     // --- Entity URLs (global_states_urls.cpp) ---
 
     // The host of the given instance as stored, else of the type's session with ":port".
-    static std::optional<std::string> getHostDetails(std::optional<EntityType> entityType,
+    static std::optional<std::string> getHostDetails(const Session& session, std::optional<EntityType> entityType,
                                                      const AppInstance* appInstance = nullptr);
-    static std::optional<std::string> getOracleCloudBaseApi();
-    static std::optional<std::string> getEntityFullURL(std::optional<std::string_view> module,
-                                                       std::string_view path,
-                                                       std::optional<EntityType> entityType);
-    static std::optional<std::string> getEntityFullURLForSAP(std::optional<std::string_view> module,
+    static std::optional<std::string> getOracleCloudBaseApi(const Session& session);
+    static std::optional<std::string> getEntityFullURL(const Session& session, std::optional<std::string_view> module,
+                                                       std::string_view path, std::optional<EntityType> entityType);
+    static std::optional<std::string> getEntityFullURLForSAP(const Session& session,
+                                                             std::optional<std::string_view> module,
                                                              std::string_view path);
     // The URL that fetches one record of the entity; an absolute `url` is kept as it is.
-    static std::optional<std::string> findEntityDefinitionURL(const EntityDefinition& entityDefinition,
+    static std::optional<std::string> findEntityDefinitionURL(const Session& session,
+                                                              const EntityDefinition& entityDefinition,
                                                               std::optional<std::string_view> url,
                                                               std::optional<std::string_view> module = std::nullopt);
     // findEntityDefinitionURL with the page's entity path and module.
-    static std::optional<std::string> getFullUrlForEntity(const EntityDefinition& entityDefinition,
+    static std::optional<std::string> getFullUrlForEntity(const Session& session,
+                                                          const EntityDefinition& entityDefinition,
                                                           const PageState& page);
 };
 

@@ -41,40 +41,40 @@ void keepRunTimeState(std::vector<AppInstance>& reread, const std::vector<AppIns
 
 }  // namespace
 
-Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances(bool reload)
+Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances(Session& session, bool reload)
 {
-    if (!reload && currentSession().logins.allAplications && !currentSession().logins.allAplications->empty())
-        return currentSession().logins.loadedAppInstanceList;
+    if (!reload && session.logins.allAplications && !session.logins.allAplications->empty())
+        return session.logins.loadedAppInstanceList;
 
     auto read = ExistingRecords::findExistingAppInstanceRecords();
     if (!read)
         return Error{read.error()};
     std::vector<AppInstance>& instances = *read;
-    keepRunTimeState(instances, currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
+    keepRunTimeState(instances, session.logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
     if (auto applications = readApplications())
-        currentSession().logins.allAplications = std::move(*applications);
+        session.logins.allAplications = std::move(*applications);
 
-    if (!currentSession().logins.allAplications || currentSession().logins.allAplications->empty()) {
-        currentSession().logins.loadedAppInstanceList = std::move(instances);
-        return currentSession().logins.loadedAppInstanceList;
+    if (!session.logins.allAplications || session.logins.allAplications->empty()) {
+        session.logins.loadedAppInstanceList = std::move(instances);
+        return session.logins.loadedAppInstanceList;
     }
     std::vector<AppInstance> offered;
     for (const auto& instance : instances)
-        for (const auto& application : *currentSession().logins.allAplications)
+        for (const auto& application : *session.logins.allAplications)
             if (isInstalledApplicationOf(application, instance))
                 offered.push_back(instance);
-    currentSession().logins.loadedAppInstanceList = std::move(offered);
-    return currentSession().logins.loadedAppInstanceList;
+    session.logins.loadedAppInstanceList = std::move(offered);
+    return session.logins.loadedAppInstanceList;
 }
 
-void GlobalStates::clearAllCaches()
+void GlobalStates::clearAllCaches(Session& session)
 {
-    currentSession().caches.formHeaderMap.clear();
-    currentSession().caches.entityDefinitionMap.clear();
-    currentSession().caches.searchResultMap.clear();
-    currentSession().caches.changedFormData = Json::object();
-    currentSession().caches.formData = Json::object();
-    currentSession().caches.genericDataCacheWithUrl = Json::object();
+    session.caches.formHeaderMap.clear();
+    session.caches.entityDefinitionMap.clear();
+    session.caches.searchResultMap.clear();
+    session.caches.changedFormData = Json::object();
+    session.caches.formData = Json::object();
+    session.caches.genericDataCacheWithUrl = Json::object();
 }
 
 AppInstance GlobalStates::defaultLocalInstance()
@@ -86,11 +86,11 @@ AppInstance GlobalStates::defaultLocalInstance()
                         .authorizationType = AuthorizationType::basic});
 }
 
-AppInstance GlobalStates::defaultWebInstance()
+AppInstance GlobalStates::defaultWebInstance(const Session& session)
 {
-    const auto& base = currentSession().settings.webBaseUrl;
+    const auto& base = session.settings.webBaseUrl;
     std::optional<std::int64_t> port;
-    if (const auto number = CommonUtils::getInt(Json(currentSession().settings.webHostPort)))
+    if (const auto number = CommonUtils::getInt(Json(session.settings.webHostPort)))
         port = number;
     return AppInstance({.id = 999,
                         .type = EntityType::oracleCloudSimilar,
@@ -102,34 +102,34 @@ AppInstance GlobalStates::defaultWebInstance()
                         .loginUrl = base ? std::optional(*base + "/authenticate") : std::nullopt});
 }
 
-std::optional<AppInstance> GlobalStates::getAppInstance(std::optional<EntityType> entityType,
+std::optional<AppInstance> GlobalStates::getAppInstance(const Session& session, std::optional<EntityType> entityType,
                                                         std::optional<std::string_view> instanceCode)
 {
-    if (currentSession().logins.activeSessions.empty())
+    if (session.logins.activeSessions.empty())
         return std::nullopt;
     if (instanceCode) {
-        for (const auto& entry : currentSession().logins.activeSessions)
+        for (const auto& entry : session.logins.activeSessions)
             if (const auto* instance = std::get_if<AppInstance>(&entry); instance && instance->instanceCode == *instanceCode)
                 return *instance;
         return std::nullopt;
     }
     if (!entityType)
         return std::nullopt;
-    const auto session = currentSession()._activeSessionsMap.find(*entityType);
-    if (session == currentSession()._activeSessionsMap.end())
+    const auto active = session._activeSessionsMap.find(*entityType);
+    if (active == session._activeSessionsMap.end())
         return std::nullopt;
-    return session->second.instance;
+    return active->second.instance;
 }
 
-Result<std::vector<PrintTemplate>> GlobalStates::printTemplates()
+Result<std::vector<PrintTemplate>> GlobalStates::printTemplates(Session& session)
 {
-    if (currentSession()._printTemplates.empty()) {
+    if (session._printTemplates.empty()) {
         auto read = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
         if (!read)
             return Error{read.error()};
-        currentSession()._printTemplates = std::move(*read);
+        session._printTemplates = std::move(*read);
     }
-    return currentSession()._printTemplates;
+    return session._printTemplates;
 }
 
 }  // namespace plexar

@@ -35,65 +35,66 @@ void putSapCredentials(HeaderMap& headers, const LoginSession& session)
 
 }  // namespace
 
-void GlobalStates::storeLoginSession(EntityType entityType, LoginSession session)
+void GlobalStates::storeLoginSession(Session& session, EntityType entityType, LoginSession login)
 {
-    currentSession()._activeSessionsMap[entityType] = std::move(session);
-    setLoginMapData(entityType);
+    session._activeSessionsMap[entityType] = std::move(login);
+    setLoginMapData(session, entityType);
 }
 
-void GlobalStates::removeLoginSession(EntityType entityType)
+void GlobalStates::removeLoginSession(Session& session, EntityType entityType)
 {
-    currentSession()._activeSessionsMap.erase(entityType);
-    setLoginMapData(entityType);
+    session._activeSessionsMap.erase(entityType);
+    setLoginMapData(session, entityType);
 }
 
-std::optional<LoginSession> GlobalStates::getLoginSession(EntityType entityType)
+std::optional<LoginSession> GlobalStates::getLoginSession(const Session& session, EntityType entityType)
 {
-    const auto found = currentSession()._activeSessionsMap.find(entityType);
-    if (found == currentSession()._activeSessionsMap.end())
+    const auto found = session._activeSessionsMap.find(entityType);
+    if (found == session._activeSessionsMap.end())
         return std::nullopt;
     return found->second;
 }
 
-void GlobalStates::setLoginMapData(EntityType entityType)
+void GlobalStates::setLoginMapData(Session& session, EntityType entityType)
 {
     const LoginHeaders login = backendProfileOf(entityType).session.loginHeaders;
     HeaderMap* headers = nullptr;
     switch (login) {
-    case LoginHeaders::oracleCloud: headers = &currentSession()._oracleCloudLoginMapData; break;
-    case LoginHeaders::sapOnPremise: headers = &currentSession()._sapOnPremiseLoginMapData; break;
-    case LoginHeaders::sapCloud: headers = &currentSession()._sapCloudLoginMapData; break;
+    case LoginHeaders::oracleCloud: headers = &session._oracleCloudLoginMapData; break;
+    case LoginHeaders::sapOnPremise: headers = &session._sapOnPremiseLoginMapData; break;
+    case LoginHeaders::sapCloud: headers = &session._sapCloudLoginMapData; break;
     case LoginHeaders::none: return;
     }
     headers->clear();
-    const auto session = currentSession()._activeSessionsMap.find(entityType);
-    if (session == currentSession()._activeSessionsMap.end())
+    const auto active = session._activeSessionsMap.find(entityType);
+    if (active == session._activeSessionsMap.end())
         return;
     if (login == LoginHeaders::oracleCloud) {
-        if (const auto authorization = sessionAuthorization(session->second))
+        if (const auto authorization = sessionAuthorization(active->second))
             (*headers)["authorization"] = *authorization;
         (*headers)["Content-Type"] = kJsonContentType;
         return;
     }
     (*headers)["Accept"] = kJsonContentType;
-    putSapCredentials(*headers, session->second);
+    putSapCredentials(*headers, active->second);
 }
 
-HeaderMap GlobalStates::getLoginMapData(EntityType entityType)
+HeaderMap GlobalStates::getLoginMapData(const Session& session, EntityType entityType)
 {
     switch (backendProfileOf(entityType).session.loginHeaders) {
-    case LoginHeaders::oracleCloud: return currentSession()._oracleCloudLoginMapData;
-    case LoginHeaders::sapOnPremise: return currentSession()._sapOnPremiseLoginMapData;
-    case LoginHeaders::sapCloud: return currentSession()._sapCloudLoginMapData;
+    case LoginHeaders::oracleCloud: return session._oracleCloudLoginMapData;
+    case LoginHeaders::sapOnPremise: return session._sapOnPremiseLoginMapData;
+    case LoginHeaders::sapCloud: return session._sapCloudLoginMapData;
     case LoginHeaders::none: break;
     }
     return {};
 }
 
-HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeaderOptions& options)
+HeaderMap GlobalStates::getRESTHeaderForJson(const Session& session, bool oracleHeaders,
+                                             const JsonHeaderOptions& options)
 {
     if (oracleHeaders && !backendProfileOf(options.entityType).session.ownInstanceHeaders) {
-        HeaderMap headers = currentSession()._oracleCloudLoginMapData;
+        HeaderMap headers = session._oracleCloudLoginMapData;
         headers["Content-Type"] = contentTypeFor(options.linkType);
         return headers;
     }
@@ -116,8 +117,8 @@ HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeade
     } else {
         std::optional<std::string> token = instance ? instance->token : std::nullopt;
         if (!StringExtension::isNotNull(token) && instanceCode) {
-            const auto kept = currentSession().logins.jwsToken.find(*instanceCode);
-            if (kept != currentSession().logins.jwsToken.end())
+            const auto kept = session.logins.jwsToken.find(*instanceCode);
+            if (kept != session.logins.jwsToken.end())
                 token = kept->second;
         }
         if (StringExtension::isNotNull(token))
@@ -126,10 +127,10 @@ HeaderMap GlobalStates::getRESTHeaderForJson(bool oracleHeaders, const JsonHeade
     return headers;
 }
 
-HeaderMap GlobalStates::getRESTHeaderForSAP(bool isPostOrPatch)
+HeaderMap GlobalStates::getRESTHeaderForSAP(const Session& session, bool isPostOrPatch)
 {
-    HeaderMap headers = currentSession()._sapCloudLoginMapData;
-    const auto& token = currentSession().logins.currentCSRFToken;
+    HeaderMap headers = session._sapCloudLoginMapData;
+    const auto& token = session.logins.currentCSRFToken;
     headers["X-CSRF-Token"] = isPostOrPatch && StringExtension::isNotNull(token) ? *token : "fetch";
     return headers;
 }

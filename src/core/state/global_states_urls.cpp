@@ -19,10 +19,10 @@ struct OracleCloudRoot {
     std::string baseApi;
 };
 
-std::optional<OracleCloudRoot> oracleCloudRoot()
+std::optional<OracleCloudRoot> oracleCloudRoot(const Session& session)
 {
-    auto host = GlobalStates::getHostDetails(EntityType::oracleCloud);
-    auto baseApi = GlobalStates::getOracleCloudBaseApi();
+    auto host = GlobalStates::getHostDetails(session, EntityType::oracleCloud);
+    auto baseApi = GlobalStates::getOracleCloudBaseApi(session);
     if (!isSet(host) || !isSet(baseApi))
         return std::nullopt;
     return OracleCloudRoot{std::move(*host), std::move(*baseApi)};
@@ -30,59 +30,61 @@ std::optional<OracleCloudRoot> oracleCloudRoot()
 
 }  // namespace
 
-std::optional<std::string> GlobalStates::getHostDetails(std::optional<EntityType> entityType,
+std::optional<std::string> GlobalStates::getHostDetails(const Session& session, std::optional<EntityType> entityType,
                                                         const AppInstance* appInstance)
 {
     if (appInstance)
         return appInstance->hostName;
     if (!entityType)
         return std::nullopt;
-    const auto session = currentSession()._activeSessionsMap.find(*entityType);
-    if (session == currentSession()._activeSessionsMap.end() || !session->second.instance)
+    const auto active = session._activeSessionsMap.find(*entityType);
+    if (active == session._activeSessionsMap.end() || !active->second.instance)
         return std::nullopt;
-    const AppInstance& instance = *session->second.instance;
+    const AppInstance& instance = *active->second.instance;
     if (!instance.hostName || !instance.hostPort)
         return instance.hostName;
     return *instance.hostName + ":" + std::to_string(*instance.hostPort);
 }
 
-std::optional<std::string> GlobalStates::getOracleCloudBaseApi()
+std::optional<std::string> GlobalStates::getOracleCloudBaseApi(const Session& session)
 {
-    const auto session = currentSession()._activeSessionsMap.find(EntityType::oracleCloud);
-    if (session == currentSession()._activeSessionsMap.end() || !session->second.instance)
+    const auto active = session._activeSessionsMap.find(EntityType::oracleCloud);
+    if (active == session._activeSessionsMap.end() || !active->second.instance)
         return std::nullopt;
-    return session->second.instance->baseApi;
+    return active->second.instance->baseApi;
 }
 
-std::optional<std::string> GlobalStates::getEntityFullURL(std::optional<std::string_view> module,
-                                                          std::string_view path,
+std::optional<std::string> GlobalStates::getEntityFullURL(const Session& session,
+                                                          std::optional<std::string_view> module, std::string_view path,
                                                           std::optional<EntityType> entityType)
 {
     const EntityRoot entityRoot = backendProfileOf(entityType).links.entityRoot;
     if (entityRoot == EntityRoot::similarHost) {
-        const auto host = getHostDetails(EntityType::oracleCloudSimilar);
+        const auto host = getHostDetails(session, EntityType::oracleCloudSimilar);
         if (!isSet(host))
             return std::nullopt;
         return joinUrl({*host, path});
     }
     if (entityRoot == EntityRoot::sapCloudHost)
-        return getEntityFullURLForSAP(module, path);
-    const auto root = oracleCloudRoot();
+        return getEntityFullURLForSAP(session, module, path);
+    const auto root = oracleCloudRoot(session);
     if (!root || !isSet(module))
         return std::nullopt;
     return joinUrl({root->host, *module, "resources", root->baseApi, path});
 }
 
-std::optional<std::string> GlobalStates::getEntityFullURLForSAP(std::optional<std::string_view> module,
+std::optional<std::string> GlobalStates::getEntityFullURLForSAP(const Session& session,
+                                                                std::optional<std::string_view> module,
                                                                 std::string_view path)
 {
-    const auto host = getHostDetails(EntityType::sapHanaCloud);
+    const auto host = getHostDetails(session, EntityType::sapHanaCloud);
     if (!isSet(host))
         return std::nullopt;
     return joinUrl({*host, isSet(module) ? *module : std::string_view(), path});
 }
 
-std::optional<std::string> GlobalStates::findEntityDefinitionURL(const EntityDefinition& entityDefinition,
+std::optional<std::string> GlobalStates::findEntityDefinitionURL(const Session& session,
+                                                                 const EntityDefinition& entityDefinition,
                                                                  std::optional<std::string_view> url,
                                                                  std::optional<std::string_view> module)
 {
@@ -92,25 +94,26 @@ std::optional<std::string> GlobalStates::findEntityDefinitionURL(const EntityDef
         return std::string(*url);
     const EntityRoot probeRoot = backendProfileOf(entityDefinition.entityType).links.probeRoot;
     if (probeRoot == EntityRoot::sapCloudHost) {
-        const auto probe = getEntityFullURLForSAP(module, *url);
+        const auto probe = getEntityFullURLForSAP(session, module, *url);
         return probe ? std::optional(*probe + "?%24top=1") : std::nullopt;
     }
     if (probeRoot == EntityRoot::similarHost) {
-        const auto host = getHostDetails(EntityType::oracleCloudSimilar);
+        const auto host = getHostDetails(session, EntityType::oracleCloudSimilar);
         if (!isSet(host))
             return std::nullopt;
         return joinUrl({*host, *url});
     }
-    const auto root = oracleCloudRoot();
+    const auto root = oracleCloudRoot(session);
     if (!root || !isSet(module))
         return std::nullopt;
     return joinUrl({root->host, *module, "resources", root->baseApi, *url}) + "?limit=1";
 }
 
-std::optional<std::string> GlobalStates::getFullUrlForEntity(const EntityDefinition& entityDefinition,
+std::optional<std::string> GlobalStates::getFullUrlForEntity(const Session& session,
+                                                             const EntityDefinition& entityDefinition,
                                                              const PageState& page)
 {
-    return findEntityDefinitionURL(entityDefinition, page.pageUrl, page.module);
+    return findEntityDefinitionURL(session, entityDefinition, page.pageUrl, page.module);
 }
 
 }  // namespace plexar

@@ -16,6 +16,9 @@
 namespace plexar {
 
 struct AppInstance;
+struct GlobalSettings;
+struct LoginState;
+class Session;
 class EntityDefinition;
 struct FormHeader;
 
@@ -99,7 +102,7 @@ public:
     // local entity gives the given entity path unchanged. None when there is no host or no
     // entity path, when a QuickBooks form (or a named Oracle Cloud form) has no instance,
     // and for a named type that has no module form.
-    static std::optional<std::string> getFullEntityUrl(const AppInstance* instance,
+    static std::optional<std::string> getFullEntityUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                        const EntityDefinition* definition,
                                                        const EntityUrlOptions& options = {});
     // What goes between host and entity path: the installed application's base path (no
@@ -110,12 +113,12 @@ public:
                                      const AppInstance* appInstance = nullptr);
     // The entity URL; for Salesforce "sobjects/<path>" becomes "query", QuickBooks
     // searches at "<module>/company/<realm>/query".
-    static std::optional<std::string> getEntitySearchUrl(const AppInstance* instance,
+    static std::optional<std::string> getEntitySearchUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                          const EntityDefinition* definition,
                                                          std::optional<std::string> entityPath = std::nullopt);
     // The search URL with, for Salesforce and QuickBooks, the query that selects the
     // first 200 rows of the path's entity.
-    static std::optional<std::string> getLovSearchUrl(const AppInstance* instance,
+    static std::optional<std::string> getLovSearchUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                       const EntityDefinition* definition,
                                                       const std::string& path);
 
@@ -141,12 +144,14 @@ public:
     // F&O: "<entity path>(Key='text',Number=5)" from the key fields the record holds (none
     // without one). Business Central: "companies(<company>)/<path>(<id>)", or
     // "<path>(<id>)" for the companies themselves; none without id or company.
-    static std::optional<std::string> getLinkForDynamics(EntityDefinition& definition, const Json& data);
+    static std::optional<std::string> getLinkForDynamics(const GlobalSettings& settings, EntityDefinition& definition,
+                                                         const Json& data);
     // The address of a Dynamics record: its link under the instance's host (and "data/"
     // for F&O), or, for a record of a collection read at its own address (an order's lines
     // under the order), that address followed by the key that ends the link; an F&O line
     // read through its order's navigation property is addressed in its own entity set.
-    static std::optional<std::string> getRecordUrlForDynamics(const AppInstance& instance,
+    static std::optional<std::string> getRecordUrlForDynamics(const GlobalSettings& settings,
+                                                              const AppInstance& instance,
                                                               EntityDefinition& definition, const Json& data);
 
     // --- REST replies and entity tests (common_utils_rest_data.cpp) ---
@@ -174,7 +179,7 @@ public:
                                                                  Json& data);
 
     // --- Default-value tokens (common_utils_tokens.cpp) ---
-    // Times are read from GlobalStates::now(), in local time.
+    // Times are read from the session's clock, in local time.
 
     static constexpr std::array<std::string_view, 11> kDefaultValueTokens = {
         "QV_CURRENT_DATE_TIME", "QV_CURRENT_DATE_TIME_EBS", "QV_CURRENT_TIME", "QV_CURRENT_DATE",
@@ -188,10 +193,10 @@ public:
     // The value of a token (exact text); "" for any other text holding "{{" and "}}";
     // none otherwise, and for QV_REMOVE_ALL and QV_SELECTED_ACTION, which their callers handle.
     static std::optional<std::string> getDefaultValueOverride(
-        std::optional<std::string_view> value, const AppInstance* appInstance = nullptr,
+        Session& session, std::optional<std::string_view> value, const AppInstance* appInstance = nullptr,
         std::optional<std::string_view> fieldName = std::nullopt);
     // The text of a user detail that the instance's login answer delivered; "" when missing.
-    static std::string getUserDetailsFromServerData(std::optional<std::string_view> fieldName,
+    static std::string getUserDetailsFromServerData(const LoginState& logins, std::optional<std::string_view> fieldName,
                                                     const AppInstance* instance);
 };
 

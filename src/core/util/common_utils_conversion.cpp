@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -111,7 +111,7 @@ Json CommonUtils::getCaseInsensitiveKeyValue(const Json& map, std::string_view k
 {
     if (!map.is_object())
         return nullptr;
-    const std::string dashCamel = GlobalStates::dashToCamel(key);
+    const std::string dashCamel = dashToCamel(key);
     const std::array<std::optional<std::string>, 7> variants{
         std::string(key),
         toUpperText(key),

@@ -5,7 +5,7 @@
 #include "backend/backend_profile.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
-#include "state/global_states.h"
+#include "session/session_state.h"
 #include "util/percent_encoding.h"
 #include "util/text_replace.h"
 #include "util/url_join.h"
@@ -65,7 +65,8 @@ std::optional<std::string> financeAndOperationsLink(EntityDefinition& definition
     return definition.entityPath.value_or("") + "(" + pairs + ")";
 }
 
-std::optional<std::string> businessCentralLink(const EntityDefinition& definition, const Json& data)
+std::optional<std::string> businessCentralLink(const GlobalSettings& settings, const EntityDefinition& definition,
+                                               const Json& data)
 {
     const std::optional<std::string> id = recordValue(data, "id");
     if (!id)
@@ -74,7 +75,7 @@ std::optional<std::string> businessCentralLink(const EntityDefinition& definitio
     const std::string record = path + "(" + percentEncode(*id) + ")";
     if (path == "companies" || path == "company")
         return record;
-    const std::optional<std::string>& company = currentSession().settings.d365bcCompanyId;
+    const std::optional<std::string>& company = settings.d365bcCompanyId;
     if (!company)
         return std::nullopt;
     return "companies(" + percentEncode(*company) + ")/" + record;
@@ -92,18 +93,20 @@ std::optional<std::string> CommonUtils::getLinkForServiceNow(EntityDefinition& d
     return link;
 }
 
-std::optional<std::string> CommonUtils::getLinkForDynamics(EntityDefinition& definition, const Json& data)
+std::optional<std::string> CommonUtils::getLinkForDynamics(const GlobalSettings& settings, EntityDefinition& definition,
+                                                           const Json& data)
 {
     if (backendProfileOf(definition.entityType).links.recordKeyLink == RecordKeyLink::namedKeys)
         return financeAndOperationsLink(definition, data);
     primaryKeyFields(definition);  // found now, as for every record link
-    return businessCentralLink(definition, data);
+    return businessCentralLink(settings, definition, data);
 }
 
-std::optional<std::string> CommonUtils::getRecordUrlForDynamics(const AppInstance& instance,
+std::optional<std::string> CommonUtils::getRecordUrlForDynamics(const GlobalSettings& settings,
+                                                                const AppInstance& instance,
                                                                 EntityDefinition& definition, const Json& data)
 {
-    const std::optional<std::string> link = getLinkForDynamics(definition, data);
+    const std::optional<std::string> link = getLinkForDynamics(settings, definition, data);
     if (!link)
         return std::nullopt;
     const std::string predicate = link->substr(link->rfind('('));

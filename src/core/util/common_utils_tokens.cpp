@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "definition/app_instance.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -70,24 +70,24 @@ std::string_view withoutAlwaysSuffix(std::string_view value)
 
 }  // namespace
 
-std::optional<std::string> CommonUtils::getDefaultValueOverride(std::optional<std::string_view> value,
+std::optional<std::string> CommonUtils::getDefaultValueOverride(Session& session, std::optional<std::string_view> value,
                                                                 const AppInstance* appInstance,
                                                                 std::optional<std::string_view> fieldName)
 {
     if (!value)
         return std::nullopt;
     const std::string_view token = withoutAlwaysSuffix(*value);
-    const TimePoint now = GlobalStates::now();
+    const TimePoint now = session.now();
     // The date-time tokens name the start of the previous day; CURRENT_TIME gives a date
     // and CURRENT_DATE a time of day: the texts posted documents have always carried.
     if (token == "QV_CURRENT_DATE_TIME" || token == "QV_CURRENT_DATE_TIME_EBS")
         return previousDayMidnight(localTime(now));
     if (token == "QV_EBS_USERNAME")
-        return currentSession().settings.actingUserName;
+        return session.settings.actingUserName;
     if (token == "QV_USER_ID")
-        return currentSession().settings.actingUserId;
+        return session.settings.actingUserId;
     if (token == "QV_USER_DETAILS_FROM_SERVER")
-        return getUserDetailsFromServerData(fieldName, appInstance);
+        return getUserDetailsFromServerData(session.logins, fieldName, appInstance);
     if (token == "QV_CURRENT_TIME")
         return numericDate(localTime(now));
     if (token == "QV_CURRENT_DATE")
@@ -95,18 +95,19 @@ std::optional<std::string> CommonUtils::getDefaultValueOverride(std::optional<st
     if (token == "QV_TIMESTAMP")
         return microsecondsSinceEpoch(now);
     if (token == "QV_UNIQUE_ID")
-        return std::to_string(GlobalStates::getNextUniqueId());
+        return std::to_string(session.getNextUniqueId());
     if (value->find("{{") != std::string_view::npos && value->find("}}") != std::string_view::npos)
         return "";
     return std::nullopt;
 }
 
-std::string CommonUtils::getUserDetailsFromServerData(std::optional<std::string_view> fieldName,
+std::string CommonUtils::getUserDetailsFromServerData(const LoginState& logins,
+                                                      std::optional<std::string_view> fieldName,
                                                       const AppInstance* instance)
 {
     if (!fieldName || !instance || !instance->instanceCode)
         return "";
-    const auto& detailsByInstance = currentSession().logins.userDetailsFormServer;
+    const auto& detailsByInstance = logins.userDetailsFormServer;
     const auto details = detailsByInstance.find(*instance->instanceCode);
     if (details == detailsByInstance.end() || !details->second.is_object())
         return "";

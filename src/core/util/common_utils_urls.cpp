@@ -3,7 +3,7 @@
 #include "backend/backend_profile.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
-#include "state/global_states.h"
+#include "session/session_state.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
@@ -55,12 +55,12 @@ std::optional<std::string> applicationBasePath(const AppInstance* instance)
     return *instance->application->basePath + "/";
 }
 
-std::string quickBooksRealm(const AppInstance& instance)
+std::string quickBooksRealm(const AppInstance& instance, const GlobalSettings& settings)
 {
     const Json& loginValues = instance.oauthResponseParameters;
     if (loginValues.is_object() && loginValues.contains("realmId"))
         return percentEncode(textForm(loginValues.at("realmId")));
-    return percentEncode(currentSession().settings.quickBookDefaultCompany);
+    return percentEncode(settings.quickBookDefaultCompany);
 }
 
 struct UrlParts {
@@ -72,7 +72,8 @@ struct UrlParts {
 
 // The URL of a system that places a module between host and path; none for the other
 // systems and when the system needs the instance and has none.
-std::optional<std::string> moduleFormUrl(ModuleUrl form, const UrlParts& parts, const AppInstance* instance)
+std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, ModuleUrl form, const UrlParts& parts,
+                                         const AppInstance* instance)
 {
     switch (form) {
     case ModuleUrl::prefixed:
@@ -87,7 +88,8 @@ std::optional<std::string> moduleFormUrl(ModuleUrl form, const UrlParts& parts, 
     case ModuleUrl::company:
         if (!instance)
             return std::nullopt;
-        return joinUrl({parts.host, parts.module, "company", quickBooksRealm(*instance), parts.prefix, parts.path});
+        return joinUrl(
+            {parts.host, parts.module, "company", quickBooksRealm(*instance, settings), parts.prefix, parts.path});
     case ModuleUrl::none:
         break;
     }
@@ -101,7 +103,7 @@ Uri CommonUtils::getUrl(std::string_view text)
     return parseUri(text);
 }
 
-std::optional<std::string> CommonUtils::getFullEntityUrl(const AppInstance* instance,
+std::optional<std::string> CommonUtils::getFullEntityUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                          const EntityDefinition* definition,
                                                          const EntityUrlOptions& options)
 {
@@ -119,7 +121,7 @@ std::optional<std::string> CommonUtils::getFullEntityUrl(const AppInstance* inst
         if (!definition->entityType)
             return plainUrl;
         const UrlParts parts{*host, *definition->entityModule, getPathPreFix(definition), *path};
-        std::optional<std::string> url = moduleFormUrl(address.moduleUrl, parts, instance);
+        std::optional<std::string> url = moduleFormUrl(settings, address.moduleUrl, parts, instance);
         if (url || address.moduleUrl == ModuleUrl::company)
             return url;
         return plainUrl;
@@ -128,7 +130,7 @@ std::optional<std::string> CommonUtils::getFullEntityUrl(const AppInstance* inst
         options.dontUseEntityModule)
         return plainUrl;
     const UrlParts parts{*host, *options.entityModule, getPathPreFix(definition), *path};
-    return moduleFormUrl(backendProfileOf(options.entityType).address.moduleUrl, parts, instance);
+    return moduleFormUrl(settings, backendProfileOf(options.entityType).address.moduleUrl, parts, instance);
 }
 
 std::string CommonUtils::getPathPreFix(const EntityDefinition* definition, const AppInstance* appInstance)
@@ -153,14 +155,14 @@ std::string CommonUtils::getPathPreFix(const EntityDefinition* definition, const
     return "";
 }
 
-std::optional<std::string> CommonUtils::getEntitySearchUrl(const AppInstance* instance,
+std::optional<std::string> CommonUtils::getEntitySearchUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                            const EntityDefinition* definition,
                                                            std::optional<std::string> entityPath)
 {
     const AddressRules& address = backendProfileOf(definition ? definition->entityType : std::nullopt).address;
     if (!address.searchPath.empty())
-        return getFullEntityUrl(instance, definition, {.entityPath = std::string(address.searchPath)});
-    std::optional<std::string> url = getFullEntityUrl(instance, definition, {.entityPath = entityPath});
+        return getFullEntityUrl(settings, instance, definition, {.entityPath = std::string(address.searchPath)});
+    std::optional<std::string> url = getFullEntityUrl(settings, instance, definition, {.entityPath = entityPath});
     if (url && address.searchesAtQuery) {
         const std::string objectPath = entityPathFor(definition, entityPath).value_or("");
         replaceAll(*url, "sobjects/" + std::string(withoutLeadingSlashes(objectPath)), "query");
@@ -168,11 +170,11 @@ std::optional<std::string> CommonUtils::getEntitySearchUrl(const AppInstance* in
     return url;
 }
 
-std::optional<std::string> CommonUtils::getLovSearchUrl(const AppInstance* instance,
+std::optional<std::string> CommonUtils::getLovSearchUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                         const EntityDefinition* definition,
                                                         const std::string& path)
 {
-    std::optional<std::string> url = getEntitySearchUrl(instance, definition, path);
+    std::optional<std::string> url = getEntitySearchUrl(settings, instance, definition, path);
     if (!url || !definition)
         return url;
     // One page of the 200 rows every list of values reads: Salesforce refuses a

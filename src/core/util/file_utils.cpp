@@ -55,17 +55,6 @@ std::string millisecondsSinceEpoch()
 
 FileUtils::FileUtils(PlatformDirs dirs) : _dirs(std::move(dirs)) {}
 
-FileUtils& FileUtils::shared()
-{
-    static FileUtils instance{PlatformDirs{}};
-    return instance;
-}
-
-void FileUtils::setShared(PlatformDirs dirs)
-{
-    shared() = FileUtils(std::move(dirs));
-}
-
 std::optional<std::filesystem::path> FileUtils::getFileName(std::optional<FilePurpose> purpose,
                                                             std::optional<std::string> fileName)
 {

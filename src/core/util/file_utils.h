@@ -3,7 +3,7 @@
 // exports, saved files): a name from the file's purpose or the caller, a time stamp and
 // ".txt" where due, in the first usable folder of downloads, temporary, documents and
 // application support. Writes nothing itself; callers write at the returned path.
-// Not thread-safe: one shared instance, set up at start-up and used from the core worker.
+// Not thread-safe: the session keeps one, on the folders of its services.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,11 +26,6 @@ public:
     };
 
     explicit FileUtils(PlatformDirs dirs);
-
-    // The process-wide instance, on the folders of the core services (installing them
-    // calls setShared); before that it knows no folders.
-    static FileUtils& shared();
-    static void setShared(PlatformDirs dirs);
 
     // The path to write a file for `purpose` at. The name is `fileName` or the purpose's
     // prefix; a name ending in "_" gets the milliseconds since the epoch; ".txt" is added

@@ -7,7 +7,7 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "state/color_schemes.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "state/indexed_colors.h"
 #include "util/file_io.h"
 #include "util/gzip.h"
@@ -109,19 +109,19 @@ void FormScreenUtils::resetFormTabTitle(std::vector<FormTabTitle>& titles)
     titles = {};
 }
 
-void FormScreenUtils::updateFormMessage(const std::string& text, Argb color)
+void FormScreenUtils::updateFormMessage(Session& session, const std::string& text, Argb color)
 {
     // The colour first: listeners of the message read it when they hear the new text.
-    currentSession().formMessages.formMessageBackgroundColor = color;
-    currentSession().formMessages.sessionFormMessages.push_back(text);
-    formMessage().set(text);
+    session.formMessages.formMessageBackgroundColor = color;
+    session.formMessages.sessionFormMessages.push_back(text);
+    formMessage(session).set(text);
 }
 
-ObservableText& FormScreenUtils::formMessage()
+ObservableText& FormScreenUtils::formMessage(Session& session)
 {
     // Kept under a type of its own: the session may keep other observable texts.
     struct FormMessage : ObservableText {};
-    return currentSession().kept<FormMessage>();
+    return session.kept<FormMessage>();
 }
 
 std::string FormScreenUtils::getScreenMapKey(const AppInstance* instance, const FormHeader* document)
@@ -169,16 +169,17 @@ Argb FormScreenUtils::getChartColor(std::int64_t index)
     return colorsForChart[wrapIndex(index, colorsForChart.size())].lighter;
 }
 
-BoxFill FormScreenUtils::headerBackGround()
+BoxFill FormScreenUtils::headerBackGround(const GlobalSettings& settings)
 {
-    if (currentSession().settings.showBackGroundImage)
+    if (settings.showBackGroundImage)
         return {std::string(kHeaderImage), 1, std::nullopt};
-    return {std::nullopt, 1, colorSchemeNamed(currentSession().settings.selectedColorSchemeName).headerBg};
+    return {std::nullopt, 1, colorSchemeNamed(settings.selectedColorSchemeName).headerBg};
 }
 
-BoxFill FormScreenUtils::bgDecoration(std::optional<Argb> color, std::string_view imgPath, double opacity)
+BoxFill FormScreenUtils::bgDecoration(const GlobalSettings& settings, std::optional<Argb> color,
+                                      std::string_view imgPath, double opacity)
 {
-    if (currentSession().settings.showBackGroundImage)
+    if (settings.showBackGroundImage)
         return {std::string(imgPath), opacity, std::nullopt};
     return {std::nullopt, 1, color};
 }
@@ -191,7 +192,8 @@ double FormScreenUtils::getPrintTextHeight(std::string_view text, bool isFullTex
     return std::clamp(static_cast<double>(perLine * lines), 24.0, 200.0);
 }
 
-Result<> FormScreenUtils::getAllFutureValues(const std::vector<std::pair<std::string, PendingValue>>& values,
+Result<> FormScreenUtils::getAllFutureValues(GlobalCaches& caches,
+                                             const std::vector<std::pair<std::string, PendingValue>>& values,
                                              Json* selectValue)
 {
     std::vector<std::pair<std::string, Json>> results;
@@ -206,7 +208,7 @@ Result<> FormScreenUtils::getAllFutureValues(const std::vector<std::pair<std::st
     for (const auto& [key, result] : results) {
         if (key == "transactionTypeData" && result.is_object()) {
             for (const auto& [typeName, unused] : result.items())
-                currentSession().caches.inventoryTransactionTypes.push_back(typeName);
+                caches.inventoryTransactionTypes.push_back(typeName);
         }
     }
     if (selectValue && selectValue->is_object() && !selectValue->empty()) {

@@ -22,6 +22,9 @@
 namespace plexar {
 
 struct AppInstance;
+struct GlobalCaches;
+struct GlobalSettings;
+class Session;
 
 // A text that tells its subscribers when it changes.
 class ObservableText {
@@ -64,9 +67,9 @@ public:
                                         std::optional<FormTabType> formTabType);
     static void resetFormTabTitle(std::vector<FormTabTitle>& titles);
     // Shows the text in the form message bar, keeps it in the session's messages
-    // (currentSession().formMessages) and colours the bar.
-    static void updateFormMessage(const std::string& text, Argb color);
-    static ObservableText& formMessage();
+    // (session.formMessages) and colours the bar.
+    static void updateFormMessage(Session& session, const std::string& text, Argb color);
+    static ObservableText& formMessage(Session& session);
 
     // "<instance code>_" (when known) + "<entity type>_<entity path>" (when the document has
     // a definition): the key of the document's screen record.
@@ -88,15 +91,15 @@ public:
     // the index modulo 13.
     static Argb getChartColor(std::int64_t index);
 
-    // --- Backgrounds (currentSession().settings) ---
+    // --- Backgrounds (the user's settings) ---
 
     static constexpr std::string_view kHeaderImage = "assets/images/header_bg_01.jpg";
     static constexpr std::string_view kBodyImage = "assets/images/body_bg_01.jpg";
 
     // The header image when background images are on, else the selected scheme's header colour.
-    static BoxFill headerBackGround();
+    static BoxFill headerBackGround(const GlobalSettings& settings);
     // The body image at the opacity when background images are on, else the colour (if any).
-    static BoxFill bgDecoration(std::optional<Argb> color = std::nullopt,
+    static BoxFill bgDecoration(const GlobalSettings& settings, std::optional<Argb> color = std::nullopt,
                                 std::string_view imgPath = kBodyImage, double opacity = 0.2);
 
     // --- Printing ---
@@ -109,9 +112,10 @@ public:
 
     // Resolves every value in order; the first failure fails the whole and nothing is
     // distributed. The keys of a non-empty "transactionTypeData" result join
-    // currentSession().caches.inventoryTransactionTypes, and a non-empty `selectValue` receives
-    // every result that is not null under its key.
-    static Result<> getAllFutureValues(const std::vector<std::pair<std::string, PendingValue>>& values,
+    // caches.inventoryTransactionTypes, and a non-empty `selectValue` receives every result
+    // that is not null under its key.
+    static Result<> getAllFutureValues(GlobalCaches& caches,
+                                       const std::vector<std::pair<std::string, PendingValue>>& values,
                                        Json* selectValue = nullptr);
 
     // --- Developer's tools ---

@@ -1,6 +1,6 @@
 #include "util/string_extension.h"
 
-#include "state/global_states.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -40,7 +40,7 @@ std::string StringExtension::capitalizeFirstLetter(std::string_view text)
 std::string StringExtension::camelToCapitalize(std::string_view text)
 {
     std::vector<std::string> words;
-    for (const auto& match : GlobalStates::camelCaseWords(text))
+    for (const auto& match : camelCaseWords(text))
         words.push_back(capitalizeFirstLetter(text.substr(match.start, match.end - match.start)));
     return joinText(words, " ");
 }

@@ -156,7 +156,8 @@ GenericFormField* AppActionsScreen::control(const MenuFormField& field)
     if (field.dbColumnName) {
         // A parameter of a field-attribute action: its text is kept for the next form.
         onFieldEdited(*made, this, [this, made, key = *field.dbColumnName] {
-            _worker.post([key, text = fieldText(*made).value_or("")] { ActionParameters::setText(key, text); });
+            _worker.post(
+                [key, text = fieldText(*made).value_or("")](Session&) { ActionParameters::setText(key, text); });
         });
     }
     _controls.append(made);

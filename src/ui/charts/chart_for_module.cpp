@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/definition/local_menu_paths.h"
+#include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/common/bottom_sheets.h"
@@ -27,9 +28,9 @@ namespace {
 constexpr int kSpinnerStroke = 20;
 constexpr int kVerticalInset = 16;
 
-LoadedModuleCharts loadCharts(const ModuleChartsRequest& request)
+LoadedModuleCharts loadCharts(Session& session, const ModuleChartsRequest& request)
 {
-    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath();
+    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session.caches);
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(request);
@@ -51,8 +52,8 @@ void ChartForModule::load()
 {
     _charts.clear();
     showInBody(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke));
-    _worker.call<LoadedModuleCharts>([request = _request] { return loadCharts(request); }, this,
-                                     [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
+    _worker.call<LoadedModuleCharts>([request = _request](Session& session) { return loadCharts(session, request); },
+                                     this, [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
 }
 
 void ChartForModule::showLoaded(LoadedModuleCharts result)
@@ -89,7 +90,7 @@ void ChartForModule::hideChart(const ChartHeader& chartHeader)
 {
     const auto matches = [&](const ChartHeaderWithData& chart) { return chart.chartHeader.id == chartHeader.id; };
     if (std::erase_if(_charts, matches) > 0)
-        _worker.call<Result<>>([chartHeader] { return hideModuleChart(chartHeader); }, this, [this](Result<> hidden) {
+        _worker.call<Result<>>([chartHeader](Session&) { return hideModuleChart(chartHeader); }, this, [this](Result<> hidden) {
             if (!hidden)
                 showFailure(this, hidden.error());
         });

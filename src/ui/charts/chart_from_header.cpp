@@ -4,6 +4,7 @@
 
 #include "core/definition/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
+#include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/common/app_bar.h"
@@ -25,9 +26,9 @@ namespace {
 
 constexpr int kSpinnerStroke = 20;
 
-LoadedChart loadChart(const ChartHeader& header, const std::optional<AppInstance>& instance)
+LoadedChart loadChart(Session& session, const ChartHeader& header, const std::optional<AppInstance>& instance)
 {
-    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath();
+    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session.caches);
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::optional<ChartHeaderWithData>> chart =
@@ -50,7 +51,9 @@ ChartFromHeader::ChartFromHeader(CoreWorker& worker, ChartHeader chartHeader, st
 {
     _body->setContentsMargins(0, 0, 0, 0);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignCenter);
-    _worker.call<LoadedChart>([header = _chartHeader, instance = std::move(instance)] { return loadChart(header, instance); },
+    _worker.call<LoadedChart>([header = _chartHeader, instance = std::move(instance)](Session& session) {
+        return loadChart(session, header, instance);
+    },
                               this, [this](LoadedChart result) { showLoaded(result); });
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/state/global_states.h"
 #include "core/store/local_data_repository.h"
+#include "core/util/identifier_labels.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/chart_views.h"
 #include "ui/common/app_bar.h"
@@ -75,7 +76,7 @@ GenericChart::GenericChart(CoreWorker& worker, GenericChartInputs inputs, QWidge
 
 QString GenericChart::titleText(const ChartHeader& header)
 {
-    const std::optional<std::string> words = GlobalStates::getCapitalWords(header.chartName);
+    const std::optional<std::string> words = getCapitalWords(header.chartName);
     return QString::fromStdString(words.value_or("")).left(kTitleLimit);
 }
 
@@ -83,7 +84,7 @@ void GenericChart::refresh()
 {
     showInBody(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke));
     _worker.call<Result<std::vector<ChartField>>>(
-        [header = _inputs.chartHeader] { return readChartFields(header); }, this,
+        [header = _inputs.chartHeader](Session&) { return readChartFields(header); }, this,
         [this](Result<std::vector<ChartField>> fields) { showFields(std::move(fields)); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "core/session/session.h"
 #include "ui/common/error_boundary.h"
 
 namespace plexar {
@@ -22,8 +23,14 @@ signals:
 
 }  // namespace
 
-CoreWorker::CoreWorker(QObject* parent)
-    : QObject(parent), _thread(QThread::create([this] { runJobs(); }))
+CoreWorker::CoreWorker(std::unique_ptr<Session> session, QObject* parent)
+    : CoreWorker(*session, parent)
+{
+    _ownSession = std::move(session);
+}
+
+CoreWorker::CoreWorker(Session& session, QObject* parent)
+    : QObject(parent), _session(session), _thread(QThread::create([this] { runJobs(); }))
 {
     _thread->setObjectName(QStringLiteral("core worker"));
     _thread->start();
@@ -39,7 +46,7 @@ CoreWorker::~CoreWorker()
     _thread->wait();
 }
 
-void CoreWorker::post(std::function<void()> job)
+void CoreWorker::post(Job job)
 {
     {
         std::lock_guard lock(_mutex);
@@ -66,16 +73,15 @@ void CoreWorker::drainServingScreen()
     }
 }
 
-void CoreWorker::postWithDelivery(std::function<void()> work, QObject* receiver,
-                                  std::function<void()> deliver)
+void CoreWorker::postWithDelivery(Job work, QObject* receiver, std::function<void()> deliver)
 {
     Q_ASSERT(receiver);
     // Only emitted from, and deleted on, the worker thread (or deleted unused with a
     // dropped job once the thread has stopped); it never receives events.
     auto relay = std::make_shared<ResultRelay>();
     connect(relay.get(), &ResultRelay::ready, receiver, std::move(deliver), Qt::QueuedConnection);
-    post([relay, work = std::move(work)] {
-        work();
+    post([relay, work = std::move(work)](Session& session) {
+        work(session);
         emit relay->ready();
     });
 }
@@ -87,11 +93,12 @@ void CoreWorker::runJobs()
         _jobPosted.wait(lock, [this] { return _stopping || !_jobs.empty(); });
         if (_stopping)
             return;
-        std::function<void()> job = std::move(_jobs.front());
+        Job job = std::move(_jobs.front());
         _jobs.pop_front();
         _running = true;
         lock.unlock();
-        ErrorBoundary::guard(job);  // an escaped exception is reported; the next job runs
+        // An escaped exception is reported; the next job runs.
+        ErrorBoundary::guard([&] { job(_session); });
         job = nullptr;  // release what the job holds before reporting idle
         lock.lock();
         _running = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/session/session.h"
 #include "core/util/file_utils.h"
 #include "platform/qt_path.h"
 #include "ui/common/app_bar.h"
@@ -42,7 +43,7 @@ QorErrorWidgetWithAppBar::QorErrorWidgetWithAppBar(const QString& message, CoreW
     column->addLayout(_body, 1);
 
     worker.call<std::optional<std::filesystem::path>>(
-        [text = message.toStdString()] { return writeErrorLog(FileUtils::shared(), text); }, this,
+        [text = message.toStdString()](Session& session) { return writeErrorLog(session.files(), text); }, this,
         [this](std::optional<std::filesystem::path> path) {
             showLogFile(path ? toQString(*path) : QStringLiteral("null"));
         });

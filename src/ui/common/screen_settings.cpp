@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "core/session/session.h"
 #include "core/state/app_themes.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/common/core_worker.h"
@@ -49,7 +50,7 @@ void ScreenSettings::update(GlobalSettings settings)
 
 void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> then)
 {
-    worker.call<GlobalSettings>([] { return currentSession().settings; }, receiver,
+    worker.call<GlobalSettings>([](Session& session) { return session.settings; }, receiver,
                                 [then = std::move(then)](GlobalSettings settings) {
                                     ScreenSettings::shared().update(std::move(settings));
                                     if (then)

@@ -30,7 +30,7 @@ public:
 
     ~WorkerStateFeed()
     {
-        _worker.post([holder = _holder, id = _subscription] { holder->unsubscribe(id); });
+        _worker.post([holder = _holder, id = _subscription](Session&) { holder->unsubscribe(id); });
     }
 
     WorkerStateFeed(const WorkerStateFeed&) = delete;
@@ -39,7 +39,7 @@ public:
     // Queues `job` on the worker with the holder.
     void run(std::function<void(Holder&)> job)
     {
-        _worker.post([holder = _holder, job = std::move(job)] { job(*holder); });
+        _worker.post([holder = _holder, job = std::move(job)](Session&) { job(*holder); });
     }
 
 private:

@@ -2,15 +2,17 @@
 
 #include "core/definition/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
+#include "core/session/session.h"
 #include "ui/charts/chart_from_header.h"
 
 namespace plexar {
 
 ChartListScreen::ChartListScreen(CoreWorker& worker, std::optional<std::string> moduleName, bool isEmbedded,
-                                 std::optional<std::string> applicationCode, QWidget* parent)
-    : ConfigListScreen(worker, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
-                       {.pathCode = "chart_header", .menuPath = [] { return LocalMenuPaths::getChatMenuPath(); }},
-                       parent)
+                                 std::optional<std::string> applicationCode, QWidget* parent) :
+    ConfigListScreen(worker, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
+                     {.pathCode = "chart_header",
+                      .menuPath = [](Session& session) { return LocalMenuPaths::getChatMenuPath(session.caches); }},
+                     parent)
 {
     const ChartHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));
     loadEach<ChartHeader>([integrator] { return integrator.getAllCharts(); }, integrator.noChartsText(),

@@ -33,7 +33,7 @@ struct ConfigListRows {
 // `menuPath` reads on the worker when it is given.
 struct ConfigListSearch {
     std::string pathCode;
-    std::function<FoundMenuPath()> menuPath{};
+    std::function<FoundMenuPath(Session&)> menuPath{};
 };
 
 class ConfigListScreen : public QWidget {
@@ -48,7 +48,7 @@ protected:
     template <class Records>
     void load(std::function<Result<Records>()> read, std::function<ConfigListRows(const Records&)> rowsOf)
     {
-        _worker.call<Result<Records>>(std::move(read), this,
+        _worker.call<Result<Records>>([read = std::move(read)](Session&) { return read(); }, this,
                                       [this, rowsOf = std::move(rowsOf)](Result<Records> records) {
                                           show(records ? rowsOf(*records)
                                                        : ConfigListRows{.rows = {}, .noEntriesText = records.error()});

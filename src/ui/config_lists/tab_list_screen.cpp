@@ -4,14 +4,17 @@
 #include "core/dashboard/tab_header.h"
 #include "core/dashboard/tab_page.h"
 #include "core/definition/local_menu_paths.h"
+#include "core/session/session.h"
 #include "ui/dashboard/tab_screen.h"
 
 namespace plexar {
 
-TabListScreen::TabListScreen(CoreWorker& worker, QWidget* parent)
-    : ConfigListScreen(worker, tr(kTitle),
-                       {.pathCode = "tab_header", .menuPath = [] { return LocalMenuPaths::getTabHeaderMenuPath(); }},
-                       parent)
+TabListScreen::TabListScreen(CoreWorker& worker, QWidget* parent) :
+    ConfigListScreen(
+        worker, tr(kTitle),
+        {.pathCode = "tab_header",
+         .menuPath = [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session.caches); }},
+        parent)
 {
     loadEach<TabHeader>([] { return TabHeaderIntegrator::getAllTabHeaders(); }, kNoTabsFound,
                         [this](const TabHeader& header) {

@@ -19,7 +19,7 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
     if (!navigator)
         return;
     worker.call<Result<DashboardRoute>>(
-        [instance] { return navigateToDashboard(instance, LocalScheduleProgram::shared()); }, navigator,
+        [instance](Session& session) { return navigateToDashboard(instance, LocalScheduleProgram::of(session)); }, navigator,
         [navigator, &worker](Result<DashboardRoute> chosen) {
             if (!chosen) {
                 showFailure(navigator, chosen.error());
@@ -28,21 +28,21 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
             const DashboardRoute route = std::move(*chosen);
             const auto build = [&worker, route] { return dashboardScreenFor(worker, route); };
             switch (route.placement) {
-            case DashboardPlacement::push:
-                navigator->push(build);
-                break;
-            case DashboardPlacement::pushWhenAtBottom:
-                if (navigator->depth() <= 1)
+                case DashboardPlacement::push:
                     navigator->push(build);
-                else
+                    break;
+                case DashboardPlacement::pushWhenAtBottom:
+                    if (navigator->depth() <= 1)
+                        navigator->push(build);
+                    else
+                        navigator->replaceAll(build);
+                    break;
+                case DashboardPlacement::replaceAll:
                     navigator->replaceAll(build);
-                break;
-            case DashboardPlacement::replaceAll:
-                navigator->replaceAll(build);
-                break;
+                    break;
             }
         });
-    worker.post([] { LocalScheduleProgram::shared().runPending(); });
+    worker.post([](Session& session) { LocalScheduleProgram::of(session).runPending(); });
 }
 
 QWidget* dashboardScreenFor(CoreWorker& worker, const DashboardRoute& route)

@@ -15,7 +15,7 @@ DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute rout
 {
     setObjectName(QStringLiteral("defaultDashboardErp"));
     const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
-    _worker.call<Result<std::vector<ModuleGroup>>>([type] { return dashboardModuleGroups(type); }, this,
+    _worker.call<Result<std::vector<ModuleGroup>>>([type](Session&) { return dashboardModuleGroups(type); }, this,
                                                    [this](Result<std::vector<ModuleGroup>> groups) {
                                                        if (!groups)
                                                            showFailure(this, groups.error());

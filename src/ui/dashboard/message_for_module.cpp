@@ -33,7 +33,7 @@ void MessageForModule::load()
     clearLayout(*_body);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
     _worker.call<Result<std::vector<MessageBox>>>(
-        [instance = _appInstance, type = _moduleGroupType] { return dashboardMessageBoxes(instance, type); }, this,
+        [instance = _appInstance, type = _moduleGroupType](Session&) { return dashboardMessageBoxes(instance, type); }, this,
         [this](Result<std::vector<MessageBox>> boxes) {
             if (!boxes)
                 showFailure(this, boxes.error());
@@ -60,7 +60,7 @@ void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
 
 void MessageForModule::hideMessage(const MessageBox& messageBox)
 {
-    _worker.call<Result<>>([messageBox] { return hideMessageBox(messageBox); }, this, [this](Result<> hidden) {
+    _worker.call<Result<>>([messageBox](Session&) { return hideMessageBox(messageBox); }, this, [this](Result<> hidden) {
         if (!hidden)
             showFailure(this, hidden.error());
     });

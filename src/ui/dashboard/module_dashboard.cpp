@@ -40,7 +40,8 @@ ModuleDashboard::ModuleDashboard(CoreWorker& worker, ModuleDashboardRequest requ
 
     _body->addWidget(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<MainDashBoardService>(
-        [service = MainDashBoardService(_moduleCode, _request.appInstance), type = _request.entityType]() mutable {
+        [service = MainDashBoardService(_moduleCode, _request.appInstance),
+         type = _request.entityType](Session&) mutable {
             // A failed read leaves the service without menus: the navigator says so.
             (void)service.setAllTabContents(type);
             return service;

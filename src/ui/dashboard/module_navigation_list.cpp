@@ -36,7 +36,7 @@ ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest
     }
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
     _worker.call<Result<std::vector<Module>>>(
-        [type = _entityType, group = *_request.moduleGroupType] { return moduleGroupModules(type, group); }, this,
+        [type = _entityType, group = *_request.moduleGroupType](Session&) { return moduleGroupModules(type, group); }, this,
         [this](Result<std::vector<Module>> modules) {
             if (!modules)
                 showFailure(this, modules.error());

@@ -78,7 +78,7 @@ void QuickSearchScreen::startSearch(const QString& text)
     }
     showInitial();
     _worker.call<Result<std::vector<QuickSearchHit>>>(
-        [request = QuickSearchService::requestFor(text.toStdString())] {
+        [request = QuickSearchService::requestFor(text.toStdString())](Session&) {
             return QuickSearchService().getSearchResult(request);
         },
         this, [this](Result<std::vector<QuickSearchHit>> hits) { showHits(std::move(hits)); });

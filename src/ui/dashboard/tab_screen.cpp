@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/definition/local_menu_paths.h"
+#include "core/session/session.h"
 #include "core/startup/start_up_tasks.h"
 #include "ui/charts/chart_from_header.h"
 #include "ui/common/bottom_sheets.h"
@@ -80,7 +81,7 @@ TabScreen::TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget*
     _pages->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kLoadingStroke));
     layout->addWidget(body, 1);
     _worker.call<LoadedTabPage>(
-        [integrator = _integrator]() mutable {
+        [integrator = _integrator](Session&) mutable {
             Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents();
             return LoadedTabPage{std::move(blocks), integrator};
         },
@@ -199,7 +200,7 @@ void TabScreen::configure()
     if (!formData)
         return;
     _worker.call<FoundMenuPath>(
-        [] { return LocalMenuPaths::getTabHeaderMenuPath(); }, this,
+        [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session.caches); }, this,
         [this, formData](FoundMenuPath found) {
             if (!found) {
                 showFailure(this, found.error());

@@ -26,7 +26,7 @@ UserDashboardScreen::UserDashboardScreen(CoreWorker& worker, std::optional<AppIn
 {
     setObjectName(QStringLiteral("userDashboard"));
     _worker.call<Result<std::vector<TabHeader>>>(
-        [dashboard = _dashboard] { return dashboardTabHeaders(dashboard); }, this,
+        [dashboard = _dashboard](Session&) { return dashboardTabHeaders(dashboard); }, this,
         [this](Result<std::vector<TabHeader>> headers) {
             if (!headers)
                 showFailure(this, headers.error());

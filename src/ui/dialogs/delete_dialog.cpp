@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/backend/rest_service.h"
+#include "core/session/session.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/delete_outcome.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -66,13 +67,14 @@ void DeleteDialog::deleteRecord()
     }
     QDialog* progress = QorDialog::showProgressPopUp(this, QStringLiteral("Delete in progress"));
     _pages->setEnabled(false);
-    _worker.call<RestAnswer>(
-        [instance = *_appInstance, href = _href] { return RestService::init(instance)->delete_(href); }, this,
-        [this, progress](RestAnswer answer) {
-            progress->close();
-            _pages->setEnabled(true);
-            showOutcome(deleteOutcomeText(answer));
-        });
+    _worker.call<RestAnswer>([instance = *_appInstance, href = _href](
+                                 Session& session) { return RestService::init(session, instance)->delete_(href); },
+                             this,
+                             [this, progress](RestAnswer answer) {
+                                 progress->close();
+                                 _pages->setEnabled(true);
+                                 showOutcome(deleteOutcomeText(answer));
+                             });
 }
 
 void DeleteDialog::showOutcome(const QString& text)

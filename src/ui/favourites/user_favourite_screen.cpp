@@ -46,7 +46,7 @@ UserFavouriteScreen::UserFavouriteScreen(CoreWorker& worker, std::optional<std::
     layout->addLayout(_body, 1);
     showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<Result<std::vector<UserFavourite>>>(
-        [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))] {
+        [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))](Session&) {
             return integrator.getAllListWidgets();
         },
         this, [this](Result<std::vector<UserFavourite>> favourites) { show(std::move(favourites)); });
@@ -106,7 +106,7 @@ std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
 void UserFavouriteScreen::open(const UserFavourite& favourite)
 {
     _worker.call<Result<std::optional<FavouriteTarget>>>(
-        [favourite] { return UserFavouriteIntegrator::targetOf(favourite); }, this,
+        [favourite](Session&) { return UserFavouriteIntegrator::targetOf(favourite); }, this,
         [this](Result<std::optional<FavouriteTarget>> found) {
             if (!found) {
                 showFailure(this, found.error());

@@ -37,7 +37,7 @@ public:
             bool refreshRequested = false;
         };
         _worker.call<Reported>(
-            [work = std::move(work), documents = _documents] {
+            [work = std::move(work), documents = _documents](Session&) {
                 Reported reported;
                 reported.refreshRequested = FormRefreshCycle::requestedDuring(
                     *documents.page, [&] { reported.value.emplace(work(documents)); });

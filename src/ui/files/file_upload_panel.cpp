@@ -86,16 +86,17 @@ void FileUploadPanel::upload()
     _upload->setEnabled(false);
     _upload->setText(QString::fromUtf8(kUploading));
     _uploading->show();
-    _worker.call<UploadArgument>([selected = _state->selected()] { return FileUploadState::readForUpload(selected); },
-                                 this, [this](UploadArgument outcome) {
-                                     _state->uploaded(outcome);
-                                     _uploading->hide();
-                                     _upload->setText(QString::fromUtf8(kUpload));
-                                     _upload->setEnabled(true);
-                                     showPath();
-                                     if (_callback)
-                                         _callback(outcome);
-                                 });
+    _worker.call<UploadArgument>(
+        [selected = _state->selected()](Session&) { return FileUploadState::readForUpload(selected); }, this,
+        [this](UploadArgument outcome) {
+            _state->uploaded(outcome);
+            _uploading->hide();
+            _upload->setText(QString::fromUtf8(kUpload));
+            _upload->setEnabled(true);
+            showPath();
+            if (_callback)
+                _callback(outcome);
+        });
 }
 
 void FileUploadPanel::showPath()

@@ -126,7 +126,7 @@ void FilesInFolder::refresh()
     _currentFolder->setText(QString::fromStdString(folder));
     _pages->setCurrentWidget(_loadingPage);
     _worker.call<Result<std::vector<FileDetails>>>(
-        [path = QString::fromStdString(listingPathOf(folder))] { return listFolder(path); }, this,
+        [path = QString::fromStdString(listingPathOf(folder))](Session&) { return listFolder(path); }, this,
         [this, folder](Result<std::vector<FileDetails>> listing) { showListing(folder, std::move(listing)); });
 }
 

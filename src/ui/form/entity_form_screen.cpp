@@ -9,12 +9,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/session.h"
 #include "core/form/form_header_bloc.h"
 #include "core/form_model/form_commands.h"
 #include "core/form_model/form_screen_rules.h"
 #include "core/form_model/form_tab_documents.h"
 #include "core/state/global_states.h"
 #include "core/util/form_screen_utils.h"
+#include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -129,7 +131,7 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
 
     const FormHeaderEvent first = firstEventOf(request.firstEvent);
-    _worker.post([] { currentSession().caches.changedFormData = Json::object(); });
+    _worker.post([](Session& session) { session.caches.changedFormData = Json::object(); });
     _signals->add(first);
 }
 
@@ -157,7 +159,7 @@ DeviceDetails EntityFormScreen::device() const
 
 void EntityFormScreen::onWorker(std::function<void(FormWorkerSide&)> job)
 {
-    _worker.post([side = _side, job = std::move(job)] { job(*side); });
+    _worker.post([side = _side, job = std::move(job)](Session&) { job(*side); });
 }
 
 void EntityFormScreen::showPage(QWidget* page)
@@ -222,7 +224,9 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
         if (outcome.channel == FormOutcome::Channel::snackBar)
             customSnackBar(this, QString::fromStdString(outcome.text), toQColor(outcome.color));
         else
-            _worker.post([outcome] { FormScreenUtils::updateFormMessage(outcome.text, outcome.color); });
+            _worker.post([outcome](Session& session) {
+                FormScreenUtils::updateFormMessage(session, outcome.text, outcome.color);
+            });
         break;
     }
     case K::printed:
@@ -258,7 +262,7 @@ void EntityFormScreen::buildView()
     };
     const std::uint64_t generation = _generation;
     _worker.call<FormScreenView>(
-        [side = _side, request]() mutable {
+        [side = _side, request](Session&) mutable {
             const FormHeaderService& service = side->bloc->formHeaderService();
             request.form = service.formHeader;
             request.page = service.page;
@@ -282,7 +286,7 @@ void EntityFormScreen::showView(FormScreenView view)
     for (const auto& tab : _view.tabs)
         _tabTitles.push_back(tab.title);
     if (_title)
-        _title->setText(QString::fromStdString(GlobalStates::getCapitalWords(_view.docTitle).value_or(_view.docTitle)));
+        _title->setText(QString::fromStdString(getCapitalWords(_view.docTitle).value_or(_view.docTitle)));
     _save->setVisible(_view.allowEdit);
     _expand->setVisible(deviceWidth() >= FormScreenRules::kExpandButtonFrom);
     _expand->setText(_expanded ? QStringLiteral("Fold All") : QStringLiteral("Expand All"));

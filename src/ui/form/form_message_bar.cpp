@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/session/session.h"
 #include "core/form_model/form_screen_rules.h"
 #include "core/state/global_states.h"
 #include "core/util/form_screen_utils.h"
@@ -26,9 +27,9 @@ struct MessageNow {
     Argb color = 0;
 };
 
-MessageNow currentMessage()
+MessageNow currentMessage(Session& session)
 {
-    return {FormScreenUtils::formMessage().value(), currentSession().formMessages.formMessageBackgroundColor};
+    return {FormScreenUtils::formMessage(session).value(), session.formMessages.formMessageBackgroundColor};
 }
 
 QToolButton* whiteIconButton(const QString& text, const QString& tooltip, QWidget* parent)
@@ -69,10 +70,10 @@ FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int botto
     const auto deliver = [self](const MessageNow& now) {
         runOnScreen(self, [now](FormMessageBar& bar) { bar.showMessage(QString::fromStdString(now.text), now.color); });
     };
-    _worker.post([subscription = _subscription, deliver] {
-        *subscription = FormScreenUtils::formMessage().subscribe(
-            [deliver](const std::string&) { deliver(currentMessage()); });
-        deliver(currentMessage());
+    _worker.post([subscription = _subscription, deliver](Session& session) {
+        *subscription = FormScreenUtils::formMessage(session).subscribe(
+            [deliver, &session](const std::string&) { deliver(currentMessage(session)); });
+        deliver(currentMessage(session));
     });
 }
 
@@ -86,9 +87,9 @@ FormMessageBar* FormMessageBar::overBody(CoreWorker& worker, QWidget* body, doub
 
 FormMessageBar::~FormMessageBar()
 {
-    _worker.post([subscription = _subscription] {
+    _worker.post([subscription = _subscription](Session& session) {
         if (*subscription >= 0)
-            FormScreenUtils::formMessage().unsubscribe(*subscription);
+            FormScreenUtils::formMessage(session).unsubscribe(*subscription);
     });
 }
 
@@ -151,14 +152,15 @@ void FormMessageBar::showMessage(const QString& text, unsigned int argb)
 
 void FormMessageBar::hideMessages()
 {
-    _worker.post([] { FormScreenUtils::formMessage().set(""); });
+    _worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
 }
 
 void FormMessageBar::viewAllMessages()
 {
     QPointer<FormMessageBar> self(this);
     _worker.call<std::vector<std::string>>(
-        [] { return currentSession().formMessages.sessionFormMessages; }, this, [self](std::vector<std::string> messages) {
+        [](Session& session) { return session.formMessages.sessionFormMessages; }, this,
+        [self](std::vector<std::string> messages) {
             QStringList list;
             for (const auto& message : messages)
                 list << QString::fromStdString(message);

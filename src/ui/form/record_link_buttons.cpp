@@ -87,7 +87,7 @@ QList<QPushButton*> RecordLinkButtons::linkButtons() const
 void RecordLinkButtons::requestParts()
 {
     _worker.call<LinkParts>(
-        [context = _context, key = _key, value = _value] {
+        [context = _context, key = _key, value = _value](Session&) {
             // An SAP record's navigation properties ("to_...") carry their link as a deferred uri.
             const std::string_view prefix =
                 context.formHeader ? backendProfileOf(context.formHeader->entityType()).links.referencePrefix : "";
@@ -128,7 +128,7 @@ QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
             UploadFile file;
             if (const auto* read = std::get_if<FileDetails>(&picked))
                 file = UploadFile{read->fileName, read->content};
-            worker->post([=] { LinkUpload::fileUpload(appInstance, href, file, *navigator); });
+            worker->post([=](Session&) { LinkUpload::fileUpload(appInstance, href, file, *navigator); });
         };
         return new FileUploadPanel(_worker, send, _parts);
     }
@@ -175,7 +175,7 @@ void RecordLinkButtons::chooseRowAction(const FormHeaderPtr& collection, const J
 {
     auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
     _worker.call<bool>(
-        [context = _context, collection, values, action, navigator] {
+        [context = _context, collection, values, action, navigator](Session&) {
             ShowFormCubit cubit({.appInstance = context.appInstance,
                                  .formHeader = context.formHeader,
                                  .formTabTitle = context.formTabTitle,
@@ -190,8 +190,11 @@ void RecordLinkButtons::chooseRowAction(const FormHeaderPtr& collection, const J
 void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
 {
     _worker.call<std::optional<FormTabView>>(
-        [context = _context, panel, navigator = _navigator] { return separateScreenForm(context, panel, *navigator); },
-        this, [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
+        [context = _context, panel, navigator = _navigator](Session&) {
+            return separateScreenForm(context, panel, *navigator);
+        },
+        this,
+        [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
             if (!tab)
                 return;
             auto* page = new QWidget;
@@ -206,9 +209,9 @@ void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
 
 void RecordLinkButtons::press(const FormButtonElement::Params& params)
 {
-    _worker.call<LinkPressOutcome>(
-        [context = _context, params, navigator = _navigator] { return runPress(context, params, *navigator); }, this,
-        [this](LinkPressOutcome outcome) { showOutcome(outcome); });
+    _worker.call<LinkPressOutcome>([context = _context, params,
+                                    navigator = _navigator](Session&) { return runPress(context, params, *navigator); },
+                                   this, [this](LinkPressOutcome outcome) { showOutcome(outcome); });
 }
 
 void RecordLinkButtons::showOutcome(const LinkPressOutcome& outcome)

@@ -116,7 +116,7 @@ void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
         choice.row = _tab.lines.rows[index].values;
     auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
     _worker.call<bool>(
-        [choice, navigator] {
+        [choice, navigator](Session&) {
             bool redrawn = false;
             LineRows::choose(choice, *navigator, [&redrawn] { redrawn = true; });
             return redrawn;

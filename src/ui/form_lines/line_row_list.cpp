@@ -140,7 +140,7 @@ QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int in
     fields.initiallyExpanded = row.startsOpen;
     fields.onExpansionChanged = [&worker, page = row.documents.page, index](bool open) {
         if (open && page)
-            worker.post([page, index] { LineCollection::panelOpened(*page, static_cast<std::size_t>(index)); });
+            worker.post([page, index](Session&) { LineCollection::panelOpened(*page, static_cast<std::size_t>(index)); });
     };
     auto* tile = new QorExpansionTile(std::move(fields), holder);
     line->addWidget(tile, 1);

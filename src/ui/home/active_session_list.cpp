@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/session.h"
 #include "core/startup/instance_login.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
@@ -114,10 +115,10 @@ void ActiveSessionList::removeRow(int row)
 void ActiveSessionList::reload(std::function<void()> change)
 {
     _worker.call<std::vector<ActiveSession>>(
-        [change = std::move(change)] {
+        [change = std::move(change)](Session& session) {
             if (change)
                 change();
-            return currentSession().logins.activeSessions;
+            return session.logins.activeSessions;
         },
         this, [this](std::vector<ActiveSession> sessions) { show(sessions); });
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/session/session.h"
 #include "core/startup/instance_login.h"
 #include "core/state/global_states.h"
 #include "ui/common/app_bar.h"
@@ -20,9 +21,9 @@ namespace {
 // included, on the session list. That entry gives way to the session recorded the way
 // every login records one (the type's session, the one-session rule), so it is not doubled;
 // the type's session holds only the instance.
-AppInstance recordOAuthSession(AppInstance instance)
+AppInstance recordOAuthSession(Session& core, AppInstance instance)
 {
-    auto& sessions = currentSession().logins.activeSessions;
+    auto& sessions = core.logins.activeSessions;
     const auto entry = std::find_if(sessions.begin(), sessions.end(), [&](const ActiveSession& session) {
         const auto* active = std::get_if<AppInstance>(&session);
         return active && active->id == instance.id;
@@ -34,7 +35,7 @@ AppInstance recordOAuthSession(AppInstance instance)
     if (!instance.type)
         instance.type = EntityType::oracleCloud;
     InstanceLogin::recordSession(instance, {});
-    GlobalStates::storeLoginSession(*instance.type, LoginSession{.instance = instance});  // no credentials
+    GlobalStates::storeLoginSession(core, *instance.type, LoginSession{.instance = instance});  // no credentials
     return instance;
 }
 
@@ -54,7 +55,7 @@ AuthLogin::AuthLogin(CoreWorker& worker, AppInstance instance, QWidget* parent)
 
 void AuthLogin::completeLogin(const AppInstance& instance)
 {
-    _worker.call<AppInstance>([instance] { return recordOAuthSession(instance); }, this,
+    _worker.call<AppInstance>([instance](Session& session) { return recordOAuthSession(session, instance); }, this,
                               [this](AppInstance recorded) {
                                   ScreenNavigator* navigator = ScreenNavigator::of(this);
                                   if (!navigator)

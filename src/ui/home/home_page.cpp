@@ -43,8 +43,8 @@ HomePage::HomePage(CoreWorker& worker, QWidget* parent)
     bottomLayout->addWidget(_sessionsItem);
     _layout->addWidget(bottomBar);  // the page's body goes between the bars
 
-    worker.post([] {
-        LocalScheduleProgram& scheduler = LocalScheduleProgram::shared();
+    worker.post([](Session& session) {
+        LocalScheduleProgram& scheduler = LocalScheduleProgram::of(session);
         scheduler.initPrograms();
         scheduler.runPending();
     });

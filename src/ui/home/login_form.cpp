@@ -77,9 +77,9 @@ QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
 
 // Runs on the core worker: the offered instances as the database holds them now, so that
 // an instance made or changed since the last look is offered as it stands.
-Result<std::vector<AppInstance>> loadOfferedInstances()
+Result<std::vector<AppInstance>> loadOfferedInstances(Session& session)
 {
-    auto offered = GlobalStates::setAppAndInstances(true);
+    auto offered = GlobalStates::setAppAndInstances(session, true);
     if (!offered)
         return Error{offered.error()};
     return offered->value_or(std::vector<AppInstance>{});
@@ -94,13 +94,13 @@ LoginOutcome failedLogin(const std::string& error)
 
 // Runs on the core worker: the login of the loaded instance of that id, then the
 // JavaScript engine, so that it exists before the first form opens.
-LoginOutcome runLogin(std::int64_t id, const LoginCredentials& credentials)
+LoginOutcome runLogin(Session& session, std::int64_t id, const LoginCredentials& credentials)
 {
     const auto instance = InstanceLogin::loadedInstance(id);
     if (!instance)
         return failedLogin("the selected instance is no longer loaded");
     LoginOutcome outcome = InstanceLogin::login(*instance, credentials);
-    JsClient();
+    JsClient(session);
     return outcome;
 }
 
@@ -235,7 +235,7 @@ QWidget* LoginForm::buildForm()
 void LoginForm::loadInstances()
 {
     _stack->setCurrentWidget(_spinner);
-    _worker.call<Result<std::vector<AppInstance>>>([] { return loadOfferedInstances(); }, this,
+    _worker.call<Result<std::vector<AppInstance>>>([](Session& session) { return loadOfferedInstances(session); }, this,
                                                    [this](Result<std::vector<AppInstance>> instances) {
                                                        if (!instances)
                                                            showFailure(this, instances.error());
@@ -367,7 +367,7 @@ void LoginForm::completeLogin(const AppInstance& instance)
         ModalSheetOptions{.color = withOpacity(selectedColorScheme().headerBg, 0.8), .showLoading = true});
     const LoginCredentials credentials{_userName->text().toStdString(), _password->text().toStdString()};
     const std::int64_t id = instance.id.value_or(-1);
-    _worker.call<LoginOutcome>([id, credentials] { return runLogin(id, credentials); }, this,
+    _worker.call<LoginOutcome>([id, credentials](Session& session) { return runLogin(session, id, credentials); }, this,
                                [this, processing](LoginOutcome outcome) { showOutcome(outcome, processing); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QStackedLayout>
 
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -21,20 +22,22 @@ MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
     _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), selectedColorScheme()));
     // The tasks copy the preferences into the settings: the screens get the new copy
     // before the first of them is built.
-    worker.call<Result<bool>>([] { return runStartUpTasks(currentSession().prefs); }, this, [this](Result<bool> tasks) {
-        sendSettings(_worker, this, [this, screen = startUpScreenFor(tasks)] {
-            show(screen);
-            tellAboutSecrets();
-        });
-    });
+    worker.call<Result<bool>>([](Session& session) { return runStartUpTasks(&session.prefs()); }, this,
+                              [this](Result<bool> tasks) {
+                                  sendSettings(_worker, this, [this, screen = startUpScreenFor(tasks)] {
+                                      show(screen);
+                                      tellAboutSecrets();
+                                  });
+                              });
 }
 
 void MainScreenController::tellAboutSecrets()
 {
-    _worker.call<std::optional<std::string>>(secretsNotice, this, [this](std::optional<std::string> notice) {
-        if (notice)
-            showBottomSheet(this, QString::fromStdString(*notice));
-    });
+    _worker.call<std::optional<std::string>>([](Session&) { return secretsNotice(); }, this,
+                                             [this](std::optional<std::string> notice) {
+                                                 if (notice)
+                                                     showBottomSheet(this, QString::fromStdString(*notice));
+                                             });
 }
 
 QWidget* MainScreenController::current() const

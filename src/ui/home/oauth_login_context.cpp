@@ -10,7 +10,7 @@ namespace plexar {
 OAuthLoginContext desktopOAuthLoginContext()
 {
     OAuthLoginContext context;
-    context.transport = RestService::defaultTransport();
+    context.transport = coreServices().transport;
     context.launcher = coreServices().urlLauncher;
     // Asked on the core worker, and only for an https redirect address.
     context.tlsFiles = []() -> Result<ListenerTls> {

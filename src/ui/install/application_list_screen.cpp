@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/session.h"
 #include "core/admin/qorvane_application_service.h"
 #include "core/state/global_states.h"
 #include "core/store/db_connection.h"
@@ -54,11 +55,11 @@ bool isInstalled(const QorvaneApplication& application)
 
 // Runs on the core worker: installs or uninstalls, then reloads what login offers. The
 // outcome is the notices of the action, or what made it fail.
-std::optional<std::string> installOrUninstall(std::int64_t applicationId, bool install)
+std::optional<std::string> installOrUninstall(Session& session, std::int64_t applicationId, bool install)
 {
     const Result<std::string> done = install ? QorvaneApplicationService::installApplication(applicationId)
                                              : QorvaneApplicationService::uninstallApplication(applicationId);
-    const auto offered = GlobalStates::setAppAndInstances(true);
+    const auto offered = GlobalStates::setAppAndInstances(session, true);
     if (!done)
         return done.error();
     if (!offered)
@@ -155,11 +156,11 @@ QString ApplicationListScreen::completionText(const std::optional<std::string>& 
 void ApplicationListScreen::reload()
 {
     _worker.call<Catalogue>(
-        [] {
+        [](Session& session) {
             // Reads the catalogue along with the instances.
-            if (const auto offered = GlobalStates::setAppAndInstances(true); !offered)
+            if (const auto offered = GlobalStates::setAppAndInstances(session, true); !offered)
                 return Catalogue{.failure = offered.error()};
-            const auto& logins = currentSession().logins;
+            const auto& logins = session.logins;
             return Catalogue{logins.allAplications.value_or(std::vector<QorvaneApplication>{}),
                              logins.loadedAppInstanceList && !logins.loadedAppInstanceList->empty()};
         },
@@ -223,12 +224,14 @@ void ApplicationListScreen::addTiles()
 
 void ApplicationListScreen::reinitializeDatabase()
 {
-    _worker.call<Result<>>([] { return DbConnection::shared().reInitializeDb(); }, this, [this](Result<> done) {
-        if (done)
-            reload();
-        else
-            showBottomSheet(this, QString::fromStdString(done.error()), {.color = QColor::fromRgba(kRedAccent)});
-    });
+    _worker.call<Result<>>([](Session& session) { return session.services().database->reInitializeDb(); }, this,
+                           [this](Result<> done) {
+                               if (done)
+                                   reload();
+                               else
+                                   showBottomSheet(this, QString::fromStdString(done.error()),
+                                                   {.color = QColor::fromRgba(kRedAccent)});
+                           });
 }
 
 QWidget* ApplicationListScreen::applicationRow(std::size_t row)
@@ -296,8 +299,8 @@ void ApplicationListScreen::runAction(std::size_t row, const QString& action)
     }
     QPointer<QDialog> tips = showConfigurationTips(this);
     _worker.call<std::optional<std::string>>(
-        [id = application.id.value_or(0), install = action == QStringLiteral("Install")] {
-            return installOrUninstall(id, install);
+        [id = application.id.value_or(0), install = action == QStringLiteral("Install")](Session& session) {
+            return installOrUninstall(session, id, install);
         },
         this,
         [this, tips, action](std::optional<std::string> outcome) {

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "core/session/session.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/qor_dialog.h"
 
@@ -94,7 +95,7 @@ void OAuthLoginPanel::startLogin()
     showStatus(kInProgress);
     auto login = _login;
     _worker.call<Result<LoginStart>>(
-        [login, typedSecret] {
+        [login, typedSecret](Session&) {
             if (typedSecret)
                 login->useClientSecret(*typedSecret);
             return login->start();
@@ -134,7 +135,7 @@ void OAuthLoginPanel::finishLogin(std::optional<QueryParams> answer)
 {
     auto login = _login;
     _worker.call<Result<std::shared_ptr<OAuth2Client>>>(
-        [login, answer = std::move(answer)] { return login->finish(answer); }, this,
+        [login, answer = std::move(answer)](Session& session) { return login->finish(session, answer); }, this,
         [this](Result<std::shared_ptr<OAuth2Client>> client) { showOutcome(client); });
 }
 
@@ -156,7 +157,8 @@ void OAuthLoginPanel::showOutcome(const Result<std::shared_ptr<OAuth2Client>>& c
 void OAuthLoginPanel::openListener()
 {
     auto login = _login;
-    _worker.call<bool>([login] { return login->openListener(); }, this, [this](bool bound) { _listening = bound; });
+    _worker.call<bool>([login](Session&) { return login->openListener(); }, this,
+                       [this](bool bound) { _listening = bound; });
 }
 
 void OAuthLoginPanel::showStatus(const QString& text)

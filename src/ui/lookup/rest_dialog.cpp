@@ -13,6 +13,7 @@
 #include "core/lookup/lookup_pick.h"
 #include "core/search/search_criteria.h"
 #include "core/state/global_states.h"
+#include "core/util/identifier_labels.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -113,7 +114,7 @@ RestDialog::RestDialog(CoreWorker& worker, const QString& title, const QString& 
     buildSearchForm();
     updatePaging();
     resize(_showTable ? 900 : 420, 640);
-    _worker.call<FieldLabels>([search = _search] { return search->fieldNames(); }, this,
+    _worker.call<FieldLabels>([search = _search](Session&) { return search->fieldNames(); }, this,
                               [this](FieldLabels names) { fieldNamesRead(std::move(names)); });
 }
 
@@ -199,7 +200,7 @@ void RestDialog::addOtherFieldsChoice()
     others->setCurrentIndex(-1);
     connect(others, &QComboBox::activated, this, [this, others](int index) {
         const std::string name = others->itemData(index).toString().toStdString();
-        _searchFields.emplace_back(name, GlobalStates::getCapitalWords(name).value_or(name));
+        _searchFields.emplace_back(name, getCapitalWords(name).value_or(name));
         // The choice replaces the form the drop-down belongs to.
         QMetaObject::invokeMethod(this, &RestDialog::buildSearchForm, Qt::QueuedConnection);
     });
@@ -228,7 +229,7 @@ void RestDialog::fetch(std::function<LookupPage(LookupSearch&)> work)
     _status->setText(tr("Fetching list of values..."));
     _status->show();
     updatePaging();
-    _worker.call<LookupPage>([search = _search, work = std::move(work)] { return work(*search); }, this,
+    _worker.call<LookupPage>([search = _search, work = std::move(work)](Session&) { return work(*search); }, this,
                              [this](LookupPage page) { showPage(std::move(page)); });
 }
 

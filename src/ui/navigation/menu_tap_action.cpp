@@ -73,7 +73,7 @@ void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const Menu
         return;
     }
     worker.call<ResolvedTap>(
-        [tap] {
+        [tap](Session&) {
             ResolvedTap resolved{menu_tap::Nothing{}, PageState{}};
             resolved.outcome = resolveMenuTap(tap, resolved.page);
             return resolved;

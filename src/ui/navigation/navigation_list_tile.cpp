@@ -8,6 +8,7 @@
 
 #include "core/navigation/navigation_layout.h"
 #include "core/state/global_states.h"
+#include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -32,7 +33,7 @@ NavigationListTile::NavigationListTile(NavigationListTileFields fields, const De
 {
     const auto metrics = ScreenMetrics::of(device);
     _title = fields.title.value_or(
-        QString::fromStdString(GlobalStates::getCapitalWords(fields.uriPath).value_or("")));
+        QString::fromStdString(getCapitalWords(fields.uriPath).value_or("")));
     const ShellColors colors = shellColors();
     setObjectName(QStringLiteral("navigationListTile"));
     setStyleSheet(QStringLiteral("#navigationListTile { background: %1; border: 2px solid transparent;"

@@ -9,6 +9,7 @@
 
 #include "core/definition/local_menu_paths.h"
 #include "core/navigation/navigation_layout.h"
+#include "core/session/session.h"
 #include "core/util/form_screen_utils.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
@@ -74,7 +75,9 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new FilledBox(FormScreenUtils::bgDecoration(scheme.headerBg, "assets/images/header_bg_01.jpg", 1.0), this);
+    auto* background = new FilledBox(FormScreenUtils::bgDecoration(ScreenSettings::shared().settings(), scheme.headerBg,
+                                                                   "assets/images/header_bg_01.jpg", 1.0),
+                                     this);
     outer->addWidget(background);
     auto* backgroundLayout = new QVBoxLayout(background);
     backgroundLayout->setContentsMargins(0, 0, 0, 0);
@@ -144,9 +147,9 @@ void PrimaryDrawer::openLocalSearch(const std::string& code)
 {
     const QPointer<QWidget> where(this);
     _worker.call<Result<std::optional<SearchScreenTarget>>>(
-        [code]() -> Result<std::optional<SearchScreenTarget>> {
-            auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath()
-                                               : LocalMenuPaths::getMenuPathMenuPath();
+        [code](Session& session) -> Result<std::optional<SearchScreenTarget>> {
+            auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath(session.caches)
+                                               : LocalMenuPaths::getMenuPathMenuPath(session.caches);
             if (!path)
                 return Error{path.error()};
             return searchScreenTarget(code, *path ? std::make_shared<MenuPath>(std::move(**path)) : nullptr);

@@ -16,7 +16,7 @@ namespace {
 void openWhenFound(CoreWorker& worker, QWidget* context, std::function<FoundSearchTarget()> find,
                    OpenedCallback done)
 {
-    worker.call<FoundSearchTarget>(std::move(find), context, [context, done = std::move(done)](FoundSearchTarget target) {
+    worker.call<FoundSearchTarget>([find = std::move(find)](Session&) { return find(); }, context, [context, done = std::move(done)](FoundSearchTarget target) {
         if (!target)
             showFailure(context, target.error());
         const bool opened = target && openSearchTarget(context, *target);

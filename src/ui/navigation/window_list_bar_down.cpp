@@ -11,6 +11,7 @@
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -28,7 +29,9 @@ WindowListBarDown::WindowListBarDown(CoreWorker& worker, const DeviceDetails& de
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* background = new FilledBox(
-        FormScreenUtils::bgDecoration(selectedColorScheme().headerBg, "assets/images/header_bg_01.jpg", 1.0), this);
+        FormScreenUtils::bgDecoration(ScreenSettings::shared().settings(), selectedColorScheme().headerBg,
+                                      "assets/images/header_bg_01.jpg", 1.0),
+        this);
     background->setFixedWidth(static_cast<int>(metrics.width));
     outer->addWidget(background);
     auto* row = new QHBoxLayout(background);

@@ -43,7 +43,7 @@ QString ReportScreen::titleFor(const std::optional<std::string>& reportName)
 void ReportScreen::compute(std::function<void()> done)
 {
     _worker.call<Result<std::vector<MenuAndSearchResult>>>(
-        [header = _inputs.reportHeader, id = _inputs.reportHeaderId] {
+        [header = _inputs.reportHeader, id = _inputs.reportHeaderId](Session&) {
             return ReportService(header, id).getAllSearchResults();
         },
         this, [this, done = std::move(done)](Result<std::vector<MenuAndSearchResult>> tabs) {

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
@@ -104,10 +105,10 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     connect(_view, &QPushButton::clicked, this, [this] { runSearch(SearchButton::view); });
 
     _worker.call<PreparedForm>(
-        [session = _session] {
+        [session = _session](Session& core) {
             SearchFormView form = session->prepare();
-            return PreparedForm{std::move(form), session->menuEntries(), GlobalStates::getPerPage(),
-                                currentSession().settings.searchResultDisplayType, session->actions.menuPath};
+            return PreparedForm{std::move(form), session->menuEntries(), GlobalStates::getPerPage(core),
+                                core.settings.searchResultDisplayType, session->actions.menuPath};
         },
         this, [this](PreparedForm prepared) {
             if (prepared.menuPath)  // the results and their records open with it
@@ -132,8 +133,9 @@ void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPa
 {
     _criteria = new SearchCriteriaForm(form, screenTitle(_request), _sink, perPage, displayType);
     connect(_criteria, &SearchCriteriaForm::displayTypePicked, this, [this](const QString& key) {
-        _worker.post([key = key.toStdString()] {
-            (void)GlobalStates::setGlobalStateValues("searchResultDisplayType", key);  // a display type always takes
+        _worker.post([key = key.toStdString()](Session& session) {
+            (void)GlobalStates::setGlobalStateValues(session, "searchResultDisplayType",
+                                                     key);  // a display type always takes
         });
     });
     _form->addWidget(_criteria);
@@ -156,7 +158,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
         if (_criteria)
             typed = _criteria->values();
         _worker.call<Result<FormOpenRequest>>(
-            [session = _session, action, typed = std::move(typed)] {
+            [session = _session, action, typed = std::move(typed)](Session&) {
                 if (action == FormAction::createChart)
                     return session->newChartDefinition();
                 if (action == FormAction::configEntity)
@@ -171,7 +173,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
         return;
     }
     _worker.call<std::string>(
-        [session = _session, action] {
+        [session = _session, action](Session&) {
             switch (action) {
             case FormAction::clearSearch:
                 return session->clearResults();
@@ -213,11 +215,13 @@ void EntitySearchScreen::runSearch(SearchButton button)
         showCustomModalBottomSheet(this, tr("Search in Progress..."),
                                    {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<SearchRunOutcome>(
-        [session = _session, button, typed = std::move(typed), perPage = _criteria->perPageField()->text().toStdString()] {
-            currentSession().settings.perPageController = perPage;
+        [session = _session, button, typed = std::move(typed),
+         perPage = _criteria->perPageField()->text().toStdString()](Session& core) {
+            core.settings.perPageController = perPage;
             return session->run(button, typed);
         },
-        this, [this, sheet](SearchRunOutcome outcome) {
+        this,
+        [this, sheet](SearchRunOutcome outcome) {
             if (sheet)
                 emit sheet->closeRequested();
             if (outcome.page) {

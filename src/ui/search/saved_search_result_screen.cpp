@@ -58,7 +58,7 @@ SavedSearchResultScreen::SavedSearchResultScreen(CoreWorker& worker, SavedSearch
 
 void SavedSearchResultScreen::run()
 {
-    _worker.call<Result<SavedSearchRun>>([saved = _options.savedSearch] { return runOnWorker(saved); }, this,
+    _worker.call<Result<SavedSearchRun>>([saved = _options.savedSearch](Session&) { return runOnWorker(saved); }, this,
                                          [this](Result<SavedSearchRun> run) {
         QWidget* next = nullptr;
         if (run) {

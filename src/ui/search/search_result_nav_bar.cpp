@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "core/session/session.h"
 #include "core/form_model/form_navigator.h"
 #include "core/output/search_result_export.h"
 #include "core/search/result_nav_bar.h"
@@ -117,7 +118,7 @@ void SearchResultNavBar::switchView()
 {
     _displayType = switchedDisplayType(_displayType);
     select(0);
-    _worker.post([type = _displayType] { currentSession().settings.searchResultDisplayType = type; });
+    _worker.post([type = _displayType](Session& session) { session.settings.searchResultDisplayType = type; });
     showSwitch();
     if (_onDisplayType)
         _onDisplayType(_displayType);
@@ -139,7 +140,7 @@ void SearchResultNavBar::showCharts()
     }
     select(1);
     _worker.call<ChartsFound>(
-        [definition = _request.entityDefinition, docTitle = _page.searchPage.docTitle.value_or("")] {
+        [definition = _request.entityDefinition, docTitle = _page.searchPage.docTitle.value_or("")](Session&) {
             return ChartsFound{chartsForSearchResult(*definition), docTitle};
         },
         this, [this](ChartsFound found) {
@@ -173,7 +174,7 @@ void SearchResultNavBar::showCharts()
 void SearchResultNavBar::saveResult()
 {
     _worker.call<Result<SavedSearchResult>>(
-        [service = _page.service, menuPath = _request.menuPath]() -> Result<SavedSearchResult> {
+        [service = _page.service, menuPath = _request.menuPath](Session&) -> Result<SavedSearchResult> {
             if (!menuPath || !service)
                 return Error{"This result has no menu path to save the query for"};
             return saveSearchResult(*service->searchResult, *menuPath);
@@ -193,8 +194,8 @@ void SearchResultNavBar::download()
     std::optional<std::string> pathUrl =
         _request.menuPath ? _request.menuPath->pathUrl : _request.entityDefinition->entityPath;
     _worker.call<std::string>(
-        [rows = _page.rows, pathUrl] { return searchResultExportText(exportSearchResult(rows, pathUrl)); }, this,
-        [this](std::string text) { showBottomSheet(this, QString::fromStdString(text), inHeaderColour()); });
+        [rows = _page.rows, pathUrl](Session&) { return searchResultExportText(exportSearchResult(rows, pathUrl)); },
+        this, [this](std::string text) { showBottomSheet(this, QString::fromStdString(text), inHeaderColour()); });
 }
 
 }  // namespace plexar

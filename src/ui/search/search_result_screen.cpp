@@ -225,7 +225,7 @@ void SearchResultScreen::openRow(int row)
 void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
 {
     _worker.call<Result<FormOpenRequest>>(
-        [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent] {
+        [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session&) {
             Result<FormOpenRequest> record =
                 recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data, searchPage);
             if (record && firstEvent)
@@ -319,7 +319,7 @@ void SearchResultScreen::toggleTileRows(const QList<int>& rows)
 void SearchResultScreen::searchMenuPathOfRow(int row)
 {
     _worker.call<FoundSearchTarget>(
-        [data = _model->row(row)] { return menuPathRowTarget(data); }, this,
+        [data = _model->row(row)](Session&) { return menuPathRowTarget(data); }, this,
         [this](FoundSearchTarget target) {
             if (!target)
                 showFailure(this, target.error());
@@ -346,7 +346,7 @@ void SearchResultScreen::runSelectAction(const QString& label)
         showCustomModalBottomSheet(this, tr("Fetching all related data..."),
                                    {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<Result<std::optional<FormOpenRequest>>>(
-        [request = _request, action, rows] {
+        [request = _request, action, rows](Session&) {
             return newTransactionForm(*request.entityDefinition, request.menuPath.get(), request.appInstance, action,
                                       rows);
         }, this,
@@ -376,7 +376,7 @@ void SearchResultScreen::changeRow(int row, FormAction action)
         sheet = showCustomModalBottomSheet(this, tr("Delete action is in progress"),
                                            {.color = QColor::fromRgba(kProgressDeepPurple), .showLoading = true});
     _worker.call<RowActionOutcome>(
-        [request = _request, data = _model->row(row), action] {
+        [request = _request, data = _model->row(row), action](Session&) {
             return carryOutRowChange(request.entityDefinition, request.menuPath, request.appInstance,
                                      request.isCloud, data, action);
         }, this,
@@ -399,7 +399,7 @@ void SearchResultScreen::turnPage(bool previous)
         this, previous ? tr("Fetching previous set of data...") : tr("Fetching next set of data..."),
         {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<Result<TurnedPage>>(
-        [shown = _page, previous] { return turnResultPage(shown, previous); }, this,
+        [shown = _page, previous](Session&) { return turnResultPage(shown, previous); }, this,
         [this, sheet](Result<TurnedPage> turned) {
             if (sheet)
                 emit sheet->closeRequested();

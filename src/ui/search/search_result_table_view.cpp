@@ -138,7 +138,7 @@ void SearchResultTableView::setMode(SearchScreenMode mode)
     }
     _linesModel->setRows(_rows);
     _views->setCurrentWidget(_lines);
-    _worker.post([document = _document, rows = _rows, menuPath = _request.menuPath] {
+    _worker.post([document = _document, rows = _rows, menuPath = _request.menuPath](Session&) {
         makeEditableLines(*document, rows, menuPath.get());
     });
 }
@@ -147,7 +147,7 @@ void SearchResultTableView::saveChanges()
 {
     commitPendingEdit(*this);  // an open cell editor hands its text over as it loses focus
     _worker.call<std::vector<LineSaveResult>>(
-        [document = _document, edits = _linesModel->pendingEdits(), instance = _request.appInstance] {
+        [document = _document, edits = _linesModel->pendingEdits(), instance = _request.appInstance](Session&) {
             for (const LineEdit& edit : edits)
                 if (edit.line < document->formLines->size())
                     changeLineValue(*(*document->formLines)[edit.line], edit.field, edit.value);

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/session.h"
 #include "core/admin/screen_boxes.h"
 #include "core/state/global_states.h"
 #include "ui/admin/app_actions_screen.h"
@@ -19,7 +20,6 @@
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/shell/loading_views.h"
-#include "ui/shell/status_views.h"
 
 namespace plexar {
 namespace {
@@ -27,15 +27,13 @@ namespace {
 constexpr QRgb kLightGreen = 0xFF8BC34A;
 constexpr double kFieldWidth = 450;
 
-enum Page { kLoading, kContent, kError };
+enum Page { kLoading, kContent };
 
 }  // namespace
 
-AppConfigScreen::AppConfigScreen(CoreWorker& worker, PreferenceStore* store, ScreenBuilder appActions,
-                                 QWidget* parent)
+AppConfigScreen::AppConfigScreen(CoreWorker& worker, ScreenBuilder appActions, QWidget* parent)
     : QWidget(parent),
       _worker(worker),
-      _store(store),
       _appActions(std::move(appActions)),
       _body(new QStackedWidget),
       _boxes(new QVBoxLayout),
@@ -54,21 +52,16 @@ AppConfigScreen::AppConfigScreen(CoreWorker& worker, PreferenceStore* store, Scr
 
     _body->insertWidget(kLoading, new plain::ShowCircularProgressIndicator(tr("Fetching All Config Details")));
     _body->insertWidget(kContent, scrollingBoxes(_boxes));
-    _body->insertWidget(kError, new ShowErrorStatus);
     layout->addWidget(_body, 1);
 
-    _worker.call<std::optional<StoredSettings>>(
-        [store]() -> std::optional<StoredSettings> {
-            if (!store)
-                return std::nullopt;
-            return readSettings(*store, AppConfigModel::getAllFormFields());
-        },
-        this, [this](std::optional<StoredSettings> settings) { show(std::move(settings)); });
+    _worker.call<StoredSettings>(
+        [](Session& session) { return readSettings(session.prefs(), AppConfigModel::getAllFormFields()); }, this,
+        [this](StoredSettings settings) { show(settings); });
 }
 
 AppConfigScreen* AppConfigScreen::forProcess(CoreWorker& worker)
 {
-    return new AppConfigScreen(worker, currentSession().prefs, [&worker] { return AppActionsScreen::forProcess(worker); });
+    return new AppConfigScreen(worker, [&worker] { return AppActionsScreen::forProcess(worker); });
 }
 
 GenericFormField* AppConfigScreen::field(const QString& key) const
@@ -79,15 +72,11 @@ GenericFormField* AppConfigScreen::field(const QString& key) const
     return nullptr;
 }
 
-void AppConfigScreen::show(std::optional<StoredSettings> settings)
+void AppConfigScreen::show(const StoredSettings& settings)
 {
-    if (!settings) {
-        _body->setCurrentIndex(kError);
-        return;
-    }
     clearLayout(*_boxes);
     const ScreenParts boxes = groupIntoBoxes(
-        settings->fields, [](const MenuFormField& field) { return AppConfigModel::subListContainerName(field.name); });
+        settings.fields, [](const MenuFormField& field) { return AppConfigModel::subListContainerName(field.name); });
     if (boxes.empty()) {
         auto* none = new QLabel(tr("No Elements Found"));
         none->setAlignment(Qt::AlignCenter);
@@ -128,15 +117,11 @@ void AppConfigScreen::save()
             changedValues[key.toStdString()] = text ? Json(*text) : Json(nullptr);
         }
     _worker.call<bool>(
-        [store = _store, changedValues] {
-            if (!store)
-                return false;
-            saveSettings(*store, changedValues);
+        [changedValues](Session& session) {
+            saveSettings(session.prefs(), changedValues);
             return true;
         },
-        this, [this](bool done) {
-            if (!done)
-                return;
+        this, [this](bool) {
             customSnackBar(this, tr("Form is successfully saved"), QColor::fromRgba(kLightGreen));
             emit saved();
         });

@@ -18,15 +18,15 @@ namespace plexar {
 
 class CoreWorker;
 class GenericFormField;
-class PreferenceStore;
 
 class AppConfigScreen final : public QWidget {
     Q_OBJECT
 public:
     using ScreenBuilder = std::function<QWidget*()>;
 
-    // `store` is used on the worker only; `appActions` builds the administrator actions.
-    AppConfigScreen(CoreWorker& worker, PreferenceStore* store, ScreenBuilder appActions, QWidget* parent = nullptr);
+    // Shows and saves the user's settings of the worker's session; `appActions` builds the
+    // administrator actions.
+    AppConfigScreen(CoreWorker& worker, ScreenBuilder appActions, QWidget* parent = nullptr);
     // Over the program's own settings.
     static AppConfigScreen* forProcess(CoreWorker& worker);
 
@@ -40,12 +40,11 @@ signals:
     void saved();
 
 private:
-    void show(std::optional<StoredSettings> settings);
+    void show(const StoredSettings& settings);
     GenericFormField* control(const MenuFormField& field);
     void save();
 
     CoreWorker& _worker;
-    PreferenceStore* _store;
     ScreenBuilder _appActions;
     QStackedWidget* _body;
     QVBoxLayout* _boxes;

@@ -10,6 +10,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/shell/screen_frame.h"
 
@@ -110,7 +111,8 @@ FullPageCardWithScaffold::FullPageCardWithScaffold(const std::optional<QString>&
     fields.colorIndex.reset();  // the framed card knows no colour index
     _card = new FullPageCard(std::move(fields), device);
     const bool hasTitle = title && StringExtension::isNotNull(title->toStdString());
-    _frame = new ScreenFrame(hasTitle ? *title : QString::fromUtf8(kDefaultTitle), FormScreenUtils::headerBackGround(),
+    _frame = new ScreenFrame(hasTitle ? *title : QString::fromUtf8(kDefaultTitle),
+                             FormScreenUtils::headerBackGround(ScreenSettings::shared().settings()),
                              5 * device.defaultFontSize, toQColor(scheme.headerText), _card, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "core/session/session.h"
 #include "core/startup/start_up_preferences.h"
 #include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
@@ -22,10 +23,9 @@ namespace {
 
 // Runs on the core worker: the settings, the colour scheme among them, copied from the
 // preferences again.
-void rereadSettings()
+void rereadSettings(Session& session)
 {
-    if (currentSession().prefs)
-        getSetPreferences(*currentSession().prefs);
+    getSetPreferences(session.prefs());
 }
 
 // Dims the window beside the drawer; a click on it closes both.

@@ -53,7 +53,7 @@ QString NotificationIcon::badgeText() const
 
 void NotificationIcon::count()
 {
-    _worker.call<Result<std::size_t>>([counter = _counter] { return counter->getSearchResult(); }, this,
+    _worker.call<Result<std::size_t>>([counter = _counter](Session&) { return counter->getSearchResult(); }, this,
                                       [this](Result<std::size_t> counted) {
                                           if (counted)
                                               _badge->setText(QString::number(*counted));
@@ -64,7 +64,7 @@ void NotificationIcon::count()
 void NotificationIcon::open()
 {
     _worker.call<Result<std::optional<SavedSearchResult>>>(
-        [counter = _counter] { return counter->notificationSavedSearch(); }, this,
+        [counter = _counter](Session&) { return counter->notificationSavedSearch(); }, this,
         [this](Result<std::optional<SavedSearchResult>> found) {
             if (!found || !*found) {
                 QorDialog::showDialogMessage(this, tr(kNoSettingsMessage), nullptr, tr(kNoSettingsTitle));

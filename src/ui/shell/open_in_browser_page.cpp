@@ -5,6 +5,7 @@
 
 #include "core/auth/open_in_browser.h"
 #include "core/platform/core_services.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 
@@ -25,8 +26,8 @@ OpenInBrowserPage::OpenInBrowserPage(CoreWorker& worker, const QString& address,
     layout->addWidget(_text, 1);
 
     worker.call<std::string>(
-        [target = address.toStdString()] {
-            const CoreServices& services = coreServices();
+        [target = address.toStdString()](Session& session) {
+            const CoreServices& services = session.services();
             const Result<> opened = OpenInBrowser::open(target, *services.urlLauncher, services.dirs.downloads);
             return opened ? std::string() : opened.error();
         },

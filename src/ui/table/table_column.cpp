@@ -1,6 +1,7 @@
 #include "ui/table/table_column.h"
 
 #include "core/state/global_states.h"
+#include "core/util/identifier_labels.h"
 #include "core/util/service_keys.h"
 #include "ui/table/column_width.h"
 
@@ -68,7 +69,7 @@ std::vector<TableColumn> tableColumns(const Json& firstRow, const ColumnSources&
         const auto* described = describedField(sources.formHeader, key);
         TableColumn column{key, described ? MenuFormField::withCopy(*described) : plainTextField(key), {}, 0};
         const auto& labelSource = column.field.label && !column.field.label->empty() ? *column.field.label : key;
-        column.label = QString::fromStdString(GlobalStates::getCapitalWords(labelSource).value_or(key)).trimmed();
+        column.label = QString::fromStdString(getCapitalWords(labelSource).value_or(key)).trimmed();
         column.width = widthOf(column, sources);
         columns.push_back(std::move(column));
     }

@@ -3,7 +3,9 @@
 #include "admin/app_config_model.h"
 #include "admin/screen_boxes.h"
 #include "platform/preference_store.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -82,17 +84,17 @@ TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
 {
     InMemoryPreferenceStore store;
     saveSettings(store, {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
-    EXPECT_EQ(currentSession().settings.d365bcCompanyName, "CRONUS USA, Inc.");
-    EXPECT_EQ(currentSession().settings.d365bcCompanyId, "c-1");
+    EXPECT_EQ(test::session().settings.d365bcCompanyName, "CRONUS USA, Inc.");
+    EXPECT_EQ(test::session().settings.d365bcCompanyId, "c-1");
 
     saveSettings(store, {{"D365bcCompanyName", "My Company"}});
-    EXPECT_EQ(currentSession().settings.d365bcCompanyName, "My Company");
-    EXPECT_EQ(currentSession().settings.d365bcCompanyId, std::nullopt);
+    EXPECT_EQ(test::session().settings.d365bcCompanyName, "My Company");
+    EXPECT_EQ(test::session().settings.d365bcCompanyId, std::nullopt);
     EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
     EXPECT_FALSE(store.contains("D365bcCompanyId"));
 
     saveSettings(store, {{"SearchResultLimit", "25"}});
-    EXPECT_EQ(currentSession().settings.d365bcCompanyName, "My Company") << "other settings wait for the next start";
+    EXPECT_EQ(test::session().settings.d365bcCompanyName, "My Company") << "other settings wait for the next start";
 }
 
 }  // namespace

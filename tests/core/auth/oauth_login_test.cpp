@@ -5,7 +5,9 @@
 #include <chrono>
 
 #include "core/auth/oauth_test_support.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/base64.h"
 #include "util/percent_encoding.h"
 
@@ -37,7 +39,7 @@ protected:
         port = test::freeLoopbackPort();
         instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(port) + "/auth";
         browser->port = port;
-        currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instance};
+        test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instance};
     }
 
     OAuthLogin makeLogin(std::chrono::milliseconds timeLimit = 5s)
@@ -58,7 +60,7 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
     instance.authScopes = "openid, email,offline_access";  // each scope kept as written
     auto login = makeLogin();
     ASSERT_TRUE(login.openListener());
-    auto client = login.run();
+    auto client = login.run(test::session());
     ASSERT_TRUE(client.ok()) << client.error();
 
     EXPECT_EQ(browser->strayStatuses, (std::vector<int>{404, 404, 404}));
@@ -68,7 +70,7 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_NE(transport->requests[0].body->find("code=abc"), std::string::npos);
 
-    const LoginState& logins = currentSession().logins;
+    const LoginState& logins = test::session().logins;
     EXPECT_EQ(logins.oAuthValues.at(7), *client);
     const AppInstance& loaded = logins.loadedAppInstanceList->at(0);
     EXPECT_EQ(loaded.token, "AT");
@@ -104,12 +106,12 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
         // still finds every answer, and the wait without one ends at once.
         auto login = makeLogin(0ms);
         ASSERT_TRUE(login.openListener());
-        auto client = login.run();
+        auto client = login.run(test::session());
         ASSERT_FALSE(client.ok());
         EXPECT_NE(client.error().find(c.error), std::string::npos) << client.error();
         EXPECT_EQ(browser->pageShown, c.page);
-        EXPECT_TRUE(currentSession().logins.oAuthValues.empty());
-        EXPECT_TRUE(currentSession().logins.activeSessions.empty());
+        EXPECT_TRUE(test::session().logins.oAuthValues.empty());
+        EXPECT_TRUE(test::session().logins.activeSessions.empty());
         EXPECT_TRUE(transport->requests.empty());
     }
 }
@@ -132,12 +134,12 @@ TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
     // The user opens the address elsewhere; the identity provider sends that browser back.
     browser->redirectQuery = "code=abc&state={state}";
     browser->launch(started->authorizationUrl);
-    const auto client = login.finish(login.waitForAnswer());
+    const auto client = login.finish(test::session(), login.waitForAnswer());
     ASSERT_TRUE(client.ok()) << client.error();
     EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
-    EXPECT_EQ(currentSession().logins.oAuthValues.at(7), *client);
+    EXPECT_EQ(test::session().logins.oAuthValues.at(7), *client);
 }
 
 TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
@@ -146,12 +148,12 @@ TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
     ASSERT_TRUE(login.openListener());
     browser->onLaunch = [&] { login.cancel(); };  // the user gives up on the page
     const auto started = std::chrono::steady_clock::now();
-    auto client = login.run();
+    auto client = login.run(test::session());
     EXPECT_LT(std::chrono::steady_clock::now() - started, 30s) << "the wait ran out instead of ending";
     ASSERT_FALSE(client.ok());
     EXPECT_NE(client.error().find("not completed"), std::string::npos) << client.error();
     EXPECT_FALSE(login.hasListener());
-    EXPECT_TRUE(currentSession().logins.oAuthValues.empty());
+    EXPECT_TRUE(test::session().logins.oAuthValues.empty());
 }
 
 TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
@@ -160,7 +162,7 @@ TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
     ASSERT_TRUE(other.held);
     auto login = makeLogin();
     EXPECT_FALSE(login.openListener());
-    auto client = login.run();
+    auto client = login.run(test::session());
     ASSERT_FALSE(client.ok());
     EXPECT_NE(client.error().find("Invalid Port"), std::string::npos);
     EXPECT_EQ(OAuthLogin::invalidPortMessage(63638),
@@ -179,16 +181,16 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     auto login = makeLogin();
     if (!login.openListener())
         GTEST_SKIP() << "port 63638 is in use";
-    auto client = login.run();
+    auto client = login.run(test::session());
     ASSERT_TRUE(client.ok()) << client.error();
     EXPECT_EQ((*client)->accessToken(), "T1");
     EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
     EXPECT_EQ(queryValue(browser->launchedUrl, "state"), "redirect_url=http://localhost:63638/auth");
     EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
     EXPECT_TRUE(transport->requests.empty()) << "the local variant makes no token request";
-    EXPECT_TRUE(currentSession().logins.qorvaneDisableClientSecurity);
-    EXPECT_EQ(currentSession().logins.userDetailsFormServer.at("LOC").at("id"), 3);
-    EXPECT_EQ(currentSession().logins.loadedAppInstanceList->at(0).token, "T1");
+    EXPECT_TRUE(test::session().logins.qorvaneDisableClientSecurity);
+    EXPECT_EQ(test::session().logins.userDetailsFormServer.at("LOC").at("id"), 3);
+    EXPECT_EQ(test::session().logins.loadedAppInstanceList->at(0).token, "T1");
 }
 
 TEST_F(OAuthLoginTest, LocalAnswers)
@@ -201,7 +203,7 @@ TEST_F(OAuthLoginTest, LocalAnswers)
     };
     for (const auto& [code, token] : cases) {
         SCOPED_TRACE(code);
-        auto client = OAuthLogin::clientFromLocalAnswer({{"code", code}}, instance);
+        auto client = OAuthLogin::clientFromLocalAnswer(test::session(), {{"code", code}}, instance);
         ASSERT_EQ(client.ok(), token.has_value());
         if (token) {
             EXPECT_EQ((*client)->accessToken(), token);

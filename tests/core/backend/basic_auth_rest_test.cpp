@@ -3,6 +3,8 @@
 
 #include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -149,7 +151,7 @@ TEST_F(BasicAuthRestTest, WhichRequestsGoThroughTheOAuthClient)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(toText(row.type)) + " " + std::string(toText(row.authorization)));
-        currentSession().logins.oAuthValues.clear();
+        test::session().logins.oAuthValues.clear();
         if (row.clientKept)
             giveOAuthClient(1);
         ASSERT_TRUE(client(withUser(row.type, row.authorization))->get(url()));
@@ -200,7 +202,7 @@ TEST_F(BasicAuthRestTest, CredentialsGoOnlyToTheInstancesOwnHost)
     const std::string foreign = elsewhere.baseUrl() + "/next?page=2";
     for (const auto type : kDialects) {
         SCOPED_TRACE(toText(type));
-        currentSession().logins.oAuthValues.clear();
+        test::session().logins.oAuthValues.clear();
         ASSERT_TRUE(client(withUser(type))->post(foreign, Json{{"a", 1}}));
         giveOAuthClient(1);
         ASSERT_TRUE(client(withUser(type, AuthorizationType::OAuth2))->get(foreign));
@@ -248,7 +250,7 @@ TEST_F(BasicAuthRestTest, EntityDetailsAreFetchedOnceWithTheInstancesCredentials
     server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{200, R"({"ItemNumber":"A"})"}; });
     for (const auto type : kDialects) {
         SCOPED_TRACE(toText(type));
-        currentSession().caches.formHeaderMap.clear();
+        test::session().caches.formHeaderMap.clear();
         const auto before = server.requests().size();
 
         auto rest = client(withUser(type));

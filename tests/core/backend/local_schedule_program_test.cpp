@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/local_schedule_program.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
@@ -66,7 +67,7 @@ protected:
 
     test::TempDir home;
     std::optional<test::ScopedServices> services;
-    LocalScheduleProgram program;
+    LocalScheduleProgram program{test::session()};
     std::vector<LovFetchRequest> fetches;
 };
 
@@ -76,10 +77,10 @@ TEST_F(LocalScheduleProgramTest, SeedingRunsWhenDrainedAndFillsTheCachesFromTheT
     addList("Uom", "sapHana", "UOMS");
 
     program.initPrograms();
-    EXPECT_TRUE(currentSession().caches.lovList.empty()) << "the caller does not wait for the seeding";
+    EXPECT_TRUE(test::session().caches.lovList.empty()) << "the caller does not wait for the seeding";
     EXPECT_EQ(program.runPending(), 1u);
 
-    auto& caches = currentSession().caches;
+    auto& caches = test::session().caches;
     EXPECT_EQ(caches.lovMapValues.at("EntityType.local-icon"), (Json{{"home", "home"}}));
     EXPECT_EQ(caches.lovFieldNames, (std::vector<std::string>{"Currency", "Uom"}));
     ASSERT_EQ(caches.lovList.size(), 2u);
@@ -90,18 +91,18 @@ TEST_F(LocalScheduleProgramTest, SeedingWithKnownFieldNamesOnlyAddsAMissingIconE
 {
     addList("Currency", "oracleCloud", nullptr);
     for (const bool iconKnown : {false, true}) {
-        GlobalStates::resetForTests();
-        currentSession().caches.lovFieldNames = std::vector<std::string>{"Kept"};
+        GlobalStates::resetForTests(test::session());
+        test::session().caches.lovFieldNames = std::vector<std::string>{"Kept"};
         if (iconKnown)
-            currentSession().caches.lovMapValues["EntityType.local-icon"] = Json{{"mine", "mine"}};
+            test::session().caches.lovMapValues["EntityType.local-icon"] = Json{{"mine", "mine"}};
 
         program.initPrograms();
         program.runPending();
 
-        EXPECT_EQ(currentSession().caches.lovMapValues.at("EntityType.local-icon"),
+        EXPECT_EQ(test::session().caches.lovMapValues.at("EntityType.local-icon"),
                   (iconKnown ? Json{{"mine", "mine"}} : Json{{"home", "home"}}));
-        EXPECT_EQ(currentSession().caches.lovFieldNames, std::vector<std::string>{"Kept"});
-        EXPECT_TRUE(currentSession().caches.lovList.empty());
+        EXPECT_EQ(test::session().caches.lovFieldNames, std::vector<std::string>{"Kept"});
+        EXPECT_TRUE(test::session().caches.lovList.empty());
     }
 }
 
@@ -149,7 +150,7 @@ TEST_F(LocalScheduleProgramTest, PreloadAsksForTheListsOfItsTypeWhoseMenuPathExi
     EXPECT_EQ(supplier.fieldLabel, "SupplierLabel");
     EXPECT_EQ(supplier.lovEntityType, EntityType::oracleCloudSimilar);
     EXPECT_EQ(supplier.menuPath.pathCode, "SUP");
-    EXPECT_EQ(currentSession().caches.inventoryTransactionTypes, (std::vector<std::string>{"Receipt", "Issue"}));
+    EXPECT_EQ(test::session().caches.inventoryTransactionTypes, (std::vector<std::string>{"Receipt", "Issue"}));
 }
 
 TEST_F(LocalScheduleProgramTest, PreloadOfATypeWithoutListsAsksNothing)

@@ -8,8 +8,10 @@
 
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "support/fake_http_server.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -22,13 +24,13 @@ protected:
     void SetUp() override
     {
         server.setHandler([](const RecordedRequest&) { return FakeReply{200, R"({"ok":true})"}; });
-        GlobalStates::storeLoginSession(EntityType::oracleCloud,
+        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud,
                                         {"ann", "pw", instance(EntityType::oracleCloud, AuthorizationType::basic)});
-        currentSession().logins.jwsToken["OCS"] = "jwt-1";
+        test::session().logins.jwsToken["OCS"] = "jwt-1";
     }
     void TearDown() override
     {
-        RestService::clearClientCache();
+        RestService::clearClientCache(test::session());
     }
 
     AppInstance instance(EntityType type, AuthorizationType authorization, std::int64_t id = 1) const
@@ -42,12 +44,15 @@ protected:
         made.baseApi = "11.13.18.05";
         return made;
     }
-    std::unique_ptr<RestService> client(const AppInstance& of) const { return RestService::create(of, transport); }
+    std::unique_ptr<RestService> client(const AppInstance& of) const
+    {
+        return RestService::create(test::session(), of, transport);
+    }
     std::string url(const std::string& pathAndQuery) const { return server.baseUrl() + pathAndQuery; }
     // Makes the client of OAuth2 logins for the instance id.
     void giveOAuthClient(std::int64_t id, std::optional<std::string> token = "acc-1")
     {
-        currentSession().logins.oAuthValues[id] = std::make_shared<FixedTokenClient>(std::move(token));
+        test::session().logins.oAuthValues[id] = std::make_shared<FixedTokenClient>(std::move(token));
     }
 
     FakeHttpServer server;

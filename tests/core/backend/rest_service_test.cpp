@@ -6,6 +6,8 @@
 
 #include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -40,31 +42,32 @@ const DialectCase kDialects[] = {
 TEST_F(RestServiceTest, EachTypeGetsItsDialect)
 {
     for (const auto& row : kDialects)
-        EXPECT_EQ(RestService::init(instance(row.type, AuthorizationType::basic))->dialectName(), row.dialect)
+        EXPECT_EQ(RestService::init(test::session(), instance(row.type, AuthorizationType::basic))->dialectName(),
+                  row.dialect)
             << toText(row.type);
 }
 
 TEST_F(RestServiceTest, CacheIsKeyedByInstanceIdAndFollowsTheRecord)
 {
     const AppInstance first = instance(EntityType::oracleCloud, AuthorizationType::basic, 1);
-    const auto client = RestService::init(first);
-    EXPECT_EQ(RestService::init(first), client);
+    const auto client = RestService::init(test::session(), first);
+    EXPECT_EQ(RestService::init(test::session(), first), client);
 
     // Same name, other id and type: a client of its own.
     AppInstance namesake = instance(EntityType::externalREST, AuthorizationType::JWT, 2);
     namesake.instanceName = first.instanceName;
-    const auto other = RestService::init(namesake);
+    const auto other = RestService::init(test::session(), namesake);
     EXPECT_NE(other, client);
     EXPECT_EQ(other->dialectName(), "ExternalRest");
 
     // An edited record or a new login token rebuilds the client; the old one stays usable.
     AppInstance edited = first;
     edited.type = EntityType::oracleCloudSimilar;
-    const auto rebuilt = RestService::init(edited);
+    const auto rebuilt = RestService::init(test::session(), edited);
     EXPECT_EQ(rebuilt->dialectName(), "OracleCloudSimilarRest");
     AppInstance loggedIn = edited;
     loggedIn.token = "new-token";
-    const auto relogged = RestService::init(loggedIn);
+    const auto relogged = RestService::init(test::session(), loggedIn);
     EXPECT_NE(relogged, rebuilt);
     EXPECT_EQ(relogged->appInstance().token, "new-token");
     EXPECT_EQ(client->appInstance(), first);
@@ -131,7 +134,7 @@ TEST_F(RestServiceTest, ASessionOpenedForAnotherHostLendsNoCredentials)
 {
     AppInstance otherHost = instance(EntityType::oracleCloud, AuthorizationType::basic, 4);
     otherHost.hostName = "https://erp.example.com";
-    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "pw", otherHost});
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", otherHost});
 
     ASSERT_TRUE(client(instance(EntityType::oracleCloud, AuthorizationType::basic))->get(url("/items")));
     EXPECT_EQ(server.requests().at(0).header("authorization"), std::nullopt);
@@ -226,7 +229,7 @@ TEST_F(EntityDetailsTest, ARecordIsFetchedOnceAndKeptByUrl)
     EXPECT_EQ(seen[0].path, "/fscmRestApi/resources/11.13.18.05/itemsV2");
     EXPECT_EQ(seen[0].query, "q=ItemNumber=AS1");
     EXPECT_EQ(seen[0].header("authorization"), test::kOracleBasic);
-    EXPECT_TRUE(currentSession().caches.formHeaderMap.contains(url("/fscmRestApi/resources/11.13.18.05/itemsV2")
+    EXPECT_TRUE(test::session().caches.formHeaderMap.contains(url("/fscmRestApi/resources/11.13.18.05/itemsV2")
                                                             + "?q=ItemNumber=AS1"));
 }
 
@@ -244,19 +247,19 @@ TEST_F(EntityDetailsTest, FailedRepliesGiveNothingAndAreNotKept)
         EXPECT_EQ(fetch(), std::nullopt) << reply.status << " " << reply.body;
     }
     EXPECT_EQ(server.requests().size(), std::size(replies));
-    EXPECT_TRUE(currentSession().caches.formHeaderMap.empty());
+    EXPECT_TRUE(test::session().caches.formHeaderMap.empty());
 }
 
 TEST_F(EntityDetailsTest, WithoutASessionNothingIsSent)
 {
-    GlobalStates::removeLoginSession(EntityType::oracleCloud);
+    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
     EXPECT_EQ(fetch(), std::nullopt);
     EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(EntityDetailsTest, OracleCloudSimilarAsksItsSessionsHost)
 {
-    GlobalStates::storeLoginSession(EntityType::oracleCloudSimilar,
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloudSimilar,
                                     {std::nullopt, std::nullopt, instance(EntityType::oracleCloudSimilar,
                                                                           AuthorizationType::JWT)});
     server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{200, R"({"id":1})"}; });

@@ -4,6 +4,8 @@
 
 #include "core/output/chart_store_fixture.h"
 #include "e2e/service_server.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -65,7 +67,7 @@ TEST_F(MessageTileTest, EvaluatesTheTemplateOverTheRowsOfTheInstance)
     EXPECT_EQ(content.rows.size(), 2u);
     ASSERT_TRUE(content.dataMenuPath);
     EXPECT_EQ(content.dataMenuPath->pathCode, "INV");
-    EXPECT_EQ(currentSession().caches.cachedMessageData.at(5), content.rows);
+    EXPECT_EQ(test::session().caches.cachedMessageData.at(5), content.rows);
 }
 
 TEST_F(MessageTileTest, MultiLineShowsAtMostFiveRowsOrTheListUnderTheKey)
@@ -93,7 +95,7 @@ TEST_F(MessageTileTest, MultiLineShowsAtMostFiveRowsOrTheListUnderTheKey)
          std::nullopt},
     };
     for (const Case& c : cases) {
-        GlobalStates::clearAllCaches();
+        GlobalStates::clearAllCaches(test::session());
         answerJson(c.reply);
         EXPECT_EQ(textOf(c.box), c.text) << c.name;
     }
@@ -132,14 +134,14 @@ TEST_F(MessageTileTest, AnOutsideAddressIsReadWithoutTheSessionsCredentials)
     there.id = 8;
     there.hostName = outside.baseUrl();
     there.authorizationType = AuthorizationType::basic;
-    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", there});
-    currentSession().logins.jwsToken["MESSAGE_BOX_5"] = "token";
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", there});
+    test::session().logins.jwsToken["MESSAGE_BOX_5"] = "token";
 
     const Json box = {{"path_url", outside.baseUrl() + "/feed"}, {"message_data", "COUNT {{n}}"}};
     const MessageTileContent content = initMessageBox(boxOf(box), there);
     EXPECT_EQ(content.text, "2");
     EXPECT_FALSE(content.dataMenuPath) << "View Data has nothing to open";
-    EXPECT_TRUE(currentSession().caches.cachedMessageData.empty());
+    EXPECT_TRUE(test::session().caches.cachedMessageData.empty());
     ASSERT_EQ(outside.received(), std::vector<std::string>{"GET /feed"});
     const RecordedRequest request = outside.lastRequest();
     for (const char* header : {"Authorization", "Cookie", "X-CSRF-Token"})

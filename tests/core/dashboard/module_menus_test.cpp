@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/definition/local_home.h"
+#include "session/session.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -134,7 +136,7 @@ TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
     EXPECT_FALSE(service.setAllTabContents(EntityType::oracleCloud));
     EXPECT_TRUE(service.groupedMenus().empty());
-    EXPECT_TRUE(currentSession().caches.groupedMenusForModules.empty());
+    EXPECT_TRUE(test::session().caches.groupedMenusForModules.empty());
 
     EXPECT_TRUE(LocalDataRepository::executeSQL("ALTER TABLE menu_path_away RENAME TO menu_path"));
     add({.pathUrl = "back"});

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/definition/local_home.h"
+#include "session/session.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -87,7 +89,7 @@ TEST_F(QuickSearchServiceTest, AValueListIsNamedByItsPathAndAnInstanceOfItsAppli
     AppInstance named;
     named.instanceName = "Oracle Test";
     named.applicationCode = "ORACLE";
-    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{named, unnamed};
+    test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{named, unnamed};
 
     auto hits = QuickSearchService().getSearchResult(QuickSearchService::requestFor("item categories"));
     ASSERT_TRUE(hits);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "session/session.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -53,7 +55,7 @@ protected:
         EXPECT_TRUE(LocalDataRepository::executeSQL(
             "INSERT INTO message_box (message_name, message_label, message_code, message_type)"
             " VALUES ('Late', 'l', 'MSG_LATE', 'T')"));
-        currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
+        test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
                                                                               instanceOf(2, "B2", "APP2")};
     }
     static AppInstance instanceOf(std::int64_t id, const std::string& code, const std::string& application)

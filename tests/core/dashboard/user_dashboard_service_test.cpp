@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "admin/icon_name_map.h"
+#include "session/session.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -50,7 +52,7 @@ TEST_F(UserDashboardServiceTest, TabsComeInColumnOrderEachCodeOnce)
 
 TEST_F(UserDashboardServiceTest, ListsADefaultPerLoadedInstanceThenTheUserDashboards)
 {
-    currentSession().logins.loadedAppInstanceList =
+    test::session().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instanceOf("North", "N1", "ac_unit"), instanceOf("South", "S1", "no_such_icon")};
     DashboardList list = *getAllDashboards();
     ASSERT_EQ(list.entries.size(), 2u);

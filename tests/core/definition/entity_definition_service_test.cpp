@@ -9,7 +9,9 @@
 #include "core/definition/local_home.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition_service.h"
+#include "session/session.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -26,7 +28,7 @@ protected:
     void SetUp() override
     {
         RestFixture::SetUp();
-        currentSession().logins.activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
+        test::session().logins.activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
     }
 
     void answer(int status, std::string body)
@@ -38,8 +40,8 @@ protected:
     {
         AppInstance made = instance(type, AuthorizationType::basic, id);
         made.instanceCode = code;
-        GlobalStates::storeLoginSession(type, {"sam", "pw4", made});
-        currentSession().logins.activeSessions.emplace_back(made);
+        GlobalStates::storeLoginSession(test::session(), type, {"sam", "pw4", made});
+        test::session().logins.activeSessions.emplace_back(made);
     }
     std::shared_ptr<EntityDefinition> resolve(EntityDefinitionService& service)
     {
@@ -51,14 +53,14 @@ protected:
                                               std::optional<EntityType> type,
                                               std::shared_ptr<EntityDefinition> given = nullptr)
     {
-        EntityDefinitionService service(page, std::move(path), std::move(module), type, std::move(given));
+        EntityDefinitionService service(test::session(), page, std::move(path), std::move(module), type, std::move(given));
         return resolve(service);
     }
     std::shared_ptr<EntityDefinition> purchaseOrders()
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
-    static const auto& cache() { return currentSession().caches.entityDefinitionMap; }
+    static const auto& cache() { return test::session().caches.entityDefinitionMap; }
 
     test::LocalHome home;
     PageState page;  // of the screen being opened
@@ -128,8 +130,8 @@ TEST_F(EntityDefinitionServiceTest, DiscoveryPointsThePageAtTheEntity)
 
 TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 {
-    GlobalStates::removeLoginSession(EntityType::oracleCloud);
-    currentSession().logins.activeSessions.clear();
+    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
+    test::session().logins.activeSessions.clear();
     auto given = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = "invoices", .entityModule = "fscmRestApi", .entityType = EntityType::serviceNow,
          .entityName = "Old name"}));
@@ -145,7 +147,7 @@ TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 TEST_F(EntityDefinitionServiceTest, ElementNamesAppendOnEveryCall)
 {
     auto definition = std::make_shared<EntityDefinition>();
-    EntityDefinitionRepository repository(page, definition);
+    EntityDefinitionRepository repository(test::session(), page, definition);
     ASSERT_TRUE(repository.setEntityElements(R"({"a":1,"b":null})").ok());
     definition->elementCount = 5;
     ASSERT_TRUE(repository.setEntityElements(R"({"a":2})").ok());
@@ -236,7 +238,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
 TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 {
     answer(200, R"({"items":[{"A":1}]})");
-    currentSession().caches.entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
+    test::session().caches.entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(server.requests().size(), 1u);
@@ -244,7 +246,7 @@ TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 
 TEST_F(SimilarDiscoveryTest, AnInstanceCodeNotLoggedInRequestsNothing)
 {
-    currentSession().logins.activeSessions.clear();
+    test::session().logins.activeSessions.clear();
     EXPECT_FALSE(poHeaders()->elementNames);
     EXPECT_TRUE(server.requests().empty());
 }
@@ -298,7 +300,7 @@ TEST_F(EntityDefinitionServiceTest, LocalTablesWithAnAdministrationFormGetItsFie
 TEST_F(EntityDefinitionServiceTest, UnknownLocalPathHasNoNamesAndRelatedActionsFail)
 {
     EXPECT_FALSE(resolve("purchase_orders", std::nullopt, EntityType::local)->elementNames);
-    EntityDefinitionService relatedActions(page, "related_actions", std::nullopt, EntityType::local);
+    EntityDefinitionService relatedActions(test::session(), page, "related_actions", std::nullopt, EntityType::local);
     EXPECT_FALSE(relatedActions.getEntityDefinition().ok());
 }
 

@@ -7,8 +7,10 @@
 #include "definition/entity_definition.h"
 #include "definition/local_entity_definitions.h"
 #include "definition/menu_path.h"
+#include "session/session.h"
 #include "store/entity_registry.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -17,12 +19,12 @@ class LocalEntityDefinitionsTest : public ::testing::Test {
 protected:
     static std::optional<Json> sample(std::string_view table)
     {
-        auto response = EntityDefinitionRepositoryLocal::getLocalEntityResponse(table);
+        auto response = EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session().caches, table);
         EXPECT_TRUE(response.ok()) << table;
         return response ? *response : std::nullopt;
     }
-    static bool hasList(const std::string& name) { return currentSession().caches.lovMapValues.contains(name); }
-    static Json list(const std::string& name) { return currentSession().caches.lovMapValues.at(name); }
+    static bool hasList(const std::string& name) { return test::session().caches.lovMapValues.contains(name); }
+    static Json list(const std::string& name) { return test::session().caches.lovMapValues.at(name); }
 
     test::LocalHome home;
 };
@@ -91,12 +93,13 @@ TEST_F(LocalEntityDefinitionsTest, UnknownNamesGiveNoneAndSetNoList)
     for (std::string_view name : {"Menu_Path", "menu_path ", "purchase_orders", ""}) {
         EXPECT_FALSE(sample(name)) << name;
     }
-    EXPECT_TRUE(currentSession().caches.lovMapValues.empty());
+    EXPECT_TRUE(test::session().caches.lovMapValues.empty());
 }
 
 TEST_F(LocalEntityDefinitionsTest, RelatedActionsHaveNoTableToDescribe)
 {
-    EXPECT_FALSE(EntityDefinitionRepositoryLocal::getLocalEntityResponse("related_actions").ok());
+    EXPECT_FALSE(
+        EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session().caches, "related_actions").ok());
 }
 
 }  // namespace

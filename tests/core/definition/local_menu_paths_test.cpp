@@ -6,8 +6,10 @@
 #include "core/definition/local_home.h"
 #include "definition/entity_definition_service.h"
 #include "definition/local_menu_paths.h"
+#include "session/session.h"
 #include "store/entity_registry.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 class LocalMenuPathsTest : public ::testing::Test {
 protected:
     static void run(const std::string& sql) { EXPECT_TRUE(LocalDataRepository::executeSQL(sql)); }
-    static const auto& cache() { return currentSession().caches.cachedMenuPaths; }
+    static const auto& cache() { return test::session().caches.cachedMenuPaths; }
 
     test::LocalHome home;
 };
@@ -24,14 +26,15 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
 {
     for (const auto& table : registryEntries()) {
         const std::string name(table.tableName);
-        const auto path = *LocalMenuPaths::getMenuPathFromEntityPath(name);
+        const auto path = *LocalMenuPaths::getMenuPathFromEntityPath(test::session().caches, name);
         ASSERT_TRUE(path) << name;
         EXPECT_EQ(path->type, EntityType::local);
         EXPECT_EQ(path->instanceName, "LOCAL");
         EXPECT_TRUE(cache().contains("local_" + name)) << name;
 
         PageState page;
-        EntityDefinitionService service(page, path->pathUrl, path->moduleApi, path->type, path->entityDefinition);
+        EntityDefinitionService service(test::session(), page, path->pathUrl, path->moduleApi, path->type,
+                                        path->entityDefinition);
         const auto definition = service.getEntityDefinition();
         ASSERT_TRUE(definition.ok()) << name;
         const auto& names = *(*definition)->elementNames;
@@ -45,15 +48,15 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
 
 TEST_F(LocalMenuPathsTest, AFoundPathIsServedFromTheCacheAMissingOneIsSearchedAgain)
 {
-    ASSERT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath());
+    ASSERT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath(test::session().caches));
     run("DELETE FROM menu_path");
-    EXPECT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath());
+    EXPECT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath(test::session().caches));
 
-    EXPECT_FALSE(*LocalMenuPaths::getTabHeaderMenuPath());
+    EXPECT_FALSE(*LocalMenuPaths::getTabHeaderMenuPath(test::session().caches));
     EXPECT_FALSE(cache().contains("local_tab_header"));
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('tab_header', 'tab_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN')");
-    EXPECT_TRUE(*LocalMenuPaths::getTabHeaderMenuPath());
+    EXPECT_TRUE(*LocalMenuPaths::getTabHeaderMenuPath(test::session().caches));
 }
 
 TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
@@ -62,7 +65,7 @@ TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api) VALUES"
         " ('app_default_v', 'app_default_v', 'local', 'M', 'm'),"
         " ('app_default', 'app_default', 'oracleCloud', 'M', 'm')");
-    EXPECT_FALSE(*LocalMenuPaths::getAppDefaultMenuPath());
+    EXPECT_FALSE(*LocalMenuPaths::getAppDefaultMenuPath(test::session().caches));
 }
 
 TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
@@ -70,7 +73,7 @@ TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
     run("DELETE FROM menu_path WHERE path_url = 'chart_header'");
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('chart_header_v', 'chart_header_v', 'oracleCloud', 'M', 'm')");
-    const auto path = *LocalMenuPaths::getChatMenuPath();
+    const auto path = *LocalMenuPaths::getChatMenuPath(test::session().caches);
     ASSERT_TRUE(path);
     EXPECT_EQ(path->pathUrl, "chart_header_v");
     EXPECT_TRUE(cache().contains("local_chart_header"));

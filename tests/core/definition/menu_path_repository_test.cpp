@@ -7,6 +7,7 @@
 #include "form/form_header.h"
 #include "form/open_forms.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {

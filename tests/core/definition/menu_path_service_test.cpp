@@ -5,7 +5,9 @@
 #include "core/definition/local_home.h"
 #include "definition/menu_path.h"
 #include "definition/menu_path_service.h"
+#include "session/session.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -86,7 +88,7 @@ TEST_F(MenuPathServiceTest, SelectListsAndSwitches)
 
 TEST_F(MenuPathServiceTest, LoadedInstancesAreListedWithoutReadingTheTable)
 {
-    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{
+    test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{
         AppInstance({.instanceName = "Alpha", .instanceCode = "A"}),
         AppInstance({.instanceName = "Beta", .instanceCode = "B"})};
 
@@ -98,14 +100,14 @@ TEST_F(MenuPathServiceTest, LoadedInstancesAreListedWithoutReadingTheTable)
 
 TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 {
-    currentSession().logins.loadedAppInstanceList.reset();
-    currentSession().logins.allAplications.reset();
+    test::session().logins.loadedAppInstanceList.reset();
+    test::session().logins.allAplications.reset();
     const auto stored = *LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
 
     const FormFields fields = form();
-    ASSERT_TRUE(currentSession().logins.loadedAppInstanceList);
-    EXPECT_EQ(currentSession().logins.loadedAppInstanceList->size(), stored.size());
-    ASSERT_TRUE(currentSession().logins.allAplications);
+    ASSERT_TRUE(test::session().logins.loadedAppInstanceList);
+    EXPECT_EQ(test::session().logins.loadedAppInstanceList->size(), stored.size());
+    ASSERT_TRUE(test::session().logins.allAplications);
     const Json instances = *fieldNamed(fields, "instance_name").selectList;
     EXPECT_EQ(instances.size(), stored.size() + 2);
     EXPECT_EQ(keysOf(instances).back(), "");

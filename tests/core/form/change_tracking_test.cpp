@@ -10,6 +10,7 @@
 
 #include "form/form_header_utils.h"
 #include "posting/transaction_poster.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "support/test_services.h"
@@ -113,7 +114,7 @@ TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
     document.entityDefinition = definitionOf({.entityPath = "orders", .entityType = EntityType::serviceNow});
     document.entityPath = "orders";
     EXPECT_EQ(withInstance.getSaveEntityPath(document),
-              CommonUtils::getFullEntityUrl(&instance, document.entityDefinition.get()));
+              CommonUtils::getFullEntityUrl(test::session().settings, &instance, document.entityDefinition.get()));
     document.entityPath = "http://erp.example/orders/1";
     EXPECT_EQ(withInstance.getSaveEntityPath(document), "http://erp.example/orders/1");
     document.fullEntityPath = "https://erp.example/full/1";

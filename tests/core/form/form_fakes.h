@@ -99,7 +99,9 @@ private:
 
     std::shared_ptr<CallLog> _log;
     ScopedServices _services{[this](CoreServices& core) {
-        core.javaScript = [this] { return std::unique_ptr<JsDeviceConfig>(std::make_unique<Forwarder>(*this)); };
+        core.javaScript = [this](const PreferenceStore&) {
+            return std::unique_ptr<JsDeviceConfig>(std::make_unique<Forwarder>(*this));
+        };
     }};
 };
 

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -24,7 +26,7 @@ TEST_F(FormFieldUpdateTest, ValuesGoIntoTheFirstRowAndTheChangeRecordByRowText)
               Json::parse(R"([{"a": 1, "b": 7, "c": "x"}, {"a": 5}])"));
     EXPECT_EQ(*document->changedData,
               Json::parse(R"({"Lines": {"3": {"b": 2, "c": "x"}, "4": {"b": 7}}})"));
-    EXPECT_EQ(currentSession().caches.changedFormData, Json::parse(R"({"b": 7, "c": "x"})"));
+    EXPECT_EQ(test::session().caches.changedFormData, Json::parse(R"({"b": 7, "c": "x"})"));
 }
 
 TEST_F(FormFieldUpdateTest, LocalRecordsAlsoKeepTheValueFlat)

@@ -4,6 +4,7 @@
 
 #include "form/form_output_actions.h"
 #include "form_fakes.h"
+#include "session/session.h"
 #include "util/form_screen_utils.h"
 #include "support/test_services.h"
 
@@ -196,11 +197,11 @@ TEST_F(FormHeaderBlocTest, OutputActionsReportTheirText)
 
 TEST_F(FormHeaderBlocTest, EventsAddedWhileHandlingWaitTheirTurn)
 {
-    FormScreenUtils::formMessage().set("old message");
+    FormScreenUtils::formMessage(test::session()).set("old message");
     bool added = false;
     bloc->subscribe([&](const FormHeaderState& state) {
         if (state.kind != K::loading) {
-            EXPECT_EQ(FormScreenUtils::formMessage().value(), "");
+            EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), "");
         }
         if (state.kind == K::loaded && !added) {
             added = true;

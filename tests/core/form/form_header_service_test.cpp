@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "form_fakes.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -57,10 +59,10 @@ TEST_F(FormHeaderServiceTest, CacheServesOnlyTheEventsOfTheBackEndType)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type ? toValue(*c.type) : "none") + " " + std::string(toValue(c.event)));
-        GlobalStates::resetForTests();
+        GlobalStates::resetForTests(test::session());
         log->clear();
         auto cached = FormHeader::withEntity("rec/1", c.type ? definitionOf(*c.type) : nullptr);
-        currentSession().caches.formHeaderMap["rec/1"] = cached;
+        test::session().caches.formHeaderMap["rec/1"] = cached;
         const Load loaded = load(c.type, c.event);
         EXPECT_EQ(reads(), c.served ? 0u : 1u);
         if (!c.served) {
@@ -80,14 +82,14 @@ TEST_F(FormHeaderServiceTest, ReadsAreCachedAndServedAsTheSameDocument)
     const Load third = load(EntityType::oracleCloud, FormHeaderEvent::get);
     EXPECT_EQ(reads(), 2u);
     EXPECT_EQ(third.document, second.document);
-    EXPECT_EQ(currentSession().caches.formHeaderMap.at("rec/1"), second.document);
+    EXPECT_EQ(test::session().caches.formHeaderMap.at("rec/1"), second.document);
 }
 
 TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
 {
     auto failed = FormHeader::path("rec/1");
     failed->status = FormHeaderStatus::loadingFailed;
-    currentSession().caches.formHeaderMap["rec/1"] = failed;
+    test::session().caches.formHeaderMap["rec/1"] = failed;
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
     auto service = makeService(document);
     repository->onRead = [](FormHeader& read) { read.status = FormHeaderStatus::loadingFailed; };
@@ -95,7 +97,7 @@ TEST_F(FormHeaderServiceTest, FailedLoadIsNeitherCachedNorServed)
 
     EXPECT_EQ(*service->getFormHeaderData(), document);
     EXPECT_EQ(reads(), 1u);
-    EXPECT_FALSE(currentSession().caches.formHeaderMap.contains("rec/1"));
+    EXPECT_FALSE(test::session().caches.formHeaderMap.contains("rec/1"));
 }
 
 TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
@@ -103,7 +105,7 @@ TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
     document->menuPath = std::make_shared<MenuPath>();
     document->menuPath->allowGet = 0;
-    currentSession().caches.formHeaderMap["rec/1"] = FormHeader::path("rec/1");
+    test::session().caches.formHeaderMap["rec/1"] = FormHeader::path("rec/1");
     auto service = makeService(document);
     service->event = FormHeaderEvent::read;
 
@@ -117,7 +119,7 @@ TEST_F(FormHeaderServiceTest, LocalRecordsAreReadEveryTimeAndNeverCached)
     for (int i = 0; i < 2; ++i)
         load(EntityType::local, FormHeaderEvent::get);
     EXPECT_EQ(*log, (test::CallLog{"fetchLocal", "fetchLocal"}));
-    EXPECT_TRUE(currentSession().caches.formHeaderMap.empty());
+    EXPECT_TRUE(test::session().caches.formHeaderMap.empty());
 
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::local));
     auto service = makeService(document);
@@ -136,7 +138,7 @@ TEST_F(FormHeaderServiceTest, CopyWorksOnACopyOfTheCachedDocument)
     auto cached = FormHeader::withEntity("rec/1", definition);
     cached->formData = Json{{"A", 1}, {"B", "x"}, {"C", nullptr}};
     cached->formLines->push_back(FormHeader::withData(Json{{"L", 1}}));
-    currentSession().caches.formHeaderMap["rec/1"] = cached;
+    test::session().caches.formHeaderMap["rec/1"] = cached;
     const Json original = *cached->formData;
 
     const Load copied = load(EntityType::msDynamics, FormHeaderEvent::copy);
@@ -150,7 +152,7 @@ TEST_F(FormHeaderServiceTest, CopyWorksOnACopyOfTheCachedDocument)
     EXPECT_TRUE(cached->changedData->empty());
     EXPECT_EQ(cached->formViewMode, FormViewMode::update);
     EXPECT_EQ((*cached->formLines->front()->formData)["L"], 1);
-    EXPECT_EQ(currentSession().caches.formHeaderMap.at("rec/1"), cached);
+    EXPECT_EQ(test::session().caches.formHeaderMap.at("rec/1"), cached);
 
     const Load blank = load(EntityType::msDynamics, FormHeaderEvent::copyToNew);
     EXPECT_EQ(*blank.document->formData, (Json{{"A", nullptr}, {"B", nullptr}, {"C", nullptr}}));

@@ -2,6 +2,9 @@
 
 #include "form/load_completion.h"
 #include "loading_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
+#include "util/identifier_labels.h"
 
 namespace plexar::test {
 namespace {
@@ -127,7 +130,7 @@ TEST_F(LoadingFixture, CompletionNamesOnlyUnnamedDocumentsAndSetsTheTitle)
         EXPECT_EQ(repository.formHeader->name, expected);
         EXPECT_EQ(repository.formHeader->status, FormHeaderStatus::loaded);
         EXPECT_EQ(repository.formHeader->formHeaderData, (Json{{"etag", "1"}}));
-        EXPECT_EQ(page->docTitle, GlobalStates::getCapitalWords(expected));
+        EXPECT_EQ(page->docTitle, getCapitalWords(expected));
         EXPECT_FALSE(page->module);
     }
 }

@@ -16,6 +16,7 @@
 #include "form/form_header_repository.h"
 #include "platform/asset_reader.h"
 #include "platform/platform_dirs.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
@@ -34,13 +35,13 @@ protected:
                                       EntityType::sapHanaCloud, EntityType::msDynamics, EntityType::serviceNow,
                                       EntityType::salesForce, EntityType::quickBooks, EntityType::externalREST}) {
             const AppInstance made = instance(type);
-            GlobalStates::storeLoginSession(type, {"ann", "pw", made});
-            currentSession().logins.activeSessions.emplace_back(made);
+            GlobalStates::storeLoginSession(test::session(), type, {"ann", "pw", made});
+            test::session().logins.activeSessions.emplace_back(made);
         }
     }
     void TearDown() override
     {
-        RestService::clearClientCache();
+        RestService::clearClientCache(test::session());
         services.reset();
     }
 

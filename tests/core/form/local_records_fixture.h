@@ -13,6 +13,7 @@
 #include "platform/asset_reader.h"
 #include "platform/platform_dirs.h"
 #include "platform/secret_store.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/instance_secret_rows.h"

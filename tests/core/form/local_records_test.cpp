@@ -1,7 +1,9 @@
 // Loading, saving, copying and deleting local configuration records through the form.
 #include "form/local_records_repository.h"
 #include "local_records_fixture.h"
+#include "session/session.h"
 #include "support/keyringless_secrets.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -37,7 +39,7 @@ TEST_F(LocalRecords, EachStructuredColumnBecomesATabWithItsChildForm)
         EXPECT_EQ((*loaded->formData)["id"], id);
         EXPECT_EQ(tabNames(), c.tabs);
         EXPECT_EQ(loaded->childForms->size(), c.tabs.size() - 1);
-        EXPECT_TRUE(currentSession().caches.lovMapValues.contains("content_type"));
+        EXPECT_TRUE(test::session().caches.lovMapValues.contains("content_type"));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "backend/service_refusal.h"
 #include "form/record_loading.h"
 #include "loading_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {

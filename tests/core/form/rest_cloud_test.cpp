@@ -10,6 +10,7 @@
 
 #include "core/backend/rest_fixture.h"
 #include "form/rest_cloud.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
@@ -278,7 +279,7 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     first.applicationCode = "APP";
     auto second = instance(EntityType::serviceNow, AuthorizationType::basic, 2);
     second.applicationCode = "APP";
-    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{first, second};
+    test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{first, second};
     parent.menuPath = std::make_shared<MenuPath>();
     parent.menuPath->applicationCode = "APP";
     parent.entityDefinition = definition(EntityType::serviceNow, {}, "parents");

@@ -6,8 +6,10 @@
 
 #include "backend/rest_service.h"
 #include "recording_link_navigator.h"
+#include "session/session.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -20,7 +22,7 @@ protected:
             published.push_back(std::string(toValue(state.kind)) + (state.message.empty() ? "" : " " + state.message));
         });
     }
-    void TearDown() override { RestService::clearClientCache(); }
+    void TearDown() override { RestService::clearClientCache(test::session()); }
 
     FormButtonElement button(std::string name, std::string href, HrefLinkType type, HrefLinkAction action)
     {

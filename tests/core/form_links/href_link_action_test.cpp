@@ -8,9 +8,11 @@
 #include "backend/rest_service.h"
 #include "form_links/link_files.h"
 #include "platform/preference_store.h"
+#include "session/session.h"
 #include "recording_link_navigator.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
 
@@ -23,8 +25,7 @@ class HrefLinkActionTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        RestService::clearClientCache();
-        currentSession().prefs = nullptr;
+        RestService::clearClientCache(test::session());
     }
 
     AppInstance instanceOf(EntityType type, std::string host = {})
@@ -56,7 +57,7 @@ protected:
     }
     static std::filesystem::path downloads()
     {
-        return FileUtils::shared().getFileName(FilePurpose::SaveFile, "probe.bin")->parent_path();
+        return test::session().files().getFileName(FilePurpose::SaveFile, "probe.bin")->parent_path();
     }
 
     InstanceHome home;
@@ -165,7 +166,7 @@ TEST_F(HrefLinkActionTest, ChildLinksGiveItemsOrAnError)
 
 TEST_F(HrefLinkActionTest, DownloadsLandInTheDownloadFolderWithoutOverwriting)
 {
-    GlobalStates::setClock([] { return std::chrono::system_clock::time_point(std::chrono::microseconds(1234567)); });
+    test::session().setClock([] { return std::chrono::system_clock::time_point(std::chrono::microseconds(1234567)); });
     struct Case {
         HttpHeaders headers;
         std::string expectedName;
@@ -258,25 +259,25 @@ TEST_F(HrefLinkActionTest, LocalQueriesBindTheirValues)
 
 TEST_F(HrefLinkActionTest, CompanyChosenInARecordBecomesTheSetting)
 {
-    InMemoryPreferenceStore preferences;
-    currentSession().prefs = &preferences;
+    PreferenceStore& preferences = test::session().prefs();
     auto update = [&](const char* link, Json data) {
         return run(EntityType::msDynamicsBusiness, link, HrefLinkAction::localUpdate, HrefLinkType::action,
                    record(EntityType::msDynamicsBusiness, std::move(data)));
     };
     ASSERT_TRUE(update("D365bcCompanyId", {{"id", "c-42"}, {"name", "Cronus"}}));
     EXPECT_EQ(preferences.getString("D365bcCompanyId"), "c-42");
-    EXPECT_EQ(currentSession().settings.d365bcCompanyId, "c-42");
+    EXPECT_EQ(test::session().settings.d365bcCompanyId, "c-42");
     EntityDefinition orders = EntityDefinition::noParams(
         {.entityPath = "salesOrders", .entityType = EntityType::msDynamicsBusiness,
          .formFields = std::make_shared<std::vector<MenuFormField>>(
              std::vector{MenuFormField("id", {.isPrimaryKey = true})})});
-    EXPECT_THAT(CommonUtils::getLinkForDynamics(orders, {{"id", "9"}}).value_or(""), HasSubstr("c-42"));
+    EXPECT_THAT(CommonUtils::getLinkForDynamics(test::session().settings, orders, {{"id", "9"}}).value_or(""),
+                HasSubstr("c-42"));
 
     EXPECT_FALSE(update("D365bcCompanyId", {{"id", 42}}));
-    EXPECT_EQ(currentSession().settings.d365bcCompanyId, "c-42");
+    EXPECT_EQ(test::session().settings.d365bcCompanyId, "c-42");
     EXPECT_FALSE(update("D365bcCompanyName", {{"id", "c-1"}}));
-    EXPECT_EQ(currentSession().settings.d365bcCompanyName, "");
+    EXPECT_EQ(test::session().settings.d365bcCompanyName, "");
     EXPECT_FALSE(preferences.contains("D365bcCompanyName"));
     ASSERT_TRUE(update("SomethingElse", {{"id", "c-9"}}));
     EXPECT_EQ(preferences.getString("D365bcCompanyId"), "c-42");

@@ -5,8 +5,10 @@
 
 #include "backend/rest_service.h"
 #include "recording_link_navigator.h"
+#include "session/session.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -53,7 +55,7 @@ TEST(LinkUploadTest, OnlyASuccessfulReplyReadsAsUploaded)
     }
     ASSERT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(server.requests().front().files.at(0).fileName, "a.txt");
-    RestService::clearClientCache();
+    RestService::clearClientCache(test::session());
 }
 
 }  // namespace

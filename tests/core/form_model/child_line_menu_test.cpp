@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "recording_navigator.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {

@@ -7,6 +7,8 @@
 #include "core/form/form_fakes.h"
 #include "core/form/local_records_fixture.h"
 #include "recording_navigator.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/form_screen_utils.h"
 
 namespace plexar::test {
@@ -142,26 +144,26 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
     EXPECT_EQ(count("module"), 0);
-    EXPECT_EQ(FormScreenUtils::formMessage().value(),
+    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(),
               " Action is successfully completed. Message from server :\n true");
-    EXPECT_EQ(currentSession().formMessages.formMessageBackgroundColor, kSuccessGreen);
+    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kSuccessGreen);
     EXPECT_EQ(navigator.sheets.back().message, "Delete action is in progress");
     EXPECT_EQ(navigator.log.back(), "close");
 
     // Deleting again fails: a failure, never the success sentence.
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
-    EXPECT_EQ(currentSession().formMessages.formMessageBackgroundColor, kFailureDeepOrange);
-    EXPECT_EQ(FormScreenUtils::formMessage().value().find("successfully"), std::string::npos);
+    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kFailureDeepOrange);
+    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().find("successfully"), std::string::npos);
 
     // A hook that refuses the delete.
     document->menuPath->beforeDelete = "beforeDelete";
     engine->answer = [](const std::string&) { return returns(Json{{"deny", "locked"}}); };
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
-    EXPECT_EQ(FormScreenUtils::formMessage().value().rfind("Custom validation failed.", 0), 0u)
-        << FormScreenUtils::formMessage().value();
-    EXPECT_EQ(currentSession().formMessages.formMessageBackgroundColor, kFailureDeepOrange);
+    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().rfind("Custom validation failed.", 0), 0u)
+        << FormScreenUtils::formMessage(test::session()).value();
+    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kFailureDeepOrange);
 }
 
 }  // namespace

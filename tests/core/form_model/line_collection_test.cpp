@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "state/global_states.h"
+#include "util/identifier_labels.h"
 
 namespace plexar {
 namespace {
 
 std::string words(const char* key)
 {
-    return *GlobalStates::getCapitalWords(key);
+    return *getCapitalWords(key);
 }
 
 TEST(LineCollectionTest, CaptionTakesUpToTwoUsableValues)

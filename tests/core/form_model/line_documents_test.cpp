@@ -4,7 +4,9 @@
 #include "form_model/line_documents.h"
 
 #include "form/change_tracking.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/json_text.h"
 
 namespace plexar {
@@ -84,7 +86,7 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
 // records under that address, whatever the company or host would give.
 TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
 {
-    currentSession().settings.d365bcCompanyId = "c1";
+    test::session().settings.d365bcCompanyId = "c1";
     const std::string order = "https://bc.example/api/v2.0/companies(c1)/purchaseOrders(o1)/purchaseOrderLines";
     // F&O reads lines through the journal's navigation property, named as their entity set,
     // where each line is addressed.
@@ -109,7 +111,7 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
         ASSERT_EQ(tab.formLines->size(), 1u);
         EXPECT_EQ((*tab.formLines)[0]->entityPath, record);
     }
-    currentSession().settings.d365bcCompanyId.reset();
+    test::session().settings.d365bcCompanyId.reset();
 }
 
 TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)

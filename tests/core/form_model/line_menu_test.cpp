@@ -8,7 +8,9 @@
 #include "core/form/local_records_fixture.h"
 #include "form_model/line_actions.h"
 #include "recording_navigator.h"
+#include "session/session.h"
 #include "support/fake_http_server.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -17,7 +19,7 @@ class LineMenuTest : public LocalRecordsFixture {
 protected:
     void TearDown() override
     {
-        RestService::clearClientCache();
+        RestService::clearClientCache(test::session());
         LocalRecordsFixture::TearDown();
     }
 
@@ -176,7 +178,7 @@ TEST_F(LineMenuTest, BackEndDeleteShowsTheServersAnswerOrTheFailure)
     FakeHttpServer server;
     AppInstance instance({.id = 77, .type = EntityType::oracleCloud, .instanceName = "i", .instanceCode = "I",
                           .hostName = server.baseUrl(), .authorizationType = AuthorizationType::basic});
-    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "pw", instance});
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", instance});
     FormHeader lineDocument;
     lineDocument.entityPath = server.baseUrl() + "/lines/1";
     struct Case {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -29,7 +31,7 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 {
     const Json colours = {{"R", "Red"}};
     const Json units = {{"EA", "Each"}};
-    auto& cache = currentSession().caches.lovMapValues;
+    auto& cache = test::session().caches.lovMapValues;
     cache["oracleCloud-Status"] = colours;
     cache["I1-UOM_CODE-uom"] = units;
     cache["UOMS"] = {{"KG", "Kilo"}};
@@ -41,9 +43,9 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 
     // The type-keyed cache counts only when a stored list of values names the field.
     EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), Json::object());
-    currentSession().caches.lovList = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
+    test::session().caches.lovList = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
     EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), Json::object());
-    currentSession().caches.lovList.push_back(listFor("Status", "EntityType.oracleCloud"));
+    test::session().caches.lovList.push_back(listFor("Status", "EntityType.oracleCloud"));
     EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), colours);
     EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, nullptr, nullptr), Json::object());
 
@@ -52,7 +54,7 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
     EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &coded), units);
     const MenuFormField listed("uom", {.selectPathCode = " UOMS "});
     EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &listed), Json::object());
-    currentSession().caches.lovFieldNames = std::vector<std::string>{"UOMS", "PENDING"};
+    test::session().caches.lovFieldNames = std::vector<std::string>{"UOMS", "PENDING"};
     EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &listed), Json({{"KG", "Kilo"}}));
     const MenuFormField pending("p", {.selectPathCode = "PENDING"});
     EXPECT_EQ(SelectInputs::checkIfSelectInput("p", &instance, &oracle, &pending), std::nullopt);
@@ -76,10 +78,10 @@ TEST_F(SelectInputsTest, DeferredListAddressPrefersTheRecordsLovLink)
 
 TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
 {
-    GlobalStates::setClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 400)); });
+    test::session().setClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 400)); });
     FormHeader document;
     document.entityDefinition = std::make_shared<EntityDefinition>(definitionOf(EntityType::oracleCloud));
-    const auto today = CommonUtils::getDefaultValueOverride("QV_CURRENT_DATE");
+    const auto today = CommonUtils::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE");
 
     MenuFormField shown("day", {.defaultValue = " QV_CURRENT_DATE "});
     EXPECT_EQ(SelectInputs::updateDefaultValueOverride(document, shown, "2020-01-01", nullptr), "2020-01-01");
@@ -88,7 +90,7 @@ TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
 
     MenuFormField empty("day", {.defaultValue = "QV_CURRENT_DATE_ALWAYS"});
     EXPECT_EQ(SelectInputs::updateDefaultValueOverride(document, empty, "", nullptr),
-              CommonUtils::getDefaultValueOverride("QV_CURRENT_DATE_ALWAYS"));
+              CommonUtils::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE_ALWAYS"));
     EXPECT_TRUE(empty.isValueChanged);
 
     MenuFormField removed("x", {.defaultValue = "QV_REMOVE_ALL"});

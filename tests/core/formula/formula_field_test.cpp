@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "core/admin/admin_jobs_fixture.h"
 #include "core/generation/generation_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -13,7 +15,7 @@ protected:
 
 TEST_F(CreateRestApisJobTest, GeneratesTheStoredApplicationsPathsAndReportsFailures)
 {
-    currentSession().caches.genericDataCacheWithUrl = Json::object();
+    test::session().caches.genericDataCacheWithUrl = Json::object();
     insert("qorvane_application", {{"name", "Shop"}, {"code", "SHOP"}, {"type", "oracleCloudSimilar"}, {"base_path", "/shop"}});
     insert("app_instance", {{"type", "oracleCloudSimilar"}, {"instance_name", "Main"}, {"instance_code", "MAIN"},
                             {"rest_type_code", "oracleCloudSimilar"}, {"sequence", 1}, {"host_name", server.baseUrl()},
@@ -35,7 +37,7 @@ TEST_F(CreateRestApisJobTest, GeneratesTheStoredApplicationsPathsAndReportsFailu
                                "AppActionsUpdated: \nREST APIs are successfully created for  Shop",
                            }));
     EXPECT_EQ(rows("SELECT path_code FROM menu_path WHERE application_code = 'SHOP'"), (Json{{{"path_code", "PoHeader"}}}));
-    currentSession().caches.genericDataCacheWithUrl = Json::object();
+    test::session().caches.genericDataCacheWithUrl = Json::object();
 }
 
 }  // namespace

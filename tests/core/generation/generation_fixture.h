@@ -9,6 +9,7 @@
 #include "definition/qorvane_application.h"
 #include "e2e/service_server.h"
 #include "generation/menu_generator.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
@@ -28,8 +29,8 @@ class GenerationTest : public ::testing::Test {
 protected:
     GenerationTest()
     {
-        currentSession().caches.genericDataCacheWithUrl = Json::object();
-        currentSession().caches.allNavGroups.clear();
+        test::session().caches.genericDataCacheWithUrl = Json::object();
+        test::session().caches.allNavGroups.clear();
         application.name = "Shop Floor";
         application.code = "ERP";
         application.basePath = "/erp";
@@ -37,8 +38,8 @@ protected:
     }
     ~GenerationTest() override
     {
-        currentSession().caches.genericDataCacheWithUrl = Json::object();
-        currentSession().caches.allNavGroups.clear();
+        test::session().caches.genericDataCacheWithUrl = Json::object();
+        test::session().caches.allNavGroups.clear();
     }
 
     void addInstance()

@@ -4,7 +4,9 @@
 
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {

@@ -5,6 +5,8 @@
 #include "core/backend/rest_fixture.h"
 #include "core/lookup/lookup_fixture.h"
 #include "lookup/lookup_display.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -85,7 +87,7 @@ TEST_F(LookupBackEndTest, AFailedAnswerGivesNoRowsAndNoInstanceGivesTheLoginRow)
     EXPECT_TRUE(failed.rows.is_null());
     EXPECT_TRUE(failed.entries.empty());
 
-    GlobalStates::removeLoginSession(EntityType::oracleCloud);
+    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
     const std::size_t sent = server.requests().size();
     const LookupPage refused = searchAt(std::nullopt).search({}, 0);
     EXPECT_EQ(refused.rows, Json::array({{{"error", "Login to the instance"}}}));

@@ -2,7 +2,9 @@
 
 #include "navigation/form_link_path.h"
 #include "navigation/form_link_request.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -19,9 +21,9 @@ protected:
         instance.type = EntityType::serviceNow;
         instance.instanceCode = "SN1";
         instance.hostName = kHost;
-        GlobalStates::storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
+        GlobalStates::storeLoginSession(test::session(), EntityType::serviceNow, {"ann", "pw", instance});
         if (userDetails)
-            currentSession().logins.userDetailsFormServer["SN1"] = *userDetails;
+            test::session().logins.userDetailsFormServer["SN1"] = *userDetails;
     }
 
     static FormLink linkTo(const std::string& entityPath)
@@ -53,7 +55,7 @@ TEST_F(FormLinkTest, PathIsFilledWithTheUserIdsOfTheLoginAnswer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GlobalStates::resetForTests();
+        GlobalStates::resetForTests(test::session());
         logIn(c.userDetails);
         auto request = prepareFormLink(linkTo(c.entityPath));
         ASSERT_TRUE(request.ok());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform_dirs.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/local_data_repository.h"

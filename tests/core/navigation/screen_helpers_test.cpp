@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "session/session.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -30,7 +32,7 @@ TEST(DocTitle, SapNamesKeepTheirLastSegmentLessTheFirstArticle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GlobalStates::resetForTests();
+        GlobalStates::resetForTests(test::session());
         auto definition = EntityDefinition::noParams({.entityPath = c.entityPath, .entityType = c.type});
         definition.entityName = c.entityName;
         PageState page;
@@ -97,7 +99,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
         made.applicationCode = std::move(application);
         return made;
     };
-    currentSession().logins.loadedAppInstanceList =
+    test::session().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")};
 
     const auto target = *searchScreenTargetFromPathId(9006);
@@ -106,7 +108,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
     ASSERT_TRUE(target->appInstance);
     EXPECT_EQ(target->appInstance->instanceName, "last");
 
-    currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
+    test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
     const auto withoutInstance = *searchScreenTargetFromPathId(9006);
     ASSERT_TRUE(withoutInstance);
     EXPECT_FALSE(withoutInstance->appInstance);

@@ -6,6 +6,7 @@
 #include "output/share_text.h"
 #include "print_document_fixture.h"
 #include "fixed_text_measurer.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
@@ -173,7 +174,7 @@ TEST_F(DocumentOutputActionsTest, AFileThatIsNotWrittenIsAFailure)
     EXPECT_TRUE(shareSheet->shared.empty());
 
     // A folder where the file would go.
-    GlobalStates::setClock([] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(5)); });
+    test::session().setClock([] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(5)); });
     const auto folder = std::filesystem::path(exported->substr(exported->find(" @ ") + 3)).parent_path();
     std::filesystem::create_directories(folder / "Order_42_5.csv" / "inside");
     const auto blocked = actions.exportFormHeaderData(service);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/session.h"
 #include "state/global_states.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -37,7 +38,7 @@ TEST(OutputFile, IsWrittenInTheExportFolderOrReportsWhyNot)
 {
     test::TempDir home;
     const test::ScopedServices services(home.path());
-    GlobalStates::setClock(
+    test::session().setClock(
         [] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(1700000000123)); });
     const auto written = writeOutputFile("../x/y z", ".csv", "a,b");
     ASSERT_TRUE(written) << written.error();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "session/session.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/file_io.h"
@@ -46,7 +47,7 @@ TEST_F(SearchResultExportFile, PageIsWrittenInTheExportFolderOrSaysWhyNot)
 {
     const auto written = exportSearchResult(Json::array({{{"a", "x"}}}), "../../outside/orders");
     ASSERT_TRUE(written) << written.error();
-    const auto folder = FileUtils::shared().getFileName(FilePurpose::Export, "probe");
+    const auto folder = test::session().files().getFileName(FilePurpose::Export, "probe");
     ASSERT_TRUE(folder);
     EXPECT_EQ(written->parent_path(), folder->parent_path());
     EXPECT_EQ(written->filename().string().rfind("search_result_.._.._outside_orders_", 0), 0u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/rest_service.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "support/test_services.h"
 
@@ -25,10 +26,10 @@ TEST(CoreServicesTest, AMissingServiceIsNamedAndNothingIsInstalled)
 TEST(CoreServicesTest, OtherServicesGiveNewRestClients)
 {
     const AppInstance instance({.id = 3, .type = EntityType::serviceNow, .hostName = "https://sn.example"});
-    const std::shared_ptr<RestService> first = RestService::init(instance);
-    EXPECT_EQ(RestService::init(instance), first);
+    const std::shared_ptr<RestService> first = RestService::init(test::session(), instance);
+    EXPECT_EQ(RestService::init(test::session(), instance), first);
     const test::ScopedServices services([](CoreServices&) {});
-    EXPECT_NE(RestService::init(instance), first);
+    EXPECT_NE(RestService::init(test::session(), instance), first);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "posting/created_record_address.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -22,8 +24,8 @@ HttpResponse replyOf(const Json& record, HttpHeaders headers = {})
 
 class CreatedRecordAddress : public ::testing::Test {
 protected:
-    CreatedRecordAddress() { currentSession().settings.d365bcCompanyId = "c1"; }
-    ~CreatedRecordAddress() override { currentSession().settings.d365bcCompanyId.reset(); }
+    CreatedRecordAddress() { test::session().settings.d365bcCompanyId = "c1"; }
+    ~CreatedRecordAddress() override { test::session().settings.d365bcCompanyId.reset(); }
 
     // A new order with a Lines tab holding one line, all on the menu paths' definitions.
     FormHeaderPtr newOrder(EntityType type)

@@ -2,6 +2,8 @@
 // process: the interface rows they make from the selected row and the records they fetch.
 #include <atomic>
 
+#include "support/test_services.h"
+#include "session/session.h"
 #include "transaction_fixture.h"
 
 namespace plexar::test {
@@ -18,7 +20,7 @@ protected:
         ebs.id = 35;
         ebs.type = EntityType::oracleCloudSimilar;
         ebs.hostName = ebsServer.baseUrl();
-        GlobalStates::storeLoginSession(EntityType::oracleCloudSimilar, {"ann", "secret", ebs});
+        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloudSimilar, {"ann", "secret", ebs});
         for (const char* sequence : {"RCV_HEADERS_INTERFACE_S", "RCV_INTERFACE_GROUPS_S"})
             ebsServer.on("GET", std::string("/output/report/code/") + sequence, [sequence](const auto&, const auto&) {
                 const bool header = std::string(sequence) == "RCV_HEADERS_INTERFACE_S";

@@ -1,5 +1,7 @@
 // The override of a new transaction: which one runs for the entity path, and the lines
 // each makes from the selected row or the records it fetches for it.
+#include "support/test_services.h"
+#include "session/session.h"
 #include "transaction_fixture.h"
 
 namespace plexar::test {
@@ -57,7 +59,7 @@ TEST_F(FormOverrideControllerTest, OnlyASuccessfulReplyGivesLines)
         failing.on("GET", ".*", [&](const auto&, const auto&) { return ServiceServer::json(test.status, test.body); });
         AppInstance other = instance;
         other.hostName = failing.baseUrl();
-        GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", other});
+        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", other});
         FormOverrideController controller =
             controllerFor("resourceTransactions", {{"WorkOrderId", 300}, {"OperationId", 10}});
         ASSERT_TRUE(controller.override());
@@ -86,7 +88,7 @@ TEST_F(FormOverrideControllerTest, PickWaveLinesFromTheSalesOrderLines)
 
 TEST_F(FormOverrideControllerTest, RowOverridesRenameAndStamp)
 {
-    currentSession().settings.defaultEmployeeName = "Pat Lee";
+    test::session().settings.defaultEmployeeName = "Pat Lee";
     struct Case {
         const char* path;
         Json row;
@@ -144,7 +146,7 @@ TEST_F(FormOverrideControllerTest, SerialControlledItemsAndProductsAddTheirCondi
 
 TEST_F(FormOverrideControllerTest, CycleCountMakesOneLinePerSelectedRow)
 {
-    currentSession().settings.defaultEmployeeId = "42";
+    test::session().settings.defaultEmployeeId = "42";
     FormOverrideController controller = controllerFor("cycleCountTransactions", {{"ItemNumber", "A"}});
     controller.selectedRows = Json::array({{{"ItemNumber", "A"}, {"CycleCountName", "Q1"}}, {{"ItemNumber", "B"}}});
     ASSERT_TRUE(controller.override());

@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "posting_fixture.h"
+#include "session/session.h"
 #include "support/fake_http_server.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -13,7 +15,7 @@ using GenericSave = PostingFixture;
 std::string timestampToken()
 {
     using namespace std::chrono;
-    return std::to_string(duration_cast<microseconds>(GlobalStates::now().time_since_epoch()).count());
+    return std::to_string(duration_cast<microseconds>(test::session().now().time_since_epoch()).count());
 }
 
 TEST_F(GenericSave, ANewRecordPostsItsMergedValuesWithTokensReplacedAndWithoutLinks)

@@ -3,6 +3,8 @@
 #include "posting/new_transaction.h"
 #include "posting/transaction_tabs.h"
 #include "posting/transaction_target.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "transaction_fixture.h"
 
 namespace plexar::test {
@@ -46,7 +48,7 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 {
     const EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
     EXPECT_FALSE(*getPostMenuPathDetails(search, nullptr));
-    EXPECT_FALSE(currentSession().caches.cachedMenuPaths.contains("oracleCloudreceipts"));
+    EXPECT_FALSE(test::session().caches.cachedMenuPaths.contains("oracleCloudreceipts"));
 
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_A"}});
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_B"}}, {{{"name", "Item"}}});
@@ -54,7 +56,7 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
     ASSERT_TRUE(target);
     EXPECT_EQ(target->pathCode, "RCV_B");
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1u);
-    EXPECT_EQ(currentSession().caches.cachedMenuPaths.at("oracleCloudreceipts").pathCode, "RCV_B");
+    EXPECT_EQ(test::session().caches.cachedMenuPaths.at("oracleCloudreceipts").pathCode, "RCV_B");
 }
 
 TEST_F(NewTransactionTest, NoTargetGivesNoTransaction)
@@ -143,7 +145,7 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
                        {"InventoryItemNumber", nullptr}}}}}));
     EXPECT_EQ((*document.changedData)["materialTransactions-lots"],
               Json({{"0", {{"TransactionQuantity", 4}}}, {"1", {{"TransactionQuantity", 2}}}}));
-    EXPECT_EQ(currentSession().caches.cachedMenuPaths.at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
+    EXPECT_EQ(test::session().caches.cachedMenuPaths.at("oracleCloud_WO_ISSUE").allChildMenus->size(), 2u);
     EXPECT_EQ(page->docTitle, "Wo Issue");
     EXPECT_TRUE(server.unserved().empty());
 }

@@ -2,6 +2,8 @@
 // its back-end type, record by record, and the document shows the outcome over all of them.
 #include "posting/changed_data_shapes.h"
 #include "posting_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -13,8 +15,8 @@ protected:
     {
         AppInstance other = instance;
         other.type = type;
-        GlobalStates::storeLoginSession(type, {"ann", "secret", other});
-        currentSession().logins.activeSessions.emplace_back(other);
+        GlobalStates::storeLoginSession(test::session(), type, {"ann", "secret", other});
+        test::session().logins.activeSessions.emplace_back(other);
         return other;
     }
 
@@ -55,7 +57,7 @@ TEST_F(OpenFormSaveTest, DynamicsCreatesGoWhereEachKindWantsThem)
         {EntityType::msDynamicsBusiness, "salesOrderLines", base + "/api/v2.0/salesOrders(5)",
          "POST /api/v2.0/salesOrders(5)/salesOrderLines"},
     };
-    currentSession().settings.d365bcCompanyId = "c1";  // the company chosen, so no list is asked for
+    test::session().settings.d365bcCompanyId = "c1";  // the company chosen, so no list is asked for
     for (const Case& test : cases) {
         const AppInstance dynamics = logIn(test.type);
         auto parent = form(test.type, "salesOrders", FormViewMode::update, Json::object());

@@ -4,7 +4,9 @@
 #include <chrono>
 
 #include "posting/oracle_scm_overrides.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -90,7 +92,7 @@ class OverrideDataMap : public ::testing::TestWithParam<OverrideCase> {
 protected:
     OverrideDataMap()
     {
-        GlobalStates::setClock(
+        test::session().setClock(
             [] { return std::chrono::system_clock::time_point(std::chrono::microseconds(kNowMicros)); });
     }
 };

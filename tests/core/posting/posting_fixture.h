@@ -12,7 +12,9 @@
 #include "e2e/service_server.h"
 #include "form/form_header.h"
 #include "posting/form_header_repository_cloud.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/form_screen_utils.h"
 
 namespace plexar::test {
@@ -37,9 +39,9 @@ class PostingFixture : public ::testing::Test {
 protected:
     PostingFixture()
     {
-        GlobalStates::setClock([] { return kNow; });
-        FormScreenUtils::formMessage().set("");
-        GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
+        test::session().setClock([] { return kNow; });
+        FormScreenUtils::formMessage(test::session()).set("");
+        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", instance});
         for (const char* method : {"POST", "PATCH", "PUT"}) {
             server.on(method, "/.*", [this](const RecordedRequest&, const std::smatch&) {
                 if (replies.empty())

@@ -3,7 +3,9 @@
 #include "posting/reply_handling.h"
 #include "posting/rest_messages.h"
 #include "posting_fixture.h"
+#include "session/session.h"
 #include "support/fake_http_server.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -76,8 +78,8 @@ TEST_P(ReplyHandling, SetsStatusMessageSessionLogAndModeOfANewRecord)
     EXPECT_EQ(document->status, c.outcome);
     EXPECT_EQ(document->statusMessage,
               "Action Message : " + meaning.title + " : " + meaning.explanation + c.examination);
-    EXPECT_EQ(FormScreenUtils::formMessage().value(), c.examination);
-    EXPECT_EQ(currentSession().logins.sessionLog.size(), c.sessionLogEntries);
+    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), c.examination);
+    EXPECT_EQ(test::session().logins.sessionLog.size(), c.sessionLogEntries);
     // Only a record the back-end took leaves create mode; a failed one is created again.
     EXPECT_EQ(document->formViewMode,
               c.outcome == FormHeaderStatus::updated ? FormViewMode::update : FormViewMode::create);
@@ -109,7 +111,7 @@ TEST_F(ReplyLifecycle, AFailedCreateIsPostedAgainAndTheCreatedRecordIsThenChange
     answer(200, {{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Buyer is missing"}});
     save(*document);
     ASSERT_EQ(document->status, FormHeaderStatus::updateFailed);
-    const auto [key, logged] = *currentSession().logins.sessionLog.items().begin();
+    const auto [key, logged] = *test::session().logins.sessionLog.items().begin();
     EXPECT_EQ(key.rfind("Transaction-" + collectionUrl() + "-at-", 0), 0u) << key;
     EXPECT_EQ(logged["ErrorExplanation"], "Buyer is missing");
 

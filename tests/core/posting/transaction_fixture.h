@@ -13,6 +13,8 @@
 #include "e2e/service_server.h"
 #include "form/form_header_service.h"
 #include "posting/form_override_controller.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -21,9 +23,9 @@ protected:
     void SetUp() override
     {
         LocalRecordsFixture::SetUp();
-        GlobalStates::setClock([] { return kNow; });
-        GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
-        currentSession().logins.activeSessions.emplace_back(instance);
+        test::session().setClock([] { return kNow; });
+        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", instance});
+        test::session().logins.activeSessions.emplace_back(instance);
     }
 
     // A menu_path row of an Oracle Cloud path under `parent` and its form fields; its id.

@@ -3,6 +3,8 @@
 #include "core/search/search_fixture.h"
 #include "search/erp_record.h"
 #include "search/search_result_record.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -11,7 +13,7 @@ class ErpRecordTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        currentSession().settings.erpBaseUrl = server.baseUrl();
+        test::session().settings.erpBaseUrl = server.baseUrl();
         searchPage.pageUrl = "another/page";
         definition = definitionOf(EntityType::Others, "sales/orders");
     }
@@ -36,7 +38,7 @@ TEST_F(ErpRecordTest, TheRowsOwnEntityAndAnEncodedIdMakeTheAddress)
     ASSERT_TRUE(url) << url.error();
     EXPECT_EQ(*url, server.baseUrl() + "/rest/sales/orders/form/7%2F..%2F..%2Fadmin%3Fx%3D1");
 
-    currentSession().settings.erpBaseUrl.reset();
+    test::session().settings.erpBaseUrl.reset();
     EXPECT_FALSE(erpRecordUrl(*definition, "7", searchPage));
 }
 
@@ -47,7 +49,7 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
     EXPECT_EQ(opened->entityPath, server.baseUrl() + "/rest/sales/orders/form/7");
-    EXPECT_EQ(currentSession().caches.formHeaderMap.at(opened->entityPath)->formData, opened->formData);
+    EXPECT_EQ(test::session().caches.formHeaderMap.at(opened->entityPath)->formData, opened->formData);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/rest/sales/orders/form/7");
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/search/search_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "core/search/search_fixture.h"
 #include "search/search_field_preparation.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -41,13 +43,13 @@ TEST_F(SearchFieldPreparationTest, ArrivedTransactionTypesStopTheOracleCloudExtr
 {
     SearchFieldPreparation preparation = preparationOf(EntityType::oracleCloud, "shipments");
     ASSERT_TRUE(preparation.getAllSelectElements());
-    EXPECT_TRUE(currentSession().caches.inventoryTransactionTypes.empty()) << "nothing arrived: asked again next time";
+    EXPECT_TRUE(test::session().caches.inventoryTransactionTypes.empty()) << "nothing arrived: asked again next time";
 
-    currentSession().caches.lovMapValues["shipments-TransactionType"] = {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}};
+    test::session().caches.lovMapValues["shipments-TransactionType"] = {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}};
     ASSERT_TRUE(preparation.getAllSelectElements());
-    EXPECT_EQ(currentSession().caches.inventoryTransactionTypes, (std::vector<std::string>{"RECEIPT", "ISSUE"}));
+    EXPECT_EQ(test::session().caches.inventoryTransactionTypes, (std::vector<std::string>{"RECEIPT", "ISSUE"}));
     ASSERT_TRUE(preparation.getAllSelectElements());
-    EXPECT_EQ(currentSession().caches.inventoryTransactionTypes.size(), 2u);
+    EXPECT_EQ(test::session().caches.inventoryTransactionTypes.size(), 2u);
 }
 
 TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantList)
@@ -56,8 +58,8 @@ TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantL
     preparation.appInstance = logIn(EntityType::sapHanaCloud);
     answer({200, "not json", "application/json"});
     ASSERT_TRUE(preparation.getAllSelectElements());
-    EXPECT_TRUE(currentSession().caches.lovMapValues.contains("GoodsMovementType"));
-    EXPECT_TRUE(currentSession().caches.lovMapValues.contains("GoodsMovementCode"));
+    EXPECT_TRUE(test::session().caches.lovMapValues.contains("GoodsMovementType"));
+    EXPECT_TRUE(test::session().caches.lovMapValues.contains("GoodsMovementCode"));
 }
 
 // A fixed list is asked only of a collection the service has: Oracle's inventory
@@ -89,7 +91,7 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
 
 TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList)
 {
-    currentSession().caches.lovFieldNames = std::vector<std::string>{"Supplier"};
+    test::session().caches.lovFieldNames = std::vector<std::string>{"Supplier"};
     SearchFieldPreparation preparation = preparationOf(EntityType::serviceNow, "incident");
     MenuFormField field("Supplier");
     field.selectPathCode = "NO_SUCH_PATH";

@@ -9,9 +9,11 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "search/search_result_service.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -34,8 +36,8 @@ protected:
                               .hostName = server.baseUrl(),
                               .authorizationType = AuthorizationType::noAuth});
         instance.applicationCode = "APP";
-        GlobalStates::storeLoginSession(type, {"ann", "pw", instance});
-        currentSession().logins.activeSessions.emplace_back(instance);
+        GlobalStates::storeLoginSession(test::session(), type, {"ann", "pw", instance});
+        test::session().logins.activeSessions.emplace_back(instance);
         return instance;
     }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "search/search_form_elements.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -14,16 +16,16 @@ class SearchFormElementsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        currentSession().caches.lovFieldNames = std::vector<std::string>{"status", "plant"};
-        currentSession().caches.lovMapValues["status"] = kStatusList;
-        currentSession().caches.lovMapValues["plant"] = kStatusList;
-        currentSession().caches.lovMapValues["TEST-PLANTS-plant"] = kPlantList;
-        currentSession().caches.lovMapValues["PLANTS- site"] = kStatusList;
-        currentSession().caches.lovValueElements = {"flag"};
+        test::session().caches.lovFieldNames = std::vector<std::string>{"status", "plant"};
+        test::session().caches.lovMapValues["status"] = kStatusList;
+        test::session().caches.lovMapValues["plant"] = kStatusList;
+        test::session().caches.lovMapValues["TEST-PLANTS-plant"] = kPlantList;
+        test::session().caches.lovMapValues["PLANTS- site"] = kStatusList;
+        test::session().caches.lovValueElements = {"flag"};
         ListOfValue status;
         status.formFieldName = "status";
         status.type = "serviceNow";
-        currentSession().caches.lovList = {status};
+        test::session().caches.lovList = {status};
         instance.instanceCode = "TEST";
         instance.type = EntityType::serviceNow;
         instance.hostName = "https://erp.example";
@@ -80,8 +82,8 @@ TEST_F(SearchFormElementsTest, EachFieldGetsTheControlOfTheFirstRuleThatApplies)
 
 TEST_F(SearchFormElementsTest, InstanceListOfASelectPathWinsOverTheSharedOne)
 {
-    currentSession().caches.lovMapValues["PLANTS-site"] = kStatusList;
-    currentSession().caches.lovMapValues["TEST-PLANTS-site"] = kPlantList;
+    test::session().caches.lovMapValues["PLANTS-site"] = kStatusList;
+    test::session().caches.lovMapValues["TEST-PLANTS-site"] = kPlantList;
     EXPECT_EQ(element(MenuFormField("site", {.selectPathCode = "PLANTS"})).selectList, kPlantList);
     instance.instanceCode.reset();
     EXPECT_EQ(element(MenuFormField("site", {.selectPathCode = "PLANTS"})).selectList, kStatusList);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/search/search_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Dialects, ReplyRows, ::testing::ValuesIn(kRows),
 TEST_F(SearchResultServiceTest, WebPageAnsweredWithSuccessGivesNoRowsAndNoMessage)
 {
     for (const EntityType type : {EntityType::serviceNow, EntityType::salesForce, EntityType::quickBooks}) {
-        currentSession().caches.searchResultMap.clear();
+        test::session().caches.searchResultMap.clear();
         logIn(type);
         answer({200, "<html>Sign in</html>", "text/html; charset=utf-8"});
         const auto page = run(*serviceOf(type));
@@ -119,7 +121,7 @@ TEST_F(SearchResultServiceTest, FailedExchangeSaysWhy)
     const auto page = run(*service);
     EXPECT_FALSE(page->items);
     EXPECT_TRUE(page->errorMessage && !page->errorMessage->empty());
-    EXPECT_TRUE(currentSession().caches.searchResultMap.empty());
+    EXPECT_TRUE(test::session().caches.searchResultMap.empty());
 }
 
 TEST_F(SearchResultServiceTest, MissingLoginSaysSo)
@@ -158,7 +160,7 @@ TEST_F(SearchResultServiceTest, SameUrlIsAskedOnceUntilARefetchIsAskedFor)
     const auto refetched = run(*serviceOf(EntityType::msDynamics), true);
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_NE(refetched, first);
-    EXPECT_EQ(currentSession().caches.searchResultMap.find(*first->fullSearchUrl), refetched);
+    EXPECT_EQ(test::session().caches.searchResultMap.find(*first->fullSearchUrl), refetched);
 }
 
 TEST_F(SearchResultServiceTest, NeedsAnEntityDefinition)
@@ -173,7 +175,7 @@ TEST_F(SearchResultServiceTest, MenuPathNamesTheLastLoggedInInstanceOfItsApplica
     AppInstance second = first;
     second.id = 8;
     second.instanceCode = "SECOND";
-    currentSession().logins.activeSessions.emplace_back(second);
+    test::session().logins.activeSessions.emplace_back(second);
     answerJson({{"result", kTwo}});
     MenuPath path;
     path.applicationCode = "APP";
@@ -217,7 +219,7 @@ TEST_F(SearchResultServiceTest, SavedOracleSearchesFilterByTheFilledElements)
 {
     AppInstance login = logIn(EntityType::oracleCloud);
     login.baseApi = "11.13";
-    GlobalStates::storeLoginSession(EntityType::oracleCloud, {"ann", "pw", login});
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", login});
     answerJson({{"items", kTwo}, {"offset", 10}});
     auto service = serviceOf(EntityType::oracleCloud);
     EntityDefinition& definition = *service->searchResult->entityDefinition;
@@ -229,7 +231,7 @@ TEST_F(SearchResultServiceTest, SavedOracleSearchesFilterByTheFilledElements)
               server.baseUrl() + "/api/resources/11.13/items?q=Status=OPEN;&limit=5&offset=10");
     EXPECT_EQ((*page)->searchResult->items->size(), 2u);
 
-    GlobalStates::removeLoginSession(EntityType::oracleCloud);
+    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
     EXPECT_FALSE(service->startCloudSearchResults(5, 0)) << "needs an Oracle Cloud login";
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/search/search_fixture.h"
 #include "search/search_screen_commands.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -10,7 +12,7 @@ class SearchScreenActionsTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        currentSession().settings.perPageController = "5";
+        test::session().settings.perPageController = "5";
         instance = logIn(EntityType::serviceNow);
         actions.entityDefinition = definitionOf(EntityType::serviceNow, "incident");
         actions.searchFormHeader = FormHeader::noParams();
@@ -111,12 +113,12 @@ TEST_F(SearchScreenActionsTest, SearchDropsTheLastSearchOfTheEntityOnly)
     press();
     EXPECT_EQ(server.requests().size(), 2u) << "A comes from the cache once B's page is dropped";
     EXPECT_EQ(actions.searchResultService->searchResult, pageA);
-    EXPECT_EQ(currentSession().caches.searchResultMap.keys().size(), 1u);
+    EXPECT_EQ(test::session().caches.searchResultMap.keys().size(), 1u);
 }
 
 TEST_F(SearchScreenActionsTest, ClearSearchResultRemovesOnlyTheEntitysLastPage)
 {
-    auto& cache = currentSession().caches.searchResultMap;
+    auto& cache = test::session().caches.searchResultMap;
     cache.store("h/incident?a", nullptr);
     cache.store("h/problem?a", nullptr);
     cache.store("h/incident?b", nullptr);
@@ -183,7 +185,7 @@ TEST_F(SearchScreenActionsTest, LocalEntitiesAreSearchedInTheirTableWithoutTheCa
     ASSERT_EQ(page.items->size(), 2u);
     EXPECT_EQ((*page.items)[0]["path_url"], "menu_form_field");
     EXPECT_EQ(actions.page->currentPage, 1);
-    EXPECT_TRUE(currentSession().caches.searchResultMap.empty());
+    EXPECT_TRUE(test::session().caches.searchResultMap.empty());
     EXPECT_TRUE(server.requests().empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/search/search_fixture.h"
 #include "search/search_screen_actions.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {

@@ -2,7 +2,9 @@
 
 #include "core/search/search_fixture.h"
 #include "search/search_screen_session.h"
+#include "session/session.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
@@ -12,7 +14,7 @@ class SearchScreenSessionTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        currentSession().settings.perPageController = "2";
+        test::session().settings.perPageController = "2";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{

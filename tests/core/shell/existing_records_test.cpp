@@ -5,6 +5,7 @@
 #include "platform/asset_reader.h"
 #include "platform/platform_dirs.h"
 #include "platform/secret_store.h"
+#include "session/session.h"
 #include "shell/existing_records.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -121,22 +122,24 @@ TEST_F(InstanceRecordsTest, ReadsEveryInstanceInTableOrderWithItsApplication)
 TEST_F(InstanceRecordsTest, OffersInstancesOfInstalledApplicationsAndKeepsTheListUntilReload)
 {
     addInstance("NOAPPS", "ERP");
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), false)), (std::vector<std::string>{"NOAPPS"}));
 
     addApplication("ERP", 1);
     addApplication("CRM", 0);
     addInstance("CRM1", "CRM");
     addInstance("ERP2", "ERP");
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS", "ERP2"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), false)),
+              (std::vector<std::string>{"NOAPPS", "ERP2"}));
 
     EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM app_instance WHERE instance_code = 'NOAPPS'"));
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(false)), (std::vector<std::string>{"NOAPPS", "ERP2"}));
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP2"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), false)),
+              (std::vector<std::string>{"NOAPPS", "ERP2"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
 
     // Applications that cannot be read leave the ones read before in charge.
     EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE qorvane_application"));
     addInstance("CRM2", "CRM");
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP2"}));
+    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
 }
 
 // Reading the instances again (for the login page, which offers them as they stand) keeps
@@ -145,14 +148,15 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 {
     addInstance("ERP1", "ERP");
     addInstance("ERP2", "ERP");
-    ASSERT_EQ(codes(*GlobalStates::setAppAndInstances(true)), (std::vector<std::string>{"ERP1", "ERP2"}));
-    AppInstance& signedIn = currentSession().logins.loadedAppInstanceList->front();
+    ASSERT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), true)),
+              (std::vector<std::string>{"ERP1", "ERP2"}));
+    AppInstance& signedIn = test::session().logins.loadedAppInstanceList->front();
     signedIn.token = "access-1";
     signedIn.idToken = "id-1";
     signedIn.oauthResponseParameters = Json{{"scope", "api"}};
 
     EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'"));
-    const auto reloaded = GlobalStates::setAppAndInstances(true)->value_or(std::vector<AppInstance>{});
+    const auto reloaded = GlobalStates::setAppAndInstances(test::session(), true)->value_or(std::vector<AppInstance>{});
     ASSERT_EQ(codes(reloaded), (std::vector<std::string>{"ERP1", "ERP2"}));
     EXPECT_EQ(reloaded[0].instanceName, "Renamed");
     EXPECT_EQ(reloaded[0].token, "access-1");
@@ -164,11 +168,11 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 TEST_F(InstanceRecordsTest, PrintTemplatesAreReadUntilSomeExist)
 {
     EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM print_template"));
-    EXPECT_TRUE(GlobalStates::printTemplates()->empty());
+    EXPECT_TRUE(GlobalStates::printTemplates(test::session())->empty());
     EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO print_template (template_name, template_code) VALUES ('T', 'T1')"));
-    ASSERT_EQ(GlobalStates::printTemplates()->size(), 1u);
+    ASSERT_EQ(GlobalStates::printTemplates(test::session())->size(), 1u);
     EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM print_template"));
-    EXPECT_EQ(GlobalStates::printTemplates()->size(), 1u);
+    EXPECT_EQ(GlobalStates::printTemplates(test::session())->size(), 1u);
 }
 
 }  // namespace

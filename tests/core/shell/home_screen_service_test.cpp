@@ -5,10 +5,12 @@
 #include "backend/rest_service.h"
 #include "platform/asset_reader.h"
 #include "platform/platform_dirs.h"
+#include "session/session.h"
 #include "shell/configuration_progress.h"
 #include "store/db_connection.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 #include "util/base64.h"
 #include "util/gzip.h"
 
@@ -31,7 +33,7 @@ protected:
     HomeScreenService service(std::optional<std::string> downloadBaseUrl = std::nullopt)
     {
         return HomeScreenService(db, ConfigurationSources{std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT),
-                                                          RestService::defaultTransport(), downloadBaseUrl});
+                                                          test::session().services().transport, downloadBaseUrl});
     }
     std::int64_t addApplication(const std::string& columns, const std::vector<Json>& values)
     {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "backend/local_schedule_program.h"
+#include "session/session.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -19,7 +21,7 @@ protected:
     DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(of, scheduler); }
 
     test::InstanceHome home;
-    LocalScheduleProgram scheduler;
+    LocalScheduleProgram scheduler{test::session()};
 };
 
 TEST_F(DashboardNavigationTest, QueuesThePreloadNamedAfterTheType)
@@ -60,7 +62,7 @@ TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        currentSession().settings.defaultMainDashboard = c.defaultMainDashboard;
+        test::session().settings.defaultMainDashboard = c.defaultMainDashboard;
         const DashboardRoute route = go(c.of);
         EXPECT_EQ(route.kind, c.kind);
         EXPECT_EQ(route.placement, c.placement);

@@ -4,8 +4,10 @@
 
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "support/fake_http_server.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -21,7 +23,7 @@ protected:
     }
     void TearDown() override
     {
-        RestService::clearClientCache();
+        RestService::clearClientCache(test::session());
     }
 
     void answerWith(int status, std::string body)
@@ -43,7 +45,7 @@ protected:
     static std::vector<std::int64_t> listedIds()
     {
         std::vector<std::int64_t> ids;
-        for (const auto& session : currentSession().logins.activeSessions)
+        for (const auto& session : test::session().logins.activeSessions)
             ids.push_back(std::get<AppInstance>(session).id.value_or(-1));
         return ids;
     }
@@ -62,7 +64,7 @@ TEST_F(InstanceLoginTest, JwtLoginPostsTheCredentialsAndRecordsTheSession)
     EXPECT_EQ(server.requests()[0].path, "/login");
     EXPECT_EQ(Json::parse(server.requests()[0].body), Json({{"username", "ann"}, {"password", "pw"}}));
     EXPECT_EQ(listedIds(), std::vector<std::int64_t>{1});
-    const auto session = GlobalStates::getLoginSession(EntityType::oracleCloud);
+    const auto session = GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud);
     ASSERT_TRUE(session && session->instance);
     EXPECT_EQ(session->instance->id, 1);
     EXPECT_EQ(session->username, "ann");
@@ -97,7 +99,7 @@ TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
         else
             EXPECT_FALSE(outcome.bottomSheet);
         EXPECT_EQ(listedIds(), std::vector<std::int64_t>{9});
-        EXPECT_EQ(GlobalStates::getLoginSession(EntityType::oracleCloud)->username, "bob");
+        EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud)->username, "bob");
     }
 }
 
@@ -114,16 +116,16 @@ TEST_F(InstanceLoginTest, OneSessionTypesEndTheEarlierSessionOthersKeepBoth)
 {
     for (EntityType type : {EntityType::oracleCloud, EntityType::sapHana, EntityType::sapHanaCloud}) {
         SCOPED_TRACE(toValue(type));
-        GlobalStates::resetForTests();
+        GlobalStates::resetForTests(test::session());
         ASSERT_TRUE(InstanceLogin::login(instance(1, type, AuthorizationType::basic), ann).loggedIn);
         ASSERT_TRUE(InstanceLogin::login(instance(2, type, AuthorizationType::noAuth), ann).loggedIn);
         EXPECT_EQ(listedIds(), std::vector<std::int64_t>{2});
     }
-    GlobalStates::resetForTests();
+    GlobalStates::resetForTests(test::session());
     ASSERT_TRUE(InstanceLogin::login(instance(1, EntityType::serviceNow, AuthorizationType::basic), ann).loggedIn);
     ASSERT_TRUE(InstanceLogin::login(instance(2, EntityType::serviceNow, AuthorizationType::basic), ann).loggedIn);
     EXPECT_EQ(listedIds(), (std::vector<std::int64_t>{1, 2}));
-    EXPECT_EQ(GlobalStates::getLoginSession(EntityType::serviceNow)->instance->id, 2);
+    EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::serviceNow)->instance->id, 2);
     EXPECT_TRUE(server.requests().empty());  // basic and no-auth logins send nothing
 }
 
@@ -134,7 +136,7 @@ TEST_F(InstanceLoginTest, AnInstanceWithoutTypeLogsInAsOracleCloudWithItsStoredP
     const LoginOutcome outcome = InstanceLogin::login(untyped, {"ann", ""});
     ASSERT_TRUE(outcome.loggedIn);
     EXPECT_EQ(outcome.instance.type, EntityType::oracleCloud);
-    EXPECT_EQ(GlobalStates::getLoginSession(EntityType::oracleCloud)->password, "stored");
+    EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud)->password, "stored");
 }
 
 // Where no credential store kept the password, the one typed at login serves the
@@ -146,12 +148,12 @@ TEST_F(InstanceLoginTest, TheTypedCredentialsServeTheSessionAndAMissingPasswordI
     const LoginOutcome refused = InstanceLogin::login(desk, {"ann", ""});
     EXPECT_FALSE(refused.loggedIn);
     EXPECT_EQ(refused.bottomSheet, std::string(kEnterCredentialsMessage));
-    EXPECT_TRUE(currentSession().logins.activeSessions.empty());
+    EXPECT_TRUE(test::session().logins.activeSessions.empty());
 
     desk.password = "stored";
     const LoginOutcome outcome = InstanceLogin::login(desk, {"ann", "typed"});
     ASSERT_TRUE(outcome.loggedIn);
-    const auto session = GlobalStates::getAppInstance(EntityType::serviceNow);
+    const auto session = GlobalStates::getAppInstance(test::session(), EntityType::serviceNow);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->userName, "ann");
     EXPECT_EQ(session->password, "typed");
@@ -163,18 +165,18 @@ TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllows
 {
     const AppInstance oracle = instance(1, EntityType::oracleCloud);
     ASSERT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);
-    currentSession().logins.oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
-    currentSession().logins.jwsToken["I1"] = "jwt-7";
-    ASSERT_FALSE(GlobalStates::getLoginMapData(EntityType::oracleCloud).empty());
+    test::session().logins.oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
+    test::session().logins.jwsToken["I1"] = "jwt-7";
+    ASSERT_FALSE(GlobalStates::getLoginMapData(test::session(), EntityType::oracleCloud).empty());
 
     InstanceLogin::removeActiveSession(0);
     InstanceLogin::removeActiveSession(5);  // out of range: nothing
 
-    EXPECT_TRUE(currentSession().logins.activeSessions.empty());
-    EXPECT_FALSE(currentSession().logins.jwsToken.contains("I1"));
-    EXPECT_FALSE(currentSession().logins.oAuthValues.contains(1));
-    EXPECT_FALSE(GlobalStates::getLoginSession(EntityType::oracleCloud));
-    EXPECT_TRUE(GlobalStates::getLoginMapData(EntityType::oracleCloud).empty());
+    EXPECT_TRUE(test::session().logins.activeSessions.empty());
+    EXPECT_FALSE(test::session().logins.jwsToken.contains("I1"));
+    EXPECT_FALSE(test::session().logins.oAuthValues.contains(1));
+    EXPECT_FALSE(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud));
+    EXPECT_TRUE(GlobalStates::getLoginMapData(test::session(), EntityType::oracleCloud).empty());
     EXPECT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);
 }
 

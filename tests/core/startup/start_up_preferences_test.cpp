@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/preference_store.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -14,7 +16,7 @@ protected:
     const GlobalSettings& read()
     {
         getSetPreferences(store);
-        return currentSession().settings;
+        return test::session().settings;
     }
 
     InMemoryPreferenceStore store;
@@ -22,7 +24,7 @@ protected:
 
 TEST_F(StartUpPreferencesTest, EmptyStoreKeepsStartValuesButTheSchemeBecomesTheDefault)
 {
-    currentSession().settings.selectedColorSchemeName = "Red";
+    test::session().settings.selectedColorSchemeName = "Red";
     const GlobalSettings start;
     const GlobalSettings& s = read();
     EXPECT_EQ(s.perPage, start.perPage);
@@ -61,23 +63,23 @@ TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
-        GlobalStates::resetForTests();
+        GlobalStates::resetForTests(test::session());
         InMemoryPreferenceStore fresh;
         fresh.setString(c.key, c.stored);
         fresh.setString("JavaScriptUrl", "https://hooks.example/h.js");  // read after every case key
         getSetPreferences(fresh);
-        c.expect(currentSession().settings);
-        EXPECT_EQ(currentSession().settings.javaScriptUrl, "https://hooks.example/h.js");
+        c.expect(test::session().settings);
+        EXPECT_EQ(test::session().settings.javaScriptUrl, "https://hooks.example/h.js");
     }
 }
 
 TEST_F(StartUpPreferencesTest, SyncStatusAlreadyTrueIsNotReadAgain)
 {
-    currentSession().settings.dataSyncStatus = true;
+    test::session().settings.dataSyncStatus = true;
     store.setString("PathSyncStatus", "false");
     EXPECT_EQ(read().dataSyncStatus, true);
 
-    currentSession().settings.dataSyncStatus = false;
+    test::session().settings.dataSyncStatus = false;
     store.setString("PathSyncStatus", "true");
     EXPECT_EQ(read().dataSyncStatus, true);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/preference_store.h"
+#include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
 
@@ -18,7 +19,7 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     const Result<bool> first = runStartUpTasks(&prefs);
     ASSERT_TRUE(first);
     EXPECT_EQ(startUpScreenFor(first), StartUpScreen::applicationCatalogue);
-    EXPECT_EQ(currentSession().settings.perPage, 30);
+    EXPECT_EQ(test::session().settings.perPage, 30);
 
     // An instance whose application is not installed is not offered.
     test::TestInstance notInstalled;
@@ -29,8 +30,8 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
 
     EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'"));
     EXPECT_EQ(startUpScreenFor(runStartUpTasks(nullptr)), StartUpScreen::homePage);
-    ASSERT_TRUE(currentSession().logins.loadedAppInstanceList);
-    EXPECT_EQ(currentSession().logins.loadedAppInstanceList->size(), 1u);
+    ASSERT_TRUE(test::session().logins.loadedAppInstanceList);
+    EXPECT_EQ(test::session().logins.loadedAppInstanceList->size(), 1u);
 }
 
 TEST(StartUpTasksTest, ADatabaseThatCannotOpenGivesTheFailureCard)

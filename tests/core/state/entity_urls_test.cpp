@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "state/global_states.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -12,7 +14,7 @@ protected:
     {
         AppInstance instance({.type = type, .hostName = host, .hostPort = port});
         instance.baseApi = "11.13.18.05";
-        GlobalStates::storeLoginSession(type, {.instance = instance});
+        GlobalStates::storeLoginSession(test::session(), type, {.instance = instance});
     }
     static EntityDefinition definition(std::optional<EntityType> type)
     {
@@ -23,12 +25,12 @@ protected:
 TEST_F(EntityUrlsTest, HostOfAGivenInstanceHasNoPortButASessionsHostHas)
 {
     const AppInstance given({.hostName = "https://a.example", .hostPort = 8443});
-    EXPECT_EQ(GlobalStates::getHostDetails(EntityType::oracleCloud, &given), "https://a.example");
-    EXPECT_FALSE(GlobalStates::getHostDetails(EntityType::oracleCloud));
+    EXPECT_EQ(GlobalStates::getHostDetails(test::session(), EntityType::oracleCloud, &given), "https://a.example");
+    EXPECT_FALSE(GlobalStates::getHostDetails(test::session(), EntityType::oracleCloud));
     login(EntityType::oracleCloud, "https://b.example", 8443);
-    EXPECT_EQ(GlobalStates::getHostDetails(EntityType::oracleCloud), "https://b.example:8443");
+    EXPECT_EQ(GlobalStates::getHostDetails(test::session(), EntityType::oracleCloud), "https://b.example:8443");
     login(EntityType::sapHanaCloud, "https://c.example");
-    EXPECT_EQ(GlobalStates::getHostDetails(EntityType::sapHanaCloud), "https://c.example");
+    EXPECT_EQ(GlobalStates::getHostDetails(test::session(), EntityType::sapHanaCloud), "https://c.example");
 }
 
 TEST_F(EntityUrlsTest, EntityUrlsJoinHostModuleAndPath)
@@ -55,9 +57,9 @@ TEST_F(EntityUrlsTest, EntityUrlsJoinHostModuleAndPath)
         {EntityType::sapHanaCloud, "https://s.example", "m", EntityType::oracleCloud, std::nullopt},
     };
     for (const auto& c : cases) {
-        GlobalStates::resetForTests();
+        GlobalStates::resetForTests(test::session());
         login(c.session, c.host);
-        EXPECT_EQ(GlobalStates::getEntityFullURL(c.module, "items", c.type), c.expected) << c.host;
+        EXPECT_EQ(GlobalStates::getEntityFullURL(test::session(), c.module, "items", c.type), c.expected) << c.host;
     }
 }
 
@@ -76,16 +78,17 @@ TEST_F(EntityUrlsTest, ProbeUrlsFetchOneRecordOfTheEntity)
         {EntityType::oracleCloudSimilar, "items", "https://w.example/api/items"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GlobalStates::findEntityDefinitionURL(definition(c.type), c.url, "fscmRestApi"), c.expected)
+        EXPECT_EQ(GlobalStates::findEntityDefinitionURL(test::session(), definition(c.type), c.url, "fscmRestApi"),
+                  c.expected)
             << c.url;
 
     PageState page;
     page.pageUrl = "items";
     page.module = "fscmRestApi";
-    EXPECT_EQ(GlobalStates::getFullUrlForEntity(definition(EntityType::oracleCloud), page),
+    EXPECT_EQ(GlobalStates::getFullUrlForEntity(test::session(), definition(EntityType::oracleCloud), page),
               "https://o.example/fscmRestApi/resources/11.13.18.05/items?limit=1");
     page.pageUrl.reset();
-    EXPECT_FALSE(GlobalStates::getFullUrlForEntity(definition(EntityType::oracleCloud), page));
+    EXPECT_FALSE(GlobalStates::getFullUrlForEntity(test::session(), definition(EntityType::oracleCloud), page));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "definition/app_instance.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -32,7 +34,7 @@ protected:
 
     static void stopClockAt(TimePoint at)
     {
-        GlobalStates::setClock([at] { return at; });
+        test::session().setClock([at] { return at; });
     }
 };
 
@@ -61,47 +63,47 @@ TEST_F(DefaultValueTokens, ValueOfEachToken)
     };
     for (const auto& [token, value] : cases) {
         SCOPED_TRACE(token.value_or("(absent)"));
-        EXPECT_EQ(C::getDefaultValueOverride(token), value);
+        EXPECT_EQ(C::getDefaultValueOverride(test::session(), token), value);
     }
 }
 
 TEST_F(DefaultValueTokens, DateTimeOfNewYearsDayIsTheLastDayOfTheYearBefore)
 {
     stopClockAt(localInstant(2026, 1, 1, 0, 0, 5));
-    EXPECT_EQ(C::getDefaultValueOverride("QV_CURRENT_DATE_TIME"), "2025-12-31 00:00:00");
+    EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE_TIME"), "2025-12-31 00:00:00");
 }
 
 TEST_F(DefaultValueTokens, ActingUserComesFromTheSettings)
 {
-    currentSession().settings.actingUserName = "JSMITH";
-    currentSession().settings.actingUserId = "1014";
-    EXPECT_EQ(C::getDefaultValueOverride("QV_EBS_USERNAME_ALWAYS"), "JSMITH");
-    EXPECT_EQ(C::getDefaultValueOverride("QV_USER_ID"), "1014");
+    test::session().settings.actingUserName = "JSMITH";
+    test::session().settings.actingUserId = "1014";
+    EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_EBS_USERNAME_ALWAYS"), "JSMITH");
+    EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_ID"), "1014");
 }
 
 TEST_F(DefaultValueTokens, UniqueIdsDiffer)
 {
-    const std::optional<std::string> first = C::getDefaultValueOverride("QV_UNIQUE_ID");
-    const std::optional<std::string> second = C::getDefaultValueOverride("QV_UNIQUE_ID_ALWAYS");
+    const std::optional<std::string> first = C::getDefaultValueOverride(test::session(), "QV_UNIQUE_ID");
+    const std::optional<std::string> second = C::getDefaultValueOverride(test::session(), "QV_UNIQUE_ID_ALWAYS");
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
 }
 
 TEST_F(DefaultValueTokens, UserDetailsOfTheInstanceLogin)
 {
-    currentSession().logins.userDetailsFormServer["ERP1"] = {{"PersonId", 300}, {"Email", nullptr}};
+    test::session().logins.userDetailsFormServer["ERP1"] = {{"PersonId", 300}, {"Email", nullptr}};
     AppInstance erp1({.instanceCode = "ERP1"});
     AppInstance erp2({.instanceCode = "ERP2"});
     AppInstance withoutCode;
 
-    EXPECT_EQ(C::getDefaultValueOverride("QV_USER_DETAILS_FROM_SERVER", &erp1, "PersonId"), "300");
+    EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_DETAILS_FROM_SERVER", &erp1, "PersonId"), "300");
     const std::vector<std::pair<const AppInstance*, std::optional<std::string>>> empties = {
         {&erp1, "Email"}, {&erp1, "Missing"}, {&erp1, std::nullopt},
         {nullptr, "PersonId"}, {&erp2, "PersonId"}, {&withoutCode, "PersonId"},
     };
     for (const auto& [instance, field] : empties) {
         SCOPED_TRACE(field.value_or("(absent)"));
-        EXPECT_EQ(C::getDefaultValueOverride("QV_USER_DETAILS_FROM_SERVER", instance, field), "");
+        EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_DETAILS_FROM_SERVER", instance, field), "");
     }
 }
 

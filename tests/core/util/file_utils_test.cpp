@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "support/temp_dir.h"
+#include "session/session.h"
+#include "support/test_services.h"
 #include "util/file_utils.h"
 
 namespace plexar {
@@ -129,13 +131,13 @@ TEST_F(FileUtilsTest, NoUsableFolderGivesNone)
 
 TEST_F(FileUtilsTest, SharedInstanceIsReplacedAtStartUp)
 {
-    FileUtils::setShared(dirs);
-    EXPECT_EQ(FileUtils::shared().getFileName(FilePurpose::SaveFile, "a.bin"),
+    test::session().files() = FileUtils(dirs);
+    EXPECT_EQ(test::session().files().getFileName(FilePurpose::SaveFile, "a.bin"),
               dirs.downloads / "a.bin");
-    EXPECT_EQ(FileUtils::shared().lastFileName(), dirs.downloads / "a.bin");
+    EXPECT_EQ(test::session().files().lastFileName(), dirs.downloads / "a.bin");
 
-    FileUtils::setShared(PlatformDirs{});
-    EXPECT_EQ(FileUtils::shared().getFileName(FilePurpose::SaveFile, "a.bin"), std::nullopt);
+    test::session().files() = FileUtils(PlatformDirs{});
+    EXPECT_EQ(test::session().files().getFileName(FilePurpose::SaveFile, "a.bin"), std::nullopt);
 }
 
 }  // namespace

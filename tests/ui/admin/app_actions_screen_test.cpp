@@ -9,6 +9,7 @@
 
 #include "core/admin/admin_jobs_fixture.h"
 #include "core/admin/field_attribute_actions.h"
+#include "core/session/session.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
@@ -18,6 +19,7 @@
 #include "ui/fields/button_form_field.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -88,7 +90,7 @@ protected:
         return sheets.empty() ? QString() : sheets.back()->text();
     }
 
-    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
+    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
     ScreenNavigator navigator;
 };
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/output/chart_store_fixture.h"
+#include "core/session/session.h"
 #include "support/screenshot.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/charts/no_chart_animations.h"
 #include "ui/common/core_worker.h"
 #include "ui/shell/full_page_card.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -56,7 +58,7 @@ protected:
     }
 
     const NoChartAnimations finished;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     AppInstance instance = logIn(EntityType::oracleCloud);
 };
 

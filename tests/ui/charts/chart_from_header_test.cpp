@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
@@ -17,7 +18,7 @@ class ChartFromHeaderTest : public ::testing::Test {
 protected:
     test::TempDir home;
     test::ScopedServices services{home.path()};
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
 };
 
 TEST_F(ChartFromHeaderTest, TheFullScreenTitleIsTheChartNameOrChart)

@@ -8,6 +8,7 @@
 #include <QtCharts/QChartView>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "core/store/local_data_repository.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
@@ -51,7 +52,7 @@ protected:
     const test::NoChartAnimations finished;
     test::TempDir home;
     test::ScopedServices services{home.path()};
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     const Json rows = Json::parse(R"([{"region": "North", "amount": 4}, {"region": "South", "amount": 2}])");
 };
 

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "core/shell/readable_colors.h"
+#include "core/session/session.h"
 #include "support/drawn_contrast.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
@@ -33,6 +34,7 @@
 #include "ui/navigation/primary_drawer.h"
 #include "ui/shell/screen_title.h"
 #include "ui/shell/status_views.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -93,7 +95,7 @@ protected:
     }
 
     test::InstanceHome home;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     QWidget window;
     std::string scheme;
     std::map<std::string, int> measured;

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "app/error_handler.h"
+#include "core/platform/preference_store.h"
+#include "core/session/session.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -23,7 +26,7 @@ class Gate {
 public:
     void blockWorker(CoreWorker& worker)
     {
-        worker.post([this] {
+        worker.post([this](Session&) {
             _entered.release();
             _open.acquire();
         });
@@ -38,11 +41,11 @@ private:
 
 TEST(CoreWorker, RunsJobsInPostingOrderOnOneBackgroundThread)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     std::vector<int> order;
     std::vector<QThread*> threads;
     for (int i = 0; i < 50; ++i)
-        worker.post([&, i] {
+        worker.post([&, i](Session&) {
             order.push_back(i);
             threads.push_back(QThread::currentThread());
         });
@@ -57,14 +60,14 @@ TEST(CoreWorker, RunsJobsInPostingOrderOnOneBackgroundThread)
 
 TEST(CoreWorker, DeliversTheResultOnTheReceiversThreadThroughItsEventLoop)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     QObject receiver;
     QThread* workThread = nullptr;
     QThread* deliveryThread = nullptr;
     std::optional<std::string> delivered;
 
     worker.call<std::string>(
-        [&] {
+        [&](Session&) {
             workThread = QThread::currentThread();
             return std::string("answer");
         },
@@ -82,18 +85,48 @@ TEST(CoreWorker, DeliversTheResultOnTheReceiversThreadThroughItsEventLoop)
     EXPECT_EQ(deliveryThread, QThread::currentThread());
 }
 
+TEST(CoreWorker, EveryJobWorksInTheSessionTheWorkerOwns)
+{
+    auto preferences = std::make_unique<InMemoryPreferenceStore>();
+    preferences->setString("SearchResultLimit", "25");
+    auto session = std::make_unique<Session>(std::move(preferences));
+    const Session* owned = session.get();
+    CoreWorker worker(std::move(session));
+    QObject receiver;
+    std::vector<const Session*> seen;
+    std::optional<std::string> delivered;
+
+    worker.post([&](Session& session) {
+        seen.push_back(&session);
+        session.settings.erpBaseUrl = "https://erp.example";
+    });
+    worker.call<std::string>(
+        [&](Session& session) {
+            seen.push_back(&session);
+            return session.settings.erpBaseUrl.value_or("") + " "
+                   + session.prefs().getString("SearchResultLimit").value_or("");
+        },
+        &receiver, [&](std::string value) { delivered = std::move(value); });
+    worker.drain();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(seen, (std::vector<const Session*>{owned, owned}));
+    EXPECT_EQ(delivered, "https://erp.example 25");
+    EXPECT_NE(owned, &test::session()) << "not the test's session";
+}
+
 TEST(CoreWorker, DropsTheResultOfAReceiverDestroyedBeforeDelivery)
 {
     enum class DestroyedWhile { WorkWaits, ResultWaits };
     for (auto moment : {DestroyedWhile::WorkWaits, DestroyedWhile::ResultWaits}) {
         SCOPED_TRACE(moment == DestroyedWhile::WorkWaits ? "work waits" : "result waits");
-        CoreWorker worker;
+        CoreWorker worker{test::session()};
         Gate gate;
         gate.blockWorker(worker);
         auto receiver = std::make_unique<QObject>();
         bool worked = false;
         bool delivered = false;
-        worker.call<int>([&] { worked = true; return 1; }, receiver.get(),
+        worker.call<int>([&](Session&) { worked = true; return 1; }, receiver.get(),
                          [&](int) { delivered = true; });
 
         if (moment == DestroyedWhile::WorkWaits)
@@ -116,11 +149,11 @@ TEST(CoreWorker, AJobThatThrowsIsReportedAndTheNextJobRuns)
     bool delivered = false;
     bool nextRan = false;
     {
-        CoreWorker worker;
+        CoreWorker worker{test::session()};
         QObject receiver;
-        worker.call<int>([]() -> int { throw std::runtime_error("disk gone"); }, &receiver,
+        worker.call<int>([](Session&) -> int { throw std::runtime_error("disk gone"); }, &receiver,
                          [&](int) { delivered = true; });
-        worker.post([&] { nextRan = true; });
+        worker.post([&](Session&) { nextRan = true; });
         worker.drain();
         QCoreApplication::processEvents();
     }
@@ -137,8 +170,8 @@ TEST(CoreWorker, DestructionWaitsForTheRunningJob)
     QSemaphore started;
     QSemaphore released;
     auto owner = std::make_unique<QObject>();  // announces its end before it destroys its children
-    auto* worker = new CoreWorker(owner.get());
-    worker->post([&] {
+    auto* worker = new CoreWorker(test::session(), owner.get());
+    worker->post([&](Session&) {
         started.release();
         released.acquire();
         finished = true;

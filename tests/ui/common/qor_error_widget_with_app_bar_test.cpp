@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/error_handler.h"
+#include "core/session/session.h"
 #include "core/util/file_utils.h"
 #include "platform/qt_path.h"
 #include "support/screenshot.h"
@@ -20,6 +21,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/error_log_file.h"
 #include "ui/common/screen_navigator.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -39,11 +41,10 @@ std::string contentOf(const std::filesystem::path& path)
 
 class ErrorScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { FileUtils::setShared(PlatformDirs::under(home.path())); }
-    void TearDown() override { FileUtils::setShared(PlatformDirs{}); }
+    void SetUp() override { test::session().files() = FileUtils(PlatformDirs::under(home.path())); }
 
     test::TempDir home;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
 };
 
 TEST_F(ErrorScreenTest, LogTextIsTheNoticeThenTheExceptionThenEachStackLine)
@@ -92,7 +93,7 @@ TEST_F(ErrorScreenTest, FailuresInTheSameMillisecondKeepSeparateLogFiles)
 {
     std::set<std::filesystem::path> paths;
     for (int i = 0; i < 5; ++i) {
-        const auto path = writeErrorLog(FileUtils::shared(), "failure " + std::to_string(i));
+        const auto path = writeErrorLog(test::session().files(), "failure " + std::to_string(i));
         ASSERT_TRUE(path);
         EXPECT_EQ(contentOf(*path), "failure " + std::to_string(i));
         paths.insert(*path);
@@ -102,8 +103,8 @@ TEST_F(ErrorScreenTest, FailuresInTheSameMillisecondKeepSeparateLogFiles)
 
 TEST_F(ErrorScreenTest, WithoutAUsableFolderNothingIsWrittenAndTheScreenSaysNull)
 {
-    FileUtils::setShared(PlatformDirs{});
-    EXPECT_FALSE(writeErrorLog(FileUtils::shared(), "lost"));
+    test::session().files() = FileUtils(PlatformDirs{});
+    EXPECT_FALSE(writeErrorLog(test::session().files(), "lost"));
 
     QorErrorWidgetWithAppBar screen(QStringLiteral("lost"), worker);
     QSignalSpy written(&screen, &QorErrorWidgetWithAppBar::logFileWritten);

@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "core/session/session.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/selected_color_scheme.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -20,14 +22,14 @@ class ScreenSettingsTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        worker.post([] { currentSession().settings = {}; });
+        worker.post([](Session& session) { session.settings = {}; });
         worker.drain();
         ScreenSettings::shared().update({});
     }
     // Changes the worker's settings, as a job of the worker does.
     void changeOnWorker(std::function<void(GlobalSettings&)> change)
     {
-        worker.post([change = std::move(change)] { change(currentSession().settings); });
+        worker.post([change = std::move(change)](Session& session) { change(session.settings); });
     }
     void deliver()
     {
@@ -35,7 +37,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     QObject receiver;
 };
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
@@ -29,7 +30,7 @@ protected:
 
     TempDir home;
     ScopedServices services{home.path()};
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
 };
 
 }  // namespace plexar::test

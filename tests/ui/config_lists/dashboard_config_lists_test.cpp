@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/startup/dashboard_tile_sets.h"
+#include "core/session/session.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/config_lists/config_list_fixture.h"
@@ -75,7 +77,7 @@ TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitle
 
 TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboards)
 {
-    currentSession().logins.loadedAppInstanceList =
+    test::session().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instanceOf(1, "North", "N1"), instanceOf(2, "South", "S1")};
     QWidget* list = drawerScreen("dashboard_list");
     ASSERT_TRUE(qobject_cast<DashboardListScreen*>(list));

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "core/session/session.h"
 #include "dashboard/message_box.h"
 #include "store/local_data_repository.h"
 #include "support/instance_fixture.h"
 #include "ui/common/core_worker.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -59,7 +61,7 @@ protected:
     }
 
     InstanceHome home;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     AppInstance instance;
 };
 

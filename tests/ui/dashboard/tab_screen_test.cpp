@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/dashboard/dashboard_store.h"
 #include "ui/dashboard/generic_message.h"
@@ -25,7 +27,7 @@ protected:
         group(1, "SCM");
         module(1, "INV", "Inventory", "SCM", "inventory");
         messageBox("LATE", "INV", {{"message_data", "3 receipts are late"}});
-        currentSession().logins.loadedAppInstanceList = std::vector<AppInstance>{instance};
+        test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instance};
         tabPage(40, "OVR", "Overview");
         line(40, 1, "contentRight", {{"message_code", "LATE"}});
         line(40, 2, "contentLeft", {{"group_code", "G1"}});

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "core/backend/rest_service.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
@@ -72,7 +73,7 @@ protected:
     void TearDown() override
     {
         worker.reset();
-        RestService::clearClientCache();
+        RestService::clearClientCache(test::session());
     }
     // Clicks "Yes" and waits for the result page.
     void answerYes(DeleteDialog& dialog)
@@ -87,7 +88,7 @@ protected:
                             .hostName = "https://erp.test", .authorizationType = AuthorizationType::basic});
     }
 
-    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
+    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
 };
 
 TEST_F(DeleteDialogTest, WithoutAnInstanceNothingIsSent)

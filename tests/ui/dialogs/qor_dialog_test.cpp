@@ -4,10 +4,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -97,7 +99,7 @@ TEST(ShowListMessage, ShowsOneKeyAndValuePerEntryInMapOrder)
 
 TEST(ShowRestMessage, ClosedWithoutAChoiceGivesTheNoActionText)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     whenDialogOpens([](QDialog& d) { d.close(); });
     const Json picked = QorDialog::showRestMessage(worker, std::nullopt, nullptr, MenuFormField("code"), std::nullopt,
                                                    "items", {}, "Pick");

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/admin/admin_jobs_fixture.h"
+#include "core/session/session.h"
 #include "support/screenshot.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
@@ -13,6 +14,7 @@
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/shell/full_page_card.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -42,7 +44,7 @@ protected:
                                     {"module_api", "a"}, {"application_code", application}});
     }
 
-    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
+    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
     ScreenNavigator navigator;
 };
 

@@ -85,7 +85,7 @@ TEST_P(DateFormFieldTest, TheSameDateIsWrittenOnceAndACancelChangesNothing)
     pickDateNext(QDate(2024, 3, 5));
     field.dateButton()->click();
     settle();
-    worker.post([document = document] { (*document->formData)["due"] = "changed elsewhere"; });
+    worker.post([document = document](Session&) { (*document->formData)["due"] = "changed elsewhere"; });
     settle();
 
     pickDateNext(QDate(2024, 3, 5));

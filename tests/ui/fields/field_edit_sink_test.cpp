@@ -3,7 +3,9 @@
 
 #include <QObject>
 
+#include "core/session/session.h"
 #include "field_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {

@@ -7,10 +7,12 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/field_edit_sink.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -57,7 +59,7 @@ protected:
 
     FormHeaderPtr document = FormHeader::withData(Json::object());
     std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     std::shared_ptr<FieldEditSink> sink = std::make_shared<FieldEditSink>(
         worker, FieldDocuments{.formHeader = document, .topLevelFormHeader = document, .page = page});
 };

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -58,7 +59,7 @@ protected:
     test::TempDir home;
     PlatformDirs dirs = PlatformDirs::under(home.path());
     test::ScopedServices services{[this](CoreServices& s) { s.dirs = dirs; }};
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     std::vector<UploadArgument> handed;
     FileUploadPanel::UploadCallback keep = [this](const UploadArgument& file) { handed.push_back(file); };
 };

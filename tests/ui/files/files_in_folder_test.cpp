@@ -9,12 +9,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "ui/files/file_browser_dialog.h"
 #include "ui/files/folder_entries_model.h"
 #include "ui/common/core_worker.h"
 #include "util/file_io.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -62,7 +64,7 @@ protected:
     test::TempDir root;
     std::filesystem::path home = root / "home";
     std::filesystem::path elsewhere = root / "elsewhere";
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
 };
 
 TEST_F(FilesInFolderTest, FoldersOpenByTapAndLastFolderWalksBack)

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/session.h"
 #include "core/definition/local_menu_paths.h"
 #include "core/form_model/form_navigator.h"
 #include "core/navigation/screen_helpers.h"
@@ -20,6 +21,7 @@
 #include "core/state/global_states.h"
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
@@ -262,7 +264,7 @@ TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTake
     auto screen = open(request(), {.isCloud = true});
     const std::shared_ptr<PageState> page = screen->view().tabs.front().documents.page;
     ASSERT_TRUE(page);
-    worker.post([page] { page->isFormRefreshed = FormRefreshStatus::refresh; });
+    worker.post([page](Session&) { page->isFormRefreshed = FormRefreshStatus::refresh; });
     emit tab(*screen, 0)->refreshRequested();
     settle();
     EXPECT_EQ(screen->stateKind(), FormHeaderStateKind::refreshed);
@@ -397,7 +399,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     test::TestInstance stored;
     stored.description = "Before";
     const std::int64_t id = test::InstanceHome::addInstance(stored);
-    const auto path = *LocalMenuPaths::getAppInstanceMenuPath();
+    const auto path = *LocalMenuPaths::getAppInstanceMenuPath(test::session().caches);
     ASSERT_TRUE(path);
     const auto target = *searchScreenTarget("app_instance", std::make_shared<MenuPath>(*path));
     ASSERT_TRUE(target);

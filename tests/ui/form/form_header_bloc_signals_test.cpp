@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "core/session/session.h"
 #include "ui/common/core_worker.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -20,7 +22,7 @@ std::shared_ptr<FormHeaderBloc> blocOn(FormHeaderPtr document)
 
 TEST(FormHeaderBlocSignals, StatesArriveOnTheScreenThreadInOrder)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     FormHeaderBlocSignals formSignals(worker, blocOn(FormHeader::path("rec/1")));
     std::vector<FormHeaderStateKind> kinds;
     QObject::connect(&formSignals, &FormHeaderBlocSignals::stateChanged, [&](const FormHeaderState& state) {
@@ -37,7 +39,7 @@ TEST(FormHeaderBlocSignals, StatesArriveOnTheScreenThreadInOrder)
 
 TEST(FormHeaderBlocSignals, TheScreenKeepsWhatWasPublishedWhileTheWorkerChangesTheDocument)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     auto document = FormHeader::withData(Json{{"A", 1}});
     document->childForms->emplace("contacts", FormHeader::withData(Json{{"C", 1}}));
     FormHeaderBlocSignals formSignals(worker, blocOn(document));
@@ -52,7 +54,7 @@ TEST(FormHeaderBlocSignals, TheScreenKeepsWhatWasPublishedWhileTheWorkerChangesT
     ASSERT_TRUE(shown);
 
     // The worker goes on with its document, as the handling of the next event would.
-    worker.post([document] {
+    worker.post([document](Session&) {
         (*document->formData)["A"] = 2;
         (*document->changedData)["A"] = 2;
         document->childForms->at("contacts")->formData = Json{{"C", 2}};
@@ -68,7 +70,7 @@ TEST(FormHeaderBlocSignals, TheScreenKeepsWhatWasPublishedWhileTheWorkerChangesT
 
 TEST(FormHeaderBlocSignals, StatesForAClosedFormAreDropped)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     int heard = 0;
     {
         FormHeaderBlocSignals formSignals(worker, blocOn(FormHeader::path("rec/2")));

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "core/form_model/form_navigator.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "core/util/form_screen_utils.h"
 #include "ui/common/core_worker.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -20,13 +22,13 @@ class FormMessageBarTest : public ::testing::Test {
 protected:
     ~FormMessageBarTest() override
     {
-        worker.post([] { FormScreenUtils::formMessage().set(""); });
+        worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
         worker.drain();
     }
 
     void write(const std::string& text, Argb color)
     {
-        worker.post([=] { FormScreenUtils::updateFormMessage(text, color); });
+        worker.post([=](Session& session) { FormScreenUtils::updateFormMessage(session, text, color); });
         settle();
     }
     void settle()
@@ -37,7 +39,7 @@ protected:
         }
     }
 
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
 };
 
 TEST_F(FormMessageBarTest, ShowsRealMessagesOnlyInTheirWritersColour)

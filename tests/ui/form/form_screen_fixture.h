@@ -7,11 +7,13 @@
 
 #include <memory>
 
+#include "core/session/session.h"
 #include "core/util/form_screen_utils.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
 #include "ui/common/core_worker.h"
 #include "ui/form/entity_form_screen.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -80,7 +82,7 @@ protected:
 
     ~FormScreenFixture() override
     {
-        worker.post([] { FormScreenUtils::formMessage().set(""); });
+        worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
         worker.drain();
     }
 
@@ -96,7 +98,7 @@ protected:
     InstanceHome home;
     FakeHttpServer server;
     Json record = purchaseOrder();
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
 };
 
 }  // namespace plexar::test

@@ -6,17 +6,19 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_section_view.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
 
 TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     constexpr int kFields = 60;
     auto definition = std::make_shared<EntityDefinition>();
     definition->entityType = EntityType::oracleCloud;

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "core/platform/core_services.h"
+#include "core/session/session.h"
 #include "e2e/service_now_service.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
@@ -25,6 +26,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/table/qorvane_table.h"
 #include "ui/table/table_rows_model.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -146,7 +148,7 @@ protected:
 
     test::InstanceHome home;
     test::FakeHttpServer server;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     AppInstance instance;
     FormHeaderPtr record;
 };

@@ -45,9 +45,9 @@ protected:
         serviceNow = AppInstance({.id = 7, .type = EntityType::serviceNow, .instanceName = "Desk",
                                   .instanceCode = "DESK", .hostName = server.baseUrl(),
                                   .authorizationType = AuthorizationType::noAuth});
-        GlobalStates::storeLoginSession(EntityType::serviceNow, {"ann", "pw", serviceNow});
-        currentSession().logins.activeSessions.emplace_back(serviceNow);
-        currentSession().settings.perPageController = "5";
+        GlobalStates::storeLoginSession(test::session(), EntityType::serviceNow, {"ann", "pw", serviceNow});
+        test::session().logins.activeSessions.emplace_back(serviceNow);
+        test::session().settings.perPageController = "5";
         window.resize(1500, 800);
         new QHBoxLayout(&window);
     }

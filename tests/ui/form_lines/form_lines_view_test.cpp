@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "core/form_model/line_rows.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "support/manual_animation_clock.h"
 #include "support/screenshot.h"
@@ -33,6 +34,7 @@
 #include "ui/form_lines/line_table_view.h"
 #include "ui/form_lines/step_form_view.h"
 #include "ui/dialogs/dialog_helpers.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -81,7 +83,7 @@ protected:
         }
     }
 
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     FormHeaderPtr tab;
     std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
 };

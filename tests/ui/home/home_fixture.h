@@ -10,6 +10,7 @@
 #include "core/backend/local_schedule_program.h"
 #include "core/backend/rest_service.h"
 #include "core/platform/preference_store.h"
+#include "core/session/session.h"
 #include "core/shell/home_screen_service.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
@@ -18,6 +19,7 @@
 #include "ui/common/screen_navigator.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/shell/main_window.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -25,8 +27,9 @@ class HomeFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        currentSession().prefs = &prefs;
-        LocalScheduleProgram::shared().setLovFetch([](const LovFetchRequest&) { return std::optional<Json>{}; });
+        LocalScheduleProgram::of(test::session()).setLovFetch([](const LovFetchRequest&) {
+            return std::optional<Json>{};
+        });
         server.setHandler([](const RecordedRequest& request) {
             const Json body = Json::parse(request.body, nullptr, false);
             if (body.value("password", "") == "secret")
@@ -38,8 +41,7 @@ protected:
     {
         window.reset();
         worker.reset();  // nothing may still run on the shared state
-        RestService::clearClientCache();
-        currentSession().prefs = nullptr;
+        RestService::clearClientCache(test::session());
     }
 
     TestInstance jwtInstance(std::string name = "Oracle Test") const
@@ -77,9 +79,9 @@ protected:
     }
 
     InstanceHome home;
-    InMemoryPreferenceStore prefs;
+    PreferenceStore& prefs = test::session().prefs();
     FakeHttpServer server;
-    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
+    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
     std::unique_ptr<MainWindow> window;
 };
 

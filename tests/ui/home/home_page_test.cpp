@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "core/session/session.h"
 #include "core/util/base64.h"
 #include "e2e/service_now_service.h"
 #include "support/keyringless_secrets.h"
@@ -75,7 +76,7 @@ TEST_F(HomePageTest, ShowsTheInstanceAndLogsInToItsDashboard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
     EXPECT_EQ(window->navigator().depth(), 2);  // an Oracle dashboard goes over the first page
     EXPECT_EQ(find<DefaultDashboardErp>()->route().instance.id, id);
-    EXPECT_EQ(currentSession().logins.activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
     test::saveScreenshot(*window, "dashboard");
 }
 
@@ -130,7 +131,7 @@ TEST_F(HomePageTest, LoginOutcomesTellTheUserWhatHappened)
     EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(),
                             [](const QString& text) { return text.startsWith("Unable to login  : "); }))
         << sheets.join(" | ").toStdString();
-    EXPECT_TRUE(currentSession().logins.activeSessions.empty());
+    EXPECT_TRUE(test::session().logins.activeSessions.empty());
 }
 
 // A desktop without a keyring: the start says that secrets are not kept; a login without
@@ -163,14 +164,15 @@ TEST_F(HomePageTest, WithoutACredentialStoreTheTypedPasswordServesTheSession)
     form.signIn();
     EXPECT_TRUE(sheetTexts().contains("Enter login credentials for the selected instance"));
     EXPECT_TRUE(service.server.requests().empty());
-    EXPECT_TRUE(currentSession().logins.activeSessions.empty());
+    EXPECT_TRUE(test::session().logins.activeSessions.empty());
 
     EXPECT_TRUE(signIn(id, "integration.user", "Secr3t:pw"));
     std::optional<RestAnswer> read;
-    worker->post([&] {
-        const auto instance = GlobalStates::getAppInstance(EntityType::serviceNow);
+    worker->post([&](Session& session) {
+        const auto instance = GlobalStates::getAppInstance(session, EntityType::serviceNow);
         if (instance)
-            read = RestService::init(*instance)->get(service.server.baseUrl() + "/api/now/table/incident");
+            read = RestService::init(test::session(), *instance)
+                       ->get(service.server.baseUrl() + "/api/now/table/incident");
     });
     worker->drain();
     ASSERT_TRUE(read && *read && **read) << (read && !*read ? read->error() : "no request");
@@ -231,7 +233,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     prefs.setString("SearchResultLimit", "25");
     start();
     EXPECT_EQ(selectedColorScheme().name, "Red");
-    EXPECT_EQ(currentSession().settings.perPage, 25);
+    EXPECT_EQ(test::session().settings.perPage, 25);
     EXPECT_TRUE(signIn(id, "ann", "x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
 
@@ -242,7 +244,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     EXPECT_EQ(controller()->outcome(), StartUpScreen::homePage);
     EXPECT_EQ(window->navigator().depth(), 1);
     EXPECT_EQ(selectedColorScheme().name, "Red");
-    EXPECT_EQ(currentSession().logins.activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
 }
 
 TEST_F(HomePageTest, ADatabaseThatCannotOpenShowsTheFailureCard)

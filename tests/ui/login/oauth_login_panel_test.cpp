@@ -11,11 +11,13 @@
 #include <QTest>
 
 #include "core/auth/oauth_test_support.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "core/util/base64.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -48,7 +50,7 @@ protected:
 
     static QString statusText(const QWidget& panel) { return dialog_test::labelTexts(panel).join("|"); }
 
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     AppInstance instance;
     std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
     std::shared_ptr<test::RecordingTransport> transport = std::make_shared<test::RecordingTransport>(
@@ -67,7 +69,7 @@ TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser)
     EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
     ASSERT_TRUE(loggedIn.wait(5000));
     EXPECT_TRUE(statusText(*panel).contains("You are logged in!"));
-    EXPECT_TRUE(currentSession().logins.oAuthValues.contains(3));
+    EXPECT_TRUE(test::session().logins.oAuthValues.contains(3));
     test::saveScreenshot(*panel, "oauth_login_panel_done");
 }
 
@@ -80,7 +82,7 @@ TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
     ASSERT_FALSE(browser->launchedUrl.empty());
 
     QSemaphore ran;
-    worker.post([&] { ran.release(); });
+    worker.post([&](Session&) { ran.release(); });
     EXPECT_TRUE(ran.tryAcquire(1, 5000));
     EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
 }

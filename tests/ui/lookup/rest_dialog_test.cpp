@@ -12,10 +12,12 @@
 
 #include "backend/rest_service.h"
 #include "core/lookup/lookup_fixture.h"
+#include "core/session/session.h"
 #include "support/fake_http_server.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
 #include "ui/table/qorvane_table.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -25,7 +27,7 @@ using test::RecordedRequest;
 
 class RestDialogTest : public ::testing::Test {
 protected:
-    ~RestDialogTest() override { RestService::clearClientCache(); }
+    ~RestDialogTest() override { RestService::clearClientCache(test::session()); }
 
     void settle()
     {
@@ -73,7 +75,7 @@ protected:
     }
 
     test::LookupHome home;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
 };
 
 TEST_F(RestDialogTest, OpensOnPageOneWithFourInputsAndTheOtherFieldsOffered)

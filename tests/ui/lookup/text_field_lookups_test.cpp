@@ -5,8 +5,10 @@
 #include <QToolButton>
 
 #include "backend/rest_service.h"
+#include "core/session/session.h"
 #include "support/fake_http_server.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/fields/field_fixture.h"
 #include "ui/fields/text_field_with_scanner.h"
 #include "ui/lookup/rest_dialog.h"
@@ -32,7 +34,7 @@ protected:
         for (const char* name : {"name", "count", "twice"})
             addField(MenuFormField(name, {.textEditingController = ""}));
     }
-    void TearDown() override { RestService::clearClientCache(); }
+    void TearDown() override { RestService::clearClientCache(test::session()); }
 
     FieldDescription itemField(MenuFormFieldAttributes attributes = {})
     {

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/session/session.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/placeholder_page.h"
 #include "ui/navigation/screen_launchers.h"
+#include "support/test_services.h"
 
 namespace plexar::navigation_test {
 
@@ -54,7 +56,7 @@ public:
 
     QWidget window;
     ScreenNavigator* navigator;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     std::vector<std::string> opened;
 };
 

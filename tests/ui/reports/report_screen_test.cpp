@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/output/chart_store_fixture.h"
+#include "core/session/session.h"
 #include "output/report_line.h"
 #include "search/saved_search_result.h"
 #include "support/screenshot.h"
@@ -15,6 +16,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/shell/full_page_card.h"
 #include "util/common_utils.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -53,7 +55,7 @@ protected:
         return found;
     }
 
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
 };
 
 TEST_F(ReportScreenTest, ShowsATabPerSavedQueryWithItsCutTitleAndRowCountAndRefreshes)

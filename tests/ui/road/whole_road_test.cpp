@@ -22,11 +22,13 @@
 
 #include "core/platform/secret_store.h"
 #include "core/posting/rest_transaction_poster.h"
+#include "core/session/session.h"
 #include "core/store/instance_secret_rows.h"
 #include "core/auth/oauth_test_support.h"
 #include "e2e/business_central_service.h"
 #include "e2e/sap_service.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/snack_bar.h"
@@ -281,8 +283,8 @@ protected:
         QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             settle();
-            const auto instance = GlobalStates::getAppInstance(type);
-            return !currentSession().logins.activeSessions.empty() && instance && instance->token == token;
+            const auto instance = GlobalStates::getAppInstance(test::session(), type);
+            return !test::session().logins.activeSessions.empty() && instance && instance->token == token;
         }, 10000));
         settle();
     }
@@ -300,7 +302,7 @@ protected:
         QTest::mouseClick(sessions->findChild<QToolButton*>("removeSession"), Qt::LeftButton);
         settle();
         EXPECT_TRUE(sessions->rows().isEmpty());
-        EXPECT_TRUE(currentSession().logins.activeSessions.empty());
+        EXPECT_TRUE(test::session().logins.activeSessions.empty());
         shot("7_logged_out");
         clickButton("Login");
     }
@@ -428,7 +430,7 @@ protected:
         const auto paths = *LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
             "SELECT * FROM menu_path WHERE label = ? AND type = ?",
             {Json(pathLabel.toStdString()), Json(std::string(toValue(type)))});
-        const auto instance = GlobalStates::getAppInstance(type);
+        const auto instance = GlobalStates::getAppInstance(test::session(), type);
         if (paths.size() != 1 || !instance)
             return nullptr;
         const auto path = std::make_shared<MenuPath>(paths.front());
@@ -647,8 +649,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     // 7. Logged out on the sessions page of the home page, then logged in again.
     logOutOnSessionsPage("S/4HANA Cloud");
     signIn("7_login_again");
-    EXPECT_EQ(currentSession().logins.activeSessions.size(), 1u);
-    EXPECT_EQ(GlobalStates::getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
+    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
+    EXPECT_EQ(GlobalStates::getAppInstance(test::session(), EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
     shot("7_dashboard_again");
 }
 
@@ -864,8 +866,9 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_EQ(tokenRequests(), 1);
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "7_login_again", "7_browser_login_again");
     EXPECT_EQ(tokenRequests(), 2);
-    EXPECT_EQ(currentSession().logins.activeSessions.size(), 1u);
-    EXPECT_EQ(GlobalStates::getAppInstance(EntityType::msDynamicsBusiness)->instanceName, "Business Central");
+    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
+    EXPECT_EQ(GlobalStates::getAppInstance(test::session(), EntityType::msDynamicsBusiness)->instanceName,
+              "Business Central");
     shot("7_dashboard_again");
 }
 

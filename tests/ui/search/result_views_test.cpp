@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "definition/menu_path.h"
+#include "core/session/session.h"
 #include "e2e/service_server.h"
 #include "posting/rest_transaction_poster.h"
 #include "search/saved_search_result.h"
@@ -32,6 +33,7 @@
 #include "ui/table/table_rows_model.h"
 #include "util/common_utils.h"
 #include "util/file_io.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -57,8 +59,8 @@ protected:
                                 .hostName = server.baseUrl(),
                                 .authorizationType = AuthorizationType::noAuth});
         instance.applicationCode = "APP";
-        GlobalStates::storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
-        currentSession().logins.activeSessions.emplace_back(instance);
+        GlobalStates::storeLoginSession(test::session(), EntityType::serviceNow, {"ann", "pw", instance});
+        test::session().logins.activeSessions.emplace_back(instance);
         menuPath = storedPath("serviceNow");
         rows = Json::array();
         for (const char* number : {"INC1", "INC2", "INC3"})
@@ -120,7 +122,7 @@ protected:
     AppInstance instance;
     std::shared_ptr<MenuPath> menuPath;
     Json rows;
-    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
+    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
     ScreenNavigator navigator;
 };
 
@@ -144,7 +146,7 @@ TEST_F(ResultViewsTest, BarSwitchesListAndTableAndTilesGroupAttributeRowsInColum
     EXPECT_TRUE(screen->table()->isVisible());
     EXPECT_EQ(bar->switchButton()->text(), "List");
     settle();
-    EXPECT_EQ(currentSession().settings.searchResultDisplayType, SearchResultDisplayType::TABLE) << "the choice is kept";
+    EXPECT_EQ(test::session().settings.searchResultDisplayType, SearchResultDisplayType::TABLE) << "the choice is kept";
     saveScreenshot(navigator, "result_table_view");
 
     screen->rebuildWithSearchResultDisplayType(SearchResultDisplayType::TILE);

@@ -13,6 +13,7 @@
 #include "core/definition/stored_menu_path.h"
 #include "core/search/menu_path_sync.h"
 #include "core/search/result_row_changes.h"
+#include "core/session/session.h"
 #include "support/screenshot.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/common/snack_bar.h"
@@ -33,6 +34,7 @@
 #include "ui/search/result_rows_model.h"
 #include "ui/search/search_result_screen.h"
 #include "ui/search/search_result_tile_view.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -41,7 +43,7 @@ class SearchScreensTest : public test::SearchFixture {
 protected:
     void SetUp() override
     {
-        currentSession().settings.perPageController = "5";
+        test::session().settings.perPageController = "5";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->entityName = "Incidents";
@@ -97,7 +99,7 @@ protected:
     std::shared_ptr<EntityDefinition> definition;
     std::vector<FormOpenRequest> opened;
     std::vector<bool> embeddedOpens;
-    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
+    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
     ScreenNavigator navigator;
 };
 
@@ -409,12 +411,12 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
 
 TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksReachTheQuery)
 {
-    currentSession().caches.lovFieldNames = std::vector<std::string>{"state"};
-    currentSession().caches.lovMapValues["state"] = {{"1", "New"}, {"2", "In Progress"}};
+    test::session().caches.lovFieldNames = std::vector<std::string>{"state"};
+    test::session().caches.lovMapValues["state"] = {{"1", "New"}, {"2", "In Progress"}};
     ListOfValue states;
     states.formFieldName = "state";
     states.type = "serviceNow";
-    currentSession().caches.lovList = {states};
+    test::session().caches.lovList = {states};
     definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
     EntitySearchScreen& search = open(1000);
     SearchCriteriaForm* form = search.criteriaForm();
@@ -446,7 +448,7 @@ TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksRea
     EXPECT_NE(query.find("numberSTARTSWITHINC"), std::string::npos) << query;
     EXPECT_NE(query.find("state=2"), std::string::npos) << query;
     EXPECT_EQ(query.find("active"), std::string::npos) << query;
-    EXPECT_EQ(currentSession().settings.searchResultDisplayType, SearchResultDisplayType::TABLE);
+    EXPECT_EQ(test::session().settings.searchResultDisplayType, SearchResultDisplayType::TABLE);
 }
 
 TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
@@ -531,7 +533,7 @@ TEST_F(SearchScreensTest, ANewRecordStartsFromTheTypedCriteria)
 
 TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
 {
-    currentSession().settings.erpBaseUrl = server.baseUrl();
+    test::session().settings.erpBaseUrl = server.baseUrl();
     definition->entityType = EntityType::Others;
     ResultPageView page;
     page.rows = Json::array({{{"id", 12}, {"name", "Order 12"}}});

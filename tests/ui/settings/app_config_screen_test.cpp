@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "core/platform/preference_store.h"
+#include "core/session/session.h"
 #include "support/screenshot.h"
 #include "ui/admin/field_text.h"
 #include "ui/common/core_worker.h"
@@ -22,6 +23,7 @@
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
 #include "ui/fields/toggle_switch.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -36,7 +38,7 @@ protected:
     AppConfigScreen& open()
     {
         auto* screen = navigator.push([&] {
-            return new AppConfigScreen(*worker, &store, [] { return new QLabel(QStringLiteral("the actions")); });
+            return new AppConfigScreen(*worker, [] { return new QLabel(QStringLiteral("the actions")); });
         });
         settle();
         return *qobject_cast<AppConfigScreen*>(screen);
@@ -68,8 +70,8 @@ protected:
         return bars.empty() ? QString() : bars.back()->text();
     }
 
-    InMemoryPreferenceStore store;
-    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>();
+    PreferenceStore& store = test::session().prefs();
+    std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
     ScreenNavigator navigator;
 };
 

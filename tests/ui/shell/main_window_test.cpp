@@ -6,12 +6,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "support/instance_fixture.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -19,7 +21,7 @@ namespace {
 TEST(MainWindowTest, ARestartDropsEveryOpenPageAndDecidesAgain)
 {
     test::InstanceHome home;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     MainWindow window(worker);
     EXPECT_EQ(window.windowTitle(), "Plexar");
     EXPECT_EQ(window.locale().name(), "en_US");
@@ -42,7 +44,7 @@ TEST(MainWindowTest, ARestartDropsEveryOpenPageAndDecidesAgain)
 TEST(MainWindowTest, TheDrawerTakesFocusOnItsFirstEntryAndEscCloses)
 {
     test::InstanceHome home;
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     MainWindow window(worker);
     window.show();
     for (int round = 0; round < 3; ++round) {

@@ -7,17 +7,19 @@
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
+#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/config_lists/dashboard_list_screen.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
 
 TEST(ScreenTitleTest, WideFrom601NarrowUpTo600)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     const QString longTitle = QStringLiteral("Purchase Order Lines Of The Northern Warehouse Region");
 
     ScreenTitle narrow(worker, longTitle, std::nullopt, DeviceDetails::forWindow(600, 800));
@@ -48,7 +50,7 @@ TEST(ScreenTitleTest, WideFrom601NarrowUpTo600)
 
 TEST(ScreenTitleTest, TheNarrowMenusAllDashboardsOpensThePlaceholderAndTheDashboardLeavesItselfOut)
 {
-    CoreWorker worker;
+    CoreWorker worker{test::session()};
     ScreenNavigator navigator;
     navigator.push([] { return new QWidget; });
     auto* title = static_cast<ScreenTitle*>(navigator.push(

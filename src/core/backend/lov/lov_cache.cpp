@@ -1,6 +1,6 @@
 #include "backend/lov/lov_cache.h"
 
-#include "state/global_states.h"
+#include "session/session_state.h"
 
 namespace plexar {
 
@@ -21,9 +21,9 @@ std::string LovCache::pathKey(std::string_view entityPath, std::string_view fiel
     return key;
 }
 
-std::optional<LovValues> LovCache::lookUp(const std::string& key)
+std::optional<LovValues> LovCache::lookUp(const GlobalCaches& caches, const std::string& key)
 {
-    const auto& entries = currentSession().caches.lovMapValues;
+    const auto& entries = caches.lovMapValues;
     const auto found = entries.find(key);
     if (found == entries.end())
         return std::nullopt;
@@ -32,21 +32,21 @@ std::optional<LovValues> LovCache::lookUp(const std::string& key)
     return LovValues{found->second};
 }
 
-void LovCache::store(const std::string& key, const LovValues& values)
+void LovCache::store(GlobalCaches& caches, const std::string& key, const LovValues& values)
 {
-    currentSession().caches.lovMapValues[key] = values.value_or(Json());
+    caches.lovMapValues[key] = values.value_or(Json());
 }
 
-bool LovCache::isFilled(const std::string& key)
+bool LovCache::isFilled(const GlobalCaches& caches, const std::string& key)
 {
-    const auto& entries = currentSession().caches.lovMapValues;
+    const auto& entries = caches.lovMapValues;
     const auto found = entries.find(key);
     return found != entries.end() && found->second.is_object() && !found->second.empty();
 }
 
-bool LovCache::isMissingOrNone(const std::string& key)
+bool LovCache::isMissingOrNone(const GlobalCaches& caches, const std::string& key)
 {
-    const auto& entries = currentSession().caches.lovMapValues;
+    const auto& entries = caches.lovMapValues;
     const auto found = entries.find(key);
     return found == entries.end() || found->second.is_null();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The keys and entries of the process-wide cache of lists of values
-// (currentSession().caches.lovMapValues). An entry holds a list (a JSON object from code to
+// The keys and entries of the session's cache of lists of values
+// (caches.lovMapValues). An entry holds a list (a JSON object from code to
 // display text) or null for a list that could not be had; a null entry counts as present,
 // so a list that failed once is not fetched again while the process runs.
 #include <optional>
@@ -10,6 +10,8 @@
 #include "util/json.h"
 
 namespace plexar {
+
+struct GlobalCaches;
 
 // A list of values, or none.
 using LovValues = std::optional<Json>;
@@ -26,12 +28,12 @@ public:
 
     // The entry under the key; none when the key is missing. A present entry that holds
     // null is a present none: `lookUp(key)` is then an optional holding an empty LovValues.
-    static std::optional<LovValues> lookUp(const std::string& key);
-    static void store(const std::string& key, const LovValues& values);
+    static std::optional<LovValues> lookUp(const GlobalCaches& caches, const std::string& key);
+    static void store(GlobalCaches& caches, const std::string& key, const LovValues& values);
     // Whether the entry holds a list with at least one choice.
-    static bool isFilled(const std::string& key);
+    static bool isFilled(const GlobalCaches& caches, const std::string& key);
     // Whether the entry is missing or holds null.
-    static bool isMissingOrNone(const std::string& key);
+    static bool isMissingOrNone(const GlobalCaches& caches, const std::string& key);
 };
 
 }  // namespace plexar

@@ -6,6 +6,7 @@
 #include "backend/lov/lov_rest_values.h"
 #include "backend/lov/static_lov_values.h"
 #include "backend/rest_service.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/log.h"
@@ -14,24 +15,24 @@ namespace plexar {
 namespace {
 
 // The entry under the instance key of the code (when there is one), else under the path key.
-std::optional<LovValues> cachedList(const std::optional<std::string>& instanceCode, const std::string& entityPath,
-                                    const std::string& fieldName)
+std::optional<LovValues> cachedList(const GlobalCaches& caches, const std::optional<std::string>& instanceCode,
+                                    const std::string& entityPath, const std::string& fieldName)
 {
     if (instanceCode)
-        if (auto found = LovCache::lookUp(LovCache::instanceKey(*instanceCode, entityPath, fieldName)))
+        if (auto found = LovCache::lookUp(caches, LovCache::instanceKey(*instanceCode, entityPath, fieldName)))
             return found;
-    return LovCache::lookUp(LovCache::pathKey(entityPath, fieldName));
+    return LovCache::lookUp(caches, LovCache::pathKey(entityPath, fieldName));
 }
 
-bool isLovField(const std::string& fieldName)
+bool isLovField(const GlobalCaches& caches, const std::string& fieldName)
 {
-    const auto& names = currentSession().caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), fieldName) != names->end();
 }
 
-const ListOfValue* lovRecordOf(const std::string& fieldName)
+const ListOfValue* lovRecordOf(const GlobalCaches& caches, const std::string& fieldName)
 {
-    for (const ListOfValue& record : currentSession().caches.lovList)
+    for (const ListOfValue& record : caches.lovList)
         if (record.formFieldName == fieldName)
             return &record;
     return nullptr;
@@ -52,13 +53,13 @@ Result<LovValues> LovCloud::findLOVValue(const std::string& formFieldName, const
     const std::optional<std::string> instanceCode = appInstance ? appInstance->instanceCode : std::nullopt;
 
     if (options.entityPath)
-        if (auto cached = cachedList(instanceCode, *options.entityPath, formFieldName))
+        if (auto cached = cachedList(_session.caches, instanceCode, *options.entityPath, formFieldName))
             return *cached;
 
     if (StaticLovValues::isFixedListField(formFieldName)) {
         Json fixed = StaticLovValues::findLov(formFieldName, options.entityPath);
         for (const auto& [name, list] : fixed.items())
-            LovCache::store(name, list);
+            LovCache::store(_session.caches, name, list);
         return LovValues{std::move(fixed)};
     }
 
@@ -82,8 +83,8 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
                                                   const std::optional<std::string>& instanceCode,
                                                   LovFetchOptions options)
 {
-    if (!options.searchFromPathCode && isLovField(formFieldName)) {
-        if (const ListOfValue* record = lovRecordOf(formFieldName)) {
+    if (!options.searchFromPathCode && isLovField(_session.caches, formFieldName)) {
+        if (const ListOfValue* record = lovRecordOf(_session.caches, formFieldName)) {
             options.entityPathOfLov = record->entityPath;
             options.dbFieldName = record->dbFieldName;
         } else {
@@ -94,7 +95,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
     const std::string dbFieldName = options.dbFieldName.value_or(formFieldName);
 
     const std::optional<std::string> ownCode = appInstance ? appInstance->instanceCode : std::nullopt;
-    if (auto cached = cachedList(ownCode, entityPathOfLov, formFieldName))
+    if (auto cached = cachedList(_session.caches, ownCode, entityPathOfLov, formFieldName))
         return *cached;
 
     auto decoded = fetchDecoded(lovUrl(entityPathOfLov, dbFieldName));
@@ -104,7 +105,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
     if (*decoded)
         values = _findLovValuesFromRestData(fieldLabel, dbFieldName, appInstance->type, **decoded);
 
-    LovCache::store(instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
+    LovCache::store(_session.caches, instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
                                  : LovCache::pathKey(entityPathOfLov, formFieldName),
                     values);
     if (!options.searchFromPathCode)
@@ -123,7 +124,7 @@ void LovCloud::_addExtraLovValues(const std::string& formFieldName)
 {
     if (formFieldName != "TransactionType")
         return;
-    auto& entries = currentSession().caches.lovMapValues;
+    auto& entries = _session.caches.lovMapValues;
     const auto found = entries.find(formFieldName);
     if (found == entries.end() || !found->second.is_object())
         return;
@@ -142,14 +143,14 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
     const std::optional<EntityType> type = appInstance->type;
     const LookupRules& rules = backendProfileOf(type).lookup;
     if (entityDefinition && rules.lovByQuery)
-        return CommonUtils::getLovSearchUrl(&*appInstance, entityDefinition.get(), entityPathOfLov);
+        return CommonUtils::getLovSearchUrl(_session.settings, &*appInstance, entityDefinition.get(), entityPathOfLov);
     std::optional<std::string> module;
     if (entityDefinition && entityDefinition->entityModule)
         module = entityDefinition->entityModule;
     else if (!rules.lovModule.empty())
         module = std::string(rules.lovModule);
     const auto url = CommonUtils::getFullEntityUrl(
-        &*appInstance, entityDefinition.get(),
+        _session.settings, &*appInstance, entityDefinition.get(),
         {.dontUseEntityModule = rules.lovModuleOnlyInMenus && !menuPath,
          .entityModule = module,
          .entityPath = entityPathOfLov,
@@ -163,7 +164,7 @@ Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::stri
 {
     if (!appInstance || !url)
         return std::optional<Json>{};
-    auto answer = RestService::init(*appInstance)->get(url);
+    auto answer = RestService::init(_session, *appInstance)->get(url);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)

@@ -22,6 +22,8 @@
 
 namespace plexar {
 
+class Session;
+
 // The named choices of LovCloud::findLOVValue.
 struct LovFindOptions {
     std::optional<std::string> entityPath{};   // of the form or menu path asking
@@ -38,6 +40,9 @@ struct LovFetchOptions {
 
 class LovCloud {
 public:
+    // Works in `session`, which outlives the object.
+    explicit LovCloud(Session& session) : _session(session) {}
+
     // Whose lists: without an instance nothing is fetched from a back-end.
     std::optional<AppInstance> appInstance;
     // The form or menu path asking; its module and entity type steer the URL and the
@@ -77,13 +82,15 @@ public:
 
     // "TransactionType" only: adds the receiving transaction kinds (DELIVER, ACCEPT, ...)
     // to the list kept under the bare name, when there is one.
-    static void _addExtraLovValues(const std::string& formFieldName);
+    void _addExtraLovValues(const std::string& formFieldName);
 
 private:
     // The URL of the list's collection, limited and ordered; none without one.
     std::optional<std::string> lovUrl(const std::string& entityPathOfLov, const std::string& dbFieldName) const;
     // The decoded reply of the URL; none when there is nothing to decode.
     Result<std::optional<Json>> fetchDecoded(const std::optional<std::string>& url) const;
+
+    Session& _session;
 };
 
 }  // namespace plexar

@@ -3,6 +3,8 @@
 // "PaymentTerms": collection "paymentTermsLOV", code member "TermName".
 #include "backend/lov/lov_cloud.h"
 #include "core/backend/rest_fixture.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -18,8 +20,8 @@ protected:
         record.formFieldName = kTermsField;
         record.entityPath = kTermsPath;
         record.dbFieldName = "TermName";
-        currentSession().caches.lovList = {record};
-        currentSession().caches.lovFieldNames = std::vector<std::string>{kTermsField};
+        test::session().caches.lovList = {record};
+        test::session().caches.lovFieldNames = std::vector<std::string>{kTermsField};
     }
 
     void reply(int status, std::string body, std::string contentType = "application/json")
@@ -29,7 +31,7 @@ protected:
 
     LovCloud cloudOf(const AppInstance& of) const
     {
-        LovCloud cloud;
+        LovCloud cloud(test::session());
         cloud.appInstance = of;
         return cloud;
     }

@@ -3,7 +3,9 @@
 
 #include "backend/lov/lov_cloud.h"
 #include "backend/lov/static_lov_values.h"
+#include "session/session.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -62,24 +64,24 @@ protected:
 
 TEST_F(FixedListLookup, KeepsEveryListUnderItsBareName)
 {
-    LovCloud cloud;
+    LovCloud cloud(test::session());
     auto found = cloud.findLOVValue("DispatchState", {.entityPath = "workOrders"});
 
     ASSERT_TRUE(found);
     EXPECT_EQ(found->value().size(), 3u);
     for (const char* name : {"DispatchState", "FromDispatchState", "ToDispatchState"})
-        EXPECT_EQ(currentSession().caches.lovMapValues.at(name), kDispatch) << name;
+        EXPECT_EQ(test::session().caches.lovMapValues.at(name), kDispatch) << name;
 }
 
 TEST_F(FixedListLookup, ListThatDoesNotApplyGivesAnEmptyMapAndAsksNobody)
 {
-    LovCloud cloud;
+    LovCloud cloud(test::session());
     cloud.appInstance = AppInstance({.type = EntityType::oracleCloud, .instanceCode = "OCS"});
     auto found = cloud.findLOVValue("StatusCode", {.entityPath = "salesOrders", .lovEntityType = EntityType::oracleCloud});
 
     ASSERT_TRUE(found);
     EXPECT_EQ(*found, LovValues(Json::object()));
-    EXPECT_TRUE(currentSession().caches.lovMapValues.empty());
+    EXPECT_TRUE(test::session().caches.lovMapValues.empty());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "state/global_states.h"
-#include "util/common_utils.h"
+#include "util/identifier_labels.h"
+
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -8,12 +8,12 @@ namespace {
 
 std::string capitalizeParts(std::string_view text, std::string_view separator)
 {
-    return transformParts(text, separator, " ", GlobalStates::capitalize);
+    return transformParts(text, separator, " ", capitalize);
 }
 
 }  // namespace
 
-std::vector<GlobalStates::TextMatch> GlobalStates::camelCaseWords(std::string_view text)
+std::vector<TextMatch> camelCaseWords(std::string_view text)
 {
     std::vector<TextMatch> matches;
     for (std::size_t from = 0; from <= text.size();) {
@@ -36,7 +36,7 @@ std::vector<GlobalStates::TextMatch> GlobalStates::camelCaseWords(std::string_vi
     return matches;
 }
 
-std::optional<std::string> GlobalStates::getCapitalWords(std::optional<std::string_view> text)
+std::optional<std::string> getCapitalWords(std::optional<std::string_view> text)
 {
     if (!text)
         return std::nullopt;
@@ -61,14 +61,14 @@ std::optional<std::string> GlobalStates::getCapitalWords(std::optional<std::stri
     return label;
 }
 
-std::string GlobalStates::capitalize(std::string_view text)
+std::string capitalize(std::string_view text)
 {
     if (text.empty())
         return {};
     return toUpperText(text.substr(0, 1)).append(text.substr(1));
 }
 
-std::vector<std::string> GlobalStates::getCapitalWordsList(std::string_view text)
+std::vector<std::string> getCapitalWordsList(std::string_view text)
 {
     std::vector<std::string> words;
     for (const TextMatch& match : camelCaseWords(text))
@@ -76,18 +76,13 @@ std::vector<std::string> GlobalStates::getCapitalWordsList(std::string_view text
     return words;
 }
 
-std::string GlobalStates::dashToCamel(std::string_view text)
+std::string dashToCamel(std::string_view text)
 {
     const std::vector<std::string> parts = splitText(text, "-");
     std::string camel = parts.front();
     for (std::size_t i = 1; i < parts.size(); ++i)
         camel += capitalize(parts[i]);
     return camel;
-}
-
-bool GlobalStates::isNumeric(const Json& value)
-{
-    return CommonUtils::isNumeric(value);
 }
 
 }  // namespace plexar
