@@ -8,6 +8,7 @@
 #include "generation/generated_rows.h"
 #include "generation/menu_bulk_insert.h"
 #include "generation/menu_generator.h"
+#include "session/current_session.h"
 #include "store/db_connection.h"
 #include "support/asset_fixture.h"
 #include "support/temp_dir.h"
@@ -60,7 +61,7 @@ struct Fixture {
 void BM_GenerateMenuPaths(benchmark::State& state)
 {
     Fixture f;
-    MenuGenerator generator(f.db, application());
+    MenuGenerator generator(currentSession(), f.db, application());
     for (auto _ : state) {
         auto paths = generator.pathsFromDescription(f.entries);
         auto outcome = insertGeneratedMenuPaths(f.db, *paths, "BENCH");
@@ -90,7 +91,7 @@ void insertRows(sqlite3* db, const RowsInsert& oneRow, const std::vector<Json>& 
 void BM_BarePreparedInsertOfSameRows(benchmark::State& state)
 {
     Fixture f;
-    MenuGenerator generator(f.db, application());
+    MenuGenerator generator(currentSession(), f.db, application());
     auto paths = *generator.pathsFromDescription(f.entries);
     std::vector<const MenuPath*> pathRecords;
     std::vector<const MenuFormField*> fieldRecords;

@@ -52,7 +52,7 @@ void BM_SearchPageThroughService(benchmark::State& state)
     const auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityPath = "purchaseOrders", .entityType = EntityType::oracleCloud}));
     for (auto _ : state) {
-        SearchResultService service(backend.url, kPageRows, 0, instance);
+        SearchResultService service(currentSession(), backend.url, kPageRows, 0, instance);
         service.searchResult->entityDefinition = definition;
         const auto page = service.getSearchResult(true);
         if (!page || !(*page)->hasRows()) {
@@ -118,7 +118,7 @@ void localSearchThroughService(benchmark::State& state, const std::string& conta
     const auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityPath = "menu_form_field", .entityType = EntityType::local}));
     for (auto _ : state) {
-        SearchResultService service("", kPageSize, 0);
+        SearchResultService service(currentSession(), "", kPageSize, 0);
         if (!contains.empty())
             service.searchResult->searchCriteriaList = std::vector<SearchCriteria>{{"name", contains, ""}};
         service.getLocalSearchResult(definition, kPageSize, 3);

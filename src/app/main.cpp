@@ -31,7 +31,7 @@
 
 namespace {
 
-plexar::CoreServices desktopServices()
+plexar::CoreServices desktopServices(plexar::Session& session)
 {
     using namespace plexar;
     CoreServices services;
@@ -42,7 +42,8 @@ plexar::CoreServices desktopServices()
     services.secrets = std::make_shared<KeychainSecretStore>();
     services.poster = std::make_shared<RestTransactionPoster>();
     services.outputActions =
-        std::make_shared<DocumentOutputActions>(std::make_shared<QtPdfPainter>(), std::make_shared<QtShareSheet>());
+        std::make_shared<DocumentOutputActions>(session, std::make_shared<QtPdfPainter>(),
+                                                std::make_shared<QtShareSheet>());
     services.javaScript = makeQtJsClient;
     services.urlLauncher = std::make_shared<QtUrlLauncher>();
     return services;
@@ -63,7 +64,7 @@ int main(int argc, char** argv)
     const CurrentSessionScope current(*session);
     GlobalStates::readSettings(*session, session->prefs());
 
-    if (const auto installed = session->installServices(desktopServices()); !installed) {
+    if (const auto installed = session->installServices(desktopServices(*session)); !installed) {
         QMessageBox::critical(nullptr, QStringLiteral("Plexar"),
                               QStringLiteral("Plexar cannot start: ") + QString::fromStdString(installed.error()));
         return 1;

@@ -18,7 +18,7 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
     EXPECT_TRUE(GlobalStates::setAppAndInstances(test::session(), true));  // as start-up offers the stored instances
-    auto loaded = InstanceLogin::loadedInstance(id);
+    auto loaded = InstanceLogin::loadedInstance(test::session().logins, id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
     return *loaded;
@@ -49,7 +49,7 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
         ADD_FAILURE() << "No catalogue application " << _applicationCode;
         return;
     }
-    const auto installed = QorvaneApplicationService::installApplication(found[0]["id"].get<std::int64_t>());
+    const auto installed = QorvaneApplicationService::installApplication(test::session(), found[0]["id"].get<std::int64_t>());
     if (!installed)
         ADD_FAILURE() << "Installing " << _applicationCode << " failed: " << installed.error();
 }
@@ -62,7 +62,8 @@ BundledApplication::~BundledApplication()
 AppInstance BundledApplication::logIn(TestInstance instance, const std::string& userName, const std::string& password)
 {
     const LoginOutcome outcome =
-        InstanceLogin::login(storedInstance(std::move(instance), _applicationCode), {userName, password});
+        InstanceLogin::login(test::session(), storedInstance(std::move(instance), _applicationCode),
+                             {userName, password});
     if (!outcome.loggedIn)
         ADD_FAILURE() << "Login failed: " << outcome.messageLine.value_or("") << outcome.bottomSheet.value_or("");
     return outcome.instance;
@@ -76,7 +77,7 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
     stored.token = accessToken;
     stored.oauthResponseParameters = loginValues;
     test::session().logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
-    InstanceLogin::recordSession(stored, {});
+    InstanceLogin::recordSession(test::session(), stored, {});
     return stored;
 }
 
@@ -102,7 +103,8 @@ MenuPath BundledApplication::menuPath(const std::string& pathCode) const
 std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
 {
     PageState opened;  // the page of the screen the tap opens
-    return definitionOf(resolveMenuTap({.uriPath = path.pathUrl,
+    return definitionOf(resolveMenuTap(test::session(),
+                                       {.uriPath = path.pathUrl,
                                         .module = path.moduleApi,
                                         .entityType = path.type.value_or(EntityType::local),
                                         .menuPath = std::make_shared<MenuPath>(path)},
@@ -124,6 +126,7 @@ std::vector<std::string> BundledApplication::discoverElements(const MenuPath& pa
     PageState opened;  // the page of the screen the tap opens
     const auto definition = definitionOf(
         resolveMenuTap(
+            test::session(),
             {.uriPath = path.pathUrl, .module = path.moduleApi, .entityType = path.type.value_or(EntityType::local)},
             opened),
         path);

@@ -81,7 +81,7 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
                                                      const std::vector<SearchCriteria>& typed)
 {
     SearchScreenActions actions = searchActions(instance, path, std::move(definition), typed);
-    const SearchButtonOutcome outcome = pressSearchButton(actions, SearchButton::search);
+    const SearchButtonOutcome outcome = pressSearchButton(test::session(), actions, SearchButton::search);
     if (outcome.failed || (outcome.message && outcome.message != kNoResultsFound))
         ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " failed: " << *outcome.message;
     return actions.searchResultService;
@@ -91,7 +91,7 @@ std::string failedSearchMessage(const AppInstance& instance, const MenuPath& pat
                                 std::shared_ptr<EntityDefinition> definition)
 {
     SearchScreenActions actions = searchActions(instance, path, std::move(definition), {});
-    const SearchButtonOutcome outcome = pressSearchButton(actions, SearchButton::search);
+    const SearchButtonOutcome outcome = pressSearchButton(test::session(), actions, SearchButton::search);
     if (!outcome.message || outcome.message == kNoResultsFound)
         ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " did not fail";
     return outcome.message.value_or("");
@@ -117,12 +117,12 @@ SearchRoad::SearchRoad(const AppInstance& instance, const MenuPath& path, std::s
     : _posting([](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }),
       session(std::move(definition), path, instance, true)
 {
-    session.prepare();
+    session.prepare(test::session());
 }
 
 ResultPageView SearchRoad::search(const std::map<std::string, std::string>& typed)
 {
-    const SearchRunOutcome run = session.run(SearchButton::search, typed);
+    const SearchRunOutcome run = session.run(test::session(), SearchButton::search, typed);
     if (!run.page) {
         ADD_FAILURE() << "The search found nothing: " << run.message.value_or("");
         return {};
@@ -132,7 +132,7 @@ ResultPageView SearchRoad::search(const std::map<std::string, std::string>& type
 
 ResultPageView SearchRoad::turn(const ResultPageView& page, bool previous)
 {
-    const auto turned = turnResultPage(page, previous);
+    const auto turned = turnResultPage(test::session(), page, previous);
     if (!turned) {
         ADD_FAILURE() << "The page did not turn: " << turned.error();
         return page;
@@ -158,8 +158,9 @@ std::shared_ptr<FormHeaderBloc> opened(const Result<FormOpenRequest>& request)
 std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
 {
     const auto& path = session.actions.menuPath;
-    return opened(recordToOpen(session.actions.entityDefinition, path ? std::make_shared<MenuPath>(*path) : nullptr,
-                               session.actions.appInstance, row, *session.actions.page));
+    return opened(recordToOpen(test::session(), session.actions.entityDefinition,
+                               path ? std::make_shared<MenuPath>(*path) : nullptr, session.actions.appInstance, row,
+                               *session.actions.page));
 }
 
 std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()

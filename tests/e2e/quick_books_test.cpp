@@ -415,11 +415,11 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
                                        + std::string(backendProfileOf(EntityType::quickBooks).lookup.lookupQuery)
                                        + resource,
                          .entityType = EntityType::quickBooks});
-    const LookupPage first = search.search({}, 0);
+    const LookupPage first = search.search(test::session(), {}, 0);
     EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 20 STARTPOSITION 1");
     EXPECT_EQ(first.entries.size(), service.records.all(entityOf(*definition)).size());
 
-    search.page(1);
+    search.page(test::session(), 1);
     EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 20 STARTPOSITION 21");
 }
 

@@ -211,13 +211,13 @@ TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)
                                                                      .selectPathCodeFieldLabel = "state"}),
                          .entityPath = incidents.pathUrl,
                          .entityType = EntityType::serviceNow});
-    const LookupPage first = search.search({{"priority", "1", ""}}, 0);
+    const LookupPage first = search.search(test::session(), {{"priority", "1", ""}}, 0);
     EXPECT_EQ(server.received().back(),
               "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=20&sysparm_offset=0");
     ASSERT_EQ(first.entries.size(), 3u);
     EXPECT_EQ(first.entries[0].second, "1");
 
-    search.page(2);
+    search.page(test::session(), 2);
     EXPECT_EQ(server.received().back(),
               "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=20&sysparm_offset=40");
 }

@@ -1,8 +1,7 @@
 #include "admin/admin_job_services.h"
 
-#include "backend/rest_service.h"
 #include "platform/preference_store.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "util/file_utils.h"
 #include "util/string_extension.h"
@@ -10,10 +9,10 @@
 
 namespace plexar {
 
-AdminJobServices AdminJobServices::ofProcess(std::shared_ptr<LocalServerLauncher> localServer)
+AdminJobServices AdminJobServices::ofSession(Session& session, std::shared_ptr<LocalServerLauncher> localServer)
 {
-    return AdminJobServices{&DbConnection::shared(), currentSession().services().transport, &currentSession().files(),
-                            &currentSession().prefs(), std::move(localServer)};
+    return AdminJobServices{session.services().database.get(), session.services().transport, &session.files(),
+                            &session.prefs(), std::move(localServer), ConfigurationSources::ofSession(session)};
 }
 
 std::optional<std::string> AdminJobServices::setting(std::string_view key) const

@@ -1,11 +1,13 @@
 #pragma once
 // What the administrator jobs work with: the database, the HTTP transport, the export
-// folders, the settings and the local server launcher. None is owned; the program's own
-// set lives for the whole run.
+// folders, the settings, the local server launcher and the sources of the configuration
+// reload. None is owned; a session's own set lives as long as the session.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "shell/home_screen_service.h"
 
 namespace plexar {
 
@@ -14,6 +16,7 @@ class FileUtils;
 class HttpTransport;
 class LocalServerLauncher;
 class PreferenceStore;
+class Session;
 
 struct AdminJobServices {
     // Settings without a default value, and the mark of an imported configuration.
@@ -35,10 +38,11 @@ struct AdminJobServices {
     FileUtils* files = nullptr;
     PreferenceStore* preferences = nullptr;
     std::shared_ptr<LocalServerLauncher> localServer;
+    ConfigurationSources configuration;
 
-    // The shared database, the back-end clients' transport, the shared export folders and
-    // the program's settings, with the given launcher.
-    static AdminJobServices ofProcess(std::shared_ptr<LocalServerLauncher> localServer);
+    // The session's database, back-end clients' transport, export folders, settings and
+    // configuration sources, with the given launcher.
+    static AdminJobServices ofSession(Session& session, std::shared_ptr<LocalServerLauncher> localServer);
 
     // The trimmed value of a setting; none when it is absent, empty or "null".
     std::optional<std::string> setting(std::string_view key) const;

@@ -7,9 +7,10 @@
 
 namespace plexar {
 
-AppActionsCubit::AppActionsCubit(std::shared_ptr<AppActionsContent> service, Json formValues,
+AppActionsCubit::AppActionsCubit(Session& session, std::shared_ptr<AppActionsContent> service, Json formValues,
                                  AdminJobServices services, std::optional<std::string> actionName)
-    : _service(std::move(service)),
+    : _session(session),
+      _service(std::move(service)),
       _formValues(std::move(formValues)),
       _services(std::move(services)),
       _actionName(std::move(actionName))

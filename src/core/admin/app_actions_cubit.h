@@ -25,6 +25,7 @@
 namespace plexar {
 
 class DbConnection;
+class Session;
 
 class AppActionsCubit {
 public:
@@ -34,8 +35,9 @@ public:
     static constexpr std::string_view kJobFailure = "Error in getting form data : ";
     static constexpr std::string_view kMappingFailure = "Error in getting mapped data from the path : ";
 
-    AppActionsCubit(std::shared_ptr<AppActionsContent> service, Json formValues, AdminJobServices services,
-                    std::optional<std::string> actionName = std::nullopt);
+    // `session`: where the texts of the field-attribute actions' parameters are kept.
+    AppActionsCubit(Session& session, std::shared_ptr<AppActionsContent> service, Json formValues,
+                    AdminJobServices services, std::optional<std::string> actionName = std::nullopt);
 
     const AppActionsState& state() const { return _state; }
     int subscribe(Subscriber subscriber);
@@ -105,6 +107,7 @@ private:
     Result<Json> importedObject(std::string_view source, bool fromLocalPath);
     Result<std::string> writtenFilesOutcome(std::string_view lead) const;
 
+    Session& _session;
     std::shared_ptr<AppActionsContent> _service;
     Json _formValues;
     AdminJobServices _services;

@@ -31,11 +31,11 @@ const std::map<std::string_view, EntityFormFieldActionValue>& attributeOfAction(
 }
 
 // The texts last entered for the action's parameters, by parameter name.
-ActionValues actionValues(const FieldAttributeAction& action)
+ActionValues actionValues(Session& session, const FieldAttributeAction& action)
 {
     ActionValues values;
     for (std::string_view parameter : action.parameters)
-        values.emplace(parameter, ActionParameters::text(ActionParameters::key(action.name, parameter)));
+        values.emplace(parameter, ActionParameters::text(session, ActionParameters::key(action.name, parameter)));
     return values;
 }
 
@@ -46,9 +46,9 @@ const std::string& valueOf(const ActionValues& values, std::string_view name)
     return found == values.end() ? none : found->second;
 }
 
-Result<> runFieldAttributeAction(DbConnection& database, const FieldAttributeAction& action)
+Result<> runFieldAttributeAction(Session& session, DbConnection& database, const FieldAttributeAction& action)
 {
-    const ActionValues values = actionValues(action);
+    const ActionValues values = actionValues(session, action);
     const SelectCriteriaType criterion =
         CommonUtils::getSelectCriteriaTypeFormString(valueOf(values, "selectCriteriaType"));
     if (action.name == "CreateDefferedLov") {
@@ -75,7 +75,7 @@ void AppActionsCubit::completeAppActionWithForm(std::string_view actionKey)
         return;
     }
     runJob(actionKey, [&]() -> Result<std::string> {
-        if (auto done = runFieldAttributeAction(database(), *action); !done)
+        if (auto done = runFieldAttributeAction(_session, database(), *action); !done)
             return failure(done.error());
         return "\n" + std::string(actionKey) + " is successfully complete";
     });

@@ -17,7 +17,7 @@ void AppActionsCubit::createRestApis(std::string_view applicationCode)
         if (rows->empty())
             return failure("\nFailed to create REST APIs");
         const QorvaneApplication application = QorvaneApplication::fromMap(rows->at(0));
-        MenuGenerator generator(database(), application);
+        MenuGenerator generator(_session, database(), application);
         if (auto created = generator.createAllMenuPaths(); !created)
             return failure(created.error());
         return "\nREST APIs are successfully created for  " + application.name.value_or("");

@@ -6,6 +6,7 @@
 #include "generation/ebs_import.h"
 #include "generation/rest_doc_writer.h"
 #include "generation/swagger_import.h"
+#include "session/session.h"
 #include "shell/home_screen_service.h"
 #include "store/db_connection.h"
 #include "util/text_basics.h"
@@ -52,7 +53,7 @@ void AppActionsCubit::resetConfig()
             return failure(installed.error());
         if (installed->at(0)["n"] == 0)
             return failure("no installed application to reload the configuration from, so nothing was reset");
-        ConfigurationSources sources = ConfigurationSources::ofProcess();
+        ConfigurationSources sources = _services.configuration;
         sources.transport = _services.transport;
         HomeScreenService loader(database(), std::move(sources));
         auto reloaded = QorvaneApplicationService::resetConfiguration(loader);
@@ -87,7 +88,8 @@ void AppActionsCubit::startRestDocImport()
     runJob("REST Doc Import", [&]() -> Result<std::string> {
         if (!_services.transport)
             return failure("no connection is available");
-        auto imported = createSwaggerMenus(database(), *_services.transport, _services.setting(AdminJobServices::kVismaApiBaseUrlKey));
+        auto imported = createSwaggerMenus(_session.caches, database(), *_services.transport,
+                                           _services.setting(AdminJobServices::kVismaApiBaseUrlKey));
         if (!imported)
             return failure(imported.error());
         return "\n" + std::to_string(imported->paths) + " menu paths and " + std::to_string(imported->fields) +

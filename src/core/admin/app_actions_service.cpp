@@ -7,7 +7,7 @@
 #include "admin/app_actions_cubit.h"
 #include "admin/field_attribute_actions.h"
 #include "admin/screen_boxes.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
@@ -95,11 +95,14 @@ Json applicationChoices(const AppActionsService::Applications& applications)
 
 }  // namespace
 
-AppActionsService::AppActionsService(ApplicationSource applications) : _applications(std::move(applications)) {}
+AppActionsService::AppActionsService(Session& session, ApplicationSource applications)
+    : _session(session), _applications(std::move(applications))
+{
+}
 
 AppActionsService::Applications AppActionsService::applications() const
 {
-    return _applications ? _applications() : currentSession().logins.allAplications;
+    return _applications ? _applications() : _session.logins.allAplications;
 }
 
 Result<ScreenParts> AppActionsService::getFormWidgets(const Json&, const std::optional<std::string>& actionName)
@@ -154,7 +157,7 @@ FormFields AppActionsService::getAllFormFieldsForActions(const std::optional<std
         MenuFormField field(capitalWords(parameter), {.label = capitalWords(parameter),
                                                       .inputType = InputType::textField,
                                                       .dbColumnName = key,
-                                                      .textEditingController = ActionParameters::text(key)});
+                                                      .textEditingController = ActionParameters::text(_session, key)});
         if (parameter == "selectCriteriaType") {
             field.inputType = InputType::select;
             field.selectList = criteriaChoices();

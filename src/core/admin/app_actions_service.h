@@ -16,6 +16,7 @@
 namespace plexar {
 
 class AppActionsCubit;
+class Session;
 
 class AppActionsService final : public AppActionsContent {
 public:
@@ -27,8 +28,9 @@ public:
     static constexpr std::string_view kRunActionForm = "appActionWithForm";
 
     // `applications`: the catalogue the per-application entries and the application
-    // choices come from; the process-wide catalogue when none is given.
-    explicit AppActionsService(ApplicationSource applications = {});
+    // choices come from; the session's catalogue when none is given. The session also
+    // keeps the texts last entered for the actions' parameters.
+    explicit AppActionsService(Session& session, ApplicationSource applications = {});
 
     Result<ScreenParts> getFormWidgets(const Json& formValues, const std::optional<std::string>& actionName) override;
 
@@ -49,6 +51,7 @@ public:
 private:
     Applications applications() const;
 
+    Session& _session;
     ApplicationSource _applications;
     FormFields _fields;
 };

@@ -1,7 +1,7 @@
 #include "admin/app_config_model.h"
 
 #include "platform/preference_store.h"
-#include "state/global_states.h"
+#include "session/session_state.h"
 
 namespace plexar {
 namespace {
@@ -133,7 +133,7 @@ Json withCompanyIdFollowingName(Json changes)
     return changes;
 }
 
-void applyCompanyChoice(const Json& changes)
+void applyCompanyChoice(GlobalSettings& settings, const Json& changes)
 {
     const auto text = [&](const char* key) {
         const auto found = changes.find(key);
@@ -141,7 +141,6 @@ void applyCompanyChoice(const Json& changes)
     };
     if (!changes.contains(kCompanyName) && !changes.contains(kCompanyId))
         return;
-    auto& settings = currentSession().settings;
     if (changes.contains(kCompanyName))
         settings.d365bcCompanyName = text(kCompanyName);
     const std::string id = text(kCompanyId);
@@ -150,10 +149,10 @@ void applyCompanyChoice(const Json& changes)
 
 }  // namespace
 
-void saveSettings(PreferenceStore& store, const Json& changedValues)
+void saveSettings(PreferenceStore& store, GlobalSettings& settings, const Json& changedValues)
 {
     const Json changes = withCompanyIdFollowingName(changedValues);
-    applyCompanyChoice(changes);
+    applyCompanyChoice(settings, changes);
     for (const auto& [key, value] : changes.items()) {
         if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) {
             if (store.contains(key))

@@ -9,6 +9,7 @@
 namespace plexar {
 
 class PreferenceStore;
+struct GlobalSettings;
 
 struct AppConfigModel {
     static constexpr std::string_view kAppActions = "App Actions";
@@ -33,8 +34,8 @@ StoredSettings readSettings(const PreferenceStore& store, FormFields fields);
 // Writes the changed values: an empty text or null removes its key when the store holds
 // it; a boolean is stored as "true"/"false", a number or a list as its JSON text, a text
 // as it is. The Business Central company (D365bcCompanyName, D365bcCompanyId) takes
-// effect at once, since every Business Central request reads it; the other settings are
-// read at the next start.
-void saveSettings(PreferenceStore& store, const Json& changedValues);
+// effect at once in `settings`, since every Business Central request reads it; the other
+// settings are read at the next start.
+void saveSettings(PreferenceStore& store, GlobalSettings& settings, const Json& changedValues);
 
 }  // namespace plexar

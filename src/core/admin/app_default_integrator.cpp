@@ -2,7 +2,7 @@
 
 #include "admin/icon_name_map.h"
 #include "definition/local_menu_paths.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
@@ -38,9 +38,9 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
     return copy;
 }
 
-Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation()
+Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation(Session& session)
 {
-    auto found = LocalMenuPaths::getAppDefaultMenuPath(currentSession().caches);
+    auto found = LocalMenuPaths::getAppDefaultMenuPath(session.caches);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& menuPath = *found;
@@ -57,7 +57,7 @@ Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation()
         std::make_shared<std::vector<MenuFormField>>(fields->value_or(std::vector<MenuFormField>{}));
 
     std::vector<AppDefaultEntry> entries;
-    for (const AppInstance& instance : currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{})) {
+    for (const AppInstance& instance : session.logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{})) {
         for (const AppDefault& appDefault : *defaults) {
             if (appDefault.applicationCode != instance.applicationCode)
                 continue;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "session/current_session.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -38,16 +37,22 @@ std::string ActionParameters::key(std::string_view actionName, std::string_view 
     return std::string(actionName) + "_" + std::string(parameter);
 }
 
-std::map<std::string, std::string>& ActionParameters::holders()
+std::map<std::string, std::string>& ActionParameters::holders(Session& session)
 {
     struct Holders : std::map<std::string, std::string> {};
-    return currentSession().kept<Holders>();
+    return session.kept<Holders>();
 }
 
-const std::string& ActionParameters::text(const std::string& key) { return holders()[key]; }
+const std::string& ActionParameters::text(Session& session, const std::string& key)
+{
+    return holders(session)[key];
+}
 
-void ActionParameters::setText(const std::string& key, std::string text) { holders()[key] = std::move(text); }
+void ActionParameters::setText(Session& session, const std::string& key, std::string text)
+{
+    holders(session)[key] = std::move(text);
+}
 
-void ActionParameters::clear() { holders().clear(); }
+void ActionParameters::clear(Session& session) { holders(session).clear(); }
 
 }  // namespace plexar

@@ -1,8 +1,8 @@
 #pragma once
 // The eight field-attribute actions, each with the names of its parameters, and the texts
-// an administrator last entered for them. A parameter's text is kept for the whole run of
-// the program under "<action>_<parameter>" (MakeHidden_fieldName), so a form opened again
-// shows it, and the action reads it when it runs. Used on the core worker only.
+// an administrator last entered for them. A parameter's text is kept for the whole session
+// under "<action>_<parameter>" (MakeHidden_fieldName), so a form opened again shows it, and
+// the action reads it when it runs. Used on the core worker only.
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace plexar {
+
+class Session;
 
 struct FieldAttributeAction {
     std::string_view name;
@@ -25,14 +27,14 @@ public:
     static std::string key(std::string_view actionName, std::string_view parameter);
 
     // The text held under the key; an empty holder is made when there is none.
-    static const std::string& text(const std::string& key);
-    static void setText(const std::string& key, std::string text);
+    static const std::string& text(Session& session, const std::string& key);
+    static void setText(Session& session, const std::string& key, std::string text);
 
     // Forgets every text; for tests.
-    static void clear();
+    static void clear(Session& session);
 
 private:
-    static std::map<std::string, std::string>& holders();
+    static std::map<std::string, std::string>& holders(Session& session);
 };
 
 }  // namespace plexar

@@ -88,21 +88,21 @@ Result<ConfigurationPlan> planFor(const HomeScreenService& service, const Qorvan
 
 }  // namespace
 
-Result<std::string> QorvaneApplicationService::installApplication(std::int64_t applicationId)
+Result<std::string> QorvaneApplicationService::installApplication(Session& session, std::int64_t applicationId)
 {
-    auto service = HomeScreenService::ofProcess();
+    auto service = HomeScreenService::ofSession(session);
     return installApplication(service, applicationId);
 }
 
-Result<std::string> QorvaneApplicationService::uninstallApplication(std::int64_t applicationId)
+Result<std::string> QorvaneApplicationService::uninstallApplication(Session& session, std::int64_t applicationId)
 {
-    auto service = HomeScreenService::ofProcess();
+    auto service = HomeScreenService::ofSession(session);
     return uninstallApplication(service, applicationId);
 }
 
-Result<std::string> QorvaneApplicationService::resetConfiguration()
+Result<std::string> QorvaneApplicationService::resetConfiguration(Session& session)
 {
-    auto service = HomeScreenService::ofProcess();
+    auto service = HomeScreenService::ofSession(session);
     return resetConfiguration(service);
 }
 

@@ -14,6 +14,7 @@
 namespace plexar {
 
 class HomeScreenService;
+class Session;
 
 struct QorvaneApplicationService {
     // The record's column lists, plus fixed choices (without an input kind) for
@@ -26,14 +27,14 @@ struct QorvaneApplicationService {
     // and their form fields are deleted, every file is loaded, the modules the paths
     // name are grouped for the back-end's dashboard, and the application is marked
     // installed. The built-in local application cannot be installed.
-    static Result<std::string> installApplication(std::int64_t applicationId);
+    static Result<std::string> installApplication(Session& session, std::int64_t applicationId);
     // Deletes the application's menu paths, their form fields and the module groups
     // its install made, and marks it not installed, in one transaction; the value is "".
-    static Result<std::string> uninstallApplication(std::int64_t applicationId);
+    static Result<std::string> uninstallApplication(Session& session, std::int64_t applicationId);
     // Reloads the standard configuration of every installed application: all files
     // are read first, and only when every one is ready are the applications' menu
     // paths replaced, in one transaction.
-    static Result<std::string> resetConfiguration();
+    static Result<std::string> resetConfiguration(Session& session);
 
     // The same on a given service (its connection and file sources).
     static Result<std::string> installApplication(HomeScreenService& service, std::int64_t applicationId);

@@ -36,7 +36,8 @@ std::string UserFavouriteIntegrator::iconName(const UserFavourite& favourite)
     return favourite.icon.value_or("data_usage");
 }
 
-Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(const UserFavourite& favourite)
+Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(Session& session,
+                                                                         const UserFavourite& favourite)
 {
     if (!favourite.pathId)
         return std::optional<FavouriteTarget>{};
@@ -47,7 +48,7 @@ Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(const U
     if (paths->empty())
         return std::optional<FavouriteTarget>{};
     auto path = std::make_shared<MenuPath>(std::move(paths->front()));
-    return std::optional<FavouriteTarget>{FavouriteTarget{path, GlobalStates::getAppInstance(currentSession(), path->type)}};
+    return std::optional<FavouriteTarget>{FavouriteTarget{path, GlobalStates::getAppInstance(session, path->type)}};
 }
 
 }  // namespace plexar

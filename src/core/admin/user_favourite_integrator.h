@@ -14,6 +14,8 @@
 
 namespace plexar {
 
+class Session;
+
 // What tapping a favourite opens: its menu path, with the instance of the path's back-end.
 struct FavouriteTarget {
     std::shared_ptr<MenuPath> menuPath;
@@ -32,7 +34,7 @@ public:
     // The icon's name; "data_usage" when the favourite names none.
     static std::string iconName(const UserFavourite& favourite);
     // None when the favourite's menu path no longer exists.
-    static Result<std::optional<FavouriteTarget>> targetOf(const UserFavourite& favourite);
+    static Result<std::optional<FavouriteTarget>> targetOf(Session& session, const UserFavourite& favourite);
 
 private:
     std::optional<std::string> _moduleName;

@@ -42,22 +42,23 @@ Rows rowsOfAnswer(const RestAnswer& answer, std::optional<EntityType> type)
 }
 
 // The rows cached under the address when they are a non-empty list.
-std::optional<Json> cachedRows(const std::string& address)
+std::optional<Json> cachedRows(const GlobalCaches& caches, const std::string& address)
 {
-    const Json& cache = currentSession().caches.genericDataCacheWithUrl;
+    const Json& cache = caches.genericDataCacheWithUrl;
     const auto found = cache.find(address);
     if (found != cache.end() && found->is_array() && !found->empty())
         return *found;
     return std::nullopt;
 }
 
-Rows readRows(const std::string& address, const AppInstance& reader, std::optional<EntityType> type)
+Rows readRows(Session& session, const std::string& address, const AppInstance& reader,
+              std::optional<EntityType> type)
 {
-    if (auto cached = cachedRows(address))
+    if (auto cached = cachedRows(session.caches, address))
         return cached;
-    Rows rows = rowsOfAnswer(RestService::init(currentSession(), reader)->get(address), type);
+    Rows rows = rowsOfAnswer(RestService::init(session, reader)->get(address), type);
     if (rows)
-        currentSession().caches.genericDataCacheWithUrl[address] = rows->value_or(Json());
+        session.caches.genericDataCacheWithUrl[address] = rows->value_or(Json());
     return rows;
 }
 
@@ -66,12 +67,12 @@ std::optional<EntityType> typeOf(const std::optional<AppInstance>& instance)
     return instance ? instance->type : std::nullopt;
 }
 
-Rows rowsFromOutside(const MessageBox& box, const std::optional<AppInstance>& appInstance)
+Rows rowsFromOutside(Session& session, const MessageBox& box, const std::optional<AppInstance>& appInstance)
 {
-    return readRows(*box.pathUrl, messageBoxOutsideInstance(box), typeOf(appInstance));
+    return readRows(session, *box.pathUrl, messageBoxOutsideInstance(box), typeOf(appInstance));
 }
 
-Rows rowsFromInstance(const MessageBox& box, const std::optional<AppInstance>& appInstance,
+Rows rowsFromInstance(Session& session, const MessageBox& box, const std::optional<AppInstance>& appInstance,
                       MessageTileContent& content)
 {
     Json search = {{"path_url", *box.pathUrl}};
@@ -85,16 +86,16 @@ Rows rowsFromInstance(const MessageBox& box, const std::optional<AppInstance>& a
     content.dataMenuPath = std::move(menuPaths->front());
     if (!appInstance)
         return Error{"RestService.init needs an instance"};
-    const auto address = CommonUtils::getFullEntityUrl(currentSession().settings, &*appInstance,
+    const auto address = CommonUtils::getFullEntityUrl(session.settings, &*appInstance,
                                                        content.dataMenuPath->entityDefinition.get(),
                                                        {.entityPath = box.pathUrl});
     if (!address)
         return std::optional<Json>{};
-    Rows rows = readRows(*address, *appInstance, appInstance->type);
+    Rows rows = readRows(session, *address, *appInstance, appInstance->type);
     if (!rows)
         return rows;
     if (box.id)
-        currentSession().caches.cachedMessageData[*box.id] = rows->value_or(Json());
+        session.caches.cachedMessageData[*box.id] = rows->value_or(Json());
     content.rows = rows->value_or(Json::array());
     return rows;
 }
@@ -164,8 +165,8 @@ Result<std::string> multiLine(const MessageBox& box, const Json& rows, const std
     return text;
 }
 
-Result<std::string> messageText(const MessageBox& box, const std::optional<AppInstance>& appInstance,
-                                MessageTileContent& content)
+Result<std::string> messageText(Session& session, const MessageBox& box,
+                                const std::optional<AppInstance>& appInstance, MessageTileContent& content)
 {
     const bool hasPath = StringExtension::isNotNull(box.pathUrl);
     const bool hasTemplate = StringExtension::isNotNull(box.messageData);
@@ -174,7 +175,8 @@ Result<std::string> messageText(const MessageBox& box, const std::optional<AppIn
     if (!hasTemplate)
         return std::string(kMessageBoxNotDefined);
     const Rows rows =
-        isOutsideAddress(box) ? rowsFromOutside(box, appInstance) : rowsFromInstance(box, appInstance, content);
+        isOutsideAddress(box) ? rowsFromOutside(session, box, appInstance)
+                              : rowsFromInstance(session, box, appInstance, content);
     if (!rows)
         return Error{rows.error()};
     if (!*rows || (*rows)->empty())
@@ -206,21 +208,22 @@ AppInstance messageBoxOutsideInstance(const MessageBox& box)
     return instance;
 }
 
-MessageTileContent initMessageBox(const MessageBox& box, const std::optional<AppInstance>& appInstance)
+MessageTileContent initMessageBox(Session& session, const MessageBox& box,
+                                  const std::optional<AppInstance>& appInstance)
 {
     MessageTileContent content;
     if (box.id) {
-        const auto cached = currentSession().caches.cachedMessageData.find(*box.id);
-        if (cached != currentSession().caches.cachedMessageData.end() && cached->second.is_array())
+        const auto cached = session.caches.cachedMessageData.find(*box.id);
+        if (cached != session.caches.cachedMessageData.end() && cached->second.is_array())
             content.rows = cached->second;
     }
-    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(currentSession().caches);
+    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session.caches);
     if (!menuPath) {
         content.failure = menuPath.error();
         return content;
     }
     content.messageBoxMenuPath = std::move(*menuPath);
-    auto text = messageText(box, appInstance, content);
+    auto text = messageText(session, box, appInstance, content);
     if (text)
         content.text = std::move(*text);
     else

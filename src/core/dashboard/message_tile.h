@@ -2,7 +2,7 @@
 // What a message tile shows for one message box: its size and the message text, worked
 // out from the box's template and the rows it reads — from the logged-in instance through
 // the menu path of the box's entity, or from an outside address. Runs on the core worker;
-// rows fetched are kept in the process-wide caches, so a non-empty result is not asked
+// rows fetched are kept in the session's caches, so a non-empty result is not asked
 // for again while the caches hold it.
 #include <optional>
 #include <string>
@@ -13,6 +13,8 @@
 #include "util/json.h"
 
 namespace plexar {
+
+class Session;
 
 struct MessageTileSize {
     int width = 0;
@@ -42,6 +44,7 @@ struct MessageTileContent {
 AppInstance messageBoxOutsideInstance(const MessageBox& box);
 
 // Works the tile's message text out anew; a failure leaves the text none and says why.
-MessageTileContent initMessageBox(const MessageBox& box, const std::optional<AppInstance>& appInstance);
+MessageTileContent initMessageBox(Session& session, const MessageBox& box,
+                                  const std::optional<AppInstance>& appInstance);
 
 }  // namespace plexar

@@ -92,9 +92,8 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
     : _moduleCode(std::move(moduleCode)), _appInstance(std::move(appInstance))
 {}
 
-Result<> MainDashBoardService::setAllTabContents(std::optional<EntityType> entityType)
+Result<> MainDashBoardService::setAllTabContents(GlobalCaches& caches, std::optional<EntityType> entityType)
 {
-    GlobalCaches& caches = currentSession().caches;
     if (caches.allNavGroups.empty()) {
         auto groups = LocalDataRepository::getAllRecordsAsObjects<NavigationGroup>();
         if (!groups)

@@ -17,13 +17,15 @@
 
 namespace plexar {
 
+struct GlobalCaches;
+
 // Navigation group code -> its menu paths, groups in the order of their first path.
 using GroupedMenus = std::vector<std::pair<std::string, std::vector<MenuPath>>>;
 
 // The group code of menu paths that name no navigation group.
 inline constexpr const char* kUnlabeledGroup = "UNLABELED";
 
-// The key of a module's menus in the process-wide cache.
+// The key of a module's menus in the session's caches.
 std::string moduleMenuKey(const std::optional<AppInstance>& instance, const std::string& moduleCode,
                           std::optional<EntityType> entityType);
 
@@ -44,10 +46,10 @@ class MainDashBoardService {
 public:
     MainDashBoardService(std::string moduleCode, std::optional<AppInstance> appInstance);
 
-    // Loads the navigation groups when none are cached, then the module's menus unless
+    // Loads the navigation groups when none are in `caches`, then the module's menus unless
     // cached under its key; `entityType` keeps paths of that back-end type and local ones.
     // A failed read caches nothing and gives the reason; the next call reads again.
-    Result<> setAllTabContents(std::optional<EntityType> entityType);
+    Result<> setAllTabContents(GlobalCaches& caches, std::optional<EntityType> entityType);
 
     // The grouped menus cached by the last setAllTabContents; empty before or after a failure.
     const GroupedMenus& groupedMenus() const { return _groupedMenus; }

@@ -33,14 +33,14 @@ Result<std::optional<SavedSearchResult>> findNotificationSavedSearch()
     return std::optional<SavedSearchResult>{flagged->front()};
 }
 
-Result<std::size_t> countSavedSearchRows(const SavedSearchResult& savedSearch)
+Result<std::size_t> countSavedSearchRows(Session& session, const SavedSearchResult& savedSearch)
 {
     const auto loaded = loadSavedSearch(savedSearch);
     if (!loaded)
         return Error{loaded.error()};
     if (!loaded->entityDefinition)
         return std::size_t{0};
-    auto run = runSavedSearch(*loaded);
+    auto run = runSavedSearch(session, *loaded);
     if (!run)
         return Error{run.error()};
     return rowsOf(*(*run)->searchResult);
@@ -62,15 +62,15 @@ Result<std::optional<SavedSearchResult>> NotificationCounter::notificationSavedS
     }
 }
 
-Result<std::size_t> NotificationCounter::getSearchResult()
+Result<std::size_t> NotificationCounter::getSearchResult(Session& session)
 {
-    Result<std::size_t> count = countRows();
+    Result<std::size_t> count = countRows(session);
     if (!count)
         qorLog("NotificationIcon: counting failed, the last count stays: " + count.error());
     return count;
 }
 
-Result<std::size_t> NotificationCounter::countRows()
+Result<std::size_t> NotificationCounter::countRows(Session& session)
 {
     auto savedSearch = notificationSavedSearch();
     if (!savedSearch)
@@ -78,7 +78,7 @@ Result<std::size_t> NotificationCounter::countRows()
     if (!*savedSearch)
         return std::size_t{0};
     try {
-        return _source.countRows(**savedSearch);
+        return _source.countRows(session, **savedSearch);
     } catch (const std::exception& failure) {
         return Error{failure.what()};
     }

@@ -11,11 +11,13 @@
 
 namespace plexar {
 
+class Session;
+
 // Where the counter finds the flagged saved search and how it runs one.
 struct NotificationSource {
     std::function<Result<std::optional<SavedSearchResult>>()> find;
-    // The number of rows of the run's first page; 0 when the run gives no rows.
-    std::function<Result<std::size_t>(const SavedSearchResult&)> countRows;
+    // The number of rows of the run's first page in the session; 0 when the run gives no rows.
+    std::function<Result<std::size_t>(Session&, const SavedSearchResult&)> countRows;
 };
 
 // The first saved search flagged for notification (1, "1" or "true") whose menu path
@@ -25,20 +27,20 @@ Result<std::optional<SavedSearchResult>> findNotificationSavedSearch();
 // Runs the saved search again and counts the rows of its page (a back-end query only on
 // its instance's own host). 0 when its menu path is gone or the run gives no rows; the
 // reason when the run fails.
-Result<std::size_t> countSavedSearchRows(const SavedSearchResult& savedSearch);
+Result<std::size_t> countSavedSearchRows(Session& session, const SavedSearchResult& savedSearch);
 
 class NotificationCounter {
 public:
     explicit NotificationCounter(NotificationSource source = {findNotificationSavedSearch, countSavedSearchRows});
 
-    // The count; 0 without a flagged saved search. A failed lookup or run is logged and
-    // gives the reason, so the caller keeps the count it showed.
-    Result<std::size_t> getSearchResult();
+    // The count of a run in the session; 0 without a flagged saved search. A failed lookup
+    // or run is logged and gives the reason, so the caller keeps the count it showed.
+    Result<std::size_t> getSearchResult(Session& session);
     // The flagged saved search, looked up again while none is held.
     Result<std::optional<SavedSearchResult>> notificationSavedSearch();
 
 private:
-    Result<std::size_t> countRows();
+    Result<std::size_t> countRows(Session& session);
 
     NotificationSource _source;
     std::optional<SavedSearchResult> _savedSearch;

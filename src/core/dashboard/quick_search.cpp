@@ -32,10 +32,10 @@ bool isNoiseWord(std::string_view word)
 
 // The last named instance of the path's application among those offered for login,
 // else the active session of the path's type and instance name.
-std::optional<AppInstance> instanceFor(const MenuPath& menuPath)
+std::optional<AppInstance> instanceFor(const Session& session, const MenuPath& menuPath)
 {
-    if (menuPath.applicationCode && currentSession().logins.loadedAppInstanceList) {
-        const auto& instances = *currentSession().logins.loadedAppInstanceList;
+    if (menuPath.applicationCode && session.logins.loadedAppInstanceList) {
+        const auto& instances = *session.logins.loadedAppInstanceList;
         const auto found = std::find_if(instances.rbegin(), instances.rend(), [&](const AppInstance& instance) {
             return instance.instanceName && instance.applicationCode == menuPath.applicationCode;
         });
@@ -43,16 +43,16 @@ std::optional<AppInstance> instanceFor(const MenuPath& menuPath)
             return *found;
     }
     const auto type = menuPath.entityDefinition ? menuPath.entityDefinition->entityType : menuPath.type;
-    auto active = resultOf([&] { return GlobalStates::getAppInstance(currentSession(), type, menuPath.instanceName); });
+    auto active = resultOf([&] { return GlobalStates::getAppInstance(session, type, menuPath.instanceName); });
     if (!active)
         return std::nullopt;
     return *active;
 }
 
-QuickSearchHit hitFor(MenuPath menuPath)
+QuickSearchHit hitFor(const Session& session, MenuPath menuPath)
 {
     QuickSearchHit hit;
-    hit.instance = instanceFor(menuPath);
+    hit.instance = instanceFor(session, menuPath);
     hit.label = menuEntryLabel(menuPath);
     if (hit.instance)
         hit.label += " - " + hit.instance->applicationCode.value_or("") + "  ";
@@ -99,7 +99,8 @@ Json QuickSearchService::requestFor(std::string_view typedText)
     return Json{{"quickSearchEntity", "MenuPath"}, {"quickSearchValue", std::string(typedText)}};
 }
 
-Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(const Json& request) const
+Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(const Session& session,
+                                                                       const Json& request) const
 {
     const auto value = request.is_object() && request.contains("quickSearchValue") &&
                                request["quickSearchValue"].is_string()
@@ -112,7 +113,7 @@ Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(const Js
     std::vector<QuickSearchHit> hits;
     hits.reserve(menuPaths->size());
     for (MenuPath& menuPath : *menuPaths)
-        hits.push_back(hitFor(std::move(menuPath)));
+        hits.push_back(hitFor(session, std::move(menuPath)));
     return hits;
 }
 

@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+class Session;
+
 // What a change of the search field does.
 enum class QuickSearchStart {
     nothing,     // fewer than 4 characters
@@ -44,9 +46,10 @@ public:
     // The request map: {"quickSearchEntity": "MenuPath", "quickSearchValue": typed text}.
     static Json requestFor(std::string_view typedText);
 
-    // The menu paths matching the request's value, in ascending order of description; an
-    // empty list when none does; the reason when the store cannot be read.
-    Result<std::vector<QuickSearchHit>> getSearchResult(const Json& request) const;
+    // The menu paths matching the request's value, in ascending order of description, each
+    // with an instance of the session; an empty list when none does; the reason when the
+    // store cannot be read.
+    Result<std::vector<QuickSearchHit>> getSearchResult(const Session& session, const Json& request) const;
 };
 
 }  // namespace plexar

@@ -27,12 +27,12 @@ Result<std::optional<Record>> firstContaining(std::string_view column, const std
     return std::optional<Record>{std::move(found->front())};
 }
 
-std::optional<AppInstance> loadedInstanceWhere(const std::optional<std::string>& code,
+std::optional<AppInstance> loadedInstanceWhere(const LoginState& logins, const std::optional<std::string>& code,
                                                std::optional<std::string> AppInstance::*member)
 {
-    if (!StringExtension::isNotNull(code) || !currentSession().logins.loadedAppInstanceList)
+    if (!StringExtension::isNotNull(code) || !logins.loadedAppInstanceList)
         return std::nullopt;
-    for (const AppInstance& instance : *currentSession().logins.loadedAppInstanceList) {
+    for (const AppInstance& instance : *logins.loadedAppInstanceList) {
         if (instance.*member == code)
             return instance;
     }
@@ -109,7 +109,7 @@ Result<std::vector<TabLine>> TabHeaderIntegrator::_getAllTabLines(std::int64_t t
         "SELECT * FROM tab_line WHERE tab_header_id = ? ORDER BY sequence", {std::to_string(tabHeaderId)});
 }
 
-Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents()
+Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents(const LoginState& logins)
 {
     if (auto set = _setTabHeader(); !set)
         return Error{set.error()};
@@ -124,7 +124,7 @@ Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents()
     std::vector<TabBlock> blocks;
     blocks.reserve(lines->size());
     for (const TabLine& line : *lines) {
-        auto block = _getWidgetFromTabLine(line);
+        auto block = _getWidgetFromTabLine(logins, line);
         if (!block)
             return Error{block.error()};
         blocks.push_back(std::move(*block));
@@ -132,7 +132,7 @@ Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents()
     return blocks;
 }
 
-std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const TabLine& line) const
+std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const LoginState& logins, const TabLine& line) const
 {
     const std::optional<std::string> none;
     const std::optional<std::string>& headerInstance = _tabHeader ? _tabHeader->instanceCode : none;
@@ -141,7 +141,7 @@ std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const TabLine& li
          {std::pair{&line.instanceCode, &AppInstance::instanceCode}, std::pair{&headerInstance, &AppInstance::instanceCode},
           std::pair{&line.applicationCode, &AppInstance::applicationCode},
           std::pair{&headerApplication, &AppInstance::applicationCode}}) {
-        if (auto found = loadedInstanceWhere(*code, member))
+        if (auto found = loadedInstanceWhere(logins, *code, member))
             return found;
     }
     if (_appInstance && _appInstance->id && *_appInstance->id > 0)
@@ -149,10 +149,10 @@ std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const TabLine& li
     return std::nullopt;
 }
 
-Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(const TabLine& line) const
+Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(const LoginState& logins, const TabLine& line) const
 {
     TabBlock block = noDataBlock(getDisplayAreaFromString(line.displayRegion));
-    block.instance = getAppInstance(line);
+    block.instance = getAppInstance(logins, line);
     const bool hasInstance = block.instance.has_value();
     // The record the line names into `slot`; the block shows it when found (and, unless
     // `withoutInstance`, when the line has an instance).

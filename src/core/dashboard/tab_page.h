@@ -22,6 +22,8 @@
 
 namespace plexar {
 
+struct LoginState;
+
 // The region of a region name, bare or after "DisplayArea."; contentTop for anything else.
 DisplayArea getDisplayAreaFromString(const std::optional<std::string>& text);
 // Whether the region is a left or right one: half the page wide on a page wider than 600.
@@ -61,8 +63,8 @@ public:
 
     // The page's blocks in the order of its lines (ascending sequence); the no-data block
     // at contentTop alone for a page without header or lines. An error when a block
-    // cannot be built.
-    Result<std::vector<TabBlock>> getAllMappedTabContents();
+    // cannot be built. `logins`: whose loaded instances the blocks read from.
+    Result<std::vector<TabBlock>> getAllMappedTabContents(const LoginState& logins);
 
     // The form data that opens the page's header for editing: its row with camelCase
     // keys, a missing id as -1; none without a header.
@@ -72,14 +74,14 @@ public:
     // instance code, the line's application code, the header's application code, then
     // the page's own instance (when its id is above 0); first match among the loaded
     // instances.
-    std::optional<AppInstance> getAppInstance(const TabLine& line) const;
+    std::optional<AppInstance> getAppInstance(const LoginState& logins, const TabLine& line) const;
 
     const std::optional<TabHeader>& tabHeader() const { return _tabHeader; }
 
 private:
     Result<> _setTabHeader();
     Result<std::vector<TabLine>> _getAllTabLines(std::int64_t tabHeaderId) const;
-    Result<TabBlock> _getWidgetFromTabLine(const TabLine& line) const;
+    Result<TabBlock> _getWidgetFromTabLine(const LoginState& logins, const TabLine& line) const;
 
     std::optional<std::int64_t> _tabHeaderId;
     std::optional<AppInstance> _appInstance;

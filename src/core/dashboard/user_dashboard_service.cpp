@@ -22,22 +22,22 @@ std::optional<std::string> userDashboardIcon(const UserDashboard& dashboard)
     return knownIcon(name) ? std::optional(name) : std::nullopt;
 }
 
-std::optional<AppInstance> loadedInstanceOfCode(const std::optional<std::string>& instanceCode)
+std::optional<AppInstance> loadedInstanceOfCode(const LoginState& logins, const std::optional<std::string>& instanceCode)
 {
-    if (!instanceCode || !currentSession().logins.loadedAppInstanceList)
+    if (!instanceCode || !logins.loadedAppInstanceList)
         return std::nullopt;
-    for (const AppInstance& instance : *currentSession().logins.loadedAppInstanceList) {
+    for (const AppInstance& instance : *logins.loadedAppInstanceList) {
         if (instance.instanceCode == instanceCode)
             return instance;
     }
     return std::nullopt;
 }
 
-void addDefaultDashboards(std::vector<DashboardListEntry>& entries)
+void addDefaultDashboards(const LoginState& logins, std::vector<DashboardListEntry>& entries)
 {
-    if (!currentSession().logins.loadedAppInstanceList)
+    if (!logins.loadedAppInstanceList)
         return;
-    for (const AppInstance& instance : *currentSession().logins.loadedAppInstanceList)
+    for (const AppInstance& instance : *logins.loadedAppInstanceList)
         entries.push_back({.title = "Default " + instance.instanceName.value_or("null"),
                            .icon = knownIcon(instance.icon) ? instance.icon : std::optional<std::string>("dashboard"),
                            .pathText = "default_" + instance.instanceCode.value_or("null"),
@@ -102,18 +102,18 @@ Result<std::vector<TabHeader>> dashboardTabHeaders(const UserDashboard& dashboar
     return ordered;
 }
 
-Result<DashboardList> getAllDashboards()
+Result<DashboardList> getAllDashboards(const LoginState& logins)
 {
     const auto dashboards = LocalDataRepository::getAllRecordsAsObjects<UserDashboard>();
     if (!dashboards)
         return Error{dashboards.error()};
     DashboardList list;
-    addDefaultDashboards(list.entries);
+    addDefaultDashboards(logins, list.entries);
     for (const UserDashboard& dashboard : *dashboards)
         list.entries.push_back({.title = dashboard.dashboardName.value_or(""),
                                 .icon = userDashboardIcon(dashboard),
                                 .pathText = "user_dashboard",
-                                .instance = loadedInstanceOfCode(dashboard.instanceCode),
+                                .instance = loadedInstanceOfCode(logins, dashboard.instanceCode),
                                 .userDashboard = dashboard});
     list.noUserDashboards = dashboards->empty();
     return list;

@@ -14,6 +14,8 @@
 
 namespace plexar {
 
+struct LoginState;
+
 // The tab codes a dashboard names in tab1 … tab8, in column order, each code once.
 std::vector<std::string> dashboardTabCodes(const UserDashboard& dashboard);
 
@@ -38,7 +40,7 @@ struct DashboardList {
 
 inline constexpr const char* kNoDashboardMenusFound = "No menus found ";
 
-Result<DashboardList> getAllDashboards();
+Result<DashboardList> getAllDashboards(const LoginState& logins);
 
 struct UserDashboardService {
     // 19 fields: dashboard_name required, id read-only, tab1 … tab8 labelled with their

@@ -2,7 +2,7 @@
 
 #include "backend/rest_service.h"
 #include "definition/app_instance.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "util/url_join.h"
 
@@ -27,14 +27,14 @@ Result<std::optional<Json>> entriesOf(const Json& reply)
 
 }  // namespace
 
-void DatabaseDescription::keep() const
+void DatabaseDescription::keep(GlobalCaches& caches) const
 {
     if (entries && !fromCache)
-        currentSession().caches.genericDataCacheWithUrl[url] = *entries;
+        caches.genericDataCacheWithUrl[url] = *entries;
 }
 
-Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, const QorvaneApplication& application,
-                                                     std::string path)
+Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnection& database,
+                                                     const QorvaneApplication& application, std::string path)
 {
     if (path.empty())
         path = application.basePath.value_or("") + "/DbInfo";
@@ -47,7 +47,7 @@ Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, con
     const AppInstance instance = AppInstance::fromMap(rows->at(0));
     const std::string url = joinUrl({instance.hostName.value_or(""), path});
 
-    const Json& cache = currentSession().caches.genericDataCacheWithUrl;
+    const Json& cache = session.caches.genericDataCacheWithUrl;
     if (const auto cached = cache.find(url); cached != cache.end()) {
         auto entries = entriesOf(*cached);
         if (!entries)
@@ -55,7 +55,7 @@ Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, con
         return DatabaseDescription{url, std::move(*entries), true};
     }
 
-    auto answer = RestService::init(currentSession(), instance)->get(url);
+    auto answer = RestService::init(session, instance)->get(url);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)

@@ -1,7 +1,7 @@
 #pragma once
 // Fetches the database description that an application's back-end publishes: GET of the
 // host of the application's first instance and the given path (default: the base path
-// followed by "/DbInfo"). A reply found in the process-wide reply cache under its URL is
+// followed by "/DbInfo"). A reply found in the session's reply cache under its URL is
 // used without a request; the caller keeps a reply there only once it has read all of
 // it, so a bad reply is asked again on the next run.
 #include <optional>
@@ -14,6 +14,8 @@
 namespace plexar {
 
 class DbConnection;
+struct GlobalCaches;
+class Session;
 
 struct DatabaseDescription {
     std::string url;
@@ -22,12 +24,12 @@ struct DatabaseDescription {
     bool fromCache = false;
 
     // Keeps the entries in the reply cache under the URL.
-    void keep() const;
+    void keep(GlobalCaches& caches) const;
 };
 
 // Fails when the request fails, the reply is not a 200, or its body is not a JSON list
 // or an object holding a list.
-Result<DatabaseDescription> fetchDatabaseDescription(DbConnection& database, const QorvaneApplication& application,
-                                                     std::string path = {});
+Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnection& database,
+                                                     const QorvaneApplication& application, std::string path = {});
 
 }  // namespace plexar

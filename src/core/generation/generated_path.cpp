@@ -8,7 +8,7 @@
 #include "generation/description_entry.h"
 #include "generation/generated_field.h"
 #include "generation/module_codes.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -33,10 +33,10 @@ std::optional<std::string> matchingGroup(const std::string& entityName, const st
     return code;
 }
 
-std::string randomIconName()
+std::string randomIconName(Session& session)
 {
     std::mt19937& generator =
-        currentSession().kept<std::mt19937>([] { return std::make_shared<std::mt19937>(std::random_device{}()); });
+        session.kept<std::mt19937>([] { return std::make_shared<std::mt19937>(std::random_device{}()); });
     const Json& icons = iconNameMap();
     const std::size_t limit = std::min<std::size_t>(900, icons.size());
     if (limit == 0)
@@ -59,7 +59,8 @@ std::optional<std::string> tablePrefixOf(const std::string& restTableName)
     return restTableName.substr(0, underscore);
 }
 
-Result<MenuPath> generatedMenuPath(const Json& entry, std::int64_t sequence, const QorvaneApplication& application,
+Result<MenuPath> generatedMenuPath(Session& session, const Json& entry, std::int64_t sequence,
+                                   const QorvaneApplication& application,
                                    const std::vector<NavigationGroup>& navigationGroups)
 {
     const DescriptionEntry read(entry);
@@ -137,7 +138,7 @@ Result<MenuPath> generatedMenuPath(const Json& entry, std::int64_t sequence, con
     path.moduleApi = application.code;
     path.label = label;
     path.description = description;
-    path.icon = randomIconName();
+    path.icon = randomIconName(session);
     path.sequence = sequence;
     path.restTableName = restTableName;
 

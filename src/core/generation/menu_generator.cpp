@@ -12,15 +12,15 @@
 #include "generation/post_generation_passes.h"
 #include "generation/program_request_menus.h"
 #include "generation/view_objects.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 
 namespace plexar {
 namespace {
 
-void loadNavigationGroups(DbConnection& database)
+void loadNavigationGroups(GlobalCaches& caches, DbConnection& database)
 {
-    auto& groups = currentSession().caches.allNavGroups;
+    auto& groups = caches.allNavGroups;
     if (!groups.empty())
         return;
     if (auto rows = database.findBySQL("SELECT * FROM navigation_group")) {
@@ -37,8 +37,8 @@ void sortBySequence(std::vector<MenuFormField>& fields)
 
 }  // namespace
 
-MenuGenerator::MenuGenerator(DbConnection& database, std::optional<QorvaneApplication> application)
-    : _database(database), _application(std::move(application))
+MenuGenerator::MenuGenerator(Session& session, DbConnection& database, std::optional<QorvaneApplication> application)
+    : _session(session), _database(database), _application(std::move(application))
 {}
 
 Result<> MenuGenerator::createAllMenuPaths()
@@ -65,7 +65,7 @@ Result<std::vector<MenuPath>> MenuGenerator::pathsFromDescription(const Json& en
         const auto known = tableIndex.find(name);
         if (known == tableIndex.end()) {
             pathSequence += 10;
-            auto path = generatedMenuPath(entry, pathSequence, *_application, currentSession().caches.allNavGroups);
+            auto path = generatedMenuPath(_session, entry, pathSequence, *_application, _session.caches.allNavGroups);
             if (!path)
                 return Error{path.error()};
             tableIndex.emplace(name, paths.size());
@@ -90,16 +90,16 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
 {
     if (!_application)
         return Error{"no application to generate menu paths for"};
-    auto description = fetchDatabaseDescription(_database, *_application, path);
+    auto description = fetchDatabaseDescription(_session, _database, *_application, path);
     if (!description)
         return Error{description.error()};
     if (!description->entries)
         return {};
-    loadNavigationGroups(_database);
+    loadNavigationGroups(_session.caches, _database);
     auto paths = pathsFromDescription(*description->entries);
     if (!paths)
         return Error{paths.error()};
-    description->keep();
+    description->keep(_session.caches);
     _paths = std::move(*paths);
     markViewObjects(_paths);
     _paths = withDefinedChildPaths(_database, std::move(_paths), _application->code.value_or(""));
@@ -109,7 +109,7 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
         return Error{_lastInsert.failureText()};
     if (auto refined = completePostMenuPathActions(_database, *_application); !refined)
         return Error{refined.error()};
-    auto programs = createProgramPaths(_database, *_application);
+    auto programs = createProgramPaths(_session, _database, *_application);
     if (!programs)
         return Error{programs.error()};
     return {};

@@ -16,10 +16,11 @@
 namespace plexar {
 
 class DbConnection;
+class Session;
 
 class MenuGenerator {
 public:
-    MenuGenerator(DbConnection& database, std::optional<QorvaneApplication> application);
+    MenuGenerator(Session& session, DbConnection& database, std::optional<QorvaneApplication> application);
 
     // The run over "<base path>/DbInfo", ending with the refining passes and the program
     // request menus. Fails when the description cannot be read, an entry is malformed, a
@@ -35,6 +36,7 @@ public:
     const BulkInsertOutcome& lastInsert() const { return _lastInsert; }
 
 private:
+    Session& _session;
     DbConnection& _database;
     std::optional<QorvaneApplication> _application;
     std::vector<MenuPath> _paths;

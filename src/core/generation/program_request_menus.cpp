@@ -10,7 +10,7 @@
 #include "generation/database_description.h"
 #include "generation/generated_rows.h"
 #include "generation/stored_records.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
@@ -34,10 +34,10 @@ Result<std::optional<MenuPath>> firstStoredPath(DbConnection& database, std::str
 
 // The reply under the application's base path followed by `path`; its entries are none
 // when the application has no instance. The caller keeps it once it has read all of it.
-Result<DatabaseDescription> backEndList(DbConnection& database, const QorvaneApplication& application,
-                                        const std::string& path)
+Result<DatabaseDescription> backEndList(Session& session, DbConnection& database,
+                                        const QorvaneApplication& application, const std::string& path)
 {
-    return fetchDatabaseDescription(database, application, application.basePath.value_or("") + path);
+    return fetchDatabaseDescription(session, database, application, application.basePath.value_or("") + path);
 }
 
 // The text under `key`: none when absent or null, an error when it holds anything else.
@@ -135,8 +135,8 @@ MenuPath parameterPath(const MenuPath& line, const MenuPath& program, const std:
 
 class ProgramPass {
 public:
-    ProgramPass(DbConnection& database, const QorvaneApplication& application)
-        : _database(database), _application(application)
+    ProgramPass(Session& session, DbConnection& database, const QorvaneApplication& application)
+        : _session(session), _database(database), _application(application)
     {}
 
     Result<ProgramPathsOutcome> run()
@@ -150,7 +150,7 @@ public:
             return Error{line.error()};
         if (!*header || !*line)
             return _outcome;
-        auto programs = backEndList(_database, _application, "/" + std::string(kHeaderUrl));
+        auto programs = backEndList(_session, _database, _application, "/" + std::string(kHeaderUrl));
         if (!programs)
             return Error{programs.error()};
         if (!programs->entries)
@@ -161,7 +161,7 @@ public:
             if (auto created = createFor(program, **header, **line); !created)
                 return Error{created.error()};
         }
-        programs->keep();
+        programs->keep(_session.caches);
         if (auto failed = _failures.outcome(); !failed)
             return Error{failed.error()};
         return _outcome;
@@ -184,7 +184,8 @@ private:
             ++_outcome.programPaths;
         const MenuPath parameters = parameterPath(line, request, **code);
 
-        auto list = backEndList(_database, _application, "/" + std::string(kLineUrl) + "(sysProgramHeaderId=" + *id + ")");
+        auto list = backEndList(_session, _database, _application,
+                                "/" + std::string(kLineUrl) + "(sysProgramHeaderId=" + *id + ")");
         if (!list)
             return Error{list.error()};
         std::vector<MenuFormField> fields;
@@ -196,7 +197,7 @@ private:
                 return Error{field.error()};
             fields.push_back(std::move(*field));
         }
-        list->keep();
+        list->keep(_session.caches);
 
         auto pathId = insertNewPath(_database, parameters);
         if (!_failures.keep(pathId))
@@ -220,6 +221,7 @@ private:
         return {};
     }
 
+    Session& _session;
     DbConnection& _database;
     const QorvaneApplication& _application;
     ProgramPathsOutcome _outcome;
@@ -228,9 +230,10 @@ private:
 
 }  // namespace
 
-Result<ProgramPathsOutcome> createProgramPaths(DbConnection& database, const QorvaneApplication& application)
+Result<ProgramPathsOutcome> createProgramPaths(Session& session, DbConnection& database,
+                                               const QorvaneApplication& application)
 {
-    return ProgramPass(database, application).run();
+    return ProgramPass(session, database, application).run();
 }
 
 }  // namespace plexar

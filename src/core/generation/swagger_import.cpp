@@ -7,7 +7,7 @@
 #include "backend/http_transport.h"
 #include "generation/module_codes.h"
 #include "generation/stored_records.h"
-#include "state/global_states.h"
+#include "session/session_state.h"
 #include "store/db_connection.h"
 #include "util/address_policy.h"
 #include "util/common_utils.h"
@@ -298,14 +298,14 @@ bool isDescription(const Json& body)
            body["definitions"].is_object();
 }
 
-Result<Json> fetchDescription(HttpTransport& transport, const std::optional<std::string>& baseUrl)
+Result<Json> fetchDescription(GlobalCaches& caches, HttpTransport& transport, const std::optional<std::string>& baseUrl)
 {
     if (!baseUrl)
         return Error{"the accounting service's address (VismaApiBaseUrl) is not set"};
     const std::string url = joinUrl({*baseUrl, kDescriptionPath});
     if (auto allowed = checkHttpsOrLoopback(url); !allowed)
         return Error{allowed.error()};
-    Json& cache = currentSession().caches.genericDataCacheWithUrl;
+    Json& cache = caches.genericDataCacheWithUrl;
     if (const auto kept = cache.find(url); kept != cache.end())
         return *kept;
     auto reply = transport.send({.method = "GET", .url = url});
@@ -329,10 +329,10 @@ Result<std::vector<MenuPath>> swaggerMenuPaths(const Json& description, const st
     return resultOf([&] { return SwaggerPaths(description, groups).build(); });
 }
 
-Result<SwaggerImportOutcome> createSwaggerMenus(DbConnection& database, HttpTransport& transport,
-                                                const std::optional<std::string>& baseUrl)
+Result<SwaggerImportOutcome> createSwaggerMenus(GlobalCaches& caches, DbConnection& database,
+                                                HttpTransport& transport, const std::optional<std::string>& baseUrl)
 {
-    auto description = fetchDescription(transport, baseUrl);
+    auto description = fetchDescription(caches, transport, baseUrl);
     if (!description)
         return Error{description.error()};
     auto groups = storedNavigationGroups(database);

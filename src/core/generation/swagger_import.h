@@ -4,7 +4,7 @@
 // "<base>/swagger/docs/v2": one menu path per list resource, one form field per property
 // of the resource's definition, and one child path per array property that refers to
 // another definition. Every run inserts new rows. The description is kept in the
-// process-wide reply cache only when it was a 200 that decoded as a description, and a
+// session's reply cache only when it was a 200 that decoded as a description, and a
 // kept one serves later runs.
 #include <cstddef>
 #include <optional>
@@ -19,6 +19,7 @@
 namespace plexar {
 
 class DbConnection;
+struct GlobalCaches;
 class HttpTransport;
 
 inline constexpr std::string_view kSwaggerApplicationCode = "VismaAccounting";
@@ -33,7 +34,7 @@ struct SwaggerImportOutcome {
 Result<std::vector<MenuPath>> swaggerMenuPaths(const Json& description, const std::vector<NavigationGroup>& groups);
 
 // The whole import; the base address must be https (or plain http to this machine).
-Result<SwaggerImportOutcome> createSwaggerMenus(DbConnection& database, HttpTransport& transport,
-                                                const std::optional<std::string>& baseUrl);
+Result<SwaggerImportOutcome> createSwaggerMenus(GlobalCaches& caches, DbConnection& database,
+                                                HttpTransport& transport, const std::optional<std::string>& baseUrl);
 
 }  // namespace plexar

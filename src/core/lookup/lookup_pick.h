@@ -3,10 +3,10 @@
 // the picked value. The control prepares the request on the core worker (the record's
 // values fill the lookup path), opens the dialog and hands the result back to the worker:
 //
-//   LookupRequest request = lookupRequestFor(description, liveRecord.get());  // worker
-//   Json result = QorDialog::showRestMessage(...);                             // screen
+//   LookupRequest request = lookupRequestFor(session, description, liveRecord.get());  // worker
+//   Json result = QorDialog::showRestMessage(...);                                      // screen
 //   if (auto picked = pickedValueOf(result, definition))
-//       applyLookupPick({state.leave(text), *picked}, documents);              // worker
+//       applyLookupPick({state.leave(text), *picked}, documents);                       // worker
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +19,8 @@
 #include "util/json.h"
 
 namespace plexar {
+
+class Session;
 
 inline constexpr std::string_view kNoUserActionIsSelected = "NoUserActionIsSelected";
 
@@ -35,7 +37,7 @@ struct LookupRequest {
 // none for local), its search inputs (label columns, then code column) and its
 // path: the list-of-values path with the {{field}} placeholders filled from `record`'s
 // data, which first takes the values it lacks from its parent's.
-LookupRequest lookupRequestFor(const FieldDescription& description, FormHeader* record);
+LookupRequest lookupRequestFor(const Session& session, const FieldDescription& description, FormHeader* record);
 
 struct PickedValue {
     Json row;    // the picked row as the dialog gave it

@@ -137,18 +137,18 @@ void LookupSearch::findLookupEntity()
     }
 }
 
-LookupPage LookupSearch::search(const std::vector<LookupInput>& inputs, int pageNo)
+LookupPage LookupSearch::search(Session& session, const std::vector<LookupInput>& inputs, int pageNo)
 {
     fieldNames();
     findLookupEntity();
     _criteria = criteriaOf(inputs, _input.entityPath);
-    return page(pageNo);
+    return page(session, pageNo);
 }
 
-LookupPage LookupSearch::page(int pageNo)
+LookupPage LookupSearch::page(Session& session, int pageNo)
 {
     LookupPage page;
-    page.rows = fetchRows(pageNo, page.url);
+    page.rows = fetchRows(session, pageNo, page.url);
     page.entityDefinition = _entityDefinition;
     if (page.rows.is_array()) {
         for (const Json& row : page.rows)
@@ -158,13 +158,13 @@ LookupPage LookupSearch::page(int pageNo)
     return page;
 }
 
-Json LookupSearch::fetchRows(int pageNo, std::string& url) const
+Json LookupSearch::fetchRows(Session& session, int pageNo, std::string& url) const
 {
     if (_failure)
         return errorRows(*_failure);
     if (backendProfileOf(_entityType).address.localTable)
         return localRows();
-    return backEndRows(pageNo, url);
+    return backEndRows(session, pageNo, url);
 }
 
 // Local rows always start at the first row.
@@ -184,21 +184,21 @@ Json LookupSearch::localRows() const
     return rows ? std::move(*rows) : errorRows(rows.error());
 }
 
-Json LookupSearch::backEndRows(int pageNo, std::string& url) const
+Json LookupSearch::backEndRows(Session& session, int pageNo, std::string& url) const
 {
     const std::optional<AppInstance> instance =
-        _input.appInstance ? _input.appInstance : GlobalStates::getAppInstance(currentSession(), _entityType);
+        _input.appInstance ? _input.appInstance : GlobalStates::getAppInstance(session, _entityType);
     if (!instance)
         return errorRows(std::string(kLoginToTheInstance));
     std::optional<std::string> base;
     if (_input.entityPath && _input.entityPath->starts_with("http"))
         base = _input.entityPath;
     else
-        base = CommonUtils::getEntitySearchUrl(currentSession().settings, &*instance, _entityDefinition.get());
+        base = CommonUtils::getEntitySearchUrl(session.settings, &*instance, _entityDefinition.get());
     if (!base)
         return nullptr;
     url = lookupPageUrl(_entityType, *base, _criteria, pageNo);
-    const auto answer = RestService::init(currentSession(), *instance)->get(url);
+    const auto answer = RestService::init(session, *instance)->get(url);
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return nullptr;
     const Json reply = jsonOf((*answer)->body);

@@ -19,6 +19,8 @@
 
 namespace plexar {
 
+class Session;
+
 inline constexpr std::string_view kLoginToTheInstance = "Login to the instance";
 
 struct LookupDialogInput {
@@ -56,10 +58,11 @@ public:
     // The fields of the lookup entity, read once from its menu path (the field's path code).
     const FieldLabels& fieldNames();
 
-    // A new search with these inputs, fetched at `pageNo` (counted from 0).
-    LookupPage search(const std::vector<LookupInput>& inputs, int pageNo);
+    // A new search with these inputs, fetched at `pageNo` (counted from 0) with the
+    // session's logins and settings.
+    LookupPage search(Session& session, const std::vector<LookupInput>& inputs, int pageNo);
     // The same search at another page.
-    LookupPage page(int pageNo);
+    LookupPage page(Session& session, int pageNo);
 
     // The criteria of the inputs that hold a value (condition "=" when none is chosen),
     // then those of the path's "?q=" part.
@@ -68,9 +71,9 @@ public:
 
 private:
     void findLookupEntity();
-    Json fetchRows(int pageNo, std::string& url) const;
+    Json fetchRows(Session& session, int pageNo, std::string& url) const;
     Json localRows() const;
-    Json backEndRows(int pageNo, std::string& url) const;
+    Json backEndRows(Session& session, int pageNo, std::string& url) const;
 
     LookupDialogInput _input;
     std::optional<EntityType> _entityType;

@@ -21,8 +21,8 @@ std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityTy
     return resolvedPath + (resolvedPath.ends_with(";") || resolvedPath.ends_with("?q=") ? "" : ";") + filter;
 }
 
-std::optional<std::string> fetchLookupValueText(const FieldDescription& description, const std::string& value,
-                                                const OpenForms& openForms)
+std::optional<std::string> fetchLookupValueText(Session& session, const FieldDescription& description,
+                                                const std::string& value, const OpenForms& openForms)
 {
     const auto& definition = description.entityFormField;
     const std::optional<std::string> lovHrefPath = lovHrefPathOf(description);
@@ -34,10 +34,10 @@ std::optional<std::string> fetchLookupValueText(const FieldDescription& descript
             ? *lovHrefPath
             : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
     const auto instance = description.appInstance ? description.appInstance
-                                                  : GlobalStates::getAppInstance(currentSession(), type);
+                                                  : GlobalStates::getAppInstance(session, type);
     if (!instance)
         return std::nullopt;
-    const auto answer = RestService::init(currentSession(), *instance)
+    const auto answer = RestService::init(session, *instance)
                             ->get(valueViewUrl(path, type, *lovHrefPath, *definition->selectPathCodeFieldName, value));
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return std::nullopt;

@@ -9,6 +9,8 @@
 
 namespace plexar {
 
+class Session;
+
 // The lookup path with the code filter: Salesforce and QuickBooks query the path's entity;
 // the others filter on code column = value (percent-encoded), joined with ";" to a "?q="
 // the path already holds.
@@ -17,7 +19,7 @@ std::string valueViewUrl(const std::string& resolvedPath, std::optional<EntityTy
 
 // The description of the field's value, or none when the request fails, finds no record
 // or the record has no description. Runs on the core worker.
-std::optional<std::string> fetchLookupValueText(const FieldDescription& description, const std::string& value,
-                                                const OpenForms& openForms);
+std::optional<std::string> fetchLookupValueText(Session& session, const FieldDescription& description,
+                                                const std::string& value, const OpenForms& openForms);
 
 }  // namespace plexar

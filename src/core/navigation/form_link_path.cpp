@@ -20,7 +20,7 @@ bool FormLinkPath::isMissing(const std::optional<std::string>& pathUrl)
     return !pathUrl || *pathUrl == "null";
 }
 
-std::optional<std::string> FormLinkPath::build(const EntityDefinition& definition)
+std::optional<std::string> FormLinkPath::build(const Session& session, const EntityDefinition& definition)
 {
     const std::string entityPath = definition.entityPath.value_or("");
     if (entityPath.starts_with("QvSecUser") && entityPath.find(kUserIdPlaceholder) == std::string::npos
@@ -28,15 +28,15 @@ std::optional<std::string> FormLinkPath::build(const EntityDefinition& definitio
         return std::nullopt;
     if (!definition.entityType)
         return std::string{};
-    const auto session = GlobalStates::getLoginSession(currentSession(), *definition.entityType);
-    if (!session || !session->instance)
+    const auto login = GlobalStates::getLoginSession(session, *definition.entityType);
+    if (!login || !login->instance)
         return std::string{};
-    const AppInstance& instance = *session->instance;
-    auto url = CommonUtils::getFullEntityUrl(currentSession().settings, &instance, &definition,
+    const AppInstance& instance = *login->instance;
+    auto url = CommonUtils::getFullEntityUrl(session.settings, &instance, &definition,
                                              {.entityPath = definition.entityPath});
     if (!url)
         return std::nullopt;
-    const auto& answers = currentSession().logins.userDetailsFormServer;
+    const auto& answers = session.logins.userDetailsFormServer;
     const auto answer = answers.find(instance.instanceCode.value_or(""));
     if (answer == answers.end())
         return url;

@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+class Session;
+
 class FormLinkPath final {
 public:
     FormLinkPath() = delete;
@@ -21,8 +23,8 @@ public:
 
     // None for a user-record path ("QvSecUser...") without a placeholder, and when the
     // logged-in instance cannot make an entity URL; the empty text when the back-end type
-    // has no login. Reads the login sessions and answers in GlobalStates.
-    static std::optional<std::string> build(const EntityDefinition& definition);
+    // has no login. Reads the session's logins and login answers.
+    static std::optional<std::string> build(const Session& session, const EntityDefinition& definition);
 
     // Every "{{userId}}" replaced by the answer's "userId" when it has one, else every
     // "{{id}}" by its "id"; a placeholder whose id is missing stays.

@@ -39,19 +39,19 @@ Result<> reloadFormFields(const MenuTap& tap, const std::shared_ptr<EntityDefini
     return {};
 }
 
-std::shared_ptr<EntityDefinition> lookUpDefinition(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& given,
-                                                   PageState& page)
+std::shared_ptr<EntityDefinition> lookUpDefinition(Session& session, const MenuTap& tap,
+                                                   const std::shared_ptr<EntityDefinition>& given, PageState& page)
 {
     if (given && FormLinkPath::isMissing(given->entityPath))
         given->entityPath = tap.uriPath;
-    EntityDefinitionService service(currentSession(), page, tap.uriPath, tap.module, tap.entityType, given);
+    EntityDefinitionService service(session, page, tap.uriPath, tap.module, tap.entityType, given);
     auto found = service.getEntityDefinition();
     return found ? *found : nullptr;
 }
 
 }  // namespace
 
-MenuTapOutcome resolveMenuTap(const MenuTap& tap, PageState& page)
+MenuTapOutcome resolveMenuTap(Session& session, const MenuTap& tap, PageState& page)
 {
     auto definition = tap.entityDefinition;
     if (!definition && tap.menuPath)
@@ -61,12 +61,12 @@ MenuTapOutcome resolveMenuTap(const MenuTap& tap, PageState& page)
         if (auto reloaded = reloadFormFields(tap, definition); !reloaded)
             return menu_tap::Failed{reloaded.error()};
         if (!definition || sizeOf(definition->formFields) == 0)
-            definition = lookUpDefinition(tap, definition, page);
+            definition = lookUpDefinition(session, tap, definition, page);
     }
     if (!definition)
         return menu_tap::Nothing{};
 
-    if (RoleAccess::isDenied(*definition, currentSession().logins)) {
+    if (RoleAccess::isDenied(*definition, session.logins)) {
         page.showProgress = false;
         return menu_tap::Denied{RoleAccess::deniedMessage(definition->entityPath)};
     }

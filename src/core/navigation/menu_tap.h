@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+class Session;
+
 struct MenuTap {
     std::optional<std::string> uriPath{};
     std::optional<std::string> module{};
@@ -45,6 +47,6 @@ using MenuTapOutcome =
 // Reads the local store, may ask the back-end for the definition, and prepares `page`,
 // the page of the screen the tap opens (document title; progress cleared on a denial).
 // A failing definition lookup gives Nothing.
-MenuTapOutcome resolveMenuTap(const MenuTap& tap, PageState& page);
+MenuTapOutcome resolveMenuTap(Session& session, const MenuTap& tap, PageState& page);
 
 }  // namespace plexar

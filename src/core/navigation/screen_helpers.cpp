@@ -32,14 +32,13 @@ Result<std::optional<MenuPath>> firstMenuPath(std::string_view sql, const Json& 
 
 // A local table whose menu path lists no fields shows the form of its records, as a tap
 // on its menu element does; the menu path's label names it.
-void useLocalTableForm(MenuPath& menuPath, PageState& page)
+void useLocalTableForm(Session& session, MenuPath& menuPath, PageState& page)
 {
     EntityDefinition& definition = *menuPath.entityDefinition;
     if (!backendProfileOf(definition.entityType).address.localTable ||
         (definition.formFields && !definition.formFields->empty()))
         return;
-    EntityDefinitionService service(currentSession(), page, definition.entityPath, definition.entityModule,
-                                    EntityType::local,
+    EntityDefinitionService service(session, page, definition.entityPath, definition.entityModule, EntityType::local,
                                     menuPath.entityDefinition);
     if (const auto resolved = service.getEntityDefinition(); resolved && *resolved)
         menuPath.entityDefinition = *resolved;
@@ -64,7 +63,7 @@ void setDocTitle(PageState& page, const EntityDefinition& entityDefinition)
     page.docTitle = docTitleOf(entityDefinition);
 }
 
-FoundSearchTarget searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
+FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
 {
     if (!menuPath || !menuPath->entityDefinition) {
         auto found = firstMenuPath("SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
@@ -80,12 +79,12 @@ FoundSearchTarget searchScreenTarget(std::string_view pathCode, std::shared_ptr<
     if (*fields)
         menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     PageState page;
-    useLocalTableForm(*menuPath, page);
+    useLocalTableForm(session, *menuPath, page);
     return std::optional<SearchScreenTarget>{
         SearchScreenTarget{menuPath, menuPath->entityDefinition, std::nullopt, std::move(page)}};
 }
 
-FoundSearchTarget searchScreenTargetFromPathId(std::int64_t id)
+FoundSearchTarget searchScreenTargetFromPathId(const LoginState& logins, std::int64_t id)
 {
     auto found = firstMenuPath("SELECT * FROM menu_path WHERE id = ? LIMIT 1", Json(id));
     if (!found)
@@ -94,7 +93,7 @@ FoundSearchTarget searchScreenTargetFromPathId(std::int64_t id)
         return std::optional<SearchScreenTarget>{};
     auto menuPath = std::make_shared<MenuPath>(std::move(**found));
     std::optional<AppInstance> instance;
-    for (const AppInstance& loaded : currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& loaded : logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
         if (menuPath->applicationCode && loaded.applicationCode == menuPath->applicationCode)
             instance = loaded;
     return std::optional<SearchScreenTarget>{

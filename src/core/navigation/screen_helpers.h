@@ -17,6 +17,9 @@
 
 namespace plexar {
 
+struct LoginState;
+class Session;
+
 // The product documentation that "User Guide" opens, and the maker's web address.
 inline constexpr std::string_view kUserGuideAddress = "https://docs.qorvane.example/plexar/";
 inline constexpr std::string_view kMakerWebAddress = "https://www.qorvane.example";
@@ -39,9 +42,10 @@ void setDocTitle(PageState& page, const EntityDefinition& entityDefinition);
 
 // The given menu path when it has a definition, else the first menu path of that code;
 // its definition gets the path's form fields. None when no such path exists.
-FoundSearchTarget searchScreenTarget(std::string_view pathCode, std::shared_ptr<MenuPath> menuPath = {});
+FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode,
+                                     std::shared_ptr<MenuPath> menuPath = {});
 // The menu path of that id, with the last loaded instance of its application (form
 // fields not loaded). None when no such path exists.
-FoundSearchTarget searchScreenTargetFromPathId(std::int64_t id);
+FoundSearchTarget searchScreenTargetFromPathId(const LoginState& logins, std::int64_t id);
 
 }  // namespace plexar

@@ -1,14 +1,14 @@
 #include "output/all_rows_search.h"
 
 #include "search/search_query_urls.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/common_utils.h"
 
 namespace plexar {
 
-Result<std::string> allRowsUrl(const EntityDefinition& definition, const std::optional<AppInstance>& instance,
-                               std::optional<std::string> entityPath, std::int64_t limit)
+Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& definition,
+                               const std::optional<AppInstance>& instance, std::optional<std::string> entityPath,
+                               std::int64_t limit)
 {
     EntityDefinition searched = definition;
     if (entityPath && !entityPath->empty())
@@ -17,29 +17,30 @@ Result<std::string> allRowsUrl(const EntityDefinition& definition, const std::op
         const std::vector<SearchCriteria> noCriteria;
         // Every row of the entity, from its first page.
         const PageState entityPage{.pageUrl = searched.entityPath, .currentPage = 0};
-        auto page = firstPageOf({searched, instance, noCriteria, limit, entityPage});
+        auto page = firstPageOf({session, searched, instance, noCriteria, limit, entityPage});
         if (!page)
             return Error{page.error()};
         return page->fullSearchUrl;
     }
-    const auto url = CommonUtils::getFullEntityUrl(currentSession().settings, instance ? &*instance : nullptr,
+    const auto url = CommonUtils::getFullEntityUrl(session.settings, instance ? &*instance : nullptr,
                                                    &searched, {.entityPath = searched.entityPath});
     if (!url)
         return Error{"No URL to read " + searched.entityPath.value_or("this entity")};
     return *url + "?" + CommonUtils::getQueryLimit(searched.entityType) + "=" + std::to_string(limit);
 }
 
-Result<std::shared_ptr<SearchResultService>> allRowsSearch(std::shared_ptr<EntityDefinition> definition,
+Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
+                                                           std::shared_ptr<EntityDefinition> definition,
                                                            std::optional<AppInstance> instance,
                                                            std::optional<std::string> entityPath,
                                                            std::int64_t limit)
 {
     if (!definition)
         return Error{"The menu path has no entity definition"};
-    auto url = allRowsUrl(*definition, instance, std::move(entityPath), limit);
+    auto url = allRowsUrl(session, *definition, instance, std::move(entityPath), limit);
     if (!url)
         return Error{url.error()};
-    auto service = std::make_shared<SearchResultService>(*url, limit, 0, std::move(instance));
+    auto service = std::make_shared<SearchResultService>(session, *url, limit, 0, std::move(instance));
     service->searchResult->entityDefinition = std::move(definition);
     return service;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A search of all rows of a menu path's entity in one page, as charts and reports read
 // them: one request of up to `limit` rows through the search of the entity's back-end
-// (its first-page URL without criteria, its fetch and the process-wide result cache).
+// (its first-page URL without criteria, its fetch and the session's result cache).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -18,11 +18,13 @@ namespace plexar {
 // path when none is given) on the instance. Back-ends with a search dialect of their own
 // use its first page; the others ask the entity's URL with the page-size parameter of its
 // type. Fails when the entity has no URL.
-Result<std::string> allRowsUrl(const EntityDefinition& definition, const std::optional<AppInstance>& instance,
-                               std::optional<std::string> entityPath, std::int64_t limit);
+Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& definition,
+                               const std::optional<AppInstance>& instance, std::optional<std::string> entityPath,
+                               std::int64_t limit);
 
 // The service of that URL before it ran: the definition set, the instance given.
-Result<std::shared_ptr<SearchResultService>> allRowsSearch(std::shared_ptr<EntityDefinition> definition,
+Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
+                                                           std::shared_ptr<EntityDefinition> definition,
                                                            std::optional<AppInstance> instance,
                                                            std::optional<std::string> entityPath,
                                                            std::int64_t limit);

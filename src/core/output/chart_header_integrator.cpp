@@ -10,18 +10,18 @@ namespace plexar {
 namespace {
 
 // The last loaded instance of the application.
-std::optional<AppInstance> lastInstanceOf(const std::optional<std::string>& applicationCode)
+std::optional<AppInstance> lastInstanceOf(const LoginState& logins, const std::optional<std::string>& applicationCode)
 {
     std::optional<AppInstance> found;
-    for (const AppInstance& instance : currentSession().logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& instance : logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
         if (instance.applicationCode == applicationCode)
             found = instance;
     return found;
 }
 
-bool cachedWithRows(const std::string& url)
+bool cachedWithRows(GlobalCaches& caches, const std::string& url)
 {
-    const auto cached = currentSession().caches.searchResultMap.find(url);
+    const auto cached = caches.searchResultMap.find(url);
     return cached && cached->hasRows();
 }
 
@@ -40,14 +40,14 @@ Result<std::optional<MenuPath>> chartMenuPathOf(const ChartHeader& header)
     return std::optional<MenuPath>{std::move(found->front())};
 }
 
-Result<ChartRows> readChartRows(const MenuPath& menuPath, const ChartHeader& header,
+Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, const ChartHeader& header,
                                 const std::optional<AppInstance>& instance)
 {
-    auto service = allRowsSearch(menuPath.entityDefinition, instance, header.pathUrl,
-                                 currentSession().settings.maximumSearchResult);
+    auto service = allRowsSearch(session, menuPath.entityDefinition, instance, header.pathUrl,
+                                 session.settings.maximumSearchResult);
     if (!service)
         return Error{service.error()};
-    const bool askServer = !cachedWithRows((*service)->searchResult->fullSearchUrl.value_or(""));
+    const bool askServer = !cachedWithRows(session.caches, (*service)->searchResult->fullSearchUrl.value_or(""));
     auto page = (*service)->getSearchResult(askServer);
     if (!page)
         return Error{page.error()};
@@ -65,9 +65,10 @@ ChartHeaderIntegrator::ChartHeaderIntegrator(std::optional<std::string> moduleNa
 {
 }
 
-Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(const ChartHeader& chartHeader) const
+Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(Session& session,
+                                                                              const ChartHeader& chartHeader) const
 {
-    const auto instance = _appInstance ? _appInstance : lastInstanceOf(chartHeader.applicationCode);
+    const auto instance = _appInstance ? _appInstance : lastInstanceOf(session.logins, chartHeader.applicationCode);
     if (!instance)
         return std::optional<ChartHeaderWithData>();
     auto found = chartMenuPathOf(chartHeader);
@@ -77,7 +78,7 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(c
     if (!menuPath)
         return Error{"No menu path for the chart " + chartHeader.chartName.value_or("") + " (" +
                      chartHeader.pathUrl.value_or("") + ")"};
-    auto read = readChartRows(*menuPath, chartHeader, instance);
+    auto read = readChartRows(session, *menuPath, chartHeader, instance);
     if (!read)
         return Error{read.error()};
     return std::optional<ChartHeaderWithData>(

@@ -19,11 +19,11 @@ std::vector<CsvRow> ExportCsv::csvRows() const
     return csv;
 }
 
-Result<std::filesystem::path> ExportCsv::export_() const
+Result<std::filesystem::path> ExportCsv::export_(Session& session) const
 {
     const std::string name =
         documentName ? *documentName : formHeader ? plexar::documentName(*formHeader) : kDocumentHeaderMissing;
-    return writeOutputFile(name, ".csv", toCsv(csvRows()));
+    return writeOutputFile(session, name, ".csv", toCsv(csvRows()));
 }
 
 }  // namespace plexar

@@ -12,6 +12,8 @@
 
 namespace plexar {
 
+class Session;
+
 struct ExportCsv {
     FormHeaderPtr formHeader{};
     std::optional<std::vector<CsvRow>> rows{};
@@ -20,8 +22,8 @@ struct ExportCsv {
     // The given rows when there are any; else "No data found" without a record; else the
     // record's line table with its title row.
     std::vector<CsvRow> csvRows() const;
-    // The path of the written file, or why none was written.
-    Result<std::filesystem::path> export_() const;
+    // The path of the file written in the session's export folder, or why none was written.
+    Result<std::filesystem::path> export_(Session& session) const;
 };
 
 }  // namespace plexar

@@ -52,7 +52,7 @@ Result<std::vector<ChartHeader>> selectModuleCharts(const ModuleChartsRequest& r
                            EntityDefinition::getEntityTypeAsString(request.instance->type).value_or(""));
 }
 
-Result<std::vector<ChartHeaderWithData>> loadModuleCharts(const ModuleChartsRequest& request)
+Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, const ModuleChartsRequest& request)
 {
     auto headers = selectModuleCharts(request);
     if (!headers)
@@ -64,7 +64,7 @@ Result<std::vector<ChartHeaderWithData>> loadModuleCharts(const ModuleChartsRequ
             return Error{menuPath.error()};
         if (!*menuPath)
             continue;
-        Result<ChartRows> read = readChartRows(**menuPath, header, request.instance);
+        Result<ChartRows> read = readChartRows(session, **menuPath, header, request.instance);
         if (!read)
             return Error{read.error()};
         charts.push_back({std::move(header), std::move(read->rows), std::move(**menuPath), std::move(read->errorMessage)});

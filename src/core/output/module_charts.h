@@ -27,7 +27,7 @@ Result<std::vector<ChartHeader>> selectModuleCharts(const ModuleChartsRequest& r
 
 // The selected charts with their rows, leaving out those whose menu path cannot be found;
 // an error when a read fails.
-Result<std::vector<ChartHeaderWithData>> loadModuleCharts(const ModuleChartsRequest& request);
+Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, const ModuleChartsRequest& request);
 
 // Keeps the chart off every dashboard and navigator: both show flags saved as 0.
 Result<> hideModuleChart(ChartHeader chartHeader);

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
 
@@ -27,13 +27,13 @@ std::string outputFileName(std::string_view documentName, std::string_view exten
     return name + "_" + std::to_string(epochMillis) + std::string(extension);
 }
 
-Result<std::filesystem::path> writeOutputFile(std::string_view documentName, std::string_view extension,
-                                              std::string_view bytes)
+Result<std::filesystem::path> writeOutputFile(Session& session, std::string_view documentName,
+                                              std::string_view extension, std::string_view bytes)
 {
     const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(currentSession().now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(session.now().time_since_epoch()).count();
     const auto path =
-        currentSession().files().getFileName(FilePurpose::Export, outputFileName(documentName, extension, millis));
+        session.files().getFileName(FilePurpose::Export, outputFileName(documentName, extension, millis));
     if (!path)
         return Error{"No folder to write " + std::string(documentName) + std::string(extension) + " in"};
     if (auto written = writeFileAtomically(*path, bytes); !written)

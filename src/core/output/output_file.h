@@ -12,11 +12,14 @@
 
 namespace plexar {
 
+class Session;
+
 // "Order 42", ".pdf", 1700000000000 gives "Order_42_1700000000000.pdf".
 std::string outputFileName(std::string_view documentName, std::string_view extension, std::int64_t epochMillis);
 
-// The path written, or why nothing could be written.
-Result<std::filesystem::path> writeOutputFile(std::string_view documentName, std::string_view extension,
-                                              std::string_view bytes);
+// The path written in the session's export folder at the session's time, or why nothing
+// could be written.
+Result<std::filesystem::path> writeOutputFile(Session& session, std::string_view documentName,
+                                              std::string_view extension, std::string_view bytes);
 
 }  // namespace plexar

@@ -34,16 +34,16 @@ PrintJob printJob(const FormHeaderPtr& document, const std::vector<PrintTemplate
     return job;
 }
 
-PrintFile::PrintFile(FormHeaderPtr formHeader, PdfPainter& painter)
-    : _formHeader(std::move(formHeader)), _painter(painter)
+PrintFile::PrintFile(Session& session, FormHeaderPtr formHeader, PdfPainter& painter)
+    : _session(session), _formHeader(std::move(formHeader)), _painter(painter)
 {}
 
 Result<std::string> PrintFile::print() const
 {
-    const auto templates = GlobalStates::printTemplates(currentSession());
+    const auto templates = GlobalStates::printTemplates(_session);
     if (!templates)
         return Error{templates.error()};
-    const PrintJob job = printJob(_formHeader, *templates, localDate(currentSession().now()));
+    const PrintJob job = printJob(_formHeader, *templates, localDate(_session.now()));
     return _painter.paint(layoutPrint(job, _painter.textMeasurer()));
 }
 
@@ -52,7 +52,7 @@ Result<std::filesystem::path> PrintFile::pdf() const
     const auto bytes = print();
     if (!bytes)
         return Error{bytes.error()};
-    return writeOutputFile(documentName(*_formHeader), ".pdf", *bytes);
+    return writeOutputFile(_session, documentName(*_formHeader), ".pdf", *bytes);
 }
 
 }  // namespace plexar

@@ -13,20 +13,23 @@
 
 namespace plexar {
 
+class Session;
+
 // What is printed of the document; the job points into `templates`, which must outlive it.
 PrintJob printJob(const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
                   std::string printDate);
 
 class PrintFile {
 public:
-    PrintFile(FormHeaderPtr formHeader, PdfPainter& painter);
+    PrintFile(Session& session, FormHeaderPtr formHeader, PdfPainter& painter);
 
-    // The bytes of the printed document, with the print templates of the process.
+    // The bytes of the printed document, with the print templates of the session.
     Result<std::string> print() const;
     // The path of the written file, or why none was written.
     Result<std::filesystem::path> pdf() const;
 
 private:
+    Session& _session;
     FormHeaderPtr _formHeader;
     PdfPainter& _painter;
 };

@@ -62,10 +62,10 @@ Json storedRows(const std::optional<std::string>& text)
 }
 
 // The tab of one group of a menu path's rows: a search result holding just those rows.
-MenuAndSearchResult menuGroupTab(const MenuAndSearchResult& first, ReportRowGroup& group)
+MenuAndSearchResult menuGroupTab(Session& session, const MenuAndSearchResult& first, ReportRowGroup& group)
 {
     const SearchResult& firstResult = *first.searchResultService->searchResult;
-    auto service = std::make_shared<SearchResultService>(firstResult.searchUrl, std::nullopt, 0,
+    auto service = std::make_shared<SearchResultService>(session, firstResult.searchUrl, std::nullopt, 0,
                                                          first.searchResultService->appInstance);
     SearchResult& result = *service->searchResult;
     result.fullSearchUrl = firstResult.fullSearchUrl;
@@ -78,7 +78,7 @@ MenuAndSearchResult menuGroupTab(const MenuAndSearchResult& first, ReportRowGrou
 }
 
 // The tab of one group of a saved query's rows: the query holding just those rows.
-MenuAndSearchResult savedQueryGroupTab(const MenuAndSearchResult& first, ReportRowGroup& group)
+MenuAndSearchResult savedQueryGroupTab(Session&, const MenuAndSearchResult& first, ReportRowGroup& group)
 {
     SavedSearchResult query = *first.savedSearchResult;
     query.resultItems = jsonText(group.rows);
@@ -89,8 +89,9 @@ MenuAndSearchResult savedQueryGroupTab(const MenuAndSearchResult& first, ReportR
 
 }  // namespace
 
-ReportService::ReportService(std::optional<ReportHeader> reportHeader, std::int64_t reportHeaderId)
-    : reportHeaderId(reportHeaderId), reportHeader(std::move(reportHeader))
+ReportService::ReportService(Session& session, std::optional<ReportHeader> reportHeader,
+                             std::int64_t reportHeaderId)
+    : reportHeaderId(reportHeaderId), reportHeader(std::move(reportHeader)), _session(session)
 {
 }
 
@@ -180,11 +181,11 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
     if (definition && !local) {
         SearchResult probe(0, std::nullopt);
         probe.entityDefinition = definition;
-        instance = searchInstance(probe, std::nullopt);
+        instance = searchInstance(_session, probe, std::nullopt);
     }
-    auto made = allRowsSearch(definition, instance, std::nullopt, currentSession().settings.maximumSearchResult);
+    auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings.maximumSearchResult);
     if (!made) {
-        auto service = std::make_shared<SearchResultService>(menuPath.pathUrl, std::nullopt, 0);
+        auto service = std::make_shared<SearchResultService>(_session, menuPath.pathUrl, std::nullopt, 0);
         service->searchResult->entityDefinition = definition;
         service->searchResult->errorMessage = made.error();
         return service;
@@ -199,8 +200,9 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
     return service;
 }
 
-void ReportService::splitFirstTab(const Json& rows, MenuAndSearchResult (*tabOf)(const MenuAndSearchResult& first,
-                                                                                 ReportRowGroup& group))
+void ReportService::splitFirstTab(const Json& rows,
+                                  MenuAndSearchResult (*tabOf)(Session& session, const MenuAndSearchResult& first,
+                                                               ReportRowGroup& group))
 {
     const MenuAndSearchResult first = _menuAndSearchResults.front();
     auto groups = groupRowsByFirstEntry(rows);
@@ -210,7 +212,7 @@ void ReportService::splitFirstTab(const Json& rows, MenuAndSearchResult (*tabOf)
     std::vector<MenuAndSearchResult> tabs;
     for (ReportRowGroup& group : groups) {
         _reportTitles->push_back(group.key);
-        MenuAndSearchResult tab = tabOf(first, group);
+        MenuAndSearchResult tab = tabOf(_session, first, group);
         tab.menuPath = first.menuPath;
         tab.reportTitle = _reportTitles;
         tabs.push_back(std::move(tab));

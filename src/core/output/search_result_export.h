@@ -12,6 +12,8 @@
 
 namespace plexar {
 
+class Session;
+
 // The keys of the first row when it is a map, then one row of values per map row; other
 // rows are skipped. Absent values are empty texts.
 std::vector<CsvRow> searchResultCsvRows(const Json& items);
@@ -22,7 +24,8 @@ std::string searchResultDocumentName(const std::optional<std::string>& pathUrl);
 
 // Writes the page (or "No data found" for a page without rows); the file written, or why
 // none was.
-Result<std::filesystem::path> exportSearchResult(const Json& items, const std::optional<std::string>& pathUrl);
+Result<std::filesystem::path> exportSearchResult(Session& session, const Json& items,
+                                                 const std::optional<std::string>& pathUrl);
 
 // The sentence the result screen shows after the export.
 std::string searchResultExportText(const Result<std::filesystem::path>& exported);

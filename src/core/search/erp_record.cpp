@@ -47,10 +47,10 @@ std::optional<std::string> erpRowId(const EntityDefinition& definition, const Js
     return std::nullopt;
 }
 
-Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id,
-                                 const PageState& searchPage)
+Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDefinition& definition,
+                                 std::string_view id, const PageState& searchPage)
 {
-    const auto& base = currentSession().settings.erpBaseUrl;
+    const auto& base = settings.erpBaseUrl;
     if (!StringExtension::isNotNull(base))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const std::optional<std::string> path =
@@ -60,14 +60,14 @@ Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string
     return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
 }
 
-Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& definition,
+Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<EntityDefinition>& definition,
                                       const std::shared_ptr<MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage)
 {
     const auto id = erpRowId(*definition, row);
     if (!id)
         return Error{std::string(kErpRowWithoutId)};
-    const auto url = erpRecordUrl(*definition, *id, searchPage);
+    const auto url = erpRecordUrl(session.settings, *definition, *id, searchPage);
     if (!url)
         return Error{url.error()};
     HttpRequest request{.method = "GET", .url = *url};
@@ -76,9 +76,9 @@ Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& d
     } catch (const UriParseError& error) {
         return Error{std::string(kErpRecordNotLoaded) + error.what()};
     }
-    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(currentSession(), false))
+    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(session, false))
         request.headers.emplace_back(name, value);
-    const auto response = currentSession().services().transport->send(request);
+    const auto response = session.services().transport->send(request);
     if (!response)
         return Error{std::string(kErpRecordNotLoaded) + response.error()};
     if (!response->isSuccess() || !isJsonReply(*response))
@@ -94,7 +94,7 @@ Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& d
     document->formData = record;
     document->entityDefinition = definition;
     document->name = definition->entityName;
-    currentSession().caches.formHeaderMap[*url] = document;
+    session.caches.formHeaderMap[*url] = document;
     return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,

@@ -13,6 +13,9 @@
 
 namespace plexar {
 
+struct GlobalSettings;
+class Session;
+
 inline constexpr std::string_view kErpRowWithoutId = "This row has no id to open its record with.";
 inline constexpr std::string_view kErpRecordNotLoaded = "The record could not be loaded: ";
 
@@ -23,13 +26,14 @@ std::optional<std::string> erpRowId(const EntityDefinition& definition, const Js
 // The record's address: the entity is the row's own (the search page's address only when
 // the definition has no path), and the id is percent-encoded, so a row cannot point the
 // request anywhere else.
-Result<std::string> erpRecordUrl(const EntityDefinition& definition, std::string_view id,
-                                 const PageState& searchPage);
+Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDefinition& definition,
+                                 std::string_view id, const PageState& searchPage);
 
 // Loads the row's record and gives the form to open with it, at the record's address,
-// where the loaded document is kept for the form. Fails with the reason when the row has
-// no id, the base URL is not set, the request fails or the reply is no JSON map.
-Result<FormOpenRequest> loadErpRecord(const std::shared_ptr<EntityDefinition>& definition,
+// where the loaded document is kept for the form (in the session's caches). Fails with the
+// reason when the row has no id, the base URL is not set, the request fails or the reply
+// is no JSON map.
+Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<EntityDefinition>& definition,
                                       const std::shared_ptr<MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage);
 

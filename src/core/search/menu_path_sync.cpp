@@ -16,7 +16,7 @@ RowActionOutcome nothingSent(const std::string& reason)
 
 }  // namespace
 
-RowActionOutcome syncMenuPathRowWithServer(const Json& row)
+RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
 {
     const auto found = LocalMenuPaths::getMenusFromRowData(row);
     if (!found)
@@ -24,15 +24,14 @@ RowActionOutcome syncMenuPathRowWithServer(const Json& row)
     const std::vector<MenuPath>& paths = *found;
     if (paths.empty())
         return nothingSent("no menu path matches this row");
-    const std::optional<AppInstance> instance = GlobalStates::getAppInstance(currentSession(),
-                                                                             EntityType::oracleCloudSimilar);
+    const std::optional<AppInstance> instance = GlobalStates::getAppInstance(session, EntityType::oracleCloudSimilar);
     if (!instance)
         return nothingSent("there is no active login to a server");
     const std::optional<std::string> url = CommonUtils::getFullEntityUrl(
-        currentSession().settings, &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
+        session.settings, &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
     if (!url)
         return nothingSent("the server has no address for its REST API configuration");
-    const RestAnswer answer = RestService::init(currentSession(), *instance)->post(*url, row);
+    const RestAnswer answer = RestService::init(session, *instance)->post(*url, row);
     if (!answer)
         return {false, "The path was not synchronized: " + answer.error()};
     const int status = *answer ? (*answer)->statusCode : 0;

@@ -10,13 +10,15 @@
 
 namespace plexar {
 
+class Session;
+
 inline constexpr std::string_view kPathDefinitionNotFound = "Entity definition not found for this path ";
 inline constexpr std::string_view kSyncedWithServer = "Action is successfully completed";
 
 // Success only when the server answered with a 2xx status; otherwise the meaning of the
 // status it answered, or why nothing was sent (no matching menu path, no login, no
 // address).
-RowActionOutcome syncMenuPathRowWithServer(const Json& row);
+RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row);
 
 // The first stored menu path matching the row, with its entity definition; none when no
 // path matches or the path has no definition.

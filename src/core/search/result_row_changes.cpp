@@ -61,14 +61,14 @@ RowActionOutcome changeRowEntityDefinition(const FormOpenRequest& record, bool i
     return {true, reset ? "Search again to view new entity definition" : "Search again to view updated entity definition"};
 }
 
-RowActionOutcome carryOutRowChange(const std::shared_ptr<EntityDefinition>& definition,
+RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<EntityDefinition>& definition,
                                    const std::shared_ptr<MenuPath>& menuPath,
                                    const std::optional<AppInstance>& appInstance, bool isCloud, const Json& row,
                                    FormAction action)
 {
     if (action == FormAction::syncRestApiWithServer)
-        return syncMenuPathRowWithServer(row);
-    const Result<FormOpenRequest> record = recordOfRow(definition, menuPath, appInstance, row);
+        return syncMenuPathRowWithServer(session, row);
+    const Result<FormOpenRequest> record = recordOfRow(session, definition, menuPath, appInstance, row);
     if (!record)
         return {false, record.error()};
     return action == FormAction::delete_ ? deleteRowRecord(*record, isCloud)

@@ -39,7 +39,7 @@ RowActionOutcome changeRowEntityDefinition(const FormOpenRequest& record, bool i
 
 // Carries out a confirmed delete, reset, update or sync of the row; a row whose
 // back-end needs a record link and has none changes nothing and says so.
-RowActionOutcome carryOutRowChange(const std::shared_ptr<EntityDefinition>& definition,
+RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<EntityDefinition>& definition,
                                    const std::shared_ptr<MenuPath>& menuPath,
                                    const std::optional<AppInstance>& appInstance, bool isCloud, const Json& row,
                                    FormAction action);

@@ -2,7 +2,6 @@
 
 #include "backend/backend_profile.h"
 #include "form/form_header_service.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -53,11 +52,11 @@ std::string serviceNowLink(EntityDefinition& definition, const Json& row, const 
 }
 
 // A QuickBooks record lives at "<entity URL>/<Id>".
-std::string quickBooksLink(EntityDefinition& definition, const Json& row, const std::optional<AppInstance>& instance)
+std::string quickBooksLink(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
+                           const std::optional<AppInstance>& instance)
 {
     const std::string id = has(row, "Id") ? textForm(row["Id"]) : std::string();
-    const auto entityUrl = CommonUtils::getFullEntityUrl(currentSession().settings, instance ? &*instance : nullptr,
-                                                         &definition);
+    const auto entityUrl = CommonUtils::getFullEntityUrl(settings, instance ? &*instance : nullptr, &definition);
     if (id.empty() || !entityUrl)
         return {};
     return joinUrl({*entityUrl, id});
@@ -75,7 +74,8 @@ bool rowNeedsLink(std::optional<EntityType> type)
     return backendProfileOf(type).address.rowLink != RowLink::none;
 }
 
-std::string recordLinkOfRow(EntityDefinition& definition, const Json& row, const std::optional<AppInstance>& instance)
+std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
+                            const std::optional<AppInstance>& instance)
 {
     if (!definition.entityType || !row.is_object())
         return {};
@@ -91,11 +91,11 @@ std::string recordLinkOfRow(EntityDefinition& definition, const Json& row, const
     case RowLink::attributesUrl:
         return has(row, "attributes") ? salesforceHost(instance) + textAt(row["attributes"], "url") : std::string();
     case RowLink::entityKeys:
-        return CommonUtils::getLinkForDynamics(currentSession().settings, definition, row).value_or("");
+        return CommonUtils::getLinkForDynamics(settings, definition, row).value_or("");
     case RowLink::sysId:
         return serviceNowLink(definition, row, instance);
     case RowLink::idPath:
-        return quickBooksLink(definition, row, instance);
+        return quickBooksLink(settings, definition, row, instance);
     case RowLink::none:
         break;
     }

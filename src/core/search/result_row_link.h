@@ -12,6 +12,8 @@
 
 namespace plexar {
 
+struct GlobalSettings;
+
 // Whether rows of the type open their record through a link (a local row through an
 // empty one); rows of any other type open in the maker's ERP by their id.
 bool opensRowsByLink(std::optional<EntityType> type);
@@ -22,6 +24,7 @@ bool rowNeedsLink(std::optional<EntityType> type);
 
 // The link, or an empty text when no rule applies. A Salesforce host loses its
 // "/services/data" end only; any other host is kept whole.
-std::string recordLinkOfRow(EntityDefinition& definition, const Json& row, const std::optional<AppInstance>& instance);
+std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& definition, const Json& row,
+                            const std::optional<AppInstance>& instance);
 
 }  // namespace plexar

@@ -4,6 +4,7 @@
 #include "backend/request_origin.h"
 #include "search/search_paging.h"
 #include "search/search_reply.h"
+#include "session/session.h"
 #include "store/module_records.h"
 #include "store/local_data_repository.h"
 #include "util/string_extension.h"
@@ -54,24 +55,24 @@ Result<LoadedSavedSearch> loadSavedSearch(SavedSearchResult savedSearch)
     return loaded;
 }
 
-Result<std::shared_ptr<SearchResultService>> runSavedSearch(const LoadedSavedSearch& loaded)
+Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, const LoadedSavedSearch& loaded)
 {
     if (!loaded.entityDefinition)
         return Error{std::string(kSavedSearchPathGone)};
     const SavedSearchResult& saved = loaded.savedSearch;
     const std::int64_t limit = pageSizeOf(saved.queryLimit);
     if (backendProfileOf(loaded.entityDefinition->entityType).address.localTable) {
-        auto service = std::make_shared<SearchResultService>(std::string(), limit, 0);
+        auto service = std::make_shared<SearchResultService>(session, std::string(), limit, 0);
         service->getLocalSearchResult(loaded.entityDefinition, limit, 0);
         return service;
     }
     const std::string url = saved.searchUrl.value_or("");
-    auto service = std::make_shared<SearchResultService>(url, limit, 0);
+    auto service = std::make_shared<SearchResultService>(session, url, limit, 0);
     service->searchResult->fullSearchUrl = url;
     service->searchResult->entityDefinition = loaded.entityDefinition;
     // The instance is settled here, so the one whose host was checked is the one asked.
-    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(*loaded.menuPath) : std::nullopt;
-    service->appInstance = searchInstance(*service->searchResult, named);
+    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(session.logins, *loaded.menuPath) : std::nullopt;
+    service->appInstance = searchInstance(session, *service->searchResult, named);
     if (service->appInstance) {
         const std::string query = "The saved query \"" + saved.savedResultName.value_or("") + "\"";
         const auto addressed = addressedToInstance(url, *service->appInstance, *loaded.entityDefinition);

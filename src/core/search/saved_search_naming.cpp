@@ -92,9 +92,9 @@ SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuP
     return saved;
 }
 
-Result<SavedSearchResult> saveSearchResult(const SearchResult& page, const MenuPath& menuPath)
+Result<SavedSearchResult> saveSearchResult(const Session& session, const SearchResult& page, const MenuPath& menuPath)
 {
-    SavedSearchResult saved = newSavedSearch(page, menuPath, currentSession().now());
+    SavedSearchResult saved = newSavedSearch(page, menuPath, session.now());
     const auto row = LocalDataRepository::save(saved, true);
     if (!row)
         return Error{"The query could not be saved: " + row.error()};

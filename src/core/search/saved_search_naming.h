@@ -11,6 +11,8 @@
 
 namespace plexar {
 
+class Session;
+
 // Longer names and descriptions are cut to one character less than these.
 inline constexpr std::size_t kSavedNameLimit = 70;
 inline constexpr std::size_t kSavedDescriptionLimit = 150;
@@ -25,9 +27,9 @@ std::string savedAtText(std::chrono::system_clock::time_point at);
 SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuPath,
                                  std::chrono::system_clock::time_point at);
 
-// Inserts the new saved search of the page; the stored record (with its id), or why the
-// insert failed.
-Result<SavedSearchResult> saveSearchResult(const SearchResult& page, const MenuPath& menuPath);
+// Inserts the new saved search of the page, named at the session's time; the stored record
+// (with its id), or why the insert failed.
+Result<SavedSearchResult> saveSearchResult(const Session& session, const SearchResult& page, const MenuPath& menuPath);
 
 // What the bar says after a save: A new saved query named " <name>" is created.
 std::string savedQueryCreatedText(const SavedSearchResult& saved);

@@ -28,20 +28,20 @@ void keep(Json& pending, const std::string& key, const LovValues& values)
     pending[key] = values ? *values : Json();
 }
 
-bool isListedField(const std::string& name, std::optional<EntityType> type)
+bool isListedField(const GlobalCaches& caches, const std::string& name, std::optional<EntityType> type)
 {
-    const auto& names = currentSession().caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames;
     if (!names || std::find(names->begin(), names->end(), name) == names->end())
         return false;
-    const auto& lists = currentSession().caches.lovList;
+    const auto& lists = caches.lovList;
     return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
         return list.formFieldName == name && EntityDefinition::getEntityTypeFromString(list.type) == type;
     });
 }
 
-bool isKnownLovField(const std::string& name)
+bool isKnownLovField(const GlobalCaches& caches, const std::string& name)
 {
-    const auto& names = currentSession().caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
@@ -64,9 +64,10 @@ constexpr ServiceList kServiceLists[] = {
 // A fixed list of the search form: the one a list_of_value record names, read as any
 // list; else one the cache or the program holds; else the service's collection that keeps
 // it. Nothing else is asked: the field's name is no collection of the service.
-Result<LovValues> fixedList(LovCloud& cloud, const std::string& field, EntityType type, const LovFindOptions& options)
+Result<LovValues> fixedList(const GlobalCaches& caches, LovCloud& cloud, const std::string& field, EntityType type,
+                            const LovFindOptions& options)
 {
-    if (isListedField(field, type))
+    if (isListedField(caches, field, type))
         return cloud.findLOVValue(field, options);
     LovFindOptions withoutFetch = options;
     withoutFetch.lovEntityType.reset();
@@ -82,10 +83,10 @@ Result<LovValues> fixedList(LovCloud& cloud, const std::string& field, EntityTyp
 
 }  // namespace
 
-Result<> SearchFieldPreparation::addMenuFields()
+Result<> SearchFieldPreparation::addMenuFields(GlobalCaches& caches)
 {
     if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath) {
-        auto found = LocalMenuPaths::getMenuPathFromEntityPath(currentSession().caches, *entityDefinition->entityPath);
+        auto found = LocalMenuPaths::getMenuPathFromEntityPath(caches, *entityDefinition->entityPath);
         if (!found)
             return Error{found.error()};
         menuPath = std::move(*found);
@@ -108,28 +109,28 @@ std::string SearchFieldPreparation::listPath() const
     return path;
 }
 
-Result<> SearchFieldPreparation::getAllSelectElements()
+Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
 {
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
     Json pending = Json::object();
-    if (auto fetched = fetchFieldLists(pending); !fetched)
+    if (auto fetched = fetchFieldLists(session, pending); !fetched)
         return fetched;
     switch (backendProfileOf(entityDefinition->entityType).lookup.preparedLists) {
     case PreparedLists::sapRequiredLovs:
-        if (auto fetched = fetchRequiredLovsForSAP(); !fetched)
+        if (auto fetched = fetchRequiredLovsForSAP(session); !fetched)
             return fetched;
         break;
     case PreparedLists::ebsTransactionTypes: {
-        auto& types = currentSession().caches.ebsInventoryTransactionTypes;
+        auto& types = session.caches.ebsInventoryTransactionTypes;
         if (!types || types->empty())
             types = std::vector<std::string>{};
         break;
     }
     case PreparedLists::oracleTransactionTypes:
-        if (!currentSession().caches.inventoryTransactionTypes.empty())
+        if (!session.caches.inventoryTransactionTypes.empty())
             break;
-        if (auto fetched = fetchRequiredLovForOracleCloud(pending); !fetched)
+        if (auto fetched = fetchRequiredLovForOracleCloud(session, pending); !fetched)
             return fetched;
         break;
     case PreparedLists::none: break;
@@ -137,14 +138,14 @@ Result<> SearchFieldPreparation::getAllSelectElements()
     const Json transactionTypes = pending.value("transactionTypeData", Json());
     if (transactionTypes.is_object())
         for (const auto& [name, label] : transactionTypes.items())
-            currentSession().caches.inventoryTransactionTypes.push_back(name);
+            session.caches.inventoryTransactionTypes.push_back(name);
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
+Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending) const
 {
     const auto type = entityDefinition->entityType;
-    LovCloud cloud(currentSession());
+    LovCloud cloud(session);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     if (entityDefinition->formFields && !entityDefinition->formFields->empty()) {
@@ -171,7 +172,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
                 if (!values)
                     return Error{values.error()};
                 keep(pending, code, *values);
-            } else if (isListedField(name, type)) {
+            } else if (isListedField(session.caches, name, type)) {
                 auto values = cloud.findLOVValue(name, {.entityPath = listPath(), .lovEntityType = type});
                 if (!values)
                     return Error{values.error()};
@@ -181,7 +182,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
     } else if (entityDefinition->elementNames) {
         for (const std::string& element : *entityDefinition->elementNames) {
             const std::string name = trimmed(element);
-            if (!isKnownLovField(name))
+            if (!isKnownLovField(session.caches, name))
                 continue;
             auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
             if (!values)
@@ -192,20 +193,20 @@ Result<> SearchFieldPreparation::fetchFieldLists(Json& pending) const
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchRequiredLovsForSAP() const
+Result<> SearchFieldPreparation::fetchRequiredLovsForSAP(Session& session) const
 {
-    LovCloud cloud(currentSession());
+    LovCloud cloud(session);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const char* field : {"GoodsMovementType", "GoodsMovementCode"})
         if (auto values = cloud.findLOVValue(field); !values)
             return Error{values.error()};
     // A plant list may be missing.
-    (void)fixedList(cloud, "Plant", EntityType::sapHanaCloud, {.lovEntityType = EntityType::sapHanaCloud});
+    (void)fixedList(session.caches, cloud, "Plant", EntityType::sapHanaCloud, {.lovEntityType = EntityType::sapHanaCloud});
     return {};
 }
 
-Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Json& pending) const
+Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Session& session, Json& pending) const
 {
     struct Fetch {
         const char* field;
@@ -230,11 +231,11 @@ Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Json& pending) c
                                              "subInventoryList", "organizationId",      "organizationName",
                                              "subInventoryCode", "transferSubInventory"};
     std::map<std::string, LovValues> arrived;
-    LovCloud cloud(currentSession());
+    LovCloud cloud(session);
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {
-        auto values = fixedList(cloud, fetch.field, EntityType::oracleCloud,
+        auto values = fixedList(session.caches, cloud, fetch.field, EntityType::oracleCloud,
                                 {.entityPath = fetch.withPath ? path : std::nullopt,
                                  .fieldLabel = fetch.label,
                                  .lovEntityType = EntityType::oracleCloud});

@@ -2,7 +2,7 @@
 // What the search screen prepares before its criteria form is drawn: the menu path's
 // configured search fields, and the lists of values of the fields that draw their
 // choices from one (with the fixed lists SAP HANA cloud and Oracle Cloud searches always
-// use). Lists land in currentSession().caches.lovMapValues, where the form reads them.
+// use). Lists land in the session's caches (lovMapValues), where the form reads them.
 // Every fetch runs to its end before the next starts. A fixed list that is not the
 // program's own and that no list_of_value record names is read from the collection the
 // real service keeps it in (Oracle's inventory organisations, SAP's plants), or not at all.
@@ -17,6 +17,9 @@
 
 namespace plexar {
 
+struct GlobalCaches;
+class Session;
+
 class SearchFieldPreparation {
 public:
     std::optional<AppInstance> appInstance;
@@ -26,20 +29,20 @@ public:
     // Finds the menu path of a local entity by its path when none is known, then reads
     // its search fields from menu_form_field into its own definition. Fails when the
     // local configuration cannot be read.
-    Result<> addMenuFields();
+    Result<> addMenuFields(GlobalCaches& caches);
 
     // Fetches the list of every field that has one, then the type's fixed lists; the
     // keys of a transaction-type list that arrives join the known transaction types.
     // Fails with the first failed fetch (but the SAP plant list's).
-    Result<> getAllSelectElements();
+    Result<> getAllSelectElements(Session& session);
 
     // The Oracle Cloud lists, added to `pending` (key -> the list, null for none) in the
     // order the form reads them; "actionCode" only for the "shipments" path.
-    Result<> fetchRequiredLovForOracleCloud(Json& pending) const;
+    Result<> fetchRequiredLovForOracleCloud(Session& session, Json& pending) const;
 
 private:
-    Result<> fetchFieldLists(Json& pending) const;
-    Result<> fetchRequiredLovsForSAP() const;
+    Result<> fetchFieldLists(Session& session, Json& pending) const;
+    Result<> fetchRequiredLovsForSAP(Session& session) const;
     // The path lists are asked for: the menu path's prefix, "/" and the entity path.
     std::string listPath() const;
 };

@@ -19,22 +19,22 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool hasListOfValues(const std::string& name)
+bool hasListOfValues(const GlobalCaches& caches, const std::string& name)
 {
-    const auto& names = currentSession().caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames;
     return names && contains(*names, name);
 }
 
-const Json* cachedList(const std::string& key)
+const Json* cachedList(const GlobalCaches& caches, const std::string& key)
 {
-    const auto& lists = currentSession().caches.lovMapValues;
+    const auto& lists = caches.lovMapValues;
     const auto found = lists.find(key);
     return found == lists.end() ? nullptr : &found->second;
 }
 
-bool listDefinedForType(const std::string& name, std::optional<EntityType> type)
+bool listDefinedForType(const GlobalCaches& caches, const std::string& name, std::optional<EntityType> type)
 {
-    return std::any_of(currentSession().caches.lovList.begin(), currentSession().caches.lovList.end(),
+    return std::any_of(caches.lovList.begin(), caches.lovList.end(),
                        [&](const ListOfValue& lov) {
                            return lov.formFieldName == name &&
                                   EntityDefinition::getEntityTypeFromString(lov.type) == type;
@@ -66,11 +66,11 @@ SearchFieldView selectOf(SearchFieldView element, const Json* list)
 
 // The complete search URL of the lookup entity; the systems searched with a query text ask
 // with theirs.
-std::optional<std::string> lookupSearchUrl(const std::string& lovHrefPath, const EntityDefinition& definition,
+std::optional<std::string> lookupSearchUrl(const GlobalSettings& settings, const std::string& lovHrefPath,
+                                           const EntityDefinition& definition,
                                            const std::optional<AppInstance>& instance)
 {
-    auto url = CommonUtils::getEntitySearchUrl(currentSession().settings, instance ? &*instance : nullptr, &definition,
-                                               lovHrefPath);
+    auto url = CommonUtils::getEntitySearchUrl(settings, instance ? &*instance : nullptr, &definition, lovHrefPath);
     if (!url)
         return std::nullopt;
     if (const std::string_view query = backendProfileOf(definition.entityType).lookup.lookupQuery; !query.empty())
@@ -78,19 +78,19 @@ std::optional<std::string> lookupSearchUrl(const std::string& lovHrefPath, const
     return url;
 }
 
-SearchFieldView textOf(SearchFieldView element, const EntityDefinition& definition,
+SearchFieldView textOf(const GlobalSettings& settings, SearchFieldView element, const EntityDefinition& definition,
                        const std::optional<AppInstance>& instance)
 {
     element.kind = SearchElementKind::text;
     element.entityType = definition.entityType;
     if (element.fieldRecord && StringExtension::isNotNull(element.fieldRecord->lovHrefPath))
-        element.lovHrefPath = lookupSearchUrl(*element.fieldRecord->lovHrefPath, definition, instance);
+        element.lovHrefPath = lookupSearchUrl(settings, *element.fieldRecord->lovHrefPath, definition, instance);
     return element;
 }
 
 // One element per element name. A text criterion keeps a name-only record too, so that
 // what the user types there is searched for.
-std::vector<SearchFieldView> elementNameElements(const EntityDefinition& definition,
+std::vector<SearchFieldView> elementNameElements(const Session& session, const EntityDefinition& definition,
                                                  const std::optional<AppInstance>& instance)
 {
     std::vector<SearchFieldView> elements;
@@ -100,34 +100,36 @@ std::vector<SearchFieldView> elementNameElements(const EntityDefinition& definit
         const std::string trimmed(trimText(name));
         SearchFieldView element{.name = name, .label = name, .position = std::int64_t(index),
                                 .fieldRecord = MenuFormField(name)};
-        if (contains(currentSession().caches.lovValueElements, trimmed))
+        if (contains(session.caches.lovValueElements, trimmed))
             elements.push_back(selectOf(std::move(element), nullptr));
-        else if (const Json* list = hasListOfValues(trimmed) ? cachedList(trimmed) : nullptr)
+        else if (const Json* list =
+                     hasListOfValues(session.caches, trimmed) ? cachedList(session.caches, trimmed) : nullptr)
             elements.push_back(selectOf(std::move(element), list));
         else
-            elements.push_back(textOf(std::move(element), definition, instance));
+            elements.push_back(textOf(session.settings, std::move(element), definition, instance));
     }
     return elements;
 }
 
 }  // namespace
 
-SearchFieldView searchFieldElement(const MenuFormField& field, std::int64_t position,
+SearchFieldView searchFieldElement(const Session& session, const MenuFormField& field, std::int64_t position,
                                    const EntityDefinition& definition, const std::optional<AppInstance>& instance)
 {
+    const GlobalCaches& caches = session.caches;
     const std::string trimmed(trimText(field.name));
     SearchFieldView element{.name = field.name,
                             .label = field.label.value_or(field.name),
                             .required = isRequiredInSearch(field, definition.entityType),
                             .position = position,
                             .fieldRecord = field};
-    if (hasListOfValues(trimmed) && cachedList(trimmed)) {
-        if (listDefinedForType(trimmed, definition.entityType))
-            return selectOf(std::move(element), cachedList(trimmed));
-        return textOf(std::move(element), definition, instance);
+    if (hasListOfValues(caches, trimmed) && cachedList(caches, trimmed)) {
+        if (listDefinedForType(caches, trimmed, definition.entityType))
+            return selectOf(std::move(element), cachedList(caches, trimmed));
+        return textOf(session.settings, std::move(element), definition, instance);
     }
     if (!field.selectPathCode) {
-        if (contains(currentSession().caches.lovValueElements, trimmed))
+        if (contains(caches.lovValueElements, trimmed))
             return selectOf(std::move(element), nullptr);
         if (field.inputType == InputType::switchField) {
             element.kind = SearchElementKind::switchField;
@@ -136,18 +138,19 @@ SearchFieldView searchFieldElement(const MenuFormField& field, std::int64_t posi
             element.fieldRecord.reset();
             return element;
         }
-        return textOf(std::move(element), definition, instance);
+        return textOf(session.settings, std::move(element), definition, instance);
     }
     const std::string byPath = *field.selectPathCode + "-" + field.name;
     if (instance && instance->instanceCode)
-        if (const Json* list = cachedList(*instance->instanceCode + "-" + byPath))
+        if (const Json* list = cachedList(caches, *instance->instanceCode + "-" + byPath))
             return selectOf(std::move(element), list);
-    if (const Json* list = cachedList(byPath))
+    if (const Json* list = cachedList(caches, byPath))
         return selectOf(std::move(element), list);
-    return textOf(std::move(element), definition, instance);
+    return textOf(session.settings, std::move(element), definition, instance);
 }
 
-SearchFormView searchFormElements(EntityDefinition& definition, const std::optional<AppInstance>& instance)
+SearchFormView searchFormElements(const Session& session, EntityDefinition& definition,
+                                  const std::optional<AppInstance>& instance)
 {
     SearchFormView form;
     form.formName = definition.entityPath.value_or("");
@@ -158,11 +161,11 @@ SearchFormView searchFormElements(EntityDefinition& definition, const std::optio
         for (const std::string& group : grouping.fieldGroupNames) {
             SearchSectionView section{searchSectionTitle(group), {}};
             for (const SectionField& field : grouping.mappedFormFields[group])
-                section.fields.push_back(searchFieldElement(*field, position++, definition, instance));
+                section.fields.push_back(searchFieldElement(session, *field, position++, definition, instance));
             form.sections.push_back(std::move(section));
         }
     } else if (definition.elementNames && !definition.elementNames->empty()) {
-        form.sections.push_back({"", elementNameElements(definition, instance)});
+        form.sections.push_back({"", elementNameElements(session, definition, instance)});
     } else {
         form.errorMessage = definition.errorMessage;
     }

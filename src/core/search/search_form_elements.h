@@ -3,7 +3,7 @@
 // with a condition selector, a select of a cached list of values, or a switch. The form is
 // built from the menu path's configured fields (grouped in sections), else from the
 // entity's element names, else it shows the entity's error message. Reads the
-// list-of-values caches of GlobalStates; never waits for them: a list not cached yet
+// list-of-values caches of the session; never waits for them: a list not cached yet
 // leaves its field a text criterion until the form is built again.
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,8 @@
 #include "util/json.h"
 
 namespace plexar {
+
+class Session;
 
 enum class SearchElementKind { text, select, switchField };
 
@@ -47,11 +49,12 @@ struct SearchFormView {
 };
 
 // The element of one configured search field at `position`.
-SearchFieldView searchFieldElement(const MenuFormField& field, std::int64_t position,
+SearchFieldView searchFieldElement(const Session& session, const MenuFormField& field, std::int64_t position,
                                    const EntityDefinition& definition, const std::optional<AppInstance>& instance);
 
 // The whole form of the entity: configured fields in sections, else element names, else
 // its error message. Grouping gives a field without group the group "DEFAULT".
-SearchFormView searchFormElements(EntityDefinition& definition, const std::optional<AppInstance>& instance);
+SearchFormView searchFormElements(const Session& session, EntityDefinition& definition,
+                                  const std::optional<AppInstance>& instance);
 
 }  // namespace plexar

@@ -30,7 +30,7 @@ Result<const AppInstance*> requiredInstance(const SearchQueryInputs& in)
 
 Result<std::string> searchUrlOf(const SearchQueryInputs& in)
 {
-    const auto url = CommonUtils::getEntitySearchUrl(currentSession().settings,
+    const auto url = CommonUtils::getEntitySearchUrl(in.session.settings,
                                                      in.appInstance ? &*in.appInstance : nullptr, &in.entityDefinition,
                                                      in.entityDefinition.entityPath);
     if (!url)
@@ -58,9 +58,9 @@ Result<FirstPage> oracleCloud(const SearchQueryInputs& in)
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const std::string host = GlobalStates::getHostDetails(currentSession(), d.entityType, *instance).value_or("");
+    const std::string host = GlobalStates::getHostDetails(in.session, d.entityType, *instance).value_or("");
     const std::string module = d.entityModule.value_or("");
-    const auto baseApi = GlobalStates::getOracleCloudBaseApi(currentSession());
+    const auto baseApi = GlobalStates::getOracleCloudBaseApi(in.session);
     const bool resources = (module == "fscmRestApi" || module == "hcmRestApi") && baseApi;
     const std::string base = resources ? joinUrl({host, module, "resources", *baseApi, d.entityPath.value_or("")})
                                        : joinUrl({host, module, d.entityPath.value_or("")});
@@ -73,7 +73,7 @@ Result<FirstPage> oracleSimilar(const SearchQueryInputs& in)
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const auto url = CommonUtils::getFullEntityUrl(currentSession().settings, *instance, &d,
+    const auto url = CommonUtils::getFullEntityUrl(in.session.settings, *instance, &d,
                                                    {.entityPath = d.entityPath});
     if (!url)
         return Error{"No URL to search " + d.entityPath.value_or("this entity")};
@@ -126,7 +126,7 @@ Result<FirstPage> queryLanguage(const SearchQueryInputs& in, const QueryLanguage
 
 Result<FirstPage> erp(const SearchQueryInputs& in)
 {
-    const auto& baseUrl = currentSession().settings.erpBaseUrl;
+    const auto& baseUrl = in.session.settings.erpBaseUrl;
     if (!StringExtension::isNotNull(baseUrl))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const PageState& page = in.page;

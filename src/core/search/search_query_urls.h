@@ -17,7 +17,10 @@
 
 namespace plexar {
 
+class Session;
+
 struct SearchQueryInputs {
+    const Session& session;  // its settings and logins address the back-end
     const EntityDefinition& entityDefinition;
     const std::optional<AppInstance>& appInstance;
     const std::vector<SearchCriteria>& criteria;

@@ -41,8 +41,8 @@ void addElements(EntityDefinition& definition, const std::vector<std::string>& n
 
 }  // namespace
 
-std::optional<AppInstance> searchInstance(const SearchResult& result, const std::optional<AppInstance>& given,
-                                          std::optional<EntityType> type)
+std::optional<AppInstance> searchInstance(const Session& session, const SearchResult& result,
+                                          const std::optional<AppInstance>& given, std::optional<EntityType> type)
 {
     if (given)
         return given;
@@ -50,9 +50,9 @@ std::optional<AppInstance> searchInstance(const SearchResult& result, const std:
     if (!type && definition)
         type = definition->entityType;
     if (definition && definition->applicationCode)
-        if (auto named = GlobalStates::getAppInstance(currentSession(), type, *definition->applicationCode))
+        if (auto named = GlobalStates::getAppInstance(session, type, *definition->applicationCode))
             return named;
-    return GlobalStates::getAppInstance(currentSession(), type);
+    return GlobalStates::getAppInstance(session, type);
 }
 
 void readRefusal(SearchResult& result, const HttpResponse& response)
@@ -83,7 +83,7 @@ bool isHtmlReply(const HttpResponse& response)
     return type && type->find("text/html") != std::string::npos;
 }
 
-void fetchThroughRestClient(SearchResult& result, const std::optional<AppInstance>& instance,
+void fetchThroughRestClient(Session& session, SearchResult& result, const std::optional<AppInstance>& instance,
                             const std::function<void(const HttpResponse&)>& read)
 {
     if (!instance) {
@@ -93,7 +93,7 @@ void fetchThroughRestClient(SearchResult& result, const std::optional<AppInstanc
                               ": log in to its instance first";
         return;
     }
-    const RestAnswer answer = RestService::init(currentSession(), *instance)->get(result.fullSearchUrl);
+    const RestAnswer answer = RestService::init(session, *instance)->get(result.fullSearchUrl);
     if (!answer)
         result.errorMessage = answer.error();
     else if (!*answer)

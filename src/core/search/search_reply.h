@@ -12,9 +12,12 @@
 
 namespace plexar {
 
+class Session;
+
 // The given instance, else the login named by the definition's application code, else
 // the login of `type` (the definition's type when none is named).
-std::optional<AppInstance> searchInstance(const SearchResult& result, const std::optional<AppInstance>& given,
+std::optional<AppInstance> searchInstance(const Session& session, const SearchResult& result,
+                                          const std::optional<AppInstance>& given,
                                           std::optional<EntityType> type = std::nullopt);
 
 // A 400 sets the message to the body and adds the attributes the back-end requires
@@ -30,7 +33,7 @@ bool isHtmlReply(const HttpResponse& response);
 
 // Sends the GET of the result's URL through the instance's REST client; a 200 goes to
 // `read`, anything else ends in the result's message.
-void fetchThroughRestClient(SearchResult& result, const std::optional<AppInstance>& instance,
+void fetchThroughRestClient(Session& session, SearchResult& result, const std::optional<AppInstance>& instance,
                             const std::function<void(const HttpResponse&)>& read);
 
 }  // namespace plexar

@@ -48,9 +48,10 @@ void readOracleCollection(SearchResult& result, Json& reply)
 
 // Reads a 200 reply with `rows`; `webPageIsEmpty` first drops a web page (a login page).
 template <class Rows>
-void fetchRows(SearchResult& result, const std::optional<AppInstance>& instance, bool webPageIsEmpty, Rows rows)
+void fetchRows(Session& session, SearchResult& result, const std::optional<AppInstance>& instance,
+               bool webPageIsEmpty, Rows rows)
 {
-    fetchThroughRestClient(result, instance, [&](const HttpResponse& response) {
+    fetchThroughRestClient(session, result, instance, [&](const HttpResponse& response) {
         if (webPageIsEmpty && isHtmlReply(response))
             return;
         if (auto reply = decodedReply(result, response))
@@ -60,15 +61,15 @@ void fetchRows(SearchResult& result, const std::optional<AppInstance>& instance,
 
 }  // namespace
 
-SearchResultRepository::SearchResultRepository(std::shared_ptr<SearchResult> searchResult)
-    : searchResult(std::move(searchResult))
+SearchResultRepository::SearchResultRepository(Session& session, std::shared_ptr<SearchResult> searchResult)
+    : searchResult(std::move(searchResult)), _session(session)
 {
 }
 
 std::shared_ptr<SearchResult> SearchResultRepository::findCloudSearchResults()
 {
     SearchResult& result = *searchResult;
-    fetchThroughRestClient(result, searchInstance(result, appInstance, EntityType::oracleCloud),
+    fetchThroughRestClient(_session, result, searchInstance(_session, result, appInstance, EntityType::oracleCloud),
                            [&](const HttpResponse& response) {
                                if (auto reply = decodedReply(result, response))
                                    readOracleCollection(result, *reply);
@@ -78,7 +79,8 @@ std::shared_ptr<SearchResult> SearchResultRepository::findCloudSearchResults()
 
 std::shared_ptr<SearchResult> SearchResultRepository::findSAPCloudSearchResults()
 {
-    fetchRows(*searchResult, searchInstance(*searchResult, appInstance, EntityType::sapHanaCloud), false,
+    fetchRows(_session, *searchResult, searchInstance(_session, *searchResult, appInstance, EntityType::sapHanaCloud),
+              false,
               [](Json& reply) -> std::optional<Json> {
                   if (reply.is_object() && reply.contains("d"))
                       return listUnder(reply.at("d"), "results");
@@ -89,7 +91,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSAPCloudSearchResults(
 
 std::shared_ptr<SearchResult> SearchResultRepository::findD365SearchResults(const std::optional<AppInstance>& instance)
 {
-    fetchRows(*searchResult, searchInstance(*searchResult, instance), false,
+    fetchRows(_session, *searchResult, searchInstance(_session, *searchResult, instance), false,
               [](Json& reply) { return listUnder(reply, "value"); });
     return searchResult;
 }
@@ -97,26 +99,26 @@ std::shared_ptr<SearchResult> SearchResultRepository::findD365SearchResults(cons
 std::shared_ptr<SearchResult> SearchResultRepository::findServiceNowSearchResults(
     const std::optional<AppInstance>& instance)
 {
-    const auto found = searchInstance(*searchResult, instance);
+    const auto found = searchInstance(_session, *searchResult, instance);
     std::string key = "result";
     if (found && found->application && StringExtension::isNotNull(found->application->searchResultKey))
         key = *found->application->searchResultKey;
-    fetchRows(*searchResult, found, true, [&](Json& reply) { return listUnder(reply, key); });
+    fetchRows(_session, *searchResult, found, true, [&](Json& reply) { return listUnder(reply, key); });
     return searchResult;
 }
 
 std::shared_ptr<SearchResult> SearchResultRepository::findSalesForceSearchResults(
     const std::optional<AppInstance>& instance)
 {
-    fetchRows(*searchResult, searchInstance(*searchResult, instance), true,
+    fetchRows(_session, *searchResult, searchInstance(_session, *searchResult, instance), true,
               [](Json& reply) { return listUnder(reply, "records"); });
     return searchResult;
 }
 
 std::shared_ptr<SearchResult> SearchResultRepository::findSearchResults(const std::optional<AppInstance>& instance)
 {
-    const auto found = searchInstance(*searchResult, instance);
-    fetchRows(*searchResult, found, true, [&](Json& reply) {
+    const auto found = searchInstance(_session, *searchResult, instance);
+    fetchRows(_session, *searchResult, found, true, [&](Json& reply) {
         Json data = CommonUtils::getDataFromRestResult(reply, found->type);
         return listUnder(data, "items");
     });

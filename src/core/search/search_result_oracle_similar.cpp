@@ -12,17 +12,17 @@ namespace plexar {
 namespace {
 
 // The GET with the instance's JSON headers; credentials only to the instance's own origin.
-Result<HttpResponse> sendWithJsonHeaders(const std::string& url, const AppInstance& instance,
-                                         const EntityDefinition& definition)
+Result<HttpResponse> sendWithJsonHeaders(const Session& session, const std::string& url,
+                                         const AppInstance& instance, const EntityDefinition& definition)
 {
     const Uri uri = CommonUtils::getUrl(url);
     const bool ownOrigin = originOf(uri) && originOf(uri) == originOfInstance(instance);
     HttpRequest request{.method = "GET", .url = uri.toString()};
     const JsonHeaderOptions options{.appInstance = &instance, .instanceCode = definition.entityInstanceCode};
-    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(currentSession(), false, options))
+    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(session, false, options))
         if (ownOrigin || !isCredentialName(name))
             request.headers.emplace_back(name, value);
-    return currentSession().services().transport->send(request);
+    return session.services().transport->send(request);
 }
 
 // "items" with "hasMore", "limit" and "offset", or a bare list of rows. A reply that names
@@ -58,7 +58,8 @@ std::shared_ptr<SearchResult> SearchResultRepository::findNonCloudSearchResultsS
         return searchResult;
     }
     const EntityDefinition& definition = *result.entityDefinition;
-    const auto sent = resultOf([&] { return sendWithJsonHeaders(result.fullSearchUrl.value_or(""), *appInstance, definition); });
+    const auto sent = resultOf(
+        [&] { return sendWithJsonHeaders(_session, result.fullSearchUrl.value_or(""), *appInstance, definition); });
     if (!sent || !*sent) {
         result.errorMessage = !sent ? sent.error() : sent->error();
         return searchResult;

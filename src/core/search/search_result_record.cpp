@@ -2,19 +2,20 @@
 
 #include "search/erp_record.h"
 #include "search/result_row_link.h"
+#include "session/session.h"
 
 namespace plexar {
 
-Result<FormOpenRequest> recordOfRow(const std::shared_ptr<EntityDefinition>& definition,
+Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_ptr<EntityDefinition>& definition,
                                     const std::shared_ptr<MenuPath>& menuPath,
                                     const std::optional<AppInstance>& appInstance, const Json& row)
 {
     const std::optional<EntityType> type = definition->entityType;
     if (rowNeedsLink(type)) {
-        const std::string link = recordLinkOfRow(*definition, row, appInstance);
+        const std::string link = recordLinkOfRow(session.settings, *definition, row, appInstance);
         if (link.empty())
             return Error{std::string(kRowWithoutLink)};
-        return prepareFormLink({.pathUrl = link, .entityDefinition = definition, .formData = row,
+        return prepareFormLink(session, {.pathUrl = link, .entityDefinition = definition, .formData = row,
                                 .menuPath = menuPath, .appInstance = appInstance});
     }
     return FormOpenRequest{.entityPath = definition->entityPath.value_or(""),
@@ -25,14 +26,14 @@ Result<FormOpenRequest> recordOfRow(const std::shared_ptr<EntityDefinition>& def
                            .name = definition->entityName};
 }
 
-Result<FormOpenRequest> recordToOpen(const std::shared_ptr<EntityDefinition>& definition,
+Result<FormOpenRequest> recordToOpen(Session& session, const std::shared_ptr<EntityDefinition>& definition,
                                      const std::shared_ptr<MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,
                                      const PageState& searchPage)
 {
     if (!opensRowsByLink(definition->entityType))
-        return loadErpRecord(definition, menuPath, row, searchPage);
-    return recordOfRow(definition, menuPath, appInstance, row);
+        return loadErpRecord(session, definition, menuPath, row, searchPage);
+    return recordOfRow(session, definition, menuPath, appInstance, row);
 }
 
 }  // namespace plexar

@@ -20,9 +20,12 @@
 
 namespace plexar {
 
+class Session;
+
 class SearchResultRepository {
 public:
-    explicit SearchResultRepository(std::shared_ptr<SearchResult> searchResult);
+    // `session`: whose logins and back-end clients the fetches use.
+    SearchResultRepository(Session& session, std::shared_ptr<SearchResult> searchResult);
 
     std::shared_ptr<SearchResult> searchResult;
     std::optional<AppInstance> appInstance;  // copied from the service before each fetch
@@ -54,6 +57,9 @@ public:
                                                          std::int64_t limit, std::int64_t offset,
                                                          const Json& values,
                                                          const std::optional<std::vector<SearchCriteria>>& criteria);
+
+private:
+    Session& _session;
 };
 
 }  // namespace plexar

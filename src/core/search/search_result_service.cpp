@@ -22,21 +22,23 @@ std::string filledElements(const EntityDefinition& definition)
 
 }  // namespace
 
-std::optional<AppInstance> instanceOfApplication(const MenuPath& menuPath)
+std::optional<AppInstance> instanceOfApplication(const LoginState& logins, const MenuPath& menuPath)
 {
     std::optional<AppInstance> found;
-    for (const ActiveSession& session : currentSession().logins.activeSessions)
+    for (const ActiveSession& session : logins.activeSessions)
         if (const auto* instance = std::get_if<AppInstance>(&session);
             instance && instance->applicationCode == menuPath.applicationCode)
             found = *instance;
     return found;
 }
 
-SearchResultService::SearchResultService(std::optional<std::string> url, std::optional<std::int64_t> limit,
-                                         std::int64_t offset, std::optional<AppInstance> appInstance)
+SearchResultService::SearchResultService(Session& session, std::optional<std::string> url,
+                                         std::optional<std::int64_t> limit, std::int64_t offset,
+                                         std::optional<AppInstance> appInstance)
     : searchResult(std::make_shared<SearchResult>(offset, std::move(url), limit)),
-      searchResultRepository(searchResult),
-      appInstance(std::move(appInstance))
+      searchResultRepository(session, searchResult),
+      appInstance(std::move(appInstance)),
+      _session(session)
 {
 }
 
@@ -52,10 +54,10 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
     if (!searchResult->entityDefinition)
         return Error{"The search has no entity definition"};
     if (!appInstance && menuPath)
-        appInstance = instanceOfApplication(*menuPath);
+        appInstance = instanceOfApplication(_session.logins, *menuPath);
     searchResultRepository.appInstance = appInstance;
     const std::string url = searchResult->fullSearchUrl.value_or("");
-    auto& cache = currentSession().caches.searchResultMap;
+    auto& cache = _session.caches.searchResultMap;
     if (!fetchFromServer)
         if (auto cached = cache.find(url)) {
             useResult(std::move(cached));
@@ -98,7 +100,7 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startSearchRes
     const PageRequest page = otherPage(*searchResult->fullSearchUrl, searchResult->offset, searchResult->limit,
                                        previous, definition ? definition->entityType : std::nullopt);
     auto service = std::make_shared<SearchResultService>(
-        page.url, searchResult->limit.value_or(kDefaultPageSize), page.offset, appInstance);
+        _session, page.url, searchResult->limit.value_or(kDefaultPageSize), page.offset, appInstance);
     service->searchResult->entityDefinition = definition;
     service->searchResult->searchCriteriaList = searchResult->searchCriteriaList;
     if (auto fetched = service->getSearchResult(); !fetched)
@@ -111,8 +113,8 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
 {
     offset = std::max<std::int64_t>(offset, 0);
     const auto& definition = searchResult->entityDefinition;
-    const auto host = GlobalStates::getHostDetails(currentSession(), EntityType::oracleCloud);
-    const auto login = GlobalStates::getLoginSession(currentSession(), EntityType::oracleCloud);
+    const auto host = GlobalStates::getHostDetails(_session, EntityType::oracleCloud);
+    const auto login = GlobalStates::getLoginSession(_session, EntityType::oracleCloud);
     if (!host || !login || !login->instance)
         return Error{"No Oracle Cloud login to search"};
     if (!definition || !definition->entityModule || !definition->entityPath)
@@ -122,7 +124,7 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
     if (const std::string filter = filledElements(*definition); filter.size() > 1)
         url += "q=" + filter + "&";
     url += "limit=" + std::to_string(limit) + "&offset=" + std::to_string(offset);
-    auto service = std::make_shared<SearchResultService>(url, limit, offset);
+    auto service = std::make_shared<SearchResultService>(_session, url, limit, offset);
     service->searchResult->entityDefinition = definition;
     if (auto fetched = service->getSearchResult(); !fetched)
         return Error{fetched.error()};

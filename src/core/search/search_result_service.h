@@ -1,8 +1,8 @@
 #pragma once
 // The one entry through which every search runs and pages: the search button, the result
 // screen's page buttons, saved searches, dashboards and reports make a service for a URL
-// and ask it for its page. Pages of back-ends are answered from the process-wide result
-// cache (currentSession().caches.searchResultMap, keyed by the full URL) when it holds them,
+// and ask it for its page. Pages of back-ends are answered from the session's result
+// cache (caches.searchResultMap, keyed by the full URL) when it holds them,
 // else fetched by the dialect of the entity's type and kept when the back-end answered;
 // local pages are read from the store every time. A page change makes a new service.
 #include <cstdint>
@@ -18,14 +18,18 @@
 
 namespace plexar {
 
+struct LoginState;
+class Session;
+
 // The last logged-in instance of the menu path's application: whose back-end a search of
 // the path asks when no instance was given.
-std::optional<AppInstance> instanceOfApplication(const MenuPath& menuPath);
+std::optional<AppInstance> instanceOfApplication(const LoginState& logins, const MenuPath& menuPath);
 
 class SearchResultService {
 public:
-    SearchResultService(std::optional<std::string> url, std::optional<std::int64_t> limit, std::int64_t offset,
-                        std::optional<AppInstance> appInstance = std::nullopt);
+    // `session`: whose logins, back-end clients and result cache the searches use.
+    SearchResultService(Session& session, std::optional<std::string> url, std::optional<std::int64_t> limit,
+                        std::int64_t offset, std::optional<AppInstance> appInstance = std::nullopt);
 
     std::shared_ptr<SearchResult> searchResult;
     SearchResultRepository searchResultRepository;
@@ -51,6 +55,8 @@ public:
 private:
     std::shared_ptr<SearchResult> fetch();
     void useResult(std::shared_ptr<SearchResult> result);
+
+    Session& _session;
 };
 
 }  // namespace plexar

@@ -40,14 +40,15 @@ void SearchScreenActions::_getAndSearchQueryString(SearchResult& searchResult) c
     searchResult.searchCriteriaList = std::move(criteria);
 }
 
-Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonAction()
+Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonAction(Session& session)
 {
     if (!validateForm || !validateForm())
         return std::optional<std::string>(kEnterRequiredFields);
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
-    auto service = backendProfileOf(entityDefinition->entityType).address.localTable ? _getLocalSearchResults()
-                                                                                     : _getBackEndSearchResults();
+    auto service = backendProfileOf(entityDefinition->entityType).address.localTable
+                       ? _getLocalSearchResults(session)
+                       : _getBackEndSearchResults(session);
     if (!service)
         return Error{service.error()};
     const SearchResult& page = *(*service)->searchResult;
@@ -56,31 +57,31 @@ Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonActi
     return std::optional<std::string>(page.errorMessage.value_or(std::string(kNoResultsFound)));
 }
 
-Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults()
+Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults(Session& session)
 {
     if (!page->currentPage)
         return Error{"The local search has no current page"};
-    const std::int64_t limit = GlobalStates::getPerPage(currentSession());
-    searchResultService = std::make_shared<SearchResultService>("", limit, *page->currentPage);
+    const std::int64_t limit = GlobalStates::getPerPage(session);
+    searchResultService = std::make_shared<SearchResultService>(session, "", limit, *page->currentPage);
     searchResultService->searchResultRepository.page = page;
     _getAndSearchQueryString(*searchResultService->searchResult);
     searchResultService->getLocalSearchResult(entityDefinition, limit);
     return searchResultService;
 }
 
-Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSearchResults()
+Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSearchResults(Session& session)
 {
     SearchResult criteriaHolder(0, std::nullopt);
     const bool collectsCriteria = firstPageCollectsCriteria(entityDefinition->entityType);
     if (collectsCriteria)
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
-    const std::int64_t limit = GlobalStates::getPerPage(currentSession());
-    auto first = firstPageOf({*entityDefinition, appInstance, criteria, limit, *page});
+    const std::int64_t limit = GlobalStates::getPerPage(session);
+    auto first = firstPageOf({session, *entityDefinition, appInstance, criteria, limit, *page});
     if (!first)
         return Error{first.error()};
     searchResultService = std::make_shared<SearchResultService>(
-        first->searchUrl, limit, first->offset, first->serviceHasInstance ? appInstance : std::nullopt);
+        session, first->searchUrl, limit, first->offset, first->serviceHasInstance ? appInstance : std::nullopt);
     SearchResult& result = *searchResultService->searchResult;
     if (collectsCriteria)
         result.searchCriteriaList = criteria;

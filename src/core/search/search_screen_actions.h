@@ -40,7 +40,7 @@ public:
     // One search of the first page. None when the page has rows (the screen shows
     // `searchResultService`), else the message to show: the form's, the page's error or
     // that nothing was found. Fails when the branch lacks what it needs.
-    Result<std::optional<std::string>> completeSearchButtonAction();
+    Result<std::optional<std::string>> completeSearchButtonAction(Session& session);
 
     // --- The other actions of the screen's menu; the screen opens what they prepare ---
 
@@ -68,8 +68,8 @@ public:
     void _getAndSearchQueryString(SearchResult& searchResult) const;
 
 private:
-    Result<std::shared_ptr<SearchResultService>> _getLocalSearchResults();
-    Result<std::shared_ptr<SearchResultService>> _getBackEndSearchResults();
+    Result<std::shared_ptr<SearchResultService>> _getLocalSearchResults(Session& session);
+    Result<std::shared_ptr<SearchResultService>> _getBackEndSearchResults(Session& session);
 };
 
 }  // namespace plexar

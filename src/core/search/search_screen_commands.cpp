@@ -22,23 +22,23 @@ void emptyTexts(FormHeader& document)
 
 }  // namespace
 
-SearchButtonOutcome pressSearchButton(SearchScreenActions& actions, SearchButton button)
+SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& actions, SearchButton button)
 {
     if (button == SearchButton::search && actions.entityDefinition)
-        clearSearchCache(*actions.entityDefinition);
+        clearSearchCache(session.caches, *actions.entityDefinition);
     actions.page->currentPage = 0;
-    const auto run = resultOf([&] { return actions.completeSearchButtonAction(); });
+    const auto run = resultOf([&] { return actions.completeSearchButtonAction(session); });
     if (!run || !*run)
         return {std::string(kSearchFailed) + (!run ? run.error() : run->error()), true};
     return {**run, false};
 }
 
-std::string clearSearchCache(const EntityDefinition& entityDefinition)
+std::string clearSearchCache(GlobalCaches& caches, const EntityDefinition& entityDefinition)
 {
     if (!hasModule(entityDefinition))
         return std::string(kNothingToClear);
     if (const auto& path = entityDefinition.entityPath; path && !path->empty())
-        currentSession().caches.searchResultMap.removeLastContaining(*path);
+        caches.searchResultMap.removeLastContaining(*path);
     return std::string(kSearchResultsCleared);
 }
 

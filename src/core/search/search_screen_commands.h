@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+struct GlobalCaches;
+
 inline constexpr std::string_view kNothingToClear = "Nothing to clear as no module is selected";
 inline constexpr std::string_view kSearchResultsCleared = "Search Results Cleared";
 inline constexpr std::string_view kSearchCriteriaCleared = "Search Criteria Cleared";
@@ -33,11 +35,11 @@ struct SearchButtonOutcome {
 };
 
 // Starts from page 0 and runs the search of the actions.
-SearchButtonOutcome pressSearchButton(SearchScreenActions& actions, SearchButton button);
+SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& actions, SearchButton button);
 
 // Removes the last cached page whose URL holds the entity's path; kSearchResultsCleared
 // (also when none did), or kNothingToClear for an entity without a module.
-std::string clearSearchCache(const EntityDefinition& entityDefinition);
+std::string clearSearchCache(GlobalCaches& caches, const EntityDefinition& entityDefinition);
 
 // Empties the typed texts of both documents' fields; the chosen conditions stay.
 // kSearchCriteriaCleared, or kNothingToClear for an entity without a module.

@@ -50,7 +50,7 @@ SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entit
     actions.criteriaFormHeader = FormHeader::path("search_criteria");
 }
 
-SearchFormView SearchScreenSession::prepare()
+SearchFormView SearchScreenSession::prepare(Session& session)
 {
     // A form that cannot be read shows why instead of its fields.
     const auto failedForm = [this](const std::string& error) {
@@ -58,7 +58,7 @@ SearchFormView SearchScreenSession::prepare()
                               .formName = actions.entityDefinition->entityPath.value_or("")};
     };
     SearchFieldPreparation preparation{actions.appInstance, actions.menuPath, actions.entityDefinition};
-    if (auto added = preparation.addMenuFields(); !added)
+    if (auto added = preparation.addMenuFields(session.caches); !added)
         return failedForm(added.error());
     actions.menuPath = preparation.menuPath;
     const auto& configured = preparation.menuPath && preparation.menuPath->entityDefinition
@@ -73,10 +73,10 @@ SearchFormView SearchScreenSession::prepare()
         }
         actions.entityDefinition->formFields = std::move(fresh);
     }
-    (void)preparation.getAllSelectElements();  // a missing list leaves its field a text field
+    (void)preparation.getAllSelectElements(session);  // a missing list leaves its field a text field
     if (auto children = loadChildMenus(); !children)
         return failedForm(children.error());
-    SearchFormView form = searchFormElements(*actions.entityDefinition, actions.appInstance);
+    SearchFormView form = searchFormElements(session, *actions.entityDefinition, actions.appInstance);
     _elements.clear();
     for (const SearchSectionView& section : form.sections)
         _elements.insert(_elements.end(), section.fields.begin(), section.fields.end());
@@ -142,13 +142,14 @@ void SearchScreenSession::takeCriteria(const std::map<std::string, std::string>&
     actions.validateForm = [requiredFilled] { return requiredFilled; };
 }
 
-SearchRunOutcome SearchScreenSession::run(SearchButton button, const std::map<std::string, std::string>& typed)
+SearchRunOutcome SearchScreenSession::run(Session& session, SearchButton button,
+                                          const std::map<std::string, std::string>& typed)
 {
     takeCriteria(typed);
-    const SearchButtonOutcome outcome = pressSearchButton(actions, button);
+    const SearchButtonOutcome outcome = pressSearchButton(session, actions, button);
     SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt};
     if (!outcome.message && !outcome.failed && actions.searchResultService) {
-        run.page = resultPageViewOf(actions.searchResultService);
+        run.page = resultPageViewOf(session.settings, actions.searchResultService);
         run.page->searchPage = *actions.page;
     }
     return run;
@@ -159,9 +160,9 @@ std::vector<SearchMenuEntry> SearchScreenSession::menuEntries() const
     return getPopupMenuEntries(actions.menuPath, *actions.entityDefinition);
 }
 
-std::string SearchScreenSession::clearResults() const
+std::string SearchScreenSession::clearResults(GlobalCaches& caches) const
 {
-    return clearSearchCache(*actions.entityDefinition);
+    return clearSearchCache(caches, *actions.entityDefinition);
 }
 
 std::string SearchScreenSession::clearCriteria()
@@ -199,24 +200,24 @@ Result<FormOpenRequest> SearchScreenSession::newRecord(const std::map<std::strin
                            .page = std::move(opened)};
 }
 
-Result<FormOpenRequest> SearchScreenSession::newChartDefinition() const
+Result<FormOpenRequest> SearchScreenSession::newChartDefinition(Session& session) const
 {
     auto data = actions.completeNewChartDefinition();
     if (!data)
         return Error{data.error()};
-    const auto found = LocalMenuPaths::getChatMenuPath(currentSession().caches);
+    const auto found = LocalMenuPaths::getChatMenuPath(session.caches);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& charts = *found;
     if (!charts || !charts->entityDefinition)
         return Error{FormLinkPath::kInvalidPathMessage};
-    return prepareFormLink({.pathUrl = "chart_header",
-                            .entityDefinition = charts->entityDefinition,
-                            .formData = std::move(*data),
-                            .menuPath = std::make_shared<MenuPath>(*charts),
-                            .appInstance = actions.appInstance,
-                            .formViewMode = FormViewMode::create,
-                            .openInScreenFlag = true});
+    return prepareFormLink(session, {.pathUrl = "chart_header",
+                                     .entityDefinition = charts->entityDefinition,
+                                     .formData = std::move(*data),
+                                     .menuPath = std::make_shared<MenuPath>(*charts),
+                                     .appInstance = actions.appInstance,
+                                     .formViewMode = FormViewMode::create,
+                                     .openInScreenFlag = true});
 }
 
 Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
@@ -240,7 +241,7 @@ std::string SearchScreenSession::showNavigateToButton() const
     return std::string(kNoNavigateToButton);
 }
 
-ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)
+ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<SearchResultService> service)
 {
     ResultPageView view;
     const SearchResult& result = *service->searchResult;
@@ -250,11 +251,11 @@ ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service)
     if (result.entityDefinition)
         view.entityPath = result.entityDefinition->entityPath.value_or("");
     view.service = std::move(service);
-    view.displayType = currentSession().settings.searchResultDisplayType;
+    view.displayType = settings.searchResultDisplayType;
     return view;
 }
 
-Result<TurnedPage> turnResultPage(const ResultPageView& page, bool previous)
+Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, bool previous)
 {
     const SearchResult& shown = *page.service->searchResult;
     const auto& definition = shown.entityDefinition;
@@ -263,7 +264,7 @@ Result<TurnedPage> turnResultPage(const ResultPageView& page, bool previous)
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);
-        service->getLocalSearchResult(definition, GlobalStates::getPerPage(currentSession()),
+        service->getLocalSearchResult(definition, GlobalStates::getPerPage(session),
                                       shown.offset + (previous ? -1 : 1));
     } else {
         auto turned = page.service->startSearchResultsForCloud(previous);
@@ -271,7 +272,7 @@ Result<TurnedPage> turnResultPage(const ResultPageView& page, bool previous)
             return Error{turned.error()};
         service = *turned;
     }
-    TurnedPage turned{resultPageViewOf(service), std::nullopt};
+    TurnedPage turned{resultPageViewOf(session.settings, service), std::nullopt};
     turned.page.searchPage = page.searchPage;
     if (!previous && turned.page.rows.empty())
         turned.message = std::string(kNoNewRecordFound);

@@ -16,6 +16,8 @@
 
 namespace plexar {
 
+struct GlobalSettings;
+
 // A copy of one result page for the screen; `service` pages on, on the worker only.
 struct ResultPageView {
     Json rows = Json::array();
@@ -45,17 +47,17 @@ public:
     // a text criterion. The menu path also gets its child paths, each with its stored
     // fields: the records opened from the screen show them as tabs. A form whose
     // configuration cannot be read has no sections and the failure as its message.
-    SearchFormView prepare();
+    SearchFormView prepare(Session& session);
 
     // Runs the button with the values given (by field name: typed texts, picked keys); a
     // required field left empty stops the search with the form's message. Only criteria
     // with a field record are searched for; element names also take their values.
-    SearchRunOutcome run(SearchButton button, const std::map<std::string, std::string>& typed);
+    SearchRunOutcome run(Session& session, SearchButton button, const std::map<std::string, std::string>& typed);
 
     // The entries of the screen's menu: "Create New" only when records may be created.
     std::vector<SearchMenuEntry> menuEntries() const;
     // The text to show after each entry; the new record's form request for "Create New".
-    std::string clearResults() const;
+    std::string clearResults(GlobalCaches& caches) const;
     std::string clearCriteria();
     // "<Entity Path> is added to favourite" only when the saved row has an id above 0.
     std::string addToFavourite() const;
@@ -63,7 +65,7 @@ public:
     Result<FormOpenRequest> newRecord(const std::map<std::string, std::string>& typed);
     // The form of a new chart_header record of the entity; fails with the invalid-path
     // text when the charts have no local menu path.
-    Result<FormOpenRequest> newChartDefinition() const;
+    Result<FormOpenRequest> newChartDefinition(Session& session) const;
     // The form of the entity's menu_path row, with the local "Menu Path" definition.
     Result<FormOpenRequest> entityConfiguration() const;
     // Remembers that the screen should show its navigate-to button; the text to show.
@@ -85,8 +87,8 @@ inline constexpr std::string_view kNoNewRecordFound = "No new record found!";
 inline constexpr std::string_view kNoNavigateToButton =
     "The navigate-to button is not part of the search screen yet: there is nothing to show.";
 
-// The page of `service` as the screen shows it.
-ResultPageView resultPageViewOf(std::shared_ptr<SearchResultService> service);
+// The page of `service` as the screen shows it, in the view the settings last chose.
+ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<SearchResultService> service);
 
 // The page after (or before) `page`: a local entity's from the store, any other's from
 // its back-end (or the result cache). A next page without rows is still given, with
@@ -95,6 +97,6 @@ struct TurnedPage {
     ResultPageView page;
     std::optional<std::string> message;
 };
-Result<TurnedPage> turnResultPage(const ResultPageView& page, bool previous);
+Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, bool previous);
 
 }  // namespace plexar

@@ -9,9 +9,9 @@
 #include "platform/asset_reader.h"
 #include "platform/core_services.h"
 #include "platform/preference_store.h"
+#include "session/session.h"
 #include "shell/configuration_files.h"
 #include "shell/configuration_progress.h"
-#include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
 #include "util/address_policy.h"
@@ -75,10 +75,10 @@ Result<> withoutNotices(const Result<std::string>& applied)
 
 }  // namespace
 
-ConfigurationSources ConfigurationSources::ofProcess()
+ConfigurationSources ConfigurationSources::ofSession(const Session& session)
 {
-    ConfigurationSources sources{coreServices().assets, currentSession().services().transport, std::nullopt};
-    if (auto base = currentSession().prefs().getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
+    ConfigurationSources sources{session.services().assets, session.services().transport, std::nullopt};
+    if (auto base = session.prefs().getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
         base && StringExtension::isNotNull(*base))
         sources.downloadBaseUrl = trimmed(*base);
     return sources;
@@ -89,9 +89,9 @@ HomeScreenService::HomeScreenService(DbConnection& db, ConfigurationSources sour
 {
 }
 
-HomeScreenService HomeScreenService::ofProcess()
+HomeScreenService HomeScreenService::ofSession(const Session& session)
 {
-    return HomeScreenService(DbConnection::shared(), ConfigurationSources::ofProcess());
+    return HomeScreenService(*session.services().database, ConfigurationSources::ofSession(session));
 }
 
 Result<QorvaneApplication> HomeScreenService::catalogueApplication(std::int64_t applicationId) const

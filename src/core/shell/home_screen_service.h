@@ -25,6 +25,7 @@ class AssetReader;
 class DbConnection;
 class HttpTransport;
 struct QorvaneApplication;
+class Session;
 
 // Where configuration files come from.
 struct ConfigurationSources {
@@ -33,9 +34,9 @@ struct ConfigurationSources {
     // Prefix of the downloadable standard files; none skips them with a notice.
     std::optional<std::string> downloadBaseUrl;
 
-    // The program's own: the installed asset reader, the back-end clients' transport
+    // The session's own: the installed asset reader, the back-end clients' transport
     // and the preference "ConfigDownloadBaseUrl".
-    static ConfigurationSources ofProcess();
+    static ConfigurationSources ofSession(const Session& session);
 };
 
 // A standard configuration file: an asset name, or a name below the download base.
@@ -62,8 +63,8 @@ public:
     static constexpr std::string_view kDownloadBaseUrlKey = "ConfigDownloadBaseUrl";
 
     HomeScreenService(DbConnection& db, ConfigurationSources sources);
-    // On the shared connection with the program's sources.
-    static HomeScreenService ofProcess();
+    // On the session's connection with the session's sources.
+    static HomeScreenService ofSession(const Session& session);
 
     // ---- Reading (nothing is written)
     // The catalogue application with this id; an error names an id that is not there.

@@ -24,9 +24,9 @@ Result<std::optional<UserDashboard>> userDashboardOf(const AppInstance& instance
     return std::optional<UserDashboard>{std::move(found->front())};
 }
 
-DashboardRoute routeWithoutType(DashboardRoute route)
+DashboardRoute routeWithoutType(const GlobalSettings& settings, DashboardRoute route)
 {
-    const std::string& setting = currentSession().settings.defaultMainDashboard;
+    const std::string& setting = settings.defaultMainDashboard;
     if (setting == "DefaultDashboardSAP")
         route.kind = DashboardKind::sapDefault;
     else if (setting == "DefaultDashboardOracle")
@@ -42,7 +42,8 @@ DashboardRoute routeWithoutType(DashboardRoute route)
 
 }  // namespace
 
-Result<DashboardRoute> navigateToDashboard(const AppInstance& instance, LocalScheduleProgram& scheduler)
+Result<DashboardRoute> navigateToDashboard(const GlobalSettings& settings, const AppInstance& instance,
+                                           LocalScheduleProgram& scheduler)
 {
     scheduler.addRequest(Request{instance.type ? std::string(toValue(*instance.type)) : std::string("null"),
                                  RequestStatus::scheduled, instance});
@@ -58,7 +59,7 @@ Result<DashboardRoute> navigateToDashboard(const AppInstance& instance, LocalSch
         return route;
     }
     if (!instance.type)
-        return routeWithoutType(std::move(route));
+        return routeWithoutType(settings, std::move(route));
     route.kind = DashboardKind::erpDefault;
     if (backendProfileOf(instance.type).navigation.dashboardWhenAtBottom)
         route.placement = DashboardPlacement::pushWhenAtBottom;

@@ -11,6 +11,7 @@
 
 namespace plexar {
 
+struct GlobalSettings;
 class LocalScheduleProgram;
 
 enum class DashboardKind { user, sapDefault, oracleDefault, ebsDefault, main, erpDefault };
@@ -29,8 +30,10 @@ struct DashboardRoute {
 };
 
 // Queues a scheduled request named after the instance's type ("null" without one) on
-// `scheduler`, then chooses the route. The preload runs when the scheduler's pending
-// work is run; the route does not wait for it. Fails when the user dashboards cannot be read.
-Result<DashboardRoute> navigateToDashboard(const AppInstance& instance, LocalScheduleProgram& scheduler);
+// `scheduler`, then chooses the route (an instance without type by the settings' default
+// dashboard). The preload runs when the scheduler's pending work is run; the route does not
+// wait for it. Fails when the user dashboards cannot be read.
+Result<DashboardRoute> navigateToDashboard(const GlobalSettings& settings, const AppInstance& instance,
+                                           LocalScheduleProgram& scheduler);
 
 }  // namespace plexar

@@ -22,10 +22,10 @@ bool sameInstance(const AppInstance& a, const AppInstance& b)
 }
 
 // Posts the credentials; the decoded answer goes to AfterLogin. True when it held a token.
-Result<bool> loginUser(AppInstance& instance, const LoginCredentials& credentials)
+Result<bool> loginUser(Session& session, AppInstance& instance, const LoginCredentials& credentials)
 {
     const Json body = {{"username", credentials.userName}, {"password", credentials.password}};
-    const RestAnswer answer = RestService::init(currentSession(), instance)->post(instance.loginUrl.value_or(""), body);
+    const RestAnswer answer = RestService::init(session, instance)->post(instance.loginUrl.value_or(""), body);
     if (!answer)
         return Error{answer.error()};
     if (!answer->has_value())
@@ -33,7 +33,7 @@ Result<bool> loginUser(AppInstance& instance, const LoginCredentials& credential
     const Json decoded = Json::parse((*answer)->body, nullptr, false);
     if (!decoded.is_object())
         return Error{"The login answer is not a JSON object"};
-    return AfterLogin::updatesAfterLogin(currentSession(), decoded, instance);
+    return AfterLogin::updatesAfterLogin(session, decoded, instance);
 }
 
 LoginCredentials withStoredPassword(const AppInstance& instance, LoginCredentials credentials)
@@ -81,9 +81,9 @@ LoginRoute InstanceLogin::routeFor(const AppInstance& instance)
     }
 }
 
-std::optional<AppInstance> InstanceLogin::loadedInstance(std::int64_t id)
+std::optional<AppInstance> InstanceLogin::loadedInstance(const LoginState& logins, std::int64_t id)
 {
-    const auto& loaded = currentSession().logins.loadedAppInstanceList;
+    const auto& loaded = logins.loadedAppInstanceList;
     if (!loaded)
         return std::nullopt;
     const auto found = std::find_if(loaded->begin(), loaded->end(),
@@ -93,19 +93,19 @@ std::optional<AppInstance> InstanceLogin::loadedInstance(std::int64_t id)
     return *found;
 }
 
-bool InstanceLogin::hasActiveSession(const AppInstance& instance)
+bool InstanceLogin::hasActiveSession(const LoginState& logins, const AppInstance& instance)
 {
-    const auto& sessions = currentSession().logins.activeSessions;
+    const auto& sessions = logins.activeSessions;
     return std::any_of(sessions.begin(), sessions.end(), [&](const ActiveSession& session) {
         const auto* active = std::get_if<AppInstance>(&session);
         return active && sameInstance(*active, instance);
     });
 }
 
-LoginOutcome InstanceLogin::login(AppInstance instance, const LoginCredentials& typed)
+LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const LoginCredentials& typed)
 {
     LoginOutcome outcome;
-    if (hasActiveSession(instance)) {
+    if (hasActiveSession(session.logins, instance)) {
         outcome.bottomSheet = "An active session found for " + instance.instanceName.value_or("null")
                               + ". Exit the session to re-login";
         outcome.instance = std::move(instance);
@@ -129,7 +129,7 @@ LoginOutcome InstanceLogin::login(AppInstance instance, const LoginCredentials& 
     if (routeFor(instance) == LoginRoute::jwt) {
         Result<bool> accepted = Error{""};
         try {
-            accepted = loginUser(instance, credentials);
+            accepted = loginUser(session, instance, credentials);
         } catch (const std::exception& error) {
             accepted = Error{error.what()};
         }
@@ -146,34 +146,34 @@ LoginOutcome InstanceLogin::login(AppInstance instance, const LoginCredentials& 
             return outcome;
         }
     }
-    GlobalStates::clearAllCaches(currentSession());
-    recordSession(instance, credentials);
+    GlobalStates::clearAllCaches(session);
+    recordSession(session, instance, credentials);
     outcome.loggedIn = true;
     outcome.messageLine = "";
     outcome.instance = std::move(instance);
     return outcome;
 }
 
-void InstanceLogin::recordSession(AppInstance instance, const LoginCredentials& credentials)
+void InstanceLogin::recordSession(Session& session, AppInstance instance, const LoginCredentials& credentials)
 {
     const EntityType type = instance.type.value_or(EntityType::oracleCloud);
     instance.type = type;
-    auto& sessions = currentSession().logins.activeSessions;
+    auto& sessions = session.logins.activeSessions;
     if (backendProfileOf(type).session.keepsOneSession) {
-        GlobalStates::removeLoginSession(currentSession(), type);
-        std::erase_if(sessions, [&](const ActiveSession& session) {
-            const auto* active = std::get_if<AppInstance>(&session);
-            return active && active->type == type;
+        GlobalStates::removeLoginSession(session, type);
+        std::erase_if(sessions, [&](const ActiveSession& active) {
+            const auto* instanceOf = std::get_if<AppInstance>(&active);
+            return instanceOf && instanceOf->type == type;
         });
     }
-    GlobalStates::storeLoginSession(currentSession(), type,
+    GlobalStates::storeLoginSession(session, type,
                                     LoginSession{credentials.userName, credentials.password, instance});
     sessions.push_back(std::move(instance));
 }
 
-void InstanceLogin::removeActiveSession(std::size_t index)
+void InstanceLogin::removeActiveSession(Session& session, std::size_t index)
 {
-    auto& logins = currentSession().logins;
+    auto& logins = session.logins;
     if (index >= logins.activeSessions.size())
         return;
     const ActiveSession removed = logins.activeSessions[index];
@@ -186,9 +186,9 @@ void InstanceLogin::removeActiveSession(std::size_t index)
     if (instance->id)
         logins.oAuthValues.erase(*instance->id);
     if (instance->type) {
-        const auto session = GlobalStates::getLoginSession(currentSession(), *instance->type);
-        if (session && session->instance && sameInstance(*session->instance, *instance))
-            GlobalStates::removeLoginSession(currentSession(), *instance->type);
+        const auto login = GlobalStates::getLoginSession(session, *instance->type);
+        if (login && login->instance && sameInstance(*login->instance, *instance))
+            GlobalStates::removeLoginSession(session, *instance->type);
     }
 }
 

@@ -2,7 +2,8 @@
 // The rules of logging in to a configured back-end instance and of the login sessions of
 // the run. The session map and the session list change only once a login has succeeded:
 // a refused, failed or abandoned login leaves every earlier session as it was.
-// Runs on the core worker: it reads and writes GlobalStates and may send the JWT login.
+// Runs on the core worker: it reads and writes the session's logins and may send the JWT
+// login.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,9 @@
 #include "definition/app_instance.h"
 
 namespace plexar {
+
+struct LoginState;
+class Session;
 
 inline constexpr std::string_view kEnterCredentialsMessage = "Enter login credentials for the selected instance";
 inline constexpr std::string_view kWrongCredentials = "Wrong Credentials";
@@ -54,26 +58,26 @@ public:
     static LoginRoute routeFor(const AppInstance& instance);
 
     // The loaded instance of that id.
-    static std::optional<AppInstance> loadedInstance(std::int64_t id);
-    static bool hasActiveSession(const AppInstance& instance);
+    static std::optional<AppInstance> loadedInstance(const LoginState& logins, std::int64_t id);
+    static bool hasActiveSession(const LoginState& logins, const AppInstance& instance);
 
     // A login that is not an OAuth one: refused while the instance holds a session, and
     // without a user name and a password (typed or stored) where credentials are required;
     // a JWT instance posts the credentials and must get a token back; the others succeed
     // at once. On success the caches are emptied and the session is recorded, its
     // instance holding the credentials of this login.
-    static LoginOutcome login(AppInstance instance, const LoginCredentials& credentials);
+    static LoginOutcome login(Session& session, AppInstance instance, const LoginCredentials& credentials);
 
     // Records the session of a successful login: sapHana, sapHanaCloud and oracleCloud
     // keep one session, so earlier sessions of such a type end first; then the type's
     // session holds the credentials and the instance, appended to the session list.
     // An instance without type logs in as oracleCloud.
-    static void recordSession(AppInstance instance, const LoginCredentials& credentials);
+    static void recordSession(Session& session, AppInstance instance, const LoginCredentials& credentials);
 
     // Takes the entry out of the session list together with what its login left: the
     // bearer token of its code, its OAuth2 client and, when it holds the session of its
     // type, that session and its headers. Out of range does nothing.
-    static void removeActiveSession(std::size_t index);
+    static void removeActiveSession(Session& session, std::size_t index);
 
     // Whether a failed exchange was the network's fault rather than the server's.
     static bool isNetworkSocketError(std::string_view error);

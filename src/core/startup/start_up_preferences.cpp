@@ -27,9 +27,8 @@ bool isKnownScheme(const std::string& name)
 
 }  // namespace
 
-void getSetPreferences(const PreferenceStore& store)
+void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store)
 {
-    GlobalSettings& settings = currentSession().settings;
     // Each key on its own: a value that cannot be read never stops the others.
     const auto read = [&](const char* key, const auto& apply) {
         try {

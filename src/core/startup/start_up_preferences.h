@@ -1,9 +1,10 @@
 #pragma once
 // The user's settings that every start (and every restart) copies from the preference
-// store into currentSession().settings, before anything is shown.
+// store into the session's settings, before anything is shown.
 namespace plexar {
 
 class PreferenceStore;
+struct GlobalSettings;
 
 // Reads "PathSyncStatus", "SearchResultLimit", "ShowExpansionTileForMenus", "JavaScriptUrl",
 // "UseMultiColorTheme", "ShowBackGroundImage", "ShowOnlyDefinedTabsOracle",
@@ -14,6 +15,6 @@ class PreferenceStore;
 // Flags are true for "true" and "1" only. The page size takes decimal whole numbers only.
 // The colour scheme falls back to "DarkBlue" when missing or not one of the ten schemes.
 // "PathSyncStatus" is read only while the sync status is not already true.
-void getSetPreferences(const PreferenceStore& store);
+void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store);
 
 }  // namespace plexar

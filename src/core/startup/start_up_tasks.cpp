@@ -11,14 +11,14 @@
 
 namespace plexar {
 
-Result<bool> runStartUpTasks(const PreferenceStore* store)
+Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store)
 {
     if (store)
-        getSetPreferences(*store);
+        getSetPreferences(session.settings, *store);
     try {
         if (auto database = DbConnection::shared().database(); !database)
             return Error{database.error()};
-        const auto instances = GlobalStates::setAppAndInstances(currentSession(), true);
+        const auto instances = GlobalStates::setAppAndInstances(session, true);
         if (!instances)
             return Error{instances.error()};
         return instances->has_value() && !(*instances)->empty();
@@ -34,9 +34,9 @@ StartUpScreen startUpScreenFor(const Result<bool>& tasks)
     return *tasks ? StartUpScreen::homePage : StartUpScreen::applicationCatalogue;
 }
 
-std::optional<std::string> secretsNotice()
+std::optional<std::string> secretsNotice(const Session& session)
 {
-    return coreServices().secrets->warning();
+    return session.services().secrets->warning();
 }
 
 }  // namespace plexar

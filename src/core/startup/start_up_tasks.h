@@ -11,6 +11,7 @@
 namespace plexar {
 
 class PreferenceStore;
+class Session;
 
 enum class StartUpScreen {
     failureCard,           // the tasks failed: nothing else can be offered
@@ -20,15 +21,16 @@ enum class StartUpScreen {
 
 inline constexpr std::string_view kNoDefaultElementsMessage = "No default elements found for this screen.";
 
-// Copies the preferences (when there is a store), opens the local database and reloads the
-// instances; true when at least one usable instance was loaded. Fails with the reason the
-// database could not be opened, or with an error escaping the load.
-Result<bool> runStartUpTasks(const PreferenceStore* store);
+// Copies the preferences (when there is a store) into the session's settings, opens the
+// local database and reloads the session's instances; true when at least one usable
+// instance was loaded. Fails with the reason the database could not be opened, or with an
+// error escaping the load.
+Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store);
 
 StartUpScreen startUpScreenFor(const Result<bool>& tasks);
 
 // What the first screen tells about the instances' secrets: why they cannot be kept
-// (no credential store); none while they are.
-std::optional<std::string> secretsNotice();
+// (no credential store of the session's services); none while they are.
+std::optional<std::string> secretsNotice(const Session& session);
 
 }  // namespace plexar

@@ -8,6 +8,7 @@
 
 #include "core/admin/field_attribute_actions.h"
 #include "core/admin/screen_boxes.h"
+#include "core/session/current_session.h"
 #include "platform/process_local_server_launcher.h"
 #include "ui/admin/app_actions_cubit_signals.h"
 #include "ui/admin/field_boxes.h"
@@ -47,8 +48,9 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services
       _applications(applications),
       _signals(new AppActionsCubitSignals(
           worker,
-          std::make_shared<AppActionsCubit>(std::make_shared<AppActionsService>(applications), Json::object(),
-                                            std::move(services), std::move(actionName)),
+          std::make_shared<AppActionsCubit>(currentSession(),
+                                            std::make_shared<AppActionsService>(currentSession(), applications),
+                                            Json::object(), std::move(services), std::move(actionName)),
           this)),
       _body(new QStackedWidget),
       _boxes(new QVBoxLayout),
@@ -85,7 +87,8 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services
 AppActionsScreen* AppActionsScreen::forProcess(CoreWorker& worker, std::optional<std::string> actionName)
 {
     return new AppActionsScreen(
-        worker, AdminJobServices::ofProcess(std::make_shared<ProcessLocalServerLauncher>()), std::move(actionName));
+        worker, AdminJobServices::ofSession(currentSession(), std::make_shared<ProcessLocalServerLauncher>()),
+        std::move(actionName));
 }
 
 GenericFormField* AppActionsScreen::entry(const QString& label) const
@@ -156,8 +159,9 @@ GenericFormField* AppActionsScreen::control(const MenuFormField& field)
     if (field.dbColumnName) {
         // A parameter of a field-attribute action: its text is kept for the next form.
         onFieldEdited(*made, this, [this, made, key = *field.dbColumnName] {
-            _worker.post(
-                [key, text = fieldText(*made).value_or("")](Session&) { ActionParameters::setText(key, text); });
+            _worker.post([key, text = fieldText(*made).value_or("")](Session& session) {
+                ActionParameters::setText(session, key, text);
+            });
         });
     }
     _controls.append(made);

@@ -33,7 +33,7 @@ LoadedModuleCharts loadCharts(Session& session, const ModuleChartsRequest& reque
     FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session.caches);
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
-    Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(request);
+    Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(session, request);
     if (!charts)
         return {.failure = charts.error()};
     return {.chartMenuPath = std::move(*chartMenuPath), .charts = std::move(*charts)};

@@ -32,7 +32,7 @@ LoadedChart loadChart(Session& session, const ChartHeader& header, const std::op
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::optional<ChartHeaderWithData>> chart =
-        ChartHeaderIntegrator(std::nullopt, std::nullopt, instance).getChartData(header);
+        ChartHeaderIntegrator(std::nullopt, std::nullopt, instance).getChartData(session, header);
     if (!chart)
         return {.failure = chart.error()};
     return {.chartMenuPath = std::move(*chartMenuPath), .chart = std::move(*chart)};

@@ -15,7 +15,7 @@ ChartListScreen::ChartListScreen(CoreWorker& worker, std::optional<std::string> 
                      parent)
 {
     const ChartHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));
-    loadEach<ChartHeader>([integrator] { return integrator.getAllCharts(); }, integrator.noChartsText(),
+    loadEach<ChartHeader>([integrator](Session&) { return integrator.getAllCharts(); }, integrator.noChartsText(),
                           [this](const ChartHeader& chart) {
                               return NavigationListTileFields{
                                   .title = QString::fromStdString(chart.chartName.value_or("")),

@@ -46,9 +46,9 @@ protected:
     // Reads the records on the worker, then shows the rows `rowsOf` makes of them, or
     // the failure of the read in the card.
     template <class Records>
-    void load(std::function<Result<Records>()> read, std::function<ConfigListRows(const Records&)> rowsOf)
+    void load(std::function<Result<Records>(Session&)> read, std::function<ConfigListRows(const Records&)> rowsOf)
     {
-        _worker.call<Result<Records>>([read = std::move(read)](Session&) { return read(); }, this,
+        _worker.call<Result<Records>>(std::move(read), this,
                                       [this, rowsOf = std::move(rowsOf)](Result<Records> records) {
                                           show(records ? rowsOf(*records)
                                                        : ConfigListRows{.rows = {}, .noEntriesText = records.error()});
@@ -58,7 +58,7 @@ protected:
     // The same for a list of records shown a row each, with a card of `noEntriesText`
     // when there are none.
     template <class Record>
-    void loadEach(std::function<Result<std::vector<Record>>()> read, std::string noEntriesText,
+    void loadEach(std::function<Result<std::vector<Record>>(Session&)> read, std::string noEntriesText,
                   std::function<NavigationListTileFields(const Record&)> rowOf)
     {
         load<std::vector<Record>>(std::move(read), [noEntriesText = std::move(noEntriesText),

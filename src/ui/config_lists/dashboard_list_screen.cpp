@@ -1,6 +1,7 @@
 #include "ui/config_lists/dashboard_list_screen.h"
 
 #include "core/dashboard/user_dashboard_service.h"
+#include "core/session/session.h"
 #include "ui/dashboard/default_dashboard_erp.h"
 #include "ui/dashboard/user_dashboard_screen.h"
 
@@ -9,7 +10,7 @@ namespace plexar {
 DashboardListScreen::DashboardListScreen(CoreWorker& worker, QWidget* parent)
     : ConfigListScreen(worker, tr(kTitle), {.pathCode = "user_dashboard"}, parent)
 {
-    load<DashboardList>([] { return getAllDashboards(); }, [this](const DashboardList& dashboards) {
+    load<DashboardList>([](Session& session) { return getAllDashboards(session.logins); }, [this](const DashboardList& dashboards) {
         ConfigListRows list{.rows = {}, .noEntriesText = kNoDashboardMenusFound};
         for (const DashboardListEntry& entry : dashboards.entries)
             list.rows.push_back({.title = QString::fromStdString(entry.title),

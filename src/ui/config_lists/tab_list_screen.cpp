@@ -16,7 +16,7 @@ TabListScreen::TabListScreen(CoreWorker& worker, QWidget* parent) :
          .menuPath = [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session.caches); }},
         parent)
 {
-    loadEach<TabHeader>([] { return TabHeaderIntegrator::getAllTabHeaders(); }, kNoTabsFound,
+    loadEach<TabHeader>([](Session&) { return TabHeaderIntegrator::getAllTabHeaders(); }, kNoTabsFound,
                         [this](const TabHeader& header) {
                             const bool known = header.icon && iconNameMap().contains(*header.icon);
                             return NavigationListTileFields{

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/backend/local_schedule_program.h"
+#include "core/session/session.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -19,7 +20,10 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
     if (!navigator)
         return;
     worker.call<Result<DashboardRoute>>(
-        [instance](Session& session) { return navigateToDashboard(instance, LocalScheduleProgram::of(session)); }, navigator,
+        [instance](Session& session) {
+            return navigateToDashboard(session.settings, instance, LocalScheduleProgram::of(session));
+        },
+        navigator,
         [navigator, &worker](Result<DashboardRoute> chosen) {
             if (!chosen) {
                 showFailure(navigator, chosen.error());

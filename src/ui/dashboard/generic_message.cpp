@@ -148,7 +148,10 @@ void GenericMessage::refresh()
     _text->clear();
     _bodyPages->setCurrentIndex(loadingBody);
     _worker.call<MessageTileContent>(
-        [box = _messageBox, instance = _appInstance](Session&) { return initMessageBox(box, instance); }, this,
+        [box = _messageBox, instance = _appInstance](Session& session) {
+            return initMessageBox(session, box, instance);
+        },
+        this,
         [this](MessageTileContent content) { showContent(std::move(content)); });
 }
 

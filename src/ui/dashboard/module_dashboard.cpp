@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/dashboard/module_menus.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
@@ -41,9 +42,9 @@ ModuleDashboard::ModuleDashboard(CoreWorker& worker, ModuleDashboardRequest requ
     _body->addWidget(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<MainDashBoardService>(
         [service = MainDashBoardService(_moduleCode, _request.appInstance),
-         type = _request.entityType](Session&) mutable {
+         type = _request.entityType](Session& session) mutable {
             // A failed read leaves the service without menus: the navigator says so.
-            (void)service.setAllTabContents(type);
+            (void)service.setAllTabContents(session.caches, type);
             return service;
         },
         this, [this](MainDashBoardService service) { showTabs(std::move(service)); });

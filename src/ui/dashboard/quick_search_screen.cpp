@@ -78,8 +78,8 @@ void QuickSearchScreen::startSearch(const QString& text)
     }
     showInitial();
     _worker.call<Result<std::vector<QuickSearchHit>>>(
-        [request = QuickSearchService::requestFor(text.toStdString())](Session&) {
-            return QuickSearchService().getSearchResult(request);
+        [request = QuickSearchService::requestFor(text.toStdString())](Session& session) {
+            return QuickSearchService().getSearchResult(session, request);
         },
         this, [this](Result<std::vector<QuickSearchHit>> hits) { showHits(std::move(hits)); });
 }

@@ -81,8 +81,8 @@ TabScreen::TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget*
     _pages->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kLoadingStroke));
     layout->addWidget(body, 1);
     _worker.call<LoadedTabPage>(
-        [integrator = _integrator](Session&) mutable {
-            Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents();
+        [integrator = _integrator](Session& session) mutable {
+            Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents(session.logins);
             return LoadedTabPage{std::move(blocks), integrator};
         },
         this, [this](LoadedTabPage loaded) { showPage(std::move(loaded)); });

@@ -34,7 +34,7 @@ void AppDefaultListScreen::showEvent(QShowEvent* event)
     _requested = true;
     showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<Result<std::vector<AppDefaultEntry>>>(
-        [](Session&) { return AppDefaultIntegrator::getAllNavigation(); }, this,
+        [](Session& session) { return AppDefaultIntegrator::getAllNavigation(session); }, this,
         [this](Result<std::vector<AppDefaultEntry>> entries) { showEntries(std::move(entries)); });
 }
 

@@ -106,7 +106,7 @@ std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
 void UserFavouriteScreen::open(const UserFavourite& favourite)
 {
     _worker.call<Result<std::optional<FavouriteTarget>>>(
-        [favourite](Session&) { return UserFavouriteIntegrator::targetOf(favourite); }, this,
+        [favourite](Session& session) { return UserFavouriteIntegrator::targetOf(session, favourite); }, this,
         [this](Result<std::optional<FavouriteTarget>> found) {
             if (!found) {
                 showFailure(this, found.error());

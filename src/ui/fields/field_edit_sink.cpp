@@ -10,7 +10,7 @@ FieldEditSink::FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::
 
 void FieldEditSink::send(FieldEdit edit, QObject* receiver, OnOutcome onOutcome)
 {
-    call<FieldEditOutcome>([edit = std::move(edit)](const FieldDocuments& documents) {
+    call<FieldEditOutcome>([edit = std::move(edit)](Session&, const FieldDocuments& documents) {
         return applyFieldEdit(edit, documents);
     }, receiver, std::move(onOutcome));
 }

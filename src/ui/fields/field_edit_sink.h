@@ -27,20 +27,21 @@ public:
     // thread of `receiver`, unless `receiver` is gone by then.
     void send(FieldEdit edit, QObject* receiver, OnOutcome onOutcome = {});
 
-    // Runs other work on the documents, on the worker; `onResult` hears its result as
-    // `send`'s caller hears an outcome.
+    // Runs other work on the documents, on the worker and in its session; `onResult` hears
+    // its result as `send`'s caller hears an outcome.
     template <class T>
-    void call(std::function<T(const FieldDocuments&)> work, QObject* receiver, std::function<void(T)> onResult)
+    void call(std::function<T(Session&, const FieldDocuments&)> work, QObject* receiver,
+              std::function<void(T)> onResult)
     {
         struct Reported {
             std::optional<T> value;
             bool refreshRequested = false;
         };
         _worker.call<Reported>(
-            [work = std::move(work), documents = _documents](Session&) {
+            [work = std::move(work), documents = _documents](Session& session) {
                 Reported reported;
                 reported.refreshRequested = FormRefreshCycle::requestedDuring(
-                    *documents.page, [&] { reported.value.emplace(work(documents)); });
+                    *documents.page, [&] { reported.value.emplace(work(session, documents)); });
                 return reported;
             },
             receiver,

@@ -109,15 +109,15 @@ QString ActiveSessionList::subtitleOf(const ActiveSession& session)
 
 void ActiveSessionList::removeRow(int row)
 {
-    reload([row] { InstanceLogin::removeActiveSession(std::size_t(row)); });
+    reload([row](Session& session) { InstanceLogin::removeActiveSession(session, std::size_t(row)); });
 }
 
-void ActiveSessionList::reload(std::function<void()> change)
+void ActiveSessionList::reload(std::function<void(Session&)> change)
 {
     _worker.call<std::vector<ActiveSession>>(
         [change = std::move(change)](Session& session) {
             if (change)
-                change();
+                change(session);
             return session.logins.activeSessions;
         },
         this, [this](std::vector<ActiveSession> sessions) { show(sessions); });

@@ -33,7 +33,7 @@ signals:
     void sessionsShown();
 
 private:
-    void reload(std::function<void()> change = {});
+    void reload(std::function<void(Session&)> change = {});
     void show(const std::vector<ActiveSession>& sessions);
 
     CoreWorker& _worker;

@@ -34,7 +34,7 @@ AppInstance recordOAuthSession(Session& core, AppInstance instance)
     }
     if (!instance.type)
         instance.type = EntityType::oracleCloud;
-    InstanceLogin::recordSession(instance, {});
+    InstanceLogin::recordSession(core, instance, {});
     GlobalStates::storeLoginSession(core, *instance.type, LoginSession{.instance = instance});  // no credentials
     return instance;
 }

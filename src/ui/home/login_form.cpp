@@ -96,10 +96,10 @@ LoginOutcome failedLogin(const std::string& error)
 // JavaScript engine, so that it exists before the first form opens.
 LoginOutcome runLogin(Session& session, std::int64_t id, const LoginCredentials& credentials)
 {
-    const auto instance = InstanceLogin::loadedInstance(id);
+    const auto instance = InstanceLogin::loadedInstance(session.logins, id);
     if (!instance)
         return failedLogin("the selected instance is no longer loaded");
-    LoginOutcome outcome = InstanceLogin::login(*instance, credentials);
+    LoginOutcome outcome = InstanceLogin::login(session, *instance, credentials);
     JsClient(session);
     return outcome;
 }

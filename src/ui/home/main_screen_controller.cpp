@@ -22,7 +22,7 @@ MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
     _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), selectedColorScheme()));
     // The tasks copy the preferences into the settings: the screens get the new copy
     // before the first of them is built.
-    worker.call<Result<bool>>([](Session& session) { return runStartUpTasks(&session.prefs()); }, this,
+    worker.call<Result<bool>>([](Session& session) { return runStartUpTasks(session, &session.prefs()); }, this,
                               [this](Result<bool> tasks) {
                                   sendSettings(_worker, this, [this, screen = startUpScreenFor(tasks)] {
                                       show(screen);
@@ -33,7 +33,7 @@ MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
 
 void MainScreenController::tellAboutSecrets()
 {
-    _worker.call<std::optional<std::string>>([](Session&) { return secretsNotice(); }, this,
+    _worker.call<std::optional<std::string>>([](Session& session) { return secretsNotice(session); }, this,
                                              [this](std::optional<std::string> notice) {
                                                  if (notice)
                                                      showBottomSheet(this, QString::fromStdString(*notice));

@@ -57,8 +57,8 @@ bool isInstalled(const QorvaneApplication& application)
 // outcome is the notices of the action, or what made it fail.
 std::optional<std::string> installOrUninstall(Session& session, std::int64_t applicationId, bool install)
 {
-    const Result<std::string> done = install ? QorvaneApplicationService::installApplication(applicationId)
-                                             : QorvaneApplicationService::uninstallApplication(applicationId);
+    const Result<std::string> done = install ? QorvaneApplicationService::installApplication(session, applicationId)
+                                             : QorvaneApplicationService::uninstallApplication(session, applicationId);
     const auto offered = GlobalStates::setAppAndInstances(session, true);
     if (!done)
         return done.error();

@@ -214,23 +214,26 @@ void RestDialog::search()
     std::vector<LookupInput> inputs;
     for (const SearchInput& input : _inputs)
         inputs.push_back({input.fieldName, input.value, input.condition});
-    fetch([inputs = std::move(inputs)](LookupSearch& search) { return search.search(inputs, 0); });
+    fetch([inputs = std::move(inputs)](Session& session, LookupSearch& search) {
+        return search.search(session, inputs, 0);
+    });
 }
 
 void RestDialog::turnPage(int step)
 {
     _pageNo = std::max(0, _pageNo + step);
-    fetch([pageNo = _pageNo](LookupSearch& search) { return search.page(pageNo); });
+    fetch([pageNo = _pageNo](Session& session, LookupSearch& search) { return search.page(session, pageNo); });
 }
 
-void RestDialog::fetch(std::function<LookupPage(LookupSearch&)> work)
+void RestDialog::fetch(std::function<LookupPage(Session&, LookupSearch&)> work)
 {
     _busy = true;
     _status->setText(tr("Fetching list of values..."));
     _status->show();
     updatePaging();
-    _worker.call<LookupPage>([search = _search, work = std::move(work)](Session&) { return work(*search); }, this,
-                             [this](LookupPage page) { showPage(std::move(page)); });
+    _worker.call<LookupPage>(
+        [search = _search, work = std::move(work)](Session& session) { return work(session, *search); }, this,
+        [this](LookupPage page) { showPage(std::move(page)); });
 }
 
 void RestDialog::showPage(LookupPage page)

@@ -58,7 +58,7 @@ private:
     void addOtherFieldsChoice();
     void search();
     void turnPage(int step);
-    void fetch(std::function<LookupPage(LookupSearch&)> work);
+    void fetch(std::function<LookupPage(Session&, LookupSearch&)> work);
     void showPage(LookupPage page);
     void showRows();
     void updatePaging();

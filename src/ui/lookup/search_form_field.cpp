@@ -63,7 +63,7 @@ SearchFormField::SearchFormField(const FieldDescription& description, std::share
     if (!_sink)
         return;
     _sink->call<std::string>(
-        [place = _place](const FieldDocuments& documents) {
+        [place = _place](Session&, const FieldDocuments& documents) {
             return recordedCondition(documents.criteriaFormHeader.get(), place);
         },
         this,
@@ -92,7 +92,7 @@ void SearchFormField::typed(const QString& text)
     if (!_sink)
         return;
     _sink->call<bool>(
-        [place = _place, text = text.toStdString()](const FieldDocuments& documents) {
+        [place = _place, text = text.toStdString()](Session&, const FieldDocuments& documents) {
             recordCriterionText(documents.topLevelFormHeader.get(), place, text);
             return true;
         },
@@ -102,7 +102,8 @@ void SearchFormField::typed(const QString& text)
 void SearchFormField::conditionChosen()
 {
     _sink->call<bool>(
-        [place = _place, code = _condition->currentData().toString().toStdString()](const FieldDocuments& documents) {
+        [place = _place, code = _condition->currentData().toString().toStdString()](
+            Session&, const FieldDocuments& documents) {
             recordCondition(documents.criteriaFormHeader.get(), place, code);
             return true;
         },
@@ -115,8 +116,8 @@ void SearchFormField::pick()
     if (!_sink)
         return;
     _sink->call<LookupRequest>(
-        [description = _description](const FieldDocuments& documents) {
-            LookupRequest request = lookupRequestFor(description, nullptr);
+        [description = _description](Session& session, const FieldDocuments& documents) {
+            LookupRequest request = lookupRequestFor(session, description, nullptr);
             if (request.entityPath)
                 request.entityPath = resolveDeferredPath(*request.entityPath,
                                                          documents.openForms ? *documents.openForms : OpenForms{},

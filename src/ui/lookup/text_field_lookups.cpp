@@ -48,8 +48,9 @@ void TextFieldLookups::showValue()
 {
     const std::string value = _initialValue ? textForm(*_initialValue) : "";
     _sink->call<std::optional<std::string>>(
-        [description = _description, value](const FieldDocuments& documents) {
-            return fetchLookupValueText(description, value, documents.openForms ? *documents.openForms : OpenForms{});
+        [description = _description, value](Session& session, const FieldDocuments& documents) {
+            return fetchLookupValueText(session, description, value,
+                                        documents.openForms ? *documents.openForms : OpenForms{});
         },
         this,
         [this](std::optional<std::string> text) {
@@ -63,8 +64,8 @@ void TextFieldLookups::showValue()
 void TextFieldLookups::pick()
 {
     _sink->call<LookupRequest>(
-        [description = _description](const FieldDocuments& documents) {
-            return lookupRequestFor(description, documents.formHeader.get());
+        [description = _description](Session& session, const FieldDocuments& documents) {
+            return lookupRequestFor(session, description, documents.formHeader.get());
         },
         this,
         [this](LookupRequest request) {
@@ -77,7 +78,7 @@ void TextFieldLookups::pick()
                 return;
             _initialValue = picked->value;
             _sink->call<FieldEditOutcome>(
-                [pick = LookupPick{_leave(), *picked}](const FieldDocuments& documents) {
+                [pick = LookupPick{_leave(), *picked}](Session&, const FieldDocuments& documents) {
                     return applyLookupPick(pick, documents);
                 },
                 this, _picked);

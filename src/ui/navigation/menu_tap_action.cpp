@@ -73,9 +73,9 @@ void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const Menu
         return;
     }
     worker.call<ResolvedTap>(
-        [tap](Session&) {
+        [tap](Session& session) {
             ResolvedTap resolved{menu_tap::Nothing{}, PageState{}};
-            resolved.outcome = resolveMenuTap(tap, resolved.page);
+            resolved.outcome = resolveMenuTap(session, tap, resolved.page);
             return resolved;
         },
         where.context, [&worker, where, tap, done = std::move(done)](ResolvedTap resolved) mutable {

@@ -16,7 +16,7 @@ void NavigateFormLink::whenPrepared(std::function<void(const FormOpenRequest&)> 
 {
     QWidget* context = _context;
     _worker.call<Result<FormOpenRequest>>(
-        [link = _link](Session&) { return prepareFormLink(link); }, context,
+        [link = _link](Session& session) { return prepareFormLink(session, link); }, context,
         [context, open = std::move(open), failed = std::move(failed)](Result<FormOpenRequest> request) {
             if (request)
                 open(*request);

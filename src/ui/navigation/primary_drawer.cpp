@@ -152,7 +152,8 @@ void PrimaryDrawer::openLocalSearch(const std::string& code)
                                                : LocalMenuPaths::getMenuPathMenuPath(session.caches);
             if (!path)
                 return Error{path.error()};
-            return searchScreenTarget(code, *path ? std::make_shared<MenuPath>(std::move(**path)) : nullptr);
+            return searchScreenTarget(session, code,
+                                      *path ? std::make_shared<MenuPath>(std::move(**path)) : nullptr);
         },
         &_navigator,
         [navigator = &_navigator, where, code](Result<std::optional<SearchScreenTarget>> target) {

@@ -3,6 +3,7 @@
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
+#include "core/session/session.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/dashboard/dashboard_opener.h"
 #include "ui/home/home_page.h"
@@ -13,10 +14,10 @@
 namespace plexar {
 namespace {
 
-void openWhenFound(CoreWorker& worker, QWidget* context, std::function<FoundSearchTarget()> find,
+void openWhenFound(CoreWorker& worker, QWidget* context, std::function<FoundSearchTarget(Session&)> find,
                    OpenedCallback done)
 {
-    worker.call<FoundSearchTarget>([find = std::move(find)](Session&) { return find(); }, context, [context, done = std::move(done)](FoundSearchTarget target) {
+    worker.call<FoundSearchTarget>(std::move(find), context, [context, done = std::move(done)](FoundSearchTarget target) {
         if (!target)
             showFailure(context, target.error());
         const bool opened = target && openSearchTarget(context, *target);
@@ -42,12 +43,16 @@ void navigateToSearchScreen(CoreWorker& worker, QWidget* context, const std::str
                             std::shared_ptr<MenuPath> menuPath, OpenedCallback done)
 {
     openWhenFound(
-        worker, context, [pathCode, menuPath] { return searchScreenTarget(pathCode, menuPath); }, std::move(done));
+        worker, context,
+        [pathCode, menuPath](Session& session) { return searchScreenTarget(session, pathCode, menuPath); },
+        std::move(done));
 }
 
 void navigateToSearchScreenFromPathId(CoreWorker& worker, QWidget* context, std::int64_t id, OpenedCallback done)
 {
-    openWhenFound(worker, context, [id] { return searchScreenTargetFromPathId(id); }, std::move(done));
+    openWhenFound(
+        worker, context, [id](Session& session) { return searchScreenTargetFromPathId(session.logins, id); },
+        std::move(done));
 }
 
 void navigateToEntityForm(CoreWorker& worker, QWidget* context, const PinnedForm& form, bool reopenFlag)

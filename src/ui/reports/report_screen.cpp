@@ -43,8 +43,8 @@ QString ReportScreen::titleFor(const std::optional<std::string>& reportName)
 void ReportScreen::compute(std::function<void()> done)
 {
     _worker.call<Result<std::vector<MenuAndSearchResult>>>(
-        [header = _inputs.reportHeader, id = _inputs.reportHeaderId](Session&) {
-            return ReportService(header, id).getAllSearchResults();
+        [header = _inputs.reportHeader, id = _inputs.reportHeaderId](Session& session) {
+            return ReportService(session, header, id).getAllSearchResults();
         },
         this, [this, done = std::move(done)](Result<std::vector<MenuAndSearchResult>> tabs) {
             if (done)

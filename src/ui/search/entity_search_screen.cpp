@@ -106,7 +106,7 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
 
     _worker.call<PreparedForm>(
         [session = _session](Session& core) {
-            SearchFormView form = session->prepare();
+            SearchFormView form = session->prepare(core);
             return PreparedForm{std::move(form), session->menuEntries(), GlobalStates::getPerPage(core),
                                 core.settings.searchResultDisplayType, session->actions.menuPath};
         },
@@ -158,9 +158,9 @@ void EntitySearchScreen::runMenuAction(FormAction action)
         if (_criteria)
             typed = _criteria->values();
         _worker.call<Result<FormOpenRequest>>(
-            [session = _session, action, typed = std::move(typed)](Session&) {
+            [session = _session, action, typed = std::move(typed)](Session& core) {
                 if (action == FormAction::createChart)
-                    return session->newChartDefinition();
+                    return session->newChartDefinition(core);
                 if (action == FormAction::configEntity)
                     return session->entityConfiguration();
                 return session->newRecord(typed);
@@ -173,10 +173,10 @@ void EntitySearchScreen::runMenuAction(FormAction action)
         return;
     }
     _worker.call<std::string>(
-        [session = _session, action](Session&) {
+        [session = _session, action](Session& core) {
             switch (action) {
             case FormAction::clearSearch:
-                return session->clearResults();
+                return session->clearResults(core.caches);
             case FormAction::clearSearchCriteria:
                 return session->clearCriteria();
             case FormAction::showNavigateToButton:
@@ -218,7 +218,7 @@ void EntitySearchScreen::runSearch(SearchButton button)
         [session = _session, button, typed = std::move(typed),
          perPage = _criteria->perPageField()->text().toStdString()](Session& core) {
             core.settings.perPageController = perPage;
-            return session->run(button, typed);
+            return session->run(core, button, typed);
         },
         this,
         [this, sheet](SearchRunOutcome outcome) {

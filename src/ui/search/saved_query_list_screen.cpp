@@ -14,7 +14,7 @@ SavedQueryListScreen::SavedQueryListScreen(CoreWorker& worker, std::optional<std
 {
     std::string noQueries = noSavedSearchesText(moduleName);
     loadEach<SavedSearchResult>(
-        [moduleName = std::move(moduleName), applicationCode = std::move(applicationCode)] {
+        [moduleName = std::move(moduleName), applicationCode = std::move(applicationCode)](Session&) {
             return savedSearchesOf(moduleName, applicationCode);
         },
         std::move(noQueries),

@@ -5,6 +5,7 @@
 #include "core/backend/backend_profile.h"
 #include "core/search/saved_search_integrator.h"
 #include "core/search/search_screen_session.h"
+#include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_indicators.h"
@@ -23,18 +24,18 @@ struct SavedSearchRun {
 };
 
 // A run whose page is empty because the back-end refused it counts as failed.
-Result<SavedSearchRun> runOnWorker(const SavedSearchResult& savedSearch)
+Result<SavedSearchRun> runOnWorker(Session& session, const SavedSearchResult& savedSearch)
 {
     auto loaded = loadSavedSearch(savedSearch);
     if (!loaded)
         return Error{loaded.error()};
-    auto service = runSavedSearch(*loaded);
+    auto service = runSavedSearch(session, *loaded);
     if (!service)
         return Error{service.error()};
     const SearchResult& result = *(*service)->searchResult;
     if (!result.hasRows() && result.errorMessage)
         return Error{*result.errorMessage};
-    return SavedSearchRun{std::move(*loaded), resultPageViewOf(*service)};
+    return SavedSearchRun{std::move(*loaded), resultPageViewOf(session.settings, *service)};
 }
 
 }  // namespace
@@ -58,8 +59,8 @@ SavedSearchResultScreen::SavedSearchResultScreen(CoreWorker& worker, SavedSearch
 
 void SavedSearchResultScreen::run()
 {
-    _worker.call<Result<SavedSearchRun>>([saved = _options.savedSearch](Session&) { return runOnWorker(saved); }, this,
-                                         [this](Result<SavedSearchRun> run) {
+    const auto work = [saved = _options.savedSearch](Session& session) { return runOnWorker(session, saved); };
+    _worker.call<Result<SavedSearchRun>>(work, this, [this](Result<SavedSearchRun> run) {
         QWidget* next = nullptr;
         if (run) {
             const auto& definition = run->loaded.entityDefinition;

@@ -174,10 +174,10 @@ void SearchResultNavBar::showCharts()
 void SearchResultNavBar::saveResult()
 {
     _worker.call<Result<SavedSearchResult>>(
-        [service = _page.service, menuPath = _request.menuPath](Session&) -> Result<SavedSearchResult> {
+        [service = _page.service, menuPath = _request.menuPath](Session& session) -> Result<SavedSearchResult> {
             if (!menuPath || !service)
                 return Error{"This result has no menu path to save the query for"};
-            return saveSearchResult(*service->searchResult, *menuPath);
+            return saveSearchResult(session, *service->searchResult, *menuPath);
         },
         this, [this](Result<SavedSearchResult> saved) {
             if (!saved) {
@@ -194,7 +194,9 @@ void SearchResultNavBar::download()
     std::optional<std::string> pathUrl =
         _request.menuPath ? _request.menuPath->pathUrl : _request.entityDefinition->entityPath;
     _worker.call<std::string>(
-        [rows = _page.rows, pathUrl](Session&) { return searchResultExportText(exportSearchResult(rows, pathUrl)); },
+        [rows = _page.rows, pathUrl](Session& session) {
+            return searchResultExportText(exportSearchResult(session, rows, pathUrl));
+        },
         this, [this](std::string text) { showBottomSheet(this, QString::fromStdString(text), inHeaderColour()); });
 }
 

@@ -225,9 +225,9 @@ void SearchResultScreen::openRow(int row)
 void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> firstEvent)
 {
     _worker.call<Result<FormOpenRequest>>(
-        [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session&) {
-            Result<FormOpenRequest> record =
-                recordToOpen(request.entityDefinition, request.menuPath, request.appInstance, data, searchPage);
+        [request = _request, data = _model->row(row), searchPage = _page.searchPage, firstEvent](Session& session) {
+            Result<FormOpenRequest> record = recordToOpen(session, request.entityDefinition, request.menuPath,
+                                                          request.appInstance, data, searchPage);
             if (record && firstEvent)
                 record->firstEvent = *firstEvent;
             return record;
@@ -376,8 +376,8 @@ void SearchResultScreen::changeRow(int row, FormAction action)
         sheet = showCustomModalBottomSheet(this, tr("Delete action is in progress"),
                                            {.color = QColor::fromRgba(kProgressDeepPurple), .showLoading = true});
     _worker.call<RowActionOutcome>(
-        [request = _request, data = _model->row(row), action](Session&) {
-            return carryOutRowChange(request.entityDefinition, request.menuPath, request.appInstance,
+        [request = _request, data = _model->row(row), action](Session& session) {
+            return carryOutRowChange(session, request.entityDefinition, request.menuPath, request.appInstance,
                                      request.isCloud, data, action);
         }, this,
         [this, sheet, deleting](RowActionOutcome outcome) {
@@ -399,7 +399,7 @@ void SearchResultScreen::turnPage(bool previous)
         this, previous ? tr("Fetching previous set of data...") : tr("Fetching next set of data..."),
         {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<Result<TurnedPage>>(
-        [shown = _page, previous](Session&) { return turnResultPage(shown, previous); }, this,
+        [shown = _page, previous](Session& session) { return turnResultPage(session, shown, previous); }, this,
         [this, sheet](Result<TurnedPage> turned) {
             if (sheet)
                 emit sheet->closeRequested();

@@ -118,7 +118,7 @@ void AppConfigScreen::save()
         }
     _worker.call<bool>(
         [changedValues](Session& session) {
-            saveSettings(session.prefs(), changedValues);
+            saveSettings(session.prefs(), session.settings, changedValues);
             return true;
         },
         this, [this](bool) {

@@ -53,12 +53,13 @@ QString NotificationIcon::badgeText() const
 
 void NotificationIcon::count()
 {
-    _worker.call<Result<std::size_t>>([counter = _counter](Session&) { return counter->getSearchResult(); }, this,
-                                      [this](Result<std::size_t> counted) {
-                                          if (counted)
-                                              _badge->setText(QString::number(*counted));
-                                          emit this->counted();
-                                      });
+    _worker.call<Result<std::size_t>>(
+        [counter = _counter](Session& session) { return counter->getSearchResult(session); }, this,
+        [this](Result<std::size_t> counted) {
+            if (counted)
+                _badge->setText(QString::number(*counted));
+            emit this->counted();
+        });
 }
 
 void NotificationIcon::open()

@@ -33,11 +33,12 @@ class AdminJobsTest : public ::testing::Test {
 protected:
     AdminJobServices jobServices(DbConnection& database)
     {
-        return {&database, scope.services.transport, &files, &prefs, launcher};
+        return {&database, scope.services.transport, &files, &prefs, launcher,
+                ConfigurationSources::ofSession(test::session())};
     }
     std::unique_ptr<AppActionsCubit> newCubit(DbConnection& database)
     {
-        auto made = std::make_unique<AppActionsCubit>(nullptr, Json::object(), jobServices(database));
+        auto made = std::make_unique<AppActionsCubit>(test::session(), nullptr, Json::object(), jobServices(database));
         made->subscribe([this](const AppActionsState& state) { states.push_back(state); });
         return made;
     }

@@ -19,7 +19,7 @@ QorvaneApplication application(std::string name, std::string code, std::optional
 
 ScreenParts catalogue(std::vector<QorvaneApplication> applications)
 {
-    AppActionsService service([applications] { return std::optional(applications); });
+    AppActionsService service(test::session(), [applications] { return std::optional(applications); });
     auto boxes = service.getFormWidgets(Json::object(), std::nullopt);
     EXPECT_TRUE(boxes) << boxes.error();
     return boxes ? *boxes : ScreenParts{};
@@ -73,7 +73,7 @@ TEST(AppActionsCatalogue, OnlyApplicationsWithADatabaseTypeAndAConcreteCodeGetEn
         EXPECT_EQ(labels(boxes[0]), (std::vector<std::string>{"Create All Paths For Oracle EBS"}));
     }
     // No catalogue loaded at all is no failure either.
-    AppActionsService service([] { return AppActionsService::Applications{}; });
+    AppActionsService service(test::session(), [] { return AppActionsService::Applications{}; });
     EXPECT_TRUE(service.getFormWidgets(Json::object(), std::nullopt));
 }
 
@@ -98,9 +98,10 @@ TEST(AppActionsCatalogue, TheTenDisabledEntriesAreReadOnlyAndConfirmedEntriesAsk
 
 TEST(AppActionsCatalogue, TheMakeHiddenFormShowsItsParametersAndRemembersTheirTexts)
 {
-    ActionParameters::clear();
-    ActionParameters::setText("MakeHidden_fieldName", "SUPPLIER_ID");
-    AppActionsService service([] { return std::optional(std::vector{application("Orders", "ORD", "x")}); });
+    ActionParameters::clear(test::session());
+    ActionParameters::setText(test::session(), "MakeHidden_fieldName", "SUPPLIER_ID");
+    AppActionsService service(test::session(),
+                              [] { return std::optional(std::vector{application("Orders", "ORD", "x")}); });
     auto boxes = service.getFormWidgets(Json::object(), std::string("MakeHidden"));
     ASSERT_TRUE(boxes) << boxes.error();
     ASSERT_EQ(boxes->size(), 1u);
@@ -115,7 +116,7 @@ TEST(AppActionsCatalogue, TheMakeHiddenFormShowsItsParametersAndRemembersTheirTe
     EXPECT_EQ((*form[3].selectList)["SelectCriteriaType.NotEqual"], "Not Equal");
     EXPECT_EQ(AppActionsService::buttonTypeOf(form[4]), ButtonType::normal);
     EXPECT_TRUE(form[4].isConfirmationRequired.value_or(false));
-    ActionParameters::clear();
+    ActionParameters::clear(test::session());
 }
 
 TEST(AppActionsCatalogue, AFormWhoseApplicationsCannotBeListedFails)
@@ -125,7 +126,7 @@ TEST(AppActionsCatalogue, AFormWhoseApplicationsCannotBeListedFails)
         auto withoutName = applications;
         if (withoutName && !withoutName->empty())
             (*withoutName)[0].name.reset();
-        AppActionsService service([withoutName] { return withoutName; });
+        AppActionsService service(test::session(), [withoutName] { return withoutName; });
         EXPECT_FALSE(service.getFormWidgets(Json::object(), std::string("MakeReadOnly")));
     }
 }

@@ -67,8 +67,9 @@ TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
     InMemoryPreferenceStore store;
     store.setString("JavaScriptUrl", "https://hooks.example/js");
     store.setString("ApplicationName", "Mine");
-    saveSettings(store, {{"SearchResultLimit", "25"}, {"JavaScriptUrl", ""}, {"DefaultEmployeeName", nullptr},
-                         {"ShowBackGroundImage", "1"}, {"DefaultEmployeeId", 7}, {"UseMultiColorTheme", false}});
+    saveSettings(store, test::session().settings,
+                 {{"SearchResultLimit", "25"}, {"JavaScriptUrl", ""}, {"DefaultEmployeeName", nullptr},
+                  {"ShowBackGroundImage", "1"}, {"DefaultEmployeeId", 7}, {"UseMultiColorTheme", false}});
     EXPECT_EQ(store.getString("SearchResultLimit"), "25");
     EXPECT_FALSE(store.contains("JavaScriptUrl"));
     EXPECT_FALSE(store.contains("DefaultEmployeeName"));
@@ -83,17 +84,18 @@ TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
 TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
 {
     InMemoryPreferenceStore store;
-    saveSettings(store, {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
+    saveSettings(store, test::session().settings,
+                 {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
     EXPECT_EQ(test::session().settings.d365bcCompanyName, "CRONUS USA, Inc.");
     EXPECT_EQ(test::session().settings.d365bcCompanyId, "c-1");
 
-    saveSettings(store, {{"D365bcCompanyName", "My Company"}});
+    saveSettings(store, test::session().settings, {{"D365bcCompanyName", "My Company"}});
     EXPECT_EQ(test::session().settings.d365bcCompanyName, "My Company");
     EXPECT_EQ(test::session().settings.d365bcCompanyId, std::nullopt);
     EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
     EXPECT_FALSE(store.contains("D365bcCompanyId"));
 
-    saveSettings(store, {{"SearchResultLimit", "25"}});
+    saveSettings(store, test::session().settings, {{"SearchResultLimit", "25"}});
     EXPECT_EQ(test::session().settings.d365bcCompanyName, "My Company") << "other settings wait for the next start";
 }
 

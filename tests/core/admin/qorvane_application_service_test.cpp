@@ -115,7 +115,7 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
     std::int64_t pathsBefore = number("SELECT COUNT(*) AS n FROM menu_path");
     for (const auto& app : catalogue) {
         SCOPED_TRACE(app.code);
-        const auto installed = Service::installApplication(idOf(app.code));
+        const auto installed = Service::installApplication(test::session(), idOf(app.code));
         ASSERT_TRUE(installed) << installed.error();
         EXPECT_EQ(pathsOfType(app.type), app.paths);
         EXPECT_EQ(fieldsOfType(app.type), app.fields);
@@ -143,7 +143,7 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
     }
     // All of them side by side: no application's ids collided with another's.
     EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_path"), pathsBefore);
-    const auto installed = Service::installApplication(idOf("EBS"));
+    const auto installed = Service::installApplication(test::session(), idOf("EBS"));
     ASSERT_TRUE(installed);
     EXPECT_NE(installed->find("plexar_OracleEBS_3.txt"), std::string::npos)
         << "skipped downloads are named: " << *installed;
@@ -151,19 +151,19 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
 
 TEST_F(QorvaneApplicationServiceTest, ReinstallAndUninstallTouchOnlyTheirApplication)
 {
-    ASSERT_TRUE(Service::installApplication(idOf("SAP")));
-    ASSERT_TRUE(Service::installApplication(idOf("ORACLE")));
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("ORACLE")));
     ASSERT_TRUE(db().execute("UPDATE menu_path SET type = 'EntityType.oracleCloud' WHERE id = 100001"));
     const auto sapBefore = rows("SELECT * FROM menu_path WHERE type = 'sapHanaCloud' ORDER BY id");
 
-    ASSERT_TRUE(Service::installApplication(idOf("ORACLE")));
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("ORACLE")));
     EXPECT_EQ(pathsOfType("oracleCloud"), 7) << "the qualified type is replaced too";
     EXPECT_EQ(pathsOfType("EntityType.oracleCloud"), 0);
     EXPECT_EQ(fieldsOfType("oracleCloud"), 47);
     EXPECT_EQ(number("SELECT COUNT(*) AS n FROM menu_form_field WHERE menu_path_id NOT IN (SELECT id FROM menu_path)"),
               0);
 
-    const auto removed = Service::uninstallApplication(idOf("ORACLE"));
+    const auto removed = Service::uninstallApplication(test::session(), idOf("ORACLE"));
     ASSERT_TRUE(removed);
     EXPECT_EQ(*removed, "");
     EXPECT_EQ(pathsOfType("oracleCloud"), 0);
@@ -181,9 +181,9 @@ TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheU
             names.push_back(*module.moduleName);
         return names;
     };
-    ASSERT_TRUE(Service::installApplication(idOf("SAP")));
-    ASSERT_TRUE(Service::installApplication(idOf("D365BC")));
-    ASSERT_TRUE(Service::installApplication(idOf("SAP")));  // a reinstall makes nothing twice
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("D365BC")));
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));  // a reinstall makes nothing twice
     EXPECT_EQ(moduleNames(EntityType::sapHanaCloud, ModuleGroupType::SCM), Json({"Purchasing", "Product Master"}));
     EXPECT_EQ(moduleNames(EntityType::msDynamicsBusiness, ModuleGroupType::SCM), Json({"Purchasing", "Inventory"}));
     EXPECT_EQ(number("SELECT COUNT(*) AS n FROM module WHERE module_code = 'Purchasing'"), 1) << "one shared module";
@@ -194,7 +194,7 @@ TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheU
     ASSERT_TRUE(db().execute("INSERT INTO module_group_assignment (module_group_id, module_code) "
                              "VALUES (900, 'Purchasing'), (900, 'Billing')"));
 
-    ASSERT_TRUE(Service::uninstallApplication(idOf("SAP")));
+    ASSERT_TRUE(Service::uninstallApplication(test::session(), idOf("SAP")));
     EXPECT_EQ(rows("SELECT group_code FROM module_group WHERE type = 'sapHanaCloud'"),
               Json::parse(R"([{"group_code":"MY_BUYING"}])"));
     EXPECT_EQ(rows("SELECT module_code FROM module_group_assignment WHERE module_group_id = 900 ORDER BY id"),
@@ -209,9 +209,9 @@ TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheU
 TEST_F(QorvaneApplicationServiceTest, TheLocalApplicationAndUnknownIdsAreRefused)
 {
     const auto before = snapshot();
-    EXPECT_FALSE(Service::installApplication(idOf("local")));
-    EXPECT_FALSE(Service::uninstallApplication(idOf("local")));
-    EXPECT_FALSE(Service::installApplication(987654));
+    EXPECT_FALSE(Service::installApplication(test::session(), idOf("local")));
+    EXPECT_FALSE(Service::uninstallApplication(test::session(), idOf("local")));
+    EXPECT_FALSE(Service::installApplication(test::session(), 987654));
     EXPECT_EQ(snapshot(), before);
 }
 
@@ -225,7 +225,7 @@ TEST_F(QorvaneApplicationServiceTest, CustomApplicationLoadsFromItsAddresses)
     });
     const auto id = addCustomApplication(server.baseUrl() + "/paths.txt|" + server.baseUrl() + "/fields.txt");
 
-    const auto installed = Service::installApplication(id);
+    const auto installed = Service::installApplication(test::session(), id);
     ASSERT_TRUE(installed) << installed.error();
     EXPECT_EQ(pathsOfType("externalREST"), 1);
     EXPECT_EQ(fieldsOfType("externalREST"), 1);
@@ -240,8 +240,8 @@ TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierCon
     int status = 200;
     server.setHandler([&](const test::RecordedRequest&) { return test::FakeReply{status, body, "text/plain"}; });
     const auto id = addCustomApplication(server.baseUrl() + "/custom.txt");
-    ASSERT_TRUE(Service::installApplication(id));
-    ASSERT_TRUE(Service::installApplication(idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(test::session(), id));
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));
     const auto before = snapshot();
 
     const std::string notGzip = encodeBase64("plain text");
@@ -272,7 +272,7 @@ TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierCon
         SCOPED_TRACE(c.name);
         status = c.status;
         body = c.body;
-        const auto installed = Service::installApplication(id);
+        const auto installed = Service::installApplication(test::session(), id);
         ASSERT_FALSE(installed);
         EXPECT_NE(installed.error().find("Install of Custom failed"), std::string::npos) << installed.error();
         EXPECT_NE(installed.error().find(c.message), std::string::npos) << installed.error();
@@ -282,12 +282,12 @@ TEST_F(QorvaneApplicationServiceTest, BadFilesFailTheInstallAndKeepTheEarlierCon
 
 TEST_F(QorvaneApplicationServiceTest, ResetReloadsInstalledApplicationsOrChangesNothing)
 {
-    ASSERT_TRUE(Service::installApplication(idOf("SAP")));
-    ASSERT_TRUE(Service::installApplication(idOf("SALESFORCE")));
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SAP")));
+    ASSERT_TRUE(Service::installApplication(test::session(), idOf("SALESFORCE")));
     ASSERT_TRUE(db().execute("DELETE FROM menu_form_field WHERE menu_path_id = 300001"));
     ASSERT_TRUE(db().execute("UPDATE menu_path SET label = 'changed' WHERE id = 700001"));
 
-    const auto reset = Service::resetConfiguration();
+    const auto reset = Service::resetConfiguration(test::session());
     ASSERT_TRUE(reset) << reset.error();
     EXPECT_EQ(fieldsOfType("sapHanaCloud"), 43);
     EXPECT_EQ(rows("SELECT label FROM menu_path WHERE id = 700001")[0]["label"], "Accounts");
@@ -297,7 +297,7 @@ TEST_F(QorvaneApplicationServiceTest, ResetReloadsInstalledApplicationsOrChanges
     ASSERT_TRUE(db().execute("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'CUSTOM'"));
     ASSERT_TRUE(db().execute("UPDATE menu_path SET label = 'changed' WHERE id = 700001"));
     const auto before = snapshot();
-    const auto failed = Service::resetConfiguration();
+    const auto failed = Service::resetConfiguration(test::session());
     ASSERT_FALSE(failed);
     EXPECT_NE(failed.error().find("nothing was changed"), std::string::npos) << failed.error();
     EXPECT_EQ(snapshot(), before);

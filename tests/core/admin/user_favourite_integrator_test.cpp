@@ -41,11 +41,11 @@ TEST_F(UserFavouriteIntegratorTest, ADashboardListsOnlyTheFavouritesOfItsModuleA
 TEST_F(UserFavouriteIntegratorTest, AFavouriteOpensItsMenuPathWhileThePathExists)
 {
     const auto orders = insert("menu_path", {{"path_url", "/orders"}, {"module_name", "scm"}, {"module_api", "a"}});
-    const auto target = *UserFavouriteIntegrator::targetOf(UserFavourite::fromMap({{"path_id", orders}}));
+    const auto target = *UserFavouriteIntegrator::targetOf(test::session(), UserFavourite::fromMap({{"path_id", orders}}));
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath->pathUrl, "/orders");
-    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(UserFavourite::fromMap({{"path_id", orders + 1}})));
-    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(UserFavourite::fromMap(Json::object())));
+    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(test::session(), UserFavourite::fromMap({{"path_id", orders + 1}})));
+    EXPECT_FALSE(*UserFavouriteIntegrator::targetOf(test::session(), UserFavourite::fromMap(Json::object())));
 }
 
 TEST_F(UserFavouriteIntegratorTest, AnEmptyTableListsNothingAndAMissingOneFails)

@@ -44,7 +44,10 @@ TEST(MessageTileSize, TakesTheBoxSizeOnlyAboveTheMinimums)
 class MessageTileTest : public ChartStoreFixture {
 protected:
     MessageTileTest() { storeMenuPath("invoices", "INV"); }
-    std::optional<std::string> textOf(const Json& row) { return initMessageBox(boxOf(row), instance).text; }
+    std::optional<std::string> textOf(const Json& row)
+    {
+        return initMessageBox(test::session(), boxOf(row), instance).text;
+    }
 
     AppInstance instance = logIn(EntityType::oracleCloud);
 };
@@ -62,7 +65,7 @@ TEST_F(MessageTileTest, EvaluatesTheTemplateOverTheRowsOfTheInstance)
 {
     answerJson({{"items", {{{"amount", 3}}, {{"amount", 5}}}}});
     const MessageTileContent content =
-        initMessageBox(boxOf({{"path_url", "invoices"}, {"message_data", "COUNT {{amount}}"}}), instance);
+        initMessageBox(test::session(), boxOf({{"path_url", "invoices"}, {"message_data", "COUNT {{amount}}"}}), instance);
     EXPECT_EQ(content.text, "2");
     EXPECT_EQ(content.rows.size(), 2u);
     ASSERT_TRUE(content.dataMenuPath);
@@ -138,7 +141,7 @@ TEST_F(MessageTileTest, AnOutsideAddressIsReadWithoutTheSessionsCredentials)
     test::session().logins.jwsToken["MESSAGE_BOX_5"] = "token";
 
     const Json box = {{"path_url", outside.baseUrl() + "/feed"}, {"message_data", "COUNT {{n}}"}};
-    const MessageTileContent content = initMessageBox(boxOf(box), there);
+    const MessageTileContent content = initMessageBox(test::session(), boxOf(box), there);
     EXPECT_EQ(content.text, "2");
     EXPECT_FALSE(content.dataMenuPath) << "View Data has nothing to open";
     EXPECT_TRUE(test::session().caches.cachedMessageData.empty());

@@ -44,7 +44,7 @@ protected:
     static std::vector<std::string> shown(MainDashBoardService& service,
                                           std::optional<EntityType> type = EntityType::oracleCloud)
     {
-        EXPECT_TRUE(service.setAllTabContents(type));
+        EXPECT_TRUE(service.setAllTabContents(test::session().caches, type));
         std::vector<std::string> paths;
         for (const MenuPath& path : service.allMenus())
             paths.push_back(*path.pathUrl);
@@ -97,7 +97,7 @@ TEST_F(ModuleMenusTest, PathsWithoutAGroupComeFirstAsUnlabeledThenGroupsInOrder)
     add({.pathUrl = "n2", .group = "null"});
 
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
-    ASSERT_TRUE(service.setAllTabContents(EntityType::oracleCloud));
+    ASSERT_TRUE(service.setAllTabContents(test::session().caches, EntityType::oracleCloud));
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     for (const auto& [code, paths] : service.groupedMenus()) {
         groups.emplace_back(code, std::vector<std::string>{});
@@ -134,7 +134,7 @@ TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
 {
     EXPECT_TRUE(LocalDataRepository::executeSQL("ALTER TABLE menu_path RENAME TO menu_path_away"));
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
-    EXPECT_FALSE(service.setAllTabContents(EntityType::oracleCloud));
+    EXPECT_FALSE(service.setAllTabContents(test::session().caches, EntityType::oracleCloud));
     EXPECT_TRUE(service.groupedMenus().empty());
     EXPECT_TRUE(test::session().caches.groupedMenusForModules.empty());
 

@@ -5,6 +5,7 @@
 
 #include "core/definition/local_home.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -59,7 +60,7 @@ TEST_F(NotificationCountTest, ALocalSavedSearchCountsItsFirstQueryLimitRows)
     addSavedSearch("groups", 1, menuPathIdOf("navigation_group"), 25);
 
     NotificationCounter counter;
-    auto count = counter.getSearchResult();
+    auto count = counter.getSearchResult(test::session());
     ASSERT_TRUE(count) << count.error();
     EXPECT_EQ(*count, 25u);
 }
@@ -74,15 +75,15 @@ TEST(NotificationCounter, NoneFlaggedCountsZeroAFailureIsLoggedAndAFoundSearchIs
             ++lookups;
             return flagged;
         },
-        .countRows = [&](const SavedSearchResult&) { return run; },
+        .countRows = [&](Session&, const SavedSearchResult&) { return run; },
     });
-    EXPECT_EQ(*counter.getSearchResult(), 0u);
+    EXPECT_EQ(*counter.getSearchResult(test::session()), 0u);
     EXPECT_EQ(*counter.notificationSavedSearch(), std::nullopt);
     EXPECT_EQ(lookups, 2);  // none held: looked up at every count and tap
 
     flagged = SavedSearchResult{};
     flagged->savedResultCode = "late";
-    EXPECT_EQ(*counter.getSearchResult(), 7u);
+    EXPECT_EQ(*counter.getSearchResult(test::session()), 7u);
     flagged.reset();
     EXPECT_EQ((*counter.notificationSavedSearch())->savedResultCode, "late");
     EXPECT_EQ(lookups, 3);  // found once, then held
@@ -90,7 +91,7 @@ TEST(NotificationCounter, NoneFlaggedCountsZeroAFailureIsLoggedAndAFoundSearchIs
     std::vector<std::string> logged;
     const LogSink previous = setLogSink([&](std::string_view line) { logged.emplace_back(line); });
     run = Error{"server down"};
-    const auto failed = counter.getSearchResult();
+    const auto failed = counter.getSearchResult(test::session());
     setLogSink(previous);
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), "server down");

@@ -56,7 +56,7 @@ protected:
     }
     static std::vector<std::string> labelsFor(const std::string& typed)
     {
-        auto hits = QuickSearchService().getSearchResult(QuickSearchService::requestFor(typed));
+        auto hits = QuickSearchService().getSearchResult(test::session(), QuickSearchService::requestFor(typed));
         EXPECT_TRUE(hits) << (hits ? "" : hits.error());
         std::vector<std::string> labels;
         for (const QuickSearchHit& hit : hits ? *hits : std::vector<QuickSearchHit>{})
@@ -91,7 +91,8 @@ TEST_F(QuickSearchServiceTest, AValueListIsNamedByItsPathAndAnInstanceOfItsAppli
     named.applicationCode = "ORACLE";
     test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{named, unnamed};
 
-    auto hits = QuickSearchService().getSearchResult(QuickSearchService::requestFor("item categories"));
+    auto hits =
+        QuickSearchService().getSearchResult(test::session(), QuickSearchService::requestFor("item categories"));
     ASSERT_TRUE(hits);
     ASSERT_EQ(hits->size(), 1u);
     const QuickSearchHit& hit = hits->front();
@@ -104,7 +105,7 @@ TEST_F(QuickSearchServiceTest, AValueListIsNamedByItsPathAndAnInstanceOfItsAppli
 TEST_F(QuickSearchServiceTest, AnUnreadableStoreIsAnError)
 {
     EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE menu_path"));
-    EXPECT_FALSE(QuickSearchService().getSearchResult(QuickSearchService::requestFor("orders")));
+    EXPECT_FALSE(QuickSearchService().getSearchResult(test::session(), QuickSearchService::requestFor("orders")));
 }
 
 }  // namespace

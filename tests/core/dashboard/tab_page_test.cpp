@@ -81,7 +81,7 @@ protected:
     std::vector<TabBlock> blocks(std::optional<AppInstance> instance = std::nullopt)
     {
         TabHeaderIntegrator integrator(40, std::move(instance), header);
-        auto result = integrator.getAllMappedTabContents();
+        auto result = integrator.getAllMappedTabContents(test::session().logins);
         EXPECT_TRUE(result) << (result ? "" : result.error());
         return result ? *result : std::vector<TabBlock>{};
     }
@@ -120,7 +120,7 @@ TEST_F(TabPageTest, APageWithoutHeaderOrLinesShowsTheNoDataBlockAtTheTop)
     EXPECT_EQ(blocks().size(), 1u);
     EXPECT_EQ(blocks()[0].kind, TabBlockKind::noData);
     TabHeaderIntegrator unknown(999, std::nullopt, std::nullopt);
-    const auto result = unknown.getAllMappedTabContents();
+    const auto result = unknown.getAllMappedTabContents(test::session().logins);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), 1u);
     EXPECT_EQ(result->front().region, DisplayArea::contentTop);
@@ -133,7 +133,7 @@ TEST_F(TabPageTest, TheInstanceComesFromLineThenHeaderCodesThenThePagesOwn)
         row.update(headerCodes);
         const TabHeader withCodes = TabHeader::fromMap(row);
         const TabHeaderIntegrator integrator(40, std::move(own), withCodes);
-        const auto found = integrator.getAppInstance(TabLine::fromMap(lineCodes));
+        const auto found = integrator.getAppInstance(test::session().logins, TabLine::fromMap(lineCodes));
         return found ? found->instanceCode.value_or("?") : std::string("none");
     };
     const AppInstance own = instanceOf(9, "OWN", "APP9");

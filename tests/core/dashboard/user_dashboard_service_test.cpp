@@ -54,7 +54,7 @@ TEST_F(UserDashboardServiceTest, ListsADefaultPerLoadedInstanceThenTheUserDashbo
 {
     test::session().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instanceOf("North", "N1", "ac_unit"), instanceOf("South", "S1", "no_such_icon")};
-    DashboardList list = *getAllDashboards();
+    DashboardList list = *getAllDashboards(test::session().logins);
     ASSERT_EQ(list.entries.size(), 2u);
     EXPECT_TRUE(list.noUserDashboards);
     EXPECT_EQ(list.entries[0].title, "Default North");
@@ -65,7 +65,7 @@ TEST_F(UserDashboardServiceTest, ListsADefaultPerLoadedInstanceThenTheUserDashbo
     EXPECT_TRUE(LocalDataRepository::executeSQL(
         "INSERT INTO user_dashboard (dashboard_name, sequence, icon, instance_code) VALUES"
         " ('Mine', 1, 'null', 'S1'), ('Odd icon', 2, 'no_such_icon', 'ZZ')"));
-    list = *getAllDashboards();
+    list = *getAllDashboards(test::session().logins);
     ASSERT_EQ(list.entries.size(), 4u);
     EXPECT_FALSE(list.noUserDashboards);
     EXPECT_EQ(list.entries[2].title, "Mine");

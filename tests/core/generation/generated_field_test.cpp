@@ -117,30 +117,37 @@ TEST(GeneratedPathTest, ViewsEntityViewsAndGroups)
     application.code = "ERP";
     application.basePath = "/erp";
 
-    const auto entityView = *generatedMenuPath(column("inv_item_master_ev", "code"), 20, application, {});
+    const auto entityView =
+        *generatedMenuPath(test::session(), column("inv_item_master_ev", "code"), 20, application, {});
     EXPECT_EQ(entityView.pathCode, "InvItemMasterEv");
     EXPECT_EQ(entityView.navigationGroup, "DOCUMENTS");
     EXPECT_EQ(entityView.baseTableName, "inv_item_master");
     EXPECT_EQ(entityView.moduleName, "INV");
     EXPECT_TRUE(entityView.label->ends_with(" Adv"));
 
-    const auto view = *generatedMenuPath(column("po_header_v", "code", {{"isView", "true"}}), 30, application, {});
+    const auto view =
+        *generatedMenuPath(test::session(), column("po_header_v", "code", {{"isView", "true"}}), 30, application, {});
     EXPECT_EQ(view.navigationGroup, "VIEWS");
     EXPECT_EQ(view.baseTableName, "po_header");
     EXPECT_EQ(std::tuple(view.allowGet, view.allowPost, view.allowPatch, view.allowDelete), std::tuple(1, 0, 0, 0));
 
-    const auto numberFlag = *generatedMenuPath(column("qqq_zzz", "code", {{"doNotAllowGet", 1}}), 40, application, {});
+    const auto numberFlag =
+        *generatedMenuPath(test::session(), column("qqq_zzz", "code", {{"doNotAllowGet", 1}}), 40, application, {});
     EXPECT_EQ(numberFlag.allowGet, 1);
     EXPECT_EQ(numberFlag.moduleName, "DOC");
     EXPECT_EQ(numberFlag.navigationGroup, "DEFAULT");
-    EXPECT_EQ((*generatedMenuPath(column("sys_user", "code"), 50, application, {})).navigationGroup, "ADMIN");
+    EXPECT_EQ((*generatedMenuPath(test::session(), column("sys_user", "code"), 50, application, {})).navigationGroup,
+              "ADMIN");
 
     NavigationGroup group;
     group.groupName = "Purchasing Header";
     group.groupCode = "PURCH";
-    EXPECT_EQ((*generatedMenuPath(column("po_header", "code"), 50, application, {group})).navigationGroup, "PURCH");
+    EXPECT_EQ(
+        (*generatedMenuPath(test::session(), column("po_header", "code"), 50, application, {group})).navigationGroup,
+        "PURCH");
 
-    EXPECT_FALSE(generatedMenuPath(column("po_header", "code", {{"beforeGet", 5}}), 50, application, {}));
+    EXPECT_FALSE(
+        generatedMenuPath(test::session(), column("po_header", "code", {{"beforeGet", 5}}), 50, application, {}));
 }
 
 }  // namespace

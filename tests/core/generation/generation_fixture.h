@@ -56,7 +56,7 @@ protected:
     {
         return rows("SELECT COUNT(*) AS n FROM " + table + " WHERE application_code = 'ERP'")[0]["n"].get<std::int64_t>();
     }
-    MenuGenerator generator() { return MenuGenerator(db, application); }
+    MenuGenerator generator() { return MenuGenerator(test::session(), db, application); }
 
     TempDir home;
     ScopedServices scope{home.path()};

@@ -68,7 +68,7 @@ TEST_F(LookupBackEndTest, APageOfTheBackEndOffersTheRowsThatHoldTheCode)
         return FakeReply{200, R"({"items": [{"code": "A1", "name": "Alpha"}, {"name": "no code"}]})"};
     });
     LookupSearch search = searchAt(instance(EntityType::oracleCloud, AuthorizationType::basic));
-    const LookupPage first = search.search({{"name", "Al pha", "="}}, 1);
+    const LookupPage first = search.search(test::session(), {{"name", "Al pha", "="}}, 1);
     EXPECT_EQ(first.rows.size(), 2u);
     ASSERT_EQ(first.entries.size(), 1u);
     EXPECT_EQ(first.entries[0].second, "A1|Alpha");
@@ -76,20 +76,21 @@ TEST_F(LookupBackEndTest, APageOfTheBackEndOffersTheRowsThatHoldTheCode)
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].query, "q=name='Al%20pha'&limit=20&offset=20");
 
-    search.page(0);
+    search.page(test::session(), 0);
     EXPECT_EQ(server.requests().back().query, "q=name='Al%20pha'&limit=20&offset=0");
 }
 
 TEST_F(LookupBackEndTest, AFailedAnswerGivesNoRowsAndNoInstanceGivesTheLoginRow)
 {
     server.setHandler([](const RecordedRequest&) { return FakeReply{500, R"({"items": [{"code": "A1"}]})"}; });
-    const LookupPage failed = searchAt(instance(EntityType::oracleCloud, AuthorizationType::basic)).search({}, 0);
+    const LookupPage failed =
+        searchAt(instance(EntityType::oracleCloud, AuthorizationType::basic)).search(test::session(), {}, 0);
     EXPECT_TRUE(failed.rows.is_null());
     EXPECT_TRUE(failed.entries.empty());
 
     GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
     const std::size_t sent = server.requests().size();
-    const LookupPage refused = searchAt(std::nullopt).search({}, 0);
+    const LookupPage refused = searchAt(std::nullopt).search(test::session(), {}, 0);
     EXPECT_EQ(refused.rows, Json::array({{{"error", "Login to the instance"}}}));
     EXPECT_EQ(server.requests().size(), sent);
 }
@@ -110,7 +111,8 @@ TEST_F(LocalLookupTest, TheLookupMenuPathGivesTheFieldsAndTheRowsOfItsTable)
                                   {"description", "A description label that runs to forty chars"}};
     EXPECT_EQ(search.fieldNames(), expected);
 
-    const LookupPage page = search.search({{"path_code", test::kUnitsCode, ""}}, 3);  // local rows ignore the page
+    // Local rows ignore the page.
+    const LookupPage page = search.search(test::session(), {{"path_code", test::kUnitsCode, ""}}, 3);
     ASSERT_EQ(page.entries.size(), 1u);
     EXPECT_EQ(page.entries[0].second, "Units of measure");
     EXPECT_TRUE(page.url.empty());
@@ -132,7 +134,8 @@ TEST_F(LocalLookupTest, OnlyTablesAndColumnsOfTheStoreAreRead)
     };
     for (const Case& c : cases) {
         LookupSearch search({.entityPath = c.entityPath, .entityType = EntityType::local});
-        EXPECT_EQ(search.search({{c.column, test::kUnitsCode, "="}}, 0).rows.size(), c.rows) << c.entityPath << c.column;
+        EXPECT_EQ(search.search(test::session(), {{c.column, test::kUnitsCode, "="}}, 0).rows.size(), c.rows)
+            << c.entityPath << c.column;
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(FormLinkTest, PathIsFilledWithTheUserIdsOfTheLoginAnswer)
         SCOPED_TRACE(c.name);
         GlobalStates::resetForTests(test::session());
         logIn(c.userDetails);
-        auto request = prepareFormLink(linkTo(c.entityPath));
+        auto request = prepareFormLink(test::session(), linkTo(c.entityPath));
         ASSERT_TRUE(request.ok());
         EXPECT_EQ(request->entityPath, c.url);
     }
@@ -65,7 +65,7 @@ TEST_F(FormLinkTest, PathIsFilledWithTheUserIdsOfTheLoginAnswer)
 
 TEST_F(FormLinkTest, WithoutLoginTheFormOpensOnAnEmptyPath)
 {
-    auto request = prepareFormLink(linkTo("users/{{id}}"));
+    auto request = prepareFormLink(test::session(), linkTo("users/{{id}}"));
     ASSERT_TRUE(request.ok());
     EXPECT_EQ(request->entityPath, "");
 }
@@ -76,7 +76,7 @@ TEST_F(FormLinkTest, UserRecordWithoutPlaceholderIsAnInvalidPath)
     for (const std::optional<std::string>& given : {std::optional<std::string>{}, std::optional<std::string>{"null"}}) {
         FormLink link = linkTo("QvSecUser");
         link.pathUrl = given;
-        auto request = prepareFormLink(link);
+        auto request = prepareFormLink(test::session(), link);
         ASSERT_FALSE(request.ok());
         EXPECT_EQ(request.error(), "Invalid path configuration. Contact your admin");
     }
@@ -96,7 +96,7 @@ TEST_F(FormLinkTest, GivenPathIsKeptAndOnlyCreateModeOpensANewRecord)
         FormLink link = linkTo("QvSecUser");
         link.pathUrl = "https://elsewhere/x/1";
         link.formViewMode = c.mode;
-        auto request = prepareFormLink(link);
+        auto request = prepareFormLink(test::session(), link);
         ASSERT_TRUE(request.ok());
         EXPECT_EQ(request->entityPath, "https://elsewhere/x/1");
         EXPECT_EQ(request->firstEvent, c.event);
@@ -107,9 +107,9 @@ TEST_F(FormLinkTest, GivenPathIsKeptAndOnlyCreateModeOpensANewRecord)
 TEST_F(FormLinkTest, DialogIsTitledByTheEntityNameElseForm)
 {
     FormLink link = linkTo("users");
-    EXPECT_EQ(prepareFormLink(link)->dialogTitle(), "Users");
+    EXPECT_EQ(prepareFormLink(test::session(), link)->dialogTitle(), "Users");
     link.entityDefinition->entityName.reset();
-    EXPECT_EQ(prepareFormLink(link)->dialogTitle(), "Form");
+    EXPECT_EQ(prepareFormLink(test::session(), link)->dialogTitle(), "Form");
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto path = menuPath(c.id, c.names, c.fields);
-        auto outcome =
-            resolveMenuTap({.uriPath = "po", .entityType = EntityType::oracleEBS, .menuPath = path}, page);
+        auto outcome = resolveMenuTap(test::session(),
+                                      {.uriPath = "po", .entityType = EntityType::oracleEBS, .menuPath = path}, page);
         ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(outcome));
         EXPECT_EQ(std::get<menu_tap::OpenSearch>(outcome).definition, path->entityDefinition);
         EXPECT_EQ(fieldCount(*path), c.fieldsAfter);
@@ -81,14 +81,15 @@ TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
 TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
 {
     // A local table is described from its columns.
-    auto known = resolveMenuTap({.uriPath = "menu_path", .entityType = EntityType::local}, page);
+    auto known = resolveMenuTap(test::session(), {.uriPath = "menu_path", .entityType = EntityType::local}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(known));
     EXPECT_GT(std::get<menu_tap::OpenSearch>(known).definition->elementNames->size(), 1U);
 
     // A definition whose path is the text "null" is looked up under the tapped path.
     auto path = menuPath(0, 0, 0, EntityType::local);
     path->entityDefinition->entityPath = "null";
-    resolveMenuTap({.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path}, page);
+    resolveMenuTap(test::session(), {.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path},
+                   page);
     EXPECT_EQ(path->entityDefinition->entityPath, "app_default");
     EXPECT_GT(path->entityDefinition->elementNames->size(), 1U);
 }
@@ -98,7 +99,7 @@ TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
     page.showProgress = true;
     auto path = menuPath(0, 2, 0, EntityType::oracleCloudSimilar);
     path->entityDefinition->entityPath = "invoices/lines";
-    auto outcome = resolveMenuTap({.uriPath = "invoices", .menuPath = path}, page);
+    auto outcome = resolveMenuTap(test::session(), {.uriPath = "invoices", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::Denied>(outcome));
     EXPECT_EQ(std::get<menu_tap::Denied>(outcome).message,
               "You don't have access to Invoices Lines entity. Contact your admin to get the required access. ");
@@ -110,14 +111,14 @@ TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
 {
     auto path = menuPath(0, 2, 0);
     path->entityDefinition->pathType = "DATA";
-    auto outcome = resolveMenuTap({.uriPath = "po", .menuPath = path}, page);
+    auto outcome = resolveMenuTap(test::session(), {.uriPath = "po", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
     EXPECT_EQ(path->entityDefinition->entityName, "Purchase Orders");
     EXPECT_EQ(page.docTitle, "Purchase Orders");
 
     path->label.reset();
     path->entityDefinition->entityName = "Po";
-    resolveMenuTap({.uriPath = "po", .menuPath = path}, page);
+    resolveMenuTap(test::session(), {.uriPath = "po", .menuPath = path}, page);
     EXPECT_EQ(page.docTitle, "Po");
 }
 

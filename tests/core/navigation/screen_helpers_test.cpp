@@ -46,7 +46,7 @@ TEST(SearchScreenTarget, FindsTheMenuPathOfACodeWithItsFormFields)
     test::InstanceHome home;
     EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (9006, 'host_name')"));
 
-    const auto target = *searchScreenTarget("app_instance");
+    const auto target = *searchScreenTarget(test::session(), "app_instance");
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath->id, 9006);
     EXPECT_EQ(target->entityDefinition, target->menuPath->entityDefinition);
@@ -54,14 +54,14 @@ TEST(SearchScreenTarget, FindsTheMenuPathOfACodeWithItsFormFields)
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1U);
     EXPECT_EQ(target->entityDefinition->formFields->front().name, "host_name");
 
-    EXPECT_FALSE(*searchScreenTarget("no_such_table"));
-    EXPECT_FALSE(*searchScreenTarget("x' OR '1'='1"));  // a value, not statement text
+    EXPECT_FALSE(*searchScreenTarget(test::session(), "no_such_table"));
+    EXPECT_FALSE(*searchScreenTarget(test::session(), "x' OR '1'='1"));  // a value, not statement text
 }
 
 TEST(SearchScreenTarget, ALocalTableWithoutMenuFieldsShowsTheFormOfItsRecordsUnderItsLabel)
 {
     test::InstanceHome home;
-    const auto target = *searchScreenTarget("app_instance");
+    const auto target = *searchScreenTarget(test::session(), "app_instance");
     ASSERT_TRUE(target);
     EXPECT_EQ(target->entityDefinition, target->menuPath->entityDefinition);
     EXPECT_EQ(target->entityDefinition->entityName, "App Instance");
@@ -80,12 +80,12 @@ TEST(SearchScreenTarget, AGivenMenuPathWithADefinitionIsUsedWithoutLookingItUp)
     given->pathCode = "not_in_the_table";
     given->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "po"}));
 
-    const auto target = *searchScreenTarget("not_in_the_table", given);
+    const auto target = *searchScreenTarget(test::session(), "not_in_the_table", given);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath, given);
 
     auto withoutDefinition = std::make_shared<MenuPath>();
-    const auto lookedUp = *searchScreenTarget("menu_path", withoutDefinition);
+    const auto lookedUp = *searchScreenTarget(test::session(), "menu_path", withoutDefinition);
     ASSERT_TRUE(lookedUp);
     EXPECT_EQ(lookedUp->menuPath->id, 9001);
 }
@@ -102,17 +102,17 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
     test::session().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")};
 
-    const auto target = *searchScreenTargetFromPathId(9006);
+    const auto target = *searchScreenTargetFromPathId(test::session().logins, 9006);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath->pathCode, "app_instance");
     ASSERT_TRUE(target->appInstance);
     EXPECT_EQ(target->appInstance->instanceName, "last");
 
     test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
-    const auto withoutInstance = *searchScreenTargetFromPathId(9006);
+    const auto withoutInstance = *searchScreenTargetFromPathId(test::session().logins, 9006);
     ASSERT_TRUE(withoutInstance);
     EXPECT_FALSE(withoutInstance->appInstance);
-    EXPECT_FALSE(*searchScreenTargetFromPathId(123456));
+    EXPECT_FALSE(*searchScreenTargetFromPathId(test::session().logins, 123456));
 }
 
 }  // namespace

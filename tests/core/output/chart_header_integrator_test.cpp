@@ -38,7 +38,7 @@ protected:
 
     Result<std::optional<ChartHeaderWithData>> read(const ChartHeader& chart) const
     {
-        return ChartHeaderIntegrator().getChartData(chart);
+        return ChartHeaderIntegrator().getChartData(test::session(), chart);
     }
 };
 
@@ -111,7 +111,7 @@ TEST_F(ChartHeaderIntegratorTest, NoInstanceGivesNoneAndNoMenuPathFails)
     EXPECT_FALSE(*noInstance);
 
     const auto given = ChartHeaderIntegrator(std::nullopt, std::nullopt, instanceAt(server.baseUrl(), 2))
-                           .getChartData(chartOf("receipts"));
+                           .getChartData(test::session(), chartOf("receipts"));
     ASSERT_FALSE(given);
     EXPECT_NE(given.error().find("No menu path"), std::string::npos);
     EXPECT_TRUE(server.requests().empty());

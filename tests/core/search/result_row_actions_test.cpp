@@ -2,6 +2,8 @@
 
 #include "search/result_row_link.h"
 #include "search/result_row_menu.h"
+#include "session/session.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -21,7 +23,7 @@ TEST_P(RecordLinkOfRow, FollowsTheRuleOfTheBackEnd)
     const LinkCase& c = GetParam();
     EntityDefinition definition = EntityDefinition::noParams({.entityPath = "incident", .entityType = c.type});
     AppInstance instance({.type = c.type, .hostName = c.host});
-    EXPECT_EQ(recordLinkOfRow(definition, c.row, instance), c.link);
+    EXPECT_EQ(recordLinkOfRow(test::session().settings, definition, c.row, instance), c.link);
 }
 
 const Json kOracleBoth{{"link", Json::array({{{"href", "https://o/link"}}})},
@@ -49,31 +51,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordLinkOfRow, ServiceNowAndDynamicsUseTheKeyFields)
 {
+    const GlobalSettings& settings = test::session().settings;
     MenuFormField key("sys_id", {.isPrimaryKey = true});
     EntityDefinition serviceNow =
         EntityDefinition::noParams({.entityPath = "incident", .pathPreFix = "api/now/table", .entityType = EntityType::serviceNow});
     serviceNow.formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{key});
     AppInstance instance({.type = EntityType::serviceNow, .hostName = "https://sn"});
-    EXPECT_EQ(recordLinkOfRow(serviceNow, Json{{"sys_id", "abc"}}, instance), "https://sn/api/now/table/incident/abc");
-    EXPECT_EQ(recordLinkOfRow(serviceNow, Json{{"number", "1"}}, instance), "");
+    EXPECT_EQ(recordLinkOfRow(settings, serviceNow, Json{{"sys_id", "abc"}}, instance), "https://sn/api/now/table/incident/abc");
+    EXPECT_EQ(recordLinkOfRow(settings, serviceNow, Json{{"number", "1"}}, instance), "");
 
     EntityDefinition operations =
         EntityDefinition::noParams({.entityPath = "SalesOrders", .entityType = EntityType::msDynamics});
     MenuFormField order("OrderNumber", {.isPrimaryKey = true});
     operations.formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{order});
-    EXPECT_EQ(recordLinkOfRow(operations, Json{{"OrderNumber", "SO-1"}}, instance), "SalesOrders(OrderNumber='SO-1')");
-    EXPECT_EQ(recordLinkOfRow(operations, Json{{"Other", "x"}}, instance), "");
+    EXPECT_EQ(recordLinkOfRow(settings, operations, Json{{"OrderNumber", "SO-1"}}, instance), "SalesOrders(OrderNumber='SO-1')");
+    EXPECT_EQ(recordLinkOfRow(settings, operations, Json{{"Other", "x"}}, instance), "");
 }
 
 TEST(RecordLinkOfRow, QuickBooksRowsOpenByTheirIdAtTheCompanysEntity)
 {
+    const GlobalSettings& settings = test::session().settings;
     EntityDefinition customers = EntityDefinition::noParams(
         {.entityPath = "customer", .entityModule = "v3", .entityType = EntityType::quickBooks});
     AppInstance instance({.type = EntityType::quickBooks, .hostName = "https://qb"});
     instance.oauthResponseParameters = {{"realmId", "9341"}};
-    EXPECT_EQ(recordLinkOfRow(customers, Json{{"Id", "58"}, {"DisplayName", "Cool Cars"}}, instance),
+    EXPECT_EQ(recordLinkOfRow(settings, customers, Json{{"Id", "58"}, {"DisplayName", "Cool Cars"}}, instance),
               "https://qb/v3/company/9341/customer/58");
-    EXPECT_EQ(recordLinkOfRow(customers, Json{{"Id", 7}}, instance), "https://qb/v3/company/9341/customer/7");
+    EXPECT_EQ(recordLinkOfRow(settings, customers, Json{{"Id", 7}}, instance), "https://qb/v3/company/9341/customer/7");
 }
 
 TEST(RecordLinkOfRow, OnlyLinkedTypesNeedALink)

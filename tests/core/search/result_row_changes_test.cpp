@@ -28,7 +28,7 @@ TEST_F(RowDeleteTest, TheSuccessSentenceFollowsOnlyADeletion)
 {
     const std::int64_t id = store("module", {{"module_name", "M"}, {"module_code", "M"}, {"module_type", "SCM"}});
     const FormHeaderPtr made = document("module", {});
-    const auto record = recordOfRow(made->entityDefinition, nullptr, std::nullopt, Json{{"id", id}});
+    const auto record = recordOfRow(test::session(), made->entityDefinition, nullptr, std::nullopt, Json{{"id", id}});
     ASSERT_TRUE(record) << record.error();
 
     const RowActionOutcome first = deleteRowRecord(*record, false);

@@ -95,7 +95,7 @@ protected:
 
 TEST_F(SaveSearchResultTest, InsertGivesTheStoredQueryAndAFailedInsertIsAFailure)
 {
-    const auto saved = saveSearchResult(shownPage(), pathWith("Open Orders", std::nullopt));
+    const auto saved = saveSearchResult(test::session(), shownPage(), pathWith("Open Orders", std::nullopt));
     ASSERT_TRUE(saved) << saved.error();
     ASSERT_TRUE(saved->id);
     const auto stored = *LocalDataRepository::findEntityById<SavedSearchResult>(*saved->id);
@@ -104,7 +104,7 @@ TEST_F(SaveSearchResultTest, InsertGivesTheStoredQueryAndAFailedInsertIsAFailure
     EXPECT_EQ(savedQueryCreatedText(*saved), "A new saved query named \" " + *saved->savedResultName + "\" is created");
 
     EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE saved_search_result"));
-    const auto failed = saveSearchResult(shownPage(), pathWith("Open Orders", std::nullopt));
+    const auto failed = saveSearchResult(test::session(), shownPage(), pathWith("Open Orders", std::nullopt));
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().rfind("The query could not be saved", 0), 0u) << failed.error();
 }

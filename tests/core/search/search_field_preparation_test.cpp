@@ -29,12 +29,14 @@ std::vector<std::string> keysOf(const Json& pending)
 TEST_F(SearchFieldPreparationTest, OracleCloudShipmentsAddTheActionCodesFirst)
 {
     Json pending = Json::object();
-    ASSERT_TRUE(preparationOf(EntityType::oracleCloud, "shipments").fetchRequiredLovForOracleCloud(pending));
+    ASSERT_TRUE(
+        preparationOf(EntityType::oracleCloud, "shipments").fetchRequiredLovForOracleCloud(test::session(), pending));
     EXPECT_EQ(keysOf(pending), (std::vector<std::string>{"actionCode", "transactionTypeData", "organizationList",
                                                          "subInventoryList", "organizationId", "organizationName",
                                                          "subInventoryCode", "transferSubInventory"}));
     pending = Json::object();
-    ASSERT_TRUE(preparationOf(EntityType::oracleCloud, "receipts").fetchRequiredLovForOracleCloud(pending));
+    ASSERT_TRUE(
+        preparationOf(EntityType::oracleCloud, "receipts").fetchRequiredLovForOracleCloud(test::session(), pending));
     EXPECT_EQ(pending.size(), 7u);
     EXPECT_FALSE(pending.contains("actionCode"));
 }
@@ -42,13 +44,13 @@ TEST_F(SearchFieldPreparationTest, OracleCloudShipmentsAddTheActionCodesFirst)
 TEST_F(SearchFieldPreparationTest, ArrivedTransactionTypesStopTheOracleCloudExtras)
 {
     SearchFieldPreparation preparation = preparationOf(EntityType::oracleCloud, "shipments");
-    ASSERT_TRUE(preparation.getAllSelectElements());
+    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
     EXPECT_TRUE(test::session().caches.inventoryTransactionTypes.empty()) << "nothing arrived: asked again next time";
 
     test::session().caches.lovMapValues["shipments-TransactionType"] = {{"RECEIPT", "Receipt"}, {"ISSUE", "Issue"}};
-    ASSERT_TRUE(preparation.getAllSelectElements());
+    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
     EXPECT_EQ(test::session().caches.inventoryTransactionTypes, (std::vector<std::string>{"RECEIPT", "ISSUE"}));
-    ASSERT_TRUE(preparation.getAllSelectElements());
+    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
     EXPECT_EQ(test::session().caches.inventoryTransactionTypes.size(), 2u);
 }
 
@@ -57,7 +59,7 @@ TEST_F(SearchFieldPreparationTest, SapAsksForItsFixedListsAndBearsAMissingPlantL
     SearchFieldPreparation preparation = preparationOf(EntityType::sapHanaCloud, "A_MaterialDocumentHeader");
     preparation.appInstance = logIn(EntityType::sapHanaCloud);
     answer({200, "not json", "application/json"});
-    ASSERT_TRUE(preparation.getAllSelectElements());
+    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
     EXPECT_TRUE(test::session().caches.lovMapValues.contains("GoodsMovementType"));
     EXPECT_TRUE(test::session().caches.lovMapValues.contains("GoodsMovementCode"));
 }
@@ -71,7 +73,7 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
     answerJson({{"items", Json::array({{{"OrganizationId", 204}, {"OrganizationCode", "M1"},
                                         {"OrganizationName", "Seattle Manufacturing"}}})}});
     Json pending = Json::object();
-    ASSERT_TRUE(oracle.fetchRequiredLovForOracleCloud(pending));
+    ASSERT_TRUE(oracle.fetchRequiredLovForOracleCloud(test::session(), pending));
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_TRUE(request.path.ends_with("/inventoryOrganizations")) << request.path;
@@ -84,7 +86,7 @@ TEST_F(SearchFieldPreparationTest, FixedListsAreReadFromTheCollectionsTheService
     sap.appInstance = logIn(EntityType::sapHanaCloud);
     const std::size_t before = server.requests().size();
     answerJson({{"d", {{"results", Json::array({{{"Plant", "1710"}, {"PlantName", "Plant 1 US"}}})}}}});
-    ASSERT_TRUE(sap.getAllSelectElements());
+    ASSERT_TRUE(sap.getAllSelectElements(test::session()));
     ASSERT_EQ(server.requests().size(), before + 1);
     EXPECT_TRUE(server.requests().back().path.ends_with("/API_PLANT_SRV/A_Plant")) << server.requests().back().path;
 }
@@ -98,14 +100,14 @@ TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList
     field.inputType = InputType::select;
     preparation.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(1, field);
     preparation.appInstance = logIn(EntityType::serviceNow);
-    ASSERT_TRUE(preparation.getAllSelectElements());
+    ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
     EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(SearchFieldPreparationTest, MenuFieldsOfALocalEntityAreFoundByItsPath)
 {
     SearchFieldPreparation preparation = preparationOf(EntityType::local, "menu_path");
-    ASSERT_TRUE(preparation.addMenuFields());
+    ASSERT_TRUE(preparation.addMenuFields(test::session().caches));
     ASSERT_TRUE(preparation.menuPath);
     EXPECT_EQ(preparation.menuPath->pathUrl, "menu_path");
     ASSERT_TRUE(preparation.menuPath->entityDefinition && preparation.menuPath->entityDefinition->formFields);

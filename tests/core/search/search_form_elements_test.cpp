@@ -34,7 +34,7 @@ protected:
     SearchFieldView element(const MenuFormField& field, EntityType type = EntityType::serviceNow)
     {
         const EntityDefinition definition = EntityDefinition::noParams({.entityPath = "incident", .entityType = type});
-        return searchFieldElement(field, 3, definition, instance);
+        return searchFieldElement(test::session(), field, 3, definition, instance);
     }
 
     InstanceHome home;
@@ -134,7 +134,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
                                    MenuFormField("state", {.fieldGroup = "MAIN"}), MenuFormField("caller")});
     definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"flag", "x"});
 
-    SearchFormView form = searchFormElements(definition, instance);
+    SearchFormView form = searchFormElements(test::session(), definition, instance);
     ASSERT_EQ(form.sections.size(), 2u);
     EXPECT_EQ(form.sections[0].title, "Default");
     EXPECT_EQ(form.sections[1].title, "Main");
@@ -142,7 +142,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     EXPECT_EQ(form.errorMessage, std::nullopt);
 
     definition.formFields->clear();
-    form = searchFormElements(definition, instance);
+    form = searchFormElements(test::session(), definition, instance);
     ASSERT_EQ(form.sections.size(), 1u);
     EXPECT_EQ(form.sections[0].title, "");
     const auto& names = form.sections[0].fields;
@@ -157,7 +157,7 @@ TEST_F(SearchFormElementsTest, FormIsSectionsElseElementNamesElseTheErrorMessage
     EXPECT_EQ(form.errorMessage, std::nullopt);
 
     definition.elementNames->clear();
-    form = searchFormElements(definition, instance);
+    form = searchFormElements(test::session(), definition, instance);
     EXPECT_TRUE(form.sections.empty());
     EXPECT_EQ(form.errorMessage, "Path not found");
 }

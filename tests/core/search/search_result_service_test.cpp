@@ -35,7 +35,7 @@ TEST_F(SearchResultServiceTest, OracleReplyWithoutOffsetKeepsTheRequestedOneAndN
 {
     logIn(EntityType::oracleCloud);
     answerJson({{"items", {{{"Id", 1}}}}, {"links", Json::array()}});
-    auto service = std::make_shared<SearchResultService>(server.baseUrl() + "/items?&offset=40", 20, 40);
+    auto service = std::make_shared<SearchResultService>(test::session(), server.baseUrl() + "/items?&offset=40", 20, 40);
     service->searchResult->entityDefinition = definitionOf(EntityType::oracleCloud);
     const auto page = run(*service);
     EXPECT_EQ(page->offset, 40);
@@ -115,7 +115,7 @@ TEST_F(SearchResultServiceTest, RefusalsSayStatusAndBodyAndAreAskedAgain)
 TEST_F(SearchResultServiceTest, FailedExchangeSaysWhy)
 {
     logIn(EntityType::oracleCloud);
-    auto service = std::make_shared<SearchResultService>(
+    auto service = std::make_shared<SearchResultService>(test::session(),
         "http://127.0.0.1:" + std::to_string(closedPort()) + "/items?x=1", 20, 0);
     service->searchResult->entityDefinition = definitionOf(EntityType::oracleCloud);
     const auto page = run(*service);
@@ -165,7 +165,7 @@ TEST_F(SearchResultServiceTest, SameUrlIsAskedOnceUntilARefetchIsAskedFor)
 
 TEST_F(SearchResultServiceTest, NeedsAnEntityDefinition)
 {
-    SearchResultService service(server.baseUrl() + "/items", 20, 0);
+    SearchResultService service(test::session(), server.baseUrl() + "/items", 20, 0);
     EXPECT_FALSE(service.getSearchResult());
 }
 

@@ -36,7 +36,7 @@ protected:
     }
     SearchButtonOutcome press(SearchButton button = SearchButton::search)
     {
-        return pressSearchButton(actions, button);
+        return pressSearchButton(test::session(), actions, button);
     }
     std::string lastQuery() const { return server.requests().back().query; }
 
@@ -123,14 +123,16 @@ TEST_F(SearchScreenActionsTest, ClearSearchResultRemovesOnlyTheEntitysLastPage)
     cache.store("h/problem?a", nullptr);
     cache.store("h/incident?b", nullptr);
     cache.store("h/change?a", nullptr);
-    EXPECT_EQ(clearSearchCache(*actions.entityDefinition), kSearchResultsCleared);
+    EXPECT_EQ(clearSearchCache(test::session().caches, *actions.entityDefinition), kSearchResultsCleared);
     EXPECT_EQ(cache.keys(), (std::vector<std::string>{"h/incident?a", "h/problem?a", "h/change?a"}));
-    EXPECT_EQ(clearSearchCache(*definitionOf(EntityType::serviceNow, "nothing")), kSearchResultsCleared);
-    EXPECT_EQ(clearSearchCache(*definitionOf(EntityType::serviceNow, "")), kSearchResultsCleared);
+    EXPECT_EQ(clearSearchCache(test::session().caches, *definitionOf(EntityType::serviceNow, "nothing")),
+              kSearchResultsCleared);
+    EXPECT_EQ(clearSearchCache(test::session().caches, *definitionOf(EntityType::serviceNow, "")),
+              kSearchResultsCleared);
     EXPECT_EQ(cache.keys().size(), 3u) << "an entity without a path names no page";
 
     actions.entityDefinition->entityModule.reset();
-    EXPECT_EQ(clearSearchCache(*actions.entityDefinition), kNothingToClear);
+    EXPECT_EQ(clearSearchCache(test::session().caches, *actions.entityDefinition), kNothingToClear);
     EXPECT_EQ(cache.keys().size(), 3u);
 }
 

@@ -37,7 +37,7 @@ TEST_F(SearchScreenSessionTest, SectionsStartWithDefaultAndRequiredFieldsFollowT
 {
     definition->entityType = EntityType::oracleCloudSimilar;
     SearchScreenSession session(definition, std::nullopt, std::nullopt, true);
-    const auto sections = session.prepare().sections;
+    const auto sections = session.prepare(test::session()).sections;
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].title, "Default");
     EXPECT_EQ(sections[1].title, "Main");
@@ -53,24 +53,24 @@ TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingT
 {
     SearchScreenSession session(definition, std::nullopt, instance, true);
     answerJson(rows({"INC1", "INC2"}));
-    const SearchRunOutcome first = session.run(SearchButton::search, {{"number", "INC*"}});
+    const SearchRunOutcome first = session.run(test::session(), SearchButton::search, {{"number", "INC*"}});
     ASSERT_TRUE(first.page);
     EXPECT_EQ(first.page->offset, 0);
 
     answerJson(rows({"INC3"}));
-    const auto second = turnResultPage(*first.page, false);
+    const auto second = turnResultPage(test::session(), *first.page, false);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->message, std::nullopt);
     EXPECT_EQ(second->page.rows, rows({"INC3"})["result"]);
     EXPECT_GT(second->page.offset, 0);
 
     answerJson(rows({}));
-    const auto third = turnResultPage(second->page, false);
+    const auto third = turnResultPage(test::session(), second->page, false);
     ASSERT_TRUE(third);
     EXPECT_EQ(third->message, std::string(kNoNewRecordFound));
     EXPECT_GT(third->page.offset, second->page.offset);  // later paging starts from the empty page
 
-    const auto back = turnResultPage(second->page, true);
+    const auto back = turnResultPage(test::session(), second->page, true);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->message, std::nullopt);  // a previous page never says "nothing new"
     EXPECT_EQ(back->page.offset, 0);
@@ -80,9 +80,9 @@ TEST_F(SearchScreenSessionTest, SearchesWhatTheCriteriaWithARecordHold)
 {
     definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
     SearchScreenSession configured(definition, std::nullopt, instance, true);
-    configured.prepare();
+    configured.prepare(test::session());
     answerJson(rows({"INC1"}));
-    ASSERT_TRUE(configured.run(SearchButton::search, {{"state", "2"}, {"active", "1"}}).page);
+    ASSERT_TRUE(configured.run(test::session(), SearchButton::search, {{"state", "2"}, {"active", "1"}}).page);
     const std::string first = server.requests().back().query;
     EXPECT_NE(first.find("state"), std::string::npos) << first;
     EXPECT_EQ(first.find("active"), std::string::npos) << first;  // a switch is no criterion
@@ -91,8 +91,8 @@ TEST_F(SearchScreenSessionTest, SearchesWhatTheCriteriaWithARecordHold)
     definition->formFields->clear();
     definition->elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"caller"});
     SearchScreenSession named(definition, std::nullopt, instance, true);
-    named.prepare();
-    ASSERT_TRUE(named.run(SearchButton::search, {{"caller", "ann"}}).page);
+    named.prepare(test::session());
+    ASSERT_TRUE(named.run(test::session(), SearchButton::search, {{"caller", "ann"}}).page);
     const std::string second = server.requests().back().query;
     EXPECT_NE(second.find("caller"), std::string::npos) << second;
     ASSERT_TRUE(definition->elementValues);
@@ -122,7 +122,7 @@ TEST_F(SearchScreenSessionTest, PreparingGivesTheMenuPathItsChildPathsWithTheirF
     ASSERT_TRUE(LocalDataRepository::save(MenuFormField("qty", {.menuPathId = lines.id}), true));
 
     SearchScreenSession session(definition, parent, instance, true);
-    session.prepare();
+    session.prepare(test::session());
     const auto& children = session.actions.menuPath->childMenus;
     ASSERT_TRUE(children);
     ASSERT_EQ(children->size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(SearchScreenSessionTest, PreparingGivesTheMenuPathItsChildPathsWithTheirF
     // A path whose children are known keeps them.
     parent.childMenus = std::make_shared<std::vector<MenuPath>>(std::vector<MenuPath>{parent});
     SearchScreenSession known(definition, parent, instance, true);
-    known.prepare();
+    known.prepare(test::session());
     EXPECT_EQ(known.actions.menuPath->childMenus->at(0).pathUrl, "orders");
 }
 

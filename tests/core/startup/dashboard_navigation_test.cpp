@@ -18,7 +18,7 @@ protected:
         made.dashboardName = std::move(dashboard);
         return made;
     }
-    DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(of, scheduler); }
+    DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(test::session().settings, of, scheduler); }
 
     test::InstanceHome home;
     LocalScheduleProgram scheduler{test::session()};

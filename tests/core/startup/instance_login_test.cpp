@@ -56,7 +56,7 @@ protected:
 
 TEST_F(InstanceLoginTest, JwtLoginPostsTheCredentialsAndRecordsTheSession)
 {
-    const LoginOutcome outcome = InstanceLogin::login(instance(1, EntityType::oracleCloud), ann);
+    const LoginOutcome outcome = InstanceLogin::login(test::session(), instance(1, EntityType::oracleCloud), ann);
 
     ASSERT_TRUE(outcome.loggedIn);
     EXPECT_EQ(outcome.instance.token, "jwt-7");
@@ -72,7 +72,8 @@ TEST_F(InstanceLoginTest, JwtLoginPostsTheCredentialsAndRecordsTheSession)
 
 TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
 {
-    InstanceLogin::recordSession(instance(9, EntityType::oracleCloud, AuthorizationType::basic), {"bob", "x"});
+    InstanceLogin::recordSession(test::session(), instance(9, EntityType::oracleCloud, AuthorizationType::basic),
+                                 {"bob", "x"});
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -91,7 +92,7 @@ TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
         AppInstance target = instance(2, EntityType::oracleCloud);
         if (std::string(c.name) == "unreachable")
             target.loginUrl = "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/login";
-        const LoginOutcome outcome = InstanceLogin::login(target, ann);
+        const LoginOutcome outcome = InstanceLogin::login(test::session(), target, ann);
         EXPECT_FALSE(outcome.loggedIn);
         EXPECT_EQ(outcome.messageLine, c.messageLine);
         if (c.sheetStart)
@@ -105,8 +106,11 @@ TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
 
 TEST_F(InstanceLoginTest, ASecondLoginToAListedInstanceIsRefused)
 {
-    ASSERT_TRUE(InstanceLogin::login(instance(1, EntityType::serviceNow, AuthorizationType::basic), ann).loggedIn);
-    const LoginOutcome again = InstanceLogin::login(instance(1, EntityType::serviceNow, AuthorizationType::basic), ann);
+    ASSERT_TRUE(
+        InstanceLogin::login(test::session(), instance(1, EntityType::serviceNow, AuthorizationType::basic), ann)
+            .loggedIn);
+    const LoginOutcome again =
+        InstanceLogin::login(test::session(), instance(1, EntityType::serviceNow, AuthorizationType::basic), ann);
     EXPECT_FALSE(again.loggedIn);
     EXPECT_EQ(again.bottomSheet, "An active session found for Instance 1. Exit the session to re-login");
     EXPECT_EQ(listedIds(), std::vector<std::int64_t>{1});
@@ -117,13 +121,17 @@ TEST_F(InstanceLoginTest, OneSessionTypesEndTheEarlierSessionOthersKeepBoth)
     for (EntityType type : {EntityType::oracleCloud, EntityType::sapHana, EntityType::sapHanaCloud}) {
         SCOPED_TRACE(toValue(type));
         GlobalStates::resetForTests(test::session());
-        ASSERT_TRUE(InstanceLogin::login(instance(1, type, AuthorizationType::basic), ann).loggedIn);
-        ASSERT_TRUE(InstanceLogin::login(instance(2, type, AuthorizationType::noAuth), ann).loggedIn);
+        ASSERT_TRUE(InstanceLogin::login(test::session(), instance(1, type, AuthorizationType::basic), ann).loggedIn);
+        ASSERT_TRUE(InstanceLogin::login(test::session(), instance(2, type, AuthorizationType::noAuth), ann).loggedIn);
         EXPECT_EQ(listedIds(), std::vector<std::int64_t>{2});
     }
     GlobalStates::resetForTests(test::session());
-    ASSERT_TRUE(InstanceLogin::login(instance(1, EntityType::serviceNow, AuthorizationType::basic), ann).loggedIn);
-    ASSERT_TRUE(InstanceLogin::login(instance(2, EntityType::serviceNow, AuthorizationType::basic), ann).loggedIn);
+    ASSERT_TRUE(
+        InstanceLogin::login(test::session(), instance(1, EntityType::serviceNow, AuthorizationType::basic), ann)
+            .loggedIn);
+    ASSERT_TRUE(
+        InstanceLogin::login(test::session(), instance(2, EntityType::serviceNow, AuthorizationType::basic), ann)
+            .loggedIn);
     EXPECT_EQ(listedIds(), (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::serviceNow)->instance->id, 2);
     EXPECT_TRUE(server.requests().empty());  // basic and no-auth logins send nothing
@@ -133,7 +141,7 @@ TEST_F(InstanceLoginTest, AnInstanceWithoutTypeLogsInAsOracleCloudWithItsStoredP
 {
     AppInstance untyped = instance(3, std::nullopt, AuthorizationType::basic);
     untyped.password = "stored";
-    const LoginOutcome outcome = InstanceLogin::login(untyped, {"ann", ""});
+    const LoginOutcome outcome = InstanceLogin::login(test::session(), untyped, {"ann", ""});
     ASSERT_TRUE(outcome.loggedIn);
     EXPECT_EQ(outcome.instance.type, EntityType::oracleCloud);
     EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud)->password, "stored");
@@ -145,13 +153,13 @@ TEST_F(InstanceLoginTest, TheTypedCredentialsServeTheSessionAndAMissingPasswordI
 {
     AppInstance desk = instance(4, EntityType::serviceNow, AuthorizationType::basic);
     desk.userName = "kept";
-    const LoginOutcome refused = InstanceLogin::login(desk, {"ann", ""});
+    const LoginOutcome refused = InstanceLogin::login(test::session(), desk, {"ann", ""});
     EXPECT_FALSE(refused.loggedIn);
     EXPECT_EQ(refused.bottomSheet, std::string(kEnterCredentialsMessage));
     EXPECT_TRUE(test::session().logins.activeSessions.empty());
 
     desk.password = "stored";
-    const LoginOutcome outcome = InstanceLogin::login(desk, {"ann", "typed"});
+    const LoginOutcome outcome = InstanceLogin::login(test::session(), desk, {"ann", "typed"});
     ASSERT_TRUE(outcome.loggedIn);
     const auto session = GlobalStates::getAppInstance(test::session(), EntityType::serviceNow);
     ASSERT_TRUE(session);
@@ -164,20 +172,20 @@ TEST_F(InstanceLoginTest, TheTypedCredentialsServeTheSessionAndAMissingPasswordI
 TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllowsANewLogin)
 {
     const AppInstance oracle = instance(1, EntityType::oracleCloud);
-    ASSERT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);
+    ASSERT_TRUE(InstanceLogin::login(test::session(), oracle, ann).loggedIn);
     test::session().logins.oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
     test::session().logins.jwsToken["I1"] = "jwt-7";
     ASSERT_FALSE(GlobalStates::getLoginMapData(test::session(), EntityType::oracleCloud).empty());
 
-    InstanceLogin::removeActiveSession(0);
-    InstanceLogin::removeActiveSession(5);  // out of range: nothing
+    InstanceLogin::removeActiveSession(test::session(), 0);
+    InstanceLogin::removeActiveSession(test::session(), 5);  // out of range: nothing
 
     EXPECT_TRUE(test::session().logins.activeSessions.empty());
     EXPECT_FALSE(test::session().logins.jwsToken.contains("I1"));
     EXPECT_FALSE(test::session().logins.oAuthValues.contains(1));
     EXPECT_FALSE(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud));
     EXPECT_TRUE(GlobalStates::getLoginMapData(test::session(), EntityType::oracleCloud).empty());
-    EXPECT_TRUE(InstanceLogin::login(oracle, ann).loggedIn);
+    EXPECT_TRUE(InstanceLogin::login(test::session(), oracle, ann).loggedIn);
 }
 
 TEST_F(InstanceLoginTest, CredentialsAreRequiredUnlessAnApiKeyOrOAuthServes)

@@ -15,7 +15,7 @@ protected:
 
     const GlobalSettings& read()
     {
-        getSetPreferences(store);
+        getSetPreferences(test::session().settings, store);
         return test::session().settings;
     }
 
@@ -67,7 +67,7 @@ TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
         InMemoryPreferenceStore fresh;
         fresh.setString(c.key, c.stored);
         fresh.setString("JavaScriptUrl", "https://hooks.example/h.js");  // read after every case key
-        getSetPreferences(fresh);
+        getSetPreferences(test::session().settings, fresh);
         c.expect(test::session().settings);
         EXPECT_EQ(test::session().settings.javaScriptUrl, "https://hooks.example/h.js");
     }

@@ -16,7 +16,7 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     InMemoryPreferenceStore prefs;
     prefs.setString("SearchResultLimit", "30");
 
-    const Result<bool> first = runStartUpTasks(&prefs);
+    const Result<bool> first = runStartUpTasks(test::session(), &prefs);
     ASSERT_TRUE(first);
     EXPECT_EQ(startUpScreenFor(first), StartUpScreen::applicationCatalogue);
     EXPECT_EQ(test::session().settings.perPage, 30);
@@ -26,10 +26,10 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     notInstalled.applicationCode = "ORACLE";
     test::InstanceHome::addInstance(notInstalled);
     EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 0"));
-    EXPECT_EQ(startUpScreenFor(runStartUpTasks(nullptr)), StartUpScreen::applicationCatalogue);
+    EXPECT_EQ(startUpScreenFor(runStartUpTasks(test::session(), nullptr)), StartUpScreen::applicationCatalogue);
 
     EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'"));
-    EXPECT_EQ(startUpScreenFor(runStartUpTasks(nullptr)), StartUpScreen::homePage);
+    EXPECT_EQ(startUpScreenFor(runStartUpTasks(test::session(), nullptr)), StartUpScreen::homePage);
     ASSERT_TRUE(test::session().logins.loadedAppInstanceList);
     EXPECT_EQ(test::session().logins.loadedAppInstanceList->size(), 1u);
 }
@@ -39,7 +39,7 @@ TEST(StartUpTasksTest, ADatabaseThatCannotOpenGivesTheFailureCard)
     test::TempDir home;
     const test::ScopedServices services(
         [&](CoreServices& core) { core.database = test::databaseIn(home.path(), home / "no-assets"); });
-    const Result<bool> tasks = runStartUpTasks(nullptr);
+    const Result<bool> tasks = runStartUpTasks(test::session(), nullptr);
     EXPECT_FALSE(tasks);
     EXPECT_EQ(startUpScreenFor(tasks), StartUpScreen::failureCard);
 }

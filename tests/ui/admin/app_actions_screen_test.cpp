@@ -41,14 +41,14 @@ class AppActionsScreenTest : public test::AdminJobsTest {
 protected:
     void SetUp() override
     {
-        ActionParameters::clear();
+        ActionParameters::clear(test::session());
         navigator.resize(900, 1100);
         navigator.show();
     }
     void TearDown() override
     {
         worker.reset();
-        ActionParameters::clear();
+        ActionParameters::clear(test::session());
     }
 
     AppActionsScreen& open(std::optional<std::string> actionName = {})

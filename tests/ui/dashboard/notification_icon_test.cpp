@@ -36,7 +36,7 @@ protected:
     {
         auto counter = std::make_shared<NotificationCounter>(NotificationSource{
             .find = [this]() -> Result<std::optional<SavedSearchResult>> { return saved.flagged; },
-            .countRows = [this](const SavedSearchResult&) { ++saved.runs; return saved.rows; },
+            .countRows = [this](Session&, const SavedSearchResult&) { ++saved.runs; return saved.rows; },
         });
         timer = new ManualPollTimer;
         auto* bar = new AppBar(QStringLiteral("Dashboard"));

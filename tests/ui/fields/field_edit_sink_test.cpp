@@ -18,7 +18,7 @@ TEST_F(FieldEditSinkTest, TellsTheFormOnceWhenAnEditAsksForARefresh)
     QObject receiver;
     FieldEditSink refreshing(worker, FieldDocuments{.formHeader = document, .topLevelFormHeader = document, .page = page},
                              [&refreshes] { ++refreshes; });
-    const auto askRefresh = [](const FieldDocuments& documents) {
+    const auto askRefresh = [](Session&, const FieldDocuments& documents) {
         documents.page->isFormRefreshed = FormRefreshStatus::refresh;
         return true;
     };

@@ -401,11 +401,11 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     const std::int64_t id = test::InstanceHome::addInstance(stored);
     const auto path = *LocalMenuPaths::getAppInstanceMenuPath(test::session().caches);
     ASSERT_TRUE(path);
-    const auto target = *searchScreenTarget("app_instance", std::make_shared<MenuPath>(*path));
+    const auto target = *searchScreenTarget(test::session(), "app_instance", std::make_shared<MenuPath>(*path));
     ASSERT_TRUE(target);
     const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(rows.size(), 1u);
-    const auto record = recordOfRow(target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
+    const auto record = recordOfRow(test::session(), target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
     ASSERT_TRUE(record) << record.error();
 
     auto screen = open(*record);

@@ -91,10 +91,10 @@ protected:
     // The result screen of the incidents page, in the view given.
     SearchResultScreen* showResults(int width, SearchResultDisplayType displayType = SearchResultDisplayType::LIST)
     {
-        auto service = std::make_shared<SearchResultService>(server.baseUrl() + kIncidents + "?sysparm_limit=5", 5, 0);
+        auto service = std::make_shared<SearchResultService>(test::session(), server.baseUrl() + kIncidents + "?sysparm_limit=5", 5, 0);
         service->searchResult->entityDefinition = menuPath->entityDefinition;
         EXPECT_TRUE(service->getSearchResult(true, menuPath.get()));
-        ResultPageView page = resultPageViewOf(service);
+        ResultPageView page = resultPageViewOf(test::session().settings, service);
         page.displayType = displayType;
         navigator.resize(width, 600);
         navigator.show();

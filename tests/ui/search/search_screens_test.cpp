@@ -81,7 +81,7 @@ protected:
     SearchResultScreen* showResults()
     {
         SearchScreenSession session(definition, std::nullopt, instance, true);
-        const SearchRunOutcome run = session.run(SearchButton::search, {});
+        const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
         if (!run.page)
             return nullptr;
         navigator.resize(700, 500);
@@ -157,7 +157,7 @@ TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
 {
     answerJson({{"result", Json::array({{{"short_description", "Disk full"}}})}});
     SearchScreenSession session(definition, std::nullopt, instance, true);
-    const SearchRunOutcome run = session.run(SearchButton::search, {});
+    const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
     ASSERT_TRUE(run.page);
     navigator.show();
     auto* results = qobject_cast<SearchResultScreen*>(
@@ -604,7 +604,7 @@ TEST_F(SearchScreensTest, TheResultAppBarShowsPagingButtonsAbove600AndAMenuOther
     answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
     for (const auto& [width, wide] : {std::pair{600, false}, std::pair{601, true}}) {
         SearchScreenSession session(definition, std::nullopt, instance, true);
-        const SearchRunOutcome run = session.run(SearchButton::search, {});
+        const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
         ASSERT_TRUE(run.page);
         SearchResultScreen screen(*worker, {true, definition, nullptr, instance}, *run.page);
         screen.resize(width, 400);
