@@ -42,10 +42,10 @@ struct Backend {
     {
         CoreServices services = test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT);
         services.poster = std::make_shared<RestTransactionPoster>();
-        (void)installCoreServices(std::move(services));
+        (void)currentSession().installServices(std::move(services));
         server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{204, "", "application/json"}; });
     }
-    ~Backend() { uninstallCoreServices(); }
+    ~Backend() { currentSession().dropServices(); }
 };
 
 // The order with every line's quantity edited, as the form leaves it before the save.

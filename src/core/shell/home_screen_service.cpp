@@ -77,7 +77,8 @@ Result<> withoutNotices(const Result<std::string>& applied)
 
 ConfigurationSources ConfigurationSources::ofProcess()
 {
-    ConfigurationSources sources{coreServices().assets, currentSession().services().transport, std::nullopt};
+    ConfigurationSources sources{currentSession().services().assets, currentSession().services().transport,
+                                 std::nullopt};
     if (auto base = currentSession().prefs().getString(std::string(HomeScreenService::kDownloadBaseUrlKey));
         base && StringExtension::isNotNull(*base))
         sources.downloadBaseUrl = trimmed(*base);

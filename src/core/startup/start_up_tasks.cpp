@@ -36,7 +36,7 @@ StartUpScreen startUpScreenFor(const Result<bool>& tasks)
 
 std::optional<std::string> secretsNotice()
 {
-    return coreServices().secrets->warning();
+    return currentSession().services().secrets->warning();
 }
 
 }  // namespace plexar

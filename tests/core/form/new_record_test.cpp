@@ -76,8 +76,9 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     store("menu_path", menuPath("noteDetails", "NT_DETAIL", 0, "orderNotes"));
     auto made = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
     made->menuPath = std::make_shared<MenuPath>();
+    GlobalCaches& caches = test::session().caches;
 
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*made, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *made, page->currentFormTabTitles));
     const std::vector<std::string> tabs{"Basics", "LINES", "DETAIL"};
     const std::vector<std::string> keys{"LINES", "notes", "DETAIL"};
     EXPECT_EQ(tabNames(), tabs);
@@ -91,9 +92,9 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')"));
     FormScreenUtils::resetFormTabTitle(page->currentFormTabTitles);
     auto again = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *again, page->currentFormTabTitles));
     EXPECT_EQ(childKeys(*again), keys);
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *again, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), tabs);
 }
 

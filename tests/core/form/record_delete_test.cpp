@@ -32,7 +32,7 @@ protected:
         auto definition = std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(definitionPath), .pathPreFix = std::move(prefix),
                                         .entityType = type}));
-        FormHeaderService made({.appInstance = instance(type), .entityDefinition = definition,
+        FormHeaderService made(test::session(), {.appInstance = instance(type), .entityDefinition = definition,
                                 .entityPath = std::move(entityPath)});
         made.formHeader->formData = std::move(data);
         return made;

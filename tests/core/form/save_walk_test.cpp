@@ -19,7 +19,7 @@ namespace {
 // Records every post as "<name>:<create|update>" and answers as the back-end would.
 class FakePoster final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(const std::optional<AppInstance>&, FormHeader& document) override
+    std::string saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader& document) override
     {
         const std::string name = document.name.value_or("?");
         posts.push_back(name + (document.formViewMode == FormViewMode::create ? ":create" : ":update"));
@@ -31,7 +31,7 @@ public:
         document.statusMessage = rejected ? "rejected " + name : "saved";
         return "";
     }
-    std::optional<Json> overrideDataMap(const Json& data, const std::string&) override { return data; }
+    std::optional<Json> overrideDataMap(Session&, const Json& data, const std::string&) override { return data; }
 
     std::vector<std::string> posts;
     std::vector<Json> sent;

@@ -30,7 +30,7 @@ protected:
     // A bloc over a repository stand-in, counting the states it publishes.
     FormHeaderBloc& blocOn(FormHeaderPtr document)
     {
-        auto service = std::make_shared<FormHeaderService>();
+        auto service = std::make_shared<FormHeaderService>(test::session());
         service->page = page;
         repository = std::make_shared<FakeFormHeaderRepository>(page, document, log);
         service->formHeaderRepository = repository;

@@ -23,7 +23,8 @@ TEST(LineTableLayoutTest, ColumnsOfLinesWithoutFieldListLeaveOutBookkeepingEntri
         }));
     }
     const LineTableLayout layout =
-        LineTableLayout::of(*tab, "Item", std::nullopt, true, {.formHeader = tab, .page = std::make_shared<PageState>()});
+        LineTableLayout::of(test::session(), *tab, "Item", std::nullopt, true,
+                            {.formHeader = tab, .page = std::make_shared<PageState>()});
     std::vector<std::string> columns;
     for (const LineColumn& column : layout.columns)
         columns.push_back(column.name);
