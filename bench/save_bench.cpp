@@ -72,8 +72,9 @@ void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
     const AppInstance instance = bench::logInOracleCloud(backend.server.baseUrl());
     for (auto _ : state) {
         state.PauseTiming();
-        FormHeaderRepository repository(std::make_shared<PageState>(), orderWithChangedLines(backend.server.baseUrl()),
-                                        FormHeaderEvent::update, instance);
+        FormHeaderRepository repository(currentSession(), std::make_shared<PageState>(),
+                                        orderWithChangedLines(backend.server.baseUrl()), FormHeaderEvent::update,
+                                        instance);
         state.ResumeTiming();
         const FormHeaderPtr saved = repository.saveCloudEntityDetails();
         if (saved->formLines->back()->status != FormHeaderStatus::updated) {

@@ -114,7 +114,7 @@ TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
     document.entityDefinition = definitionOf({.entityPath = "orders", .entityType = EntityType::serviceNow});
     document.entityPath = "orders";
     EXPECT_EQ(withInstance.getSaveEntityPath(document),
-              CommonUtils::getFullEntityUrl(test::session(), &instance, document.entityDefinition.get()));
+              CommonUtils::getFullEntityUrl(test::session().settings, &instance, document.entityDefinition.get()));
     document.entityPath = "http://erp.example/orders/1";
     EXPECT_EQ(withInstance.getSaveEntityPath(document), "http://erp.example/orders/1");
     document.fullEntityPath = "https://erp.example/full/1";
@@ -158,7 +158,7 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     // the top document of the save decides the transaction rewrite
     const test::ScopedServices services([](CoreServices& core) { core.poster = std::make_shared<RecordingOverride>(); });
     auto top = documentAt(Json::object(), definitionOf({.entityPath = "pickTransactions"}));
-    ChangeTracking(nullptr, top).updateChangedDataFromFieldsForSingleForm(*document);
+    ChangeTracking(test::session(), nullptr, top).updateChangedDataFromFieldsForSingleForm(*document);
     EXPECT_EQ((*document->changedData)[kPath]["rewrittenFor"], "pickTransactions");
 }
 

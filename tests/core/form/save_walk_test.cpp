@@ -67,7 +67,7 @@ protected:
 
     FormHeaderPtr save(const FormHeaderPtr& document)
     {
-        FormHeaderRepository repository(std::make_shared<PageState>(), document, std::nullopt, std::nullopt);
+        FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), document, std::nullopt, std::nullopt);
         return repository.saveCloudEntityDetails();
     }
 
@@ -204,7 +204,7 @@ TEST_F(SaveWalkTest, ANewElementGoesOutOnceInASave)
     }
     (*top->childForms)["a"] = first;
     (*top->childForms)["b"] = again;
-    FormHeaderRepository repository(std::make_shared<PageState>(), top, std::nullopt, std::nullopt);
+    FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), top, std::nullopt, std::nullopt);
     repository.saveCloudEntityDetails();
     EXPECT_EQ(poster->posts, (std::vector<std::string>{"order:update", "first:create"}));
     EXPECT_EQ(repository.qvNewElementId, "42");

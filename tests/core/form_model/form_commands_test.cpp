@@ -132,7 +132,7 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     auto document = LocalRecordsFixture::document("module", {{"id", id}});
     document->menuPath = std::make_shared<MenuPath>();
     document->menuPath->entityDefinition = document->entityDefinition;
-    FormHeaderService service;
+    FormHeaderService service(test::session());
     service.setFormHeader(document);
     bloc = std::make_unique<FormHeaderBloc>(std::make_shared<FormHeaderService>(service));
     FormCommands commands(*bloc, navigator, document, false);

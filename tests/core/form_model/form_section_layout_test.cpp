@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {

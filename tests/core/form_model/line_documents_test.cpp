@@ -156,7 +156,7 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
 
     // And a save of that line posts nothing of the removed row.
     FormHeader& kept = *(*tab.formLines)[1];
-    ChangeTracking(nullptr, nullptr).updateChangedDataFromFields(kept);
+    ChangeTracking(test::session(), nullptr, nullptr).updateChangedDataFromFields(kept);
     EXPECT_EQ(jsonText(*kept.changedData).find("removed row's"), std::string::npos) << jsonText(*kept.changedData);
 }
 

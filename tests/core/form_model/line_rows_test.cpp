@@ -6,6 +6,7 @@
 
 #include "recording_navigator.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/value_text.h"
 
 namespace plexar {

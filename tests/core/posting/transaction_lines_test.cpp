@@ -3,6 +3,7 @@
 
 #include "posting/transaction_lines.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {

@@ -345,9 +345,9 @@ TEST_F(SearchScreensTest, ASelectActionOpensTheNewTransactionMadeFromThePickedRo
         {{"path_url", "https://erp/orders"}, {"path_code", "sales_order"}, {"type", "serviceNow"}, {"module_name", "SCM"},
          {"module_api", "api"}, {"entity_definition", R"({"entity":{}})"}},
         "menu_path", true);
-    ASSERT_TRUE(target && *target);
-    ASSERT_FALSE((**target).contains("error")) << (**target).dump();
-    ASSERT_TRUE(LocalDataRepository::saveEntityByPath({{"name", "number"}, {"menu_path_id", (**target)["id"]}},
+    ASSERT_TRUE(target) << target.error();
+    ASSERT_FALSE(target->contains("error")) << target->dump();
+    ASSERT_TRUE(LocalDataRepository::saveEntityByPath({{"name", "number"}, {"menu_path_id", (*target)["id"]}},
                                                       "menu_form_field", true));
     answerJson({{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}});
     SearchResultScreen* results = showResults();
