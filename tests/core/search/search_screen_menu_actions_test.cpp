@@ -83,8 +83,7 @@ TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)
     const std::size_t stored = (*LocalDataRepository::runSQL("SELECT * FROM user_favourite")).size();
     actions.menuPath->id.reset();
     const auto refused = actions.completeAddToFavouriteAction();
-    ASSERT_TRUE(refused);
-    EXPECT_TRUE(!*refused || (*refused)->contains("error")) << "a favourite needs the path's id";
+    EXPECT_FALSE(refused) << "a favourite needs the path's id";
     EXPECT_EQ((*LocalDataRepository::runSQL("SELECT * FROM user_favourite")).size(), stored);
 }
 

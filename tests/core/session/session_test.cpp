@@ -7,7 +7,6 @@
 #include "backend/local_schedule_program.h"
 #include "backend/rest_service.h"
 #include "platform/preference_store.h"
-#include "session/current_session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
 #include "util/form_screen_utils.h"
@@ -20,35 +19,33 @@ namespace {
 TEST(SessionTest, TwoSessionsKeepSeparateState)
 {
     const AppInstance instance({.id = 3, .type = EntityType::serviceNow, .hostName = "https://sn.example"});
-    Session& first = currentSession();
+    Session& first = test::session();
     first.settings.perPage = 25;
-    GlobalStates::storeLoginSession(test::session(), EntityType::serviceNow, {"ann", "secret", instance});
+    GlobalStates::storeLoginSession(first, EntityType::serviceNow, {"ann", "secret", instance});
     first.caches.formData = Json{{"order", 1}};
-    FormScreenUtils::formMessage(test::session()).set("Saved");
-    const std::shared_ptr<RestService> firstClient = RestService::init(test::session(), instance);
+    FormScreenUtils::formMessage(first).set("Saved");
+    const std::shared_ptr<RestService> firstClient = RestService::init(first, instance);
     const LocalScheduleProgram* firstProgram = &LocalScheduleProgram::of(first);
     const std::int64_t firstId = first.getNextUniqueId(100);
 
     {
         Session second(std::make_unique<InMemoryPreferenceStore>());
-        const CurrentSessionScope current(second);
         ASSERT_TRUE(second.installServices(first.services()));
-        EXPECT_EQ(currentSession().settings.perPage, GlobalSettings{}.perPage);
-        EXPECT_FALSE(GlobalStates::getLoginSession(test::session(), EntityType::serviceNow));
-        EXPECT_EQ(currentSession().caches.formData, Json::object());
-        EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), "");
-        EXPECT_NE(RestService::init(test::session(), instance), firstClient);
+        EXPECT_EQ(second.settings.perPage, GlobalSettings{}.perPage);
+        EXPECT_FALSE(GlobalStates::getLoginSession(second, EntityType::serviceNow));
+        EXPECT_EQ(second.caches.formData, Json::object());
+        EXPECT_EQ(FormScreenUtils::formMessage(second).value(), "");
+        EXPECT_NE(RestService::init(second, instance), firstClient);
         EXPECT_NE(&LocalScheduleProgram::of(second), firstProgram);
         EXPECT_EQ(second.getNextUniqueId(100), firstId) << "ids are unique within a session";
     }
 
-    EXPECT_EQ(&currentSession(), &first);
     EXPECT_EQ(first.settings.perPage, 25);
-    ASSERT_TRUE(GlobalStates::getLoginSession(test::session(), EntityType::serviceNow));
-    EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::serviceNow)->username, "ann");
+    ASSERT_TRUE(GlobalStates::getLoginSession(first, EntityType::serviceNow));
+    EXPECT_EQ(GlobalStates::getLoginSession(first, EntityType::serviceNow)->username, "ann");
     EXPECT_EQ(first.caches.formData, (Json{{"order", 1}}));
-    EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), "Saved");
-    EXPECT_EQ(RestService::init(test::session(), instance), firstClient);
+    EXPECT_EQ(FormScreenUtils::formMessage(first).value(), "Saved");
+    EXPECT_EQ(RestService::init(first, instance), firstClient);
     EXPECT_EQ(&LocalScheduleProgram::of(first), firstProgram);
 }
 
@@ -60,7 +57,7 @@ TEST(SessionTest, ServicesAreInstalledDroppedAndReplacedWithWhatWasMadeFromThem)
     EXPECT_FALSE(bare.hasServices());
     EXPECT_THROW(static_cast<void>(bare.services()), std::logic_error);
 
-    const CoreServices services = currentSession().services();
+    const CoreServices services = test::session().services();
     ASSERT_TRUE(bare.installServices(services));
     struct Made {};
     Made* made = &bare.madeFromServices<Made>([](const CoreServices&) { return std::make_shared<Made>(); });

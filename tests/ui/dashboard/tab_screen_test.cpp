@@ -106,7 +106,8 @@ TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
         return new QWidget;
     };
     EXPECT_TRUE(LocalDataRepository::executeSQL(
-        "INSERT INTO menu_path (path_url, path_code, type, label) VALUES ('tab_header', 'tab_header', 'local', 'Tabs')"));
+        "INSERT INTO menu_path (path_url, path_code, type, label, module_name, module_api)"
+        " VALUES ('tab_header', 'tab_header', 'local', 'Tabs', 'LOCAL', 'LOCAL')"));
     TabScreen* screen = open(800);
     EXPECT_EQ(screen->title(), "Tab") << "given no header, only its id";
     ASSERT_TRUE(screen->configureButton());

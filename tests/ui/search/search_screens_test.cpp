@@ -346,7 +346,6 @@ TEST_F(SearchScreensTest, ASelectActionOpensTheNewTransactionMadeFromThePickedRo
          {"module_api", "api"}, {"entity_definition", R"({"entity":{}})"}},
         "menu_path", true);
     ASSERT_TRUE(target) << target.error();
-    ASSERT_FALSE(target->contains("error")) << target->dump();
     ASSERT_TRUE(LocalDataRepository::saveEntityByPath({{"name", "number"}, {"menu_path_id", (*target)["id"]}},
                                                       "menu_form_field", true));
     answerJson({{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}});
