@@ -81,7 +81,8 @@ void BM_RecordFormBuildAndPaint(benchmark::State& state)
     for (auto _ : state) {
         const plexar::FormHeaderPtr document = record();
         plexar::FormTabView basics{.title = {"Basics", "basics", std::nullopt}, .body = plexar::TabBodyKind::singleEntity};
-        basics.sections = plexar::FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+        basics.sections = plexar::FormSectionLayout::sectionsOf(plexar::currentSession(), *document, row, "Basics",
+                                                                std::nullopt, device);
         basics.document = plexar::snapshotOf(document);
         basics.documents = {.formHeader = document,
                             .topLevelFormHeader = document,

@@ -32,9 +32,10 @@ void BM_RebuildLineDocuments(benchmark::State& state)
     FormHeader tab;
     tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "lines"}));
     Json rows = rowsOfTab();
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    const GlobalSettings settings;
+    LineDocuments::buildFormsForMultipleLines(settings, nullptr, tab, rows, nullptr);
     for (auto _ : state) {
-        LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+        LineDocuments::buildFormsForMultipleLines(settings, nullptr, tab, rows, nullptr);
         benchmark::DoNotOptimize(tab.formLines->size());
     }
 }

@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include "platform/core_services.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "store/record_repositories.h"
 #include "store/transaction.h"
 #include "support/stand_in_services.h"
@@ -30,10 +32,10 @@ struct Fixture {
     test::TempDir home;
     Fixture()
     {
-        (void)installCoreServices(test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT));
+        (void)currentSession().installServices(test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT));
         (void)DbConnection::shared().database();
     }
-    ~Fixture() { uninstallCoreServices(); }
+    ~Fixture() { currentSession().dropServices(); }
 };
 
 void BM_SaveFieldsThroughRepository(benchmark::State& state)

@@ -42,10 +42,10 @@ struct Backend {
     {
         CoreServices services = test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT);
         services.poster = std::make_shared<RestTransactionPoster>();
-        (void)installCoreServices(std::move(services));
+        (void)currentSession().installServices(std::move(services));
         server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{204, "", "application/json"}; });
     }
-    ~Backend() { uninstallCoreServices(); }
+    ~Backend() { currentSession().dropServices(); }
 };
 
 // The order with every line's quantity edited, as the form leaves it before the save.
@@ -72,8 +72,9 @@ void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
     const AppInstance instance = bench::logInOracleCloud(backend.server.baseUrl());
     for (auto _ : state) {
         state.PauseTiming();
-        FormHeaderRepository repository(std::make_shared<PageState>(), orderWithChangedLines(backend.server.baseUrl()),
-                                        FormHeaderEvent::update, instance);
+        FormHeaderRepository repository(currentSession(), std::make_shared<PageState>(),
+                                        orderWithChangedLines(backend.server.baseUrl()), FormHeaderEvent::update,
+                                        instance);
         state.ResumeTiming();
         const FormHeaderPtr saved = repository.saveCloudEntityDetails();
         if (saved->formLines->back()->status != FormHeaderStatus::updated) {

@@ -31,8 +31,8 @@ constexpr int kPageSize = 10;
 // The program's services on a fresh home: the REST clients' transport and the database.
 struct Services {
     test::TempDir home;
-    Services() { (void)installCoreServices(test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT)); }
-    ~Services() { uninstallCoreServices(); }
+    Services() { (void)currentSession().installServices(test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT)); }
+    ~Services() { currentSession().dropServices(); }
 };
 
 // --- Back-end page ---

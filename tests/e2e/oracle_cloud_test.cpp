@@ -500,7 +500,7 @@ TEST_F(OracleCloudEndToEnd, LinesButtonOfAPurchaseOrderShowsItsLines)
     ShowFormCubit cubit({.appInstance = instance, .formHeader = order, .formTabTitle = context.formTabTitle});
     RecordingLinkNavigator navigator;
     FormButtonElement button(lines);
-    ASSERT_TRUE(button.onPress(cubit, navigator));
+    ASSERT_TRUE(button.onPress(test::session(), cubit, navigator));
     EXPECT_EQ(cubit.state().kind, ShowFormStateKind::fetchingNewDataCompleted);
     EXPECT_EQ(navigator.log, (std::vector<std::string>{"progress 1", "close 1"}));
     EXPECT_EQ(server.lastRequest().path, kRoot + "/purchaseOrders/300100/child/lines");
@@ -519,8 +519,9 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(1));
     OpenForms openForms;
     auto open = [&] {
-        return *FormTabDocuments::documentFor(order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}},
-                                              instance, false, openForms);
+        return *FormTabDocuments::documentFor(test::session(), order,
+                                              {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance,
+                                              false, openForms);
     };
     const FormHeaderPtr lines = open();
     ASSERT_TRUE(lines);
@@ -538,7 +539,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
     OpenForms openForms;
     const FormHeaderPtr tab = *FormTabDocuments::documentFor(
-        order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false, openForms);
+        test::session(), order, {"Purchase Order Lines", "ORA_PURCHASE_ORDER_LINES", {}}, instance, false, openForms);
     ASSERT_TRUE(tab);
     const Json row = tab->formData->at("items").at(0);
     const std::string href = selfHref(row);
@@ -549,7 +550,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     line->formViewMode = FormViewMode::update;
     line->formData = row;
     *line->changedData = Json{{href, {{"Quantity", "12"}, {"Price", "260.5"}, {"Description", "Desk 42"}}}};
-    RestTransactionPoster().saveCloudEntityChangedData(instance, *line);
+    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *line);
 
     EXPECT_EQ(line->status, FormHeaderStatus::updated) << line->statusMessage.value_or("");
     EXPECT_EQ(server.received().back(), "PATCH " + kRoot + "/purchaseOrders/300100/child/lines/1");

@@ -101,7 +101,7 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
                              std::shared_ptr<EntityDefinition> definition, std::optional<std::string> link,
                              std::optional<Json> row)
 {
-    FormHeaderService form({.appInstance = instance});
+    FormHeaderService form(test::session(), {.appInstance = instance});
     form.event = FormHeaderEvent::get;
     form.formHeaderRepository->event = FormHeaderEvent::get;
     form.setFormHeader(FormHeader::withEntity(std::move(link), std::move(definition)));
@@ -180,14 +180,15 @@ FormTabView showTab(FormHeaderBloc& form, const std::string& title)
 {
     const FormHeaderService& service = form.formHeaderService();
     const FormHeaderPtr& document = service.formHeader;
-    const FormScreenView view = buildFormScreenView({.form = document,
-                                                     .page = service.page,
-                                                     .openForms = service.openForms,
-                                                     .currentTitles = service.page->currentFormTabTitles,
-                                                     .isCloud = true,
-                                                     .headerPending = FormTabDocuments::isHeaderPending(*document),
-                                                     .appInstance = service.appInstance,
-                                                     .menuPath = document->menuPath});
+    const FormScreenView view =
+        buildFormScreenView(test::session(), {.form = document,
+                                              .page = service.page,
+                                              .openForms = service.openForms,
+                                              .currentTitles = service.page->currentFormTabTitles,
+                                              .isCloud = true,
+                                              .headerPending = FormTabDocuments::isHeaderPending(*document),
+                                              .appInstance = service.appInstance,
+                                              .menuPath = document->menuPath});
     for (const FormTabView& tab : view.tabs)
         if (tab.title.name == title) {
             if (!tab.documents.formHeader || tab.pending || tab.loadFailed || tab.failed)
@@ -241,7 +242,9 @@ Json readChildTab(const AppInstance& instance, FormHeader& record, const std::st
     FormHeader& child = *record.childForms->at(pathCode);
     RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
     RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
-    return RestCloud(parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap()->value("items", Json::array());
+    return RestCloud(test::session(), parent, &tab, pathCode, instance)
+        .getAndSetCloudEntityDataAsMap()
+        ->value("items", Json::array());
 }
 
 Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,

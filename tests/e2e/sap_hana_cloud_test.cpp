@@ -144,7 +144,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     const FormHeaderPtr stale = readForChange();
     const std::string readEtag = etagOf(row);
     ++row.version;
-    RestTransactionPoster().saveCloudEntityChangedData(instance, *stale);
+    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *stale);
     const RecordedRequest refused = server.lastRequest();
     EXPECT_EQ(refused.method, "PATCH");
     EXPECT_EQ(refused.header("if-match"), readEtag);
@@ -156,14 +156,14 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     // Read again, the same change goes through.
     const FormHeaderPtr fresh = readForChange();
     const std::string freshEtag = etagOf(row);
-    RestTransactionPoster().saveCloudEntityChangedData(instance, *fresh);
+    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *fresh);
     EXPECT_EQ(server.lastRequest().header("if-match"), freshEtag);
     EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
     EXPECT_EQ(row.data["Supplier"], "17300002");
 
     // The version the service answered with is the one the next change names.
     *fresh->changedData = Json{{address, {{"Supplier", "17400001"}}}};
-    RestTransactionPoster().saveCloudEntityChangedData(instance, *fresh);
+    RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *fresh);
     EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
     EXPECT_EQ(row.data["Supplier"], "17400001");
 }

@@ -29,7 +29,7 @@ CoreServices baseServices()
 
 void install(const CoreServices& services)
 {
-    if (const auto installed = installCoreServices(services); !installed)
+    if (const auto installed = session().installServices(services); !installed)
         ADD_FAILURE() << installed.error();
 }
 
@@ -90,13 +90,13 @@ std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home, cons
     return std::make_shared<DbConnection>(PlatformDirs::under(home), std::make_shared<FolderAssetReader>(assetRoot));
 }
 
-ScopedServices::ScopedServices(const Change& change) : services(coreServices()), _previous(coreServices())
+ScopedServices::ScopedServices(const Change& change) : services(session().services()), _previous(session().services())
 {
     this->change(change);
 }
 
 ScopedServices::ScopedServices(const std::filesystem::path& home, const Change& change)
-    : services(coreServices()), _previous(coreServices())
+    : services(session().services()), _previous(session().services())
 {
     services.dirs = PlatformDirs::under(home);
     services.database = databaseIn(home);

@@ -8,6 +8,8 @@
 #include "admin/qorvane_application_service.h"
 #include "backend/rest_type_service.h"
 #include "definition/menu_path_service.h"
+#include "session/current_session.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -22,7 +24,7 @@ constexpr TableForm kTableForms[] = {
     {"dashboard_tab", &DashboardTabService::getEntityDefinitionFormFields},
     {"saved_search_result", &SavedSearchResultService::getEntityDefinitionFormFields},
     {"chart_definition", &ChartDefinitionService::getEntityDefinitionFormFields},
-    {"menu_path", &MenuPathService::getEntityDefinitionFormFields},
+    {"menu_path", [] { return MenuPathService::getEntityDefinitionFormFields(currentSession().logins); }},
     {"menu_form_field", &MenuFormFieldService::getEntityDefinitionFormFields},
     {"app_default", &AppDefaultService::getEntityDefinitionFormFields},
     {"rest_type", &RestTypeService::getEntityDefinitionFormFields},

@@ -17,7 +17,6 @@
 #include "backend/sap_cloud_rest.h"
 #include "backend/service_now_rest.h"
 #include "platform/core_services.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/base64.h"

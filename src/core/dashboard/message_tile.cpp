@@ -127,7 +127,8 @@ FormHeaderPtr withData(const FormHeader& document, const Json& row)
 
 std::string evaluated(const std::string& formula, FormHeaderPtr document)
 {
-    return FormulaField{.formula = formula}.getValueFromFieldFormula(FormAction::onPrint, std::move(document))
+    return FormulaField{.formula = formula}
+        .getValueFromFieldFormula(currentSession(), FormAction::onPrint, std::move(document))
         .value_or("");
 }
 

@@ -92,9 +92,9 @@ Result<Json> navigationGroups()
     return list;
 }
 
-Result<Json> instanceNames()
+Result<Json> instanceNames(LoginState& logins)
 {
-    auto& loaded = currentSession().logins.loadedAppInstanceList;
+    auto& loaded = logins.loadedAppInstanceList;
     if (!loaded || loaded->empty()) {
         auto read = AppInstanceRepository().getAllRecordsAsObjects();
         if (!read)
@@ -104,9 +104,9 @@ Result<Json> instanceNames()
     return codeList(*loaded, &AppInstance::instanceCode, &AppInstance::instanceName);
 }
 
-Result<Json> applicationCodes()
+Result<Json> applicationCodes(LoginState& logins)
 {
-    auto& applications = currentSession().logins.allAplications;
+    auto& applications = logins.allAplications;
     if (!applications || applications->empty()) {
         auto read = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>();
         if (!read)
@@ -117,7 +117,7 @@ Result<Json> applicationCodes()
 }
 
 // The choices of a column that has them; none for the others.
-Result<std::optional<Json>> selectListOf(std::string_view column)
+Result<std::optional<Json>> selectListOf(LoginState& logins, std::string_view column)
 {
     const auto some = [](Result<Json> list) -> Result<std::optional<Json>> {
         if (!list)
@@ -133,13 +133,13 @@ Result<std::optional<Json>> selectListOf(std::string_view column)
     if (column == "navigation_group")
         return some(navigationGroups());
     if (column == "instance_name")
-        return some(instanceNames());
+        return some(instanceNames(logins));
     if (column == "application_code")
-        return some(applicationCodes());
+        return some(applicationCodes(logins));
     return std::optional<Json>{};
 }
 
-Result<MenuFormField> menuPathFormField(std::string_view column)
+Result<MenuFormField> menuPathFormField(LoginState& logins, std::string_view column)
 {
     MenuFormField field = columnFormField(column);
     if (listed(kRequired, column))
@@ -147,7 +147,7 @@ Result<MenuFormField> menuPathFormField(std::string_view column)
     if (listed(kReadOnly, column))
         field.isReadonly = true;
     field.fieldGroup = sectionOf(column);
-    auto list = selectListOf(column);
+    auto list = selectListOf(logins, column);
     if (!list)
         return Error{list.error()};
     if (*list) {
@@ -161,11 +161,11 @@ Result<MenuFormField> menuPathFormField(std::string_view column)
 
 }  // namespace
 
-Result<FormFields> MenuPathService::getEntityDefinitionFormFields()
+Result<FormFields> MenuPathService::getEntityDefinitionFormFields(LoginState& logins)
 {
     FormFields fields;
     for (const std::string& column : MenuPath::columnNames()) {
-        auto field = menuPathFormField(column);
+        auto field = menuPathFormField(logins, column);
         if (!field)
             return Error{field.error()};
         fields.push_back(std::move(*field));

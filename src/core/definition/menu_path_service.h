@@ -2,6 +2,7 @@
 // The administration form of menu_path: one field per column, in column order, with
 // the form's sections, required marks, select lists and switches.
 #include "admin/admin_form_fields.h"
+#include "session/session_state.h"
 
 namespace plexar {
 
@@ -10,9 +11,9 @@ public:
     MenuPathService() = delete;
 
     // Reads the navigation groups on every call; the back-end instances and the
-    // applications only while the process-wide lists of them are empty, and fills
-    // those lists. A stored instance that cannot be read fails the whole form.
-    static Result<FormFields> getEntityDefinitionFormFields();
+    // applications only while the lists of them in `logins` are empty, and fills those
+    // lists. A stored instance that cannot be read fails the whole form.
+    static Result<FormFields> getEntityDefinitionFormFields(LoginState& logins);
 };
 
 }  // namespace plexar

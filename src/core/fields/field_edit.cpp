@@ -4,6 +4,8 @@
 
 #include "form/form_field_update.h"
 #include "formula/formula_field.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -51,7 +53,7 @@ void checkOrganization(const FieldEdit& edit, const FieldDocuments& documents, F
 {
     if (!documents.topLevelFormHeader)
         return;
-    AssignFormValidation validation;
+    AssignFormValidation validation(currentSession());
     validation.formHeader = documents.topLevelFormHeader;
     validation.fieldName = edit.fieldName;
     validation.fieldValue = edit.text;
@@ -63,7 +65,7 @@ void checkOrganization(const FieldEdit& edit, const FieldDocuments& documents, F
     outcome.message = SnackBarMessage{std::string(AssignFormValidation::kNoOrganization),
                                       AssignFormValidation::kNoOrganizationColor, kMessageDuration};
     try {
-        FormFieldUpdate::updateOnChangedData(edit.fieldName, "", edit.formName.value_or(""),
+        FormFieldUpdate::updateOnChangedData(currentSession().caches, edit.fieldName, "", edit.formName.value_or(""),
                                              *documents.topLevelFormHeader, edit.rowIndex.value_or(0));
     } catch (const std::invalid_argument& error) {
         outcome.error = error.what();
@@ -86,7 +88,7 @@ FieldEditOutcome leaveText(const FieldEdit& edit, const FieldDocuments& document
                      .formHeader = documents.formHeader,
                      .topLevelFormHeader = documents.topLevelFormHeader,
                      .openForms = documents.openForms.get()}
-            .getValueFromFieldFormula(FormAction::onChange, documents.formHeader,
+            .getValueFromFieldFormula(currentSession(), FormAction::onChange, documents.formHeader,
                                       documents.topLevelFormHeader);
     }
     if (!edit.readOnly && (edit.fieldName == "Item" || edit.fieldName == "Product"))

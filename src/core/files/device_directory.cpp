@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/core_services.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/log.h"
 
@@ -11,9 +10,9 @@ namespace plexar {
 
 DeviceDirectory::DeviceDirectory(PlatformDirs dirs) : _platform(std::move(dirs)) {}
 
-DeviceDirectory& DeviceDirectory::instance()
+DeviceDirectory& DeviceDirectory::instance(Session& session)
 {
-    return currentSession().madeFromServices<DeviceDirectory>(
+    return session.madeFromServices<DeviceDirectory>(
         [](const CoreServices& services) { return std::make_shared<DeviceDirectory>(services.dirs); });
 }
 

@@ -10,12 +10,14 @@
 
 namespace plexar {
 
+class Session;
+
 class DeviceDirectory {
 public:
     explicit DeviceDirectory(PlatformDirs dirs);
 
-    // The session's instance over the installed services' folders.
-    static DeviceDirectory& instance();
+    // The session's instance over the folders of its installed services.
+    static DeviceDirectory& instance(Session& session);
 
     // Looks up downloads, temporary, documents and application support, each while not
     // yet found; a failed lookup is logged and ends the lookups. None when no folder is

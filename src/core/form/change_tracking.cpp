@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "posting/transaction_poster.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -93,8 +92,8 @@ bool hasLines(const FormHeader& document)
 
 }  // namespace
 
-ChangeTracking::ChangeTracking(const AppInstance* appInstance, FormHeaderPtr topDocument)
-    : _appInstance(appInstance), _topDocument(std::move(topDocument))
+ChangeTracking::ChangeTracking(Session& session, const AppInstance* appInstance, FormHeaderPtr topDocument)
+    : _session(session), _appInstance(appInstance), _topDocument(std::move(topDocument))
 {}
 
 std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
@@ -103,8 +102,7 @@ std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
         return *document.fullEntityPath;
     if (document.entityPath && document.entityPath->starts_with("http"))
         return *document.entityPath;
-    return CommonUtils::getFullEntityUrl(currentSession().settings, _appInstance, document.entityDefinition.get())
-        .value_or("");
+    return CommonUtils::getFullEntityUrl(_session.settings, _appInstance, document.entityDefinition.get()).value_or("");
 }
 
 std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,
@@ -191,9 +189,8 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
     const auto& topDefinition = _topDocument ? _topDocument->entityDefinition : nullptr;
     if (topDefinition && topDefinition->entityPath &&
         std::ranges::find(kOverriddenEntityPaths, *topDefinition->entityPath) != kOverriddenEntityPaths.end()) {
-        result = TransactionPoster::current()
-                     .overrideDataMap(result, *topDefinition->entityPath)
-                     .value_or(result);
+        TransactionPoster& poster = *_session.services().poster;
+        result = poster.overrideDataMap(_session, result, *topDefinition->entityPath).value_or(result);
     }
     if (!result.empty())
         (*document.changedData)[getSaveEntityPath(document)] = std::move(result);

@@ -14,11 +14,13 @@
 
 namespace plexar {
 
+class Session;
+
 class ChangeTracking {
 public:
     // `appInstance` gives the entity URL of a save path; `topDocument` is the document the
     // save started from: its entity path decides the transaction rewrite of every merge.
-    ChangeTracking(const AppInstance* appInstance, FormHeaderPtr topDocument);
+    ChangeTracking(Session& session, const AppInstance* appInstance, FormHeaderPtr topDocument);
 
     // fullEntityPath or entityPath when it is a URL ("http..."), else the entity URL of
     // the definition ("" when there is none).
@@ -43,6 +45,7 @@ public:
 private:
     void _prepareChildLine(FormHeader& line) const;
 
+    Session& _session;
     const AppInstance* _appInstance;
     FormHeaderPtr _topDocument;
 };

@@ -43,9 +43,9 @@ ChildFormMap& childFormsOf(FormHeader& document)
     return *document.childForms;
 }
 
-void useCachedDefinition(MenuPath& menuPath)
+void useCachedDefinition(const GlobalCaches& caches, MenuPath& menuPath)
 {
-    const auto& cache = currentSession().caches.cachedEntityDefinition;
+    const auto& cache = caches.cachedEntityDefinition;
     if (!menuPath.id)
         return;
     if (const auto cached = cache.find(*menuPath.id); cached != cache.end())
@@ -82,11 +82,12 @@ bool hasFields(const std::shared_ptr<EntityDefinition>& definition)
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
-Result<std::shared_ptr<EntityDefinition>> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
+Result<std::shared_ptr<EntityDefinition>> childTabDefinition(const GlobalCaches& caches, MenuPath& found,
+                                                             const EntityDefinition& parent,
                                                              const std::optional<std::string>& entityPath,
                                                              const std::string& name)
 {
-    useCachedDefinition(found);
+    useCachedDefinition(caches, found);
     std::shared_ptr<EntityDefinition> child;
     if (hasFields(found.entityDefinition)) {
         child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
@@ -161,7 +162,7 @@ Result<> setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTab
 }
 
 // The address of a child menu path's rows under a record of the other back-ends.
-std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& child,
+std::optional<std::string> otherChildUrl(const GlobalSettings& settings, FormHeader& document, const MenuPath& child,
                                          const std::optional<AppInstance>& instance)
 {
     const EntityDefinition& definition = *document.entityDefinition;
@@ -177,13 +178,12 @@ std::optional<std::string> otherChildUrl(FormHeader& document, const MenuPath& c
     const AppInstance* of = instance ? &*instance : nullptr;
     if (childUrl == ChildUrl::moduleOnHost)
         return joinUrl({of ? of->hostName.value_or("") : std::string(), child.moduleApi.value_or(""), path});
-    const std::string entityUrl = CommonUtils::getFullEntityUrl(currentSession().settings, of, &definition)
-                                      .value_or("");
+    const std::string entityUrl = CommonUtils::getFullEntityUrl(settings, of, &definition).value_or("");
     return path.starts_with("?") ? entityUrl + path : joinUrl({entityUrl, path});
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.
-Result<> setFormTabFromFormData(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setFormTabFromFormData(const GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!document.formData || !document.formData->is_object())
@@ -198,7 +198,7 @@ Result<> setFormTabFromFormData(FormHeader& document, std::vector<FormTabTitle>&
         if (definition.pathType == "DATA" && !found->id)
             continue;
         addChildTab(tabs, key, found->pathType);
-        auto childDefinition = childTabDefinition(*found, definition, key, key);
+        auto childDefinition = childTabDefinition(caches, *found, definition, key, key);
         if (!childDefinition)
             return Error{childDefinition.error()};
         childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
@@ -210,7 +210,8 @@ Result<> setFormTabFromFormData(FormHeader& document, std::vector<FormTabTitle>&
 }
 
 // Every other back-end: "Basics", child menu tabs, tabs of lists in the record, "Actions".
-Result<> setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::optional<AppInstance>& instance,
+Result<> setCloudFormTabTitlesForOtherEntities(Session& session, FormHeader& document,
+                                               const std::optional<AppInstance>& instance,
                                                std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
@@ -225,12 +226,12 @@ Result<> setCloudFormTabTitlesForOtherEntities(FormHeader& document, const std::
             SharedList<MenuFormField> fields = childDefinition ? childDefinition->formFields : nullptr;
             if (childDefinition)
                 setElementNames(*childDefinition, fields);
-            const auto url = otherChildUrl(document, child, instance);
+            const auto url = otherChildUrl(session.settings, document, child, instance);
             childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
         }
-    if (auto fromData = setFormTabFromFormData(document, tabs); !fromData)
+    if (auto fromData = setFormTabFromFormData(session.caches, document, tabs); !fromData)
         return fromData;
     addPlainTab(tabs, "Actions");
     return {};
@@ -250,16 +251,16 @@ Json textOrNull(const std::optional<std::string>& text)
 
 }  // namespace
 
-Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
-                                          std::vector<FormTabTitle>& tabs)
+Result<> getChildFormsAndSetFormTabTitles(Session& session, FormHeader& document,
+                                          const std::optional<AppInstance>& instance, std::vector<FormTabTitle>& tabs)
 {
     if (!document.entityDefinition || !document.entityDefinition->entityType)
         return {};
     switch (backendProfileOf(document.entityDefinition->entityType).links.childTabs) {
-    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(document, tabs);
+    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(session.caches, document, tabs);
     case ChildTabs::local: return setCloudFormTabTitlesForLocal(document, tabs);
-    case ChildTabs::oracle: return setCloudFormTabTitlesForOracle(document, tabs);
-    case ChildTabs::other: return setCloudFormTabTitlesForOtherEntities(document, instance, tabs);
+    case ChildTabs::oracle: return setCloudFormTabTitlesForOracle(session, document, tabs);
+    case ChildTabs::other: return setCloudFormTabTitlesForOtherEntities(session, document, instance, tabs);
     }
     return {};
 }

@@ -8,7 +8,7 @@
 // formEntityActions.
 //
 // Child menu paths and their definitions belong to the document's menu path and are
-// corrected in place; currentSession().caches.cachedEntityDefinition keeps the child
+// corrected in place; the session's caches.cachedEntityDefinition keeps the child
 // definitions by menu path id.
 #include <optional>
 #include <string>
@@ -20,12 +20,14 @@
 
 namespace plexar {
 
+class Session;
+
 // Chooses the variant by the document definition's type (SAP kinds, local, Oracle kinds,
 // any other) and builds tabs and child documents. Nothing happens without a definition
 // or its type. `instance` builds the child URLs of ServiceNow and Salesforce records.
 // The tabs are started afresh in `tabs`. Fails when the local configuration cannot be read.
-Result<> getChildFormsAndSetFormTabTitles(FormHeader& document, const std::optional<AppInstance>& instance,
-                                          std::vector<FormTabTitle>& tabs);
+Result<> getChildFormsAndSetFormTabTitles(Session& session, FormHeader& document,
+                                          const std::optional<AppInstance>& instance, std::vector<FormTabTitle>& tabs);
 
 // The "name" of the last "self" link of the record; none without one.
 std::optional<std::string> getEntityNameForOracle(const FormHeader& document);

@@ -69,7 +69,7 @@ std::optional<std::string> getFullLinkFromRestDataForOraCloud(FormHeader& docume
 }
 
 // The child menu paths under the record's menu path (the record's own one skipped).
-void addOtherChildMenuTabForSapAndOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
+void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     if (!document.menuPath || !document.menuPath->childMenus)
         return;
@@ -77,7 +77,7 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document, std::vector<FormT
     for (MenuPath& child : *document.menuPath->childMenus) {
         if (child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath))
             continue;
-        useCachedDefinition(child);
+        useCachedDefinition(caches, child);
         if (child.asChildShowInMain != 1)
             addChildTab(tabs, child.pathCode.value_or(""), child.pathType);
         std::shared_ptr<EntityDefinition> childDefinition;
@@ -101,13 +101,14 @@ void addOtherChildMenuTabForSapAndOracle(FormHeader& document, std::vector<FormT
                                    .fullEntityPath = getFullLinkFromRestDataForOraCloud(document, childName),
                                    .entityDefinition = childDefinition});
         if (child.id)
-            currentSession().caches.cachedEntityDefinition[*child.id] = childDefinition;
+            caches.cachedEntityDefinition[*child.id] = childDefinition;
     }
 }
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefined, std::vector<FormTabTitle>& tabs)
+Result<> setFormTabFromFormDataForOracle(const GlobalCaches& caches, FormHeader& document, bool showOnlyDefined,
+                                         std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     Result<> outcome;
@@ -127,7 +128,7 @@ Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefi
         if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
             return;
         addChildTab(tabs, name, found->pathType);
-        auto childDefinition = childTabDefinition(*found, definition, href, name);
+        auto childDefinition = childTabDefinition(caches, *found, definition, href, name);
         if (!childDefinition) {
             outcome = Error{childDefinition.error()};
             return;
@@ -140,22 +141,23 @@ Result<> setFormTabFromFormDataForOracle(FormHeader& document, bool showOnlyDefi
 
 }  // namespace
 
-Result<> setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const bool showOnlyDefined =
         backendProfileOf(document.entityDefinition->entityType).links.definedTabs == DefinedTabsSetting::ebs
-            ? currentSession().settings.showOnlyDefinedTabsForEbs
-            : currentSession().settings.showOnlyDefinedTabsForOracle;
-    addOtherChildMenuTabForSapAndOracle(document, tabs);
+            ? session.settings.showOnlyDefinedTabsForEbs
+            : session.settings.showOnlyDefinedTabsForOracle;
+    addOtherChildMenuTabForSapAndOracle(session.caches, document, tabs);
     if (!document.childForms || document.childForms->empty())
-        if (auto fromData = setFormTabFromFormDataForOracle(document, showOnlyDefined, tabs); !fromData)
+        if (auto fromData = setFormTabFromFormDataForOracle(session.caches, document, showOnlyDefined, tabs);
+            !fromData)
             return fromData;
     addPlainTab(tabs, "Actions");
     return {};
 }
 
-Result<> setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setCloudFormTabTitlesForSAP(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
@@ -183,7 +185,7 @@ Result<> setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTi
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addOtherChildMenuTabForSapAndOracle(document, tabs);
+    addOtherChildMenuTabForSapAndOracle(caches, document, tabs);
     addPlainTab(tabs, "Actions");
     return {};
 }

@@ -7,7 +7,12 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
 #include "form/form_header.h"
+#include "session/session_state.h"
 #include "util/result.h"
+
+namespace plexar {
+class Session;
+}
 
 namespace plexar::child_form_steps {
 
@@ -23,7 +28,7 @@ void startTabs(std::vector<FormTabTitle>& tabs);
 // The document's child-form map, made when the document has none.
 ChildFormMap& childFormsOf(FormHeader& document);
 // The menu path's definition replaced by the cached one of its id, when there is one.
-void useCachedDefinition(MenuPath& menuPath);
+void useCachedDefinition(const GlobalCaches& caches, MenuPath& menuPath);
 // The stored form fields of a menu path; none without an id.
 Result<SharedList<MenuFormField>> storedFields(const std::optional<std::int64_t>& menuPathId);
 // A new child definition of `entityPath` with the parent's module and type.
@@ -33,7 +38,8 @@ std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& par
                                                      SharedList<MenuFormField> formFields);
 // The definition of a child tab `name` at `entityPath`: a copy of the (cached) definition
 // of its menu path when that has form fields, else a new one with the path's stored fields.
-Result<std::shared_ptr<EntityDefinition>> childTabDefinition(MenuPath& found, const EntityDefinition& parent,
+Result<std::shared_ptr<EntityDefinition>> childTabDefinition(const GlobalCaches& caches, MenuPath& found,
+                                                             const EntityDefinition& parent,
                                                              const std::optional<std::string>& entityPath,
                                                              const std::string& name);
 // Whether a definition exists and has at least one form field.
@@ -42,7 +48,7 @@ bool hasFields(const std::shared_ptr<EntityDefinition>& definition);
 void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields);
 
 // The Oracle and SAP variants (child_forms_oracle_sap.cpp).
-Result<> setCloudFormTabTitlesForOracle(FormHeader& document, std::vector<FormTabTitle>& tabs);
-Result<> setCloudFormTabTitlesForSAP(FormHeader& document, std::vector<FormTabTitle>& tabs);
+Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
+Result<> setCloudFormTabTitlesForSAP(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs);
 
 }  // namespace plexar::child_form_steps

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "backend/backend_profile.h"
-#include "state/global_states.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -26,12 +25,11 @@ Json& dataRowOf(FormHeader& document)
 
 }  // namespace
 
-void FormFieldUpdate::updateOnChangedData(const std::string& fieldName, const Json& value,
-                                          const std::string& formName, FormHeader& document,
-                                          const Json& rowIndex)
+void FormFieldUpdate::updateOnChangedData(GlobalCaches& caches, const std::string& fieldName, const Json& value,
+                                          const std::string& formName, FormHeader& document, const Json& rowIndex)
 {
     dataRowOf(document)[fieldName] = value;
-    currentSession().caches.changedFormData[fieldName] = value;
+    caches.changedFormData[fieldName] = value;
 
     if (!document.changedData)
         document.changedData = std::make_shared<Json>(Json::object());

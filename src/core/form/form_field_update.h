@@ -1,11 +1,12 @@
 #pragma once
 // How a field control records an edited value in its document: in the document's data,
-// in the process-wide map of the last value per field name, and in the document's change
+// in the session's map of the last value per field name, and in the document's change
 // record under form name and row text ({formName: {"3": {field: value}}}); local
 // configuration records also keep the value flat in that record.
 #include <string>
 
 #include "form/form_header.h"
+#include "session/session_state.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -16,9 +17,8 @@ public:
 
     // Throws std::invalid_argument("Unable to update form data"), writing nothing, when
     // the document's formData is not a map or holds "items" without a first row map.
-    static void updateOnChangedData(const std::string& fieldName, const Json& value,
-                                    const std::string& formName, FormHeader& document,
-                                    const Json& rowIndex);
+    static void updateOnChangedData(GlobalCaches& caches, const std::string& fieldName, const Json& value,
+                                    const std::string& formName, FormHeader& document, const Json& rowIndex);
 };
 
 }  // namespace plexar

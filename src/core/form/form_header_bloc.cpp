@@ -71,7 +71,7 @@ void FormHeaderBloc::handle(FormHeaderEvent event)
     _service->event = event;
     if (_service->formHeaderRepository)
         _service->formHeaderRepository->event = event;
-    FormScreenUtils::formMessage(currentSession()).set("");
+    FormScreenUtils::formMessage(_service->session).set("");
 
     using enum FormHeaderEvent;
     try {

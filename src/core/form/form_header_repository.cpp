@@ -4,10 +4,14 @@
 
 namespace plexar {
 
-FormHeaderRepository::FormHeaderRepository(std::shared_ptr<PageState> page, FormHeaderPtr formHeader,
-                                           std::optional<FormHeaderEvent> event,
+FormHeaderRepository::FormHeaderRepository(Session& session, std::shared_ptr<PageState> page,
+                                           FormHeaderPtr formHeader, std::optional<FormHeaderEvent> event,
                                            std::optional<AppInstance> appInstance)
-    : page(std::move(page)), formHeader(std::move(formHeader)), event(event), appInstance(std::move(appInstance))
+    : session(session),
+      page(std::move(page)),
+      formHeader(std::move(formHeader)),
+      event(event),
+      appInstance(std::move(appInstance))
 {
 }
 

@@ -18,9 +18,11 @@
 
 namespace plexar {
 
+class Session;
+
 class FormHeaderRepository {
 public:
-    FormHeaderRepository(std::shared_ptr<PageState> page, FormHeaderPtr formHeader,
+    FormHeaderRepository(Session& session, std::shared_ptr<PageState> page, FormHeaderPtr formHeader,
                          std::optional<FormHeaderEvent> event, std::optional<AppInstance> appInstance);
     virtual ~FormHeaderRepository() = default;
 
@@ -48,6 +50,7 @@ public:
     // Rebuilds the form fields of the document's menu path from the loaded record.
     virtual Result<bool> updateEntityDefinition();
 
+    Session& session;
     std::shared_ptr<PageState> page;  // of the form's screen, shared with its service
     FormHeaderPtr formHeader;
     std::optional<FormHeaderEvent> event;

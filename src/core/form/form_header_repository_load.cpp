@@ -5,7 +5,6 @@
 #include "backend/service_refusal.h"
 #include "form/load_completion.h"
 #include "form/record_loading.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/log.h"
 #include "util/percent_encoding.h"
@@ -59,7 +58,7 @@ bool isHtml(const HttpResponse& reply)
 void readInto(FormHeaderRepository& repository, const AppInstance& instance, const RecordRead& read)
 {
     FormHeader& document = *repository.formHeader;
-    const auto client = RestService::init(currentSession(), instance);
+    const auto client = RestService::init(repository.session, instance);
     const RestAnswer answer = client->get(read.url);
     if (!answer)
         return markFailed(document, read.logPrefix, answer.error());

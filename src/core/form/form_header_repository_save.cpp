@@ -11,6 +11,7 @@
 #include "form/change_tracking.h"
 #include "form/form_header_repository.h"
 #include "posting/transaction_poster.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -106,7 +107,8 @@ class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
         : _repository(repository),
-          _tracking(repository.appInstance ? &*repository.appInstance : nullptr, repository.formHeader)
+          _tracking(repository.session, repository.appInstance ? &*repository.appInstance : nullptr,
+                    repository.formHeader)
     {}
 
     void walk(FormHeader& document)
@@ -191,7 +193,8 @@ private:
             posted.push_back(newElement);
             _repository.qvNewElementId = newElement;
         }
-        TransactionPoster::current().saveCloudEntityChangedData(_repository.appInstance, document);
+        TransactionPoster& poster = *_repository.session.services().poster;
+        poster.saveCloudEntityChangedData(_repository.session, _repository.appInstance, document);
         if (!newElement.empty() && document.status == FormHeaderStatus::validationFailedForSave)
             std::erase(posted, newElement);
         if (&document != _repository.formHeader.get() && isFailedStatus(document.status))

@@ -130,10 +130,10 @@ bool isRestEntityType(std::optional<EntityType> type)
     return backendProfileOf(type).records.restRecords;
 }
 
-FormHeaderService::FormHeaderService() : FormHeaderService(Params{}) {}
+FormHeaderService::FormHeaderService(Session& session) : FormHeaderService(session, Params{}) {}
 
-FormHeaderService::FormHeaderService(Params params)
-    : isCloud(params.isCloud), appInstance(std::move(params.appInstance))
+FormHeaderService::FormHeaderService(Session& session, Params params)
+    : session(session), isCloud(params.isCloud), appInstance(std::move(params.appInstance))
 {
     if (params.entityDefinition && params.entityPath)
         formHeader = FormHeader::withEntity(std::move(params.entityPath), std::move(params.entityDefinition));
@@ -141,7 +141,7 @@ FormHeaderService::FormHeaderService(Params params)
         formHeader = FormHeader::path(std::move(params.entityPath));
     else
         formHeader = FormHeader::noParams();
-    formHeaderRepository = std::make_shared<FormHeaderRepository>(page, formHeader, event, appInstance);
+    formHeaderRepository = std::make_shared<FormHeaderRepository>(session, page, formHeader, event, appInstance);
 }
 
 void FormHeaderService::setFormHeader(FormHeaderPtr document)
@@ -193,7 +193,7 @@ FormHeaderPtr FormHeaderService::readLocal()
 // document is never served: the next load reads again.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
-    auto& cache = currentSession().caches.formHeaderMap;
+    auto& cache = session.caches.formHeaderMap;
     const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
         const auto cached = cache.find(*formHeader->entityPath);
@@ -291,22 +291,22 @@ Result<FormHeaderState> FormHeaderService::createFormHeaderData()
 
 Result<FormHeaderPtr> FormHeaderService::javaScriptValidation(FormHeaderPtr document, JsCallPoint callPoint)
 {
-    return resultOf([&] { return JavaScriptValidation::run(std::move(document), callPoint); });
+    return resultOf([&] { return JavaScriptValidation::run(session, std::move(document), callPoint); });
 }
 
 Result<std::string> FormHeaderService::printFormHeaderData()
 {
-    return formOutputActions().printFormHeaderData(*this);
+    return session.services().outputActions->printFormHeaderData(*this);
 }
 
 Result<std::string> FormHeaderService::shareFormHeaderData()
 {
-    return formOutputActions().shareFormHeaderData(*this);
+    return session.services().outputActions->shareFormHeaderData(*this);
 }
 
 Result<std::string> FormHeaderService::exportFormHeaderData()
 {
-    return formOutputActions().exportFormHeaderData(*this);
+    return session.services().outputActions->exportFormHeaderData(*this);
 }
 
 std::string FormHeaderService::toString() const

@@ -2,7 +2,7 @@
 // The service of one open form: it owns the document and the repository, the page of the
 // form's screen and the documents open in its tabs, and chooses by back-end type and event
 // which repository operation runs. Loaded back-end documents are kept in the document
-// cache (currentSession().caches.formHeaderMap) under their entityPath and served again
+// cache (the session's caches.formHeaderMap) under their entityPath and served again
 // to later forms.
 #include <memory>
 #include <optional>
@@ -19,6 +19,8 @@
 
 namespace plexar {
 
+class Session;
+
 class FormHeaderService {
 public:
     struct Params {
@@ -28,8 +30,8 @@ public:
         std::optional<bool> isCloud{};
     };
 
-    FormHeaderService();  // on a document without path
-    explicit FormHeaderService(Params params);
+    explicit FormHeaderService(Session& session);  // on a document without path
+    FormHeaderService(Session& session, Params params);
 
     // Points the service and the repository at a document the caller brings.
     void setFormHeader(FormHeaderPtr document);
@@ -56,6 +58,7 @@ public:
 
     std::string toString() const;  // diagnostics only
 
+    Session& session;
     // The screen's own: no other form reads or writes them.
     std::shared_ptr<PageState> page = std::make_shared<PageState>();
     std::shared_ptr<OpenForms> openForms = std::make_shared<OpenForms>();

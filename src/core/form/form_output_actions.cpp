@@ -1,7 +1,5 @@
 #include "form/form_output_actions.h"
 
-#include "platform/core_services.h"
-
 namespace plexar {
 
 Result<std::string> UnavailableFormOutputActions::printFormHeaderData(FormHeaderService&)
@@ -17,11 +15,6 @@ Result<std::string> UnavailableFormOutputActions::shareFormHeaderData(FormHeader
 Result<std::string> UnavailableFormOutputActions::exportFormHeaderData(FormHeaderService&)
 {
     return Error{"Export is not available"};
-}
-
-FormOutputActions& formOutputActions()
-{
-    return *coreServices().outputActions;
 }
 
 }  // namespace plexar

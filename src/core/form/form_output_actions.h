@@ -29,7 +29,4 @@ public:
     Result<std::string> exportFormHeaderData(FormHeaderService& service) override;
 };
 
-// That of the core services.
-FormOutputActions& formOutputActions();
-
 }  // namespace plexar

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "script/js_client.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/enum_traits.h"
 #include "util/json_text.h"
@@ -60,7 +59,7 @@ Json linesOf(const Json& resultFormData)
 
 }  // namespace
 
-FormHeaderPtr JavaScriptValidation::run(FormHeaderPtr document, JsCallPoint callPoint)
+FormHeaderPtr JavaScriptValidation::run(Session& session, FormHeaderPtr document, JsCallPoint callPoint)
 {
     if (!document)
         return document;
@@ -74,7 +73,7 @@ FormHeaderPtr JavaScriptValidation::run(FormHeaderPtr document, JsCallPoint call
     if (!script || !StringExtension::isNotNull(*script))
         return document;
 
-    JsDeviceConfig* engine = JsClient(currentSession());
+    JsDeviceConfig* engine = JsClient(session);
     if (!engine)
         throw std::runtime_error("No JavaScript engine to run the " + std::string(toValue(callPoint)) + " hook");
     const JsRunResult result = engine->run(jsonText(document->toMap()), *script);

@@ -1,5 +1,5 @@
 #pragma once
-// The hooks of a menu path: a script per call point, run by the process-wide
+// The hooks of a menu path: a script per call point, run by the session's
 // JavaScript engine with the document as the global `data`.
 //
 // A script denies the operation with the result key "deny": any value but null or
@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+class Session;
+
 class JavaScriptValidation {
 public:
     // The key of a script's result that denies the operation.
@@ -18,7 +20,7 @@ public:
     // Runs the script of the call point for the document, if its menu path has one,
     // and returns the same document. A denial of an earlier call point is cleared
     // first. Throws when no engine is installed or the script fails.
-    static FormHeaderPtr run(FormHeaderPtr document, JsCallPoint callPoint);
+    static FormHeaderPtr run(Session& session, FormHeaderPtr document, JsCallPoint callPoint);
 };
 
 }  // namespace plexar

@@ -45,9 +45,9 @@ bool marksReadOnly(const Json& properties, const std::string& fieldName)
     return CommonUtils::getBool((*entry)["readonly"]) == true;
 }
 
-bool namesLovRecord(const std::string& name)
+bool namesLovRecord(const GlobalCaches& caches, const std::string& name)
 {
-    const auto& names = currentSession().caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
@@ -55,8 +55,8 @@ bool namesLovRecord(const std::string& name)
 // arrived under the name meanwhile.
 Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::string& name)
 {
-    Session& session = currentSession();
-    if (!namesLovRecord(name) || LovCache::isFilled(session.caches, name))
+    Session& session = repository.session;
+    if (!namesLovRecord(session.caches, name) || LovCache::isFilled(session.caches, name))
         return {};
     const auto& definition = repository.formHeader ? repository.formHeader->entityDefinition : nullptr;
     LovCloud cloud(session);
@@ -144,7 +144,10 @@ Result<> fetchCloudEntityDetailsForSuccess(FormHeaderRepository& repository, Jso
         if (auto done = guardedStep(step); !done)
             failures += (failures.empty() ? "" : "; ") + done.error();
     };
-    run([&] { return getChildFormsAndSetFormTabTitles(document, repository.appInstance, page.currentFormTabTitles); });
+    run([&] {
+        return getChildFormsAndSetFormTabTitles(repository.session, document, repository.appInstance,
+                                                page.currentFormTabTitles);
+    });
     run([&] { return getAndSetLovValues(repository, document); });
     run([&] { return updateFormFields(repository, document); });
     if (!failures.empty())

@@ -120,7 +120,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     if (!document)
         return document;
     try {
-        currentSession().caches.lovMapValues["content_type"] =
+        repository.session.caches.lovMapValues["content_type"] =
             Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
         PageState& page = *repository.page;
         FormScreenUtils::resetFormTabTitle(page.currentFormTabTitles);
@@ -149,7 +149,8 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
         }
         if (document->name)
             page.docTitle = getCapitalWords(*document->name);
-        if (auto tabs = getChildFormsAndSetFormTabTitles(*document, repository.appInstance, page.currentFormTabTitles);
+        if (auto tabs = getChildFormsAndSetFormTabTitles(repository.session, *document, repository.appInstance,
+                                                         page.currentFormTabTitles);
             !tabs)
             return failedLoad(document, tabs.error());
         page.module.reset();

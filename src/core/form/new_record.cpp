@@ -43,15 +43,15 @@ Result<> prepareBackEndRecord(FormHeaderRepository& repository, FormHeader& docu
     document.formValidationType = GenericFormValidation::findFormValidationType(document.entityPath);
     NewRecord::updateFormDataFromSearchResultData(document);
     if (!document.childForms || document.childForms->empty())
-        return getChildFormsAndSetFormTabTitles(document, repository.appInstance,
+        return getChildFormsAndSetFormTabTitles(repository.session, document, repository.appInstance,
                                                 repository.page->currentFormTabTitles);
     return {};
 }
 
-void cacheDocument(const FormHeaderPtr& document)
+void cacheDocument(GlobalCaches& caches, const FormHeaderPtr& document)
 {
     if (document->entityPath)
-        currentSession().caches.formHeaderMap[*document->entityPath] = document;
+        caches.formHeaderMap[*document->entityPath] = document;
 }
 
 }  // namespace
@@ -74,9 +74,9 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     } else if (isRestEntityType(type)) {
         if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)
             return Error{prepared.error()};
-        cacheDocument(document);
+        cacheDocument(repository.session.caches, document);
     } else {
-        auto& cache = currentSession().caches.formHeaderMap;
+        auto& cache = repository.session.caches.formHeaderMap;
         const auto cached = document->entityPath ? cache.find(*document->entityPath) : cache.end();
         if (cached != cache.end() && cached->second)
             document = cached->second;
@@ -84,11 +84,13 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
             document = repository.fetchNonCloudEntityDetails();
         if (!document)
             return Error{"The new record could not be read"};
-        cacheDocument(document);
+        cacheDocument(repository.session.caches, document);
     }
     repository.formHeader = document;
     makeTemplateLines(*document);
-    if (auto tabs = findAndSetOtherTabsForNewEntityAction(*document, repository.page->currentFormTabTitles); !tabs)
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(repository.session.caches, *document,
+                                                          repository.page->currentFormTabTitles);
+        !tabs)
         return Error{tabs.error()};
     return document;
 }

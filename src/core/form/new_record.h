@@ -8,6 +8,7 @@
 
 #include "definition/menu_path.h"
 #include "form/form_header_repository.h"
+#include "session/session_state.h"
 #include "util/result.h"
 
 namespace plexar {
@@ -32,14 +33,15 @@ public:
     // "Basics" and one tab (added to `tabs`) and empty child document per child menu path,
     // unless the document has child forms already. The child menu paths found are kept on
     // the document's menu path and in the menu path cache under "<type>_<path code>".
-    static Result<> findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs);
+    static Result<> findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, FormHeader& document,
+                                                          std::vector<FormTabTitle>& tabs);
     // The tab of a child menu path: the end of its path code after the last "_", else
     // after the last "-", else the end of its path URL after the last "-".
     static std::string childTabName(const MenuPath& child);
     // The child menu paths of a definition: `all` gets every child found, `lastChildren`
     // the children found under the last first-level child.
-    static Result<> getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
-                                     const EntityDefinition& definition);
+    static Result<> getAllChildMenus(const GlobalCaches& caches, std::vector<MenuPath>& all,
+                                     std::vector<MenuPath>& lastChildren, const EntityDefinition& definition);
 };
 
 }  // namespace plexar

@@ -38,9 +38,8 @@ Query firstLevelCondition(const EntityDefinition& definition)
              definition.entityPathCode ? Json(*definition.entityPathCode) : Json()}};
 }
 
-Query transactionCondition(const EntityDefinition& definition)
+Query transactionCondition(const GlobalCaches& caches, const EntityDefinition& definition)
 {
-    const auto& caches = currentSession().caches;
     const std::optional<std::string>& postUrl = definition.postUrl;
     const bool inventory =
         postUrl && (contains(caches.inventoryTransactionTypes, *postUrl) ||
@@ -103,11 +102,11 @@ std::string NewRecord::childTabName(const MenuPath& child)
     return at == std::string::npos ? url : url.substr(at + 1);
 }
 
-Result<> NewRecord::getAllChildMenus(std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren,
-                                     const EntityDefinition& definition)
+Result<> NewRecord::getAllChildMenus(const GlobalCaches& caches, std::vector<MenuPath>& all,
+                                     std::vector<MenuPath>& lastChildren, const EntityDefinition& definition)
 {
     const Query first = firstLevelCondition(definition);
-    const Query transaction = transactionCondition(definition);
+    const Query transaction = transactionCondition(caches, definition);
     const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
     const std::vector<Query> tried = {
         {first.where + " AND " + transaction.where, joined(first.args, transaction.args)},
@@ -135,7 +134,8 @@ Result<> NewRecord::getAllChildMenus(std::vector<MenuPath>& all, std::vector<Men
     return {};
 }
 
-Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, FormHeader& document,
+                                                         std::vector<FormTabTitle>& tabs)
 {
     if (!document.childForms)
         document.childForms = std::make_shared<ChildFormMap>();
@@ -146,7 +146,7 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, 
                             (StringExtension::isNotNull(definition.postPathCodeInDb)
                                  ? *definition.postPathCodeInDb
                                  : definition.entityPathCode.value_or("null"));
-    auto& cached = currentSession().caches.cachedMenuPaths;
+    auto& cached = caches.cachedMenuPaths;
     std::vector<MenuPath> menus;
     bool fieldsLoaded = false;  // a fresh search loads them before it is kept
     if (const auto found = cached.find(key);
@@ -156,7 +156,7 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(FormHeader& document, 
         menus = *document.menuPath->childMenus;
     } else {
         std::vector<MenuPath> lastChildren;
-        if (auto found = getAllChildMenus(menus, lastChildren, definition); !found)
+        if (auto found = getAllChildMenus(caches, menus, lastChildren, definition); !found)
             return found;
         for (MenuPath& menu : menus)
             if (auto loaded = loadFields(menu); !loaded)

@@ -24,7 +24,7 @@ bool startsWithHttp(const std::optional<std::string>& text)
     return text && text->rfind("http", 0) == 0;
 }
 
-Result<std::string> deleteAddress(FormHeader& document, const AppInstance& instance)
+Result<std::string> deleteAddress(const GlobalSettings& settings, FormHeader& document, const AppInstance& instance)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     const std::string host = instance.hostName.value_or("");
@@ -33,8 +33,7 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
         if (startsWithHttp(document.entityPath))
             return *document.entityPath;
         const auto path = document.entityPath ? document.entityPath : definition.entityPath;
-        if (auto url = CommonUtils::getFullEntityUrl(currentSession().settings, &instance, &definition,
-                                                     {.entityPath = path}))
+        if (auto url = CommonUtils::getFullEntityUrl(settings, &instance, &definition, {.entityPath = path}))
             return *url;
         return Error{"The record has no address to delete"};
     }
@@ -60,9 +59,9 @@ Result<std::string> deleteAddress(FormHeader& document, const AppInstance& insta
     return *document.entityPath;
 }
 
-void dropFromDocumentCache(const FormHeader& document)
+void dropFromDocumentCache(GlobalCaches& caches, const FormHeader& document)
 {
-    auto& cache = currentSession().caches.formHeaderMap;
+    auto& cache = caches.formHeaderMap;
     for (const auto& key : {document.entityPath, document.fullEntityPath})
         if (key)
             cache.erase(*key);
@@ -105,17 +104,17 @@ Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& servic
 
 Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& service)
 {
+    Session& session = service.session;
     FormHeader& document = *service.formHeader;
     const auto type = document.entityType();
-    const std::optional<AppInstance> instance = service.appInstance
-                                                    ? service.appInstance
-                                                    : GlobalStates::getAppInstance(currentSession(), type);
+    const std::optional<AppInstance> instance =
+        service.appInstance ? service.appInstance : GlobalStates::getAppInstance(session, type);
     if (!instance)
         return Error{"No instance is logged in for " + ParseToString::toValue(type)};
-    auto address = deleteAddress(document, *instance);
+    auto address = deleteAddress(session.settings, document, *instance);
     if (!address)
         return Error{address.error()};
-    const RestAnswer answer = RestService::init(currentSession(), *instance)->delete_(*address);
+    const RestAnswer answer = RestService::init(session, *instance)->delete_(*address);
     if (!answer)
         return Error{answer.error()};
     if (!*answer)
@@ -123,7 +122,7 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
     const HttpResponse& response = **answer;
     if (!response.isSuccess())
         return Error{"Delete failed: " + refusalMessage(response.statusCode, response.body)};
-    dropFromDocumentCache(document);
+    dropFromDocumentCache(session.caches, document);
     return response.body;
 }
 

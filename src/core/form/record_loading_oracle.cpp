@@ -18,7 +18,7 @@ FormHeaderPtr FormHeaderRepository::fetchOracleCloudEntityDetails()
 {
     if (!formHeader)
         return nullptr;
-    return readRecord(*this, GlobalStates::getAppInstance(currentSession(), formHeader->entityType()),
+    return readRecord(*this, GlobalStates::getAppInstance(session, formHeader->entityType()),
                       {formHeader->entityPath, AcceptedStatus::anySuccess, kOracleLogPrefix});
 }
 
@@ -27,13 +27,13 @@ FormHeaderPtr FormHeaderRepository::fetchNonCloudEntityDetails()
     if (!formHeader)
         return nullptr;
     if (!appInstance)
-        appInstance = GlobalStates::getAppInstance(currentSession(), formHeader->entityType());
+        appInstance = GlobalStates::getAppInstance(session, formHeader->entityType());
     std::optional<std::string> url = formHeader->entityPath;
     if (!url) {
         if (!appInstance)
             return nullptr;
-        const auto entityUrl = CommonUtils::getFullEntityUrl(currentSession().settings, &*appInstance,
-                                                             formHeader->entityDefinition.get());
+        const auto entityUrl =
+            CommonUtils::getFullEntityUrl(session.settings, &*appInstance, formHeader->entityDefinition.get());
         if (entityUrl)
             url = *entityUrl + primaryKeyPartForEbs(*formHeader);
     }

@@ -8,8 +8,8 @@ FormHeaderPtr FormHeaderRepository::fetchSAPCloudEntityDetails()
 {
     if (!formHeader)
         return nullptr;
-    const auto instance = appInstance ? appInstance
-                                      : GlobalStates::getAppInstance(currentSession(), EntityType::sapHanaCloud);
+    const auto instance =
+        appInstance ? appInstance : GlobalStates::getAppInstance(session, EntityType::sapHanaCloud);
     return readRecord(*this, instance,
                       {formHeader->entityPath, AcceptedStatus::anySuccess,
                        "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails "});

@@ -42,9 +42,10 @@ void putRowsInFormOrder(const EntityDefinition* child, Json& answer)
 
 }  // namespace
 
-RestCloud::RestCloud(RestCloudDocument& formHeader, RestCloudDocument* childFormHeader, std::string childLinkPath,
-                     std::optional<AppInstance> appInstance)
-    : _formHeader(formHeader),
+RestCloud::RestCloud(Session& session, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,
+                     std::string childLinkPath, std::optional<AppInstance> appInstance)
+    : _session(session),
+      _formHeader(formHeader),
       _childFormHeader(childFormHeader),
       _childLinkPath(std::move(childLinkPath)),
       _appInstance(std::move(appInstance))
@@ -97,7 +98,7 @@ Result<Json> RestCloud::getAndSetCloudEntityDataAsMap()
 void RestCloud::_findAppInstance()
 {
     const auto& menuPath = _formHeader.header.menuPath;
-    const auto& loaded = currentSession().logins.loadedAppInstanceList;
+    const auto& loaded = _session.logins.loadedAppInstanceList;
     if (!menuPath || !loaded)
         return;
     for (const auto& instance : *loaded)

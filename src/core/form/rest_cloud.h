@@ -22,6 +22,8 @@
 
 namespace plexar {
 
+class Session;
+
 // A form document as the loader reads it: the document and the two paths of its
 // record that the form engine keeps beside it.
 struct RestCloudDocument {
@@ -37,8 +39,8 @@ public:
 
     // `childLinkPath` names the child: the path_url or path_code of its menu path.
     // Without an instance, the load takes the loaded instance of the form's application.
-    RestCloud(RestCloudDocument& formHeader, RestCloudDocument* childFormHeader, std::string childLinkPath,
-              std::optional<AppInstance> appInstance = std::nullopt);
+    RestCloud(Session& session, RestCloudDocument& formHeader, RestCloudDocument* childFormHeader,
+              std::string childLinkPath, std::optional<AppInstance> appInstance = std::nullopt);
 
     // The whole load: the child's rows under "items", the blank form of a form-only or
     // new child, or an empty map when the back-end gave nothing. Fails when the local
@@ -79,6 +81,7 @@ private:
     void _updateEntityDefinition(EntityDefinition* child, Json& answer) const;
     void _updateChildFormEntityPath(const Json& answer);
 
+    Session& _session;
     RestCloudDocument& _formHeader;
     RestCloudDocument* _childFormHeader;
     std::string _childLinkPath;

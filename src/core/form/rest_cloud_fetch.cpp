@@ -20,10 +20,10 @@ namespace plexar {
 namespace {
 
 // The instance of the Oracle Cloud login, whose credentials the direct reads carry.
-std::optional<AppInstance> oracleLoginInstance()
+std::optional<AppInstance> oracleLoginInstance(Session& session)
 {
-    const auto session = GlobalStates::getLoginSession(currentSession(), EntityType::oracleCloud);
-    return session ? session->instance : std::nullopt;
+    const auto login = GlobalStates::getLoginSession(session, EntityType::oracleCloud);
+    return login ? login->instance : std::nullopt;
 }
 
 // Whether the credentials of the Oracle Cloud login may travel to the URL: only to the
@@ -42,7 +42,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
     const AddressRules& address = backendProfileOf(type).address;
     std::optional<AppInstance> instance = _appInstance;
     if (!address.localTable && !instance)
-        instance = GlobalStates::getAppInstance(currentSession(), child ? child->entityType : std::nullopt);
+        instance = GlobalStates::getAppInstance(_session, child ? child->entityType : std::nullopt);
     // A link the back-end wrote with another name for itself is read on the instance's
     // own host, where the instance's credentials may go.
     std::optional<std::string> path = link;
@@ -81,7 +81,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
 Json RestCloud::_getFormDataForSAP(std::optional<std::string> path)
 {
     if (!_appInstance)
-        _appInstance = GlobalStates::getAppInstance(currentSession(), parentType());
+        _appInstance = GlobalStates::getAppInstance(_session, parentType());
     if (!beginsWithHttp(path)) {
         const auto* definition = _childFormHeader ? _childFormHeader->header.entityDefinition.get() : nullptr;
         path = definition ? definition->entityPath : std::nullopt;
@@ -90,7 +90,7 @@ Json RestCloud::_getFormDataForSAP(std::optional<std::string> path)
         qorLog("RestCloud SAP: no instance");
         return Json::object();
     }
-    const auto body = successBody(RestService::init(currentSession(), *_appInstance)->get(path), "SAP");
+    const auto body = successBody(RestService::init(_session, *_appInstance)->get(path), "SAP");
     if (!body || !body->is_object() || !body->contains("d") || !(*body)["d"].is_object())
         return Json::object();
     const Json& d = (*body)["d"];
@@ -105,14 +105,14 @@ Json RestCloud::_getFormDataForSAP(std::optional<std::string> path)
 Json RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::string> path, const EntityDefinition* child)
 {
     if (!_appInstance)
-        _appInstance = GlobalStates::getAppInstance(currentSession(), parentType());
+        _appInstance = GlobalStates::getAppInstance(_session, parentType());
     if (!_appInstance) {
         qorLog("RestCloud Oracle Cloud similar: no instance");
         return Json::object();
     }
     if (!beginsWithHttp(path))
-        path = CommonUtils::getFullEntityUrl(currentSession().settings, &*_appInstance, child, {.entityPath = path});
-    const auto body = successBody(RestService::init(currentSession(), *_appInstance)->get(path),
+        path = CommonUtils::getFullEntityUrl(_session.settings, &*_appInstance, child, {.entityPath = path});
+    const auto body = successBody(RestService::init(_session, *_appInstance)->get(path),
                                   "Oracle Cloud similar");
     if (!body || body->is_null())
         return Json::object();
@@ -130,7 +130,7 @@ Json RestCloud::_getFormDataForOthers(std::optional<std::string> path, const std
         qorLog("RestCloud: no instance for the child data");
         return Json::object();
     }
-    const auto body = successBody(RestService::init(currentSession(), *instance)->get(path), "child collection");
+    const auto body = successBody(RestService::init(_session, *instance)->get(path), "child collection");
     if (!body)
         return Json::object();
     Json answer = CommonUtils::getDataFromRestResult(*body, instance->type);
@@ -159,14 +159,14 @@ Json RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
     if (!beginsWithHttp(path))
         return Json::object();
     // A link that names the login's server under another name is read on the login's host.
-    const auto login = oracleLoginInstance();
+    const auto login = oracleLoginInstance(_session);
     const Uri url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
     const bool withCredentials = oracleLoginOwns(url, login);
     HttpRequest request{.method = "GET", .url = url.toString()};
-    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(currentSession(), true))
+    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(_session, true))
         if (withCredentials || !isCredentialName(name))
             request.headers.emplace_back(name, value);
-    auto sent = currentSession().services().transport->send(request);
+    auto sent = _session.services().transport->send(request);
     const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
                                    : RestAnswer(Error{sent.error()});
     const auto body = successBody(answer, "direct request");

@@ -85,14 +85,14 @@ Json AssignFormValidation::_validateAjxSelectFieldForItem() const
 
 std::optional<Json> AssignFormValidation::fetchCloudEntityDetails(const std::string& query) const
 {
-    const auto instance = GlobalStates::getAppInstance(currentSession(), EntityType::oracleCloud);
+    const auto instance = GlobalStates::getAppInstance(_session, EntityType::oracleCloud);
     if (!instance) {
         qorLog("AssignFormValidation: no Oracle Cloud login to look the item up");
         return std::nullopt;
     }
     const auto& definition = formHeader ? formHeader->entityDefinition : nullptr;
     const std::optional<std::string> module = definition ? definition->entityModule : std::nullopt;
-    auto found = RestService::init(currentSession(), *instance)->fetchEntityDetails(module, "itemsV2", query);
+    auto found = RestService::init(_session, *instance)->fetchEntityDetails(module, "itemsV2", query);
     if (!found) {
         qorLog("AssignFormValidation: " + found.error());
         return std::nullopt;

@@ -17,6 +17,8 @@
 
 namespace plexar {
 
+class Session;
+
 // A short message for the user, shown where the run was started.
 struct SnackBarMessage {
     std::string text;
@@ -31,6 +33,8 @@ public:
 
     static constexpr std::string_view kNoOrganization = "First select an organization";
     static constexpr Argb kNoOrganizationColor = 0xFFFF4081;  // pink accent
+
+    explicit AssignFormValidation(Session& session) : _session(session) {}
 
     FormHeaderPtr formHeader;                 // receives the conditions
     std::optional<std::string> fieldName;     // "Item", "ItemNumber" or "Product"
@@ -62,6 +66,8 @@ private:
     void _addSerialFormValidation(const std::optional<std::string>& serialGeneration);
     void _addSerialFormValidationForSAP(const std::optional<std::string>& profile);
     void addCondition(FormValidationCondition condition);
+
+    Session& _session;
 };
 
 class GenericFormValidation {

@@ -40,7 +40,7 @@ std::string FormButtonElement::label() const
     return StringExtension::camelToCapitalize(_params.name.substr(_params.name.rfind('_') + 1));
 }
 
-Result<> FormButtonElement::onPress(ShowFormCubit& cubit, LinkNavigator& navigator)
+Result<> FormButtonElement::onPress(Session& session, ShowFormCubit& cubit, LinkNavigator& navigator)
 {
     PressProgress progress(navigator);
     cubit.emitShowFormFetchingNewData();
@@ -58,7 +58,7 @@ Result<> FormButtonElement::onPress(ShowFormCubit& cubit, LinkNavigator& navigat
         if (*completed)
             return {};
     }
-    return _completeForNoExistingData(cubit, navigator);
+    return _completeForNoExistingData(session, cubit, navigator);
 }
 
 bool FormButtonElement::_completeForExistingChildForm(ShowFormCubit& cubit)
@@ -96,10 +96,12 @@ Result<bool> FormButtonElement::_completeForProgramRequest(ShowFormCubit& cubit)
     return true;
 }
 
-Result<> FormButtonElement::_completeForNoExistingData(ShowFormCubit& cubit, LinkNavigator& navigator)
+Result<> FormButtonElement::_completeForNoExistingData(Session& session, ShowFormCubit& cubit,
+                                                      LinkNavigator& navigator)
 {
     const Result<HrefLinkResult> outcome = HrefLinkActions::completeHrefLinkAction(
-        {_params.href, _params.appInstance, _params.formHeader, _params.linkAction, _params.linkType}, navigator);
+        session, {_params.href, _params.appInstance, _params.formHeader, _params.linkAction, _params.linkType},
+        navigator);
     if (!outcome)
         return Error{outcome.error()};
     const HrefLinkResult& result = *outcome;

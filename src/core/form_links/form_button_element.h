@@ -19,6 +19,8 @@
 
 namespace plexar {
 
+class Session;
+
 class FormButtonElement {
 public:
     static constexpr const char* kUnableToComplete = "Unable to complete last request";
@@ -44,7 +46,7 @@ public:
     // The whole press. A failure of the link itself (a local update or query, a record
     // without instance) is returned after the progress pop-up has been closed; nothing
     // closing is published then.
-    Result<> onPress(ShowFormCubit& cubit, LinkNavigator& navigator);
+    Result<> onPress(Session& session, ShowFormCubit& cubit, LinkNavigator& navigator);
 
     const Params& params() const { return _params; }
     // Found by the first press that needs it, then reused.
@@ -53,7 +55,7 @@ public:
 private:
     bool _completeForExistingChildForm(ShowFormCubit& cubit);
     Result<bool> _completeForProgramRequest(ShowFormCubit& cubit);
-    Result<> _completeForNoExistingData(ShowFormCubit& cubit, LinkNavigator& navigator);
+    Result<> _completeForNoExistingData(Session& session, ShowFormCubit& cubit, LinkNavigator& navigator);
     void _storeChild(const FormHeaderPtr& child);
     Result<FormHeaderPtr> _childDocumentOf(Json result);
     Result<std::shared_ptr<MenuPath>> _getChildMenuPath();

@@ -25,13 +25,13 @@ Json replyError(const HttpResponse& response)
     return Json{{"error", "Action Message : " + shown + " "}};
 }
 
-Result<AppInstance> instanceFor(const HrefLink& request)
+Result<AppInstance> instanceFor(Session& session, const HrefLink& request)
 {
     if (request.appInstance)
         return *request.appInstance;
     if (!request.formHeader || !request.formHeader->entityDefinition)
         return Error{"The record has no entity definition to find its back-end instance."};
-    if (auto instance = GlobalStates::getAppInstance(currentSession(), request.formHeader->entityType()))
+    if (auto instance = GlobalStates::getAppInstance(session, request.formHeader->entityType()))
         return *instance;
     return Error{"No back-end instance is logged in for the record."};
 }
@@ -133,11 +133,11 @@ Result<HrefLinkResult> runAction(RestService& client, const HrefLink& request)
     return actionReply(**answer);
 }
 
-HrefLinkResult savedFile(const HttpResponse& response, LinkNavigator& navigator)
+HrefLinkResult savedFile(Session& session, const HttpResponse& response, LinkNavigator& navigator)
 {
-    const std::string name =
-        LinkFiles::fileNameOf(response.header("content-disposition")).value_or(LinkFiles::fallbackFileName());
-    const Result<std::filesystem::path> path = LinkFiles::downLoadFile(response.body, name);
+    const std::string name = LinkFiles::fileNameOf(response.header("content-disposition"))
+                                 .value_or(LinkFiles::fallbackFileName(session));
+    const Result<std::filesystem::path> path = LinkFiles::downLoadFile(session.files(), response.body, name);
     if (!path)
         return Json{{"error", "The file could not be saved: " + path.error()}};
     navigator.showFileSaved(*path);
@@ -154,7 +154,8 @@ HrefLinkResult childReply(const HttpResponse& response)
     return Json::object();
 }
 
-HrefLinkResult runChildLink(RestService& client, const HrefLink& request, LinkNavigator& navigator)
+HrefLinkResult runChildLink(Session& session, RestService& client, const HrefLink& request,
+                            LinkNavigator& navigator)
 {
     const RestAnswer answer = client.get(request.link);
     if (!answer)
@@ -165,18 +166,19 @@ HrefLinkResult runChildLink(RestService& client, const HrefLink& request, LinkNa
     if (!response.isSuccess())
         return replyError(response);
     if (LinkFiles::checkIfFileData(response))
-        return savedFile(response, navigator);
+        return savedFile(session, response, navigator);
     return childReply(response);
 }
 
 }  // namespace
 
-Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(const HrefLink& request, LinkNavigator& navigator)
+Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(Session& session, const HrefLink& request,
+                                                               LinkNavigator& navigator)
 {
     if (!request.formHeader)
         return Error{"The link has no record."};
     if (request.action == HrefLinkAction::localUpdate) {
-        if (auto updated = LocalLinks::updateLocalVariables(request.link, *request.formHeader); !updated)
+        if (auto updated = LocalLinks::updateLocalVariables(session, request.link, *request.formHeader); !updated)
             return Error{updated.error()};
         return HrefLinkResult(Json::object());
     }
@@ -188,15 +190,15 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(const HrefLink& r
             return Error{rows.error()};
         return HrefLinkResult(std::move(*rows));
     }
-    const Result<AppInstance> instance = instanceFor(request);
+    const Result<AppInstance> instance = instanceFor(session, request);
     if (!instance)
         return Error{instance.error()};
-    const std::shared_ptr<RestService> client = RestService::init(currentSession(), *instance);
+    const std::shared_ptr<RestService> client = RestService::init(session, *instance);
     if (backendProfileOf(request.formHeader->entityType()).links.linksAnswerODataRows)
         return sapGet(*client, request.link);
     if (request.linkType == HrefLinkType::action)
         return runAction(*client, request);
-    return runChildLink(*client, request, navigator);
+    return runChildLink(session, *client, request, navigator);
 }
 
 }  // namespace plexar

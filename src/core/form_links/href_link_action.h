@@ -16,6 +16,8 @@
 
 namespace plexar {
 
+class Session;
+
 struct HrefLink {
     std::string link;                        // the button's href
     std::optional<AppInstance> appInstance;  // else the session's instance of the record's type
@@ -36,7 +38,8 @@ public:
     // status when the body is empty) and none of the reply's data. A failed exchange gives
     // its error text under "error". Fails for a failed local update or query, a SAP reply
     // that is not JSON, and a record without definition when no instance is given.
-    static Result<HrefLinkResult> completeHrefLinkAction(const HrefLink& request, LinkNavigator& navigator);
+    static Result<HrefLinkResult> completeHrefLinkAction(Session& session, const HrefLink& request,
+                                                         LinkNavigator& navigator);
 
     static constexpr const char* kActionCompleted = "Action is successfully completed ";
     static constexpr const char* kFileSaved = "File is saved to ";

@@ -65,15 +65,16 @@ std::optional<std::string> LinkFiles::fileNameOf(std::optional<std::string_view>
     return std::string(name);
 }
 
-std::string LinkFiles::fallbackFileName()
+std::string LinkFiles::fallbackFileName(const Session& session)
 {
-    const auto since = std::chrono::duration_cast<std::chrono::microseconds>(currentSession().now().time_since_epoch());
+    const auto since = std::chrono::duration_cast<std::chrono::microseconds>(session.now().time_since_epoch());
     return "qorvane_" + std::to_string(since.count());
 }
 
-Result<std::filesystem::path> LinkFiles::downLoadFile(std::string_view bytes, const std::string& fileName)
+Result<std::filesystem::path> LinkFiles::downLoadFile(FileUtils& files, std::string_view bytes,
+                                                      const std::string& fileName)
 {
-    const auto target = currentSession().files().getFileName(FilePurpose::SaveFile, fileName);
+    const auto target = files.getFileName(FilePurpose::SaveFile, fileName);
     if (!target)
         return Error{"No folder to save the file in."};
     std::filesystem::path path = *target;

@@ -8,9 +8,12 @@
 #include <string_view>
 
 #include "backend/http_transport.h"
+#include "util/file_utils.h"
 #include "util/result.h"
 
 namespace plexar {
+
+class Session;
 
 class LinkFiles final {
 public:
@@ -27,12 +30,13 @@ public:
     static std::optional<std::string> fileNameOf(std::optional<std::string_view> contentDisposition);
 
     // "qorvane_" and the microseconds since the epoch (of the session's clock).
-    static std::string fallbackFileName();
+    static std::string fallbackFileName(const Session& session);
 
-    // Writes the bytes to a new file of the download folder named `fileName`. An existing
+    // Writes the bytes to a new file of the download folder of `files` named `fileName`. An existing
     // file is never overwritten: "name (1).ext", "name (2).ext", ... are tried instead.
     // Gives the path written.
-    static Result<std::filesystem::path> downLoadFile(std::string_view bytes, const std::string& fileName);
+    static Result<std::filesystem::path> downLoadFile(FileUtils& files, std::string_view bytes,
+                                                      const std::string& fileName);
 };
 
 }  // namespace plexar

@@ -2,12 +2,11 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
-#include "session/current_session.h"
 #include "session/session.h"
 
 namespace plexar {
 
-void LinkUpload::fileUpload(const std::optional<AppInstance>& appInstance, const std::string& href,
+void LinkUpload::fileUpload(Session& session, const std::optional<AppInstance>& appInstance, const std::string& href,
                             const UploadFile& file, LinkNavigator& navigator)
 {
     if (!file.bytes) {
@@ -19,7 +18,7 @@ void LinkUpload::fileUpload(const std::optional<AppInstance>& appInstance, const
                                   kFailureDeepOrange);
         return;
     }
-    const RestAnswer answer = RestService::init(currentSession(), *appInstance)->fileUpload(href, file);
+    const RestAnswer answer = RestService::init(session, *appInstance)->fileUpload(href, file);
     if (!answer)
         navigator.showBottomSheet("The file could not be uploaded: " + answer.error(), kFailureDeepOrange);
     else if (!*answer)

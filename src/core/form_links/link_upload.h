@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+class Session;
+
 class LinkUpload final {
 public:
     LinkUpload() = delete;
@@ -19,7 +21,7 @@ public:
     // A file without content shows "Unable to read the file contents" ("Invalid File") and
     // sends nothing. The green "File is successfully uploaded" follows only a 2xx reply;
     // any other reply shows its status and body, a failed exchange its error, in deep orange.
-    static void fileUpload(const std::optional<AppInstance>& appInstance, const std::string& href,
+    static void fileUpload(Session& session, const std::optional<AppInstance>& appInstance, const std::string& href,
                            const UploadFile& file, LinkNavigator& navigator);
 };
 

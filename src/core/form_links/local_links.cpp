@@ -25,7 +25,7 @@ Result<std::string> recordText(const FormHeader& formHeader, const char* key, bo
 
 }  // namespace
 
-Result<> LocalLinks::updateLocalVariables(const std::string& link, const FormHeader& formHeader)
+Result<> LocalLinks::updateLocalVariables(Session& session, const std::string& link, const FormHeader& formHeader)
 {
     const bool isName = link == kCompanyName;
     if (!isName && link != kCompanyId)
@@ -34,16 +34,16 @@ Result<> LocalLinks::updateLocalVariables(const std::string& link, const FormHea
     const Result<std::string> value = recordText(formHeader, isName ? "name" : "id", missing);
     if (!value) {
         if (missing && isName)
-            currentSession().settings.d365bcCompanyName.clear();
+            session.settings.d365bcCompanyName.clear();
         else if (missing)
-            currentSession().settings.d365bcCompanyId.reset();
+            session.settings.d365bcCompanyId.reset();
         return Error{value.error()};
     }
     if (isName)
-        currentSession().settings.d365bcCompanyName = *value;
+        session.settings.d365bcCompanyName = *value;
     else
-        currentSession().settings.d365bcCompanyId = *value;
-    currentSession().prefs().setString(link, *value);
+        session.settings.d365bcCompanyId = *value;
+    session.prefs().setString(link, *value);
     return {};
 }
 

@@ -9,6 +9,8 @@
 
 namespace plexar {
 
+class Session;
+
 class LocalLinks final {
 public:
     LocalLinks() = delete;
@@ -17,7 +19,7 @@ public:
     // setting in memory changes at once and the preference is written. Any other link
     // changes nothing. A value that is not text fails before anything changes; a missing
     // one empties the setting in memory, writes nothing and fails.
-    static Result<> updateLocalVariables(const std::string& link, const FormHeader& formHeader);
+    static Result<> updateLocalVariables(Session& session, const std::string& link, const FormHeader& formHeader);
 
     // "<table>/<column>/<value>/...": every column of the rows whose columns equal the
     // values (bound). A table or column the local database does not have gives no rows; an

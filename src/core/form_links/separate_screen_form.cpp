@@ -2,17 +2,18 @@
 
 #include "form_links/child_collections.h"
 #include "form_model/line_rows.h"
+#include "session/session.h"
 
 namespace plexar {
 
-std::optional<FormTabView> separateScreenForm(const RecordLinkContext& context, const CollectionPanel& panel,
-                                              LinkNavigator& navigator)
+std::optional<FormTabView> separateScreenForm(Session& session, const RecordLinkContext& context,
+                                              const CollectionPanel& panel, LinkNavigator& navigator)
 {
     const FormHeaderPtr document = ChildCollections::separateScreenDocument(context, panel.name, navigator);
     if (!document || !panel.collection)
         return std::nullopt;
     Json rows = ChildCollections::rowsOf(*panel.collection);
-    LineRows::prepare(context.appInstance ? &*context.appInstance : nullptr, *document, rows,
+    LineRows::prepare(session.settings, context.appInstance ? &*context.appInstance : nullptr, *document, rows,
                       context.parentFormHeader.get());
     FormTabView tab{.title = context.formTabTitle, .label = panel.title, .body = TabBodyKind::multipleEntity};
     for (const Json& row : rows)
@@ -22,8 +23,8 @@ std::optional<FormTabView> separateScreenForm(const RecordLinkContext& context, 
                                    .topLevelFormHeader = context.parentFormHeader ? context.parentFormHeader
                                                                           : context.formHeader,
                                    .page = std::make_shared<PageState>()};
-    tab.lines = LineTableLayout::of(*document, context.formTabTitle.name.value_or(""), context.appInstance, true,
-                                    tab.documents);
+    tab.lines = LineTableLayout::of(session, *document, context.formTabTitle.name.value_or(""), context.appInstance,
+                                    true, tab.documents);
     tab.document = snapshotOf(document);
     return tab;
 }

@@ -10,10 +10,12 @@
 
 namespace plexar {
 
+class Session;
+
 // The tab the dialog shows, with the document's line documents brought into line with the
 // rows first. Without instance, parent or menu path the user is told "Invalid Form Data"
 // and there is nothing to show.
-std::optional<FormTabView> separateScreenForm(const RecordLinkContext& context, const CollectionPanel& panel,
-                                              LinkNavigator& navigator);
+std::optional<FormTabView> separateScreenForm(Session& session, const RecordLinkContext& context,
+                                              const CollectionPanel& panel, LinkNavigator& navigator);
 
 }  // namespace plexar

@@ -54,22 +54,22 @@ Json ActionForFormLines::getForeignKeyValue(const std::string& name) const
     return foreignKeyValueForAll(name, copyHasData ? copy.get() : _params.parentFormHeader.get());
 }
 
-Json ActionForFormLines::updateNewLineValues(FormAction action) const
+Json ActionForFormLines::updateNewLineValues(Session& session, FormAction action) const
 {
     const auto& definition = _params.childFormHeader->entityDefinition;
     if (!definition || !definition->formFields)
         return Json::object();
-    return newLineValues(*definition->formFields, _params.formData, action,
+    return newLineValues(session, *definition->formFields, _params.formData, action,
                          [this](const MenuFormField& field) { return getForeignKeyValue(field.name); },
                          _params.childFormHeader);
 }
 
-void ActionForFormLines::addRow(FormAction action)
+void ActionForFormLines::addRow(Session& session, FormAction action)
 {
     FormHeader& child = *_params.childFormHeader;
     child.formViewMode = FormViewMode::create;
-    Json row = updateNewLineValues(action);
-    child.qvNewElementId = addNewRowMarkers(row);
+    Json row = updateNewLineValues(session, action);
+    child.qvNewElementId = addNewRowMarkers(session, row);
     if (!child.formData || !child.formData->is_object())
         return;
     Json& data = *child.formData;
@@ -90,13 +90,14 @@ void ActionForFormLines::addRow(FormAction action)
     markCollectionNew(_params.parentFormHeader, child);
 }
 
-void ActionForFormLines::popupMenuOnSelect(FormAction action, FormNavigator& navigator, ShowFormCubit& cubit)
+void ActionForFormLines::popupMenuOnSelect(Session& session, FormAction action, FormNavigator& navigator,
+                                           ShowFormCubit& cubit)
 {
     cubit.emitShowFormLoading();
     switch (action) {
     case FormAction::add:
     case FormAction::duplicate:
-        addRow(action);
+        addRow(session, action);
         cubit.emitShowFormLoaded(cubit.getFormWidget());
         break;
     case FormAction::delete_:
@@ -104,18 +105,18 @@ void ActionForFormLines::popupMenuOnSelect(FormAction action, FormNavigator& nav
             _params.page->isNewForm = true;
         if ((_params.menuPath && _params.menuPath->allowDelete == 1) ||
             _params.formTabTitle.name == "entity_definition")
-            completeFormActionOnEntity(action, navigator);
+            completeFormActionOnEntity(session, action, navigator);
         break;
     case FormAction::updateEntity:
         if (_params.childFormHeader->entityDefinition)
-            completeFormActionOnEntity(action, navigator);
+            completeFormActionOnEntity(session, action, navigator);
         break;
     default:
         break;
     }
 }
 
-void ActionForFormLines::completeFormActionOnEntity(FormAction action, FormNavigator& navigator)
+void ActionForFormLines::completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator)
 {
     const FormHeader& child = *_params.childFormHeader;
     if (action == FormAction::updateEntity) {
@@ -134,8 +135,8 @@ void ActionForFormLines::completeFormActionOnEntity(FormAction action, FormNavig
     const auto link = LineActions::recordLinkOf(_params.formData, child);
     if (!link)
         return;
-    const auto instance = _params.appInstance ? _params.appInstance
-                                              : GlobalStates::getAppInstance(currentSession(), child.entityType());
+    const auto instance =
+        _params.appInstance ? _params.appInstance : GlobalStates::getAppInstance(session, child.entityType());
     navigator.showDelete(instance, *link);
 }
 

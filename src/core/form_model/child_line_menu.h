@@ -19,6 +19,8 @@
 
 namespace plexar {
 
+class Session;
+
 struct ChildLineMenuEntry {
     std::string label;
     FormAction action;
@@ -45,17 +47,17 @@ public:
 
     std::vector<ChildLineMenuEntry> getPopupMenuEntries() const;
     // Puts the tab into its loading state (the tab rebuilds from it), then runs the choice.
-    void popupMenuOnSelect(FormAction action, FormNavigator& navigator, ShowFormCubit& cubit);
+    void popupMenuOnSelect(Session& session, FormAction action, FormNavigator& navigator, ShowFormCubit& cubit);
 
     // The values of a new (add) or copied (duplicate) row.
-    Json updateNewLineValues(FormAction action) const;
+    Json updateNewLineValues(Session& session, FormAction action) const;
     // The owning record's value for a foreign key: from the collection's parent copy when
     // it holds data, else from the parent document.
     Json getForeignKeyValue(const std::string& name) const;
 
 private:
-    void addRow(FormAction action);
-    void completeFormActionOnEntity(FormAction action, FormNavigator& navigator);
+    void addRow(Session& session, FormAction action);
+    void completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator);
 
     Params _params;
 };

@@ -95,13 +95,14 @@ void FormCommands::deleteRecord()
         return;
     }
     _navigator.showBottomSheet("Delete action is in progress", kProgressDeepPurple, true);
-    const Result<std::string> outcome = RecordDelete::deleteFromSearchResultScreen(_bloc.formHeaderService());
+    FormHeaderService& service = _bloc.formHeaderService();
+    const Result<std::string> outcome = RecordDelete::deleteFromSearchResultScreen(service);
     _navigator.closeTopPage();
     if (outcome)
         FormScreenUtils::updateFormMessage(
-            currentSession(), " Action is successfully completed. Message from server :\n " + *outcome, kSuccessGreen);
+            service.session, " Action is successfully completed. Message from server :\n " + *outcome, kSuccessGreen);
     else
-        FormScreenUtils::updateFormMessage(currentSession(), outcome.error(), kFailureDeepOrange);
+        FormScreenUtils::updateFormMessage(service.session, outcome.error(), kFailureDeepOrange);
 }
 
 }  // namespace plexar

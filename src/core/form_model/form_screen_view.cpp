@@ -25,7 +25,8 @@ bool listed(const PageState& page, const FormTabTitle& title)
     return false;
 }
 
-void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request)
+void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& document,
+                   const FormScreenViewRequest& request)
 {
     PageState& page = *request.page;
     tab.documents = FieldDocuments{.formHeader = document,
@@ -44,17 +45,18 @@ void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormSc
     if (body->kind == TabBodyKind::multipleEntity) {
         Json rows = body->rows;
         const FormHeader* parent = request.form && request.form != document ? request.form.get() : nullptr;
-        LineRows::prepare(request.appInstance ? &*request.appInstance : nullptr, *document, rows, parent);
+        LineRows::prepare(session.settings, request.appInstance ? &*request.appInstance : nullptr, *document, rows,
+                          parent);
         for (const auto& row : rows)
             tab.rows.push_back(row);
-        tab.lines = LineTableLayout::of(*document, tab.title.name.value_or(""), request.appInstance, false,
+        tab.lines = LineTableLayout::of(session, *document, tab.title.name.value_or(""), request.appInstance, false,
                                         tab.documents);
     } else if (body->kind != TabBodyKind::noElements && !body->rows.empty()) {
-        tab.sections = FormSectionLayout::sectionsOf(*document, body->rows.front(), tab.title.name.value_or(""),
-                                                     request.appInstance, request.device,
+        tab.sections = FormSectionLayout::sectionsOf(session, *document, body->rows.front(),
+                                                     tab.title.name.value_or(""), request.appInstance, request.device,
                                                      body->kind == TabBodyKind::nonFormPage);
         if (body->kind == TabBodyKind::singleEntity) {
-            tab.recordSteps = LineTableLayout::ofRecord(tab.documents, body->rows.front(),
+            tab.recordSteps = LineTableLayout::ofRecord(session, tab.documents, body->rows.front(),
                                                         tab.title.name.value_or(""), request.appInstance);
             tab.startsInStepForm = FormScreenRules::startsInStepForm(tab.title, document.get()) &&
                                    StepForm::hasSteps(tab.recordSteps);
@@ -64,17 +66,17 @@ void fillBuiltBody(FormTabView& tab, const FormHeaderPtr& document, const FormSc
 }
 
 // A body that cannot be built is shown as a tab whose state is unknown.
-void fillBody(FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request)
+void fillBody(Session& session, FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request)
 {
     try {
-        fillBuiltBody(tab, document, request);
+        fillBuiltBody(session, tab, document, request);
     } catch (const std::exception& failure) {
         qorLog(std::string("Building the tab ") + tab.title.name.value_or("") + " failed: " + failure.what());
         tab = FormTabView{.title = tab.title, .label = tab.label, .failed = true};
     }
 }
 
-FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& request)
+FormTabView tabView(Session& session, const FormTabTitle& title, const FormScreenViewRequest& request)
 {
     FormTabView tab;
     tab.title = title;
@@ -91,11 +93,11 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
         return tab;
     }
     if (!restLike) {
-        fillBody(tab, request.form, request);
+        fillBody(session, tab, request.form, request);
         return tab;
     }
-    auto found = FormTabDocuments::documentFor(request.form, title, request.appInstance, request.headerPending,
-                                               *request.openForms);
+    auto found = FormTabDocuments::documentFor(session, request.form, title, request.appInstance,
+                                               request.headerPending, *request.openForms);
     if (!found) {
         // A child that cannot be loaded waits like one whose header is not saved; the user
         // is taken back to the first tab and told why.
@@ -108,13 +110,13 @@ FormTabView tabView(const FormTabTitle& title, const FormScreenViewRequest& requ
         tab.pending = true;
         return tab;
     }
-    fillBody(tab, document, request);
+    fillBody(session, tab, document, request);
     return tab;
 }
 
 }  // namespace
 
-FormScreenView buildFormScreenView(const FormScreenViewRequest& request)
+FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest& request)
 {
     if (!request.page || !request.openForms)
         throw std::logic_error("A form screen's view needs the screen's page and open forms");
@@ -132,7 +134,7 @@ FormScreenView buildFormScreenView(const FormScreenViewRequest& request)
     if (!form)
         return view;
     for (const auto& title : titles)
-        view.tabs.push_back(tabView(title, request));
+        view.tabs.push_back(tabView(session, title, request));
     return view;
 }
 

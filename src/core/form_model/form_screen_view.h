@@ -20,6 +20,8 @@
 
 namespace plexar {
 
+class Session;
+
 struct FormTabView {
     FormTabTitle title{};
     std::string label{};                  // the capitalised name
@@ -57,6 +59,6 @@ struct FormScreenViewRequest {
     bool refreshed = false;            // drawn because the form came back refreshed
 };
 
-FormScreenView buildFormScreenView(const FormScreenViewRequest& request);
+FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest& request);
 
 }  // namespace plexar

@@ -65,7 +65,7 @@ bool isTemplate(const std::string& text)
 }
 
 // A definition's default replaces the record's value in a cell that has no details.
-std::optional<Json> appliedDefault(MenuFormField& field)
+std::optional<Json> appliedDefault(Session& session, MenuFormField& field)
 {
     if (!field.defaultValue || !StringExtension::isNotNull(*field.defaultValue) || isTemplate(*field.defaultValue))
         return std::nullopt;
@@ -74,7 +74,7 @@ std::optional<Json> appliedDefault(MenuFormField& field)
     trimmed.erase(trimmed.find_last_not_of(" \t\n") + 1);
     const auto& tokens = CommonUtils::kDefaultValueTokens;
     if (std::find(tokens.begin(), tokens.end(), trimmed) != tokens.end())
-        field.defaultValue = CommonUtils::getDefaultValueOverride(currentSession(), *field.defaultValue);
+        field.defaultValue = CommonUtils::getDefaultValueOverride(session, *field.defaultValue);
     field.isValueChanged = true;
     return field.defaultValue ? std::optional<Json>(*field.defaultValue) : std::nullopt;
 }
@@ -132,8 +132,8 @@ void applyNewEntityMarker(FormHeader& formHeader, const Json& row)
 
 }  // namespace
 
-std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, MenuFormField& field, const Json& row,
-                                                    const std::string& tabName,
+std::optional<CellLayout> FormSectionLayout::cellOf(Session& session, FormHeader& formHeader, MenuFormField& field,
+                                                    const Json& row, const std::string& tabName,
                                                     const std::optional<AppInstance>& appInstance)
 {
     const CellKind kind = FieldCells::kindFor(formHeader, tabName);
@@ -157,8 +157,10 @@ std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, Menu
 
     std::optional<std::string> deferredSource;
     std::optional<Json> options = kind == CellKind::withFieldDetails
-                                      ? SelectInputs::checkIfSelectInput(field.name, instance, definition, &field)
-                                      : SelectInputs::checkIfSelectInput(field.name, nullptr, definition, nullptr);
+                                      ? SelectInputs::checkIfSelectInput(session.caches, field.name, instance,
+                                                                         definition, &field)
+                                      : SelectInputs::checkIfSelectInput(session.caches, field.name, nullptr,
+                                                                         definition, nullptr);
     if (kind == CellKind::withFieldDetails) {
         if (field.selectList && !field.selectList->empty())
             field.inputType = InputType::select;
@@ -168,9 +170,10 @@ std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, Menu
         } else if (!field.inputType)
             field.inputType = FieldCells::inputTypeFromName(field.name, kind);
         if (definition && (field.inputType == InputType::defferedSelect || field.inputType == InputType::textField))
-            deferredSource = SelectInputs::checkDeferredSelectInput(instance, row, *definition, field);
+            deferredSource =
+                SelectInputs::checkDeferredSelectInput(session.settings, instance, row, *definition, field);
         const auto shown = SelectInputs::updateDefaultValueOverride(
-            formHeader, field, value ? std::optional<std::string>(FieldCells::valueText(value)) : std::nullopt,
+            session, formHeader, field, value ? std::optional<std::string>(FieldCells::valueText(value)) : std::nullopt,
             instance);
         value = shown ? std::optional<Json>(*shown) : std::nullopt;
         if (field.inputType == InputType::select && !hasOptions(options) &&
@@ -181,13 +184,14 @@ std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, Menu
         field.isReadonly = readOnly;
         field.label = getCapitalWords(field.name);
         registerField(formHeader, field);
-        if (auto applied = appliedDefault(field))
+        if (auto applied = appliedDefault(session, field))
             value = std::move(applied);
         if (field.selectList && !field.selectList->empty())
             options = field.selectList;
         field.selectList = options;
         if (definition && field.inputType == InputType::textField)
-            deferredSource = SelectInputs::checkDeferredSelectInput(instance, row, *definition, field);
+            deferredSource =
+                SelectInputs::checkDeferredSelectInput(session.settings, instance, row, *definition, field);
         if (field.inputType == InputType::select && !hasOptions(options))
             field.inputType = InputType::textField;
     }
@@ -202,7 +206,7 @@ std::optional<CellLayout> FormSectionLayout::cellOf(FormHeader& formHeader, Menu
     return cell;
 }
 
-std::vector<SectionLayout> FormSectionLayout::sectionsOf(FormHeader& formHeader, const Json& row,
+std::vector<SectionLayout> FormSectionLayout::sectionsOf(Session& session, FormHeader& formHeader, const Json& row,
                                                          const std::string& tabName,
                                                          const std::optional<AppInstance>& appInstance,
                                                          const DeviceDetails& device, bool nonFormPage)
@@ -231,7 +235,7 @@ std::vector<SectionLayout> FormSectionLayout::sectionsOf(FormHeader& formHeader,
         section.openAtStart = section.untitled || expandAll || (basics && index <= 2);
         const double width = FieldCells::width(name, formHeader, device, device.fieldWidth);
         for (const SectionField& field : builder.mappedFormFields[name]) {
-            auto cell = cellOf(formHeader, *field, row, tabName, appInstance);
+            auto cell = cellOf(session, formHeader, *field, row, tabName, appInstance);
             if (!cell)
                 continue;
             cell->width = width;

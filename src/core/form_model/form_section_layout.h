@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+class Session;
+
 struct CellLayout {
     enum class Kind { control, links, textLine };
     Kind kind = Kind::control;
@@ -41,13 +43,14 @@ public:
     // The sections of `row` in `formHeader` on the tab `tabName`. A read-only page
     // (`nonFormPage`) groups them by its own rule, and a row marked as a new entity turns
     // its document into a new record of the parent key it names.
-    static std::vector<SectionLayout> sectionsOf(FormHeader& formHeader, const Json& row, const std::string& tabName,
+    static std::vector<SectionLayout> sectionsOf(Session& session, FormHeader& formHeader, const Json& row,
+                                                 const std::string& tabName,
                                                  const std::optional<AppInstance>& appInstance,
                                                  const DeviceDetails& device, bool nonFormPage = false);
 
     // The one cell of `field` for `row`; none for a hidden field.
-    static std::optional<CellLayout> cellOf(FormHeader& formHeader, MenuFormField& field, const Json& row,
-                                            const std::string& tabName,
+    static std::optional<CellLayout> cellOf(Session& session, FormHeader& formHeader, MenuFormField& field,
+                                            const Json& row, const std::string& tabName,
                                             const std::optional<AppInstance>& appInstance);
 };
 

@@ -42,7 +42,8 @@ std::string FormTabDocuments::childLink(const FormHeader& form, const std::strin
     return path;
 }
 
-Result<FormHeaderPtr> FormTabDocuments::documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+Result<FormHeaderPtr> FormTabDocuments::documentFor(Session& session, const FormHeaderPtr& form,
+                                                    const FormTabTitle& title,
                                                     const std::optional<AppInstance>& appInstance, bool headerPending,
                                                     OpenForms& openForms)
 {
@@ -62,7 +63,7 @@ Result<FormHeaderPtr> FormTabDocuments::documentFor(const FormHeaderPtr& form, c
     if (!child)
         child = childWithData(*form, title.name);
     if (!child) {
-        auto loaded = loadChild(form, title.path.value_or(name), appInstance);
+        auto loaded = loadChild(session, form, title.path.value_or(name), appInstance);
         if (!loaded)
             return loaded;
         child = std::move(*loaded);
@@ -77,8 +78,8 @@ Result<FormHeaderPtr> FormTabDocuments::documentFor(const FormHeaderPtr& form, c
     return child;
 }
 
-Result<FormHeaderPtr> FormTabDocuments::loadChild(const FormHeaderPtr& form, const std::string& path,
-                                          const std::optional<AppInstance>& appInstance)
+Result<FormHeaderPtr> FormTabDocuments::loadChild(Session& session, const FormHeaderPtr& form, const std::string& path,
+                                                  const std::optional<AppInstance>& appInstance)
 {
     const auto found = form->childForms->find(path);
     FormHeaderPtr child = found != form->childForms->end() ? found->second : nullptr;
@@ -86,7 +87,8 @@ Result<FormHeaderPtr> FormTabDocuments::loadChild(const FormHeaderPtr& form, con
     std::optional<RestCloudDocument> childDocument;
     if (child)
         childDocument.emplace(RestCloudDocument{*child, child->entityPath, child->fullEntityPath});
-    RestCloud loader(parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path), appInstance);
+    RestCloud loader(session, parentDocument, childDocument ? &*childDocument : nullptr, childLink(*form, path),
+                     appInstance);
     auto data = loader.getAndSetCloudEntityDataAsMap();
     if (!data)
         return Error{data.error()};

@@ -12,6 +12,8 @@
 
 namespace plexar {
 
+class Session;
+
 class FormTabDocuments final {
 public:
     FormTabDocuments() = delete;
@@ -26,13 +28,13 @@ public:
     // The document of the tab, or none when a child tab has nothing to show yet; the
     // document found is recorded in `openForms` under the tab's name. Fails when the
     // tab's data cannot be read.
-    static Result<FormHeaderPtr> documentFor(const FormHeaderPtr& form, const FormTabTitle& title,
+    static Result<FormHeaderPtr> documentFor(Session& session, const FormHeaderPtr& form, const FormTabTitle& title,
                                              const std::optional<AppInstance>& appInstance, bool headerPending,
                                              OpenForms& openForms);
 
 private:
-    static Result<FormHeaderPtr> loadChild(const FormHeaderPtr& form, const std::string& path,
-                                   const std::optional<AppInstance>& appInstance);
+    static Result<FormHeaderPtr> loadChild(Session& session, const FormHeaderPtr& form, const std::string& path,
+                                           const std::optional<AppInstance>& appInstance);
 };
 
 }  // namespace plexar

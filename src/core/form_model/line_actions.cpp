@@ -5,7 +5,6 @@
 #include "backend/service_refusal.h"
 #include "definition/menu_path_integrator.h"
 #include "form/local_records_repository.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/value_text.h"
 
@@ -23,7 +22,7 @@ std::optional<std::string> hrefOf(const Json& link)
 }
 
 // The outcome of the deletion: the server's message (empty when none), or why it failed.
-Result<std::string> deleteRecord(const FormHeader& lineDocument, const std::string& href,
+Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocument, const std::string& href,
                                  const AppInstance* appInstance)
 {
     if (backendProfileOf(lineDocument.entityType()).address.localTable) {
@@ -33,7 +32,7 @@ Result<std::string> deleteRecord(const FormHeader& lineDocument, const std::stri
     }
     if (!appInstance)
         return Error{"The record could not be deleted: its back-end instance is not known."};
-    const RestAnswer answer = RestService::init(currentSession(), *appInstance)->delete_(href);
+    const RestAnswer answer = RestService::init(session, *appInstance)->delete_(href);
     if (!answer)
         return Error{"The record could not be deleted.\n" + answer.error()};
     if (!*answer)
@@ -70,7 +69,7 @@ void LineActions::updateEntity(FormNavigator& navigator, const FormHeader& lineD
         navigator.showBottomSheet(kCompletedSuccessfully);
 }
 
-UserAction LineActions::completeFormActionOnEntity(FormAction action, FormNavigator& navigator,
+UserAction LineActions::completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator,
                                                    const FormHeader& lineDocument, const Json& row,
                                                    const AppInstance* appInstance)
 {
@@ -90,7 +89,7 @@ UserAction LineActions::completeFormActionOnEntity(FormAction action, FormNaviga
     if (!href)
         return answer;
     navigator.showBottomSheet("Action in progress", std::nullopt, true);
-    const Result<std::string> outcome = deleteRecord(lineDocument, *href, appInstance);
+    const Result<std::string> outcome = deleteRecord(session, lineDocument, *href, appInstance);
     navigator.closeTopPage();
     if (!outcome)
         navigator.showBottomSheet(outcome.error(), kFailureDeepOrange);

@@ -13,6 +13,8 @@
 
 namespace plexar {
 
+class Session;
+
 class LineActions final {
 public:
     LineActions() = delete;
@@ -20,7 +22,7 @@ public:
     // `action` is delete_ or updateEntity. Returns the user's answer to the confirmation.
     // A delete reports a failure (a local delete that did not happen, a non-2xx answer,
     // a failed exchange) as such; the completion notice follows only a success.
-    static UserAction completeFormActionOnEntity(FormAction action, FormNavigator& navigator,
+    static UserAction completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator,
                                                  const FormHeader& lineDocument, const Json& row,
                                                  const AppInstance* appInstance);
 

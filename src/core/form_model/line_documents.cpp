@@ -126,12 +126,12 @@ bool isMarkedReadOnly(const Json& dataDefinition, const std::string& name)
     return text == "true" || text == "1";
 }
 
-std::optional<std::string> dynamicsPath(const AppInstance* appInstance, FormHeader& formHeader, const Json& row)
+std::optional<std::string> dynamicsPath(const GlobalSettings& settings, const AppInstance* appInstance,
+                                        FormHeader& formHeader, const Json& row)
 {
     if (!appInstance || backendProfileOf(formHeader.entityType()).address.rowLink != RowLink::entityKeys)
         return std::nullopt;
-    return CommonUtils::getRecordUrlForDynamics(currentSession().settings, *appInstance, *formHeader.entityDefinition,
-                                                row);
+    return CommonUtils::getRecordUrlForDynamics(settings, *appInstance, *formHeader.entityDefinition, row);
 }
 
 // An OData V2 row names its own record in its metadata, as a search row does.
@@ -225,8 +225,8 @@ std::optional<std::string> LineDocuments::rowIdentity(const Json& row)
     return std::nullopt;
 }
 
-void LineDocuments::buildFormsForMultipleLines(const AppInstance* appInstance, FormHeader& formHeader, Json& rows,
-                                               const FormHeader* parentFormHeader)
+void LineDocuments::buildFormsForMultipleLines(const GlobalSettings& settings, const AppInstance* appInstance,
+                                               FormHeader& formHeader, Json& rows, const FormHeader* parentFormHeader)
 {
     const PreviousLines previous(formHeader.formLines ? *formHeader.formLines : FormHeaderList{});
     formHeader.formLines = std::make_shared<FormHeaderList>();
@@ -247,7 +247,7 @@ void LineDocuments::buildFormsForMultipleLines(const AppInstance* appInstance, F
 
         RowPath rowPath = fixedPath ? RowPath{std::string(kCycleCountLines), std::string(kCycleCountLines)}
                                     : selfLinkOf(row);
-        if (auto dynamics = dynamicsPath(appInstance, formHeader, row))
+        if (auto dynamics = dynamicsPath(settings, appInstance, formHeader, row))
             rowPath.path = dynamics;
         if (auto sap = sapPath(formHeader, row))
             rowPath.path = sap;

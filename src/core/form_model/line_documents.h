@@ -11,6 +11,7 @@
 #include "definition/app_instance.h"
 #include "definition/menu_form_field.h"
 #include "form/form_header.h"
+#include "session/session_state.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -26,7 +27,8 @@ public:
     // The previous line of a row is the one built from the same record: the same "self"
     // link, full entity path or new-row id. Only when the number of rows did not change
     // does a row without such a match fall back to the line at its position.
-    static void buildFormsForMultipleLines(const AppInstance* appInstance, FormHeader& formHeader, Json& rows,
+    static void buildFormsForMultipleLines(const GlobalSettings& settings, const AppInstance* appInstance,
+                                           FormHeader& formHeader, Json& rows,
                                            const FormHeader* parentFormHeader);
 
     // One line document holding the given fields (the same objects) and the last map

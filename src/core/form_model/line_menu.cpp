@@ -35,11 +35,11 @@ std::string entityPathBeforeParenthesis(const EntityDefinition& definition)
     return path.substr(0, path.find('('));
 }
 
-Result<> addRow(const LineMenuSelection& selection)
+Result<> addRow(Session& session, const LineMenuSelection& selection)
 {
     FormHeader& tab = *selection.tabDocument;
-    Json row = LineMenu::newRow(selection);
-    auto links = LineMenu::childLinks(*tab.entityDefinition);
+    Json row = LineMenu::newRow(session, selection);
+    auto links = LineMenu::childLinks(session, *tab.entityDefinition);
     if (!links)
         return Error{links.error()};
     Json& data = *tab.formData;
@@ -81,7 +81,7 @@ Json LineMenu::foreignKeyValue(const MenuFormField& field, const FormHeader* doc
     return field.sourceFieldName ? foreignKeyValueForAll(*field.sourceFieldName, document) : Json();
 }
 
-Json LineMenu::newRow(const LineMenuSelection& selection)
+Json LineMenu::newRow(Session& session, const LineMenuSelection& selection)
 {
     const Json row = selection.row.value_or(Json::object());
     const FormHeaderPtr& line = selection.lineDocument;
@@ -90,16 +90,16 @@ Json LineMenu::newRow(const LineMenuSelection& selection)
         !line->entityDefinition->formFields->empty()) {
         const FormHeader* parent = selection.parentDocument.get();
         values = newLineValues(
-            *line->entityDefinition->formFields, row, selection.action,
+            session, *line->entityDefinition->formFields, row, selection.action,
             [parent](const MenuFormField& field) { return foreignKeyValue(field, parent); }, line);
     } else {
         values = copyOfRowKeys(row, selection.action);
     }
-    addNewRowMarkers(values);
+    addNewRowMarkers(session, values);
     return values;
 }
 
-Result<Json> LineMenu::childLinks(const EntityDefinition& tabDefinition)
+Result<Json> LineMenu::childLinks(Session& session, const EntityDefinition& tabDefinition)
 {
     const Json codes[] = {tabDefinition.menuPathCode ? Json(*tabDefinition.menuPathCode) : Json(),
                           Json(entityPathBeforeParenthesis(tabDefinition))};
@@ -112,21 +112,21 @@ Result<Json> LineMenu::childLinks(const EntityDefinition& tabDefinition)
             continue;
         std::string href = child.pathUrl.value_or("");
         if (href.find("{{") != std::string::npos)
-            href += "_QVUK_" + std::to_string(currentSession().getNextUniqueId());
+            href += "_QVUK_" + std::to_string(session.getNextUniqueId());
         links.push_back({{"href", href}, {"kind", "collection"}, {"name", *child.pathCode}, {"rel", "child"}});
     }
     return links;
 }
 
-void LineMenu::popupMenuOnSelectForLines(const LineMenuSelection& selection, FormNavigator& navigator,
-                                         const std::function<void()>& redraw)
+void LineMenu::popupMenuOnSelectForLines(Session& session, const LineMenuSelection& selection,
+                                         FormNavigator& navigator, const std::function<void()>& redraw)
 {
     const FormHeaderPtr& tab = selection.tabDocument;
     switch (selection.action) {
     case FormAction::add:
     case FormAction::duplicate:
         if (tab && tab->formData && tab->entityDefinition && selection.row)
-            if (auto added = addRow(selection); !added)
+            if (auto added = addRow(session, selection); !added)
                 navigator.showBottomSheet(added.error(), kFailureDeepOrange);
         break;
     case FormAction::delete_:
@@ -134,13 +134,14 @@ void LineMenu::popupMenuOnSelectForLines(const LineMenuSelection& selection, For
             selection.page->isNewForm = true;
         if (deletesFromThisTab(selection) && selection.parentDocument && selection.appInstance &&
             selection.lineDocument)
-            LineActions::completeFormActionOnEntity(FormAction::delete_, navigator, *selection.lineDocument,
+            LineActions::completeFormActionOnEntity(session, FormAction::delete_, navigator, *selection.lineDocument,
                                                     selection.row.value_or(Json::object()), selection.appInstance);
         break;
     case FormAction::updateEntity:
         if (selection.lineDocument && selection.lineDocument->entityDefinition)
-            LineActions::completeFormActionOnEntity(FormAction::updateEntity, navigator, *selection.lineDocument,
-                                                    selection.row.value_or(Json::object()), selection.appInstance);
+            LineActions::completeFormActionOnEntity(session, FormAction::updateEntity, navigator,
+                                                    *selection.lineDocument, selection.row.value_or(Json::object()),
+                                                    selection.appInstance);
         break;
     default:
         break;

@@ -18,6 +18,8 @@
 
 namespace plexar {
 
+class Session;
+
 struct LineMenuSelection {
     const AppInstance* appInstance = nullptr;
     FormHeaderPtr tabDocument;       // owner of "items"
@@ -35,15 +37,15 @@ public:
     LineMenu() = delete;
 
     // Runs the choice, then `redraw` (the tab view model's rebuild and publish).
-    static void popupMenuOnSelectForLines(const LineMenuSelection& selection, FormNavigator& navigator,
-                                          const std::function<void()>& redraw);
+    static void popupMenuOnSelectForLines(Session& session, const LineMenuSelection& selection,
+                                          FormNavigator& navigator, const std::function<void()>& redraw);
 
     // The new row of an add or duplicate, before it joins the tab (exposed for the
     // embedded child collections, which add rows the same way).
-    static Json newRow(const LineMenuSelection& selection);
+    static Json newRow(Session& session, const LineMenuSelection& selection);
 
     // One child link per child menu path of the tab's entity ("href", "kind", "name", "rel").
-    static Result<Json> childLinks(const EntityDefinition& tabDefinition);
+    static Result<Json> childLinks(Session& session, const EntityDefinition& tabDefinition);
 
     // The owning record's value for a foreign-key field: under its name, then its parent
     // field name, then (whatever it is) its source field name.

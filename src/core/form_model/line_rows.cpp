@@ -6,21 +6,23 @@
 
 namespace plexar {
 
-void LineRows::prepare(const AppInstance* appInstance, FormHeader& tabDocument, Json& rows,
-                       const FormHeader* parentDocument)
+void LineRows::prepare(const GlobalSettings& settings, const AppInstance* appInstance, FormHeader& tabDocument,
+                       Json& rows, const FormHeader* parentDocument)
 {
     const std::size_t rowCount = rows.is_array() ? rows.size() : 0;
     if (LineCollection::needsRebuild(tabDocument, parentDocument, rowCount))
-        LineDocuments::buildFormsForMultipleLines(appInstance, tabDocument, rows, parentDocument);
+        LineDocuments::buildFormsForMultipleLines(settings, appInstance, tabDocument, rows, parentDocument);
 }
 
-void LineRows::choose(const LineRowChoice& choice, FormNavigator& navigator, const std::function<void()>& redraw)
+void LineRows::choose(Session& session, const LineRowChoice& choice, FormNavigator& navigator,
+                      const std::function<void()>& redraw)
 {
     const FormHeaderPtr& tab = choice.tabDocument;
     if (!tab || !tab->formLines || choice.index >= tab->formLines->size() || !(*tab->formLines)[choice.index])
         return;
     const FormHeaderPtr& line = (*tab->formLines)[choice.index];
     LineMenu::popupMenuOnSelectForLines(
+        session,
         {
             .appInstance = choice.appInstance ? &*choice.appInstance : nullptr,
             .tabDocument = tab,

@@ -10,10 +10,13 @@
 #include "form/form_header.h"
 #include "form_model/form_navigator.h"
 #include "session/page_state.h"
+#include "session/session_state.h"
 #include "util/enums.h"
 #include "util/json.h"
 
 namespace plexar {
+
+class Session;
 
 // One choice from a row menu of a line collection.
 struct LineRowChoice {
@@ -34,12 +37,14 @@ public:
     // Rebuilds the tab's line documents from `rows` when the collection's rule asks for it
     // (a rebuild matches rows to their previous lines by record, never by position after
     // the count changed); otherwise leaves them, and what was typed in them, alone.
-    static void prepare(const AppInstance* appInstance, FormHeader& tabDocument, Json& rows,
+    static void prepare(const GlobalSettings& settings, const AppInstance* appInstance, FormHeader& tabDocument,
+                        Json& rows,
                         const FormHeader* parentDocument);
 
     // Runs the choice on the row's line document, then `redraw`. A position without a
     // line document does nothing and does not redraw.
-    static void choose(const LineRowChoice& choice, FormNavigator& navigator, const std::function<void()>& redraw);
+    static void choose(Session& session, const LineRowChoice& choice, FormNavigator& navigator,
+                       const std::function<void()>& redraw);
 };
 
 }  // namespace plexar

@@ -32,7 +32,7 @@ std::vector<MenuFormField> columnFields(const FormHeader& tabDocument)
 
 }  // namespace
 
-LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& tabName,
+LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, const std::string& tabName,
                                     const std::optional<AppInstance>& appInstance, bool hideRowActions,
                                     const FieldDocuments& tab)
 {
@@ -61,7 +61,7 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
                 row.listMenu = LineCollection::listRowMenuEntries(*line, tabDocument, tabDocument.menuPath.get());
             for (const MenuFormField& column : fields) {
                 MenuFormField field = column;
-                row.cells.push_back(FormSectionLayout::cellOf(*line, field, row.values, tabName, appInstance));
+                row.cells.push_back(FormSectionLayout::cellOf(session, *line, field, row.values, tabName, appInstance));
             }
             row.lineSnapshot = snapshotOf(line);
         } else {
@@ -73,8 +73,8 @@ LineTableLayout LineTableLayout::of(FormHeader& tabDocument, const std::string& 
     return layout;
 }
 
-LineTableLayout LineTableLayout::ofRecord(const FieldDocuments& record, const Json& row, const std::string& tabName,
-                                          const std::optional<AppInstance>& appInstance)
+LineTableLayout LineTableLayout::ofRecord(Session& session, const FieldDocuments& record, const Json& row,
+                                          const std::string& tabName, const std::optional<AppInstance>& appInstance)
 {
     const FormHeaderPtr& document = record.formHeader;
     LineTableLayout layout;
@@ -93,7 +93,7 @@ LineTableLayout LineTableLayout::ofRecord(const FieldDocuments& record, const Js
     for (const MenuFormField& listed : fields) {
         MenuFormField field = listed;
         layout.columns.push_back({field.name, field.label.value_or(field.name)});
-        step.cells.push_back(FormSectionLayout::cellOf(*document, field, step.values, tabName, appInstance));
+        step.cells.push_back(FormSectionLayout::cellOf(session, *document, field, step.values, tabName, appInstance));
     }
     step.lineSnapshot = snapshotOf(document);
     layout.rows.push_back(std::move(step));

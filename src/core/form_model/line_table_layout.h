@@ -16,6 +16,8 @@
 
 namespace plexar {
 
+class Session;
+
 struct LineColumn {
     std::string name;
     std::string label;
@@ -41,15 +43,15 @@ struct LineTableLayout {
     // first line's data; the back-end's bookkeeping entries are never columns. Each row's
     // cells come from its own line document; its edits go where the tab's go (`tab`), to
     // the line document. The row panel the tab's page opened last starts open.
-    static LineTableLayout of(FormHeader& tabDocument, const std::string& tabName,
+    static LineTableLayout of(Session& session, FormHeader& tabDocument, const std::string& tabName,
                               const std::optional<AppInstance>& appInstance, bool hideRowActions,
                               const FieldDocuments& tab);
 
     // The one row a record's step form walks: the record's own document (`record`'s), with
     // a cell per field of its field list (else its definition's), in that order, and no
     // row actions.
-    static LineTableLayout ofRecord(const FieldDocuments& record, const Json& row, const std::string& tabName,
-                                    const std::optional<AppInstance>& appInstance);
+    static LineTableLayout ofRecord(Session& session, const FieldDocuments& record, const Json& row,
+                                    const std::string& tabName, const std::optional<AppInstance>& appInstance);
 };
 
 }  // namespace plexar

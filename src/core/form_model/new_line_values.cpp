@@ -14,8 +14,8 @@ Json foreignKeyOrEmpty(const MenuFormField& field, const ForeignKeyLookup& forei
     return value.is_null() ? Json("") : value;
 }
 
-Json valueOf(const MenuFormField& field, const Json& row, FormAction action, const ForeignKeyLookup& foreignKey,
-             const FormHeaderPtr& formulaDocument)
+Json valueOf(Session& session, const MenuFormField& field, const Json& row, FormAction action,
+             const ForeignKeyLookup& foreignKey, const FormHeaderPtr& formulaDocument)
 {
     const bool isForeignKey = field.isForeignKey == true;
     if (!row.is_object() || !row.contains(field.name))
@@ -24,7 +24,7 @@ Json valueOf(const MenuFormField& field, const Json& row, FormAction action, con
         return "";
     if (StringExtension::isNotNull(field.fieldFormula)) {
         auto result = FormulaField{.menuFormField = field, .formHeader = formulaDocument}.getValueFromFieldFormula(
-            FormAction::onDuplicate);
+            session, FormAction::onDuplicate);
         return result ? Json(*result) : Json();
     }
     const Json& value = row[field.name];
@@ -35,12 +35,12 @@ Json valueOf(const MenuFormField& field, const Json& row, FormAction action, con
 
 }  // namespace
 
-Json newLineValues(const std::vector<MenuFormField>& fields, const Json& row, FormAction action,
+Json newLineValues(Session& session, const std::vector<MenuFormField>& fields, const Json& row, FormAction action,
                    const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument)
 {
     Json values = Json::object();
     for (const MenuFormField& field : fields)
-        values[field.name] = valueOf(field, row, action, foreignKey, formulaDocument);
+        values[field.name] = valueOf(session, field, row, action, foreignKey, formulaDocument);
     return values;
 }
 
@@ -59,9 +59,9 @@ Json foreignKeyValueForAll(const std::string& name, const FormHeader* document)
     return nullptr;
 }
 
-std::string addNewRowMarkers(Json& row)
+std::string addNewRowMarkers(Session& session, Json& row)
 {
-    const std::string id = std::to_string(currentSession().getNextUniqueId());
+    const std::string id = std::to_string(session.getNextUniqueId());
     row["name"] = "NewElement";
     row["label"] = "NewElementLabel";
     row["qvNewElementId"] = id;

@@ -14,11 +14,13 @@
 
 namespace plexar {
 
+class Session;
+
 // The owning record's value for a foreign-key field; null when it has none.
 using ForeignKeyLookup = std::function<Json(const MenuFormField&)>;
 
 // `formulaDocument` is the document the copy formulas read.
-Json newLineValues(const std::vector<MenuFormField>& fields, const Json& row, FormAction action,
+Json newLineValues(Session& session, const std::vector<MenuFormField>& fields, const Json& row, FormAction action,
                    const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument);
 
 // The document's value under the name: the text of the last field of that name whose
@@ -28,6 +30,6 @@ Json foreignKeyValueForAll(const std::string& name, const FormHeader* document);
 
 // The row's new-row markers: "name", "label", "qvNewElementId" (a fresh id) and
 // "qvIsNewElement". Returns the id.
-std::string addNewRowMarkers(Json& row);
+std::string addNewRowMarkers(Session& session, Json& row);
 
 }  // namespace plexar

@@ -12,27 +12,27 @@
 namespace plexar {
 namespace {
 
-std::optional<Json> cached(const std::string& key)
+std::optional<Json> cached(const GlobalCaches& caches, const std::string& key)
 {
-    const auto& cache = currentSession().caches.lovMapValues;
+    const auto& cache = caches.lovMapValues;
     auto found = cache.find(key);
     if (found == cache.end())
         return std::nullopt;
     return found->second;
 }
 
-bool isListedLovField(const std::string& name)
+bool isListedLovField(const GlobalCaches& caches, const std::string& name)
 {
-    const auto& names = currentSession().caches.lovFieldNames;
+    const auto& names = caches.lovFieldNames;
     return names && std::find(names->begin(), names->end(), name) != names->end();
 }
 
 // The options cached under the bare name of a listed field: none while not loaded; an
 // empty map when the name is no list-of-values field at all.
-std::optional<Json> listedOrEmpty(const std::string& name)
+std::optional<Json> listedOrEmpty(const GlobalCaches& caches, const std::string& name)
 {
-    if (isListedLovField(name))
-        return cached(name);
+    if (isListedLovField(caches, name))
+        return cached(caches, name);
     return Json::object();
 }
 
@@ -44,7 +44,8 @@ bool isOneOf(const std::array<std::string_view, N>& tokens, std::string_view tex
 
 }  // namespace
 
-std::optional<Json> SelectInputs::checkIfSelectInput(const std::string& fieldName, const AppInstance* appInstance,
+std::optional<Json> SelectInputs::checkIfSelectInput(const GlobalCaches& caches, const std::string& fieldName,
+                                                     const AppInstance* appInstance,
                                                      const EntityDefinition* entityDefinition,
                                                      const MenuFormField* field)
 {
@@ -55,30 +56,32 @@ std::optional<Json> SelectInputs::checkIfSelectInput(const std::string& fieldNam
         std::string key = code + "-" + fieldName;
         if (entityDefinition && appInstance && appInstance->instanceCode)
             key = *appInstance->instanceCode + "-" + key;
-        if (auto options = cached(key))
+        if (auto options = cached(caches, key))
             return options;
-        return listedOrEmpty(std::string(trimText(code)));
+        return listedOrEmpty(caches, std::string(trimText(code)));
     }
-    if (!entityDefinition || !validateSelectField(fieldName, *entityDefinition))
+    if (!entityDefinition || !validateSelectField(caches, fieldName, *entityDefinition))
         return Json::object();
     const std::string typeName =
         entityDefinition->entityType ? std::string(toValue(*entityDefinition->entityType)) : "null";
-    if (auto options = cached(typeName + "-" + fieldName))
+    if (auto options = cached(caches, typeName + "-" + fieldName))
         return options;
-    return listedOrEmpty(std::string(trimText(fieldName)));
+    return listedOrEmpty(caches, std::string(trimText(fieldName)));
 }
 
-bool SelectInputs::validateSelectField(const std::string& fieldName, const EntityDefinition& entityDefinition)
+bool SelectInputs::validateSelectField(const GlobalCaches& caches, const std::string& fieldName,
+                                       const EntityDefinition& entityDefinition)
 {
     const std::string_view name = trimText(fieldName);
-    const auto& lists = currentSession().caches.lovList;
+    const auto& lists = caches.lovList;
     return std::any_of(lists.begin(), lists.end(), [&](const ListOfValue& list) {
         return list.formFieldName == name &&
                EntityDefinition::getEntityTypeFromString(list.type) == entityDefinition.entityType;
     });
 }
 
-std::optional<std::string> SelectInputs::checkDeferredSelectInput(const AppInstance* appInstance, const Json& data,
+std::optional<std::string> SelectInputs::checkDeferredSelectInput(const GlobalSettings& settings,
+                                                                  const AppInstance* appInstance, const Json& data,
                                                                   const EntityDefinition& entityDefinition,
                                                                   const MenuFormField& field)
 {
@@ -97,10 +100,11 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const AppInsta
         return std::nullopt;
     if (backendProfileOf(entityDefinition.entityType).address.localTable)
         return field.lovHrefPath;
-    return CommonUtils::getLovSearchUrl(currentSession().settings, appInstance, &entityDefinition, *field.lovHrefPath);
+    return CommonUtils::getLovSearchUrl(settings, appInstance, &entityDefinition, *field.lovHrefPath);
 }
 
-std::optional<std::string> SelectInputs::updateDefaultValueOverride(FormHeader& formHeader, MenuFormField& field,
+std::optional<std::string> SelectInputs::updateDefaultValueOverride(Session& session, FormHeader& formHeader,
+                                                                    MenuFormField& field,
                                                                     std::optional<std::string> currentValue,
                                                                     const AppInstance* appInstance)
 {
@@ -119,7 +123,7 @@ std::optional<std::string> SelectInputs::updateDefaultValueOverride(FormHeader& 
         field.isValueChanged = true;
     } else if (isOneOf(CommonUtils::kDefaultValueTokens, token) ||
                isOneOf(CommonUtils::kAlwaysDefaultValueTokens, token)) {
-        field.defaultValue = CommonUtils::getDefaultValueOverride(currentSession(), token, appInstance, field.name);
+        field.defaultValue = CommonUtils::getDefaultValueOverride(session, token, appInstance, field.name);
     } else {
         return currentValue;
     }

@@ -33,7 +33,7 @@ std::string resultText(const std::optional<Json>& result)
 
 }  // namespace
 
-std::optional<std::string> FormulaField::getValueFromFieldFormula(FormAction action,
+std::optional<std::string> FormulaField::getValueFromFieldFormula(Session& session, FormAction action,
                                                                   FormHeaderPtr givenFormHeader,
                                                                   FormHeaderPtr givenTopLevelFormHeader)
 {
@@ -53,7 +53,7 @@ std::optional<std::string> FormulaField::getValueFromFieldFormula(FormAction act
             parentFormHeader = std::move(parent);
     }
     try {
-        return resultText(_getValueFromFieldFormula(action, *text));
+        return resultText(_getValueFromFieldFormula(session, action, *text));
     } catch (const std::exception& error) {
         qorLog("getValueFromFieldFormula Error and Trace " + std::string(error.what()) +
                " :formula " + *text);
@@ -61,23 +61,24 @@ std::optional<std::string> FormulaField::getValueFromFieldFormula(FormAction act
     }
 }
 
-std::optional<Json> FormulaField::_getValueFromFieldFormula(FormAction action, const std::string& text)
+std::optional<Json> FormulaField::_getValueFromFieldFormula(Session& session, FormAction action,
+                                                            const std::string& text)
 {
     std::optional<Json> result;
     for (const std::string& section : splitText(text, "|")) {
         switch (action) {
         case FormAction::onDuplicate:
             if (section.find("ON_COPY") != std::string::npos)
-                result = _getValueFromFormula(untagged(section, "ON_COPY"), true);
+                result = _getValueFromFormula(session, untagged(section, "ON_COPY"), true);
             else
                 result = Json("");
             break;
         case FormAction::onChange:
-            result = _getValueFromFormula(untagged(section, "ON_CHANGE"), true);
+            result = _getValueFromFormula(session, untagged(section, "ON_CHANGE"), true);
             break;
         case FormAction::onPrint:
         case FormAction::print:
-            result = _getValueFromFormula(untagged(section, "ON_PRINT"), false);
+            result = _getValueFromFormula(session, untagged(section, "ON_PRINT"), false);
             break;
         default:
             return result;
@@ -86,12 +87,13 @@ std::optional<Json> FormulaField::_getValueFromFieldFormula(FormAction action, c
     return result;
 }
 
-std::optional<Json> FormulaField::_getValueFromFormula(const std::string& section, bool applyResults)
+std::optional<Json> FormulaField::_getValueFromFormula(Session& session, const std::string& section,
+                                                       bool applyResults)
 {
     if (section.empty())
         return std::nullopt;
     const Json results =
-        ScriptingFormula(section, formHeader, topLevelFormHeader, parentFormHeader).getValue();
+        ScriptingFormula(session, section, formHeader, topLevelFormHeader, parentFormHeader).getValue();
     if (applyResults) {
         for (const auto& [target, value] : results.items())
             _updateFormValue(target, value);

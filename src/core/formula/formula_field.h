@@ -5,7 +5,7 @@
 // forms (displayed text, changed flag, formData and changedData); on print nothing is
 // written. Made for one use; the forms are shared documents the caller keeps alive.
 //
-//   FormulaField{.formula = "SUM {{amount}}"}.getValueFromFieldFormula(FormAction::onPrint, doc);
+//   FormulaField{.formula = "SUM {{amount}}"}.getValueFromFieldFormula(session, FormAction::onPrint, doc);
 #include <optional>
 #include <string>
 
@@ -16,6 +16,8 @@
 #include "util/json.h"
 
 namespace plexar {
+
+class Session;
 
 struct FormulaField {
     std::optional<MenuFormField> menuFormField{};
@@ -29,13 +31,13 @@ struct FormulaField {
     // section, the text form of its assignments, "" for a copy without ON_COPY section,
     // "null" when nothing gave a value. None when there is no formula or it failed; a
     // failure is logged, keeps the assignments of earlier sections and never throws.
-    std::optional<std::string> getValueFromFieldFormula(FormAction action,
+    std::optional<std::string> getValueFromFieldFormula(Session& session, FormAction action,
                                                         FormHeaderPtr givenFormHeader = nullptr,
                                                         FormHeaderPtr givenTopLevelFormHeader = nullptr);
 
 private:
-    std::optional<Json> _getValueFromFieldFormula(FormAction action, const std::string& text);
-    std::optional<Json> _getValueFromFormula(const std::string& section, bool applyResults);
+    std::optional<Json> _getValueFromFieldFormula(Session& session, FormAction action, const std::string& text);
+    std::optional<Json> _getValueFromFormula(Session& session, const std::string& section, bool applyResults);
     // Applying one assignment (formula_assignment.cpp).
     void _updateFormValue(const std::string& target, const Json& value);
 };

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "formula/formula_value.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -79,12 +78,13 @@ std::optional<Json> valueUnder(const Json* map, const std::string& name, const s
 
 }  // namespace
 
-ScriptingFormula::ScriptingFormula(std::string formula, FormHeaderPtr formHeader,
+ScriptingFormula::ScriptingFormula(Session& session, std::string formula, FormHeaderPtr formHeader,
                                    FormHeaderPtr topLevelFormHeader, FormHeaderPtr parentFormHeader)
     : formula(std::move(formula)),
       formHeader(std::move(formHeader)),
       topLevelFormHeader(std::move(topLevelFormHeader)),
-      parentFormHeader(std::move(parentFormHeader))
+      parentFormHeader(std::move(parentFormHeader)),
+      _session(session)
 {}
 
 Json ScriptingFormula::getValue()
@@ -243,7 +243,7 @@ Json ScriptingFormula::_getValueForQVFields(std::string_view keyword)
                            CommonUtils::kAlwaysDefaultValueTokens.end();
     if (!known)
         return nullptr;
-    const auto value = CommonUtils::getDefaultValueOverride(currentSession(), keyword);
+    const auto value = CommonUtils::getDefaultValueOverride(_session, keyword);
     return value ? Json(*value) : Json(nullptr);
 }
 

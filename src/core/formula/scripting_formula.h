@@ -13,10 +13,12 @@
 
 namespace plexar {
 
+class Session;
+
 class ScriptingFormula {
 public:
-    ScriptingFormula(std::string formula, FormHeaderPtr formHeader, FormHeaderPtr topLevelFormHeader,
-                     FormHeaderPtr parentFormHeader);
+    ScriptingFormula(Session& session, std::string formula, FormHeaderPtr formHeader,
+                     FormHeaderPtr topLevelFormHeader, FormHeaderPtr parentFormHeader);
 
     // Target -> value in the order the targets first appear; {"value": total} when the
     // section assigns nothing. Throws FormulaError for a formula that cannot be evaluated.
@@ -39,9 +41,10 @@ private:
     Json _getStatementValue(std::string_view statement, const FormHeaderPtr& context);
     Json _getOperandValue(std::string_view operand, const FormHeaderPtr& context, bool firstOperand);
     Json _getValueForFormFields(const std::string& name);
-    static Json _getValueForQVFields(std::string_view keyword);
+    Json _getValueForQVFields(std::string_view keyword);
     Json _aggregateOverLines(std::string_view rest, bool isSum);
 
+    Session& _session;
     Json _retDataMap = Json::object();
     std::size_t _aggregateDepth = 0;  // guards against field values that rebuild aggregates
 };

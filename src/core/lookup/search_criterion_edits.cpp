@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "form/form_field_update.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -13,7 +15,8 @@ void record(FormHeader* form, const std::string& formName, const CriterionPlace&
     if (!form)
         return;
     try {
-        FormFieldUpdate::updateOnChangedData(place.fieldName, value, formName, *form, place.rowIndex);
+        FormFieldUpdate::updateOnChangedData(currentSession().caches, place.fieldName, value, formName, *form,
+                                             place.rowIndex);
     } catch (const std::invalid_argument& error) {
         qorLog(std::string("Search criterion not recorded: ") + error.what());
     }

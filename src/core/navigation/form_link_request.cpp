@@ -2,6 +2,7 @@
 
 #include "form/form_header_bloc.h"
 #include "navigation/form_link_path.h"
+#include "session/current_session.h"
 
 namespace plexar {
 
@@ -35,7 +36,7 @@ std::shared_ptr<FormHeaderBloc> formBlocOf(const FormOpenRequest& request, bool 
 {
     if (request.bloc)
         return request.bloc;
-    auto service = std::make_shared<FormHeaderService>(FormHeaderService::Params{
+    auto service = std::make_shared<FormHeaderService>(currentSession(), FormHeaderService::Params{
         .appInstance = request.appInstance,
         .entityDefinition = request.entityDefinition,
         .entityPath = request.entityPath,

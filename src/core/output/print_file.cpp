@@ -29,7 +29,9 @@ PrintJob printJob(const FormHeaderPtr& document, const std::vector<PrintTemplate
     job.printDate = std::move(printDate);
     // An item whose formula gives nothing prints as empty text.
     job.printedText = [document](const std::string& item) {
-        return FormulaField{.formula = item}.getValueFromFieldFormula(FormAction::onPrint, document).value_or("");
+        return FormulaField{.formula = item}
+            .getValueFromFieldFormula(currentSession(), FormAction::onPrint, document)
+            .value_or("");
     };
     return job;
 }

@@ -1,8 +1,5 @@
 #include "platform/core_services.h"
 
-#include "session/current_session.h"
-#include "session/session.h"
-
 namespace plexar {
 
 std::vector<std::string> CoreServices::missing() const
@@ -22,26 +19,6 @@ std::vector<std::string> CoreServices::missing() const
     need(bool(javaScript), "javaScript");
     need(urlLauncher != nullptr, "urlLauncher");
     return names;
-}
-
-Result<> installCoreServices(CoreServices services)
-{
-    return currentSession().installServices(std::move(services));
-}
-
-const CoreServices& coreServices()
-{
-    return currentSession().services();
-}
-
-bool hasCoreServices()
-{
-    return currentSession().hasServices();
-}
-
-void uninstallCoreServices()
-{
-    currentSession().dropServices();
 }
 
 }  // namespace plexar

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/platform_dirs.h"
-#include "util/result.h"
 
 namespace plexar {
 
@@ -45,15 +44,5 @@ struct CoreServices {
     // The names of the services that are absent, in member order.
     std::vector<std::string> missing() const;
 };
-
-// Installs the set, replacing an earlier one. Fails, installing nothing, when a service is
-// missing: "Missing core services: database, transport".
-Result<> installCoreServices(CoreServices services);
-// The installed set; using it before installCoreServices is a programming fault
-// (std::logic_error).
-const CoreServices& coreServices();
-bool hasCoreServices();
-// Drops the set (the end of a test).
-void uninstallCoreServices();
 
 }  // namespace plexar

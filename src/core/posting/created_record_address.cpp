@@ -5,7 +5,6 @@
 #include "backend/backend_profile.h"
 #include "backend/request_origin.h"
 #include "posting/reply_handling.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/common_utils.h"
 #include "util/url_join.h"
@@ -44,7 +43,8 @@ std::optional<std::string> answeredAddress(const Json& replyMap, const HttpRespo
 
 }  // namespace
 
-void addressCreatedRecord(FormHeader& document, const HttpResponse& reply, const AppInstance& instance)
+void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, const HttpResponse& reply,
+                          const AppInstance& instance)
 {
     if (isAddress(document.entityPath) || !document.entityDefinition)
         return;
@@ -54,7 +54,7 @@ void addressCreatedRecord(FormHeader& document, const HttpResponse& reply, const
         address = onInstanceOrigin(*address, instance);
     else if (backendProfileOf(document.entityType()).address.rowLink == RowLink::entityKeys &&
              replyMap.is_object())
-        address = CommonUtils::getRecordUrlForDynamics(currentSession().settings, instance, *document.entityDefinition, replyMap);
+        address = CommonUtils::getRecordUrlForDynamics(settings, instance, *document.entityDefinition, replyMap);
     if (!address)
         return;
     document.entityPath = address;

@@ -6,6 +6,7 @@
 #include "backend/http_transport.h"
 #include "definition/app_instance.h"
 #include "form/form_header.h"
+#include "session/session_state.h"
 
 namespace plexar {
 
@@ -13,6 +14,7 @@ namespace plexar {
 // document's entity path becomes the record's address (on the instance's own origin), and
 // each child tab whose rows have no address yet, with its lines, takes the collection under
 // that record. So the next save changes the record instead of creating it again.
-void addressCreatedRecord(FormHeader& document, const HttpResponse& reply, const AppInstance& instance);
+void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, const HttpResponse& reply,
+                          const AppInstance& instance);
 
 }  // namespace plexar

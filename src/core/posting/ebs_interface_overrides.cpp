@@ -37,10 +37,10 @@ std::optional<Json> issuedQuantity(const Json& quantity)
     return std::nullopt;
 }
 
-std::string microsecondsNow()
+std::string microsecondsNow(const Session& session)
 {
     using namespace std::chrono;
-    return std::to_string(duration_cast<microseconds>(currentSession().now().time_since_epoch()).count());
+    return std::to_string(duration_cast<microseconds>(session.now().time_since_epoch()).count());
 }
 
 void splitCombination(Json& data, const char* combinationKey, const std::string& segmentPrefix)
@@ -60,14 +60,14 @@ void OracleScmOverrides::_getAndOverrideCombinationValues(Json& data)
     splitCombination(data, "locator", "locSegment");
 }
 
-Json OracleScmOverrides::_mtlTransactionsInterfaceInvQveo(Json data)
+Json OracleScmOverrides::_mtlTransactionsInterfaceInvQveo(const Session& session, Json data)
 {
     _getAndOverrideCombinationValues(data);
     if (isIssueTransaction(data) && hasValue(data, "transactionQuantity")) {
         if (auto issued = issuedQuantity(data["transactionQuantity"]))
             data["transactionQuantity"] = std::move(*issued);
     }
-    const std::string now = microsecondsNow();
+    const std::string now = microsecondsNow(session);
     for (const char* key : {"sourceHeaderId", "sourceLineId", "transactionInterfaceId"}) {
         if (data.contains(key) && !StringExtension::isNotNull(data[key]))
             data[key] = now;

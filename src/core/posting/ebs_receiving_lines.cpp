@@ -36,7 +36,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbsPurch
     if (type == EbsPurchasingFetchPathType::RCV_HEADERS_INTERFACE_S ||
         type == EbsPurchasingFetchPathType::RCV_INTERFACE_GROUPS_S ||
         type == EbsPurchasingFetchPathType::RCV_TRANSACTIONS_INTERFACE_S)
-        return ebsUrl("output/report/code/" + name);
+        return ebsUrl(_session, "output/report/code/" + name);
     const Json& order = row();
     std::string query = "/?q=po_header_id='" + queryValue(order, "PO_HEADER_ID") + "';";
     if (hasValue(order, "PO_LINE_ID"))
@@ -47,7 +47,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbsPurch
         if (hasValue(order, "PARENT_TRANSACTION_ID"))
             query += "PARENT_TRANSACTION_ID='" + queryValue(order, "PARENT_TRANSACTION_ID") + "';";
     }
-    const auto report = ebsUrl("output/report/codeWithQuery/" + name);
+    const auto report = ebsUrl(_session, "output/report/codeWithQuery/" + name);
     return report ? std::optional(*report + query) : std::nullopt;
 }
 
@@ -100,8 +100,8 @@ void FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendingTy
         for (const auto& [key, value] : pendingLine.items())
             if (!isEmptyColumn(value))
                 line[key] = value;
-        stampEbsDates(line);
-        line["transactionInterfaceId"] = interfaceIdOfLine(index + 1);
+        stampEbsDates(_session, line);
+        line["transactionInterfaceId"] = interfaceIdOfLine(_session, index + 1);
         line["lastUpdatedBy"] = "1";
         line["createdBy"] = "1";
         line["transactionUom"] = "EA";

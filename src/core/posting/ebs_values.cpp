@@ -11,28 +11,28 @@
 
 namespace plexar {
 
-std::optional<std::string> ebsUrl(std::string_view path)
+std::optional<std::string> ebsUrl(Session& session, std::string_view path)
 {
-    return GlobalStates::getEntityFullURL(currentSession(), std::nullopt, path, EntityType::oracleCloudSimilar);
+    return GlobalStates::getEntityFullURL(session, std::nullopt, path, EntityType::oracleCloudSimilar);
 }
 
-std::string ebsTransactionDate()
+std::string ebsTransactionDate(Session& session)
 {
-    return CommonUtils::getDefaultValueOverride(currentSession(), "QV_CURRENT_DATE_TIME_EBS").value_or("");
+    return CommonUtils::getDefaultValueOverride(session, "QV_CURRENT_DATE_TIME_EBS").value_or("");
 }
 
-void stampEbsDates(Json& line)
+void stampEbsDates(Session& session, Json& line)
 {
-    const std::string date = ebsTransactionDate();
+    const std::string date = ebsTransactionDate(session);
     line["transactionDate"] = date;
     line["lastUpdateDate"] = date;
     line["creationDate"] = date;
 }
 
-std::string interfaceIdOfLine(std::size_t lineNumber)
+std::string interfaceIdOfLine(const Session& session, std::size_t lineNumber)
 {
     using namespace std::chrono;
-    const auto micros = duration_cast<microseconds>(currentSession().now().time_since_epoch()).count();
+    const auto micros = duration_cast<microseconds>(session.now().time_since_epoch()).count();
     return std::to_string(micros) + std::to_string(lineNumber);
 }
 

@@ -12,14 +12,16 @@
 
 namespace plexar {
 
+class Session;
+
 // The host of the logged-in EBS REST layer, "/" and the path; none without that login.
-std::optional<std::string> ebsUrl(std::string_view path);
+std::optional<std::string> ebsUrl(Session& session, std::string_view path);
 // The value of "QV_CURRENT_DATE_TIME_EBS": the previous local day at "00:00:00".
-std::string ebsTransactionDate();
+std::string ebsTransactionDate(Session& session);
 // "transactionDate", "lastUpdateDate" and "creationDate" set to the transaction date.
-void stampEbsDates(Json& line);
+void stampEbsDates(Session& session, Json& line);
 // The time in microseconds followed by the line number (counted from 1).
-std::string interfaceIdOfLine(std::size_t lineNumber);
+std::string interfaceIdOfLine(const Session& session, std::size_t lineNumber);
 // Every entry of the row under its camel-case key ("WIP_ENTITY_ID" gives "wipEntityId");
 // an empty key or "null" is skipped.
 Json camelCaseCopy(const Json& row);

@@ -21,9 +21,9 @@ void stampActingUser(Json& line)
 }
 
 // The who-columns of a material or cycle-count interface row.
-void stampMaterialWho(Json& line)
+void stampMaterialWho(Session& session, Json& line)
 {
-    const std::string date = ebsTransactionDate();
+    const std::string date = ebsTransactionDate(session);
     line["transactionDate"] = date;
     line["lastUpdatedBy"] = "1";
     line["createdBy"] = "1";
@@ -70,7 +70,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbs(Form
     case FormOverrideTransactionType::pickWaves:
         return _getChildEntityUrlForEbsManufacturing(type);
     case FormOverrideTransactionType::EbsCycleCount:
-        return ebsUrl("output/report/code/MTL_CC_ENTRIES_INTERFACE_S1");
+        return ebsUrl(_session, "output/report/code/MTL_CC_ENTRIES_INTERFACE_S1");
     default:
         return std::nullopt;
     }
@@ -80,12 +80,12 @@ std::string FormOverrideController::_getChildEntityUrlForEbsManufacturing(FormOv
 {
     const std::string job = queryValue(row(), "WIP_ENTITY_ID");
     if (type == FormOverrideTransactionType::EbsWipResourceTransactions) {
-        const auto report = ebsUrl("output/report/static/code/WipOperationsWithResourceDetails");
+        const auto report = ebsUrl(_session, "output/report/static/code/WipOperationsWithResourceDetails");
         if (!report)
             throw std::runtime_error("No Oracle EBS login to read the job's resources from");
         return *report + "/?q=WIP_ENTITY_ID='" + job + "';";
     }
-    const auto jobUrl = ebsUrl("WipEntitiesWipQveo");
+    const auto jobUrl = ebsUrl(_session, "WipEntitiesWipQveo");
     if (!jobUrl)
         throw std::runtime_error("No Oracle EBS login to read the job from");
     std::string url = *jobUrl + "/" + job;
@@ -120,8 +120,8 @@ void FormOverrideController::_ebsWipComponentTransactions()
                              }
                              line.update(renamedCopy(Json{{key, value}}, kComponentRenames));
                          }
-                         stampEbsDates(line);
-                         line["transactionInterfaceId"] = interfaceIdOfLine(index + 1);
+                         stampEbsDates(_session, line);
+                         line["transactionInterfaceId"] = interfaceIdOfLine(_session, index + 1);
                          line["lastUpdatedBy"] = "1";
                          line["createdBy"] = "1";
                          line["TransactionTypeCode"] = "MATERIAL_ISSUE";
@@ -145,7 +145,7 @@ void FormOverrideController::_ebsWipCostTxnInterfaceWipQveo()
                                                                            {"resourceTransactionQty", "transactionQuantity"},
                                                                            {"uomCode", "transactionUom"}}));
                          }
-                         stampEbsDates(line);
+                         stampEbsDates(_session, line);
                          stampActingUser(line);
                          line["transactionType"] = 1;
                          Json quantity = line.contains("transactionQuantity") ? line["transactionQuantity"] : Json();
@@ -160,7 +160,7 @@ void FormOverrideController::_ebsWipCostTxnInterfaceWipQveo()
 void FormOverrideController::ebsWipMoveTxnInterfaceWipQveo()
 {
     Json line = camelCaseCopy(row());
-    stampEbsDates(line);
+    stampEbsDates(_session, line);
     stampActingUser(line);
     fetchedData = Json::array({std::move(line)});
 }
@@ -168,7 +168,7 @@ void FormOverrideController::ebsWipMoveTxnInterfaceWipQveo()
 void FormOverrideController::_materialTransactionsOverrideForEbs()
 {
     Json line = camelCaseCopy(row());
-    stampMaterialWho(line);
+    stampMaterialWho(_session, line);
     fetchedData = Json::array({std::move(line)});
 }
 
@@ -187,8 +187,8 @@ void FormOverrideController::_MtlCcEntriesInterfaceInvQveoForEbs()
         line["ccEntryInterfaceId"] = items[0].contains("INTERFACE_ID") ? items[0]["INTERFACE_ID"] : Json();
     }
     line.update(camelCaseCopy(source));
-    stampMaterialWho(line);
-    line["CountDate"] = ebsTransactionDate();
+    stampMaterialWho(_session, line);
+    line["CountDate"] = ebsTransactionDate(_session);
     if (const auto name = defaultEmployeeName())
         line["CountedByEmployeeName"] = *name;
     fetchedData = Json::array({std::move(line)});

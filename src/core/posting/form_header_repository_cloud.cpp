@@ -49,11 +49,12 @@ bool isSetText(const std::optional<std::string>& text)
     return StringExtension::isNotNull(text);
 }
 
-RestAnswer sendRequest(const AppInstance* instance, const Request& request, const FormHeader& document)
+RestAnswer sendRequest(Session& session, const AppInstance* instance, const Request& request,
+                       const FormHeader& document)
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
-    const auto client = RestService::init(currentSession(), *instance);
+    const auto client = RestService::init(session, *instance);
     if (request.method == Method::post)
         return client->post(request.url, request.body);
     // SAP names the version of the record that was read, so a change made meanwhile by
@@ -69,7 +70,8 @@ RestAnswer sendRequest(const AppInstance* instance, const Request& request, cons
 
 // Where a change goes: the post URL of a view, the entity path when it is a URL, the
 // document's full entity path, else the collection URL.
-std::string updateUrl(const FormHeader& document, const AppInstance* instance, const std::string& entityPath)
+std::string updateUrl(const GlobalSettings& settings, const FormHeader& document, const AppInstance* instance,
+                      const std::string& entityPath)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (definition.pathType == "VIEW" && isSetText(definition.postUrl) && isSetText(definition.entityPath)) {
@@ -81,38 +83,40 @@ std::string updateUrl(const FormHeader& document, const AppInstance* instance, c
         return entityPath;
     if (isSetText(document.fullEntityPath))
         return *document.fullEntityPath;
-    return getFullUrl(instance, document);
+    return getFullUrl(settings, instance, document);
 }
 
 // QuickBooks changes a record with a POST to its entity that names the record's Id and
 // the SyncToken it was read in; "sparse" keeps every field the changes do not name.
-Request sparseUpdate(const FormHeader& document, const AppInstance* instance, const Json& changes)
+Request sparseUpdate(const GlobalSettings& settings, const FormHeader& document, const AppInstance* instance,
+                     const Json& changes)
 {
     const Json read = document.formData && document.formData->is_object() ? *document.formData : Json::object();
     Json body = {{"Id", read.value("Id", Json())}, {"SyncToken", read.value("SyncToken", Json())}, {"sparse", true}};
     for (const auto& [name, value] : changes.items())
         if (!body.contains(name))
             body[name] = value;
-    return {Method::post, getFullUrl(instance, document), std::move(body)};
+    return {Method::post, getFullUrl(settings, instance, document), std::move(body)};
 }
 
 // The request of one entry: the merged record to the collection for a new document,
 // the changes to the record for an existing one.
-Request requestFor(const FormHeader& document, const AppInstance* instance, Json entry, const std::string& entityPath)
+Request requestFor(Session& session, const FormHeader& document, const AppInstance* instance, Json entry,
+                   const std::string& entityPath)
 {
     if (document.formViewMode == FormViewMode::create) {
         Json body = mergeChangedAndFormData(entry, document);
-        updateQVConstants(body);
-        return {Method::post, getFullUrl(instance, document), withoutLinks(body)};
+        updateQVConstants(session, body);
+        return {Method::post, getFullUrl(session.settings, instance, document), withoutLinks(body)};
     }
-    updateTopLevelQVConstants(entry);
+    updateTopLevelQVConstants(session, entry);
     if (backendProfileOf(document.entityType()).write.updateRequest == UpdateRequest::sparsePost)
-        return sparseUpdate(document, instance, entry);
+        return sparseUpdate(session.settings, document, instance, entry);
     if (updatesWithPut(instance)) {
         updateChangedData(document, entry);
-        return {Method::put, updateUrl(document, instance, entityPath), std::move(entry)};
+        return {Method::put, updateUrl(session.settings, document, instance, entityPath), std::move(entry)};
     }
-    return {Method::patch, updateUrl(document, instance, entityPath), std::move(entry)};
+    return {Method::patch, updateUrl(session.settings, document, instance, entityPath), std::move(entry)};
 }
 
 // The request as the back-end reads it: some take numbers only as numbers.
@@ -125,9 +129,9 @@ Request typedFor(const FormHeader& document, Request request)
 
 }  // namespace
 
-FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(const std::optional<AppInstance>& appInstance,
+FormHeaderRepositoryCloud::FormHeaderRepositoryCloud(Session& session, const std::optional<AppInstance>& appInstance,
                                                      FormHeader& formHeader)
-    : _appInstance(appInstance), _formHeader(formHeader)
+    : _session(session), _appInstance(appInstance), _formHeader(formHeader)
 {}
 
 std::string FormHeaderRepositoryCloud::saveCloudEntityChangedData()
@@ -137,8 +141,8 @@ std::string FormHeaderRepositoryCloud::saveCloudEntityChangedData()
     if (_appInstance) {
         saveRestData(&*_appInstance);
     } else {
-        const auto sessionInstance = GlobalStates::getAppInstance(currentSession(),
-                                                                  _formHeader.entityDefinition->entityType);
+        const auto sessionInstance =
+            GlobalStates::getAppInstance(_session, _formHeader.entityDefinition->entityType);
         saveRestData(sessionInstance ? &*sessionInstance : nullptr);
     }
     return "";
@@ -166,19 +170,19 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         if (!entry)
             return refuse(failures, "The changes of " + savePath + " are not a record and were not sent");
         const Request request =
-            typedFor(_formHeader, requestFor(_formHeader, instance, std::move(*entry), *entityPath));
+            typedFor(_formHeader, requestFor(_session, _formHeader, instance, std::move(*entry), *entityPath));
         if (auto refusal = refusedReportSql(request.body))
             return refuse(failures, std::move(*refusal));
 
         const bool creating = _formHeader.formViewMode == FormViewMode::create;
-        const RestAnswer answer = sendRequest(instance, request, _formHeader);
-        if (!examineAnswer(_formHeader, answer, *entityPath, request.url, failures))
+        const RestAnswer answer = sendRequest(_session, instance, request, _formHeader);
+        if (!examineAnswer(_session, _formHeader, answer, *entityPath, request.url, failures))
             continue;
         const HttpResponse reply = answer->value_or(HttpResponse{});
         if (const auto etag = reply.header("etag"))
             keepVersion(_formHeader, *etag);
         if (creating && instance)
-            addressCreatedRecord(_formHeader, reply, *instance);
+            addressCreatedRecord(_session.settings, _formHeader, reply, *instance);
     }
     if (!failures.empty()) {
         _formHeader.status = FormHeaderStatus::updateFailed;
@@ -193,7 +197,7 @@ void FormHeaderRepositoryCloud::refuse(std::vector<std::string>& failures, std::
     _formHeader.statusMessage = joinText(failures, "\n");
 }
 
-std::string getFullUrl(const AppInstance* instance, const FormHeader& document)
+std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document)
 {
     const EntityDefinition* definition = document.entityDefinition.get();
     if (!definition)
@@ -201,7 +205,7 @@ std::string getFullUrl(const AppInstance* instance, const FormHeader& document)
     const std::string entityPath = definition->entityPath.value_or("");
     const std::string host = instance ? instance->hostName.value_or("") : "";
     const auto entityUrl = [&] {
-        return CommonUtils::getFullEntityUrl(currentSession().settings, instance, definition).value_or("");
+        return CommonUtils::getFullEntityUrl(settings, instance, definition).value_or("");
     };
     const auto hostAndPath = [&](std::string_view path) {
         return joinUrl({host, CommonUtils::getPathPreFix(definition, instance), path});

@@ -19,15 +19,19 @@
 #include "definition/app_instance.h"
 #include "form/form_header.h"
 #include "form/open_forms.h"
+#include "session/session_state.h"
 #include "util/json.h"
 
 namespace plexar {
 
+class Session;
+
 class FormHeaderRepositoryCloud {
 public:
-    // Both are used for this one save and must outlive it. Without an instance the save
+    // All three are used for this one save and must outlive it. Without an instance the save
     // takes that of the active login session of the document's entity type.
-    FormHeaderRepositoryCloud(const std::optional<AppInstance>& appInstance, FormHeader& formHeader);
+    FormHeaderRepositoryCloud(Session& session, const std::optional<AppInstance>& appInstance,
+                              FormHeader& formHeader);
 
     // Saves the document; a document without an entity definition sends nothing. Returns
     // an empty text: the outcome is in the document.
@@ -51,11 +55,12 @@ private:
     // Ends the save: the entry cannot go out.
     void refuse(std::vector<std::string>& failures, std::string reason);
 
+    Session& _session;
     const std::optional<AppInstance>& _appInstance;
     FormHeader& _formHeader;
 };
 
 // The collection URL of the document's entity on the instance ("" without a definition).
-std::string getFullUrl(const AppInstance* instance, const FormHeader& document);
+std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instance, const FormHeader& document);
 
 }  // namespace plexar

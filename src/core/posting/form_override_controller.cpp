@@ -87,14 +87,14 @@ const Json& FormOverrideController::row() const
     return *mappedRowData;
 }
 
-std::string FormOverrideController::today()
+std::string FormOverrideController::today() const
 {
-    return dateText(localDateAndTime(currentSession().now()).date);
+    return dateText(localDateAndTime(_session.now()).date);
 }
 
-std::optional<std::string> FormOverrideController::defaultEmployeeName()
+std::optional<std::string> FormOverrideController::defaultEmployeeName() const
 {
-    const auto& name = currentSession().settings.defaultEmployeeName;
+    const auto& name = _session.settings.defaultEmployeeName;
     return name && name->size() > 1 ? name : std::nullopt;
 }
 
@@ -111,12 +111,12 @@ Json FormOverrideController::renamedCopy(const Json& row, const KeyRenames& rena
     return line;
 }
 
-std::optional<Json> FormOverrideController::fetchRecord(EntityType type, const std::optional<std::string>& url)
+std::optional<Json> FormOverrideController::fetchRecord(EntityType type, const std::optional<std::string>& url) const
 {
-    const auto instance = GlobalStates::getAppInstance(currentSession(), type);
+    const auto instance = GlobalStates::getAppInstance(_session, type);
     if (!instance || !url)
         return std::nullopt;
-    RestAnswer answer = RestService::init(currentSession(), *instance)->get(url);
+    RestAnswer answer = RestService::init(_session, *instance)->get(url);
     if (!answer) {
         qorLog("In FormOverrideController the fetch failed: " + answer.error());
         return std::nullopt;

@@ -21,11 +21,15 @@
 
 namespace plexar {
 
+class Session;
+
 // Source key -> line key; entries not listed keep their key.
 using KeyRenames = std::vector<std::pair<std::string_view, std::string_view>>;
 
 class FormOverrideController {
 public:
+    explicit FormOverrideController(Session& session) : _session(session) {}
+
     std::shared_ptr<FormHeaderService> formHeaderService;  // of the new document
     std::optional<Json> mappedRowData;                     // the first selected row
     std::optional<Json> fetchedData;                       // the line maps made, absent until then
@@ -38,9 +42,9 @@ public:
     Result<> override();
 
     // The local date "yyyy-MM-dd".
-    static std::string today();
+    std::string today() const;
     // The default employee's name when it is longer than one character.
-    static std::optional<std::string> defaultEmployeeName();
+    std::optional<std::string> defaultEmployeeName() const;
     // The row copied under the renamed keys; a later source key wins a shared target key.
     static Json renamedCopy(const Json& row, const KeyRenames& renames);
 
@@ -50,7 +54,7 @@ private:
     // The record a GET answers through the logged-in instance of the type. Only a success
     // carries one: none for no instance, no URL, no reply, an error status, or a body that is
     // no JSON object.
-    static std::optional<Json> fetchRecord(EntityType type, const std::optional<std::string>& url);
+    std::optional<Json> fetchRecord(EntityType type, const std::optional<std::string>& url) const;
     // The line maps made from the record's "items", in order (none without "items"); an item
     // that is no map, or whose line is none, ends the walk.
     using LineOfItem = std::function<std::optional<Json>(const Json& item, std::size_t index)>;
@@ -94,6 +98,8 @@ private:
     void _ebsRcvHeadersInterfaceForDelivery(const std::optional<std::string>& entityPathCode);
     // The lines pending receipt, delivery or inspection of the selected purchase order.
     void receivingLines(EbsPurchasingFetchPathType pendingType);
+
+    Session& _session;
 };
 
 }  // namespace plexar

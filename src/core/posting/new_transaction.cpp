@@ -37,7 +37,7 @@ std::optional<Json> firstRowOf(const Json& selection)
 Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
 {
     const FormHeader& document = *service.formHeader;
-    const auto& names = currentSession().caches.lovFieldNames;
+    const auto& names = service.session.caches.lovFieldNames;
     if (!names || !document.formData)
         return {};
     std::vector<std::string> keys;
@@ -53,7 +53,7 @@ Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
         const std::string name(trimText(key));
         if (std::find(names->begin(), names->end(), name) == names->end())
             continue;
-        LovCloud lov(currentSession());
+        LovCloud lov(service.session);
         lov.appInstance = service.appInstance;
         lov.entityDefinition = document.entityDefinition;
         const auto found = lov.findLOVValue(name, {.entityPath = document.entityDefinition->entityPath});
@@ -63,11 +63,12 @@ Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
     return {};
 }
 
-Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<AppInstance>& appInstance,
+Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
+                                                         const std::optional<AppInstance>& appInstance,
                                                          const EntityDefinition& searchDefinition,
                                                          const MenuPath* searchMenuPath, const Json& selection)
 {
-    const auto found = getPostMenuPathDetails(searchDefinition, searchMenuPath);
+    const auto found = getPostMenuPathDetails(session.caches, searchDefinition, searchMenuPath);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& target = *found;
@@ -78,10 +79,10 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<App
     // The searched entity's back-end type and prefixes with the target's module and path.
     EntityDefinition urlDefinition = searchDefinition;
     urlDefinition.entityModule = definition->entityModule;
-    const auto url = CommonUtils::getFullEntityUrl(currentSession().settings, appInstance ? &*appInstance : nullptr,
+    const auto url = CommonUtils::getFullEntityUrl(session.settings, appInstance ? &*appInstance : nullptr,
                                                    &urlDefinition, {.entityPath = definition->entityPath});
     auto service = std::make_shared<FormHeaderService>(
-        FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});
+        session, FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});
     FormHeader& document = *service->formHeader;
     document.entityDefinition = definition;
     document.menuPath = std::make_shared<MenuPath>(*target);
@@ -89,11 +90,11 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<App
     document.formData = Json::object();
 
     const std::vector<MenuFormField> fields = definition->formFields ? *definition->formFields : std::vector<MenuFormField>{};
-    Json lines = linesFromSelection(fields, selection, target->singleEntityForPost == 1);
+    Json lines = linesFromSelection(session, fields, selection, target->singleEntityForPost == 1);
     fillOrganisationFields(lines, selection);
     clearAuditFields(lines, definition->entityPath);
 
-    FormOverrideController controller;
+    FormOverrideController controller(session);
     controller.formHeaderService = service;
     controller.mappedRowData = firstRowOf(selection);
     controller.selectedRows = selection;
@@ -105,8 +106,9 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<App
             applyFirstFetchedLine(fields, controller.fetchedData, line);
     document.formData = Json{{"items", std::move(lines)}};
 
-    if (auto tabs = findAndSetOtherTabsForNewEntityAction(searchDefinition, *definition, document, selection,
-                                                          controller.fetchedData, service->page->currentFormTabTitles);
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(session.caches, searchDefinition, *definition, document,
+                                                          selection, controller.fetchedData,
+                                                          service->page->currentFormTabTitles);
         !tabs)
         return Error{tabs.error()};
     for (Json& line : (*document.formData)["items"])
@@ -119,12 +121,14 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(const std::optional<App
 
 }  // namespace
 
-Result<std::shared_ptr<FormHeaderBloc>> createFormHeaderDetailsForPost(const std::optional<AppInstance>& appInstance,
+Result<std::shared_ptr<FormHeaderBloc>> createFormHeaderDetailsForPost(Session& session,
+                                                                       const std::optional<AppInstance>& appInstance,
                                                                        const EntityDefinition& searchDefinition,
                                                                        const MenuPath* searchMenuPath,
                                                                        const Json& selection)
 {
-    auto built = resultOf([&] { return buildTransaction(appInstance, searchDefinition, searchMenuPath, selection); });
+    auto built = resultOf(
+        [&] { return buildTransaction(session, appInstance, searchDefinition, searchMenuPath, selection); });
     if (!built)
         return Error{built.error()};
     return std::move(*built);

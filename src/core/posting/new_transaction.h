@@ -16,10 +16,13 @@
 
 namespace plexar {
 
+class Session;
+
 // `searchDefinition` carries the post URL and post path code of the action chosen;
 // `selection` is a list of rows or one row map. Null when no menu path is defined for
 // the transaction; an error when its override, its tabs or a list of values fail.
-Result<std::shared_ptr<FormHeaderBloc>> createFormHeaderDetailsForPost(const std::optional<AppInstance>& appInstance,
+Result<std::shared_ptr<FormHeaderBloc>> createFormHeaderDetailsForPost(Session& session,
+                                                                       const std::optional<AppInstance>& appInstance,
                                                                        const EntityDefinition& searchDefinition,
                                                                        const MenuPath* searchMenuPath,
                                                                        const Json& selection);

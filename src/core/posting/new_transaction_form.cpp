@@ -4,7 +4,7 @@
 
 namespace plexar {
 
-Result<std::optional<FormOpenRequest>> newTransactionForm(const EntityDefinition& searchDefinition,
+Result<std::optional<FormOpenRequest>> newTransactionForm(Session& session, const EntityDefinition& searchDefinition,
                                                           const MenuPath* searchMenuPath,
                                                           const std::optional<AppInstance>& appInstance,
                                                           const SelectAction& action, const Json& rows)
@@ -12,7 +12,7 @@ Result<std::optional<FormOpenRequest>> newTransactionForm(const EntityDefinition
     EntityDefinition chosen = searchDefinition;
     chosen.postUrl = action.postUrl;
     chosen.postPathCode = action.pathCode;
-    auto made = createFormHeaderDetailsForPost(appInstance, chosen, searchMenuPath, rows);
+    auto made = createFormHeaderDetailsForPost(session, appInstance, chosen, searchMenuPath, rows);
     if (!made)
         return Error{made.error()};
     if (!*made)

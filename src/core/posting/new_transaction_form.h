@@ -13,9 +13,11 @@
 
 namespace plexar {
 
+class Session;
+
 // The searched definition is copied with the action's post URL and path code; none when
 // no menu path is defined for the action's transaction.
-Result<std::optional<FormOpenRequest>> newTransactionForm(const EntityDefinition& searchDefinition,
+Result<std::optional<FormOpenRequest>> newTransactionForm(Session& session, const EntityDefinition& searchDefinition,
                                                           const MenuPath* searchMenuPath,
                                                           const std::optional<AppInstance>& appInstance,
                                                           const SelectAction& action, const Json& rows);

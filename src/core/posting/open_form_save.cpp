@@ -59,10 +59,10 @@ std::string FormHeaderRepositoryCloud::saveOpenForms(const OpenForms& openForms)
             _saveCloudEntityChangedForMultipleFormInSAP(*form, entityPath, failures);
             break;
         case OpenFormSave::dynamics:
-            saveCloudEntityChangedForMultipleFormInDynamicsNew(instance, entityPath, *form, failures);
+            saveCloudEntityChangedForMultipleFormInDynamicsNew(_session, instance, entityPath, *form, failures);
             break;
         case OpenFormSave::byRecord:
-            saveCloudEntityChangedForMultipleFormInServiceNow(instance, entityPath, *form, failures);
+            saveCloudEntityChangedForMultipleFormInServiceNow(_session, instance, entityPath, *form, failures);
             break;
         case OpenFormSave::byTab:
             _saveCloudEntityChangedForMultipleFormInOracle(*form, tabTitle, failures);
@@ -115,18 +115,19 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
                 data = underParent(definition, std::move(*data));
             }
             url = (rules.createsAtEntityUrl
-                       ? CommonUtils::getFullEntityUrl(currentSession().settings, instance, &definition, {.entityPath = path})
-                       : GlobalStates::getEntityFullURL(currentSession(), definition.entityModule, path, type))
+                       ? CommonUtils::getFullEntityUrl(_session.settings, instance, &definition, {.entityPath = path})
+                       : GlobalStates::getEntityFullURL(_session, definition.entityModule, path, type))
                       .value_or("");
             url = url.substr(0, url.find('('));
         } else {
             url = savePath.starts_with("http") ? savePath
-                                               : CommonUtils::getFullEntityUrl(currentSession().settings, instance,
+                                               : CommonUtils::getFullEntityUrl(_session.settings, instance,
                                                                                &definition, {.entityPath = savePath})
                                                      .value_or("");
         }
-        examineAnswer(form, sendRecord(GlobalStates::getAppInstance(currentSession(), type), create, url, *data),
-                      savePath, url, failures);
+        examineAnswer(_session, form,
+                      sendRecord(_session, GlobalStates::getAppInstance(_session, type), create, url, *data), savePath,
+                      url, failures);
         return true;
     });
 }
@@ -144,7 +145,7 @@ std::optional<Json> FormHeaderRepositoryCloud::_overRideDataBeforePost(const For
         overridePath = definition.parentEntityPath;
     if (!overridePath)
         return data;
-    return OracleScmOverrides::overrideDataMap(std::move(data), *overridePath, form.entityPath);
+    return OracleScmOverrides::overrideDataMap(_session, std::move(data), *overridePath, form.entityPath);
 }
 
 void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(FormHeader& form, std::string entityPath,
@@ -168,7 +169,7 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
                 path = *definition.parentEntityPath;
                 data = underParent(definition, std::move(data));
             }
-            url = GlobalStates::getEntityFullURLForSAP(currentSession(), definition.entityModule, path).value_or("");
+            url = GlobalStates::getEntityFullURLForSAP(_session, definition.entityModule, path).value_or("");
             getSapDataToBePosted(std::move(data), body);
         } else {
             if (lines.is_array()) {
@@ -183,8 +184,8 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
             body = Json{{"d", std::move(changes)}};
         }
         examineAnswer(
-            form,
-            sendRecord(GlobalStates::getAppInstance(currentSession(), EntityType::sapHanaCloud), create, url, body),
+            _session, form,
+            sendRecord(_session, GlobalStates::getAppInstance(_session, EntityType::sapHanaCloud), create, url, body),
             entityPath, url, failures, ProcessingFailureMeaning::omitted);
         return true;
     });

@@ -15,9 +15,9 @@ namespace plexar {
 namespace {
 
 // A given instance, else that of the type's login session.
-std::optional<AppInstance> instanceOr(const AppInstance* instance, std::optional<EntityType> type)
+std::optional<AppInstance> instanceOr(Session& session, const AppInstance* instance, std::optional<EntityType> type)
 {
-    return instance ? std::optional(*instance) : GlobalStates::getAppInstance(currentSession(), type);
+    return instance ? std::optional(*instance) : GlobalStates::getAppInstance(session, type);
 }
 
 std::string host(const std::optional<AppInstance>& instance)
@@ -40,8 +40,9 @@ std::string businessCentralCreateUrl(const std::optional<AppInstance>& instance,
     return *parent->fullEntityPath + "/" + path;
 }
 
-void _saveChangedData(const std::optional<AppInstance>& instance, const Json& changedData, FormHeader& form,
-                      std::string entityPath, const FormHeader* parentFormHeader, std::vector<std::string>& failures)
+void _saveChangedData(Session& session, const std::optional<AppInstance>& instance, const Json& changedData,
+                      FormHeader& form, std::string entityPath, const FormHeader* parentFormHeader,
+                      std::vector<std::string>& failures)
 {
     if (!form.entityDefinition)
         return;
@@ -61,13 +62,14 @@ void _saveChangedData(const std::optional<AppInstance>& instance, const Json& ch
         else if (create && newRecord == OpenFormCreate::dataCollection)
             url = host(instance) + "/data/" + definition.entityPath.value_or("");
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
-        examineAnswer(form, sendRecord(instance, create, url, body), entityPath, url, failures);
+        examineAnswer(session, form, sendRecord(session, instance, create, url, body), entityPath, url, failures);
         return true;
     });
 }
 
-void _saveChangedDataForServiceNow(const std::optional<AppInstance>& instance, const Json& changedData,
-                                   FormHeader& form, std::string entityPath, std::vector<std::string>& failures)
+void _saveChangedDataForServiceNow(Session& session, const std::optional<AppInstance>& instance,
+                                   const Json& changedData, FormHeader& form, std::string entityPath,
+                                   std::vector<std::string>& failures)
 {
     const bool create = form.formViewMode == FormViewMode::create;
     const AppInstance* chosen = instance ? &*instance : nullptr;
@@ -75,14 +77,15 @@ void _saveChangedDataForServiceNow(const std::optional<AppInstance>& instance, c
         entityPath = savePath;
         std::string url = savePath.starts_with("http")                          ? savePath
                           : StringExtension::isNotNull(form.fullEntityPath) ? *form.fullEntityPath
-                                                                            : getFullUrl(chosen, form);
+                                                                            : getFullUrl(session.settings, chosen,
+                                                                                         form);
         Json body = changes;
         if (create) {
-            url = getFullUrl(chosen, form);
+            url = getFullUrl(session.settings, chosen, form);
             body = mergeChangedAndFormData(changes, form);
         }
-        updateTopLevelQVConstants(body);
-        examineAnswer(form, sendRecord(instance, create, url, body), entityPath, url, failures);
+        updateTopLevelQVConstants(session, body);
+        examineAnswer(session, form, sendRecord(session, instance, create, url, body), entityPath, url, failures);
         return true;
     });
 }
@@ -120,40 +123,44 @@ bool hasSomethingToSend(const FormHeader& form)
     return (form.changedData && !form.changedData->empty()) || form.formViewMode == FormViewMode::create;
 }
 
-RestAnswer sendRecord(const std::optional<AppInstance>& instance, bool create, const std::string& url, const Json& body)
+RestAnswer sendRecord(Session& session, const std::optional<AppInstance>& instance, bool create, const std::string& url,
+                      const Json& body)
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
-    const auto client = RestService::init(currentSession(), *instance);
+    const auto client = RestService::init(session, *instance);
     return create ? client->post(url, body) : client->patch(url, body);
 }
 
-void saveCloudEntityChangedForMultipleFormInDynamicsNew(const AppInstance* instance, const std::string& entityPath,
-                                                        FormHeader& form, std::vector<std::string>& failures)
+void saveCloudEntityChangedForMultipleFormInDynamicsNew(Session& session, const AppInstance* instance,
+                                                        const std::string& entityPath, FormHeader& form,
+                                                        std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(instance, EntityType::msDynamics);
+    const auto chosen = instanceOr(session, instance, EntityType::msDynamics);
     if (hasSomethingToSend(form))
-        _saveChangedData(chosen, changesOf(form), form, entityPath, nullptr, failures);
+        _saveChangedData(session, chosen, changesOf(form), form, entityPath, nullptr, failures);
     forEachPartToSend(form, [&](FormHeader& part) {
-        _saveChangedData(chosen, changesOf(part), part, entityPath, &form, failures);
+        _saveChangedData(session, chosen, changesOf(part), part, entityPath, &form, failures);
     });
 }
 
-void saveCloudEntityChangedForMultipleFormInServiceNow(const AppInstance* instance, const std::string& entityPath,
-                                                       FormHeader& form, std::vector<std::string>& failures)
+void saveCloudEntityChangedForMultipleFormInServiceNow(Session& session, const AppInstance* instance,
+                                                       const std::string& entityPath, FormHeader& form,
+                                                       std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(instance, form.entityType());
+    const auto chosen = instanceOr(session, instance, form.entityType());
     if (hasSomethingToSend(form)) {
         // A change goes to the record itself when the form knows its URL, not to the
         // collection.
         const bool toRecord =
             form.formViewMode != FormViewMode::create && StringExtension::isNotNull(form.fullEntityPath);
-        const std::string savePath = toRecord ? *form.fullEntityPath : getFullUrl(chosen ? &*chosen : nullptr, form);
-        _saveChangedDataForServiceNow(chosen, Json{{savePath, changesOf(form)}}, form, entityPath, failures);
+        const std::string savePath =
+            toRecord ? *form.fullEntityPath : getFullUrl(session.settings, chosen ? &*chosen : nullptr, form);
+        _saveChangedDataForServiceNow(session, chosen, Json{{savePath, changesOf(form)}}, form, entityPath, failures);
     }
     // Lines and child forms follow the form's own changes: none of them is left unsent.
     forEachPartToSend(form, [&](FormHeader& part) {
-        _saveChangedDataForServiceNow(chosen, changesOf(part), part, entityPath, failures);
+        _saveChangedDataForServiceNow(session, chosen, changesOf(part), part, entityPath, failures);
     });
 }
 

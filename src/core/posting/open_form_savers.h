@@ -15,20 +15,24 @@
 
 namespace plexar {
 
+class Session;
+
 // Without an instance the Dynamics session's is used.
-void saveCloudEntityChangedForMultipleFormInDynamicsNew(const AppInstance* instance, const std::string& entityPath,
-                                                        FormHeader& form, std::vector<std::string>& failures);
+void saveCloudEntityChangedForMultipleFormInDynamicsNew(Session& session, const AppInstance* instance,
+                                                        const std::string& entityPath, FormHeader& form,
+                                                        std::vector<std::string>& failures);
 // The form's own changes, then its lines, then its child forms with their lines. Without an
 // instance the session's of the form's type is used.
-void saveCloudEntityChangedForMultipleFormInServiceNow(const AppInstance* instance, const std::string& entityPath,
-                                                       FormHeader& form, std::vector<std::string>& failures);
+void saveCloudEntityChangedForMultipleFormInServiceNow(Session& session, const AppInstance* instance,
+                                                       const std::string& entityPath, FormHeader& form,
+                                                       std::vector<std::string>& failures);
 
 // Whether the form has something to send: changes, or a record still to create.
 bool hasSomethingToSend(const FormHeader& form);
 
 // POSTs a new record or PATCHes changes through the instance's client.
-RestAnswer sendRecord(const std::optional<AppInstance>& instance, bool create, const std::string& url,
-                      const Json& body);
+RestAnswer sendRecord(Session& session, const std::optional<AppInstance>& instance, bool create,
+                      const std::string& url, const Json& body);
 
 // Calls `send(savePath, recordKey, changes)` for every record of two-level changed data, in order,
 // until it returns false. A record whose changes are no map is not sent, and said so.

@@ -37,7 +37,8 @@ void forEachLine(Json& data, const char* key, Change change)
 
 }  // namespace
 
-std::optional<Json> OracleScmOverrides::overrideDataMap(Json data, std::optional<std::string_view> transactionPath,
+std::optional<Json> OracleScmOverrides::overrideDataMap(const Session& session, Json data,
+                                                        std::optional<std::string_view> transactionPath,
                                                         std::optional<std::string_view> formHeaderEntityPath)
 {
     if (!transactionPath)
@@ -56,7 +57,7 @@ std::optional<Json> OracleScmOverrides::overrideDataMap(Json data, std::optional
     if (path == "A_MaterialDocumentHeader")
         return _materialDocumentHeaderOverrides(std::move(data));
     if (path == "MtlTransactionsInterfaceInvQveo")
-        return _mtlTransactionsInterfaceInvQveo(std::move(data));
+        return _mtlTransactionsInterfaceInvQveo(session, std::move(data));
     if (path == "RcvHeadersInterfacePoQveo")
         return formHeaderEntityPath == "RcvTransactionsInterfacePoQveo" ? std::move(data)
                                                                        : _ebsRcvHeadersInterfacePoQveo(std::move(data));

@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+class Session;
+
 class OracleScmOverrides final {
 public:
     // The data rewritten for the transaction path: "operationTransactions" (also
@@ -19,7 +21,8 @@ public:
     // `formHeaderEntityPath` is "RcvTransactionsInterfacePoQveo"),
     // "RcvTransactionsInterfacePoQveo" and "MtlSerialNumbersInterfaceInvQveo"; none for
     // any other path.
-    static std::optional<Json> overrideDataMap(Json data, std::optional<std::string_view> transactionPath,
+    static std::optional<Json> overrideDataMap(const Session& session, Json data,
+                                               std::optional<std::string_view> transactionPath,
                                                std::optional<std::string_view> formHeaderEntityPath = std::nullopt);
 
 private:
@@ -32,7 +35,7 @@ private:
     static Json _qvSysReport(Json data);
 
     // Oracle EBS interface tables (ebs_interface_overrides.cpp).
-    static Json _mtlTransactionsInterfaceInvQveo(Json data);
+    static Json _mtlTransactionsInterfaceInvQveo(const Session& session, Json data);
     static Json _ebsRcvHeadersInterfacePoQveo(Json data);
     static Json _ebsRcvTransactionsInterfacePoQveo(Json data);
     static Json _mtlSerialNumbersInterfaceInvQveo(Json data);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -76,11 +75,11 @@ void addDefaultValue(Json& result, const MenuFormField& field)
         result[field.name] = *field.defaultValue;
 }
 
-void replaceTokenValues(Json& map)
+void replaceTokenValues(Session& session, Json& map)
 {
     for (auto& [key, value] : map.items()) {
         if (isDefaultValueToken(value)) {
-            const auto replaced = CommonUtils::getDefaultValueOverride(currentSession(), value.get<std::string>());
+            const auto replaced = CommonUtils::getDefaultValueOverride(session, value.get<std::string>());
             value = replaced ? Json(*replaced) : Json();
         }
     }
@@ -121,7 +120,7 @@ bool isDefaultValueText(std::string_view text)
                CommonUtils::kAlwaysDefaultValueTokens.end();
 }
 
-void updateQVConstants(Json& map)
+void updateQVConstants(Session& session, Json& map)
 {
     if (!map.is_object())
         return;
@@ -136,19 +135,19 @@ void updateQVConstants(Json& map)
                     continue;
                 for (Json& line : innerValue) {
                     if (line.is_object())
-                        replaceTokenValues(line);
+                        replaceTokenValues(session, line);
                 }
             }
-            replaceTokenValues(element);
+            replaceTokenValues(session, element);
         }
     }
-    replaceTokenValues(map);
+    replaceTokenValues(session, map);
 }
 
-void updateTopLevelQVConstants(Json& map)
+void updateTopLevelQVConstants(Session& session, Json& map)
 {
     if (map.is_object())
-        replaceTokenValues(map);
+        replaceTokenValues(session, map);
 }
 
 void updateChangedData(const FormHeader& document, Json& map)

@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+class Session;
+
 // The body of a new record: the set form values (line values at the top level, as text),
 // then the changes (a change replaces a form value), then the default value of each form
 // field that is posted and has no usable value yet. Marker keys ("qvIsNewElement",
@@ -21,9 +23,9 @@ bool isDefaultValueToken(const Json& value);
 bool isDefaultValueText(std::string_view text);
 // Replaces the tokens among the map's values, in maps of its lists, and in maps of lists
 // held by those maps; deeper tokens stay.
-void updateQVConstants(Json& map);
+void updateQVConstants(Session& session, Json& map);
 // Replaces the tokens among the map's own values only.
-void updateTopLevelQVConstants(Json& map);
+void updateTopLevelQVConstants(Session& session, Json& map);
 
 // Adds to the map every set form value of the document under a key the map lacks.
 void updateChangedData(const FormHeader& document, Json& map);

@@ -157,13 +157,14 @@ Json readReplyMap(std::string_view replyText)
     return Json::object();
 }
 
-std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& replyMap, int statusCode,
-                                           const std::string& entityPath, const std::string& replyText)
+std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& document, const Json& replyMap,
+                                           int statusCode, const std::string& entityPath,
+                                           const std::string& replyText)
 {
     std::string text;
     if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
         text = std::string(kFailureLine) + errorExplanation(replyMap, replyText);
-        currentSession().logins.sessionLog[GlobalStates::getSessionLogKey(currentSession(), entityPath)] =
+        session.logins.sessionLog[GlobalStates::getSessionLogKey(session, entityPath)] =
             replyMap.empty() ? Json(replyText) : replyMap;
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {
@@ -176,7 +177,7 @@ std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& rep
         document.status = FormHeaderStatus::updateFailed;
     }
     document.statusMessage = text;
-    FormScreenUtils::updateFormMessage(currentSession(), text, kDeepOrangeAccent);
+    FormScreenUtils::updateFormMessage(session, text, kDeepOrangeAccent);
     return text;
 }
 

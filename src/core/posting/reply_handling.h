@@ -12,6 +12,8 @@
 
 namespace plexar {
 
+class Session;
+
 // The reply text a back-end sends when it could not process a record at all.
 inline constexpr std::string_view kErrorWhenProcessingResource = "Error when processing resource";
 
@@ -31,7 +33,8 @@ Json readReplyMap(std::string_view replyText);
 // whole, from under its entity's name): a failed create stays a create, so that it can be
 // sent again.
 // The text is also the document's statusMessage and is shown in the form message bar.
-std::string logBusinessErrorFromRestReturn(FormHeader& document, const Json& replyMap, int statusCode,
-                                           const std::string& entityPath, const std::string& replyText);
+std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& document, const Json& replyMap,
+                                           int statusCode, const std::string& entityPath,
+                                           const std::string& replyText);
 
 }  // namespace plexar

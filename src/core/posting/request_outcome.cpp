@@ -7,7 +7,7 @@
 
 namespace plexar {
 
-bool examineAnswer(FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
+bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
                    const std::string& url, std::vector<std::string>& failures,
                    ProcessingFailureMeaning processingFailure)
 {
@@ -26,8 +26,8 @@ bool examineAnswer(FormHeader& document, const RestAnswer& answer, const std::st
         const StatusMeaning meaning = RestMessages::findStatusMeaning(reply.statusCode);
         message += meaning.title + " : " + meaning.explanation;
     }
-    message += logBusinessErrorFromRestReturn(document, readReplyMap(reply.body), reply.statusCode, entityPath,
-                                              reply.body);
+    message += logBusinessErrorFromRestReturn(session, document, readReplyMap(reply.body), reply.statusCode,
+                                              entityPath, reply.body);
     document.statusMessage = message;
     if (document.status == FormHeaderStatus::updated)
         return true;

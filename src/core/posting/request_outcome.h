@@ -12,11 +12,13 @@
 
 namespace plexar {
 
+class Session;
+
 // SAP states no status meaning for a reply that could not process the record at all.
 enum class ProcessingFailureMeaning { stated, omitted };
 
 // Whether the request succeeded; a failure's message is appended to `failures`.
-bool examineAnswer(FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
+bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
                    const std::string& url, std::vector<std::string>& failures,
                    ProcessingFailureMeaning processingFailure = ProcessingFailureMeaning::stated);
 

@@ -5,15 +5,17 @@
 
 namespace plexar {
 
-std::string RestTransactionPoster::saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
+std::string RestTransactionPoster::saveCloudEntityChangedData(Session& session,
+                                                              const std::optional<AppInstance>& appInstance,
                                                               FormHeader& document)
 {
-    return FormHeaderRepositoryCloud(appInstance, document).saveCloudEntityChangedData();
+    return FormHeaderRepositoryCloud(session, appInstance, document).saveCloudEntityChangedData();
 }
 
-std::optional<Json> RestTransactionPoster::overrideDataMap(const Json& data, const std::string& entityPath)
+std::optional<Json> RestTransactionPoster::overrideDataMap(Session& session, const Json& data,
+                                                           const std::string& entityPath)
 {
-    return OracleScmOverrides::overrideDataMap(data, entityPath);
+    return OracleScmOverrides::overrideDataMap(session, data, entityPath);
 }
 
 }  // namespace plexar

@@ -8,9 +8,9 @@ namespace plexar {
 
 class RestTransactionPoster final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
+    std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
                                            FormHeader& document) override;
-    std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) override;
+    std::optional<Json> overrideDataMap(Session& session, const Json& data, const std::string& entityPath) override;
 };
 
 }  // namespace plexar

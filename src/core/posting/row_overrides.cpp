@@ -31,7 +31,7 @@ bool holdsText(const Json& value)
 void FormOverrideController::assignSerialValidation(std::string fieldName, std::optional<std::string> fieldValue,
                                                     std::string attributeName, const Json& value)
 {
-    AssignFormValidation validation;
+    AssignFormValidation validation(_session);
     validation.formHeader = formHeaderService->formHeader;
     validation.fieldName = std::move(fieldName);
     validation.fieldValue = std::move(fieldValue);
@@ -109,7 +109,7 @@ Json FormOverrideController::_cycleCountTransactionsOverrideItems(const Json& so
     line["CountDate"] = today();
     if (const auto employee = defaultEmployeeName())
         line["CountedByEmployeeName"] = *employee;
-    if (const auto& id = currentSession().settings.defaultEmployeeId)
+    if (const auto& id = _session.settings.defaultEmployeeId)
         line["CountedByEmployeeId"] = *id;
     return line;
 }

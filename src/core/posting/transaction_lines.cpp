@@ -41,7 +41,7 @@ std::optional<std::string> plainNameOf(std::string_view name)
     return withSmallFirstLetter(name.substr(2));
 }
 
-Json lineFromRow(const std::vector<MenuFormField>& fields, const Json& row, LineRule rule)
+Json lineFromRow(Session& session, const std::vector<MenuFormField>& fields, const Json& row, LineRule rule)
 {
     Json line = Json::object();
     for (const MenuFormField& field : fields) {
@@ -52,7 +52,7 @@ Json lineFromRow(const std::vector<MenuFormField>& fields, const Json& row, Line
             if (row.contains(name))
                 line[name] = row[name];
             else
-                applyDefaultValue(field, line);
+                applyDefaultValue(session, field, line);
             continue;
         }
         if (row.contains(name) || (field.sourceFieldName && row.contains(*field.sourceFieldName))) {
@@ -69,30 +69,32 @@ Json lineFromRow(const std::vector<MenuFormField>& fields, const Json& row, Line
                 continue;
             }
         }
-        applyDefaultValue(field, line);
+        applyDefaultValue(session, field, line);
     }
     return line;
 }
 
-Json linesFromSelection(const std::vector<MenuFormField>& fields, const Json& selection, bool singleEntityForPost)
+Json linesFromSelection(Session& session, const std::vector<MenuFormField>& fields, const Json& selection,
+                        bool singleEntityForPost)
 {
     Json lines = Json::array();
     if (selection.is_object()) {
-        lines.push_back(lineFromRow(fields, selection, LineRule::nameOnly));
+        lines.push_back(lineFromRow(session, fields, selection, LineRule::nameOnly));
         return lines;
     }
     if (!selection.is_array())
         return lines;
     for (const Json& row : selection) {
         const Json source = row.is_object() ? row : Json::object();
-        lines.push_back(lineFromRow(fields, source, singleEntityForPost ? LineRule::nameOrSource : LineRule::allNames));
+        lines.push_back(
+            lineFromRow(session, fields, source, singleEntityForPost ? LineRule::nameOrSource : LineRule::allNames));
         if (singleEntityForPost)
             break;
     }
     return lines;
 }
 
-void applyDefaultValue(const MenuFormField& field, Json& line)
+void applyDefaultValue(Session& session, const MenuFormField& field, Json& line)
 {
     if (!field.defaultValue)
         return;
@@ -103,7 +105,7 @@ void applyDefaultValue(const MenuFormField& field, Json& line)
         line[field.name] = value;
         return;
     }
-    const auto resolved = CommonUtils::getDefaultValueOverride(currentSession(), value);
+    const auto resolved = CommonUtils::getDefaultValueOverride(session, value);
     line[field.name] = resolved ? Json(*resolved) : Json();
 }
 

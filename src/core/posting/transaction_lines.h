@@ -13,6 +13,8 @@
 
 namespace plexar {
 
+class Session;
+
 // "vv" and the name with its first character upper-cased: quantity gives vvQuantity.
 std::string vvNameOf(std::string_view name);
 // For a name starting with "vv": the rest with its first character lower-cased
@@ -25,14 +27,15 @@ std::optional<std::string> plainNameOf(std::string_view name);
 enum class LineRule { allNames, nameOrSource, nameOnly };
 
 // One line from a row: a key per form field that found a value or a default.
-Json lineFromRow(const std::vector<MenuFormField>& fields, const Json& row, LineRule rule);
+Json lineFromRow(Session& session, const std::vector<MenuFormField>& fields, const Json& row, LineRule rule);
 
 // The lines of a selection: a list of rows or one row map.
-Json linesFromSelection(const std::vector<MenuFormField>& fields, const Json& selection, bool singleEntityForPost);
+Json linesFromSelection(Session& session, const std::vector<MenuFormField>& fields, const Json& selection,
+                        bool singleEntityForPost);
 
 // The field's default value written into the line: nothing when it has none or names a
 // field between double braces; the value of a token; any other text as stored.
-void applyDefaultValue(const MenuFormField& field, Json& line);
+void applyDefaultValue(Session& session, const MenuFormField& field, Json& line);
 
 // "OrganizationId" and "OrganizationCode" without value take "ToOrganizationId" and
 // "ToOrganizationCode" of the row at the line's position.

@@ -1,15 +1,8 @@
 #include "posting/transaction_poster.h"
 
-#include "platform/core_services.h"
-
 namespace plexar {
 
-TransactionPoster& TransactionPoster::current()
-{
-    return *coreServices().poster;
-}
-
-std::string UnavailableTransactionPoster::saveCloudEntityChangedData(const std::optional<AppInstance>&,
+std::string UnavailableTransactionPoster::saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&,
                                                                      FormHeader& document)
 {
     document.status = FormHeaderStatus::updateFailed;
@@ -17,7 +10,7 @@ std::string UnavailableTransactionPoster::saveCloudEntityChangedData(const std::
     return "";
 }
 
-std::optional<Json> UnavailableTransactionPoster::overrideDataMap(const Json& data, const std::string&)
+std::optional<Json> UnavailableTransactionPoster::overrideDataMap(Session&, const Json& data, const std::string&)
 {
     return data;
 }

@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+class Session;
+
 class TransactionPoster {
 public:
     virtual ~TransactionPoster() = default;
@@ -23,21 +25,18 @@ public:
     // document is in create mode, else as a change; sets the document's status and
     // statusMessage from the replies. The returned text is empty: the outcome is in the
     // document.
-    virtual std::string saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
+    virtual std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
                                                    FormHeader& document) = 0;
     // The outgoing map rewritten for the transaction entity path; none for a path the
     // posting layer does not know.
-    virtual std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) = 0;
-
-    // That of the core services.
-    static TransactionPoster& current();
+    virtual std::optional<Json> overrideDataMap(Session& session, const Json& data, const std::string& entityPath) = 0;
 };
 
 class UnavailableTransactionPoster final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(const std::optional<AppInstance>& appInstance,
+    std::string saveCloudEntityChangedData(Session& session, const std::optional<AppInstance>& appInstance,
                                            FormHeader& document) override;
-    std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) override;
+    std::optional<Json> overrideDataMap(Session& session, const Json& data, const std::string& entityPath) override;
 };
 
 }  // namespace plexar

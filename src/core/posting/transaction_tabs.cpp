@@ -54,11 +54,10 @@ Query commonCondition(const EntityDefinition& search, const EntityDefinition& ta
             {path, path, textOrNull(target.entityPathCode), textOrNull(target.parentEntityPath)}};
 }
 
-bool isInventoryTransactionType(const std::optional<std::string>& postUrl)
+bool isInventoryTransactionType(const GlobalCaches& caches, const std::optional<std::string>& postUrl)
 {
     if (!StringExtension::isNotNull(postUrl))
         return false;
-    const auto& caches = currentSession().caches;
     const auto holds = [&](const std::vector<std::string>& list) {
         return std::find(list.begin(), list.end(), *postUrl) != list.end();
     };
@@ -250,8 +249,9 @@ void addChildForm(MenuPath& menu, const Json& selection, const std::optional<Jso
 
 }  // namespace
 
-Result<> findTransactionChildMenus(const EntityDefinition& searchDefinition, const EntityDefinition& targetDefinition,
-                                   std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren)
+Result<> findTransactionChildMenus(const GlobalCaches& caches, const EntityDefinition& searchDefinition,
+                                   const EntityDefinition& targetDefinition, std::vector<MenuPath>& all,
+                                   std::vector<MenuPath>& lastChildren)
 {
     // Each query in turn until one finds menu paths.
     const auto firstFound = [&all](std::initializer_list<std::pair<Query, std::string_view>> queries) -> Result<> {
@@ -268,7 +268,7 @@ Result<> findTransactionChildMenus(const EntityDefinition& searchDefinition, con
     const Query common = commonCondition(searchDefinition, targetDefinition);
     const auto& postUrl = searchDefinition.postUrl;
     const Query transaction =
-        isInventoryTransactionType(postUrl)
+        isInventoryTransactionType(caches, postUrl)
             ? withCondition(common, "(default_trnx = ? OR default_trnx = ? OR path_code = ?)",
                             {*postUrl, StringExtension::removeAllSpaces(*postUrl),
                              StringExtension::removeAllSpaces(*postUrl)})
@@ -292,7 +292,7 @@ Result<> findTransactionChildMenus(const EntityDefinition& searchDefinition, con
     return {};
 }
 
-Result<> findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
+Result<> findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, const EntityDefinition& searchDefinition,
                                                const EntityDefinition& targetDefinition, FormHeader& document,
                                                const Json& selection, const std::optional<Json>& fetchedData,
                                                std::vector<FormTabTitle>& tabs)
@@ -301,13 +301,14 @@ Result<> findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDef
     std::vector<MenuPath> childMenus;
     const std::string key = ParseToString::toValue(targetDefinition.entityType) + "_" +
                             targetDefinition.menuPathCode.value_or("null");
-    auto& cache = currentSession().caches.cachedMenuPaths;
+    auto& cache = caches.cachedMenuPaths;
     if (const auto cached = cache.find(key);
         cached != cache.end() && cached->second.allChildMenus && !cached->second.allChildMenus->empty()) {
         allMenus = *cached->second.allChildMenus;
         childMenus = cached->second.childMenus ? *cached->second.childMenus : std::vector<MenuPath>{};
     } else {
-        if (auto found = findTransactionChildMenus(searchDefinition, targetDefinition, allMenus, childMenus); !found)
+        if (auto found = findTransactionChildMenus(caches, searchDefinition, targetDefinition, allMenus, childMenus);
+            !found)
             return found;
         for (MenuPath& menu : allMenus)
             if (auto loaded = loadMenuFields(menu); !loaded)

@@ -9,6 +9,7 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
 #include "form/form_header.h"
+#include "session/session_state.h"
 #include "util/json.h"
 #include "util/result.h"
 
@@ -16,13 +17,14 @@ namespace plexar {
 
 // The child menu paths of the target: `all` the first-level children followed by their
 // own children, `lastChildren` the children found under the last first-level child.
-Result<> findTransactionChildMenus(const EntityDefinition& searchDefinition, const EntityDefinition& targetDefinition,
-                                   std::vector<MenuPath>& all, std::vector<MenuPath>& lastChildren);
+Result<> findTransactionChildMenus(const GlobalCaches& caches, const EntityDefinition& searchDefinition,
+                                   const EntityDefinition& targetDefinition, std::vector<MenuPath>& all,
+                                   std::vector<MenuPath>& lastChildren);
 
 // Adds the child forms to the document and "Basics" and their tabs to `tabs`; the menu
 // paths found are kept on the document's menu path and cached under
 // "<type>_<menu path code>".
-Result<> findAndSetOtherTabsForNewEntityAction(const EntityDefinition& searchDefinition,
+Result<> findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, const EntityDefinition& searchDefinition,
                                                const EntityDefinition& targetDefinition, FormHeader& document,
                                                const Json& selection, const std::optional<Json>& fetchedData,
                                                std::vector<FormTabTitle>& tabs);

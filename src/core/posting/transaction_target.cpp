@@ -74,11 +74,11 @@ Result<> loadMenuFields(MenuPath& menuPath)
     return {};
 }
 
-Result<std::optional<MenuPath>> getPostMenuPathDetails(const EntityDefinition& searchDefinition,
+Result<std::optional<MenuPath>> getPostMenuPathDetails(GlobalCaches& caches, const EntityDefinition& searchDefinition,
                                                        const MenuPath* searchMenuPath)
 {
     const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
-    auto& cache = currentSession().caches.cachedMenuPaths;
+    auto& cache = caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
         return std::optional<MenuPath>{cached->second};
     auto rows = matchingMenuPaths(targetPostPathCode(searchDefinition, searchMenuPath),

@@ -1,12 +1,13 @@
 #pragma once
 // The menu path of the transaction that a "Select Action" entry of a result list starts:
 // found by the post path code or post URL of the searched entity among the local menu
-// paths, and kept in currentSession().caches.cachedMenuPaths for the rest of the run.
+// paths, and kept in the session's caches.cachedMenuPaths for the rest of the run.
 #include <optional>
 #include <string>
 
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "session/session_state.h"
 #include "util/result.h"
 
 namespace plexar {
@@ -25,7 +26,7 @@ Result<> loadMenuFields(MenuPath& menuPath);
 // The target menu path with its form fields loaded (its definition is the cached object);
 // none when nothing names a target or no menu path matches. The last matching row wins.
 // A miss is not kept, so a menu path installed later is found.
-Result<std::optional<MenuPath>> getPostMenuPathDetails(const EntityDefinition& searchDefinition,
+Result<std::optional<MenuPath>> getPostMenuPathDetails(GlobalCaches& caches, const EntityDefinition& searchDefinition,
                                                        const MenuPath* searchMenuPath);
 
 }  // namespace plexar

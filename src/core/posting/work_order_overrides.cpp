@@ -95,7 +95,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrl(FormOverri
 
 std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverrideTransactionType type) const
 {
-    const auto root = GlobalStates::getEntityFullURL(currentSession(), "fscmRestApi", "workOrders",
+    const auto root = GlobalStates::getEntityFullURL(_session, "fscmRestApi", "workOrders",
                                                      EntityType::oracleCloud);
     if (!root)
         throw std::runtime_error("No Oracle Cloud login to fetch the work order from");
@@ -110,7 +110,7 @@ std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverr
 
 std::string FormOverrideController::_getChildEntityUrlForOrderManagement(FormOverrideTransactionType type) const
 {
-    const auto root = GlobalStates::getEntityFullURL(currentSession(), "fscmRestApi", "salesOrdersForOrderHub",
+    const auto root = GlobalStates::getEntityFullURL(_session, "fscmRestApi", "salesOrdersForOrderHub",
                                                      EntityType::oracleCloud);
     if (!root)
         throw std::runtime_error("No Oracle Cloud login to fetch the sales order from");

@@ -4,6 +4,7 @@
 #include "form/record_delete.h"
 #include "search/menu_path_sync.h"
 #include "search/search_result_record.h"
+#include "session/current_session.h"
 
 namespace plexar {
 
@@ -31,6 +32,7 @@ namespace {
 std::shared_ptr<FormHeaderService> serviceOfRecord(const FormOpenRequest& record, bool isCloud)
 {
     auto service = std::make_shared<FormHeaderService>(
+        currentSession(),
         FormHeaderService::Params{.appInstance = record.appInstance, .entityDefinition = record.entityDefinition,
                                   .entityPath = record.entityPath, .isCloud = isCloud});
     service->formHeader->formData = record.formData.value_or(Json::object());

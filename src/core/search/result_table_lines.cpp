@@ -1,6 +1,8 @@
 #include "search/result_table_lines.h"
 
 #include "posting/transaction_poster.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -106,7 +108,7 @@ std::vector<LineSaveResult> saveChangedLines(FormHeader& document, const std::op
         }
         line.status.reset();
         line.statusMessage.reset();
-        TransactionPoster::current().saveCloudEntityChangedData(appInstance, line);
+        currentSession().services().poster->saveCloudEntityChangedData(currentSession(), appInstance, line);
         const bool saved = line.status == FormHeaderStatus::updated;
         if (saved)
             line.changedData = std::make_shared<Json>(Json::object());

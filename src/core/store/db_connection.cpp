@@ -13,6 +13,8 @@
 #include "util/file_io.h"
 #include "util/file_utils.h"
 #include "platform/core_services.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "util/gzip.h"
 #include "util/log.h"
 
@@ -66,7 +68,7 @@ DbConnection::~DbConnection() { closeDatabase(); }
 
 DbConnection& DbConnection::shared()
 {
-    return *coreServices().database;
+    return *currentSession().services().database;
 }
 
 Result<std::filesystem::path> DbConnection::setDbPath()

@@ -3,6 +3,8 @@
 #include "definition/app_instance.h"
 #include "definition/secret_columns.h"
 #include "platform/core_services.h"
+#include "session/current_session.h"
+#include "session/session.h"
 #include "platform/secret_store.h"
 #include "util/log.h"
 #include "util/string_extension.h"
@@ -20,7 +22,7 @@ std::optional<std::string> instanceCodeOf(const Json& row)
 
 }  // namespace
 
-SecretStore& instanceSecretStore() { return *coreServices().secrets; }
+SecretStore& instanceSecretStore() { return *currentSession().services().secrets; }
 
 Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>& previousCode)
 {

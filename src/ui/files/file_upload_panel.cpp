@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/files/device_directory.h"
+#include "core/session/current_session.h"
+#include "core/session/session.h"
 #include "platform/qt_path.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
@@ -21,7 +23,7 @@ namespace plexar {
 FileUploadPanel::FileUploadPanel(CoreWorker& worker, UploadCallback callback, QWidget* parent)
     : QWidget(parent), _worker(worker), _callback(std::move(callback))
 {
-    const auto initialFolder = DeviceDirectory::instance().getInitialFileDirectory();
+    const auto initialFolder = DeviceDirectory::instance(currentSession()).getInitialFileDirectory();
     if (initialFolder) {
         buildRow(toQString(*initialFolder).toStdString());
         return;

@@ -262,7 +262,7 @@ void EntityFormScreen::buildView()
     };
     const std::uint64_t generation = _generation;
     _worker.call<FormScreenView>(
-        [side = _side, request](Session&) mutable {
+        [side = _side, request](Session& session) mutable {
             const FormHeaderService& service = side->bloc->formHeaderService();
             request.form = service.formHeader;
             request.page = service.page;
@@ -270,7 +270,7 @@ void EntityFormScreen::buildView()
             if (!side->headerPending && request.form)
                 side->headerPending = FormTabDocuments::isHeaderPending(*request.form);
             request.headerPending = side->headerPending.value_or(false);
-            return buildFormScreenView(request);
+            return buildFormScreenView(session, request);
         },
         this, [this, generation](FormScreenView view) {
             if (generation == _generation)

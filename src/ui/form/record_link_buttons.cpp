@@ -36,7 +36,7 @@ constexpr Argb kNoticeGrey = 0xFF607D8B;
 
 // The press on the worker: the outcome the tab's view model published, or the failure of
 // the link itself, with the rows of the child document the press keeps under the link.
-LinkPressOutcome runPress(const RecordLinkContext& context, const FormButtonElement::Params& params,
+LinkPressOutcome runPress(Session& session, const RecordLinkContext& context, const FormButtonElement::Params& params,
                           LinkNavigator& navigator)
 {
     FormButtonElement element(params);
@@ -45,7 +45,7 @@ LinkPressOutcome runPress(const RecordLinkContext& context, const FormButtonElem
                          .formTabTitle = context.formTabTitle,
                          .menuPath = context.menuPath,
                          .parentFormHeader = context.parentFormHeader});
-    const Result<> pressed = element.onPress(cubit, navigator);
+    const Result<> pressed = element.onPress(session, cubit, navigator);
     LinkPressOutcome outcome{.kind = cubit.state().kind, .message = cubit.state().message};
     if (!pressed) {
         outcome.kind = ShowFormStateKind::fetchingNewDataError;
@@ -128,7 +128,9 @@ QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
             UploadFile file;
             if (const auto* read = std::get_if<FileDetails>(&picked))
                 file = UploadFile{read->fileName, read->content};
-            worker->post([=](Session&) { LinkUpload::fileUpload(appInstance, href, file, *navigator); });
+            worker->post([=](Session& session) {
+                LinkUpload::fileUpload(session, appInstance, href, file, *navigator);
+            });
         };
         return new FileUploadPanel(_worker, send, _parts);
     }
@@ -175,13 +177,14 @@ void RecordLinkButtons::chooseRowAction(const FormHeaderPtr& collection, const J
 {
     auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
     _worker.call<bool>(
-        [context = _context, collection, values, action, navigator](Session&) {
+        [context = _context, collection, values, action, navigator](Session& session) {
             ShowFormCubit cubit({.appInstance = context.appInstance,
                                  .formHeader = context.formHeader,
                                  .formTabTitle = context.formTabTitle,
                                  .menuPath = context.menuPath,
                                  .parentFormHeader = context.parentFormHeader});
-            ChildCollections::rowMenu(context, collection, values).popupMenuOnSelect(action, *navigator, cubit);
+            ChildCollections::rowMenu(context, collection, values)
+                .popupMenuOnSelect(session, action, *navigator, cubit);
             return true;
         },
         this, [this](bool) { requestParts(); });
@@ -190,8 +193,8 @@ void RecordLinkButtons::chooseRowAction(const FormHeaderPtr& collection, const J
 void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
 {
     _worker.call<std::optional<FormTabView>>(
-        [context = _context, panel, navigator = _navigator](Session&) {
-            return separateScreenForm(context, panel, *navigator);
+        [context = _context, panel, navigator = _navigator](Session& session) {
+            return separateScreenForm(session, context, panel, *navigator);
         },
         this,
         [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
@@ -209,9 +212,11 @@ void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
 
 void RecordLinkButtons::press(const FormButtonElement::Params& params)
 {
-    _worker.call<LinkPressOutcome>([context = _context, params,
-                                    navigator = _navigator](Session&) { return runPress(context, params, *navigator); },
-                                   this, [this](LinkPressOutcome outcome) { showOutcome(outcome); });
+    _worker.call<LinkPressOutcome>(
+        [context = _context, params, navigator = _navigator](Session& session) {
+            return runPress(session, context, params, *navigator);
+        },
+        this, [this](LinkPressOutcome outcome) { showOutcome(outcome); });
 }
 
 void RecordLinkButtons::showOutcome(const LinkPressOutcome& outcome)

@@ -116,9 +116,9 @@ void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
         choice.row = _tab.lines.rows[index].values;
     auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
     _worker.call<bool>(
-        [choice, navigator](Session&) {
+        [choice, navigator](Session& session) {
             bool redrawn = false;
-            LineRows::choose(choice, *navigator, [&redrawn] { redrawn = true; });
+            LineRows::choose(session, choice, *navigator, [&redrawn] { redrawn = true; });
             return redrawn;
         },
         this, [this](bool redrawn) {

@@ -346,9 +346,9 @@ void SearchResultScreen::runSelectAction(const QString& label)
         showCustomModalBottomSheet(this, tr("Fetching all related data..."),
                                    {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<Result<std::optional<FormOpenRequest>>>(
-        [request = _request, action, rows](Session&) {
-            return newTransactionForm(*request.entityDefinition, request.menuPath.get(), request.appInstance, action,
-                                      rows);
+        [request = _request, action, rows](Session& session) {
+            return newTransactionForm(session, *request.entityDefinition, request.menuPath.get(), request.appInstance,
+                                      action, rows);
         }, this,
         [this, sheet, label](Result<std::optional<FormOpenRequest>> made) {
             if (sheet)

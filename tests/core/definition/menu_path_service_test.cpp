@@ -16,7 +16,7 @@ class MenuPathServiceTest : public ::testing::Test {
 protected:
     static FormFields form()
     {
-        auto fields = MenuPathService::getEntityDefinitionFormFields();
+        auto fields = MenuPathService::getEntityDefinitionFormFields(test::session().logins);
         EXPECT_TRUE(fields) << (fields ? "" : fields.error());
         return fields ? *fields : FormFields{};
     }

@@ -42,7 +42,7 @@ void edit(FormHeader& document, const std::string& name, const std::string& text
 class ChangeTrackingTest : public ::testing::Test {
 protected:
 
-    ChangeTracking tracking{nullptr, nullptr};
+    ChangeTracking tracking{test::session(), nullptr, nullptr};
 };
 
 TEST_F(ChangeTrackingTest, AnExistingRecordSendsItsEditedFieldsOnly)
@@ -109,7 +109,7 @@ TEST_F(ChangeTrackingTest, ANewRecordSendsEveryFilledValueItMayPost)
 TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
 {
     AppInstance instance({.hostName = "https://erp.example"});
-    const ChangeTracking withInstance(&instance, nullptr);
+    const ChangeTracking withInstance(test::session(), &instance, nullptr);
     FormHeader document;
     document.entityDefinition = definitionOf({.entityPath = "orders", .entityType = EntityType::serviceNow});
     document.entityPath = "orders";
@@ -123,8 +123,11 @@ TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
 
 class RecordingOverride final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(const std::optional<AppInstance>&, FormHeader&) override { return ""; }
-    std::optional<Json> overrideDataMap(const Json& data, const std::string& entityPath) override
+    std::string saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader&) override
+    {
+        return "";
+    }
+    std::optional<Json> overrideDataMap(Session&, const Json& data, const std::string& entityPath) override
     {
         return Json{{"rewrittenFor", entityPath}, {"data", data}};
     }
@@ -147,7 +150,7 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     (*document->childForms)["ShipmentTransactionRequests Errors"] = std::make_shared<FormHeader>();
     document->formViewMode = FormViewMode::create;
 
-    ChangeTracking(nullptr, document).updateChangedDataFromFieldsForSingleForm(*document);
+    ChangeTracking(test::session(), nullptr, document).updateChangedDataFromFieldsForSingleForm(*document);
     EXPECT_EQ((*document->changedData)[kPath], Json::parse(R"({"id": 7, "lines": [{"qty": 2}]})"));
     EXPECT_EQ(child->formViewMode, FormViewMode::create);
     EXPECT_EQ(line->formViewMode, FormViewMode::create);
@@ -155,7 +158,7 @@ TEST_F(ChangeTrackingTest, TheSingleFormMergeFoldsElementsAndChildLines)
     // the top document of the save decides the transaction rewrite
     const test::ScopedServices services([](CoreServices& core) { core.poster = std::make_shared<RecordingOverride>(); });
     auto top = documentAt(Json::object(), definitionOf({.entityPath = "pickTransactions"}));
-    ChangeTracking(nullptr, top).updateChangedDataFromFieldsForSingleForm(*document);
+    ChangeTracking(test::session(), nullptr, top).updateChangedDataFromFieldsForSingleForm(*document);
     EXPECT_EQ((*document->changedData)[kPath]["rewrittenFor"], "pickTransactions");
 }
 

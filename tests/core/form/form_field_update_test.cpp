@@ -18,9 +18,9 @@ protected:
 TEST_F(FormFieldUpdateTest, ValuesGoIntoTheFirstRowAndTheChangeRecordByRowText)
 {
     auto document = FormHeader::withData(Json{{"items", Json::array({{{"a", 1}}, {{"a", 5}}})}});
-    FormFieldUpdate::updateOnChangedData("b", 2, "Lines", *document, 3);
-    FormFieldUpdate::updateOnChangedData("c", "x", "Lines", *document, 3);
-    FormFieldUpdate::updateOnChangedData("b", 7, "Lines", *document, 4);
+    FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 2, "Lines", *document, 3);
+    FormFieldUpdate::updateOnChangedData(test::session().caches, "c", "x", "Lines", *document, 3);
+    FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 7, "Lines", *document, 4);
 
     EXPECT_EQ((*document->formData)["items"],
               Json::parse(R"([{"a": 1, "b": 7, "c": "x"}, {"a": 5}])"));
@@ -34,7 +34,7 @@ TEST_F(FormFieldUpdateTest, LocalRecordsAlsoKeepTheValueFlat)
     auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityType = EntityType::local}));
     auto document = FormHeader::withData(Json{{"code", "A"}}, definition);
-    FormFieldUpdate::updateOnChangedData("code", "B", "app_instance", *document, 0);
+    FormFieldUpdate::updateOnChangedData(test::session().caches, "code", "B", "app_instance", *document, 0);
 
     EXPECT_EQ(*document->formData, Json::parse(R"({"code": "B"})"));
     EXPECT_EQ(*document->changedData,
@@ -45,7 +45,7 @@ TEST_F(FormFieldUpdateTest, DataThatIsNotAMapIsRefusedAndLeftAlone)
 {
     for (const Json& data : {Json::array({1}), Json{{"items", Json::array()}}}) {
         auto document = FormHeader::withData(data);
-        EXPECT_THROW(FormFieldUpdate::updateOnChangedData("b", 2, "Lines", *document, 0),
+        EXPECT_THROW(FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 2, "Lines", *document, 0),
                      std::invalid_argument);
         EXPECT_EQ(*document->formData, data);
         EXPECT_TRUE(document->changedData->empty());

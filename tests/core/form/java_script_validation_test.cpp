@@ -28,8 +28,9 @@ TEST(JavaScriptValidationTest, ScriptsAreSkippedWithoutMenuPathOrScript)
 {
     FormFixture fixture;
     for (const char* script : {"", "NULL", "null"})
-        JavaScriptValidation::run(documentWithHook(JsCallPoint::beforeGet, script), JsCallPoint::beforeGet);
-    JavaScriptValidation::run(FormHeader::noParams(), JsCallPoint::afterGet);
+        JavaScriptValidation::run(test::session(), documentWithHook(JsCallPoint::beforeGet, script),
+                                  JsCallPoint::beforeGet);
+    JavaScriptValidation::run(test::session(), FormHeader::noParams(), JsCallPoint::afterGet);
     EXPECT_TRUE(fixture.log->empty());
 }
 
@@ -38,7 +39,7 @@ TEST(JavaScriptValidationTest, ScriptGetsTheDocumentAsData)
     FormFixture fixture;
     auto document = documentWithHook(JsCallPoint::afterPatch, "hook");
     (*document->formData)["quote"] = "\"); evil(); (\"";
-    JavaScriptValidation::run(document, JsCallPoint::afterPatch);
+    JavaScriptValidation::run(test::session(), document, JsCallPoint::afterPatch);
     ASSERT_EQ(fixture.engine.dataSeen.size(), 1u);
     EXPECT_EQ(fixture.engine.dataSeen[0], document->toMap());
 }
@@ -84,9 +85,9 @@ TEST(JavaScriptValidationTest, ResultsChangeDenyOrFailTheCallPoint)
         fixture.engine.answer = [&](const std::string&) { return c.result; };
         auto document = documentWithHook(c.callPoint, "hook");
         if (c.throws) {
-            EXPECT_THROW(JavaScriptValidation::run(document, c.callPoint), std::runtime_error);
+            EXPECT_THROW(JavaScriptValidation::run(test::session(), document, c.callPoint), std::runtime_error);
         } else {
-            EXPECT_EQ(JavaScriptValidation::run(document, c.callPoint), document);
+            EXPECT_EQ(JavaScriptValidation::run(test::session(), document, c.callPoint), document);
         }
         EXPECT_EQ((*document->formData)["items"], c.expectedItems);
         EXPECT_EQ((*document->formData)["name"], "x");
@@ -102,13 +103,14 @@ TEST(JavaScriptValidationTest, EarlierDenialDoesNotOutliveItsCallPoint)
     FormFixture fixture;
     auto document = documentWithHook(JsCallPoint::beforeGet, "hook");
     document->status = FormHeaderStatus::accessDenied;
-    JavaScriptValidation::run(document, JsCallPoint::beforeGet);
+    JavaScriptValidation::run(test::session(), document, JsCallPoint::beforeGet);
     EXPECT_FALSE(document->status);
 }
 
 TEST(JavaScriptValidationTest, HookWithoutEngineFails)
 {
-    EXPECT_THROW(JavaScriptValidation::run(documentWithHook(JsCallPoint::beforeGet, "hook"), JsCallPoint::beforeGet),
+    EXPECT_THROW(JavaScriptValidation::run(test::session(), documentWithHook(JsCallPoint::beforeGet, "hook"),
+                                           JsCallPoint::beforeGet),
                  std::runtime_error);
 }
 

@@ -31,8 +31,8 @@ TEST_P(FormFieldsByEvent, HoldTheRecordsValues)
     definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector{
         MenuFormField("A", {.isNotCopied = true}), MenuFormField("B"), MenuFormField("C"),
         MenuFormField("D", {.textEditingController = "typed"})});
-    FormHeaderRepository repository(std::make_shared<PageState>(), FormHeader::withEntity("x", definition), row.event,
-                                    std::nullopt);
+    FormHeaderRepository repository(test::session(), std::make_shared<PageState>(),
+                                    FormHeader::withEntity("x", definition), row.event, std::nullopt);
     FormHeader& document = *repository.formHeader;
     document.formData = Json{{"A", 1}, {"B", "x"}, {"C", nullptr}};
     // A copy rebuilds fields that a plain read would keep.
@@ -56,8 +56,8 @@ TEST(FormFields, KeptOnReReadReadOnlyFromDataDefinitionAndNeedADefinition)
     auto definition = std::make_shared<EntityDefinition>();
     definition->formFields = std::make_shared<std::vector<MenuFormField>>(
         std::vector{MenuFormField("Status"), MenuFormField("Note")});
-    FormHeaderRepository repository(std::make_shared<PageState>(), FormHeader::withEntity("x", definition),
-                                    FormHeaderEvent::get, std::nullopt);
+    FormHeaderRepository repository(test::session(), std::make_shared<PageState>(),
+                                    FormHeader::withEntity("x", definition), FormHeaderEvent::get, std::nullopt);
     FormHeader& document = *repository.formHeader;
     document.formData = Json::parse(R"({"Status": "OPEN", "Note": "n",
         "dataDefinition": {"Status": {"readonly": 1}, "Note": {"readonly": "false"}}})");

@@ -68,7 +68,8 @@ protected:
                                        std::shared_ptr<EntityDefinition> definition,
                                        std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
     {
-        return FormHeaderRepository(page, FormHeader::withEntity(std::move(entityPath), std::move(definition)), event,
+        return FormHeaderRepository(test::session(), page,
+                                    FormHeader::withEntity(std::move(entityPath), std::move(definition)), event,
                                     std::nullopt);
     }
     // A menu path row: path_url, parent_path_url, path_code and path_type.

@@ -24,7 +24,7 @@ TEST_F(NewRecordTest, BackEndRecordKeepsOnlyItsCopiableFieldsAndIsCached)
     const Json links = Json::array({{{"rel", "self"}}});
     auto made = FormHeader::withEntity("itemsNoChildren", oracleDefinition("itemsNoChildren"));
     made->formData = Json{{"A", 1}, {"B", 2}, {"X", 9}, {"links", links}};
-    FormHeaderRepository repository(page, made, FormHeaderEvent::create, std::nullopt);
+    FormHeaderRepository repository(test::session(), page, made, FormHeaderEvent::create, std::nullopt);
     const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(*prepared->formData, Json({{"A", 1}, {"B", nullptr}, {"links", links}}));
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
@@ -76,8 +76,9 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     store("menu_path", menuPath("noteDetails", "NT_DETAIL", 0, "orderNotes"));
     auto made = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
     made->menuPath = std::make_shared<MenuPath>();
+    GlobalCaches& caches = test::session().caches;
 
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*made, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *made, page->currentFormTabTitles));
     const std::vector<std::string> tabs{"Basics", "LINES", "DETAIL"};
     const std::vector<std::string> keys{"LINES", "notes", "DETAIL"};
     EXPECT_EQ(tabNames(), tabs);
@@ -91,9 +92,9 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')"));
     FormScreenUtils::resetFormTabTitle(page->currentFormTabTitles);
     auto again = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *again, page->currentFormTabTitles));
     EXPECT_EQ(childKeys(*again), keys);
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(*again, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *again, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), tabs);
 }
 
@@ -101,7 +102,7 @@ TEST_F(NewRecordTest, LocalRecordTakesTheLocalRoadInCreateMode)
 {
     page->isNewForm = true;
     auto made = document("module", {{"module_name", "New"}});
-    FormHeaderRepository repository(page, made, FormHeaderEvent::create, std::nullopt);
+    FormHeaderRepository repository(test::session(), page, made, FormHeaderEvent::create, std::nullopt);
     const FormHeaderPtr prepared = *repository.prepareNewRecord();
     EXPECT_EQ(prepared->formViewMode, FormViewMode::create);
     EXPECT_EQ(prepared->status, FormHeaderStatus::loaded);

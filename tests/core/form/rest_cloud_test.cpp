@@ -52,7 +52,7 @@ protected:
     {
         parent.entityDefinition = definition(parentType, {}, "parents");
         childHeader.entityDefinition = std::move(child);
-        RestCloud cloud(parentDoc, &childDoc, std::move(linkPath), std::move(instance));
+        RestCloud cloud(test::session(), parentDoc, &childDoc, std::move(linkPath), std::move(instance));
         return *cloud.getAndSetCloudEntityDataAsMap();
     }
     void reply(int status, std::string body)
@@ -240,7 +240,7 @@ TEST_F(RestCloudTest, RowsInFormOrderAndOnlyItemsWithoutAChildDocument)
                  {"type", "oracleCloud"}});
     reply(200, R"({"items": [{"z": 1, "a": 2}, 5], "count": 1})");
     parent.entityDefinition = definition(EntityType::oracleCloud, {}, "parents");
-    RestCloud cloud(parentDoc, nullptr, "LINES", std::nullopt);
+    RestCloud cloud(test::session(), parentDoc, nullptr, "LINES", std::nullopt);
     EXPECT_EQ(cloud.getAndSetCloudEntityDataAsMap()->dump(), R"({"items":[{"z":1,"a":2}]})");
 
     childDoc.entityPath = url("/lines");
@@ -286,7 +286,7 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     childHeader.entityDefinition = definition(EntityType::serviceNow, {MenuFormField("a")});
     childDoc.fullEntityPath = url("/lines");
 
-    RestCloud cloud(parentDoc, &childDoc, "lines");
+    RestCloud cloud(test::session(), parentDoc, &childDoc, "lines");
     reply(200, R"({"result": [{"a": 1}]})");
     EXPECT_EQ((*cloud.getAndSetCloudEntityDataAsMap())["items"], Json::parse(R"([{"a": 1}])"));
     ASSERT_TRUE(cloud.appInstance());

@@ -19,7 +19,7 @@ namespace {
 // Records every post as "<name>:<create|update>" and answers as the back-end would.
 class FakePoster final : public TransactionPoster {
 public:
-    std::string saveCloudEntityChangedData(const std::optional<AppInstance>&, FormHeader& document) override
+    std::string saveCloudEntityChangedData(Session&, const std::optional<AppInstance>&, FormHeader& document) override
     {
         const std::string name = document.name.value_or("?");
         posts.push_back(name + (document.formViewMode == FormViewMode::create ? ":create" : ":update"));
@@ -31,7 +31,7 @@ public:
         document.statusMessage = rejected ? "rejected " + name : "saved";
         return "";
     }
-    std::optional<Json> overrideDataMap(const Json& data, const std::string&) override { return data; }
+    std::optional<Json> overrideDataMap(Session&, const Json& data, const std::string&) override { return data; }
 
     std::vector<std::string> posts;
     std::vector<Json> sent;
@@ -67,7 +67,7 @@ protected:
 
     FormHeaderPtr save(const FormHeaderPtr& document)
     {
-        FormHeaderRepository repository(std::make_shared<PageState>(), document, std::nullopt, std::nullopt);
+        FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), document, std::nullopt, std::nullopt);
         return repository.saveCloudEntityDetails();
     }
 
@@ -204,7 +204,7 @@ TEST_F(SaveWalkTest, ANewElementGoesOutOnceInASave)
     }
     (*top->childForms)["a"] = first;
     (*top->childForms)["b"] = again;
-    FormHeaderRepository repository(std::make_shared<PageState>(), top, std::nullopt, std::nullopt);
+    FormHeaderRepository repository(test::session(), std::make_shared<PageState>(), top, std::nullopt, std::nullopt);
     repository.saveCloudEntityDetails();
     EXPECT_EQ(poster->posts, (std::vector<std::string>{"order:update", "first:create"}));
     EXPECT_EQ(repository.qvNewElementId, "42");

@@ -18,7 +18,7 @@ protected:
                              std::optional<std::string> controlName = std::nullopt,
                              std::optional<std::string> controlValue = std::nullopt)
     {
-        AssignFormValidation validation;
+        AssignFormValidation validation(test::session());
         validation.formHeader = document;
         validation.fieldName = std::move(fieldName);
         validation.fieldValue = std::move(fieldValue);

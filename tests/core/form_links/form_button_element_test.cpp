@@ -35,7 +35,7 @@ protected:
     {
         navigator.log.clear();
         published.clear();
-        EXPECT_EQ(element.onPress(cubit, navigator).operator bool(), succeeds);
+        EXPECT_EQ(element.onPress(test::session(), cubit, navigator).operator bool(), succeeds);
         std::vector<std::string> log = navigator.log;
         EXPECT_GE(log.size(), 2u);
         const std::string number = log.front().substr(log.front().rfind(' ') + 1);

@@ -44,7 +44,8 @@ protected:
                                FormHeaderPtr document = nullptr)
     {
         return HrefLinkActions::completeHrefLinkAction(
-            {std::move(link), instanceOf(type), document ? document : record(type), action, linkType}, navigator);
+            test::session(), {std::move(link), instanceOf(type), document ? document : record(type), action, linkType},
+            navigator);
     }
     void answer(FakeReply reply)
     {
@@ -132,6 +133,7 @@ TEST_F(HrefLinkActionTest, ActionRepliesBecomeMessagesErrorsOrOneMap)
         EXPECT_EQ(**result, c.expected);
     }
     const auto refused = HrefLinkActions::completeHrefLinkAction(
+        test::session(),
         {"http://127.0.0.1:" + std::to_string(closedPort()) + "/o/1/approve",
          instanceOf(EntityType::oracleCloudSimilar, "http://127.0.0.1:" + std::to_string(closedPort())),
          record(EntityType::oracleCloudSimilar), HrefLinkAction::post, HrefLinkType::action},

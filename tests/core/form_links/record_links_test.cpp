@@ -186,14 +186,14 @@ TEST_F(RecordLinksTest, SeparateScreenShowsTheCollectionsRowsWithoutRowActions)
                                                                        {{"ItemNumber", "B2"}, {"Quantity", 5}}})}});
     const CollectionPanel panel{.collectionKey = "/lines", .name = "order_lines", .title = "Lines",
                                 .collection = collection, .rowTitles = {}};
-    EXPECT_FALSE(separateScreenForm(context, panel, navigator));
+    EXPECT_FALSE(separateScreenForm(test::session(), context, panel, navigator));
     EXPECT_EQ(navigator.log.size(), 1u);
 
     withinAForm();
     auto child = FormHeader::withEntity(
         "l", std::make_shared<EntityDefinition>(EntityDefinition::noParams({.menuPathCode = "order_lines"})));
     (*record->childForms)["/lines"] = child;
-    const auto tab = separateScreenForm(context, panel, navigator);
+    const auto tab = separateScreenForm(test::session(), context, panel, navigator);
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->documents.formHeader, child);
     EXPECT_EQ(tab->body, TabBodyKind::multipleEntity);

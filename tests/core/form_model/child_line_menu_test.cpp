@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ChildLineMenuTest, AddNewLineDropsTheErrorAndMarksTheCollectionNew)
 {
-    menu().popupMenuOnSelect(FormAction::add, navigator, cubit);
+    menu().popupMenuOnSelect(test::session(), FormAction::add, navigator, cubit);
     const Json& items = collection->formData->at("items");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0], row);
@@ -66,7 +66,7 @@ TEST_F(ChildLineMenuTest, CopyLineKeepsValuesButNotTheNotCopiedOnes)
 {
     auto parentCopy = FormHeader::withData(Json{{"order_id", "FROM-COPY"}});
     collection->parentFormCopy = parentCopy;
-    const Json copied = menu().updateNewLineValues(FormAction::duplicate);
+    const Json copied = menu().updateNewLineValues(test::session(), FormAction::duplicate);
     EXPECT_EQ(copied, Json({{"qty", 4}, {"note", ""}, {"order_id", "FROM-COPY"}}));
     EXPECT_TRUE(collection->formData->contains("error"));  // only adding clears errors
 }
@@ -76,11 +76,11 @@ TEST_F(ChildLineMenuTest, DeleteGoesThroughTheDeleteDialogWhereAllowed)
     MenuPath forbidding, allowing;
     forbidding.allowDelete = 0;
     allowing.allowDelete = 1;
-    menu(&forbidding).popupMenuOnSelect(FormAction::delete_, navigator, cubit);
+    menu(&forbidding).popupMenuOnSelect(test::session(), FormAction::delete_, navigator, cubit);
     EXPECT_TRUE(page->isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
-    menu(&allowing).popupMenuOnSelect(FormAction::delete_, navigator, cubit);
+    menu(&allowing).popupMenuOnSelect(test::session(), FormAction::delete_, navigator, cubit);
     EXPECT_EQ(navigator.log, std::vector<std::string>{"delete /l/2"});
 }
 

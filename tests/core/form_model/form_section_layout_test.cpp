@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -47,7 +48,8 @@ TEST_F(FormSectionLayoutTest, CellsFollowTheDefinitionAndReadOnlyRules)
 {
     auto document = order({{"OrderNumber", "DEFAULT"}, {"OrderDate", "DEFAULT"}, {"CreatedBy", "AUDIT"}});
     const Json row = {{"OrderNumber", "PO-1"}, {"OrderDate", "2026-01-02"}, {"CreatedBy", "ana"}, {"Extra", 4}};
-    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+    const auto sections =
+        FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device);
 
     EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "AUDIT", "REFERENCE"}));
     EXPECT_TRUE(sections[0].untitled);
@@ -62,10 +64,10 @@ TEST_F(FormSectionLayoutTest, DrawingAgainNeverRegistersAFieldTwice)
 {
     auto document = order({{"OrderNumber", "DEFAULT"}, {"Supplier", "DEFAULT"}});
     const Json row = {{"OrderNumber", "PO-1"}, {"Supplier", "Acme"}, {"Note", "x"}};
-    FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+    FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device);
     const auto once = document->formFields->size();
     for (int redraw = 0; redraw < 3; ++redraw)
-        FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+        FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device);
     EXPECT_EQ(document->formFields->size(), once);
 }
 
@@ -76,7 +78,8 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageShowsReferenceTextsAndLinkButtons)
     const Json links = Json::array({{{"rel", "child"}, {"name", "lines"}, {"href", "/orders/1/lines"}}});
     const Json row = {{"OrderNumber", "PO-1"}, {"Status", nullptr}, {"Buyer", "Ana"},
                       {"Ordered", "/Date(1714521600000)/"}, {"links", links}};
-    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
+    const auto sections =
+        FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device, true);
 
     EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "REFERENCE", "LINKS"}));
     EXPECT_EQ(cellNamed(sections, "Status")->text, "Status :  ");
@@ -94,7 +97,8 @@ TEST_F(FormSectionLayoutTest, ReadOnlyPageCoversCamelCaseKeysOnceAndGroupsUngrou
     document->entityDefinition->formFields->front().fieldGroup.reset();
     document->formViewMode = FormViewMode::noFormReadOnly;
     const Json row = {{"orderNo", "PO-7"}, {"Status", "Open"}, {"null", 1}};
-    const auto sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
+    const auto sections =
+        FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device, true);
 
     EXPECT_EQ(sectionNames(sections), (std::vector<std::string>{"DEFAULT", "STATE", "REFERENCE"}));
     ASSERT_EQ(sections[0].cells.size(), 1u);  // orderNo is shown once, as the field order_no
@@ -108,7 +112,7 @@ TEST_F(FormSectionLayoutTest, ANewEntityRowMakesANewRecordOfItsParentKeyOnce)
     document->formViewMode = FormViewMode::noFormReadOnly;
     const Json row = {{"Name", "x"}, {"qorvaneNewEntityDefinition", true}, {"qorvaneParentPrimaryKeyValue", "PO-9"}};
     for (int draw = 0; draw < 2; ++draw)
-        FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device, true);
+        FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device, true);
 
     EXPECT_EQ(document->formViewMode, FormViewMode::create);
     EXPECT_EQ((*document->changedData)["orders/1"],

@@ -44,8 +44,8 @@ TEST(FormTabDocumentsTest, NewRecordsWaitForTheirHeaderUnlessSubmittedAsOneForm)
     (*document->childForms)["lines"] = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});
     const FormTabTitle lines{"Lines", "lines", {}};
     OpenForms openForms;
-    EXPECT_EQ(*FormTabDocuments::documentFor(document, lines, std::nullopt, true, openForms), nullptr);
-    EXPECT_EQ(*FormTabDocuments::documentFor(document, lines, std::nullopt, false, openForms),
+    EXPECT_EQ(*FormTabDocuments::documentFor(test::session(), document, lines, std::nullopt, true, openForms), nullptr);
+    EXPECT_EQ(*FormTabDocuments::documentFor(test::session(), document, lines, std::nullopt, false, openForms),
               document->childForms->at("lines"));
 }
 
@@ -57,7 +57,9 @@ TEST(FormTabDocumentsTest, KeptChildWithDataIsShownAgainWithoutALoad)
     (*document->childForms)["lines"] = FormHeader::withData(Json::object());
     (*document->childForms)["Lines"] = byName;
     OpenForms openForms;
-    EXPECT_EQ(*FormTabDocuments::documentFor(document, {"Lines", "lines", {}}, std::nullopt, false, openForms), byName);
+    EXPECT_EQ(
+        *FormTabDocuments::documentFor(test::session(), document, {"Lines", "lines", {}}, std::nullopt, false, openForms),
+        byName);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
          {{"qty", "3"}, {"dataDefinition", {{"qty", {{"readonly", true}}}}}},
          {{"qty", 4}, {"dataDefinition", {{"qty", {{"readonly", "yes"}}}}}, {"qvIsNewElement", true}},
          nullptr});
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
 
     ASSERT_EQ(tab.formLines->size(), 3u);
     const FormHeader& first = *(*tab.formLines)[0];
@@ -76,7 +76,7 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
     FormHeader tab = tabOf(EntityType::msDynamics);
     tab.entityDefinition->formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
     Json rows = Json::array({{{"LineNum", "L5"}, {"links", Json::array({selfLink("/ignored", "Line 5")})}}});
-    LineDocuments::buildFormsForMultipleLines(&instance, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, &instance, tab, rows, nullptr);
     ASSERT_EQ(tab.formLines->size(), 1u);
     EXPECT_EQ((*tab.formLines)[0]->entityPath, "https://fo.example/data/lines(LineNum='L5')");
     EXPECT_EQ((*tab.formLines)[0]->entityDefinition->entityName, "Line 5");
@@ -107,7 +107,7 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
             {.entityPath = collection, .entityType = type, .formFields = tab.entityDefinition->formFields}));
         tab.entityDefinition->formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
         Json rows = Json::array({row});
-        LineDocuments::buildFormsForMultipleLines(&instance, tab, rows, nullptr);
+        LineDocuments::buildFormsForMultipleLines(test::session().settings, &instance, tab, rows, nullptr);
         ASSERT_EQ(tab.formLines->size(), 1u);
         EXPECT_EQ((*tab.formLines)[0]->entityPath, record);
     }
@@ -120,7 +120,7 @@ TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)
     FormHeader tab = tabOf(EntityType::sapHanaCloud);
     Json rows = Json::array({{{"__metadata", {{"uri", item}, {"etag", "W/\"2\""}}}, {"qty", 5}},
                              {{"__metadata", {{"type", "A_ItemType"}}}, {"qty", 6}}});
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
     ASSERT_EQ(tab.formLines->size(), 2u);
     EXPECT_EQ((*tab.formLines)[0]->entityPath, item);
     EXPECT_FALSE((*tab.formLines)[1]->entityPath.has_value());  // no address, none made up
@@ -132,31 +132,31 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
     Json rows = Json::array({{{"qty", 1}, {"note", ""}, {"links", Json::array({selfLink("/l/1", "a")})}},
                              {{"qty", 2}, {"note", ""}, {"links", Json::array({selfLink("/l/2", "b")})}},
                              {{"qty", 3}, {"note", ""}, {"links", Json::array({selfLink("/l/3", "c")})}}});
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
     for (std::size_t i = 0; i < 3; ++i)
         (*(*tab.formLines)[i]->formFields)[1].textEditingController = "typed " + std::to_string(i + 1);
 
     // Same rows again: every line keeps its own typed text.
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
     EXPECT_EQ(textOf(*(*tab.formLines)[1], "note"), "typed 2");
 
     // The middle row removed: the last row keeps its own text, not the removed row's.
     rows.erase(1);
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
     ASSERT_EQ(tab.formLines->size(), 2u);
     EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "typed 3");
 
     // Rows without identity after a removal take nothing from other lines.
     Json plain = Json::array({{{"note", ""}}, {{"note", ""}}, {{"note", ""}}});
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, plain, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, plain, nullptr);
     (*(*tab.formLines)[1]->formFields)[0].textEditingController = "removed row's";
     plain.erase(1);
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, plain, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, plain, nullptr);
     EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "");
 
     // And a save of that line posts nothing of the removed row.
     FormHeader& kept = *(*tab.formLines)[1];
-    ChangeTracking(nullptr, nullptr).updateChangedDataFromFields(kept);
+    ChangeTracking(test::session(), nullptr, nullptr).updateChangedDataFromFields(kept);
     EXPECT_EQ(jsonText(*kept.changedData).find("removed row's"), std::string::npos) << jsonText(*kept.changedData);
 }
 
@@ -166,7 +166,7 @@ TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
     auto child = FormHeader::withData(Json{{"items", Json::array({{{"qty", 1}, {"x", 9}}, {{"qty", 2}}})}});
     (*tab.childForms)["orders-lines-detail"] = child;
     Json rows = Json::array({{{"qty", 1}}, {{"qty", 2}}, {{"qty", 3}}});
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
     const auto& firstChild = (*(*tab.formLines)[0]->childForms)["orders-lines-detail"];
     EXPECT_EQ(firstChild->formData->at("items"), Json::array({{{"qty", 1}, {"x", nullptr}}}));
     const auto& thirdChild = (*(*tab.formLines)[2]->childForms)["orders-lines-detail"];
@@ -180,10 +180,10 @@ TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
     parentCopy->formFields->push_back(MenuFormField("untouched", {.textEditingController = "no"}));
     child->parentFormCopy = parentCopy;
     FormHeader parent;
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, &parent);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, &parent);
     EXPECT_FALSE(rows[0].contains("order_id"));  // the parent is no new record
     parent.formViewMode = FormViewMode::create;
-    LineDocuments::buildFormsForMultipleLines(nullptr, tab, rows, &parent);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, &parent);
     EXPECT_EQ(rows[0]["order_id"], "O-7");
     EXPECT_FALSE(rows[0].contains("untouched"));
     EXPECT_EQ((*tab.formLines)[2]->formData->at("order_id"), "O-7");

@@ -42,7 +42,7 @@ protected:
     Json choose(FormAction action)
     {
         int redraws = 0;
-        LineMenu::popupMenuOnSelectForLines(selection(action), navigator, [&] { ++redraws; });
+        LineMenu::popupMenuOnSelectForLines(test::session(), selection(action), navigator, [&] { ++redraws; });
         EXPECT_EQ(redraws, 1);
         return tab->formData->at("items").back();
     }
@@ -136,12 +136,12 @@ TEST_F(LineMenuTest, DeleteRunsOnlyWhereTheMenuPathAllowsIt)
     LineMenuSelection chosen = selection(FormAction::delete_);
     chosen.menuPath = &forbidding;
     chosen.appInstance = &instance;
-    LineMenu::popupMenuOnSelectForLines(chosen, navigator, {});
+    LineMenu::popupMenuOnSelectForLines(test::session(), chosen, navigator, {});
     EXPECT_TRUE(page->isNewForm);
     EXPECT_TRUE(navigator.log.empty());
 
     chosen.formTabTitle = {.name = "entity_definition"};
-    LineMenu::popupMenuOnSelectForLines(chosen, navigator, {});
+    LineMenu::popupMenuOnSelectForLines(test::session(), chosen, navigator, {});
     EXPECT_EQ(navigator.log, (std::vector<std::string>{"confirm Confirm Action",
                                                        "sheet FormAction.delete action is cancelled"}));
 }
@@ -163,11 +163,13 @@ TEST_F(LineMenuTest, DeleteOfALocalRowReportsWhatHappened)
     const std::int64_t id = store("module", {{"module_name", "M"}, {"module_code", "M"}, {"module_type", "SCM"}});
     auto lineDocument = LocalRecordsFixture::document("module", {{"id", id}});
     navigator.answers = {UserAction::Yes, UserAction::Yes};
-    LineActions::completeFormActionOnEntity(FormAction::delete_, navigator, *lineDocument, Json::object(), nullptr);
+    LineActions::completeFormActionOnEntity(test::session(), FormAction::delete_, navigator, *lineDocument,
+                                            Json::object(), nullptr);
     EXPECT_EQ(count("module"), 0);
     EXPECT_EQ(navigator.sheets.back().message, "Action completed but no message received from server");
 
-    LineActions::completeFormActionOnEntity(FormAction::delete_, navigator, *lineDocument, Json::object(), nullptr);
+    LineActions::completeFormActionOnEntity(test::session(), FormAction::delete_, navigator, *lineDocument,
+                                            Json::object(), nullptr);
     EXPECT_EQ(navigator.sheets.back().message, "The record could not be deleted.");
     EXPECT_EQ(navigator.sheets.back().color, kFailureDeepOrange);
     EXPECT_EQ(std::count(navigator.log.begin(), navigator.log.end(), "close"), 2);
@@ -194,8 +196,8 @@ TEST_F(LineMenuTest, BackEndDeleteShowsTheServersAnswerOrTheFailure)
     for (const Case& c : cases) {
         server.setHandler([&](const RecordedRequest&) { return FakeReply{c.status, c.body, "text/plain"}; });
         navigator.answers = {UserAction::Yes};
-        LineActions::completeFormActionOnEntity(FormAction::delete_, navigator, lineDocument, Json::object(),
-                                                &instance);
+        LineActions::completeFormActionOnEntity(test::session(), FormAction::delete_, navigator, lineDocument,
+                                                Json::object(), &instance);
         EXPECT_EQ(navigator.sheets.back().message, c.shown);
         EXPECT_EQ(server.requests().back().method, "DELETE");
         EXPECT_EQ(server.requests().back().path, "/lines/1");

@@ -6,6 +6,7 @@
 
 #include "recording_navigator.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -22,7 +23,7 @@ protected:
         for (int line = 1; line <= 2; ++line)
             rows.push_back({{"qty", line}, {"links", {{{"rel", "self"}, {"href", "/l/" + std::to_string(line)}}}}});
         tab->formData = Json{{"items", rows}};
-        LineRows::prepare(nullptr, *tab, rows, nullptr);
+        LineRows::prepare(test::session().settings, nullptr, *tab, rows, nullptr);
     }
 
     FormHeaderPtr tab;
@@ -34,11 +35,11 @@ TEST_F(LineRowsTest, DrawingAgainKeepsLinesUntilTheRowCountChanges)
 {
     ASSERT_EQ(tab->formLines->size(), 2u);
     const FormHeaderList before = *tab->formLines;
-    LineRows::prepare(nullptr, *tab, rows, nullptr);
+    LineRows::prepare(test::session().settings, nullptr, *tab, rows, nullptr);
     EXPECT_EQ(*tab->formLines, before);
 
     rows.push_back({{"qty", 3}});
-    LineRows::prepare(nullptr, *tab, rows, nullptr);
+    LineRows::prepare(test::session().settings, nullptr, *tab, rows, nullptr);
     ASSERT_EQ(tab->formLines->size(), 3u);
     EXPECT_NE((*tab->formLines)[0], before[0]);
     EXPECT_EQ(textForm((*(*tab->formLines)[1]->formData)["qty"]), "2");
@@ -48,11 +49,13 @@ TEST_F(LineRowsTest, ARowChoiceRunsOnItsOwnLineOrNotAtAll)
 {
     int redraws = 0;
     const auto redraw = [&redraws] { ++redraws; };
-    LineRows::choose({.tabDocument = tab, .index = 2, .action = FormAction::add, .row = rows[0]}, navigator, redraw);
+    LineRows::choose(test::session(), {.tabDocument = tab, .index = 2, .action = FormAction::add, .row = rows[0]},
+                     navigator, redraw);
     EXPECT_EQ(redraws, 0);
     EXPECT_EQ((*tab->formData)["items"].size(), 2u);
 
-    LineRows::choose({.tabDocument = tab, .index = 1, .action = FormAction::duplicate, .row = rows[1]}, navigator,
+    LineRows::choose(test::session(),
+                     {.tabDocument = tab, .index = 1, .action = FormAction::duplicate, .row = rows[1]}, navigator,
                      redraw);
     EXPECT_EQ(redraws, 1);
     const Json& items = (*tab->formData)["items"];

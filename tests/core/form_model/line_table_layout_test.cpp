@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -23,7 +24,8 @@ TEST(LineTableLayoutTest, ColumnsOfLinesWithoutFieldListLeaveOutBookkeepingEntri
         }));
     }
     const LineTableLayout layout =
-        LineTableLayout::of(*tab, "Item", std::nullopt, true, {.formHeader = tab, .page = std::make_shared<PageState>()});
+        LineTableLayout::of(test::session(), *tab, "Item", std::nullopt, true,
+                            {.formHeader = tab, .page = std::make_shared<PageState>()});
     std::vector<std::string> columns;
     for (const LineColumn& column : layout.columns)
         columns.push_back(column.name);

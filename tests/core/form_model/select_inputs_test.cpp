@@ -31,7 +31,8 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 {
     const Json colours = {{"R", "Red"}};
     const Json units = {{"EA", "Each"}};
-    auto& cache = test::session().caches.lovMapValues;
+    GlobalCaches& caches = test::session().caches;
+    auto& cache = caches.lovMapValues;
     cache["oracleCloud-Status"] = colours;
     cache["I1-UOM_CODE-uom"] = units;
     cache["UOMS"] = {{"KG", "Kilo"}};
@@ -39,25 +40,25 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
     AppInstance instance({.instanceCode = "I1"});
 
     const MenuFormField withList("Status", {.selectList = Json{{"A", "a"}}});
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", &instance, &oracle, &withList), Json({{"A", "a"}}));
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", &instance, &oracle, &withList), Json({{"A", "a"}}));
 
     // The type-keyed cache counts only when a stored list of values names the field.
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), Json::object());
-    test::session().caches.lovList = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), Json::object());
-    test::session().caches.lovList.push_back(listFor("Status", "EntityType.oracleCloud"));
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, &oracle, nullptr), colours);
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("Status", nullptr, nullptr, nullptr), Json::object());
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), Json::object());
+    caches.lovList = {listFor("Status", "sapHana"), listFor(" Status", "oracleCloud")};
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), Json::object());
+    caches.lovList.push_back(listFor("Status", "EntityType.oracleCloud"));
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, &oracle, nullptr), colours);
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "Status", nullptr, nullptr, nullptr), Json::object());
 
     // A path code: instance code first, then the code alone when it is a listed field.
     const MenuFormField coded("uom", {.selectPathCode = "UOM_CODE"});
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &coded), units);
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &coded), units);
     const MenuFormField listed("uom", {.selectPathCode = " UOMS "});
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &listed), Json::object());
-    test::session().caches.lovFieldNames = std::vector<std::string>{"UOMS", "PENDING"};
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("uom", &instance, &oracle, &listed), Json({{"KG", "Kilo"}}));
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &listed), Json::object());
+    caches.lovFieldNames = std::vector<std::string>{"UOMS", "PENDING"};
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "uom", &instance, &oracle, &listed), Json({{"KG", "Kilo"}}));
     const MenuFormField pending("p", {.selectPathCode = "PENDING"});
-    EXPECT_EQ(SelectInputs::checkIfSelectInput("p", &instance, &oracle, &pending), std::nullopt);
+    EXPECT_EQ(SelectInputs::checkIfSelectInput(caches, "p", &instance, &oracle, &pending), std::nullopt);
 }
 
 TEST_F(SelectInputsTest, DeferredListAddressPrefersTheRecordsLovLink)
@@ -66,45 +67,50 @@ TEST_F(SelectInputsTest, DeferredListAddressPrefersTheRecordsLovLink)
                                               {{"rel", "lov"}, {"name", "uomLov"}, {"href", "/lov/uom"}},
                                               {{"rel", "lov"}, {"name", "other"}, {"href", "/no"}}})}};
     const MenuFormField field("uom", {.lovHrefPath = "uoms?q={{org}}"});
-    EXPECT_EQ(SelectInputs::checkDeferredSelectInput(nullptr, data, definitionOf(EntityType::oracleCloud), field),
-              "/lov/uom");
-    EXPECT_EQ(SelectInputs::checkDeferredSelectInput(nullptr, data, definitionOf(EntityType::local), field),
+    const GlobalSettings& settings = test::session().settings;
+    EXPECT_EQ(
+        SelectInputs::checkDeferredSelectInput(settings, nullptr, data, definitionOf(EntityType::oracleCloud), field),
+        "/lov/uom");
+    EXPECT_EQ(SelectInputs::checkDeferredSelectInput(settings, nullptr, data, definitionOf(EntityType::local), field),
               "uoms?q={{org}}");
     const MenuFormField nullPath("uom", {.lovHrefPath = "NULL"});
     EXPECT_EQ(
-        SelectInputs::checkDeferredSelectInput(nullptr, Json::object(), definitionOf(EntityType::local), nullPath),
+        SelectInputs::checkDeferredSelectInput(settings, nullptr, Json::object(), definitionOf(EntityType::local),
+                                               nullPath),
         std::nullopt);
 }
 
 TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
 {
-    test::session().setClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 400)); });
+    Session& session = test::session();
+    session.setClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 400)); });
     FormHeader document;
     document.entityDefinition = std::make_shared<EntityDefinition>(definitionOf(EntityType::oracleCloud));
     const auto today = CommonUtils::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE");
 
     MenuFormField shown("day", {.defaultValue = " QV_CURRENT_DATE "});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(document, shown, "2020-01-01", nullptr), "2020-01-01");
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, shown, "2020-01-01", nullptr), "2020-01-01");
     EXPECT_EQ(shown.defaultValue, today);
     EXPECT_FALSE(shown.isValueChanged);
 
     MenuFormField empty("day", {.defaultValue = "QV_CURRENT_DATE_ALWAYS"});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(document, empty, "", nullptr),
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, empty, "", nullptr),
               CommonUtils::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE_ALWAYS"));
     EXPECT_TRUE(empty.isValueChanged);
 
     MenuFormField removed("x", {.defaultValue = "QV_REMOVE_ALL"});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(document, removed, std::nullopt, nullptr), std::nullopt);
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, removed, std::nullopt, nullptr),
+              std::nullopt);
     EXPECT_TRUE(removed.isValueChanged);
 
     MenuFormField placeholder("x", {.defaultValue = "{{code}}"});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(document, placeholder, "v", nullptr), "v");
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, placeholder, "v", nullptr), "v");
     EXPECT_EQ(placeholder.defaultValue, "{{code}}");
 
     MenuFormField action("act", {.defaultValue = "QV_SELECTED_ACTION"});
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(document, action, std::nullopt, nullptr), std::nullopt);
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, action, std::nullopt, nullptr), std::nullopt);
     document.entityDefinition->selectedAction = "APPROVE";
-    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(document, action, std::nullopt, nullptr), "APPROVE");
+    EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, action, std::nullopt, nullptr), "APPROVE");
     EXPECT_EQ(action.textEditingController, "APPROVE");
     EXPECT_TRUE(action.isValueChanged);
 }

@@ -36,13 +36,13 @@ FormHeaderPtr documentWithLines(std::vector<FormHeaderPtr> lines, std::string en
 
 std::optional<std::string> printed(const std::string& formula, FormHeaderPtr form = nullptr)
 {
-    return FormulaField{.formula = formula}.getValueFromFieldFormula(FormAction::onPrint, form);
+    return FormulaField{.formula = formula}.getValueFromFieldFormula(test::session(), FormAction::onPrint, form);
 }
 
 std::optional<std::string> changed(const std::string& formula, FormHeaderPtr form,
                                    FormHeaderPtr topLevel = nullptr)
 {
-    return FormulaField{.formula = formula}.getValueFromFieldFormula(FormAction::onChange, form,
+    return FormulaField{.formula = formula}.getValueFromFieldFormula(test::session(), FormAction::onChange, form,
                                                                      topLevel);
 }
 
@@ -97,7 +97,7 @@ TEST_F(FormulaFieldTest, NumberFormulasFollowTheLanguagesOwnRules)
 TEST_F(FormulaFieldTest, SectionsRunByOccasion)
 {
     const auto run = [](FormAction action, std::string formula) {
-        return FormulaField{.formula = std::move(formula)}.getValueFromFieldFormula(action);
+        return FormulaField{.formula = std::move(formula)}.getValueFromFieldFormula(test::session(), action);
     };
     EXPECT_EQ(run(FormAction::onDuplicate, "2+3"), "");
     EXPECT_EQ(run(FormAction::onDuplicate, "ON_COPY:QV_USER_ID"), "1.0");
@@ -106,14 +106,14 @@ TEST_F(FormulaFieldTest, SectionsRunByOccasion)
     EXPECT_EQ(run(FormAction::save, "2+3"), "null");
 
     MenuFormField field("total");
-    EXPECT_EQ(FormulaField{.menuFormField = field}.getValueFromFieldFormula(FormAction::onPrint),
+    EXPECT_EQ(FormulaField{.menuFormField = field}.getValueFromFieldFormula(test::session(), FormAction::onPrint),
               std::nullopt);
     field.fieldFormula = "";
-    EXPECT_EQ(FormulaField{.menuFormField = field}.getValueFromFieldFormula(FormAction::onPrint),
+    EXPECT_EQ(FormulaField{.menuFormField = field}.getValueFromFieldFormula(test::session(), FormAction::onPrint),
               "null");
     field.fieldFormula = "3*3";
     const FormulaField withNullFormula{.menuFormField = field, .formula = "NULL"};
-    EXPECT_EQ(FormulaField(withNullFormula).getValueFromFieldFormula(FormAction::onPrint), "9.0");
+    EXPECT_EQ(FormulaField(withNullFormula).getValueFromFieldFormula(test::session(), FormAction::onPrint), "9.0");
 }
 
 TEST_F(FormulaFieldTest, ReferencesReadFieldsThenChangesThenData)
@@ -242,7 +242,8 @@ TEST_F(FormulaFieldTest, PrefixedTargetsReachTheDocumentChildFormsAndOpenForms)
     open->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "receipts"}));
     const OpenForms openForms{{"tab 1", open}};
-    FormulaField{.openForms = &openForms, .formula = "receipt.status=4"}.getValueFromFieldFormula(FormAction::onChange);
+    FormulaField{.openForms = &openForms, .formula = "receipt.status=4"}.getValueFromFieldFormula(
+        test::session(), FormAction::onChange);
     EXPECT_EQ((*open->formFields)[0].textEditingController, "4.0");
 
     // a top-level form without entity path cannot take prefixed targets

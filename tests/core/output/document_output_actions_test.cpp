@@ -65,7 +65,7 @@ protected:
 
     FormHeaderService serviceFor(FormHeaderPtr document)
     {
-        FormHeaderService service;
+        FormHeaderService service(test::session());
         service.formHeader = std::move(document);
         return service;
     }

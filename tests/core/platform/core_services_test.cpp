@@ -12,14 +12,15 @@ namespace {
 
 TEST(CoreServicesTest, AMissingServiceIsNamedAndNothingIsInstalled)
 {
-    const CoreServices before = coreServices();
+    Session& session = test::session();
+    const CoreServices before = session.services();
     CoreServices incomplete = before;
     incomplete.database = nullptr;
     incomplete.javaScript = nullptr;
-    const Result<> installed = installCoreServices(incomplete);
+    const Result<> installed = session.installServices(incomplete);
     ASSERT_FALSE(installed);
     EXPECT_EQ(installed.error(), "Missing core services: database, javaScript");
-    EXPECT_EQ(coreServices().database, before.database);
+    EXPECT_EQ(session.services().database, before.database);
     EXPECT_EQ(CoreServices{}.missing().size(), 9u);
 }
 

@@ -46,7 +46,7 @@ protected:
 TEST_F(CreatedRecordAddress, ABusinessCentralRecordIsAddressedByItsIdAndItsLinesGoUnderIt)
 {
     FormHeaderPtr order = newOrder(EntityType::msDynamicsBusiness);
-    addressCreatedRecord(*order, replyOf({{"id", "o1"}, {"number", "106003"}}), instance);
+    addressCreatedRecord(test::session().settings, *order, replyOf({{"id", "o1"}, {"number", "106003"}}), instance);
 
     const std::string address = std::string(kHost) + "/companies(c1)/purchaseOrders(o1)";
     EXPECT_EQ(order->entityPath, address);
@@ -64,8 +64,8 @@ TEST_F(CreatedRecordAddress, ARecordThatHasAnAddressOrIsNoDynamicsRecordKeepsWha
     FormHeaderPtr withoutId = newOrder(EntityType::msDynamicsBusiness);
     for (const FormHeaderPtr& document : {linked, oracle, withoutId}) {
         const auto before = document->entityPath;
-        addressCreatedRecord(*document, replyOf(document == withoutId ? Json{{"number", "1"}} : Json{{"id", "o1"}}),
-                             instance);
+        addressCreatedRecord(test::session().settings, *document,
+                             replyOf(document == withoutId ? Json{{"number", "1"}} : Json{{"id", "o1"}}), instance);
         EXPECT_EQ(document->entityPath, before);
         EXPECT_EQ((*document->childForms)["BC_PURCHASE_ORDER_LINES"]->entityPath, "purchaseOrderLines");
     }
@@ -94,7 +94,7 @@ TEST_F(CreatedRecordAddress, AnODataRecordLearnsItsAddressFromTheReply)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FormHeaderPtr order = newOrder(c.type);
-        addressCreatedRecord(*order, c.reply, instance);
+        addressCreatedRecord(test::session().settings, *order, c.reply, instance);
         EXPECT_EQ(order->entityPath, c.address);
         EXPECT_EQ(lines->entityPath, c.address ? *c.address + "/purchaseOrderLines" : "purchaseOrderLines");
     }

@@ -47,12 +47,12 @@ TEST_F(NewTransactionTest, CacheKeyNamesTheCodeOrTheUrl)
 TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 {
     const EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
-    EXPECT_FALSE(*getPostMenuPathDetails(search, nullptr));
+    EXPECT_FALSE(*getPostMenuPathDetails(test::session().caches, search, nullptr));
     EXPECT_FALSE(test::session().caches.cachedMenuPaths.contains("oracleCloudreceipts"));
 
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_A"}});
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_B"}}, {{{"name", "Item"}}});
-    const auto target = *getPostMenuPathDetails(search, nullptr);
+    const auto target = *getPostMenuPathDetails(test::session().caches, search, nullptr);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->pathCode, "RCV_B");
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1u);
@@ -61,8 +61,9 @@ TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 
 TEST_F(NewTransactionTest, NoTargetGivesNoTransaction)
 {
-    const auto made = createFormHeaderDetailsForPost(instance, searchDefinition(EntityType::oracleCloud, "unknown"),
-                                                     nullptr, Json::array({{{"Id", 1}}}));
+    const auto made = createFormHeaderDetailsForPost(test::session(), instance,
+                                                     searchDefinition(EntityType::oracleCloud, "unknown"), nullptr,
+                                                     Json::array({{{"Id", 1}}}));
     ASSERT_TRUE(made);
     EXPECT_EQ(*made, nullptr);
 }
@@ -78,14 +79,14 @@ TEST_F(NewTransactionTest, ChildMenusFollowTheStoredPostPathCode)
     std::vector<MenuPath> last;
     EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
     search.postPathCodeInDb = "RCV";
-    ASSERT_TRUE(findTransactionChildMenus(search, target, all, last));
+    ASSERT_TRUE(findTransactionChildMenus(test::session().caches, search, target, all, last));
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].pathCode, "RCV_LINES");
 
     // With a list of codes the children are found by the target's path: none of these has
     // an empty parent code, so the last read takes every row under the path.
     search.postPathCodeInDb = "RCV,OTHER";
-    ASSERT_TRUE(findTransactionChildMenus(search, target, all, last));
+    ASSERT_TRUE(findTransactionChildMenus(test::session().caches, search, target, all, last));
     EXPECT_EQ(all.size(), 2u);
     EXPECT_TRUE(last.empty());
 }
@@ -115,7 +116,7 @@ TEST_F(NewTransactionTest, MaterialIssueIsPrefilledWithItsTabsAndLinks)
           {"OrganizationId", nullptr}}});
 
     const auto made = createFormHeaderDetailsForPost(
-        instance, searchDefinition(EntityType::oracleCloud, "materialTransactions"), nullptr, selected);
+        test::session(), instance, searchDefinition(EntityType::oracleCloud, "materialTransactions"), nullptr, selected);
     ASSERT_TRUE(made) << made.error();
     ASSERT_NE(*made, nullptr);
     page = (*made)->formHeaderService().page;  // the page of the transaction's form screen
@@ -158,8 +159,9 @@ TEST_F(NewTransactionTest, ChildLinesCopyFromTheParentLineAndTheRow)
              {{{"name", "quantity"}}, {{"name", "status"}}, {{"name", "vvItemNumber"}}, {{"name", "Note"}, {"is_not_copied", 1}}});
     const Json selected = Json::array({{{"vvQuantity", 5}, {"itemNumber", "AS-1"}, {"qorRowHeader", "10:AS-1"}},
                                        {{"vvQuantity", 6}, {"itemNumber", "null"}}});
-    const auto made = createFormHeaderDetailsForPost(instance, searchDefinition(EntityType::oracleCloud, "receipts"),
-                                                     nullptr, selected);
+    const auto made = createFormHeaderDetailsForPost(test::session(), instance,
+                                                     searchDefinition(EntityType::oracleCloud, "receipts"), nullptr,
+                                                     selected);
     ASSERT_TRUE(made) << made.error();
     const FormHeader& document = *(*made)->formHeaderService().formHeader;
     const FormHeader& lines = *document.childForms->at("LINES");

@@ -34,7 +34,7 @@ protected:
     // Saves the open forms through a repository over `document`.
     void saveOpen(FormHeader& document, const std::optional<AppInstance>& chosen)
     {
-        EXPECT_EQ(FormHeaderRepositoryCloud(chosen, document).saveOpenForms(openForms), "");
+        EXPECT_EQ(FormHeaderRepositoryCloud(test::session(), chosen, document).saveOpenForms(openForms), "");
     }
 
     OpenForms openForms;  // of the form screen

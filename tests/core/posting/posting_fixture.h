@@ -72,7 +72,7 @@ protected:
     void save(FormHeader& document)
     {
         const std::optional<AppInstance> chosen = instance;
-        EXPECT_EQ(FormHeaderRepositoryCloud(chosen, document).saveCloudEntityChangedData(), "");
+        EXPECT_EQ(FormHeaderRepositoryCloud(test::session(), chosen, document).saveCloudEntityChangedData(), "");
     }
 
     Json bodyOf(const RecordedRequest& request) const { return Json::parse(request.body, nullptr, false); }

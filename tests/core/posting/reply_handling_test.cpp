@@ -163,7 +163,7 @@ TEST_F(ReplyLifecycle, ASapRecordShowsTheValuesTheServiceAnswered)
                           {"_toItems", {{"__deferred", {}}}},
                           {"Supplier", "17300002"}}}};
 
-    EXPECT_EQ(logBusinessErrorFromRestReturn(*document, reply, 200, "A_PurchaseOrder", reply.dump()),
+    EXPECT_EQ(logBusinessErrorFromRestReturn(test::session(), *document, reply, 200, "A_PurchaseOrder", reply.dump()),
               " Success message From SAP - \nPurchaseOrder : 4500000001\nSupplier : 17300002");
     EXPECT_EQ(document->status, FormHeaderStatus::updated);
 }

@@ -13,7 +13,8 @@ class SaveWalkPosting : public PostingFixture {
 protected:
     void save(const FormHeaderPtr& document)
     {
-        FormHeaderRepository(std::make_shared<PageState>(), document, FormHeaderEvent::update, instance)
+        FormHeaderRepository(test::session(), std::make_shared<PageState>(), document, FormHeaderEvent::update,
+                             instance)
             .saveCloudEntityDetails();
     }
 

@@ -47,11 +47,11 @@ protected:
                                          std::optional<std::string> pathCode = std::nullopt,
                                          EntityType type = EntityType::oracleCloud)
     {
-        auto service = std::make_shared<FormHeaderService>();
+        auto service = std::make_shared<FormHeaderService>(test::session());
         service->formHeader->entityDefinition = std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(entityPath), .entityType = type,
                                         .entityPathCode = std::move(pathCode)}));
-        FormOverrideController controller;
+        FormOverrideController controller(test::session());
         controller.formHeaderService = service;
         controller.mappedRowData = row;
         controller.selectedRows = Json::array({row});

@@ -3,6 +3,7 @@
 
 #include "posting/transaction_lines.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -48,7 +49,7 @@ const LineCase kLineCases[] = {
 TEST_P(LineFromRowTest, BuildsTheLine)
 {
     const LineCase& test = GetParam();
-    EXPECT_EQ(lineFromRow(test.fields, test.row, test.rule), test.line);
+    EXPECT_EQ(lineFromRow(test::session(), test.fields, test.row, test.rule), test.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LineFromRowTest, ::testing::ValuesIn(kLineCases),
@@ -58,8 +59,8 @@ TEST(TransactionLinesTest, SingleEntityPostTakesTheFirstRowOnly)
 {
     const std::vector<MenuFormField> fields{field("Item")};
     const Json rows = Json::array({{{"Item", "A"}}, {{"Item", "B"}}, {{"Item", "C"}}});
-    EXPECT_EQ(linesFromSelection(fields, rows, true), Json::array({{{"Item", "A"}}}));
-    EXPECT_EQ(linesFromSelection(fields, rows, false).size(), 3u);
+    EXPECT_EQ(linesFromSelection(test::session(), fields, rows, true), Json::array({{{"Item", "A"}}}));
+    EXPECT_EQ(linesFromSelection(test::session(), fields, rows, false).size(), 3u);
 }
 
 TEST(TransactionLinesTest, OrganisationComesFromTheRowAtTheLinesPosition)

@@ -15,7 +15,7 @@ namespace {
 
 std::shared_ptr<FormHeaderBloc> blocOn(FormHeaderPtr document)
 {
-    auto service = std::make_shared<FormHeaderService>();
+    auto service = std::make_shared<FormHeaderService>(test::session());
     service->setFormHeader(std::move(document));
     return std::make_shared<FormHeaderBloc>(service);
 }

@@ -34,7 +34,7 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     document->formExpanded = true;
     const DeviceDetails device = DeviceDetails::forWindow(1000, 600);
     FormTabView tab{.title = {"Basics", "basics", std::nullopt}, .body = TabBodyKind::singleEntity};
-    tab.sections = FormSectionLayout::sectionsOf(*document, row, "Basics", std::nullopt, device);
+    tab.sections = FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device);
     tab.document = snapshotOf(document);
     tab.documents = {.formHeader = document, .topLevelFormHeader = document, .page = std::make_shared<PageState>()};
 

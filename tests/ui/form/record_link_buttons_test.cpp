@@ -313,7 +313,7 @@ TEST_F(RecordLinkButtonsTest, ADownloadLandsInTheDownloadFolderUnderItsLastNameC
     press(*links, "Receipt");
     settle();
 
-    const std::filesystem::path saved = coreServices().dirs.downloads / "receipt.txt";
+    const std::filesystem::path saved = test::session().services().dirs.downloads / "receipt.txt";
     ASSERT_TRUE(std::filesystem::exists(saved));
     std::ifstream file(saved);
     std::stringstream text;

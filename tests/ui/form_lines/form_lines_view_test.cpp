@@ -66,12 +66,12 @@ protected:
     FormTabView tabView(bool hideRowActions = false)
     {
         Json rows = (*tab->formData)["items"];
-        LineRows::prepare(nullptr, *tab, rows, nullptr);
+        LineRows::prepare(test::session().settings, nullptr, *tab, rows, nullptr);
         FormTabView view{.title = {"Lines", "lines", std::nullopt}, .body = TabBodyKind::multipleEntity};
         for (const Json& row : rows)
             view.rows.push_back(row);
         view.documents = {.formHeader = tab, .topLevelFormHeader = tab, .page = page};
-        view.lines = LineTableLayout::of(*tab, "Lines", std::nullopt, hideRowActions, view.documents);
+        view.lines = LineTableLayout::of(test::session(), *tab, "Lines", std::nullopt, hideRowActions, view.documents);
         view.document = snapshotOf(tab);
         return view;
     }
