@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/output/print_file.h"
+#include "core/platform/preference_store.h"
+#include "core/session/session.h"
 #include "platform/print_fonts.h"
 #include "platform/qt_pdf_painter.h"
 
@@ -38,9 +40,10 @@ FormHeaderPtr thousandLines()
 void printRecord(benchmark::State& state)
 {
     const FormHeaderPtr document = thousandLines();
+    Session session(std::make_unique<InMemoryPreferenceStore>());
     QtPdfPainter painter;
     for (auto _ : state) {
-        const PrintJob job = printJob(document, {}, "2026-12-14");
+        const PrintJob job = printJob(session, document, {}, "2026-12-14");
         auto bytes = painter.paint(layoutPrint(job, painter.textMeasurer()));
         benchmark::DoNotOptimize(bytes);
     }
@@ -49,9 +52,10 @@ BENCHMARK(printRecord)->Unit(benchmark::kMillisecond);
 void layoutOnly(benchmark::State& state)
 {
     const FormHeaderPtr document = thousandLines();
+    Session session(std::make_unique<InMemoryPreferenceStore>());
     QtPdfPainter painter;
     for (auto _ : state) {
-        const PrintJob job = printJob(document, {}, "2026-12-14");
+        const PrintJob job = printJob(session, document, {}, "2026-12-14");
         auto pages = layoutPrint(job, painter.textMeasurer());
         benchmark::DoNotOptimize(pages);
     }

@@ -220,7 +220,7 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
         return;
     }
     const FieldEditOutcome outcome = applyFieldEdit(
-        {.kind = FieldEditKind::leftText, .fieldName = field, .definition = definition, .text = text,
+        test::session(), {.kind = FieldEditKind::leftText, .fieldName = field, .definition = definition, .text = text,
          .valueChanged = true},
         {document, form ? form : document});
     if (outcome.error)

@@ -8,7 +8,6 @@
 #include "admin/qorvane_application_service.h"
 #include "backend/rest_type_service.h"
 #include "definition/menu_path_service.h"
-#include "session/current_session.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -16,42 +15,54 @@ namespace {
 
 struct TableForm {
     std::string_view table;
-    Result<FormFields> (*build)();
+    Result<FormFields> (*build)(Session&);
 };
 
+template <class Service>
+Result<FormFields> fieldsOf(Session&)
+{
+    return Service::getEntityDefinitionFormFields();
+}
+
+// The menu path form offers the instance codes of the logged-in back-ends.
+Result<FormFields> menuPathFields(Session& session)
+{
+    return MenuPathService::getEntityDefinitionFormFields(session.logins);
+}
+
 constexpr TableForm kTableForms[] = {
-    {"user_dashboard", &UserDashboardService::getEntityDefinitionFormFields},
-    {"dashboard_tab", &DashboardTabService::getEntityDefinitionFormFields},
-    {"saved_search_result", &SavedSearchResultService::getEntityDefinitionFormFields},
-    {"chart_definition", &ChartDefinitionService::getEntityDefinitionFormFields},
-    {"menu_path", [] { return MenuPathService::getEntityDefinitionFormFields(currentSession().logins); }},
-    {"menu_form_field", &MenuFormFieldService::getEntityDefinitionFormFields},
-    {"app_default", &AppDefaultService::getEntityDefinitionFormFields},
-    {"rest_type", &RestTypeService::getEntityDefinitionFormFields},
-    {"menu_form_field_v", &MenuFormFieldVService::getEntityDefinitionFormFields},
-    {"navigation_group", &NavigationGroupService::getEntityDefinitionFormFields},
-    {"app_instance", &AppInstanceService::getEntityDefinitionFormFields},
-    {"report_definition", &ReportDefinitionService::getEntityDefinitionFormFields},
-    {"report_header", &ReportHeaderService::getEntityDefinitionFormFields},
-    {"report_line", &ReportLineService::getEntityDefinitionFormFields},
-    {"qorvane_application", &QorvaneApplicationService::getEntityDefinitionFormFields},
-    {"chart_header", &ChartHeaderService::getEntityDefinitionFormFields},
-    {"chart_field", &ChartFieldService::getEntityDefinitionFormFields},
-    {"module_group", &ModuleGroupService::getEntityDefinitionFormFields},
-    {"module_group_assignment", &ModuleGroupAssignmentService::getEntityDefinitionFormFields},
-    {"message_box", &MessageBoxService::getEntityDefinitionFormFields},
-    {"tab_header", &TabHeaderService::getEntityDefinitionFormFields},
-    {"tab_line", &TabLineService::getEntityDefinitionFormFields},
+    {"user_dashboard", &fieldsOf<UserDashboardService>},
+    {"dashboard_tab", &fieldsOf<DashboardTabService>},
+    {"saved_search_result", &fieldsOf<SavedSearchResultService>},
+    {"chart_definition", &fieldsOf<ChartDefinitionService>},
+    {"menu_path", &menuPathFields},
+    {"menu_form_field", &fieldsOf<MenuFormFieldService>},
+    {"app_default", &fieldsOf<AppDefaultService>},
+    {"rest_type", &fieldsOf<RestTypeService>},
+    {"menu_form_field_v", &fieldsOf<MenuFormFieldVService>},
+    {"navigation_group", &fieldsOf<NavigationGroupService>},
+    {"app_instance", &fieldsOf<AppInstanceService>},
+    {"report_definition", &fieldsOf<ReportDefinitionService>},
+    {"report_header", &fieldsOf<ReportHeaderService>},
+    {"report_line", &fieldsOf<ReportLineService>},
+    {"qorvane_application", &fieldsOf<QorvaneApplicationService>},
+    {"chart_header", &fieldsOf<ChartHeaderService>},
+    {"chart_field", &fieldsOf<ChartFieldService>},
+    {"module_group", &fieldsOf<ModuleGroupService>},
+    {"module_group_assignment", &fieldsOf<ModuleGroupAssignmentService>},
+    {"message_box", &fieldsOf<MessageBoxService>},
+    {"tab_header", &fieldsOf<TabHeaderService>},
+    {"tab_line", &fieldsOf<TabLineService>},
 };
 
 }  // namespace
 
-Result<std::optional<FormFields>> administrationFormFields(std::string_view tableName)
+Result<std::optional<FormFields>> administrationFormFields(Session& session, std::string_view tableName)
 {
     for (const TableForm& form : kTableForms) {
         if (form.table != tableName)
             continue;
-        auto fields = form.build();
+        auto fields = form.build(session);
         if (!fields)
             return Error{fields.error()};
         return std::optional<FormFields>(std::move(*fields));

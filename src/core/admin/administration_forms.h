@@ -7,9 +7,11 @@
 
 namespace plexar {
 
+class Session;
+
 // The form fields of the table's administration form; none when the table has no form
 // here (user_favourite, print_template, list_of_value, ... or a class name). A failure
 // of the table's service is passed on unchanged.
-Result<std::optional<FormFields>> administrationFormFields(std::string_view tableName);
+Result<std::optional<FormFields>> administrationFormFields(Session& session, std::string_view tableName);
 
 }  // namespace plexar

@@ -125,19 +125,20 @@ FormHeaderPtr withData(const FormHeader& document, const Json& row)
     return copy;
 }
 
-std::string evaluated(const std::string& formula, FormHeaderPtr document)
+std::string evaluated(Session& session, const std::string& formula, FormHeaderPtr document)
 {
     return FormulaField{.formula = formula}
-        .getValueFromFieldFormula(currentSession(), FormAction::onPrint, std::move(document))
+        .getValueFromFieldFormula(session, FormAction::onPrint, std::move(document))
         .value_or("");
 }
 
-std::string singleValue(const MessageBox& box, const Json& rows, const std::optional<MenuPath>& dataMenuPath)
+std::string singleValue(Session& session, const MessageBox& box, const Json& rows,
+                        const std::optional<MenuPath>& dataMenuPath)
 {
     FormHeaderPtr document = templateDocument(rows, dataMenuPath);
     for (const Json& row : rows)
         document->formLines->push_back(withData(*document, row));
-    return evaluated(*box.messageData, document);
+    return evaluated(session, *box.messageData, document);
 }
 
 // The rows a multi-line message shows: the rows, or the list under rest_data_key in the
@@ -154,7 +155,8 @@ Result<Json> lineRows(const MessageBox& box, const Json& rows)
     return *listed;
 }
 
-Result<std::string> multiLine(const MessageBox& box, const Json& rows, const std::optional<MenuPath>& dataMenuPath)
+Result<std::string> multiLine(Session& session, const MessageBox& box, const Json& rows,
+                              const std::optional<MenuPath>& dataMenuPath)
 {
     const auto lines = lineRows(box, rows);
     if (!lines)
@@ -162,7 +164,7 @@ Result<std::string> multiLine(const MessageBox& box, const Json& rows, const std
     const FormHeaderPtr document = templateDocument(*lines, dataMenuPath);
     std::string text;
     for (std::size_t index = 0; index < lines->size() && index < kMostLines; ++index)
-        text += "\n " + evaluated(*box.messageData, withData(*document, (*lines)[index]));
+        text += "\n " + evaluated(session, *box.messageData, withData(*document, (*lines)[index]));
     return text;
 }
 
@@ -183,8 +185,8 @@ Result<std::string> messageText(Session& session, const MessageBox& box,
     if (!*rows || (*rows)->empty())
         return std::string(kMessageNoDataFound);
     if (isMultiLineMessage(box))
-        return multiLine(box, **rows, content.dataMenuPath);
-    return singleValue(box, **rows, content.dataMenuPath);
+        return multiLine(session, box, **rows, content.dataMenuPath);
+    return singleValue(session, box, **rows, content.dataMenuPath);
 }
 
 }  // namespace

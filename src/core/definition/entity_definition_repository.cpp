@@ -230,9 +230,9 @@ void EntityDefinitionRepository::saveInMenuPaths()
     }
 }
 
-Result<SharedList<MenuFormField>> EntityDefinitionRepository::getEntityDefinitionFormFields(std::string_view tableName)
+Result<SharedList<MenuFormField>> EntityDefinitionRepository::getEntityDefinitionFormFields(std::string_view tableName) const
 {
-    auto form = administrationFormFields(tableName);
+    auto form = administrationFormFields(_session, tableName);
     if (!form)
         return Error{form.error()};
     if (!*form)

@@ -56,7 +56,7 @@ public:
     DiscoveredDefinition probeEntityDetails();
 
     // The administration form of a local table; none for a table without one.
-    static Result<SharedList<MenuFormField>> getEntityDefinitionFormFields(std::string_view tableName);
+    Result<SharedList<MenuFormField>> getEntityDefinitionFormFields(std::string_view tableName) const;
 
     const std::shared_ptr<EntityDefinition>& entityDefinition() const { return _entityDefinition; }
     PageState& page() { return _page; }

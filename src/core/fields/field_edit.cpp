@@ -4,7 +4,6 @@
 
 #include "form/form_field_update.h"
 #include "formula/formula_field.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 
@@ -49,11 +48,12 @@ std::string definitionNameOf(const FieldEdit& edit)
 
 // A typed item or product needs an organisation chosen first; without one the field is
 // emptied in the control and in the top-level document.
-void checkOrganization(const FieldEdit& edit, const FieldDocuments& documents, FieldEditOutcome& outcome)
+void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocuments& documents,
+                       FieldEditOutcome& outcome)
 {
     if (!documents.topLevelFormHeader)
         return;
-    AssignFormValidation validation(currentSession());
+    AssignFormValidation validation(session);
     validation.formHeader = documents.topLevelFormHeader;
     validation.fieldName = edit.fieldName;
     validation.fieldValue = edit.text;
@@ -65,14 +65,14 @@ void checkOrganization(const FieldEdit& edit, const FieldDocuments& documents, F
     outcome.message = SnackBarMessage{std::string(AssignFormValidation::kNoOrganization),
                                       AssignFormValidation::kNoOrganizationColor, kMessageDuration};
     try {
-        FormFieldUpdate::updateOnChangedData(currentSession().caches, edit.fieldName, "", edit.formName.value_or(""),
+        FormFieldUpdate::updateOnChangedData(session.caches, edit.fieldName, "", edit.formName.value_or(""),
                                              *documents.topLevelFormHeader, edit.rowIndex.value_or(0));
     } catch (const std::invalid_argument& error) {
         outcome.error = error.what();
     }
 }
 
-FieldEditOutcome leaveText(const FieldEdit& edit, const FieldDocuments& documents)
+FieldEditOutcome leaveText(Session& session, const FieldEdit& edit, const FieldDocuments& documents)
 {
     FieldEditOutcome outcome;
     FormHeader* document = documents.formHeader.get();
@@ -88,11 +88,11 @@ FieldEditOutcome leaveText(const FieldEdit& edit, const FieldDocuments& document
                      .formHeader = documents.formHeader,
                      .topLevelFormHeader = documents.topLevelFormHeader,
                      .openForms = documents.openForms.get()}
-            .getValueFromFieldFormula(currentSession(), FormAction::onChange, documents.formHeader,
+            .getValueFromFieldFormula(session, FormAction::onChange, documents.formHeader,
                                       documents.topLevelFormHeader);
     }
     if (!edit.readOnly && (edit.fieldName == "Item" || edit.fieldName == "Product"))
-        checkOrganization(edit, documents, outcome);
+        checkOrganization(session, edit, documents, outcome);
     return outcome;
 }
 
@@ -107,10 +107,10 @@ bool FieldEditOutcome::operator==(const FieldEditOutcome& other) const
     return text == other.text && error == other.error && sameMessage(message, other.message);
 }
 
-FieldEditOutcome applyFieldEdit(const FieldEdit& edit, const FieldDocuments& documents)
+FieldEditOutcome applyFieldEdit(Session& session, const FieldEdit& edit, const FieldDocuments& documents)
 {
     if (edit.kind == FieldEditKind::leftText)
-        return leaveText(edit, documents);
+        return leaveText(session, edit, documents);
     FormHeader* document = documents.formHeader.get();
     if (!document || edit.readOnly)
         return {};

@@ -18,6 +18,8 @@
 
 namespace plexar {
 
+class Session;
+
 // The live documents a field's edits land in, with the page and the open forms of the
 // screen showing them. Made on the core worker; a screen only hands them back to it.
 struct FieldDocuments {
@@ -56,6 +58,6 @@ struct FieldEditOutcome {
     bool operator==(const FieldEditOutcome&) const;
 };
 
-FieldEditOutcome applyFieldEdit(const FieldEdit& edit, const FieldDocuments& documents);
+FieldEditOutcome applyFieldEdit(Session& session, const FieldEdit& edit, const FieldDocuments& documents);
 
 }  // namespace plexar

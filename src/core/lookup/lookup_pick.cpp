@@ -97,7 +97,7 @@ std::optional<PickedValue> pickedValueOf(const Json& dialogResult, const std::op
     return picked;
 }
 
-FieldEditOutcome applyLookupPick(LookupPick pick, const FieldDocuments& documents)
+FieldEditOutcome applyLookupPick(Session& session, LookupPick pick, const FieldDocuments& documents)
 {
     const auto& definition = pick.leave.definition;
     if (documents.formHeader && definition && definition->selectPathCodeFieldLabel) {
@@ -112,7 +112,7 @@ FieldEditOutcome applyLookupPick(LookupPick pick, const FieldDocuments& document
         if (pick.leave.definition)
             pick.leave.definition->textEditingController = *text;
     }
-    FieldEditOutcome outcome = applyFieldEdit(pick.leave, documents);
+    FieldEditOutcome outcome = applyFieldEdit(session, pick.leave, documents);
     if (!outcome.text)
         outcome.text = pick.leave.text;
     return outcome;

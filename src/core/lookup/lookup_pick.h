@@ -6,7 +6,7 @@
 //   LookupRequest request = lookupRequestFor(session, description, liveRecord.get());  // worker
 //   Json result = QorDialog::showRestMessage(...);                                      // screen
 //   if (auto picked = pickedValueOf(result, definition))
-//       applyLookupPick({state.leave(text), *picked}, documents);                       // worker
+//       applyLookupPick(session, {state.leave(text), *picked}, documents);                     // worker
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +57,6 @@ struct LookupPick {
 // Copies the picked row into the other fields of the record, writes the picked value
 // into the field and only then does what leaving the field does: the data write and
 // the formula run on the new value.
-FieldEditOutcome applyLookupPick(LookupPick pick, const FieldDocuments& documents);
+FieldEditOutcome applyLookupPick(Session& session, LookupPick pick, const FieldDocuments& documents);
 
 }  // namespace plexar

@@ -3,19 +3,19 @@
 #include <stdexcept>
 
 #include "form/form_field_update.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/log.h"
 
 namespace plexar {
 namespace {
 
-void record(FormHeader* form, const std::string& formName, const CriterionPlace& place, const std::string& value)
+void record(GlobalCaches& caches, FormHeader* form, const std::string& formName, const CriterionPlace& place,
+            const std::string& value)
 {
     if (!form)
         return;
     try {
-        FormFieldUpdate::updateOnChangedData(currentSession().caches, place.fieldName, value, formName, *form,
+        FormFieldUpdate::updateOnChangedData(caches, place.fieldName, value, formName, *form,
                                              place.rowIndex);
     } catch (const std::invalid_argument& error) {
         qorLog(std::string("Search criterion not recorded: ") + error.what());
@@ -37,14 +37,14 @@ std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPla
     return found != row.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-void recordCondition(FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition)
+void recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition)
 {
-    record(criteriaForm, kSearchCriteriaForm, place, condition);
+    record(caches, criteriaForm, kSearchCriteriaForm, place, condition);
 }
 
-void recordCriterionText(FormHeader* searchForm, const CriterionPlace& place, const std::string& text)
+void recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place, const std::string& text)
 {
-    record(searchForm, place.formName, place, text);
+    record(caches, searchForm, place.formName, place, text);
 }
 
 }  // namespace plexar

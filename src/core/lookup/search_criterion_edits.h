@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+struct GlobalCaches;
+
 inline constexpr const char* kSearchCriteriaForm = "search_criteria";
 
 struct CriterionPlace {
@@ -20,8 +22,8 @@ struct CriterionPlace {
 
 // The condition recorded for the criterion; "" when none is.
 std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPlace& place);
-void recordCondition(FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition);
+void recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition);
 // A form that cannot take the value keeps its data; the text stays in the field.
-void recordCriterionText(FormHeader* searchForm, const CriterionPlace& place, const std::string& text);
+void recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place, const std::string& text);
 
 }  // namespace plexar

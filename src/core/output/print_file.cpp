@@ -18,7 +18,7 @@ std::string localDate(std::chrono::system_clock::time_point time)
 
 }  // namespace
 
-PrintJob printJob(const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
+PrintJob printJob(Session& session, const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
                   std::string printDate)
 {
     PrintJob job;
@@ -28,9 +28,9 @@ PrintJob printJob(const FormHeaderPtr& document, const std::vector<PrintTemplate
     job.lines = lineTable(*document, job.printTemplate ? job.printTemplate->contentLine : std::nullopt);
     job.printDate = std::move(printDate);
     // An item whose formula gives nothing prints as empty text.
-    job.printedText = [document](const std::string& item) {
+    job.printedText = [&session, document](const std::string& item) {
         return FormulaField{.formula = item}
-            .getValueFromFieldFormula(currentSession(), FormAction::onPrint, document)
+            .getValueFromFieldFormula(session, FormAction::onPrint, document)
             .value_or("");
     };
     return job;
@@ -45,7 +45,7 @@ Result<std::string> PrintFile::print() const
     const auto templates = GlobalStates::printTemplates(_session);
     if (!templates)
         return Error{templates.error()};
-    const PrintJob job = printJob(_formHeader, *templates, localDate(_session.now()));
+    const PrintJob job = printJob(_session, _formHeader, *templates, localDate(_session.now()));
     return _painter.paint(layoutPrint(job, _painter.textMeasurer()));
 }
 

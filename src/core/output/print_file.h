@@ -15,8 +15,9 @@ namespace plexar {
 
 class Session;
 
-// What is printed of the document; the job points into `templates`, which must outlive it.
-PrintJob printJob(const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
+// What is printed of the document; the job points into `templates` and evaluates its items'
+// formulas in `session`, both of which must outlive it.
+PrintJob printJob(Session& session, const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
                   std::string printDate);
 
 class PrintFile {

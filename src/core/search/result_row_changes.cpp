@@ -4,7 +4,6 @@
 #include "form/record_delete.h"
 #include "search/menu_path_sync.h"
 #include "search/search_result_record.h"
-#include "session/current_session.h"
 
 namespace plexar {
 
@@ -29,10 +28,10 @@ std::optional<RowActionConfirmation> rowActionConfirmation(FormAction action)
 
 namespace {
 
-std::shared_ptr<FormHeaderService> serviceOfRecord(const FormOpenRequest& record, bool isCloud)
+std::shared_ptr<FormHeaderService> serviceOfRecord(Session& session, const FormOpenRequest& record, bool isCloud)
 {
     auto service = std::make_shared<FormHeaderService>(
-        currentSession(),
+        session,
         FormHeaderService::Params{.appInstance = record.appInstance, .entityDefinition = record.entityDefinition,
                                   .entityPath = record.entityPath, .isCloud = isCloud});
     service->formHeader->formData = record.formData.value_or(Json::object());
@@ -42,18 +41,20 @@ std::shared_ptr<FormHeaderService> serviceOfRecord(const FormOpenRequest& record
 
 }  // namespace
 
-RowActionOutcome deleteRowRecord(const FormOpenRequest& record, bool isCloud)
+RowActionOutcome deleteRowRecord(Session& session, const FormOpenRequest& record, bool isCloud)
 {
-    const Result<std::string> outcome = RecordDelete::deleteFromSearchResultScreen(*serviceOfRecord(record, isCloud));
+    const Result<std::string> outcome =
+        RecordDelete::deleteFromSearchResultScreen(*serviceOfRecord(session, record, isCloud));
     if (!outcome)
         return {false, "The record was not deleted:\n " + outcome.error()};
     return {true, " Action is successfully completed. Message from server :\n " + *outcome};
 }
 
-RowActionOutcome changeRowEntityDefinition(const FormOpenRequest& record, bool isCloud, FormAction action)
+RowActionOutcome changeRowEntityDefinition(Session& session, const FormOpenRequest& record, bool isCloud,
+                                           FormAction action)
 {
     const bool reset = action == FormAction::resetEntity;
-    FormHeaderBloc bloc(serviceOfRecord(record, isCloud));
+    FormHeaderBloc bloc(serviceOfRecord(session, record, isCloud));
     bloc.add(reset ? FormHeaderEvent::resetEntityDefinition : FormHeaderEvent::updateEntityDefinition);
     const FormHeaderState& state = bloc.state();
     if (state.kind == FormHeaderStateKind::error)
@@ -73,8 +74,8 @@ RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<Entit
     const Result<FormOpenRequest> record = recordOfRow(session, definition, menuPath, appInstance, row);
     if (!record)
         return {false, record.error()};
-    return action == FormAction::delete_ ? deleteRowRecord(*record, isCloud)
-                                         : changeRowEntityDefinition(*record, isCloud, action);
+    return action == FormAction::delete_ ? deleteRowRecord(session, *record, isCloud)
+                                         : changeRowEntityDefinition(session, *record, isCloud, action);
 }
 
 }  // namespace plexar

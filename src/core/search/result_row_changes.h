@@ -30,12 +30,13 @@ struct RowActionOutcome {
 // Runs the delete hooks and the deletion of the row's record. Only a deletion that
 // happened gets the success sentence; a failure or a hook refusal gives the failure
 // sentence with its reason.
-RowActionOutcome deleteRowRecord(const FormOpenRequest& record, bool isCloud);
+RowActionOutcome deleteRowRecord(Session& session, const FormOpenRequest& record, bool isCloud);
 
 // Reset and update both rebuild the stored form fields of the row's menu path from the
 // row's data through the form's state machine; "Search again" is said only when that
 // worked, otherwise the reason is given.
-RowActionOutcome changeRowEntityDefinition(const FormOpenRequest& record, bool isCloud, FormAction action);
+RowActionOutcome changeRowEntityDefinition(Session& session, const FormOpenRequest& record, bool isCloud,
+                                           FormAction action);
 
 // Carries out a confirmed delete, reset, update or sync of the row; a row whose
 // back-end needs a record link and has none changes nothing and says so.

@@ -1,7 +1,6 @@
 #include "search/result_table_lines.h"
 
 #include "posting/transaction_poster.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "util/value_text.h"
 
@@ -95,7 +94,8 @@ void changeLineValue(FormHeader& line, const std::string& field, const Json& val
     (*line.changedData)[key][field] = value;
 }
 
-std::vector<LineSaveResult> saveChangedLines(FormHeader& document, const std::optional<AppInstance>& appInstance)
+std::vector<LineSaveResult> saveChangedLines(Session& session, FormHeader& document,
+                                             const std::optional<AppInstance>& appInstance)
 {
     std::vector<LineSaveResult> results;
     for (std::size_t at = 0; at < document.formLines->size(); ++at) {
@@ -108,7 +108,7 @@ std::vector<LineSaveResult> saveChangedLines(FormHeader& document, const std::op
         }
         line.status.reset();
         line.statusMessage.reset();
-        currentSession().services().poster->saveCloudEntityChangedData(currentSession(), appInstance, line);
+        session.services().poster->saveCloudEntityChangedData(session, appInstance, line);
         const bool saved = line.status == FormHeaderStatus::updated;
         if (saved)
             line.changedData = std::make_shared<Json>(Json::object());

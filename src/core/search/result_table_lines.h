@@ -13,6 +13,8 @@
 
 namespace plexar {
 
+class Session;
+
 // Replaces the document's lines and changes by one line per row: a copy of the document
 // holding the row as its form data, a form field per row field (the menu path's field of
 // that name, else a text field) holding the value's text, and the row's "self" link as its
@@ -37,6 +39,7 @@ inline constexpr std::string_view kLineWithoutLink = "The row has no record link
 
 // Sends the changes of every changed line to its record, each on its own; a saved line
 // forgets its changes, a failed one keeps them. One result per changed line, in order.
-std::vector<LineSaveResult> saveChangedLines(FormHeader& document, const std::optional<AppInstance>& appInstance);
+std::vector<LineSaveResult> saveChangedLines(Session& session, FormHeader& document,
+                                             const std::optional<AppInstance>& appInstance);
 
 }  // namespace plexar

@@ -1,6 +1,6 @@
 #pragma once
-// The screens' copy of the user's settings. currentSession().settings belongs to the core
-// worker, which changes it; screens never read it there. After work that may change the
+// The screens' copy of the user's settings. The session's settings belong to the core
+// worker, which changes them; screens never read them there. After work that may change the
 // settings, sendSettings carries a copy taken on the worker to the screen thread, where
 // this object keeps the last one. It is the one source of the colour scheme the screens
 // draw with (selectedColorScheme): a copy that names another scheme applies that scheme's

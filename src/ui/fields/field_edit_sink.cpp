@@ -10,8 +10,8 @@ FieldEditSink::FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::
 
 void FieldEditSink::send(FieldEdit edit, QObject* receiver, OnOutcome onOutcome)
 {
-    call<FieldEditOutcome>([edit = std::move(edit)](Session&, const FieldDocuments& documents) {
-        return applyFieldEdit(edit, documents);
+    call<FieldEditOutcome>([edit = std::move(edit)](Session& session, const FieldDocuments& documents) {
+        return applyFieldEdit(session, edit, documents);
     }, receiver, std::move(onOutcome));
 }
 

@@ -92,8 +92,8 @@ void SearchFormField::typed(const QString& text)
     if (!_sink)
         return;
     _sink->call<bool>(
-        [place = _place, text = text.toStdString()](Session&, const FieldDocuments& documents) {
-            recordCriterionText(documents.topLevelFormHeader.get(), place, text);
+        [place = _place, text = text.toStdString()](Session& session, const FieldDocuments& documents) {
+            recordCriterionText(session.caches, documents.topLevelFormHeader.get(), place, text);
             return true;
         },
         this, [](bool) {});
@@ -103,8 +103,8 @@ void SearchFormField::conditionChosen()
 {
     _sink->call<bool>(
         [place = _place, code = _condition->currentData().toString().toStdString()](
-            Session&, const FieldDocuments& documents) {
-            recordCondition(documents.criteriaFormHeader.get(), place, code);
+            Session& session, const FieldDocuments& documents) {
+            recordCondition(session.caches, documents.criteriaFormHeader.get(), place, code);
             return true;
         },
         this, [](bool) {});

@@ -78,8 +78,8 @@ void TextFieldLookups::pick()
                 return;
             _initialValue = picked->value;
             _sink->call<FieldEditOutcome>(
-                [pick = LookupPick{_leave(), *picked}](Session&, const FieldDocuments& documents) {
-                    return applyLookupPick(pick, documents);
+                [pick = LookupPick{_leave(), *picked}](Session& session, const FieldDocuments& documents) {
+                    return applyLookupPick(session, pick, documents);
                 },
                 this, _picked);
         });

@@ -147,11 +147,11 @@ void SearchResultTableView::saveChanges()
 {
     commitPendingEdit(*this);  // an open cell editor hands its text over as it loses focus
     _worker.call<std::vector<LineSaveResult>>(
-        [document = _document, edits = _linesModel->pendingEdits(), instance = _request.appInstance](Session&) {
+        [document = _document, edits = _linesModel->pendingEdits(), instance = _request.appInstance](Session& session) {
             for (const LineEdit& edit : edits)
                 if (edit.line < document->formLines->size())
                     changeLineValue(*(*document->formLines)[edit.line], edit.field, edit.value);
-            return saveChangedLines(*document, instance);
+            return saveChangedLines(session, *document, instance);
         },
         this, [this](std::vector<LineSaveResult> results) {
             bool allSaved = true;

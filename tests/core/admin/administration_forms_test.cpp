@@ -169,7 +169,7 @@ protected:
 
 TEST_P(AdministrationFormDispatch, GivesTheFormOfTheTableByName)
 {
-    auto result = administrationFormFields(GetParam().table);
+    auto result = administrationFormFields(test::session(), GetParam().table);
     ASSERT_TRUE(result) << result.error();
     ASSERT_TRUE(result->has_value());
     EXPECT_EQ(namesOf(**result), GetParam().columns);
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AdministrationFormDispatch, TablesWithoutAFormGiveNone)
 {
     for (const char* table : {"user_favourite", "print_template", "list_of_value", "", "MenuPath", "Rest_Type"}) {
-        auto result = administrationFormFields(table);
+        auto result = administrationFormFields(test::session(), table);
         ASSERT_TRUE(result) << table;
         EXPECT_FALSE(result->has_value()) << table;
     }

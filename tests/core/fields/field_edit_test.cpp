@@ -5,6 +5,7 @@
 #include "fields/select_field_state.h"
 #include "fields/text_field_state.h"
 #include "state/global_states.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -37,7 +38,7 @@ protected:
 TEST_F(FieldEditTest, LeavingAChangedFieldWritesItThenRunsTheFormula)
 {
     auto document = order();
-    EXPECT_EQ(applyFieldEdit(leftQty(*document, "3", true), {document, document}), FieldEditOutcome{});
+    EXPECT_EQ(applyFieldEdit(test::session(), leftQty(*document, "3", true), {document, document}), FieldEditOutcome{});
     EXPECT_EQ(*document->formData, Json::parse(R"({"qty": "3", "price": "4", "total": "12.0"})"));
     EXPECT_EQ(*document->changedData, Json::parse(R"({"qty": "3", "total": "12.0"})"));
     EXPECT_EQ((*document->formFields)[0].textEditingController, "3");
@@ -47,7 +48,7 @@ TEST_F(FieldEditTest, LeavingAChangedFieldWritesItThenRunsTheFormula)
 TEST_F(FieldEditTest, LeavingAnUnchangedFieldStillRunsTheFormula)
 {
     auto document = order();
-    applyFieldEdit(leftQty(*document, "2", false), {document, document});
+    applyFieldEdit(test::session(), leftQty(*document, "2", false), {document, document});
     EXPECT_EQ((*document->formData)["qty"], "2");
     EXPECT_EQ((*document->formData)["total"], "8.0");
     EXPECT_FALSE(document->changedData->contains("qty"));
@@ -59,7 +60,7 @@ TEST_F(FieldEditTest, RowsUnderItemsAreLeftToTheSaveWalk)
     auto document = order(Json{{"items", Json::array({{{"qty", "2"}}})}});
     FieldEdit edit = leftQty(*document, "5", true);
     edit.definition->fieldFormula.reset();
-    applyFieldEdit(edit, {document, document});
+    applyFieldEdit(test::session(), edit, {document, document});
     EXPECT_EQ(*document->formData, Json::parse(R"({"items": [{"qty": "2"}]})"));
     EXPECT_TRUE(document->changedData->empty());
     EXPECT_EQ((*document->formFields)[0].textEditingController, "5");
@@ -76,7 +77,7 @@ TEST_F(FieldEditTest, AnItemWithoutOrganisationIsClearedEverywhere)
                          .valueChanged = true,
                          .formName = "transactions",
                          .rowIndex = 1};
-    const FieldEditOutcome outcome = applyFieldEdit(edit, {top, top});
+    const FieldEditOutcome outcome = applyFieldEdit(test::session(), edit, {top, top});
     EXPECT_EQ(outcome.text, "");
     ASSERT_TRUE(outcome.message);
     EXPECT_EQ(outcome.message->text, "First select an organization");
@@ -85,14 +86,14 @@ TEST_F(FieldEditTest, AnItemWithoutOrganisationIsClearedEverywhere)
     EXPECT_EQ((*top->changedData)["transactions"], Json::parse(R"({"1": {"Item": ""}})"));
 
     (*top->changedData)["transactions"] = Json{{"OrganizationCode", "M1"}};
-    EXPECT_EQ(applyFieldEdit(edit, {top, top}).text, std::nullopt);
+    EXPECT_EQ(applyFieldEdit(test::session(), edit, {top, top}).text, std::nullopt);
 }
 
 TEST_F(FieldEditTest, AResetThatTheDocumentRefusesIsReportedAsAnError)
 {
     auto top = FormHeader::withData(Json::array());
     const FieldEdit edit{.fieldName = "Product", .definition = MenuFormField("Product"), .text = "P1"};
-    const FieldEditOutcome outcome = applyFieldEdit(edit, {nullptr, top});
+    const FieldEditOutcome outcome = applyFieldEdit(test::session(), edit, {nullptr, top});
     EXPECT_EQ(outcome.text, "");
     EXPECT_EQ(outcome.error, "Unable to update form data");
 }
@@ -112,7 +113,8 @@ TEST_F(FieldEditTest, PicksSwitchesAndDefaultsReachWhatEachOneWrites)
     for (const auto& c : cases) {
         auto document = FormHeader::withData(Json::object());
         document->formFields->push_back(MenuFormField("total"));
-        applyFieldEdit({.kind = c.kind, .fieldName = "total", .definition = MenuFormField("total"), .text = "9"},
+        applyFieldEdit(test::session(),
+                       {.kind = c.kind, .fieldName = "total", .definition = MenuFormField("total"), .text = "9"},
                        {document, nullptr});
         EXPECT_EQ(*document->formData, c.data);
         EXPECT_EQ(*document->changedData, c.changes);
@@ -129,7 +131,7 @@ TEST_F(FieldEditTest, AReadOnlyFieldNeverWritesToTheDocument)
     TextFieldState textState(text);
     textState.update(text, false);
     textState.typed("99");
-    applyFieldEdit(textState.leave("99"), {document, document});
+    applyFieldEdit(test::session(), textState.leave("99"), {document, document});
 
     SelectFieldState select({.entityFormField = MenuFormField("price"),
                              .eName = "price",
@@ -148,7 +150,7 @@ TEST_F(FieldEditTest, AReadOnlyFieldNeverWritesToTheDocument)
                           .isReadOnly = true, .formName = "transactions"};
     TextFieldState itemState(item);
     itemState.update(item, false);
-    EXPECT_EQ(applyFieldEdit(itemState.leave("AS100"), {top, top}), FieldEditOutcome{});
+    EXPECT_EQ(applyFieldEdit(test::session(), itemState.leave("AS100"), {top, top}), FieldEditOutcome{});
     EXPECT_EQ(*top->formData, (Json{{"Item", "AS100"}}));
     EXPECT_TRUE(top->changedData->empty());
 }

@@ -6,6 +6,7 @@
 #include "output/chart_header.h"
 #include "store/db_connection.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(ChartDefinitionStore, SavingAnEditedChartUpdatesIt)
 TEST_F(ChartDefinitionStore, FormOffersTheSavedQueriesOrNone)
 {
     const auto select = [](const char* column) {
-        const auto fields = administrationFormFields("chart_definition");
+        const auto fields = administrationFormFields(test::session(), "chart_definition");
         for (const MenuFormField& field : **fields)
             if (field.name == column)
                 return field;

@@ -6,6 +6,7 @@
 #include "core/definition/stored_menu_path.h"
 #include "search/search_result_record.h"
 #include "store/local_data_repository.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -31,12 +32,12 @@ TEST_F(RowDeleteTest, TheSuccessSentenceFollowsOnlyADeletion)
     const auto record = recordOfRow(test::session(), made->entityDefinition, nullptr, std::nullopt, Json{{"id", id}});
     ASSERT_TRUE(record) << record.error();
 
-    const RowActionOutcome first = deleteRowRecord(*record, false);
+    const RowActionOutcome first = deleteRowRecord(test::session(), *record, false);
     EXPECT_TRUE(first.succeeded);
     EXPECT_EQ(first.text, " Action is successfully completed. Message from server :\n true");
     EXPECT_EQ(count("module"), 0);
 
-    const RowActionOutcome again = deleteRowRecord(*record, false);  // nothing left to delete
+    const RowActionOutcome again = deleteRowRecord(test::session(), *record, false);  // nothing left to delete
     EXPECT_FALSE(again.succeeded);
     EXPECT_TRUE(again.text.starts_with("The record was not deleted:\n ")) << again.text;
     EXPECT_EQ(again.text.find("successfully"), std::string::npos);
@@ -66,15 +67,15 @@ TEST_F(RowEntityDefinitionTest, SearchAgainIsSaidOnlyWhenTheFieldsWereRebuilt)
 {
     const auto path = storeSalesOrdersPath();
 
-    const RowActionOutcome reset = changeRowEntityDefinition(orderRow(path), true, FormAction::resetEntity);
+    const RowActionOutcome reset = changeRowEntityDefinition(test::session(), orderRow(path), true, FormAction::resetEntity);
     EXPECT_TRUE(reset.succeeded) << reset.text;
     EXPECT_EQ(reset.text, "Search again to view new entity definition");
     EXPECT_EQ(LocalDataRepository::getMenuFields(path->id)->value_or(std::vector<MenuFormField>{}).size(), 2u);
-    EXPECT_EQ(changeRowEntityDefinition(orderRow(path), true, FormAction::updateEntity).text,
+    EXPECT_EQ(changeRowEntityDefinition(test::session(), orderRow(path), true, FormAction::updateEntity).text,
               "Search again to view updated entity definition");
 
     // No menu path given and none stored for the definition: nothing changes, and it says so.
-    const RowActionOutcome withoutPath = changeRowEntityDefinition(orderRow(nullptr), true, FormAction::updateEntity);
+    const RowActionOutcome withoutPath = changeRowEntityDefinition(test::session(), orderRow(nullptr), true, FormAction::updateEntity);
     EXPECT_FALSE(withoutPath.succeeded);
     EXPECT_TRUE(withoutPath.text.starts_with("The entity definition was not changed: ")) << withoutPath.text;
 }

@@ -75,7 +75,7 @@ TEST_F(ResultTableLinesTest, ChangedLinesAreSavedOneByOneWithTheirOwnOutcome)
     changeLineValue(*lines[3], "Qty", 7);
     EXPECT_EQ((*lines[0]->formData)["Qty"], 5);
 
-    const auto results = saveChangedLines(*document, instance);
+    const auto results = saveChangedLines(test::session(), *document, instance);
     ASSERT_EQ(results.size(), 3u) << "the unchanged line is not sent";
     EXPECT_TRUE(results[0].succeeded) << results[0].text;
     EXPECT_EQ(results[1].line, 1u);
@@ -87,7 +87,7 @@ TEST_F(ResultTableLinesTest, ChangedLinesAreSavedOneByOneWithTheirOwnOutcome)
     EXPECT_EQ(Json::parse(requests[0].body), (Json{{"Qty", 5}}));
 
     // Only the failed line is sent again.
-    const auto again = saveChangedLines(*document, instance);
+    const auto again = saveChangedLines(test::session(), *document, instance);
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(again[0].line, 1u);
 }
