@@ -16,7 +16,7 @@ Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store)
     if (store)
         getSetPreferences(session.settings, *store);
     try {
-        if (auto database = DbConnection::shared().database(); !database)
+        if (auto database = session.services().database->database(); !database)
             return Error{database.error()};
         const auto instances = GlobalStates::setAppAndInstances(session, true);
         if (!instances)

@@ -4,6 +4,9 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "core/util/result.h"
 
 class QWidget;
 
@@ -29,6 +32,18 @@ MessageSheet* showBottomSheet(QWidget* context, const QString& text,
 
 // Shows a failure the core reported, in the failure colour, as a bottom sheet.
 MessageSheet* showFailure(QWidget* context, const std::string& text);
+
+// The value read, or an empty one once the failure is shown over `context`: for a screen
+// that shows what it has either way.
+template <class T>
+T valueOrShownFailure(QWidget* context, Result<T> read)
+{
+    if (!read) {
+        showFailure(context, read.error());
+        return T{};
+    }
+    return std::move(*read);
+}
 
 // Shows the message sheet, always with its "Close Message" button, over a shade that
 // covers the window of `context`; a click on the shade or the button closes both.

@@ -17,9 +17,7 @@ DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute rout
     const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
     _worker.call<Result<std::vector<ModuleGroup>>>([type](Session&) { return dashboardModuleGroups(type); }, this,
                                                    [this](Result<std::vector<ModuleGroup>> groups) {
-                                                       if (!groups)
-                                                           showFailure(this, groups.error());
-                                                       showGroups(groups ? *groups : std::vector<ModuleGroup>{});
+                                                       showGroups(valueOrShownFailure(this, std::move(groups)));
                                                    });
 }
 

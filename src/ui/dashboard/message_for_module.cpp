@@ -33,12 +33,11 @@ void MessageForModule::load()
     clearLayout(*_body);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
     _worker.call<Result<std::vector<MessageBox>>>(
-        [instance = _appInstance, type = _moduleGroupType](Session&) { return dashboardMessageBoxes(instance, type); }, this,
-        [this](Result<std::vector<MessageBox>> boxes) {
-            if (!boxes)
-                showFailure(this, boxes.error());
-            showBoxes(boxes ? std::move(*boxes) : std::vector<MessageBox>{});
-        });
+        [instance = _appInstance, type = _moduleGroupType](Session&) {
+            return dashboardMessageBoxes(instance, type);
+        },
+        this,
+        [this](Result<std::vector<MessageBox>> boxes) { showBoxes(valueOrShownFailure(this, std::move(boxes))); });
 }
 
 void MessageForModule::showBoxes(std::vector<MessageBox> boxes)

@@ -28,9 +28,7 @@ UserDashboardScreen::UserDashboardScreen(CoreWorker& worker, std::optional<AppIn
     _worker.call<Result<std::vector<TabHeader>>>(
         [dashboard = _dashboard](Session&) { return dashboardTabHeaders(dashboard); }, this,
         [this](Result<std::vector<TabHeader>> headers) {
-            if (!headers)
-                showFailure(this, headers.error());
-            showTabPages(headers ? *headers : std::vector<TabHeader>{});
+            showTabPages(valueOrShownFailure(this, std::move(headers)));
         });
 }
 

@@ -237,10 +237,7 @@ void LoginForm::loadInstances()
     _stack->setCurrentWidget(_spinner);
     _worker.call<Result<std::vector<AppInstance>>>([](Session& session) { return loadOfferedInstances(session); }, this,
                                                    [this](Result<std::vector<AppInstance>> instances) {
-                                                       if (!instances)
-                                                           showFailure(this, instances.error());
-                                                       showInstances(instances ? std::move(*instances)
-                                                                               : std::vector<AppInstance>{});
+                                                       showInstances(valueOrShownFailure(this, std::move(instances)));
                                                    });
 }
 
