@@ -7,12 +7,12 @@
 #include <string>
 
 #include "backend/http_transport.h"
+#include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "session/current_session.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/oracle_backend.h"
-#include "util/common_utils.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void BM_FetchPageThroughRestService(benchmark::State& state)
             state.SkipWithError("no answer");
             break;
         }
-        const Json rows = CommonUtils::getDataFromRestResult(Json::parse((*answer)->body), EntityType::oracleCloud);
+        const Json rows = RestReplies::getDataFromRestResult(Json::parse((*answer)->body), EntityType::oracleCloud);
         benchmark::DoNotOptimize(rows["items"].size());
     }
     state.SetItemsProcessed(state.iterations() * kRows);

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's standard folders, as QStandardPaths reports them.
-#include "core/platform/platform_dirs.h"
+#include "core/util/platform_dirs.h"
 
 namespace plexar {
 

@@ -1,10 +1,10 @@
 // Every URL the program builds from a bundled menu path has one "/" at every seam.
 #include <gtest/gtest.h>
 
+#include "backend/entity_urls.h"
 #include "e2e/bundled_application.h"
 #include "session/session.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 
 namespace plexar::test {
 namespace {
@@ -22,7 +22,7 @@ TEST_P(BundledUrls, NoDoubleSlashAfterTheScheme)
     instance.baseApi = "11.13.18.05";
     for (const MenuPath& path : paths) {
         const std::shared_ptr<EntityDefinition>& definition = path.entityDefinition;
-        const std::optional<std::string> url = CommonUtils::getFullEntityUrl(test::session().settings, &instance,
+        const std::optional<std::string> url = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
                                                                              definition.get());
         ASSERT_TRUE(url) << path.pathCode.value_or("");
         EXPECT_EQ(url->find("//", url->find("://") + 3), std::string::npos) << *url;

@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "backend/entity_urls.h"
+#include "backend/record_urls.h"
 #include "backend/rest_service.h"
+#include "e2e/business_central_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
-#include "e2e/business_central_service.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
 #include "session/session.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 
 namespace plexar::test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
 
         const std::string id = rows[0]["id"];
-        const std::optional<std::string> link = CommonUtils::getLinkForDynamics(test::session().settings, *definition,
+        const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings, *definition,
                                                                                 rows[0]);
         ASSERT_TRUE(link);
         FormHeaderService form = openRecord(instance, path, definition, *link);
@@ -90,7 +91,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
         }
         if (path.allowPost == 1) {
             Json created = {{writableField(*definition), (*record->formData)[writableField(*definition)]}};
-            const auto url = CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get());
+            const auto url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get());
             const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
@@ -176,7 +177,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     EXPECT_EQ(settings.d365bcCompanyId, kCompanyId);
     ASSERT_FALSE(page->searchResult->items->empty());
     const Json row = page->searchResult->items->front();
-    const std::optional<std::string> link = CommonUtils::getLinkForDynamics(test::session().settings, *definition, row);
+    const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings, *definition, row);
     ASSERT_TRUE(link) << "a row of the search has its record link";
     const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
     EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");

@@ -4,6 +4,8 @@
 // order opens with its lines tab; a list of values; create, update and delete.
 #include <gtest/gtest.h>
 
+#include "backend/entity_urls.h"
+#include "backend/record_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/finance_operations_service.h"
@@ -12,7 +14,6 @@
 #include "lookup/lookup_search.h"
 #include "session/session.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 
 namespace plexar::test {
@@ -108,7 +109,7 @@ TEST_F(FinanceAndOperations, EveryMenuPathReadsItsFirstPageAndOpensARecordByItsC
             EXPECT_EQ(row["dataAreaId"], "usmf") << "only the default company without cross-company";
 
         const Json& first = rows.front();
-        const std::optional<std::string> link = CommonUtils::getLinkForDynamics(test::session().settings, *definition,
+        const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings, *definition,
                                                                                 first);
         ASSERT_TRUE(link);
         const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
@@ -148,14 +149,14 @@ TEST_F(FinanceAndOperations, ASecondCompanysRecordIsFoundAcrossCompaniesAndOpens
     const std::string filter = "$filter=" + percentEncode("ItemNumber eq 'D0001'");
     EXPECT_EQ(readFirstPage(instance, *definition, filter).size(), 1u) << "the default company only";
     const std::string secondRow =
-        filter + "&cross-company=true&" + CommonUtils::getQueryOffset(EntityType::msDynamics) + "=1";
+        filter + "&cross-company=true&" + EntityUrls::getQueryOffset(EntityType::msDynamics) + "=1";
     const Json rows = readFirstPage(instance, *definition, secondRow);
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?" + secondRow + "&$top=200");
     ASSERT_EQ(rows.size(), 1u);
     const Json& german = rows[0];
     EXPECT_EQ(german["dataAreaId"], "demf");
 
-    const auto link = CommonUtils::getLinkForDynamics(test::session().settings, *definition, german);
+    const auto link = RecordUrls::getLinkForDynamics(test::session().settings, *definition, german);
     ASSERT_TRUE(link);
     const FormHeaderPtr record = openRecord(instance, products, definition, *link).formHeader;
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2(dataAreaId='demf',ItemNumber='D0001')");
@@ -251,7 +252,7 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     RestService& client = *RestService::init(test::session(), instance);
 
     const auto created = client.post(
-        *CommonUtils::getFullEntityUrl(test::session().settings, &instance, orderDefinition.get()),
+        *EntityUrls::getFullEntityUrl(test::session().settings, &instance, orderDefinition.get()),
         {{"dataAreaId", "usmf"},
          {"OrderVendorAccountNumber", "US-101"},
          {"PurchaseOrderName", "Desks"},
@@ -263,7 +264,7 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     EXPECT_FALSE(newOrder.contains("CurrencyCode")) << "empty values are not posted";
 
     const FormHeaderPtr order = openRecord(instance, orders, orderDefinition,
-                                           *CommonUtils::getLinkForDynamics(test::session().settings, *orderDefinition,
+                                           *RecordUrls::getLinkForDynamics(test::session().settings, *orderDefinition,
                                                                             newOrder))
                                     .formHeader;
     ASSERT_EQ(order->status, FormHeaderStatus::loaded);
@@ -281,7 +282,7 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     const Json line = {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 2}};
     FormHeaderService lineForm = openRecord(
         instance, lines, lineDefinition,
-        *CommonUtils::getLinkForDynamics(test::session().settings, *lineDefinition, line));
+        *RecordUrls::getLinkForDynamics(test::session().settings, *lineDefinition, line));
     const FormHeaderPtr lineRecord = lineForm.formHeader;
     ASSERT_EQ(lineRecord->status, FormHeaderStatus::loaded);
     const auto deleted = RecordDelete::deleteFromSearchResultScreen(lineForm);

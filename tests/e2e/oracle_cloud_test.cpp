@@ -6,21 +6,21 @@
 
 #include <mutex>
 
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
+#include "core/form_links/recording_link_navigator.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/oracle_collection.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
-#include "core/form_links/recording_link_navigator.h"
-#include "form_links/record_links.h"
 #include "form/record_delete.h"
+#include "form_links/record_links.h"
 #include "form_model/form_tab_documents.h"
-#include "posting/rest_transaction_poster.h"
 #include "lookup/lookup_search.h"
+#include "posting/rest_transaction_poster.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/base64.h"
-#include "util/common_utils.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
@@ -587,7 +587,7 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
         ASSERT_TRUE(definition);
         const auto client = RestService::init(test::session(), instance);
         const std::string collection
-            = CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or("");
+            = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or("");
 
         const auto created = client->post(collection, newRecord(*definition));
         ASSERT_TRUE(created && *created);

@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/oracle_collection.h"
@@ -12,7 +13,6 @@
 #include "e2e/service_server.h"
 #include "session/session.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
@@ -247,7 +247,7 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
                 record[field.name] = field.inputType == InputType::number ? Json(3) : Json("6021");
 
         const auto created = RestService::init(test::session(), instance)->post(
-            CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or(""), record);
+            EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or(""), record);
 
         ASSERT_TRUE(created && *created);
         EXPECT_EQ((*created)->statusCode, 201) << (*created)->body;

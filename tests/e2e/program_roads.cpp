@@ -2,20 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "backend/entity_urls.h"
 #include "backend/lov/lov_cloud.h"
+#include "backend/rest_replies.h"
+#include "backend/rest_service.h"
 #include "fields/field_edit.h"
+#include "form/rest_cloud.h"
 #include "form_model/form_tab_documents.h"
 #include "navigation/form_link_request.h"
 #include "posting/rest_transaction_poster.h"
 #include "search/search_result_record.h"
+#include "search/search_screen_commands.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "backend/rest_service.h"
-#include "form/rest_cloud.h"
-#include "search/search_screen_commands.h"
 #include "store/local_data_repository.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 
 namespace plexar::test {
 namespace {
@@ -60,20 +61,20 @@ SearchScreenActions searchActions(const AppInstance& instance, const MenuPath& p
 
 Json readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query)
 {
-    std::string url = CommonUtils::getLovSearchUrl(test::session().settings, &instance, &definition,
+    std::string url = EntityUrls::getLovSearchUrl(test::session().settings, &instance, &definition,
                                                    definition.entityPath.value_or(""))
                           .value_or("");
     if (!query.empty())
         url += (url.find('?') == std::string::npos ? "?" : "&") + std::string(query);
     const RestAnswer answer = RestService::init(test::session(), instance)
-                                  ->get(CommonUtils::getPathWithQueryLimit(url, definition.entityType));
+                                  ->get(EntityUrls::getPathWithQueryLimit(url, definition.entityType));
     if (!answer || !*answer || (*answer)->statusCode != 200) {
         ADD_FAILURE() << "No first page at " << url << ": "
                       << (!answer ? answer.error() : *answer ? (*answer)->body : "no answer");
         return Json::array();
     }
     const Json reply = Json::parse((*answer)->body, nullptr, false);
-    return CommonUtils::getDataFromRestResult(reply, definition.entityType).value("items", Json::array());
+    return RestReplies::getDataFromRestResult(reply, definition.entityType).value("items", Json::array());
 }
 
 std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance, const MenuPath& path,

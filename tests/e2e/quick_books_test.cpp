@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
@@ -23,7 +24,6 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -263,7 +263,7 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
         // lines become a child tab.
         const std::string id = rows[0]["Id"];
         const std::string link = joinUrl(
-            {CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or(""), id});
+            {EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or(""), id});
         const FormHeaderPtr record = openRecord(instance, path, definition, link).formHeader;
         EXPECT_EQ(server.lastRequest().path, kCompany + "/" + resource + "/" + id);
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
@@ -375,7 +375,7 @@ TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
         ++writable;
         const std::string entity = entityOf(*definition);
         const std::string label = definition->formFields->at(1).name;
-        const std::string url = CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get())
+        const std::string url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get())
                                     .value_or("");
         auto client = RestService::init(test::session(), instance);
 
@@ -409,7 +409,7 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
     const std::string resource = definition->entityPath.value_or("");
     LookupSearch search({.appInstance = instance,
                          .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id"}),
-                         .entityPath = CommonUtils::getEntitySearchUrl(test::session().settings, &instance,
+                         .entityPath = EntityUrls::getEntitySearchUrl(test::session().settings, &instance,
                                                                        definition.get())
                                            .value_or("")
                                        + std::string(backendProfileOf(EntityType::quickBooks).lookup.lookupQuery)

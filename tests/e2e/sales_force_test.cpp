@@ -7,6 +7,7 @@
 
 #include <regex>
 
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
@@ -16,7 +17,6 @@
 #include "lookup/lookup_search.h"
 #include "session/session.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
 
@@ -132,7 +132,7 @@ protected:
     // The address of a record of the definition's object: its entity URL and the id.
     std::string recordLink(const EntityDefinition& definition, const Json& row) const
     {
-        const std::string entityUrl = CommonUtils::getFullEntityUrl(test::session().settings, &instance, &definition)
+        const std::string entityUrl = EntityUrls::getFullEntityUrl(test::session().settings, &instance, &definition)
                                           .value_or("");
         return joinUrl({entityUrl, row["Id"].get<std::string>()});
     }
@@ -200,7 +200,7 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
         auto client = RestService::init(test::session(), instance);
 
         const auto created = client->post(
-            *CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()),
+            *EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()),
             Json{{label, "Created by Plexar"}});
         ASSERT_TRUE(created && *created);
         ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
@@ -240,7 +240,7 @@ TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
     LookupSearch search(
         {.appInstance = instance,
          .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id", .selectPathCodeFieldLabel = label}),
-         .entityPath = CommonUtils::getEntitySearchUrl(test::session().settings, &instance, definition.get())
+         .entityPath = EntityUrls::getEntitySearchUrl(test::session().settings, &instance, definition.get())
                            .value_or("")
                        + "?q=SELECT+FIELDS(ALL)+from+" + object,
          .entityType = EntityType::salesForce});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
@@ -16,7 +17,6 @@
 #include "state/global_states.h"
 #include "support/test_services.h"
 #include "util/base64.h"
-#include "util/common_utils.h"
 #include "util/text_basics.h"
 
 namespace plexar::test {
@@ -257,7 +257,7 @@ TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSupp
     const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
     const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(orders);
     ASSERT_TRUE(definition);
-    const auto url = CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get());
+    const auto url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get());
     const FormHeaderPtr record =
         openRecord(instance, orders, definition, url.value_or("") + "('4500000001')").formHeader;
     ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");

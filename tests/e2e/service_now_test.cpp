@@ -3,6 +3,8 @@
 // query with paging; a list of values of a referenced table; create, update and delete.
 #include <gtest/gtest.h>
 
+#include "backend/entity_urls.h"
+#include "backend/record_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
@@ -12,7 +14,6 @@
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/base64.h"
-#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 
 namespace plexar::test {
@@ -90,7 +91,7 @@ TEST_F(ServiceNow, EveryMenuPathReadsItsFirstPageAndOpensARecordBySysId)
         ASSERT_EQ(rows, Json(service.records(table)));
 
         const Json& first = rows.front();
-        const std::optional<std::string> link = CommonUtils::getLinkForServiceNow(*definition, first);
+        const std::optional<std::string> link = RecordUrls::getLinkForServiceNow(*definition, first);
         ASSERT_EQ(link, first["sys_id"]);
         const FormHeaderPtr record = openRecord(instance, path, definition, *link, first).formHeader;
         EXPECT_EQ(server.received().back(), "GET /api/now/table/" + table + "/" + *link);
@@ -109,7 +110,7 @@ TEST_F(ServiceNow, AnEncodedQueryPagesThroughTheMatchingRecordsWithDisplayValues
               (std::vector<std::string>{"VPN drops every hour", "Unable to connect to email"}));
     EXPECT_EQ(valuesOf(first, "caller_id"), (std::vector<std::string>{"Abel Tuter", "Abel Tuter"}));
 
-    const std::string nextPage = query + "&" + CommonUtils::getQueryOffset(EntityType::serviceNow) + "=1";
+    const std::string nextPage = query + "&" + EntityUrls::getQueryOffset(EntityType::serviceNow) + "=1";
     const Json second = readFirstPage(instance, *definition, nextPage);
     EXPECT_EQ(server.received().back(),
               "GET /api/now/table/incident?" + query + "&sysparm_offset=1&sysparm_limit=200");
@@ -174,7 +175,7 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     RestService& client = *RestService::init(test::session(), instance);
 
     const auto created = client.post(
-        *CommonUtils::getFullEntityUrl(test::session().settings, &instance, definition.get()),
+        *EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()),
         {{"short_description", "Badge reader broken"},
          {"caller_id", bethId},
          {"priority", "2"},
@@ -187,7 +188,7 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     EXPECT_FALSE(incident.contains("assignment_group")) << "empty values are not posted";
     const std::string sysId = incident["sys_id"];
 
-    const std::string link = *CommonUtils::getLinkForServiceNow(*definition, incident);
+    const std::string link = *RecordUrls::getLinkForServiceNow(*definition, incident);
     FormHeaderService form = openRecord(instance, incidents, definition, link, incident);
     const FormHeaderPtr record = form.formHeader;
     ASSERT_EQ(record->status, FormHeaderStatus::loaded);

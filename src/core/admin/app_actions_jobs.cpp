@@ -9,11 +9,11 @@
 #include "admin/records_file_export.h"
 #include "admin/tuple_files_export.h"
 #include "backend/log_redaction.h"
+#include "form/form_screen_utils.h"
 #include "platform/preference_store.h"
 #include "shell/configuration_files.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
-#include "util/form_screen_utils.h"
 #include "util/text_basics.h"
 
 namespace plexar {

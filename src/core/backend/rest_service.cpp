@@ -4,8 +4,8 @@
 
 #include "backend/backend_profile.h"
 #include "backend/complete_credentials.h"
+#include "backend/entity_urls.h"
 #include "backend/external_rest.h"
-#include "backend/upload_file.h"
 #include "backend/log_redaction.h"
 #include "backend/ms_dynamics_rest.h"
 #include "backend/oauth2_client.h"
@@ -16,11 +16,11 @@
 #include "backend/sales_force_rest.h"
 #include "backend/sap_cloud_rest.h"
 #include "backend/service_now_rest.h"
+#include "backend/upload_file.h"
 #include "platform/core_services.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/base64.h"
-#include "util/common_utils.h"
 #include "util/content_types.h"
 #include "util/json_text.h"
 #include "util/log.h"
@@ -219,7 +219,7 @@ Result<HttpResponse> RestService::send(std::string_view method, const std::strin
 {
     Uri uri;
     try {
-        uri = CommonUtils::getUrl(url);
+        uri = EntityUrls::getUrl(url);
     } catch (const UriParseError& error) {
         return Error{"Malformed URL, nothing was sent: " + redactedUrl(error.what())};
     }

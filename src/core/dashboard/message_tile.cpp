@@ -1,11 +1,12 @@
 #include "dashboard/message_tile.h"
 
+#include "backend/entity_urls.h"
+#include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "definition/local_menu_paths.h"
 #include "formula/formula_field.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -35,7 +36,7 @@ Rows rowsOfAnswer(const RestAnswer& answer, std::optional<EntityType> type)
     const Json body = Json::parse(response->body, nullptr, false);
     if (body.is_discarded())
         return Error{"The answer of the message's address is not JSON"};
-    Json items = CommonUtils::getDataFromRestResult(body, type).value("items", Json());
+    Json items = RestReplies::getDataFromRestResult(body, type).value("items", Json());
     if (!items.is_array())
         return std::optional<Json>{};
     return std::optional<Json>{std::move(items)};
@@ -86,7 +87,7 @@ Rows rowsFromInstance(Session& session, const MessageBox& box, const std::option
     content.dataMenuPath = std::move(menuPaths->front());
     if (!appInstance)
         return Error{"RestService.init needs an instance"};
-    const auto address = CommonUtils::getFullEntityUrl(session.settings, &*appInstance,
+    const auto address = EntityUrls::getFullEntityUrl(session.settings, &*appInstance,
                                                        content.dataMenuPath->entityDefinition.get(),
                                                        {.entityPath = box.pathUrl});
     if (!address)

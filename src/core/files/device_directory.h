@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/platform_dirs.h"
+#include "util/platform_dirs.h"
 
 namespace plexar {
 

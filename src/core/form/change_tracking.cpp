@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "backend/entity_urls.h"
 #include "posting/transaction_poster.h"
 #include "session/session.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -102,7 +102,7 @@ std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
         return *document.fullEntityPath;
     if (document.entityPath && document.entityPath->starts_with("http"))
         return *document.entityPath;
-    return CommonUtils::getFullEntityUrl(_session.settings, _appInstance, document.entityDefinition.get()).value_or("");
+    return EntityUrls::getFullEntityUrl(_session.settings, _appInstance, document.entityDefinition.get()).value_or("");
 }
 
 std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,

@@ -3,11 +3,12 @@
 #include "form/child_forms.h"
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "form/child_forms_steps.h"
+#include "form/form_screen_utils.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
 #include "util/common_utils.h"
-#include "util/form_screen_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
@@ -178,7 +179,7 @@ std::optional<std::string> otherChildUrl(const GlobalSettings& settings, FormHea
     const AppInstance* of = instance ? &*instance : nullptr;
     if (childUrl == ChildUrl::moduleOnHost)
         return joinUrl({of ? of->hostName.value_or("") : std::string(), child.moduleApi.value_or(""), path});
-    const std::string entityUrl = CommonUtils::getFullEntityUrl(settings, of, &definition).value_or("");
+    const std::string entityUrl = EntityUrls::getFullEntityUrl(settings, of, &definition).value_or("");
     return path.starts_with("?") ? entityUrl + path : joinUrl({entityUrl, path});
 }
 

@@ -3,9 +3,9 @@
 #include <exception>
 #include <optional>
 
+#include "form/form_screen_utils.h"
 #include "state/global_states.h"
 #include "util/exception_text.h"
-#include "util/form_screen_utils.h"
 
 namespace plexar {
 namespace {

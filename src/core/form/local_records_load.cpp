@@ -2,10 +2,10 @@
 
 #include "dashboard/saved_search_result_list.h"
 #include "form/child_forms.h"
+#include "form/form_screen_utils.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "state/global_states.h"
-#include "util/form_screen_utils.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
 

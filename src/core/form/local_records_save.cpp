@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "backend/rest_replies.h"
 #include "form/local_records_derived.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
@@ -109,7 +110,7 @@ void reduceToPostedElements(FormHeader& document, const Json& source, const std:
         document.entityDefinition = std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = tableKey, .entityType = EntityType::local}));
     Json reduced = Json::object();
-    for (const std::string& name : CommonUtils::getEntityElementNames(document.entityDefinition.get()))
+    for (const std::string& name : RestReplies::getEntityElementNames(document.entityDefinition.get()))
         if (source.contains(name))
             reduced[name] = source[name];
     if (document.changedData && document.changedData->is_object())

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "definition/parse_to_string.h"
+#include "form/form_screen_utils.h"
 #include "form/new_record.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
-#include "util/form_screen_utils.h"
 #include "util/string_extension.h"
 
 namespace plexar {

@@ -1,12 +1,12 @@
 #include "form/record_delete.h"
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/app_instance.h"
 #include "definition/parse_to_string.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -33,13 +33,13 @@ Result<std::string> deleteAddress(const GlobalSettings& settings, FormHeader& do
         if (startsWithHttp(document.entityPath))
             return *document.entityPath;
         const auto path = document.entityPath ? document.entityPath : definition.entityPath;
-        if (auto url = CommonUtils::getFullEntityUrl(settings, &instance, &definition, {.entityPath = path}))
+        if (auto url = EntityUrls::getFullEntityUrl(settings, &instance, &definition, {.entityPath = path}))
             return *url;
         return Error{"The record has no address to delete"};
     }
     case DeleteAddress::prefixedPath:
         document.fullEntityPath =
-            joinUrl({host, CommonUtils::getPathPreFix(&definition, &instance), document.entityPath.value_or("")});
+            joinUrl({host, EntityUrls::getPathPreFix(&definition, &instance), document.entityPath.value_or("")});
         return *document.fullEntityPath;
     case DeleteAddress::sysIdPath: {
         const Json sysId = document.formData && document.formData->is_object()
@@ -47,7 +47,7 @@ Result<std::string> deleteAddress(const GlobalSettings& settings, FormHeader& do
                                : Json();
         if (sysId.is_null() || textForm(sysId).empty() || textForm(sysId) == "null")
             return Error{"The ServiceNow record has no sys_id to delete"};
-        document.fullEntityPath = joinUrl({host, CommonUtils::getPathPreFix(&definition, &instance),
+        document.fullEntityPath = joinUrl({host, EntityUrls::getPathPreFix(&definition, &instance),
                                            definition.entityPath.value_or(""), percentEncode(textForm(sysId))});
         return *document.fullEntityPath;
     }

@@ -2,9 +2,9 @@
 // without a read of their own).
 #include <stdexcept>
 
+#include "backend/entity_urls.h"
 #include "form/record_loading.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
@@ -33,7 +33,7 @@ FormHeaderPtr FormHeaderRepository::fetchNonCloudEntityDetails()
         if (!appInstance)
             return nullptr;
         const auto entityUrl =
-            CommonUtils::getFullEntityUrl(session.settings, &*appInstance, formHeader->entityDefinition.get());
+            EntityUrls::getFullEntityUrl(session.settings, &*appInstance, formHeader->entityDefinition.get());
         if (entityUrl)
             url = *entityUrl + primaryKeyPartForEbs(*formHeader);
     }

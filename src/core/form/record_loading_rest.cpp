@@ -2,9 +2,9 @@
 // is taken, and the address read is kept as the document's fullEntityPath.
 #include <stdexcept>
 
+#include "backend/entity_urls.h"
 #include "form/record_loading.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -41,7 +41,7 @@ FormHeaderPtr FormHeaderRepository::fetchD365EntityDetails(std::optional<AppInst
         return nullptr;
     const EntityDefinition& definition = definitionOf(*formHeader);
     const AppInstance chosen = chooseInstance(session, instance, definition.entityType);
-    formHeader->fullEntityPath = joinUrl({chosen.hostName.value_or(""), CommonUtils::getPathPreFix(&definition),
+    formHeader->fullEntityPath = joinUrl({chosen.hostName.value_or(""), EntityUrls::getPathPreFix(&definition),
                                           formHeader->entityPath.value_or("")});
     return readRecord(*this, chosen, {formHeader->fullEntityPath, AcceptedStatus::exactlyOk, kDynamicsLogPrefix});
 }
@@ -60,7 +60,7 @@ FormHeaderPtr FormHeaderRepository::fetchServiceNowEntityDetails(std::optional<A
             throw std::runtime_error("A ServiceNow record without form data has no sys_id to read");
         const Json sysId = formHeader->formData->value("sys_id", Json());
         formHeader->fullEntityPath =
-            joinUrl({chosen.hostName.value_or(""), CommonUtils::getPathPreFix(&definition),
+            joinUrl({chosen.hostName.value_or(""), EntityUrls::getPathPreFix(&definition),
                      definition.entityPath.value_or(""), percentEncode(textForm(sysId))});
     }
     return readRecord(*this, chosen, {formHeader->fullEntityPath, AcceptedStatus::exactlyOk, kDynamicsLogPrefix});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "form/rest_cloud_support.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
@@ -156,7 +157,7 @@ std::optional<std::string> RestCloud::_getPathLinkForChildData(const EntityDefin
             if (!backendProfileOf(type).links.childPathTakesPageSize)
                 return path;
             const char* joint = path->find('?') == std::string::npos ? "?" : "&";
-            return *path + joint + CommonUtils::getQueryLimit(type) + "=" + std::string(kChildPageSize);
+            return *path + joint + EntityUrls::getQueryLimit(type) + "=" + std::string(kChildPageSize);
         }
     }
     return child ? child->entityPath : std::nullopt;

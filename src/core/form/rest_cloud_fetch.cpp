@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "backend/log_redaction.h"
 #include "backend/request_origin.h"
+#include "backend/rest_replies.h"
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
@@ -111,7 +112,7 @@ Json RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::string> pat
         return Json::object();
     }
     if (!beginsWithHttp(path))
-        path = CommonUtils::getFullEntityUrl(_session.settings, &*_appInstance, child, {.entityPath = path});
+        path = EntityUrls::getFullEntityUrl(_session.settings, &*_appInstance, child, {.entityPath = path});
     const auto body = successBody(RestService::init(_session, *_appInstance)->get(path),
                                   "Oracle Cloud similar");
     if (!body || body->is_null())
@@ -133,7 +134,7 @@ Json RestCloud::_getFormDataForOthers(std::optional<std::string> path, const std
     const auto body = successBody(RestService::init(_session, *instance)->get(path), "child collection");
     if (!body)
         return Json::object();
-    Json answer = CommonUtils::getDataFromRestResult(*body, instance->type);
+    Json answer = RestReplies::getDataFromRestResult(*body, instance->type);
     const auto items = answer.find("items");
     if (items != answer.end() && items->is_array() && !items->empty())
         return answer;
@@ -160,7 +161,7 @@ Json RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
         return Json::object();
     // A link that names the login's server under another name is read on the login's host.
     const auto login = oracleLoginInstance(_session);
-    const Uri url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
+    const Uri url = EntityUrls::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
     const bool withCredentials = oracleLoginOwns(url, login);
     HttpRequest request{.method = "GET", .url = url.toString()};
     for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(_session, true))

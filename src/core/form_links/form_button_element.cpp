@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "backend/rest_replies.h"
 #include "form_links/child_menu_path.h"
 #include "form_links/href_link_action.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -163,7 +163,7 @@ Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Json result)
     // The reply sits under "items" as it came: its rows are where the back-end type keeps
     // them (a ServiceNow reference answers its one record under "result").
     const Json reply = result.is_object() && result.contains("items") ? result["items"] : result;
-    child->formData = CommonUtils::getDataFromRestResult(reply, _params.formHeader->entityType());
+    child->formData = RestReplies::getDataFromRestResult(reply, _params.formHeader->entityType());
     child->formViewMode = FormViewMode::create;
     definition->elementNames = std::make_shared<std::vector<std::string>>();
     return child;

@@ -1,11 +1,11 @@
 #include "form_model/form_commands.h"
 
 #include "backend/backend_profile.h"
+#include "form/form_screen_utils.h"
 #include "form/record_delete.h"
 #include "form_model/derived_defaults.h"
 #include "form_model/required_fields.h"
 #include "state/global_states.h"
-#include "util/form_screen_utils.h"
 
 namespace plexar {
 

@@ -1,10 +1,10 @@
 #include "form_model/form_screen_rules.h"
 
 #include "backend/backend_profile.h"
+#include "backend/rest_replies.h"
+#include "form/form_screen_utils.h"
 #include "form_model/form_navigator.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
-#include "util/form_screen_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -39,7 +39,7 @@ std::vector<FormTabTitle> FormScreenRules::tabTitles(const FormHeader* document,
     if (pinnedFrom && pinnedFrom->formTabTitles && !pinnedFrom->formTabTitles->empty())
         return *pinnedFrom->formTabTitles;
     const auto type = document ? document->entityType() : std::nullopt;
-    if (document && (isCloud || CommonUtils::entityHasRestData(type))) {
+    if (document && (isCloud || RestReplies::entityHasRestData(type))) {
         FormScreenUtils::resetFormTabTitle(pageTitles);
         FormScreenUtils::addFormTabTitle(pageTitles, "Basics", std::nullopt);
         for (const auto& [key, child] : *document->childForms) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "backend/backend_profile.h"
+#include "backend/rest_replies.h"
 #include "form_model/form_refresh_cycle.h"
 #include "form_model/form_screen_rules.h"
 #include "form_model/form_tab_documents.h"
@@ -10,7 +11,6 @@
 #include "form_model/show_form_cubit.h"
 #include "form_model/step_form.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
 
@@ -87,7 +87,7 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
     const FormHeader& form = *request.form;
     const auto type = form.entityType();
     const bool restLike =
-        request.isCloud || backendProfileOf(type).address.localTable || CommonUtils::entityHasRestData(type);
+        request.isCloud || backendProfileOf(type).address.localTable || RestReplies::entityHasRestData(type);
     if (!listed(*request.page, title)) {
         tab.text = "No elements found for " + name;
         return tab;

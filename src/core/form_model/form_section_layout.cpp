@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "backend/backend_profile.h"
+#include "backend/rest_replies.h"
 #include "fields/date_texts.h"
 #include "form_model/entity_form_utils.h"
 #include "form_model/field_cells.h"
 #include "form_model/select_inputs.h"
+#include "session/default_value_tokens.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 
@@ -72,9 +73,9 @@ std::optional<Json> appliedDefault(Session& session, MenuFormField& field)
     std::string trimmed = *field.defaultValue;
     trimmed.erase(0, trimmed.find_first_not_of(" \t\n"));
     trimmed.erase(trimmed.find_last_not_of(" \t\n") + 1);
-    const auto& tokens = CommonUtils::kDefaultValueTokens;
+    const auto& tokens = DefaultValueTokens::kDefaultValueTokens;
     if (std::find(tokens.begin(), tokens.end(), trimmed) != tokens.end())
-        field.defaultValue = CommonUtils::getDefaultValueOverride(session, *field.defaultValue);
+        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(session, *field.defaultValue);
     field.isValueChanged = true;
     return field.defaultValue ? std::optional<Json>(*field.defaultValue) : std::nullopt;
 }
@@ -142,7 +143,7 @@ std::optional<CellLayout> FormSectionLayout::cellOf(Session& session, FormHeader
     if (kind == CellKind::withFieldDetails)
         registerField(formHeader, field);
     std::optional<Json> value = FieldCells::cellValue(row, field.name);
-    if (CommonUtils::hideField(field.name, formHeader))
+    if (RestReplies::hideField(field.name, formHeader.entityDefinition.get()))
         return std::nullopt;
     const bool readOnly = FieldCells::isReadOnly(formHeader, field, kind);
 

@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "backend/backend_profile.h"
+#include "backend/record_urls.h"
 #include "form_model/typed_value.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -131,7 +131,7 @@ std::optional<std::string> dynamicsPath(const GlobalSettings& settings, const Ap
 {
     if (!appInstance || backendProfileOf(formHeader.entityType()).address.rowLink != RowLink::entityKeys)
         return std::nullopt;
-    return CommonUtils::getRecordUrlForDynamics(settings, *appInstance, *formHeader.entityDefinition, row);
+    return RecordUrls::getRecordUrlForDynamics(settings, *appInstance, *formHeader.entityDefinition, row);
 }
 
 // An OData V2 row names its own record in its metadata, as a search row does.

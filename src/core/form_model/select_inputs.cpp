@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
+#include "session/default_value_tokens.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -100,7 +101,7 @@ std::optional<std::string> SelectInputs::checkDeferredSelectInput(const GlobalSe
         return std::nullopt;
     if (backendProfileOf(entityDefinition.entityType).address.localTable)
         return field.lovHrefPath;
-    return CommonUtils::getLovSearchUrl(settings, appInstance, &entityDefinition, *field.lovHrefPath);
+    return EntityUrls::getLovSearchUrl(settings, appInstance, &entityDefinition, *field.lovHrefPath);
 }
 
 std::optional<std::string> SelectInputs::updateDefaultValueOverride(Session& session, FormHeader& formHeader,
@@ -121,9 +122,9 @@ std::optional<std::string> SelectInputs::updateDefaultValueOverride(Session& ses
         currentValue = definition->selectedAction;
         field.textEditingController = currentValue;
         field.isValueChanged = true;
-    } else if (isOneOf(CommonUtils::kDefaultValueTokens, token) ||
-               isOneOf(CommonUtils::kAlwaysDefaultValueTokens, token)) {
-        field.defaultValue = CommonUtils::getDefaultValueOverride(session, token, appInstance, field.name);
+    } else if (isOneOf(DefaultValueTokens::kDefaultValueTokens, token) ||
+               isOneOf(DefaultValueTokens::kAlwaysDefaultValueTokens, token)) {
+        field.defaultValue = DefaultValueTokens::getDefaultValueOverride(session, token, appInstance, field.name);
     } else {
         return currentValue;
     }

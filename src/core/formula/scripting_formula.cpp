@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "formula/formula_value.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -237,13 +237,13 @@ Json ScriptingFormula::_getValueForFormFields(const std::string& name)
 
 Json ScriptingFormula::_getValueForQVFields(std::string_view keyword)
 {
-    const bool known = std::ranges::find(CommonUtils::kDefaultValueTokens, keyword) !=
-                           CommonUtils::kDefaultValueTokens.end() ||
-                       std::ranges::find(CommonUtils::kAlwaysDefaultValueTokens, keyword) !=
-                           CommonUtils::kAlwaysDefaultValueTokens.end();
+    const bool known = std::ranges::find(DefaultValueTokens::kDefaultValueTokens, keyword) !=
+                           DefaultValueTokens::kDefaultValueTokens.end() ||
+                       std::ranges::find(DefaultValueTokens::kAlwaysDefaultValueTokens, keyword) !=
+                           DefaultValueTokens::kAlwaysDefaultValueTokens.end();
     if (!known)
         return nullptr;
-    const auto value = CommonUtils::getDefaultValueOverride(_session, keyword);
+    const auto value = DefaultValueTokens::getDefaultValueOverride(_session, keyword);
     return value ? Json(*value) : Json(nullptr);
 }
 

@@ -5,13 +5,13 @@
 #include <map>
 
 #include "backend/http_transport.h"
+#include "form/form_screen_utils.h"
 #include "generation/module_codes.h"
 #include "generation/stored_records.h"
 #include "session/session_state.h"
 #include "store/db_connection.h"
 #include "util/address_policy.h"
 #include "util/common_utils.h"
-#include "util/form_screen_utils.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"

@@ -1,13 +1,14 @@
 #include "lookup/lookup_search.h"
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
+#include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "lookup/local_lookup_rows.h"
 #include "lookup/lookup_display.h"
 #include "lookup/lookup_page_url.h"
 #include "state/global_states.h"
 #include "store/local_data_repository.h"
-#include "util/common_utils.h"
 #include "util/enum_traits.h"
 #include "util/identifier_labels.h"
 #include "util/percent_encoding.h"
@@ -194,7 +195,7 @@ Json LookupSearch::backEndRows(Session& session, int pageNo, std::string& url) c
     if (_input.entityPath && _input.entityPath->starts_with("http"))
         base = _input.entityPath;
     else
-        base = CommonUtils::getEntitySearchUrl(session.settings, &*instance, _entityDefinition.get());
+        base = EntityUrls::getEntitySearchUrl(session.settings, &*instance, _entityDefinition.get());
     if (!base)
         return nullptr;
     url = lookupPageUrl(_entityType, *base, _criteria, pageNo);
@@ -204,7 +205,7 @@ Json LookupSearch::backEndRows(Session& session, int pageNo, std::string& url) c
     const Json reply = jsonOf((*answer)->body);
     if (reply.is_discarded())
         return nullptr;
-    const Json data = CommonUtils::getDataFromRestResult(reply, _entityType);
+    const Json data = RestReplies::getDataFromRestResult(reply, _entityType);
     return data.is_object() && data.contains("items") ? data["items"] : Json();
 }
 

@@ -1,11 +1,11 @@
 #include "lookup/lookup_value_view.h"
 
 #include "backend/backend_profile.h"
+#include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_display.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 
 namespace plexar {
@@ -44,7 +44,7 @@ std::optional<std::string> fetchLookupValueText(Session& session, const FieldDes
     const Json reply = Json::parse((*answer)->body, nullptr, /*allow_exceptions*/ false);
     if (reply.is_discarded())
         return std::nullopt;
-    const Json data = CommonUtils::getDataFromRestResult(reply, type);
+    const Json data = RestReplies::getDataFromRestResult(reply, type);
     if (!data.is_object() || !data.contains("items") || !data["items"].is_array() || data["items"].empty())
         return std::nullopt;
     return lookupDisplayText(data["items"].front(), *definition->selectPathCodeFieldName,

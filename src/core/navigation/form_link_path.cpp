@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "backend/entity_urls.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/text_replace.h"
 #include "util/value_text.h"
 
@@ -32,7 +32,7 @@ std::optional<std::string> FormLinkPath::build(const Session& session, const Ent
     if (!login || !login->instance)
         return std::string{};
     const AppInstance& instance = *login->instance;
-    auto url = CommonUtils::getFullEntityUrl(session.settings, &instance, &definition,
+    auto url = EntityUrls::getFullEntityUrl(session.settings, &instance, &definition,
                                              {.entityPath = definition.entityPath});
     if (!url)
         return std::nullopt;

@@ -1,8 +1,8 @@
 #include "output/all_rows_search.h"
 
+#include "backend/entity_urls.h"
 #include "search/search_query_urls.h"
 #include "session/session.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 
@@ -22,11 +22,11 @@ Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& d
             return Error{page.error()};
         return page->fullSearchUrl;
     }
-    const auto url = CommonUtils::getFullEntityUrl(session.settings, instance ? &*instance : nullptr,
+    const auto url = EntityUrls::getFullEntityUrl(session.settings, instance ? &*instance : nullptr,
                                                    &searched, {.entityPath = searched.entityPath});
     if (!url)
         return Error{"No URL to read " + searched.entityPath.value_or("this entity")};
-    return *url + "?" + CommonUtils::getQueryLimit(searched.entityType) + "=" + std::to_string(limit);
+    return *url + "?" + EntityUrls::getQueryLimit(searched.entityType) + "=" + std::to_string(limit);
 }
 
 Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "form/form_screen_utils.h"
 #include "output/print_body_blocks.h"
 #include "output/print_page_parts.h"
 #include "output/print_palette.h"
 #include "output/print_text_cell.h"
-#include "util/form_screen_utils.h"
 #include "util/string_extension.h"
 
 namespace plexar {

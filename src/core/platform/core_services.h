@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform_dirs.h"
+#include "util/platform_dirs.h"
 
 namespace plexar {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "backend/backend_profile.h"
+#include "backend/record_urls.h"
 #include "backend/request_origin.h"
 #include "posting/reply_handling.h"
 #include "session/session.h"
-#include "util/common_utils.h"
 #include "util/url_join.h"
 
 namespace plexar {
@@ -54,7 +54,7 @@ void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, 
         address = onInstanceOrigin(*address, instance);
     else if (backendProfileOf(document.entityType()).address.rowLink == RowLink::entityKeys &&
              replyMap.is_object())
-        address = CommonUtils::getRecordUrlForDynamics(settings, instance, *document.entityDefinition, replyMap);
+        address = RecordUrls::getRecordUrlForDynamics(settings, instance, *document.entityDefinition, replyMap);
     if (!address)
         return;
     document.entityPath = address;

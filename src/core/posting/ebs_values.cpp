@@ -3,8 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "session/default_value_tokens.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -18,7 +18,7 @@ std::optional<std::string> ebsUrl(Session& session, std::string_view path)
 
 std::string ebsTransactionDate(Session& session)
 {
-    return CommonUtils::getDefaultValueOverride(session, "QV_CURRENT_DATE_TIME_EBS").value_or("");
+    return DefaultValueTokens::getDefaultValueOverride(session, "QV_CURRENT_DATE_TIME_EBS").value_or("");
 }
 
 void stampEbsDates(Session& session, Json& line)

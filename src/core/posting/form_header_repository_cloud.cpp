@@ -1,16 +1,16 @@
 #include "posting/form_header_repository_cloud.h"
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "backend/sap_cloud_rest.h"
 #include "posting/created_record_address.h"
 #include "posting/outgoing_data.h"
-#include "posting/reply_handling.h"
 #include "posting/record_version.h"
-#include "posting/request_outcome.h"
+#include "posting/reply_handling.h"
 #include "posting/report_sql_guard.h"
+#include "posting/request_outcome.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -205,10 +205,10 @@ std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instan
     const std::string entityPath = definition->entityPath.value_or("");
     const std::string host = instance ? instance->hostName.value_or("") : "";
     const auto entityUrl = [&] {
-        return CommonUtils::getFullEntityUrl(settings, instance, definition).value_or("");
+        return EntityUrls::getFullEntityUrl(settings, instance, definition).value_or("");
     };
     const auto hostAndPath = [&](std::string_view path) {
-        return joinUrl({host, CommonUtils::getPathPreFix(definition, instance), path});
+        return joinUrl({host, EntityUrls::getPathPreFix(definition, instance), path});
     };
     if (!definition->entityType)
         return hostAndPath(entityPath);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "backend/lov/lov_cloud.h"
 #include "form/form_header_service.h"
 #include "posting/form_override_controller.h"
@@ -10,7 +11,6 @@
 #include "posting/transaction_tabs.h"
 #include "posting/transaction_target.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
@@ -79,7 +79,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
     // The searched entity's back-end type and prefixes with the target's module and path.
     EntityDefinition urlDefinition = searchDefinition;
     urlDefinition.entityModule = definition->entityModule;
-    const auto url = CommonUtils::getFullEntityUrl(session.settings, appInstance ? &*appInstance : nullptr,
+    const auto url = EntityUrls::getFullEntityUrl(session.settings, appInstance ? &*appInstance : nullptr,
                                                    &urlDefinition, {.entityPath = definition->entityPath});
     auto service = std::make_shared<FormHeaderService>(
         session, FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});

@@ -4,13 +4,13 @@
 #include <array>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "posting/changed_data_shapes.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/open_form_savers.h"
 #include "posting/oracle_scm_overrides.h"
 #include "posting/request_outcome.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -115,13 +115,13 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
                 data = underParent(definition, std::move(*data));
             }
             url = (rules.createsAtEntityUrl
-                       ? CommonUtils::getFullEntityUrl(_session.settings, instance, &definition, {.entityPath = path})
+                       ? EntityUrls::getFullEntityUrl(_session.settings, instance, &definition, {.entityPath = path})
                        : GlobalStates::getEntityFullURL(_session, definition.entityModule, path, type))
                       .value_or("");
             url = url.substr(0, url.find('('));
         } else {
             url = savePath.starts_with("http") ? savePath
-                                               : CommonUtils::getFullEntityUrl(_session.settings, instance,
+                                               : EntityUrls::getFullEntityUrl(_session.settings, instance,
                                                                                &definition, {.entityPath = savePath})
                                                      .value_or("");
         }

@@ -1,12 +1,12 @@
 #include "posting/open_form_savers.h"
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/outgoing_data.h"
 #include "posting/request_outcome.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
@@ -54,7 +54,7 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
         std::string url = savePath.starts_with("http") ? savePath
                           : StringExtension::isNotNull(form.fullEntityPath)
                               ? *form.fullEntityPath
-                              : host(instance) + "/" + CommonUtils::getPathPreFix(&definition, chosen) +
+                              : host(instance) + "/" + EntityUrls::getPathPreFix(&definition, chosen) +
                                     form.entityPath.value_or("");
         const OpenFormCreate newRecord = backendProfileOf(definition.entityType).write.openFormCreate;
         if (create && newRecord == OpenFormCreate::companyCollection)

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "session/default_value_tokens.h"
 #include "session/session.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -79,7 +79,7 @@ void replaceTokenValues(Session& session, Json& map)
 {
     for (auto& [key, value] : map.items()) {
         if (isDefaultValueToken(value)) {
-            const auto replaced = CommonUtils::getDefaultValueOverride(session, value.get<std::string>());
+            const auto replaced = DefaultValueTokens::getDefaultValueOverride(session, value.get<std::string>());
             value = replaced ? Json(*replaced) : Json();
         }
     }
@@ -115,9 +115,9 @@ bool isDefaultValueToken(const Json& value)
 
 bool isDefaultValueText(std::string_view text)
 {
-    return std::ranges::find(CommonUtils::kDefaultValueTokens, text) != CommonUtils::kDefaultValueTokens.end() ||
-           std::ranges::find(CommonUtils::kAlwaysDefaultValueTokens, text) !=
-               CommonUtils::kAlwaysDefaultValueTokens.end();
+    return std::ranges::find(DefaultValueTokens::kDefaultValueTokens, text) != DefaultValueTokens::kDefaultValueTokens.end() ||
+           std::ranges::find(DefaultValueTokens::kAlwaysDefaultValueTokens, text) !=
+               DefaultValueTokens::kAlwaysDefaultValueTokens.end();
 }
 
 void updateQVConstants(Session& session, Json& map)

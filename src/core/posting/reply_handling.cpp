@@ -2,10 +2,10 @@
 
 #include "backend/backend_profile.h"
 #include "backend/service_refusal.h"
+#include "form/form_screen_utils.h"
 #include "form/load_completion.h"
 #include "state/global_states.h"
 #include "util/argb.h"
-#include "util/form_screen_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"

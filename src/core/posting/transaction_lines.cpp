@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "posting/outgoing_data.h"
+#include "session/default_value_tokens.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -105,7 +105,7 @@ void applyDefaultValue(Session& session, const MenuFormField& field, Json& line)
         line[field.name] = value;
         return;
     }
-    const auto resolved = CommonUtils::getDefaultValueOverride(session, value);
+    const auto resolved = DefaultValueTokens::getDefaultValueOverride(session, value);
     line[field.name] = resolved ? Json(*resolved) : Json();
 }
 

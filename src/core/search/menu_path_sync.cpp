@@ -1,10 +1,10 @@
 #include "search/menu_path_sync.h"
 
+#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "definition/local_menu_paths.h"
 #include "posting/rest_messages.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
@@ -27,7 +27,7 @@ RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
     const std::optional<AppInstance> instance = GlobalStates::getAppInstance(session, EntityType::oracleCloudSimilar);
     if (!instance)
         return nothingSent("there is no active login to a server");
-    const std::optional<std::string> url = CommonUtils::getFullEntityUrl(
+    const std::optional<std::string> url = EntityUrls::getFullEntityUrl(
         session.settings, &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
     if (!url)
         return nothingSent("the server has no address for its REST API configuration");

@@ -1,9 +1,10 @@
 #include "search/result_row_link.h"
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
+#include "backend/record_urls.h"
 #include "form/form_header_service.h"
 #include "session/session.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -42,7 +43,7 @@ std::string salesforceHost(const std::optional<AppInstance>& instance)
 
 std::string serviceNowLink(EntityDefinition& definition, const Json& row, const std::optional<AppInstance>& instance)
 {
-    const auto key = CommonUtils::getLinkForServiceNow(definition, row);
+    const auto key = RecordUrls::getLinkForServiceNow(definition, row);
     if (!key)
         return {};
     std::string link = (instance ? instance->hostName.value_or("") : std::string()) + "/";
@@ -56,7 +57,7 @@ std::string quickBooksLink(const GlobalSettings& settings, EntityDefinition& def
                            const std::optional<AppInstance>& instance)
 {
     const std::string id = has(row, "Id") ? textForm(row["Id"]) : std::string();
-    const auto entityUrl = CommonUtils::getFullEntityUrl(settings, instance ? &*instance : nullptr, &definition);
+    const auto entityUrl = EntityUrls::getFullEntityUrl(settings, instance ? &*instance : nullptr, &definition);
     if (id.empty() || !entityUrl)
         return {};
     return joinUrl({*entityUrl, id});
@@ -91,7 +92,7 @@ std::string recordLinkOfRow(const GlobalSettings& settings, EntityDefinition& de
     case RowLink::attributesUrl:
         return has(row, "attributes") ? salesforceHost(instance) + textAt(row["attributes"], "url") : std::string();
     case RowLink::entityKeys:
-        return CommonUtils::getLinkForDynamics(settings, definition, row).value_or("");
+        return RecordUrls::getLinkForDynamics(settings, definition, row).value_or("");
     case RowLink::sysId:
         return serviceNowLink(definition, row, instance);
     case RowLink::idPath:

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "form_model/entity_form_utils.h"
 #include "search/search_layout.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -70,7 +70,7 @@ std::optional<std::string> lookupSearchUrl(const GlobalSettings& settings, const
                                            const EntityDefinition& definition,
                                            const std::optional<AppInstance>& instance)
 {
-    auto url = CommonUtils::getEntitySearchUrl(settings, instance ? &*instance : nullptr, &definition, lovHrefPath);
+    auto url = EntityUrls::getEntitySearchUrl(settings, instance ? &*instance : nullptr, &definition, lovHrefPath);
     if (!url)
         return std::nullopt;
     if (const std::string_view query = backendProfileOf(definition.entityType).lookup.lookupQuery; !query.empty())

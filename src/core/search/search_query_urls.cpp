@@ -1,8 +1,8 @@
 #include "search/search_query_urls.h"
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
@@ -30,7 +30,7 @@ Result<const AppInstance*> requiredInstance(const SearchQueryInputs& in)
 
 Result<std::string> searchUrlOf(const SearchQueryInputs& in)
 {
-    const auto url = CommonUtils::getEntitySearchUrl(in.session.settings,
+    const auto url = EntityUrls::getEntitySearchUrl(in.session.settings,
                                                      in.appInstance ? &*in.appInstance : nullptr, &in.entityDefinition,
                                                      in.entityDefinition.entityPath);
     if (!url)
@@ -73,7 +73,7 @@ Result<FirstPage> oracleSimilar(const SearchQueryInputs& in)
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const auto url = CommonUtils::getFullEntityUrl(in.session.settings, *instance, &d,
+    const auto url = EntityUrls::getFullEntityUrl(in.session.settings, *instance, &d,
                                                    {.entityPath = d.entityPath});
     if (!url)
         return Error{"No URL to search " + d.entityPath.value_or("this entity")};

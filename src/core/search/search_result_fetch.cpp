@@ -1,7 +1,7 @@
+#include "backend/rest_replies.h"
 #include "search/search_result_repository.h"
 
 #include "search/search_reply.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -119,7 +119,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSearchResults(const st
 {
     const auto found = searchInstance(_session, *searchResult, instance);
     fetchRows(_session, *searchResult, found, true, [&](Json& reply) {
-        Json data = CommonUtils::getDataFromRestResult(reply, found->type);
+        Json data = RestReplies::getDataFromRestResult(reply, found->type);
         return listUnder(data, "items");
     });
     return searchResult;

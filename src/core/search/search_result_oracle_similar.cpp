@@ -1,3 +1,4 @@
+#include "backend/entity_urls.h"
 #include "search/search_result_repository.h"
 
 #include "backend/log_redaction.h"
@@ -6,7 +7,6 @@
 #include "backend/service_refusal.h"
 #include "search/search_reply.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 Result<HttpResponse> sendWithJsonHeaders(const Session& session, const std::string& url,
                                          const AppInstance& instance, const EntityDefinition& definition)
 {
-    const Uri uri = CommonUtils::getUrl(url);
+    const Uri uri = EntityUrls::getUrl(url);
     const bool ownOrigin = originOf(uri) && originOf(uri) == originOfInstance(instance);
     HttpRequest request{.method = "GET", .url = uri.toString()};
     const JsonHeaderOptions options{.appInstance = &instance, .instanceCode = definition.entityInstanceCode};

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
 #include "store/column_search.h"
 #include "store/row_statements.h"
 #include "util/json.h"
+#include "util/platform_dirs.h"
 #include "util/result.h"
 #include "util/row_values.h"
 

@@ -5,7 +5,6 @@
 #include "store/entity_registry.h"
 #include "store/instance_secret_rows.h"
 #include "store/object_maps.h"
-#include "util/common_utils.h"
 #include "util/json_text.h"
 #include "util/log.h"
 #include "util/value_text.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform_dirs.h"
 #include "util/enums.h"
+#include "util/platform_dirs.h"
 
 namespace plexar {
 

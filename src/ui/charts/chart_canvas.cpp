@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/util/form_screen_utils.h"
+#include "core/form/form_screen_utils.h"
 #include "ui/common/argb_color.h"
 
 namespace plexar {

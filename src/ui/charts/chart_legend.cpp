@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QScrollArea>
 
-#include "core/util/form_screen_utils.h"
+#include "core/form/form_screen_utils.h"
 #include "ui/charts/chart_views.h"
 #include "ui/common/argb_color.h"
 #include "ui/navigation/flow_layout.h"

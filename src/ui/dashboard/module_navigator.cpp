@@ -6,8 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/util/form_screen_utils.h"
 #include "core/dashboard/menu_entry.h"
+#include "core/form/form_screen_utils.h"
 #include "ui/charts/chart_for_module.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"

@@ -9,13 +9,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/session/session.h"
 #include "core/form/form_header_bloc.h"
+#include "core/form/form_screen_utils.h"
 #include "core/form_model/form_commands.h"
 #include "core/form_model/form_screen_rules.h"
 #include "core/form_model/form_tab_documents.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
-#include "core/util/form_screen_utils.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"

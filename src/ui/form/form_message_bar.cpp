@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "core/session/session.h"
+#include "core/form/form_screen_utils.h"
 #include "core/form_model/form_screen_rules.h"
+#include "core/session/session.h"
 #include "core/state/global_states.h"
-#include "core/util/form_screen_utils.h"
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"

@@ -8,10 +8,11 @@
 #include <QVBoxLayout>
 
 #include "core/definition/local_menu_paths.h"
+#include "core/form/form_screen_utils.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/session/session.h"
-#include "core/util/form_screen_utils.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
@@ -22,7 +23,6 @@
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/shell_navigation.h"
-#include "ui/common/bottom_sheets.h"
 #include "ui/shell/status_views.h"
 #include "ui/shell/style_variant_icon.h"
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "core/util/form_screen_utils.h"
+#include "core/form/form_screen_utils.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/screen_metrics.h"

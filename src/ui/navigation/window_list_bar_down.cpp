@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/form/form_screen_utils.h"
 #include "core/navigation/navigation_layout.h"
-#include "core/util/form_screen_utils.h"
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
@@ -15,8 +15,8 @@
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
-#include "ui/navigation/shell_navigation.h"
 #include "ui/navigation/pinned_windows.h"
+#include "ui/navigation/shell_navigation.h"
 #include "ui/shell/style_variant_icon.h"
 
 namespace plexar {

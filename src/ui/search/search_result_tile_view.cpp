@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/form/form_screen_utils.h"
 #include "core/search/result_tiles.h"
-#include "core/util/form_screen_utils.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/selected_color_scheme.h"
 

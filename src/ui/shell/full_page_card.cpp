@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
-#include "core/util/form_screen_utils.h"
+#include "core/form/form_screen_utils.h"
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"

@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <QVBoxLayout>
 
-#include "core/util/form_screen_utils.h"
+#include "core/form/form_screen_utils.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/progress_ring.h"
 #include "ui/common/widgets/screen_metrics.h"

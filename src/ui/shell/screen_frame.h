@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "core/util/form_screen_utils.h"
+#include "core/form/form_screen_utils.h"
 
 class QLabel;
 

@@ -7,7 +7,6 @@
 #include "dashboard/module_group_dashboard.h"
 #include "definition/module_group_integrator.h"
 #include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
 #include "shell/home_screen_service.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -16,6 +15,7 @@
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/gzip.h"
+#include "util/platform_dirs.h"
 
 namespace plexar {
 namespace {

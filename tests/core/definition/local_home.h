@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
+#include "util/platform_dirs.h"
 
 namespace plexar::test {
 

@@ -1,3 +1,4 @@
+#include "backend/entity_urls.h"
 #include "form/change_tracking.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include "posting/transaction_poster.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -114,7 +114,7 @@ TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
     document.entityDefinition = definitionOf({.entityPath = "orders", .entityType = EntityType::serviceNow});
     document.entityPath = "orders";
     EXPECT_EQ(withInstance.getSaveEntityPath(document),
-              CommonUtils::getFullEntityUrl(test::session().settings, &instance, document.entityDefinition.get()));
+              EntityUrls::getFullEntityUrl(test::session().settings, &instance, document.entityDefinition.get()));
     document.entityPath = "http://erp.example/orders/1";
     EXPECT_EQ(withInstance.getSaveEntityPath(document), "http://erp.example/orders/1");
     document.fullEntityPath = "https://erp.example/full/1";

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "form/form_output_actions.h"
+#include "form/form_screen_utils.h"
 #include "form_fakes.h"
 #include "session/session.h"
-#include "util/form_screen_utils.h"
 #include "support/test_services.h"
 
 namespace plexar {

@@ -15,7 +15,6 @@
 #include "form/form_header.h"
 #include "form/form_header_repository.h"
 #include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -23,6 +22,7 @@
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
+#include "util/platform_dirs.h"
 
 namespace plexar::test {
 

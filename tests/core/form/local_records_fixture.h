@@ -11,7 +11,6 @@
 #include "form/form_header.h"
 #include "form/form_header_repository.h"
 #include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
 #include "platform/secret_store.h"
 #include "session/session.h"
 #include "state/global_states.h"
@@ -20,6 +19,7 @@
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
+#include "util/platform_dirs.h"
 #include "util/value_text.h"
 
 namespace plexar::test {

@@ -1,9 +1,9 @@
 // Preparing a new record: the values it may keep, its template lines and its tabs.
+#include "form/form_screen_utils.h"
 #include "form/new_record.h"
 #include "local_records_fixture.h"
 #include "session/session.h"
 #include "support/test_services.h"
-#include "util/form_screen_utils.h"
 
 namespace plexar::test {
 namespace {

@@ -1,5 +1,6 @@
 // Running a record link: the request each back-end gets for an action, how replies become
 // messages, errors or data, downloaded files, and the two local links.
+#include "backend/record_urls.h"
 #include "form_links/href_link_action.h"
 
 #include <gmock/gmock.h>
@@ -8,8 +9,8 @@
 #include "backend/rest_service.h"
 #include "form_links/link_files.h"
 #include "platform/preference_store.h"
-#include "session/session.h"
 #include "recording_link_navigator.h"
+#include "session/session.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
@@ -273,7 +274,7 @@ TEST_F(HrefLinkActionTest, CompanyChosenInARecordBecomesTheSetting)
         {.entityPath = "salesOrders", .entityType = EntityType::msDynamicsBusiness,
          .formFields = std::make_shared<std::vector<MenuFormField>>(
              std::vector{MenuFormField("id", {.isPrimaryKey = true})})});
-    EXPECT_THAT(CommonUtils::getLinkForDynamics(test::session().settings, orders, {{"id", "9"}}).value_or(""),
+    EXPECT_THAT(RecordUrls::getLinkForDynamics(test::session().settings, orders, {{"id", "9"}}).value_or(""),
                 HasSubstr("c-42"));
 
     EXPECT_FALSE(update("D365bcCompanyId", {{"id", 42}}));

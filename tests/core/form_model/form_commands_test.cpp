@@ -6,10 +6,10 @@
 
 #include "core/form/form_fakes.h"
 #include "core/form/local_records_fixture.h"
+#include "form/form_screen_utils.h"
 #include "recording_navigator.h"
 #include "session/session.h"
 #include "support/test_services.h"
-#include "util/form_screen_utils.h"
 
 namespace plexar::test {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
     session.setClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 400)); });
     FormHeader document;
     document.entityDefinition = std::make_shared<EntityDefinition>(definitionOf(EntityType::oracleCloud));
-    const auto today = CommonUtils::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE");
+    const auto today = DefaultValueTokens::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE");
 
     MenuFormField shown("day", {.defaultValue = " QV_CURRENT_DATE "});
     EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, shown, "2020-01-01", nullptr), "2020-01-01");
@@ -95,7 +95,7 @@ TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
 
     MenuFormField empty("day", {.defaultValue = "QV_CURRENT_DATE_ALWAYS"});
     EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, empty, "", nullptr),
-              CommonUtils::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE_ALWAYS"));
+              DefaultValueTokens::getDefaultValueOverride(test::session(), "QV_CURRENT_DATE_ALWAYS"));
     EXPECT_TRUE(empty.isValueChanged);
 
     MenuFormField removed("x", {.defaultValue = "QV_REMOVE_ALL"});

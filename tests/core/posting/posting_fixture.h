@@ -11,11 +11,11 @@
 
 #include "e2e/service_server.h"
 #include "form/form_header.h"
+#include "form/form_screen_utils.h"
 #include "posting/form_header_repository_cloud.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
-#include "util/form_screen_utils.h"
 
 namespace plexar::test {
 

@@ -6,10 +6,10 @@
 
 #include "backend/local_schedule_program.h"
 #include "backend/rest_service.h"
+#include "form/form_screen_utils.h"
 #include "platform/preference_store.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
-#include "util/form_screen_utils.h"
 
 namespace plexar {
 namespace {

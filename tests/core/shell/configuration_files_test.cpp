@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
+#include "platform/secret_store.h"
 #include "shell/configuration_files.h"
 #include "store/db_connection.h"
 #include "store/instance_secret_rows.h"
-#include "platform/secret_store.h"
 #include "support/temp_dir.h"
 #include "util/base64.h"
 #include "util/gzip.h"
+#include "util/platform_dirs.h"
 
 namespace plexar {
 namespace {

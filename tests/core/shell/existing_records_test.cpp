@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
 #include "platform/secret_store.h"
 #include "session/session.h"
 #include "shell/existing_records.h"
@@ -13,6 +12,7 @@
 #include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
+#include "util/platform_dirs.h"
 
 namespace plexar {
 namespace {

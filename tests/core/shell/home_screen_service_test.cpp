@@ -4,7 +4,6 @@
 
 #include "backend/rest_service.h"
 #include "platform/asset_reader.h"
-#include "platform/platform_dirs.h"
 #include "session/session.h"
 #include "shell/configuration_progress.h"
 #include "store/db_connection.h"
@@ -13,6 +12,7 @@
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/gzip.h"
+#include "util/platform_dirs.h"
 
 namespace plexar {
 namespace {

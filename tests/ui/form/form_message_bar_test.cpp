@@ -7,13 +7,13 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/form/form_screen_utils.h"
 #include "core/form_model/form_navigator.h"
 #include "core/session/session.h"
 #include "core/state/global_states.h"
-#include "core/util/form_screen_utils.h"
-#include "ui/common/core_worker.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
+#include "ui/common/core_worker.h"
 
 namespace plexar {
 namespace {

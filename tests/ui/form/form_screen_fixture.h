@@ -7,13 +7,13 @@
 
 #include <memory>
 
+#include "core/form/form_screen_utils.h"
 #include "core/session/session.h"
-#include "core/util/form_screen_utils.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/form/entity_form_screen.h"
-#include "support/test_services.h"
 
 namespace plexar::test {
 

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include "core/util/form_screen_utils.h"
+#include "core/form/form_screen_utils.h"
 #include "support/screenshot.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/widgets/filled_box.h"
 #include "ui/shell/full_page_card.h"
 #include "ui/shell/screen_frame.h"
-#include "ui/common/widgets/filled_box.h"
 
 namespace plexar {
 namespace {

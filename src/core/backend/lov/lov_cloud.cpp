@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "backend/lov/lov_rest_values.h"
 #include "backend/lov/static_lov_values.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -143,13 +143,13 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
     const std::optional<EntityType> type = appInstance->type;
     const LookupRules& rules = backendProfileOf(type).lookup;
     if (entityDefinition && rules.lovByQuery)
-        return CommonUtils::getLovSearchUrl(_session.settings, &*appInstance, entityDefinition.get(), entityPathOfLov);
+        return EntityUrls::getLovSearchUrl(_session.settings, &*appInstance, entityDefinition.get(), entityPathOfLov);
     std::optional<std::string> module;
     if (entityDefinition && entityDefinition->entityModule)
         module = entityDefinition->entityModule;
     else if (!rules.lovModule.empty())
         module = std::string(rules.lovModule);
-    const auto url = CommonUtils::getFullEntityUrl(
+    const auto url = EntityUrls::getFullEntityUrl(
         _session.settings, &*appInstance, entityDefinition.get(),
         {.dontUseEntityModule = rules.lovModuleOnlyInMenus && !menuPath,
          .entityModule = module,
@@ -157,7 +157,7 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
          .entityType = type});
     if (!url)
         return std::nullopt;
-    return CommonUtils::getPathWithLimitAndOrderBy(*url, type, dbFieldName);
+    return EntityUrls::getPathWithLimitAndOrderBy(*url, type, dbFieldName);
 }
 
 Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::string>& url) const

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "util/common_utils.h"
+#include "backend/rest_replies.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -57,7 +57,7 @@ Json lovRowsOfAnswer(const Json& answer, std::optional<EntityType> type)
             return answer["d"].is_object() ? listUnder(answer["d"], "results") : Json::array();
         return listUnder(answer, "value");
     case RowsPlace::queryResponse:
-        return answer.contains("QueryResponse") ? CommonUtils::getDataFromRestResult(answer, type)["items"]
+        return answer.contains("QueryResponse") ? RestReplies::getDataFromRestResult(answer, type)["items"]
                                                 : Json::array();
     case RowsPlace::member:
         break;

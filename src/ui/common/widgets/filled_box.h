@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "core/util/form_screen_utils.h"
+#include "core/form/form_screen_utils.h"
 
 namespace plexar {
 

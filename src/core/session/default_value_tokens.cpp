@@ -1,4 +1,4 @@
-#include "util/common_utils.h"
+#include "session/default_value_tokens.h"
 
 #include <algorithm>
 #include <chrono>
@@ -62,7 +62,7 @@ std::string microsecondsSinceEpoch(TimePoint at)
 std::string_view withoutAlwaysSuffix(std::string_view value)
 {
     constexpr std::string_view kSuffix = "_ALWAYS";
-    const auto& always = CommonUtils::kAlwaysDefaultValueTokens;
+    const auto& always = DefaultValueTokens::kAlwaysDefaultValueTokens;
     if (std::find(always.begin(), always.end(), value) == always.end())
         return value;
     return value.substr(0, value.size() - kSuffix.size());
@@ -70,7 +70,7 @@ std::string_view withoutAlwaysSuffix(std::string_view value)
 
 }  // namespace
 
-std::optional<std::string> CommonUtils::getDefaultValueOverride(Session& session, std::optional<std::string_view> value,
+std::optional<std::string> DefaultValueTokens::getDefaultValueOverride(Session& session, std::optional<std::string_view> value,
                                                                 const AppInstance* appInstance,
                                                                 std::optional<std::string_view> fieldName)
 {
@@ -101,7 +101,7 @@ std::optional<std::string> CommonUtils::getDefaultValueOverride(Session& session
     return std::nullopt;
 }
 
-std::string CommonUtils::getUserDetailsFromServerData(const LoginState& logins,
+std::string DefaultValueTokens::getUserDetailsFromServerData(const LoginState& logins,
                                                       std::optional<std::string_view> fieldName,
                                                       const AppInstance* instance)
 {

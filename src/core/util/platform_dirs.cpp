@@ -1,4 +1,4 @@
-#include "platform/platform_dirs.h"
+#include "util/platform_dirs.h"
 
 namespace plexar {
 

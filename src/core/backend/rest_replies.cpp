@@ -1,8 +1,7 @@
-#include "util/common_utils.h"
+#include "backend/rest_replies.h"
 
 #include "backend/backend_profile.h"
 #include "definition/entity_definition.h"
-#include "form/form_header.h"
 
 namespace plexar {
 namespace {
@@ -60,7 +59,7 @@ Json rowsOf(const Json& reply, const ReplyRules& rules)
 
 }  // namespace
 
-Json CommonUtils::getDataFromRestResult(const Json& reply, std::optional<EntityType> type)
+Json RestReplies::getDataFromRestResult(const Json& reply, std::optional<EntityType> type)
 {
     Json rows = rowsOf(reply, backendProfileOf(type).reply);
     if (rows.is_object())
@@ -68,20 +67,20 @@ Json CommonUtils::getDataFromRestResult(const Json& reply, std::optional<EntityT
     return Json{{"items", std::move(rows)}};
 }
 
-bool CommonUtils::entityHasRestData(std::optional<EntityType> type)
+bool RestReplies::entityHasRestData(std::optional<EntityType> type)
 {
     return backendProfileOf(type).reply.holdsRestRows;
 }
 
-bool CommonUtils::hideField(std::string_view fieldName, const FormHeader& document)
+bool RestReplies::hideField(std::string_view fieldName, const EntityDefinition* definition)
 {
-    if (!document.entityDefinition)
+    if (!definition)
         return false;
-    const std::string_view hidden = backendProfileOf(document.entityDefinition->entityType).reply.hiddenField;
+    const std::string_view hidden = backendProfileOf(definition->entityType).reply.hiddenField;
     return !hidden.empty() && fieldName == hidden;
 }
 
-std::vector<std::string> CommonUtils::getEntityElementNames(const EntityDefinition* definition)
+std::vector<std::string> RestReplies::getEntityElementNames(const EntityDefinition* definition)
 {
     std::vector<std::string> names;
     if (!definition || !definition->formFields)

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "backend/entity_urls.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
 
-using C = CommonUtils;
+using C = EntityUrls;
 using ET = EntityType;
 using P = EntityDefinition::Params;
 

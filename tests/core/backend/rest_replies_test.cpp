@@ -2,17 +2,18 @@
 
 #include <memory>
 
+#include "backend/record_urls.h"
+#include "backend/rest_replies.h"
 #include "definition/entity_definition.h"
 #include "form/form_header.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
 
-using C = CommonUtils;
+using C = RestReplies;
 using ET = EntityType;
 
 EntityDefinition definitionWithFields(EntityType type, std::string path, std::vector<MenuFormField> fields)
@@ -36,9 +37,9 @@ TEST_F(RecordLinks, ServiceNowTakesTheLastKeyTheRecordHolds)
 {
     EntityDefinition definition = definitionWithFields(
         ET::serviceNow, "incident", {keyField("sys_id"), MenuFormField("number"), keyField("alt_key")});
-    EXPECT_EQ(C::getLinkForServiceNow(definition, {{"sys_id", "a1"}, {"number", "INC1"}}), "a1");
-    EXPECT_EQ(C::getLinkForServiceNow(definition, {{"sys_id", "a1"}, {"alt_key", "b 2"}}), "b%202");
-    EXPECT_EQ(C::getLinkForServiceNow(definition, {{"number", "INC1"}}), std::nullopt);
+    EXPECT_EQ(RecordUrls::getLinkForServiceNow(definition, {{"sys_id", "a1"}, {"number", "INC1"}}), "a1");
+    EXPECT_EQ(RecordUrls::getLinkForServiceNow(definition, {{"sys_id", "a1"}, {"alt_key", "b 2"}}), "b%202");
+    EXPECT_EQ(RecordUrls::getLinkForServiceNow(definition, {{"number", "INC1"}}), std::nullopt);
     ASSERT_TRUE(definition.primaryKeyFields);
     EXPECT_EQ(definition.primaryKeyFields->size(), 2u);  // kept for later calls
 }
@@ -48,12 +49,12 @@ TEST_F(RecordLinks, FinanceAndOperationsKeyPredicate)
     EntityDefinition definition = definitionWithFields(
         ET::msDynamics, "PurchaseOrderHeadersV2",
         {keyField("dataAreaId"), keyField("RecId", InputType::number), MenuFormField("Note")});
-    EXPECT_EQ(C::getLinkForDynamics(test::session().settings, definition,
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, definition,
                                     {{"dataAreaId", "usmf"}, {"RecId", 5}, {"Note", "x"}}),
               "PurchaseOrderHeadersV2(dataAreaId='usmf',RecId=5)");
-    EXPECT_EQ(C::getLinkForDynamics(test::session().settings, definition, {{"dataAreaId", "O'Brien & Co"}}),
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, definition, {{"dataAreaId", "O'Brien & Co"}}),
               "PurchaseOrderHeadersV2(dataAreaId='O%27%27Brien%20%26%20Co')");
-    EXPECT_EQ(C::getLinkForDynamics(test::session().settings, definition, {{"Note", "x"}}), std::nullopt);
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, definition, {{"Note", "x"}}), std::nullopt);
 }
 
 TEST_F(RecordLinks, BusinessCentralRecordUnderItsCompany)
@@ -61,12 +62,12 @@ TEST_F(RecordLinks, BusinessCentralRecordUnderItsCompany)
     test::session().settings.d365bcCompanyId = "c0ffee";
     EntityDefinition items = definitionWithFields(ET::msDynamicsBusiness, "items", {});
     EntityDefinition companies = definitionWithFields(ET::msDynamicsBusiness, "companies", {});
-    EXPECT_EQ(C::getLinkForDynamics(test::session().settings, items, {{"id", "42/x"}}),
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, items, {{"id", "42/x"}}),
               "companies(c0ffee)/items(42%2Fx)");
-    EXPECT_EQ(C::getLinkForDynamics(test::session().settings, companies, {{"id", "c0ffee"}}), "companies(c0ffee)");
-    EXPECT_EQ(C::getLinkForDynamics(test::session().settings, items, {{"number", "1"}}), std::nullopt);
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, companies, {{"id", "c0ffee"}}), "companies(c0ffee)");
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, items, {{"number", "1"}}), std::nullopt);
     test::session().settings.d365bcCompanyId.reset();
-    EXPECT_EQ(C::getLinkForDynamics(test::session().settings, items, {{"id", "42"}}), std::nullopt);
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, items, {{"id", "42"}}), std::nullopt);
 }
 
 struct UnwrapCase {
@@ -114,13 +115,13 @@ TEST(RestResults, EntityTests)
     EXPECT_FALSE(C::entityHasRestData(std::nullopt));
 
     FormHeader document;
-    EXPECT_FALSE(C::hideField("__metadata", document));
+    EXPECT_FALSE(C::hideField("__metadata", document.entityDefinition.get()));
     document.entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = ET::sapHana}));
-    EXPECT_TRUE(C::hideField("__metadata", document));
-    EXPECT_FALSE(C::hideField("to_Item", document));
+    EXPECT_TRUE(C::hideField("__metadata", document.entityDefinition.get()));
+    EXPECT_FALSE(C::hideField("to_Item", document.entityDefinition.get()));
     document.entityDefinition->entityType = ET::oracleCloud;
-    EXPECT_FALSE(C::hideField("__metadata", document));
+    EXPECT_FALSE(C::hideField("__metadata", document.entityDefinition.get()));
 
     const EntityDefinition definition = definitionWithFields(
         ET::oracleCloud, "po",

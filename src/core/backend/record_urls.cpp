@@ -1,8 +1,9 @@
-#include "util/common_utils.h"
+#include "backend/record_urls.h"
 
 #include <memory>
 
 #include "backend/backend_profile.h"
+#include "backend/entity_urls.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "session/session_state.h"
@@ -83,7 +84,7 @@ std::optional<std::string> businessCentralLink(const GlobalSettings& settings, c
 
 }  // namespace
 
-std::optional<std::string> CommonUtils::getLinkForServiceNow(EntityDefinition& definition, const Json& data)
+std::optional<std::string> RecordUrls::getLinkForServiceNow(EntityDefinition& definition, const Json& data)
 {
     std::optional<std::string> link;
     for (const MenuFormField& field : primaryKeyFields(definition)) {
@@ -93,7 +94,7 @@ std::optional<std::string> CommonUtils::getLinkForServiceNow(EntityDefinition& d
     return link;
 }
 
-std::optional<std::string> CommonUtils::getLinkForDynamics(const GlobalSettings& settings, EntityDefinition& definition,
+std::optional<std::string> RecordUrls::getLinkForDynamics(const GlobalSettings& settings, EntityDefinition& definition,
                                                            const Json& data)
 {
     if (backendProfileOf(definition.entityType).links.recordKeyLink == RecordKeyLink::namedKeys)
@@ -102,7 +103,7 @@ std::optional<std::string> CommonUtils::getLinkForDynamics(const GlobalSettings&
     return businessCentralLink(settings, definition, data);
 }
 
-std::optional<std::string> CommonUtils::getRecordUrlForDynamics(const GlobalSettings& settings,
+std::optional<std::string> RecordUrls::getRecordUrlForDynamics(const GlobalSettings& settings,
                                                                 const AppInstance& instance,
                                                                 EntityDefinition& definition, const Json& data)
 {
@@ -118,11 +119,11 @@ std::optional<std::string> CommonUtils::getRecordUrlForDynamics(const GlobalSett
     const bool readThroughNavigation = collection.find(")/") != std::string::npos;
     if (collection.starts_with("http") && backendProfileOf(definition.entityType).links.addressesLinesInOwnSet &&
         readThroughNavigation)
-        return joinUrl({instance.hostName.value_or(""), getPathPreFix(&definition, &instance),
+        return joinUrl({instance.hostName.value_or(""), EntityUrls::getPathPreFix(&definition, &instance),
                         collection.substr(collection.rfind('/') + 1) + predicate});
     if (collection.starts_with("http"))
         return collection + predicate;
-    return joinUrl({instance.hostName.value_or(""), getPathPreFix(&definition, &instance), *link});
+    return joinUrl({instance.hostName.value_or(""), EntityUrls::getPathPreFix(&definition, &instance), *link});
 }
 
 }  // namespace plexar

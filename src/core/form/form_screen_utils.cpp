@@ -1,4 +1,4 @@
-#include "util/form_screen_utils.h"
+#include "form/form_screen_utils.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
-#include "state/color_schemes.h"
 #include "session/session.h"
+#include "state/color_schemes.h"
 #include "state/indexed_colors.h"
 #include "util/file_io.h"
 #include "util/gzip.h"

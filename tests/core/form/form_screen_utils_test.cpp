@@ -1,4 +1,4 @@
-#include "util/form_screen_utils.h"
+#include "form/form_screen_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/common_utils.h"
+#include "backend/entity_urls.h"
 
 #include "backend/backend_profile.h"
 #include "definition/app_instance.h"
@@ -98,12 +98,12 @@ std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, ModuleU
 
 }  // namespace
 
-Uri CommonUtils::getUrl(std::string_view text)
+Uri EntityUrls::getUrl(std::string_view text)
 {
     return parseUri(text);
 }
 
-std::optional<std::string> CommonUtils::getFullEntityUrl(const GlobalSettings& settings, const AppInstance* instance,
+std::optional<std::string> EntityUrls::getFullEntityUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                          const EntityDefinition* definition,
                                                          const EntityUrlOptions& options)
 {
@@ -133,7 +133,7 @@ std::optional<std::string> CommonUtils::getFullEntityUrl(const GlobalSettings& s
     return moduleFormUrl(settings, backendProfileOf(options.entityType).address.moduleUrl, parts, instance);
 }
 
-std::string CommonUtils::getPathPreFix(const EntityDefinition* definition, const AppInstance* appInstance)
+std::string EntityUrls::getPathPreFix(const EntityDefinition* definition, const AppInstance* appInstance)
 {
     if (!definition || !definition->entityType)
         return applicationBasePath(appInstance).value_or("");
@@ -155,7 +155,7 @@ std::string CommonUtils::getPathPreFix(const EntityDefinition* definition, const
     return "";
 }
 
-std::optional<std::string> CommonUtils::getEntitySearchUrl(const GlobalSettings& settings, const AppInstance* instance,
+std::optional<std::string> EntityUrls::getEntitySearchUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                            const EntityDefinition* definition,
                                                            std::optional<std::string> entityPath)
 {
@@ -170,7 +170,7 @@ std::optional<std::string> CommonUtils::getEntitySearchUrl(const GlobalSettings&
     return url;
 }
 
-std::optional<std::string> CommonUtils::getLovSearchUrl(const GlobalSettings& settings, const AppInstance* instance,
+std::optional<std::string> EntityUrls::getLovSearchUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                         const EntityDefinition* definition,
                                                         const std::string& path)
 {
@@ -187,17 +187,17 @@ std::optional<std::string> CommonUtils::getLovSearchUrl(const GlobalSettings& se
     return url;
 }
 
-std::string CommonUtils::getQueryLimit(std::optional<EntityType> type)
+std::string EntityUrls::getQueryLimit(std::optional<EntityType> type)
 {
     return std::string(backendProfileOf(type).paging.pageSizeKey);
 }
 
-std::string CommonUtils::getQueryOffset(std::optional<EntityType> type)
+std::string EntityUrls::getQueryOffset(std::optional<EntityType> type)
 {
     return std::string(backendProfileOf(type).paging.offsetKey);
 }
 
-std::string CommonUtils::getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type)
+std::string EntityUrls::getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type)
 {
     std::string limited(path);
     if (backendProfileOf(type).paging.inQueryText)
@@ -207,7 +207,7 @@ std::string CommonUtils::getPathWithQueryLimit(std::string_view path, std::optio
     return limited;
 }
 
-std::string CommonUtils::getPathWithLimitAndOrderBy(std::string_view path, std::optional<EntityType> type,
+std::string EntityUrls::getPathWithLimitAndOrderBy(std::string_view path, std::optional<EntityType> type,
                                                     std::optional<std::string_view> orderField)
 {
     std::string limited = getPathWithQueryLimit(path, type);

@@ -4,15 +4,15 @@
 #include <ctime>
 
 #include "definition/app_instance.h"
+#include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
-#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
 
-using C = CommonUtils;
+using C = DefaultValueTokens;
 using TimePoint = std::chrono::system_clock::time_point;
 
 // The instant at which the local clock shows the given time.
