@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "definition/record_repositories.h"
 #include "platform/core_services.h"
 #include "session/current_session.h"
 #include "session/session.h"
-#include "store/record_repositories.h"
 #include "store/transaction.h"
 #include "support/stand_in_services.h"
 #include "support/temp_dir.h"

@@ -6,6 +6,7 @@
 #include "backend/lov/lov_cloud.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
+#include "definition/local_data_repository.h"
 #include "fields/field_edit.h"
 #include "form/rest_cloud.h"
 #include "form_model/form_tab_documents.h"
@@ -15,7 +16,6 @@
 #include "search/search_screen_commands.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar::test {

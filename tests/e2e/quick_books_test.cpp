@@ -13,9 +13,9 @@
 #include <regex>
 #include <vector>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
+#include "definition/backend_profile.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_records.h"

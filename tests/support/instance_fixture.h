@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "definition/local_data_repository.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
-#include "util/common_utils.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
+#include "util/common_utils.h"
 
 namespace plexar::test {
 

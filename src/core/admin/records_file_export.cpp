@@ -3,8 +3,8 @@
 #include <string>
 
 #include "definition/app_instance.h"
+#include "definition/entity_registry.h"
 #include "store/db_connection.h"
-#include "store/entity_registry.h"
 
 namespace plexar::RecordsFileExport {
 namespace {

@@ -1,7 +1,7 @@
 #include "admin/user_favourite_integrator.h"
 
+#include "definition/local_data_repository.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/text_basics.h"
 
 namespace plexar {

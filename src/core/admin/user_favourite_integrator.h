@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "admin/user_favourite.h"
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
+#include "definition/user_favourite.h"
 #include "util/result.h"
 
 namespace plexar {

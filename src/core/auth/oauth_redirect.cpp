@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

@@ -1,7 +1,7 @@
 #include "backend/entity_urls.h"
 
-#include "backend/backend_profile.h"
 #include "definition/app_instance.h"
+#include "definition/backend_profile.h"
 #include "definition/entity_definition.h"
 #include "session/session_state.h"
 #include "util/percent_encoding.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "definition/app_instance.h"
+#include "definition/backend_profile.h"
 #include "definition/entity_definition.h"
 #include "session/session_state.h"
 #include "util/percent_encoding.h"

@@ -1,6 +1,6 @@
 #include "backend/rest_replies.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "definition/entity_definition.h"
 
 namespace plexar {

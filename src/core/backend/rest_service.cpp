@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "backend/backend_profile.h"
 #include "backend/complete_credentials.h"
 #include "backend/entity_urls.h"
 #include "backend/external_rest.h"
@@ -17,6 +16,7 @@
 #include "backend/sap_cloud_rest.h"
 #include "backend/service_now_rest.h"
 #include "backend/upload_file.h"
+#include "definition/backend_profile.h"
 #include "platform/core_services.h"
 #include "session/session.h"
 #include "state/global_states.h"
@@ -287,9 +287,9 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
     const std::string url = *entityUrl + "?q=" + std::string(query);
     qorLog(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
-    auto& documents = _session.caches.formHeaderMap;
-    if (const auto kept = documents.find(url); kept != documents.end() && kept->second)
-        return kept->second->formData;
+    auto& records = _session.caches.entityDetailsByUrl;
+    if (const auto kept = records.find(url); kept != records.end())
+        return kept->second;
 
     const auto sent = send("GET", url, headers);
     if (!sent) {
@@ -307,9 +307,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
         qorLog(failure + "the reply is not a JSON object");
         return std::nullopt;
     }
-    auto document = std::make_shared<FormHeader>();
-    document->formData = decoded;
-    documents[url] = std::move(document);
+    records[url] = decoded;
     return decoded;
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "dashboard/message_box.h"
 #include "definition/app_instance.h"
+#include "definition/message_box.h"
 #include "util/enums.h"
 #include "util/result.h"
 

@@ -1,7 +1,7 @@
 #include "dashboard/menu_entry.h"
 
+#include "definition/table_repository.h"
 #include "state/global_states.h"
-#include "store/table_repository.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 

@@ -3,10 +3,10 @@
 #include "backend/entity_urls.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
+#include "definition/local_data_repository.h"
 #include "definition/local_menu_paths.h"
 #include "formula/formula_field.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
 namespace plexar {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "dashboard/message_box.h"
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
+#include "definition/message_box.h"
 #include "util/json.h"
 
 namespace plexar {

@@ -1,8 +1,8 @@
 #include "dashboard/module_group_dashboard.h"
 
 #include "definition/entity_definition.h"
+#include "definition/local_data_repository.h"
 #include "definition/module_group_integrator.h"
-#include "store/local_data_repository.h"
 
 namespace plexar {
 

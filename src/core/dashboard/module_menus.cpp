@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "dashboard/menu_entry.h"
+#include "definition/local_data_repository.h"
 #include "definition/module_names.h"
 #include "startup/dashboard_tile_sets.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

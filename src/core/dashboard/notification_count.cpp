@@ -3,8 +3,8 @@
 #include <exception>
 #include <memory>
 
+#include "definition/table_repository.h"
 #include "search/saved_search_integrator.h"
-#include "store/table_repository.h"
 #include "util/log.h"
 
 namespace plexar {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "search/saved_search_result.h"
+#include "definition/saved_search_result.h"
 #include "util/result.h"
 
 namespace plexar {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "definition/local_data_repository.h"
 #include "definition/module_group.h"
 #include "definition/module_group_integrator.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
 namespace plexar {

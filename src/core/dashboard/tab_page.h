@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "dashboard/message_box.h"
-#include "dashboard/tab_header.h"
-#include "dashboard/tab_line.h"
 #include "definition/app_instance.h"
-#include "output/chart_header.h"
-#include "output/report_header.h"
-#include "search/saved_search_result.h"
+#include "definition/chart_header.h"
+#include "definition/message_box.h"
+#include "definition/report_header.h"
+#include "definition/saved_search_result.h"
+#include "definition/tab_header.h"
+#include "definition/tab_line.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"

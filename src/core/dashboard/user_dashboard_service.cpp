@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "admin/icon_name_map.h"
-#include "dashboard/dashboard_tab.h"
+#include "definition/dashboard_tab.h"
+#include "definition/local_data_repository.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
 namespace plexar {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "admin/admin_form_fields.h"
-#include "dashboard/tab_header.h"
-#include "dashboard/user_dashboard.h"
 #include "definition/app_instance.h"
+#include "definition/tab_header.h"
+#include "definition/user_dashboard.h"
 #include "util/result.h"
 
 namespace plexar {

@@ -6,14 +6,14 @@
 #include <optional>
 #include <utility>
 
-#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
 #include "definition/local_entity_definitions.h"
 #include "definition/menu_path.h"
+#include "definition/table_repository.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
-#include "store/table_repository.h"
 #include "util/json_text.h"
 #include "util/log.h"
 #include "util/text_basics.h"

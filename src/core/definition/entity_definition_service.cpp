@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"

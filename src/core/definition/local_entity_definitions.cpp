@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "definition/db_repository.h"
 #include "definition/entity_definition.h"
+#include "definition/entity_registry.h"
 #include "state/global_states.h"
-#include "store/db_repository.h"
-#include "store/entity_registry.h"
 
 namespace plexar {
 namespace {

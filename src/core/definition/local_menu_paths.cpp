@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "definition/local_data_repository.h"
 #include "session/session_state.h"
-#include "store/local_data_repository.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 

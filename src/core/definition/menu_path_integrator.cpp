@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "form/form_header.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

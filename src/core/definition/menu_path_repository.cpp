@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "definition/json_values.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path_members.h"
 #include "definition/parse_to_string.h"
 #include "form/form_header.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "store/schema/table_schemas.h"
 #include "util/json_text.h"
 

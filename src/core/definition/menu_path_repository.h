@@ -9,7 +9,7 @@
 #include <string>
 
 #include "definition/menu_path.h"
-#include "store/table_repository.h"
+#include "definition/table_repository.h"
 #include "util/json.h"
 #include "util/result.h"
 

@@ -8,13 +8,13 @@
 
 #include "admin/icon_name_map.h"
 #include "definition/json_values.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
 #include "definition/module_names.h"
 #include "definition/navigation_group.h"
 #include "definition/qorvane_application.h"
+#include "definition/record_repositories.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
-#include "store/record_repositories.h"
 
 namespace plexar {
 namespace {

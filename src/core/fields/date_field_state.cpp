@@ -1,6 +1,6 @@
 #include "fields/date_field_state.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "fields/field_look.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"

@@ -2,12 +2,12 @@
 // menu path lookups and the document names.
 #include "form/child_forms.h"
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
 #include "form/child_forms_steps.h"
 #include "form/form_screen_utils.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

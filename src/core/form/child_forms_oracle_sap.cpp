@@ -2,7 +2,7 @@
 // properties and the child menu paths both share.
 #include <functional>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
 #include "state/global_states.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "util/value_text.h"
 
 namespace plexar {

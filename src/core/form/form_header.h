@@ -14,6 +14,7 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
+#include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
 
@@ -41,16 +42,6 @@ struct FormEntityAction {
 
     std::string toString() const;
     bool operator==(const FormEntityAction&) const = default;
-};
-
-// One tab of an open form: its title, the path whose data it shows ("basics" for
-// the basic tab) and its kind (none for the basic and action tabs).
-struct FormTabTitle {
-    std::optional<std::string> name;
-    std::optional<std::string> path{};
-    std::optional<FormTabType> formTabType{};
-
-    bool operator==(const FormTabTitle&) const = default;
 };
 
 // A condition a transaction document carries (serial control of its item).

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "form/form_output_actions.h"
 #include "form/java_script_validation.h"
 #include "state/global_states.h"

@@ -5,9 +5,9 @@
 #include <exception>
 #include <functional>
 
-#include "backend/backend_profile.h"
 #include "backend/lov/lov_cache.h"
 #include "backend/lov/lov_cloud.h"
+#include "definition/backend_profile.h"
 #include "form/child_forms.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"

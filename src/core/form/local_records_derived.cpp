@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "dashboard/chart_list.h"
-#include "dashboard/navigation_list.h"
-#include "dashboard/saved_search_result_list.h"
-#include "output/chart_data.h"
+#include "definition/chart_data.h"
+#include "definition/chart_list.h"
+#include "definition/navigation_list.h"
+#include "definition/saved_search_result_list.h"
 #include "util/common_utils.h"
 #include "util/json_text.h"
 #include "util/text_basics.h"

@@ -1,6 +1,6 @@
 #include "form/local_records_load.h"
 
-#include "dashboard/saved_search_result_list.h"
+#include "definition/saved_search_result_list.h"
 #include "form/child_forms.h"
 #include "form/form_screen_utils.h"
 #include "form/local_records_repository.h"

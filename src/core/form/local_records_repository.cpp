@@ -1,8 +1,8 @@
 #include "form/local_records_repository.h"
 
+#include "definition/db_repository.h"
+#include "definition/local_data_repository.h"
 #include "form/local_records_tables.h"
-#include "store/db_repository.h"
-#include "store/local_data_repository.h"
 #include "util/log.h"
 
 namespace plexar {

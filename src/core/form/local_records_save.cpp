@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "backend/rest_replies.h"
+#include "definition/instance_secret_rows.h"
+#include "definition/local_data_repository.h"
 #include "form/local_records_derived.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "store/db_connection.h"
-#include "store/instance_secret_rows.h"
-#include "store/local_data_repository.h"
 #include "store/transaction.h"
 #include "util/common_utils.h"
 #include "util/json_text.h"

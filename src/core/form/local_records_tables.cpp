@@ -1,6 +1,6 @@
 #include "form/local_records_tables.h"
 
-#include "store/entity_registry.h"
+#include "definition/entity_registry.h"
 #include "util/value_text.h"
 
 namespace plexar {

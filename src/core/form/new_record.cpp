@@ -1,7 +1,7 @@
 #include "form/new_record.h"
 
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "form/child_forms.h"
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"

@@ -2,11 +2,11 @@
 // back-end type and path code and then kept for the rest of the run.
 #include <map>
 
+#include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "form/form_screen_utils.h"
 #include "form/new_record.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
 namespace plexar {

@@ -1,10 +1,10 @@
 #include "form/record_delete.h"
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/app_instance.h"
+#include "definition/backend_profile.h"
 #include "definition/parse_to_string.h"
 #include "state/global_states.h"
 #include "util/percent_encoding.h"

@@ -3,12 +3,12 @@
 #include <exception>
 #include <utility>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
+#include "definition/table_repository.h"
 #include "form/rest_cloud_support.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
-#include "store/table_repository.h"
 #include "util/common_utils.h"
 #include "util/log.h"
 

@@ -4,11 +4,11 @@
 #include <exception>
 #include <utility>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "backend/log_redaction.h"
 #include "backend/request_origin.h"
 #include "backend/rest_replies.h"
+#include "definition/backend_profile.h"
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
 #include "state/global_states.h"

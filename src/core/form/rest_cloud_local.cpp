@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "definition/live_schema.h"
+#include "definition/local_data_repository.h"
 #include "form/rest_cloud.h"
-#include "store/live_schema.h"
-#include "store/local_data_repository.h"
 #include "util/log.h"
 #include "util/percent_encoding.h"
 

@@ -1,6 +1,6 @@
 #include "form_links/child_menu_path.h"
 
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
 
 namespace plexar {
 

@@ -1,9 +1,9 @@
 #include "form_links/href_link_action.h"
 
 
-#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
+#include "definition/backend_profile.h"
 #include "form/form_header_utils.h"
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"

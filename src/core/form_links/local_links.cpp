@@ -1,9 +1,9 @@
 #include "form_links/local_links.h"
 
+#include "definition/live_schema.h"
+#include "definition/local_data_repository.h"
 #include "platform/preference_store.h"
 #include "state/global_states.h"
-#include "store/live_schema.h"
-#include "store/local_data_repository.h"
 #include "util/text_basics.h"
 
 namespace plexar {

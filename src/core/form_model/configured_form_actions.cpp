@@ -2,7 +2,7 @@
 
 #include "definition/action_assignment.h"
 #include "definition/action_header.h"
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
 
 namespace plexar {
 

@@ -1,6 +1,6 @@
 #include "form_model/form_commands.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "form/form_screen_utils.h"
 #include "form/record_delete.h"
 #include "form_model/derived_defaults.h"

@@ -1,7 +1,7 @@
 #include "form_model/form_screen_rules.h"
 
-#include "backend/backend_profile.h"
 #include "backend/rest_replies.h"
+#include "definition/backend_profile.h"
 #include "form/form_screen_utils.h"
 #include "form_model/form_navigator.h"
 #include "state/global_states.h"

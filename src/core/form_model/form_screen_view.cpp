@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "backend/backend_profile.h"
 #include "backend/rest_replies.h"
+#include "definition/backend_profile.h"
 #include "form_model/form_refresh_cycle.h"
 #include "form_model/form_screen_rules.h"
 #include "form_model/form_tab_documents.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "backend/backend_profile.h"
 #include "backend/rest_replies.h"
+#include "definition/backend_profile.h"
 #include "fields/date_texts.h"
 #include "form_model/entity_form_utils.h"
 #include "form_model/field_cells.h"

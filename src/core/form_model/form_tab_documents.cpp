@@ -1,6 +1,6 @@
 #include "form_model/form_tab_documents.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "form/rest_cloud.h"
 #include "form_model/configured_form_actions.h"
 

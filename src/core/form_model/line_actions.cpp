@@ -1,8 +1,8 @@
 #include "form_model/line_actions.h"
 
-#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
+#include "definition/backend_profile.h"
 #include "definition/menu_path_integrator.h"
 #include "form/local_records_repository.h"
 #include "session/session.h"

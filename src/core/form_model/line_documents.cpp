@@ -3,8 +3,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "backend/backend_profile.h"
 #include "backend/record_urls.h"
+#include "definition/backend_profile.h"
 #include "form_model/typed_value.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"

@@ -1,9 +1,9 @@
 #include "form_model/line_menu.h"
 
+#include "definition/local_data_repository.h"
 #include "form_model/line_actions.h"
 #include "form_model/new_line_values.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 

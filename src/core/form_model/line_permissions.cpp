@@ -1,6 +1,6 @@
 #include "form_model/line_permissions.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 
 namespace plexar {
 

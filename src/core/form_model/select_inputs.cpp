@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
+#include "definition/backend_profile.h"
 #include "session/default_value_tokens.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
 #include "util/log.h"
 #include "util/text_replace.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "search/search_criteria.h"
+#include "store/search_criteria.h"
 #include "util/json.h"
 #include "util/result.h"
 

@@ -1,6 +1,7 @@
 #include "lookup/lookup_page_url.h"
 
-#include "backend/backend_profile.h"
+#include "backend/criteria_queries.h"
+#include "definition/backend_profile.h"
 #include "util/text_replace.h"
 
 namespace plexar {
@@ -17,11 +18,11 @@ std::string criteriaTextOf(FilterText language, const std::vector<SearchCriteria
 {
     std::string text;
     if (language == FilterText::serviceNow)
-        text = SearchCriteria::findQueryStringSearchCriteriaListForServiceNow(criteria);
+        text = CriteriaQueries::findQueryStringSearchCriteriaListForServiceNow(criteria);
     else if (language == FilterText::odata)
-        text = SearchCriteria::findQueryStringSearchCriteriaListForODATA(criteria);
+        text = CriteriaQueries::findQueryStringSearchCriteriaListForODATA(criteria);
     else
-        text = SearchCriteria::findQueryStringSearchCriteriaListForOracleCloudSimilar(criteria,
+        text = CriteriaQueries::findQueryStringSearchCriteriaListForOracleCloudSimilar(criteria,
                                                                                       SearchCriteria::kUrlWildcard);
     replaceAll(text, " ", "%20");
     return text;

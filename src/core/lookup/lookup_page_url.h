@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "search/search_criteria.h"
+#include "store/search_criteria.h"
 #include "util/enums.h"
 
 namespace plexar {

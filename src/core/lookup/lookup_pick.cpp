@@ -1,6 +1,6 @@
 #include "lookup/lookup_pick.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"

@@ -13,7 +13,7 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
-#include "search/search_criteria.h"
+#include "store/search_criteria.h"
 #include "util/enums.h"
 #include "util/json.h"
 

@@ -1,8 +1,8 @@
 #include "lookup/lookup_value_view.h"
 
-#include "backend/backend_profile.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
+#include "definition/backend_profile.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_display.h"
 #include "state/global_states.h"

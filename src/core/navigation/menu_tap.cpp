@@ -1,10 +1,10 @@
 #include "navigation/menu_tap.h"
 
 #include "definition/entity_definition_service.h"
+#include "definition/local_data_repository.h"
 #include "navigation/form_link_path.h"
 #include "navigation/role_access.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 
 namespace plexar {
 namespace {

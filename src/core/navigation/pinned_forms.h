@@ -13,8 +13,8 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
 #include "form/form_header_snapshot.h"
-#include "shell/observable_value.h"
 #include "util/json.h"
+#include "util/observable_value.h"
 
 namespace plexar {
 

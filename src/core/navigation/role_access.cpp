@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 
 namespace plexar {
 

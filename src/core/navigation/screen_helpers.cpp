@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "definition/entity_definition_service.h"
+#include "definition/local_data_repository.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/chart_definition.h"
+#include "definition/chart_definition.h"
 #include "store/db_connection.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "admin/icon_name_map.h"
-#include "output/chart_definition.h"
-#include "search/saved_search_result.h"
-#include "store/local_data_repository.h"
+#include "definition/chart_definition.h"
+#include "definition/local_data_repository.h"
+#include "definition/saved_search_result.h"
 
 namespace plexar {
 namespace {

@@ -1,9 +1,9 @@
 #include "output/chart_header_integrator.h"
 
+#include "definition/local_data_repository.h"
+#include "definition/module_records.h"
 #include "output/all_rows_search.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
-#include "store/module_records.h"
 #include "util/string_extension.h"
 
 namespace plexar {

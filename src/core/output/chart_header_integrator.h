@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "definition/app_instance.h"
+#include "definition/chart_header.h"
 #include "definition/menu_path.h"
-#include "output/chart_header.h"
 #include "util/json.h"
 #include "util/result.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "output/chart_field.h"
-#include "output/chart_header.h"
+#include "definition/chart_field.h"
+#include "definition/chart_header.h"
 #include "util/json.h"
 #include "util/result.h"
 

@@ -1,6 +1,6 @@
 #include "output/document_output_actions.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "form/form_header_service.h"
 #include "output/export_csv.h"
 #include "output/print_file.h"

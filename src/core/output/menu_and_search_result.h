@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "definition/menu_path.h"
-#include "search/saved_search_result.h"
+#include "definition/saved_search_result.h"
 #include "search/search_result_service.h"
 #include "util/enums.h"
 

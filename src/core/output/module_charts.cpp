@@ -1,8 +1,8 @@
 #include "output/module_charts.h"
 
 #include "definition/entity_definition.h"
+#include "definition/local_data_repository.h"
 #include "definition/module_group_integrator.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
 namespace plexar {

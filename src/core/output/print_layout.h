@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "definition/menu_form_field.h"
+#include "definition/print_template.h"
 #include "output/line_table.h"
 #include "output/print_page_model.h"
-#include "output/print_template.h"
 
 namespace plexar {
 

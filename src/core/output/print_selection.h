@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "definition/menu_form_field.h"
+#include "definition/print_template.h"
 #include "form/form_header.h"
-#include "output/print_template.h"
 
 namespace plexar {
 

@@ -1,7 +1,7 @@
 #include "output/report_form_services.h"
 
-#include "output/report_definition.h"
-#include "output/report_line.h"
+#include "definition/report_definition.h"
+#include "definition/report_line.h"
 
 namespace plexar {
 

@@ -1,6 +1,6 @@
 #include "output/report_header_integrator.h"
 
-#include "store/module_records.h"
+#include "definition/module_records.h"
 
 namespace plexar {
 

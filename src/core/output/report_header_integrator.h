@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "output/report_header.h"
+#include "definition/report_header.h"
 #include "util/result.h"
 
 namespace plexar {

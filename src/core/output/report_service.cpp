@@ -1,12 +1,12 @@
 #include "output/report_service.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
+#include "definition/report_line.h"
 #include "output/all_rows_search.h"
-#include "output/report_line.h"
 #include "output/report_row_groups.h"
 #include "search/search_reply.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/json_text.h"
 
 namespace plexar {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "definition/report_header.h"
 #include "output/menu_and_search_result.h"
-#include "output/report_header.h"
 #include "output/report_row_groups.h"
 #include "util/result.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "backend/backend_profile.h"
 #include "backend/record_urls.h"
 #include "backend/request_origin.h"
+#include "definition/backend_profile.h"
 #include "posting/reply_handling.h"
 #include "session/session.h"
 #include "util/url_join.h"

@@ -1,9 +1,9 @@
 #include "posting/form_header_repository_cloud.h"
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "backend/sap_cloud_rest.h"
+#include "definition/backend_profile.h"
 #include "posting/created_record_address.h"
 #include "posting/outgoing_data.h"
 #include "posting/record_version.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
+#include "definition/backend_profile.h"
 #include "fields/date_texts.h"
 #include "posting/ebs_values.h"
 #include "search/reply_json.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "backend/lov/lov_cloud.h"
+#include "definition/backend_profile.h"
 #include "form/form_header_service.h"
 #include "posting/form_override_controller.h"
 #include "posting/transaction_lines.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
+#include "definition/backend_profile.h"
 #include "posting/changed_data_shapes.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/open_form_savers.h"

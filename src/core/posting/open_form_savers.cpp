@@ -1,8 +1,8 @@
 #include "posting/open_form_savers.h"
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
+#include "definition/backend_profile.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/outgoing_data.h"
 #include "posting/request_outcome.h"

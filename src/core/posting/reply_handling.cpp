@@ -1,7 +1,7 @@
 #include "posting/reply_handling.h"
 
-#include "backend/backend_profile.h"
 #include "backend/service_refusal.h"
+#include "definition/backend_profile.h"
 #include "form/form_screen_utils.h"
 #include "form/load_completion.h"
 #include "state/global_states.h"

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "form/form_screen_utils.h"
 #include "form/new_record.h"
 #include "posting/transaction_lines.h"
 #include "posting/transaction_target.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 

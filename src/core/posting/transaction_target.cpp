@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
 namespace plexar {

@@ -1,8 +1,8 @@
 #include "search/result_nav_bar.h"
 
+#include "definition/local_data_repository.h"
 #include "form/form_header_service.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "definition/chart_header.h"
 #include "definition/entity_definition.h"
-#include "output/chart_header.h"
 #include "util/enums.h"
 #include "util/result.h"
 

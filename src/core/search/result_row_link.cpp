@@ -1,8 +1,8 @@
 #include "search/result_row_link.h"
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "backend/record_urls.h"
+#include "definition/backend_profile.h"
 #include "form/form_header_service.h"
 #include "session/session.h"
 #include "util/string_extension.h"

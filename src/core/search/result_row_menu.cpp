@@ -1,6 +1,6 @@
 #include "search/result_row_menu.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "util/string_extension.h"
 
 namespace plexar {

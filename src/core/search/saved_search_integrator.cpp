@@ -1,12 +1,12 @@
 #include "search/saved_search_integrator.h"
 
-#include "backend/backend_profile.h"
 #include "backend/request_origin.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
+#include "definition/module_records.h"
 #include "search/search_paging.h"
 #include "search/search_reply.h"
 #include "session/session.h"
-#include "store/module_records.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
 namespace plexar {

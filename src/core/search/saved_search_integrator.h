@@ -9,7 +9,7 @@
 
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
-#include "search/saved_search_result.h"
+#include "definition/saved_search_result.h"
 #include "search/search_result_service.h"
 #include "util/result.h"
 

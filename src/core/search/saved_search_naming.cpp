@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <ctime>
 
+#include "definition/local_data_repository.h"
 #include "search/saved_search_of_page.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"

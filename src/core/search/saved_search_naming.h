@@ -5,7 +5,7 @@
 #include <string>
 
 #include "definition/menu_path.h"
-#include "search/saved_search_result.h"
+#include "definition/saved_search_result.h"
 #include "search/search_result.h"
 #include "util/result.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "search/saved_search_result.h"
+#include "definition/saved_search_result.h"
 #include "search/search_result.h"
 
 namespace plexar {

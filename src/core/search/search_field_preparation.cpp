@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "backend/backend_profile.h"
 #include "backend/lov/lov_cloud.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
 #include "definition/local_menu_paths.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/text_basics.h"
 
 namespace plexar {

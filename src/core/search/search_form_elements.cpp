@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
+#include "definition/backend_profile.h"
 #include "form_model/entity_form_utils.h"
 #include "search/search_layout.h"
 #include "state/global_states.h"

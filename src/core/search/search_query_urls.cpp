@@ -1,7 +1,8 @@
 #include "search/search_query_urls.h"
 
-#include "backend/backend_profile.h"
+#include "backend/criteria_queries.h"
 #include "backend/entity_urls.h"
+#include "definition/backend_profile.h"
 #include "state/global_states.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
@@ -45,7 +46,7 @@ std::string limitText(const SearchQueryInputs& in)
 
 Result<FirstPage> oracleFirstPage(const SearchQueryInputs& in, std::string base)
 {
-    const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForOracleCloudSimilar(
+    const auto text = present(CriteriaQueries::findQueryStringSearchCriteriaListForOracleCloudSimilar(
                                   in.criteria, SearchCriteria::kUrlWildcard),
                               2);
     std::string full = base + (text ? "q=" + *text : "") + "&limit=" + limitText(in);
@@ -88,7 +89,7 @@ Result<FirstPage> odata(const SearchQueryInputs& in, bool withInstance)
     auto base = searchUrlOf(in);
     if (!base)
         return Error{base.error()};
-    const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForODATA(
+    const auto text = present(CriteriaQueries::findQueryStringSearchCriteriaListForODATA(
                                   in.criteria, in.entityDefinition.entityType),
                               2);
     std::string full = *base + (text ? "$filter=" + *text + "&" : "") + "$top=" + limitText(in);
@@ -102,7 +103,7 @@ Result<FirstPage> serviceNow(const SearchQueryInputs& in)
     if (!base)
         return Error{base.error()};
     // A filtered page is limited too: without sysparm_limit every match comes at once.
-    const auto text = present(SearchCriteria::findQueryStringSearchCriteriaListForServiceNow(in.criteria), 3);
+    const auto text = present(CriteriaQueries::findQueryStringSearchCriteriaListForServiceNow(in.criteria), 3);
     std::string full = *base + (text ? "sysparm_query=" + *text : "") + "&sysparm_limit=" + limitText(in);
     return FirstPage{*base, std::move(full)};
 }
@@ -113,7 +114,7 @@ Result<FirstPage> queryLanguage(const SearchQueryInputs& in, const QueryLanguage
     auto base = instance ? searchUrlOf(in) : Result<std::string>(Error{instance.error()});
     if (!base)
         return Error{base.error()};
-    std::string criteria = SearchCriteria::findQueryStringSearchCriteriaList(in.criteria, SearchCriteria::kUrlWildcard);
+    std::string criteria = CriteriaQueries::findQueryStringSearchCriteriaList(in.criteria, SearchCriteria::kUrlWildcard);
     if (language.escapesQuotes)
         replaceAll(criteria, "'", "%27");
     const auto text = present(std::move(criteria), 3);

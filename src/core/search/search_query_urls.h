@@ -11,8 +11,8 @@
 
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
-#include "search/search_criteria.h"
 #include "session/page_state.h"
+#include "store/search_criteria.h"
 #include "util/result.h"
 
 namespace plexar {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "definition/entity_definition.h"
-#include "search/search_criteria.h"
+#include "store/search_criteria.h"
 #include "util/enums.h"
 #include "util/json.h"
 

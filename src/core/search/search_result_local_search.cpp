@@ -1,8 +1,8 @@
 #include "search/search_result_repository.h"
 
+#include "definition/db_repository.h"
 #include "form/local_records_tables.h"
 #include "state/global_states.h"
-#include "store/db_repository.h"
 #include "util/log.h"
 
 namespace plexar {

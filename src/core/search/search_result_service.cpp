@@ -1,6 +1,6 @@
 #include "search/search_result_service.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "search/search_paging.h"
 #include "search/search_query_urls.h"
 #include "state/global_states.h"

@@ -1,6 +1,6 @@
 #include "search/search_screen_commands.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "state/global_states.h"
 
 namespace plexar {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "admin/user_favourite.h"
+#include "definition/chart_header.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path_repository.h"
-#include "output/chart_header.h"
+#include "definition/user_favourite.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

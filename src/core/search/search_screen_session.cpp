@@ -1,10 +1,10 @@
 #include "search/search_screen_session.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
 #include "definition/local_menu_paths.h"
 #include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
-#include "store/local_data_repository.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"

@@ -8,10 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "form/form_header.h"
 #include "util/enums.h"
 
 namespace plexar {
+
+// One tab of an open form: its title, the path whose data it shows ("basics" for
+// the basic tab) and its kind (none for the basic and action tabs).
+struct FormTabTitle {
+    std::optional<std::string> name;
+    std::optional<std::string> path{};
+    std::optional<FormTabType> formTabType{};
+
+    bool operator==(const FormTabTitle&) const = default;
+};
 
 struct PageState {
     std::vector<FormTabTitle> currentFormTabTitles{};

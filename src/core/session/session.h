@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "definition/entity_screen.h"
-#include "output/print_template.h"
+#include "definition/print_template.h"
 #include "platform/core_services.h"
 #include "platform/preference_store.h"
 #include "session/session_state.h"

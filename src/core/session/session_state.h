@@ -16,14 +16,14 @@
 #include "definition/menu_path.h"
 #include "definition/navigation_group.h"
 #include "definition/qorvane_application.h"
-#include "form/form_header.h"
-#include "search/saved_search_result.h"
-#include "search/search_result_cache.h"
+#include "definition/saved_search_result.h"
+#include "session/search_result_cache.h"
 #include "util/enums.h"
 #include "util/json.h"
 
 namespace plexar {
 
+struct FormHeader;
 class OAuth2Client;
 
 // The user's settings as the program reads them: start values below, replaced by the
@@ -100,6 +100,7 @@ struct GlobalCaches {
     std::map<std::int64_t, std::shared_ptr<EntityDefinition>> cachedEntityDefinition;  // menu path id ->
     std::map<std::string, std::shared_ptr<EntityDefinition>> entityDefinitionMap;     // cleared
     std::map<std::string, std::shared_ptr<FormHeader>> formHeaderMap;                 // cleared; by URL
+    std::map<std::string, Json> entityDetailsByUrl;                                   // cleared; records read by URL
     SearchResultCache searchResultMap;                                                // cleared; by full URL
     Json formData = Json::object();                                                   // cleared
     Json changedFormData = Json::object();                                            // cleared

@@ -8,10 +8,10 @@
 #include <map>
 #include <optional>
 
+#include "definition/entity_registry.h"
+#include "definition/instance_secret_rows.h"
 #include "output/chart_definition_repository.h"
 #include "store/db_connection.h"
-#include "store/instance_secret_rows.h"
-#include "store/entity_registry.h"
 #include "store/transaction.h"
 #include "util/base64.h"
 #include "util/bounded_json.h"

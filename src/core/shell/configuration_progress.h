@@ -2,7 +2,7 @@
 // How far the one-time load of an application's configuration has come, in percent:
 // 0 before a load and after a failed one, rising as each file is written, 100 once the
 // load went through. Set on the core worker; the install screens follow it.
-#include "shell/observable_value.h"
+#include "util/observable_value.h"
 
 namespace plexar {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "backend/backend_profile.h"
 #include "backend/http_transport.h"
 #include "backend/rest_service.h"
+#include "definition/backend_profile.h"
 #include "definition/qorvane_application.h"
 #include "platform/asset_reader.h"
 #include "platform/core_services.h"

@@ -1,10 +1,10 @@
 #include "startup/dashboard_navigation.h"
 
-#include "backend/backend_profile.h"
 #include "backend/local_schedule_program.h"
 #include "backend/request.h"
+#include "definition/backend_profile.h"
+#include "definition/local_data_repository.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/string_extension.h"
 
 namespace plexar {

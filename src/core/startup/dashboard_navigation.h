@@ -5,8 +5,8 @@
 // Runs on the core worker; the screens carry out the route it gives.
 #include <optional>
 
-#include "dashboard/user_dashboard.h"
 #include "definition/app_instance.h"
+#include "definition/user_dashboard.h"
 #include "util/result.h"
 
 namespace plexar {

@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "auth/after_login.h"
-#include "backend/backend_profile.h"
 #include "backend/rest_service.h"
+#include "definition/backend_profile.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
 

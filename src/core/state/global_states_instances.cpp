@@ -1,7 +1,7 @@
 #include "state/global_states.h"
 
-#include "shell/existing_records.h"
-#include "store/local_data_repository.h"
+#include "definition/existing_records.h"
+#include "definition/local_data_repository.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -70,6 +70,7 @@ Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances
 void GlobalStates::clearAllCaches(Session& session)
 {
     session.caches.formHeaderMap.clear();
+    session.caches.entityDetailsByUrl.clear();
     session.caches.entityDefinitionMap.clear();
     session.caches.searchResultMap.clear();
     session.caches.changedFormData = Json::object();

@@ -1,6 +1,6 @@
 #include "state/global_states.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "search/search_criteria.h"
+#include "store/search_criteria.h"
 #include "util/json.h"
 #include "util/result.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/definition/app_instance.h"
-#include "core/output/chart_header.h"
+#include "core/definition/chart_header.h"
 
 class QVBoxLayout;
 

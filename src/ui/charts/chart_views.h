@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-#include "core/output/chart_field.h"
-#include "core/output/chart_header.h"
+#include "core/definition/chart_field.h"
+#include "core/definition/chart_header.h"
 #include "core/output/chart_series.h"
 #include "core/util/json.h"
 

@@ -6,8 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/definition/local_data_repository.h"
 #include "core/state/global_states.h"
-#include "core/store/local_data_repository.h"
 #include "core/util/identifier_labels.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/chart_views.h"

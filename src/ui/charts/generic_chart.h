@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/definition/chart_field.h"
+#include "core/definition/chart_header.h"
 #include "core/definition/menu_path.h"
-#include "core/output/chart_field.h"
-#include "core/output/chart_header.h"
 #include "core/util/json.h"
 #include "core/util/result.h"
 

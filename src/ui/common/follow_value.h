@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "core/shell/observable_value.h"
+#include "core/util/observable_value.h"
 #include "ui/common/on_screen.h"
 
 namespace plexar {

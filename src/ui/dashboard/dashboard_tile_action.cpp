@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core/backend/backend_profile.h"
+#include "core/definition/backend_profile.h"
 #include "core/startup/dashboard_navigation.h"
 #include "core/startup/dashboard_tile_sets.h"
 #include "ui/common/bottom_sheets.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/dashboard/message_box.h"
 #include "core/definition/app_instance.h"
+#include "core/definition/message_box.h"
 #include "core/util/enums.h"
 #include "ui/navigation/flow_sized_widget.h"
 

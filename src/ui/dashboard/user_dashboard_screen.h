@@ -4,8 +4,8 @@
 // screen is built.
 #include <vector>
 
-#include "core/dashboard/tab_header.h"
-#include "core/dashboard/user_dashboard.h"
+#include "core/definition/tab_header.h"
+#include "core/definition/user_dashboard.h"
 #include "ui/dashboard/tabbed_dashboard.h"
 
 namespace plexar {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/admin/user_favourite.h"
+#include "core/definition/user_favourite.h"
 #include "core/util/enums.h"
 #include "core/util/result.h"
 

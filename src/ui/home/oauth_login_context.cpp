@@ -2,7 +2,7 @@
 
 #include "core/auth/listener_certificate.h"
 #include "core/backend/rest_service.h"
-#include "core/store/instance_secret_rows.h"
+#include "core/definition/instance_secret_rows.h"
 #include "core/platform/core_services.h"
 #include "core/session/current_session.h"
 #include "core/session/session.h"

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/lookup/lookup_pick.h"
-#include "core/search/search_criteria.h"
 #include "core/state/global_states.h"
+#include "core/store/search_criteria.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/backend/backend_profile.h"
+#include "core/definition/backend_profile.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/state/global_states.h"
 #include "ui/common/bottom_sheets.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/backend/backend_profile.h"
+#include "core/definition/backend_profile.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/menu_tap_action.h"

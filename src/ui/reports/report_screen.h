@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/definition/report_header.h"
 #include "core/output/menu_and_search_result.h"
-#include "core/output/report_header.h"
 #include "core/util/result.h"
 
 class QVBoxLayout;

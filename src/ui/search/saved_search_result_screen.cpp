@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "core/backend/backend_profile.h"
+#include "core/definition/backend_profile.h"
 #include "core/search/saved_search_integrator.h"
 #include "core/search/search_screen_session.h"
 #include "core/session/session.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "core/search/saved_search_result.h"
+#include "core/definition/saved_search_result.h"
 #include "core/util/enums.h"
 
 class QVBoxLayout;

@@ -1,6 +1,6 @@
 #include "ui/table/row_menu_entries.h"
 
-#include "core/backend/backend_profile.h"
+#include "core/definition/backend_profile.h"
 #include "core/util/string_extension.h"
 
 namespace plexar {

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 
 namespace plexar {
 

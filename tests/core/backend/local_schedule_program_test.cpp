@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "backend/local_schedule_program.h"
+#include "definition/local_data_repository.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 

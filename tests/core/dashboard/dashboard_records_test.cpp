@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "dashboard/dashboard_tab.h"
-#include "dashboard/message_box.h"
-#include "dashboard/tab_header.h"
-#include "dashboard/tab_line.h"
-#include "dashboard/user_dashboard.h"
+#include "definition/dashboard_tab.h"
+#include "definition/message_box.h"
+#include "definition/tab_header.h"
+#include "definition/tab_line.h"
+#include "definition/user_dashboard.h"
 #include "support/record_conventions.h"
 
 namespace plexar {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/definition/local_home.h"
+#include "definition/local_data_repository.h"
 #include "session/session.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/definition/local_home.h"
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
 #include "support/test_services.h"
 #include "util/log.h"
 

@@ -9,8 +9,8 @@
 #include "core/definition/local_home.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition_service.h"
+#include "definition/local_data_repository.h"
 #include "session/session.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar {

@@ -5,11 +5,11 @@
 
 #include "core/definition/local_home.h"
 #include "definition/entity_definition.h"
+#include "definition/entity_registry.h"
+#include "definition/local_data_repository.h"
 #include "definition/local_entity_definitions.h"
 #include "definition/menu_path.h"
 #include "session/session.h"
-#include "store/entity_registry.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar {

@@ -5,10 +5,10 @@
 
 #include "core/definition/local_home.h"
 #include "definition/entity_definition_service.h"
+#include "definition/entity_registry.h"
+#include "definition/local_data_repository.h"
 #include "definition/local_menu_paths.h"
 #include "session/session.h"
-#include "store/entity_registry.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar {

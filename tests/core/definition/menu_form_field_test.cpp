@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/definition/local_home.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_form_field.h"
-#include "store/local_data_repository.h"
 #include "support/record_conventions.h"
 
 namespace plexar {

@@ -5,9 +5,9 @@
 
 #include "core/definition/local_home.h"
 #include "core/definition/stored_menu_path.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path_integrator.h"
 #include "form/form_header.h"
-#include "store/local_data_repository.h"
 
 namespace plexar {
 namespace {

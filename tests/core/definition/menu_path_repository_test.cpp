@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "core/definition/local_home.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path_repository.h"
 #include "form/form_header.h"
 #include "form/open_forms.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar {

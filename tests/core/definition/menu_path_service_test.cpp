@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/definition/local_home.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
 #include "definition/menu_path_service.h"
 #include "session/session.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar {

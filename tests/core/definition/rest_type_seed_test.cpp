@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "definition/local_data_repository.h"
 #include "definition/rest_type.h"
 #include "platform/asset_reader.h"
 #include "store/db_connection.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/text_basics.h"

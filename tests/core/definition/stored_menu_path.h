@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
-#include "store/local_data_repository.h"
 
 namespace plexar::test {
 

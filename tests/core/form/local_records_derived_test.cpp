@@ -1,8 +1,8 @@
 // Values derived from other values of a local record before it is saved.
 #include <gtest/gtest.h>
 
+#include "definition/chart_data.h"
 #include "form/local_records_derived.h"
-#include "output/chart_data.h"
 
 namespace plexar {
 namespace {

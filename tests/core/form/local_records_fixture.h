@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "definition/instance_secret_rows.h"
+#include "definition/local_data_repository.h"
 #include "form/form_header.h"
 #include "form/form_header_repository.h"
 #include "platform/asset_reader.h"
@@ -15,8 +17,6 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
-#include "store/instance_secret_rows.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/platform_dirs.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/backend/rest_fixture.h"
+#include "definition/local_data_repository.h"
 #include "form/rest_cloud.h"
 #include "session/session.h"
 #include "store/db_connection.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 

@@ -3,7 +3,7 @@
 // rows are those of the table menu_path itself, with six form fields.
 #include <string>
 
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
 #include "support/instance_fixture.h"
 
 namespace plexar::test {

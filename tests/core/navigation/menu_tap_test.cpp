@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "definition/local_data_repository.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/platform_dirs.h"

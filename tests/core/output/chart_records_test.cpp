@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "admin/administration_forms.h"
-#include "output/chart_definition.h"
+#include "definition/chart_definition.h"
+#include "definition/chart_header.h"
 #include "output/chart_definition_repository.h"
-#include "output/chart_header.h"
 #include "store/db_connection.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"

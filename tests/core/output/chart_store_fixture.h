@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/search/search_fixture.h"
+#include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
-#include "store/local_data_repository.h"
 
 namespace plexar::test {
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "definition/local_data_repository.h"
+#include "fixed_text_measurer.h"
 #include "form/form_header_service.h"
 #include "output/share_text.h"
 #include "print_document_fixture.h"
-#include "fixed_text_measurer.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/file_io.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "output/chart_definition.h"
-#include "output/chart_field.h"
-#include "output/chart_header.h"
-#include "output/print_template.h"
-#include "output/report_definition.h"
-#include "output/report_header.h"
-#include "output/report_line.h"
+#include "definition/chart_definition.h"
+#include "definition/chart_field.h"
+#include "definition/chart_header.h"
+#include "definition/print_template.h"
+#include "definition/report_definition.h"
+#include "definition/report_header.h"
+#include "definition/report_line.h"
 #include "support/record_conventions.h"
 
 namespace plexar {

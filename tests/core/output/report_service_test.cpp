@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/output/chart_store_fixture.h"
-#include "output/report_line.h"
+#include "definition/report_line.h"
 #include "output/report_service.h"
 
 namespace plexar::test {

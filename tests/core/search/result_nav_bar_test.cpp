@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
 #include "support/instance_fixture.h"
 
 namespace plexar {

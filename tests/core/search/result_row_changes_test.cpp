@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/form/local_records_fixture.h"
-#include "search/result_row_changes.h"
 #include "core/definition/local_home.h"
 #include "core/definition/stored_menu_path.h"
+#include "core/form/local_records_fixture.h"
+#include "definition/local_data_repository.h"
+#include "search/result_row_changes.h"
 #include "search/search_result_record.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar::test {

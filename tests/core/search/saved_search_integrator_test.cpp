@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/search/search_fixture.h"
+#include "definition/local_data_repository.h"
 #include "search/search_paging.h"
-#include "store/local_data_repository.h"
 #include "util/common_utils.h"
 
 namespace plexar::test {

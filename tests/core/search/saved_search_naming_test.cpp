@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
 #include "support/instance_fixture.h"
 
 namespace plexar {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/search/search_fixture.h"
+#include "definition/local_data_repository.h"
 #include "search/search_screen_session.h"
 #include "session/session.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
 

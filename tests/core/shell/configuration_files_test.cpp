@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "definition/instance_secret_rows.h"
 #include "platform/asset_reader.h"
 #include "platform/secret_store.h"
 #include "shell/configuration_files.h"
 #include "store/db_connection.h"
-#include "store/instance_secret_rows.h"
 #include "support/temp_dir.h"
 #include "util/base64.h"
 #include "util/gzip.h"

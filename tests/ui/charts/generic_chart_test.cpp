@@ -8,8 +8,8 @@
 #include <QtCharts/QChartView>
 #include <gtest/gtest.h>
 
+#include "core/definition/local_data_repository.h"
 #include "core/session/session.h"
-#include "core/store/local_data_repository.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"

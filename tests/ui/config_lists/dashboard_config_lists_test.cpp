@@ -3,10 +3,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "core/startup/dashboard_tile_sets.h"
 #include "core/session/session.h"
+#include "core/startup/dashboard_tile_sets.h"
+#include "definition/local_data_repository.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/session/session.h"
-#include "dashboard/message_box.h"
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
+#include "definition/message_box.h"
 #include "support/instance_fixture.h"
-#include "ui/common/core_worker.h"
 #include "support/test_services.h"
+#include "ui/common/core_worker.h"
 
 namespace plexar::test {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/store/local_data_repository.h"
+#include "core/definition/local_data_repository.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
 #include "ui/common/app_bar.h"

@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "core/store/local_data_repository.h"
+#include "core/definition/local_data_repository.h"
 #include "support/instance_fixture.h"
-#include "ui/dialogs/dialog_helpers.h"
 #include "support/screenshot.h"
-#include "ui/navigation/navigation_test_support.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/navigation/navigation_list_tile.h"
+#include "ui/navigation/navigation_test_support.h"
 #include "ui/navigation/primary_navigation_element.h"
 #include "ui/shell/full_page_card.h"
 

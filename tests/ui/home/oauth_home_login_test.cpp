@@ -2,9 +2,9 @@
 #include <QPushButton>
 
 #include "core/auth/oauth_test_support.h"
+#include "core/definition/instance_secret_rows.h"
 #include "core/platform/secret_store.h"
 #include "core/session/session.h"
-#include "core/store/instance_secret_rows.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/dashboard/default_dashboard_erp.h"

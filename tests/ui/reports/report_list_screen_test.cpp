@@ -4,7 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "store/local_data_repository.h"
+#include "definition/local_data_repository.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/config_lists/config_list_fixture.h"

@@ -9,14 +9,14 @@
 
 #include "core/output/chart_store_fixture.h"
 #include "core/session/session.h"
-#include "output/report_line.h"
-#include "search/saved_search_result.h"
+#include "definition/report_line.h"
+#include "definition/saved_search_result.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/shell/full_page_card.h"
 #include "util/common_utils.h"
-#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {

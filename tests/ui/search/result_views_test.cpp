@@ -8,14 +8,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "definition/menu_path.h"
 #include "core/session/session.h"
+#include "definition/local_data_repository.h"
+#include "definition/menu_path.h"
+#include "definition/saved_search_result.h"
 #include "e2e/service_server.h"
 #include "posting/rest_transaction_poster.h"
-#include "search/saved_search_result.h"
-#include "store/local_data_repository.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
@@ -33,7 +34,6 @@
 #include "ui/table/table_rows_model.h"
 #include "util/common_utils.h"
 #include "util/file_io.h"
-#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {

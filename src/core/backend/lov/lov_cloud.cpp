@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "backend/backend_profile.h"
 #include "backend/entity_urls.h"
 #include "backend/lov/lov_rest_values.h"
 #include "backend/lov/static_lov_values.h"
 #include "backend/rest_service.h"
+#include "definition/backend_profile.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/log.h"

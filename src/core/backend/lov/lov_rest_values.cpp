@@ -1,6 +1,6 @@
 #include "backend/lov/lov_rest_values.h"
 
-#include "backend/backend_profile.h"
+#include "definition/backend_profile.h"
 #include <string>
 #include <vector>
 

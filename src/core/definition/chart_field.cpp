@@ -1,0 +1,24 @@
+#include "definition/chart_field.h"
+
+#include "definition/record_layout.h"
+
+namespace plexar {
+namespace {
+
+constexpr RecordField<ChartField> kFields[] = {
+    {"id", &ChartField::id},
+    {"chart_definition_id", &ChartField::chartDefinitionId},
+    {"field_name", &ChartField::fieldName},
+    {"field_type", &ChartField::fieldType},
+    {"description", &ChartField::description},
+    {"icon", &ChartField::icon},
+};
+constexpr std::string_view kRequiredColumns[] = {"id", "chart_definition_id", "field_name", "field_type"};
+
+}  // namespace
+
+const RecordLayout<ChartField> ChartField::kLayout{
+    kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+template struct TableRecord<ChartField>;
+
+}  // namespace plexar

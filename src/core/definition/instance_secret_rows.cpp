@@ -1,0 +1,68 @@
+#include "definition/instance_secret_rows.h"
+
+#include "definition/app_instance.h"
+#include "definition/secret_columns.h"
+#include "platform/core_services.h"
+#include "platform/secret_store.h"
+#include "session/current_session.h"
+#include "session/session.h"
+#include "util/log.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+namespace {
+
+std::optional<std::string> instanceCodeOf(const Json& row)
+{
+    for (const char* key : {"instance_code", "instanceCode"})
+        if (row.contains(key) && row[key].is_string() && StringExtension::isNotNull(row[key]))
+            return row[key].get<std::string>();
+    return std::nullopt;
+}
+
+}  // namespace
+
+SecretStore& instanceSecretStore() { return *currentSession().services().secrets; }
+
+Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>& previousCode)
+{
+    // A secret left empty in a form means "keep what is stored": it is not named.
+    Json named = Json::object();
+    for (const auto& [key, value] : row.items()) {
+        const bool secretKey = secretColumnOf(key).has_value();
+        if (!secretKey || StringExtension::isNotNull(value))
+            named[key] = value;
+    }
+    const auto code = instanceCodeOf(row);
+    if (previousCode && code && *previousCode != *code) {
+        if (auto moved = AppInstance::moveSecrets(instanceSecretStore(), *previousCode, *code); !moved)
+            return Error{moved.error()};
+    }
+    auto stored = AppInstance::toStoredRow(named, instanceSecretStore());
+    if (!stored)
+        return stored;
+    Json result = row;
+    for (const auto& [key, value] : stored->items())
+        result[key] = value;
+    return result;
+}
+
+void forgetInstanceSecrets(const Json& deletedRow)
+{
+    if (const auto code = instanceCodeOf(deletedRow)) {
+        if (auto forgotten = AppInstance::forgetSecrets(instanceSecretStore(), *code); !forgotten)
+            qorLog("Secrets of a deleted instance could not be removed: " + forgotten.error());
+    }
+}
+
+std::optional<std::string> unkeptSecretsNotice(const Json& row)
+{
+    if (!row.is_object())
+        return std::nullopt;
+    for (const auto& [key, value] : row.items())
+        if (secretColumnOf(key) && StringExtension::isNotNull(value))
+            return instanceSecretStore().warning();
+    return std::nullopt;
+}
+
+}  // namespace plexar

@@ -1,0 +1,97 @@
+#include "definition/local_data_repository.h"
+
+#include "definition/entity_definition.h"
+#include "form/form_header.h"
+#include "util/json_text.h"
+#include "util/string_extension.h"
+
+namespace plexar {
+
+void LocalDataRepository::logFailure(std::string_view fixedText, std::string_view error)
+{
+    qorLog(std::string(fixedText) + std::string(error) + ", LocalDataRepository");
+}
+
+Result<Json> LocalDataRepository::savedRow(Json saved)
+{
+    if (saved.is_object() && saved.contains("error"))
+        return Error{saved["error"].is_string() ? saved["error"].get<std::string>() : jsonText(saved["error"])};
+    return saved;
+}
+
+std::string LocalDataRepository::classNameForEntityPath(std::string_view entityPath)
+{
+    const auto query = entityPath.find("?q");
+    const std::string className = StringExtension::snakeToPascalCase(entityPath.substr(0, query));
+    qorLog("saveWithFormHeader className " + std::string(entityPath) + " :  " + className);
+    return className;
+}
+
+Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::string> entityPath, bool isNewEntity)
+{
+    if (!entityPath)
+        return Error{"A generic record needs an entity path to be saved"};
+    const std::string className = classNameForEntityPath(*entityPath);
+    return logged("Error saveEntity  ", [&] {
+        DbRepository repo = getClientRepository();
+        repo.initEntity(className);
+        return savedRow(repo.saveEntity(std::move(row), isNewEntity));
+    });
+}
+
+Result<Json> LocalDataRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
+                                                     std::string_view className)
+{
+    return logged("Error saveEntity  ", [&] {
+        DbRepository repo = getClientRepository();
+        repo.initEntity(className);
+        return savedRow(repo.saveWithFormHeader(formHeader, isNewEntity));
+    });
+}
+
+Result<std::vector<MenuPath>> LocalDataRepository::searchRecordsAsObjectsForMenuPaths(const Json& values)
+{
+    return logged("searchRecordsAsObjectsForMenuPaths  ", [&] {
+        return repository<MenuPath>().searchRecordsAsObjects(values, MenuPath::kTableName);
+    });
+}
+
+Result<std::optional<std::vector<MenuFormField>>> LocalDataRepository::getMenuFields(
+    std::optional<std::int64_t> menuPathId)
+{
+    using Fields = std::optional<std::vector<MenuFormField>>;
+    if (!menuPathId)
+        return Fields{};
+    auto fields = getRecordsAsObjectsFromSQL<MenuFormField>("SELECT * FROM menu_form_field WHERE menu_path_id = ?",
+                                                            {std::to_string(*menuPathId)});
+    if (!fields)
+        return Error{fields.error()};
+    return Fields{std::move(*fields)};
+}
+
+Result<std::vector<MenuPath>> LocalDataRepository::getChildMenus(const MenuPath& menuPath)
+{
+    const auto type = EntityDefinition::getEntityTypeAsString(menuPath.type);
+    if (!type)
+        return std::vector<MenuPath>{};
+    std::string sql = "SELECT * FROM menu_path WHERE type = ? AND parent_path_code = ?"
+                      " AND parent_path_url != path_url";
+    std::vector<Json> args = {*type, menuPath.parentPathCode ? Json(*menuPath.parentPathCode) : Json()};
+    if (StringExtension::isNotNull(menuPath.parentPathUrl)) {
+        sql += " AND parent_path_url = ?";
+        args.emplace_back(*menuPath.parentPathUrl);
+    }
+    return getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
+}
+
+Result<Json> LocalDataRepository::runSQL(std::string_view sql, const std::vector<Json>& args)
+{
+    return logged("runSQL error  ", [&] { return getClientRepository().runSQL(sql, args); });
+}
+
+Result<> LocalDataRepository::executeSQL(std::string_view sql, const std::vector<Json>& args)
+{
+    return logged("executeSQL error  ", [&] { return getClientRepository().executeSQL(sql, args); });
+}
+
+}  // namespace plexar

@@ -1,0 +1,168 @@
+#pragma once
+// The static front of the local configuration tables. Every call makes a fresh
+// table repository configured by record class name and forwards one request. A
+// failed query or save is a failure the caller must look at (its text is also
+// written to the log); an empty answer is a real one.
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "definition/menu_form_field.h"
+#include "definition/menu_path.h"
+#include "definition/table_repository.h"
+#include "util/json.h"
+#include "util/log.h"
+#include "util/result.h"
+
+namespace plexar {
+
+struct FormHeader;
+
+class LocalDataRepository final {
+public:
+    LocalDataRepository() = delete;
+
+    static DbRepository getClientRepository() { return createDataRepository(); }
+
+    // The saved row (flags as 1/0, a new "id" as text).
+    template <class T>
+    static Result<Json> save(const T& record, bool isNewEntity = false)
+    {
+        return logged("Error save  ", [&] { return savedRow(repository<T>().save(record, isNewEntity)); });
+    }
+
+    template <class T>
+    static Result<Json> saveEntity(Json row, bool isNewEntity = false)
+    {
+        return logged("Error saveEntity  ",
+                      [&] { return savedRow(repository<T>().saveEntity(std::move(row), isNewEntity)); });
+    }
+
+    // The row of a table named by an entity path ("menu_path", or
+    // "menu_form_field?q=..."): the class name is the path before "?q" in
+    // PascalCase. Fails without an entity path.
+    static Result<Json> saveEntityByPath(Json row, std::optional<std::string> entityPath, bool isNewEntity = false);
+
+    // The record class of a table named by its entity path: the path before "?q",
+    // in PascalCase ("menu_form_field?q=..." gives "MenuFormField").
+    static std::string classNameForEntityPath(std::string_view entityPath);
+
+    // Saves a local form document of the named record class: its row, or every row
+    // of its "items" in one transaction ({"items": [...]}), all or none.
+    static Result<Json> saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
+                                           std::string_view className);
+
+    // The record, or none when no row has the id.
+    template <class T>
+    static Result<std::optional<T>> findEntityById(std::int64_t id)
+    {
+        return logged("findEntityById error  ", [&] { return repository<T>().findEntityById(id); });
+    }
+
+    // The row with stored JSON columns as objects; an empty map when no row has the id.
+    template <class T>
+    static Result<Json> findObjectByData(const Json& data)
+    {
+        return logged("findObjectByData  ", [&] { return repository<T>().findObjectByData(data); });
+    }
+
+    template <class T>
+    static Result<Json> findAllRecords()
+    {
+        return logged("findAllRecords  ", [&] { return repository<T>().findAllRecords(); });
+    }
+
+    template <class T>
+    static Result<std::vector<T>> getAllRecordsAsObjects()
+    {
+        return logged("findAllRecordsAsObjects getAllRecordsAsObjects error  ",
+                      [&] { return repository<T>().getAllRecordsAsObjects(); });
+    }
+
+    template <class T>
+    static Result<Json> searchRecords(const Json& values, std::string_view table, bool exactMatch = false,
+                                      const ColumnSearchOptions& options = {})
+    {
+        return logged("searchRecords  ",
+                      [&] { return repository<T>().searchRecords(values, table, exactMatch, options); });
+    }
+
+    template <class T>
+    static Result<std::vector<T>> searchRecordsAsObjects(const Json& values, std::string_view table,
+                                                         const ColumnSearchOptions& options = {},
+                                                         bool exactMatch = false)
+    {
+        return logged("findAllRecordsAsObjects searchRecordsAsObjects error  ", [&] {
+            return repository<T>().searchRecordsAsObjects(values, table, options, exactMatch);
+        });
+    }
+
+    static Result<std::vector<MenuPath>> searchRecordsAsObjectsForMenuPaths(const Json& values);
+
+    template <class T>
+    static Result<std::vector<T>> getRecordsAsObjectsFromSQL(std::string_view sql, const std::vector<Json>& args = {})
+    {
+        return logged("getRecordsAsObjectsFromSQL  ",
+                      [&] { return repository<T>().getRecordsAsObjectsFromSQL(sql, args); });
+    }
+
+    static Result<std::vector<MenuPath>> getRecordsAsObjectsFromSQLForMenu(std::string_view sql,
+                                                                           const std::vector<Json>& args = {})
+    {
+        return getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
+    }
+
+    // The form fields of a menu path; nothing without an id.
+    static Result<std::optional<std::vector<MenuFormField>>> getMenuFields(std::optional<std::int64_t> menuPathId);
+    // The menu paths of the same type that share the path's parent code (and its
+    // parent URL, when set) and are not their own parent.
+    static Result<std::vector<MenuPath>> getChildMenus(const MenuPath& menuPath);
+
+    // True when a row with the data's positive integer "id" was deleted.
+    template <class T>
+    static Result<bool> deleteEntity(const Json& data)
+    {
+        return logged("deleteEntity error  ", [&] { return repository<T>().deleteEntity(data); });
+    }
+
+    // Rows of the statement, values bound.
+    static Result<Json> runSQL(std::string_view sql, const std::vector<Json>& args = {});
+    // Runs the statement, values bound.
+    static Result<> executeSQL(std::string_view sql, const std::vector<Json>& args = {});
+
+private:
+    template <class T>
+    static TableRepository<T> repository()
+    {
+        TableRepository<T> repo;
+        repo.initEntity(T::kClassName);
+        return repo;
+    }
+
+    static void logFailure(std::string_view fixedText, std::string_view error);
+    // A saved row, or the failure its {"error": text} names.
+    static Result<Json> savedRow(Json saved);
+
+    // Runs one forwarded request: what it throws becomes its failure, and a failure
+    // is written to the log before it goes back to the caller.
+    template <class F, class R = std::invoke_result_t<F>>
+    static R logged(std::string_view fixedText, F&& request)
+    {
+        R result = [&]() -> R {
+            try {
+                return request();
+            } catch (const std::exception& e) {
+                return Error{e.what()};
+            }
+        }();
+        if (!result)
+            logFailure(fixedText, result.error());
+        return result;
+    }
+};
+
+}  // namespace plexar

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "definition/report_select.h"
+
+namespace plexar {
+namespace {
+
+TEST(ReportSelect, ReadsTheStoredSelection)
+{
+    struct Case {
+        const char* text;
+        std::optional<Json> selected;
+    };
+    const std::string element = R"({"report_field":{"fieldName":"ItemNumber"}})";
+    const std::vector<Case> cases = {
+        {"", std::nullopt},
+        {"{broken", std::nullopt},
+        {R"({"report_fields":[]})", Json::array()},
+        {R"({"report_fields":"none"})", Json::array()},
+        {"null", Json::array()},
+        {R"({"report_fields":["{\"report_field\":{\"fieldName\":\"ItemNumber\"}}"]})", Json::array({element})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportSelect::fromString(c.text).selectedFields, c.selected) << c.text;
+}
+
+TEST(ReportSelect, WritesTheStoredShape)
+{
+    const std::string stored = R"({"report_fields":["{\"report_field\":{}}"]})";
+    EXPECT_EQ(ReportSelect::fromString(stored).toJson().dump(), stored);
+    EXPECT_EQ(ReportSelect().toJson().dump(), R"({"report_fields":null})");
+}
+
+}  // namespace
+}  // namespace plexar
