@@ -34,12 +34,14 @@ Result<std::shared_ptr<MenuPath>> ChildMenuPath::find(const FormHeader& formHead
 
 Result<std::shared_ptr<EntityDefinition>> ChildMenuPath::definitionOf(const MenuPath& menuPath)
 {
-    const std::shared_ptr<EntityDefinition>& definition = menuPath.entityDefinition;
-    if (!definition || !menuPath.id)
-        return definition;
+    const std::shared_ptr<EntityDefinition>& shared = menuPath.entityDefinition;
+    if (!shared || !menuPath.id)
+        return shared;
     auto fields = LocalDataRepository::getMenuFields(menuPath.id);
     if (!fields)
         return Error{fields.error()};
+    // A copy: the menu path's definition may be shared with others that read it.
+    auto definition = std::make_shared<EntityDefinition>(*shared);
     if (*fields)
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     return definition;

@@ -22,8 +22,8 @@ public:
     static Result<std::shared_ptr<MenuPath>> find(const FormHeader& formHeader, const std::shared_ptr<MenuPath>& buttonMenuPath,
                                           const std::string& name);
 
-    // The definition of the menu path, its form fields replaced by the stored ones when the
-    // menu path has an id.
+    // The definition of the menu path; when the menu path has an id, a copy of it with the
+    // stored form fields (the menu path's own definition is left as it is).
     static Result<std::shared_ptr<EntityDefinition>> definitionOf(const MenuPath& menuPath);
 };
 
