@@ -6,7 +6,6 @@
 #include "admin/menu_form_field_service.h"
 #include "admin/navigation_group_service.h"
 #include "admin/qorvane_application_service.h"
-#include "backend/rest_type_service.h"
 #include "definition/menu_path_service.h"
 #include "session/session.h"
 

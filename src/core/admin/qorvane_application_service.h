@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 
 namespace plexar {
 
