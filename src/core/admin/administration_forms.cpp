@@ -7,7 +7,6 @@
 #include "admin/menu_path_service.h"
 #include "admin/navigation_group_service.h"
 #include "admin/qorvane_application_service.h"
-#include "backend/rest_type_service.h"
 #include "session/session.h"
 
 namespace plexar {

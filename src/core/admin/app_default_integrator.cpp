@@ -1,6 +1,6 @@
 #include "admin/app_default_integrator.h"
 
-#include "admin/icon_name_map.h"
+#include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
 #include "definition/local_menu_paths.h"
 #include "session/session.h"

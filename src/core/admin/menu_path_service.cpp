@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "admin/icon_name_map.h"
+#include "definition/icon_name_map.h"
 #include "definition/json_values.h"
 #include "definition/local_data_repository.h"
 #include "definition/menu_path.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The administration form of menu_path: one field per column, in column order, with
 // the form's sections, required marks, select lists and switches.
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 #include "session/session_state.h"
 
 namespace plexar {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "admin/icon_name_map.h"
 #include "backend/lov/lov_cloud.h"
 #include "definition/entity_definition.h"
+#include "definition/icon_name_map.h"
 #include "definition/list_of_value.h"
 #include "definition/local_data_repository.h"
 #include "session/session.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "dashboard/dashboard_tile_sets.h"
 #include "dashboard/menu_entry.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_names.h"
-#include "startup/dashboard_tile_sets.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"

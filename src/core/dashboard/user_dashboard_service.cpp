@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "admin/icon_name_map.h"
 #include "definition/dashboard_tab.h"
+#include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 #include "definition/app_instance.h"
 #include "definition/tab_header.h"
 #include "definition/user_dashboard.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "admin/icon_name_map.h"
 #include "definition/chart_definition.h"
+#include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
 #include "definition/saved_search_result.h"
 

@@ -1,9 +1,9 @@
 #include "search/menu_path_sync.h"
 
 #include "backend/entity_urls.h"
+#include "backend/rest_messages.h"
 #include "backend/rest_service.h"
 #include "definition/local_menu_paths.h"
-#include "posting/rest_messages.h"
 #include "state/global_states.h"
 
 namespace plexar {

@@ -8,6 +8,7 @@
 
 #include "core/admin/field_attribute_actions.h"
 #include "core/admin/screen_boxes.h"
+#include "core/generation/generation_job_service.h"
 #include "core/session/current_session.h"
 #include "platform/process_local_server_launcher.h"
 #include "ui/admin/app_actions_cubit_signals.h"
@@ -87,7 +88,9 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services
 AppActionsScreen* AppActionsScreen::forProcess(CoreWorker& worker, std::optional<std::string> actionName)
 {
     return new AppActionsScreen(
-        worker, AdminJobServices::ofSession(currentSession(), std::make_shared<ProcessLocalServerLauncher>()),
+        worker,
+        AdminJobServices::ofSession(currentSession(), std::make_shared<ProcessLocalServerLauncher>(),
+                                    std::make_shared<GenerationJobService>()),
         std::move(actionName));
 }
 

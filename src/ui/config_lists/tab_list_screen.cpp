@@ -1,7 +1,7 @@
 #include "ui/config_lists/tab_list_screen.h"
 
-#include "core/admin/icon_name_map.h"
 #include "core/dashboard/tab_page.h"
+#include "core/definition/icon_name_map.h"
 #include "core/definition/local_menu_paths.h"
 #include "core/definition/tab_header.h"
 #include "core/session/session.h"

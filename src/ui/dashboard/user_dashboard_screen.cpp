@@ -2,8 +2,8 @@
 
 #include <QTabWidget>
 
-#include "core/admin/icon_name_map.h"
 #include "core/dashboard/user_dashboard_service.h"
+#include "core/definition/icon_name_map.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/dashboard/tab_screen.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "admin/icon_name_map.h"
+#include "definition/icon_name_map.h"
 #include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"

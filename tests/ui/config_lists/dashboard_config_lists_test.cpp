@@ -3,8 +3,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/dashboard/dashboard_tile_sets.h"
 #include "core/session/session.h"
-#include "core/startup/dashboard_tile_sets.h"
 #include "definition/local_data_repository.h"
 #include "state/global_states.h"
 #include "support/screenshot.h"
