@@ -13,7 +13,6 @@
 #include "backend/rest_service.h"
 #include "form/rest_cloud.h"
 #include "search/search_screen_commands.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 #include "util/common_utils.h"
 
@@ -24,11 +23,11 @@ namespace {
 // paths, each holding its form fields.
 std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path)
 {
-    auto children = std::make_shared<std::vector<MenuPath>>(*LocalDataRepository::getChildMenus(path));
+    auto children = std::make_shared<std::vector<MenuPath>>(*test::localData().getChildMenus(path));
     for (MenuPath& child : *children)
         if (child.entityDefinition)
             child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
-                LocalDataRepository::getMenuFields(child.id)->value_or(std::vector<MenuFormField>{}));
+                test::localData().getMenuFields(child.id)->value_or(std::vector<MenuFormField>{}));
     auto withChildren = std::make_shared<MenuPath>(path);
     withChildren->childMenus = std::move(children);
     return withChildren;
@@ -148,7 +147,7 @@ std::shared_ptr<FormHeaderBloc> opened(const Result<FormOpenRequest>& request)
         ADD_FAILURE() << "The form did not open: " << request.error();
         return nullptr;
     }
-    auto form = formBlocOf(*request, true);
+    auto form = formBlocOf(test::session(), *request, true);
     form->add(firstEventOf(request->firstEvent));
     return form;
 }

@@ -3,8 +3,8 @@
 #include "backend/rest_service.h"
 #include "definition/local_menu_paths.h"
 #include "formula/formula_field.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 
@@ -78,7 +78,7 @@ Rows rowsFromInstance(Session& session, const MessageBox& box, const std::option
     Json search = {{"path_url", *box.pathUrl}};
     if (StringExtension::isNotNull(box.pathCode))
         search["path_code"] = *box.pathCode;
-    auto menuPaths = LocalDataRepository::searchRecordsAsObjectsForMenuPaths(search);
+    auto menuPaths = localData(session).searchRecordsAsObjectsForMenuPaths(search);
     if (!menuPaths)
         return Error{menuPaths.error()};
     if (menuPaths->empty())
@@ -220,7 +220,7 @@ MessageTileContent initMessageBox(Session& session, const MessageBox& box,
         if (cached != session.caches.cachedMessageData.end() && cached->second.is_array())
             content.rows = cached->second;
     }
-    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session.caches);
+    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session);
     if (!menuPath) {
         content.failure = menuPath.error();
         return content;

@@ -5,9 +5,9 @@
 
 #include "dashboard/menu_entry.h"
 #include "definition/module_names.h"
+#include "session/local_data.h"
 #include "startup/dashboard_tile_sets.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -92,10 +92,11 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
     : _moduleCode(std::move(moduleCode)), _appInstance(std::move(appInstance))
 {}
 
-Result<> MainDashBoardService::setAllTabContents(GlobalCaches& caches, std::optional<EntityType> entityType)
+Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional<EntityType> entityType)
 {
+    GlobalCaches& caches = session.caches;
     if (caches.allNavGroups.empty()) {
-        auto groups = LocalDataRepository::getAllRecordsAsObjects<NavigationGroup>();
+        auto groups = localData(session).getAllRecordsAsObjects<NavigationGroup>();
         if (!groups)
             return Error{groups.error()};
         caches.allNavGroups = std::move(*groups);
@@ -121,7 +122,7 @@ Result<> MainDashBoardService::setAllTabContents(GlobalCaches& caches, std::opti
         args.emplace_back(std::string(toValue(EntityType::local)));
     }
     sql += " ORDER BY navigation_group ASC";
-    auto menuPaths = menuPathsFromSql(sql, args);
+    auto menuPaths = menuPathsFromSql(session, sql, args);
     if (!menuPaths) {
         _groupedMenus.clear();
         return Error{menuPaths.error()};

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "session/session_state.h"
-#include "store/local_data_repository.h"
+#include "session/local_data.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -11,13 +11,13 @@ namespace plexar {
 namespace {
 
 // The cached path of the key, else the first path the search finds, then cached.
-FoundMenuPath cachedOrFound(GlobalCaches& caches, const std::string& key, const Json& criteria, bool exactMatch)
+FoundMenuPath cachedOrFound(Session& session, const std::string& key, const Json& criteria, bool exactMatch)
 {
-    auto& cache = caches.cachedMenuPaths;
+    auto& cache = session.caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
         return std::optional<MenuPath>{cached->second};
     const auto found =
-        LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, exactMatch);
+        localData(session).searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, exactMatch);
     if (!found)
         return Error{found.error()};
     if (found->empty())
@@ -25,54 +25,54 @@ FoundMenuPath cachedOrFound(GlobalCaches& caches, const std::string& key, const 
     return std::optional<MenuPath>{cache.insert_or_assign(key, found->front()).first->second};
 }
 
-FoundMenuPath localMenuPath(GlobalCaches& caches, std::string_view code)
+FoundMenuPath localMenuPath(Session& session, std::string_view code)
 {
     const std::string local(toValue(EntityType::local));
-    return cachedOrFound(caches, local + "_" + std::string(code),
+    return cachedOrFound(session, local + "_" + std::string(code),
                          {{"path_url", code}, {"path_code", code}, {"type", local}}, true);
 }
 
 }  // namespace
 
-FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath)
+FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(Session& session, std::string_view entityPath)
 {
-    return localMenuPath(caches, entityPath);
+    return localMenuPath(session, entityPath);
 }
 
-FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath(Session& session)
 {
-    return localMenuPath(caches, "message_box");
+    return localMenuPath(session, "message_box");
 }
-FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath(Session& session)
 {
-    return localMenuPath(caches, "tab_header");
+    return localMenuPath(session, "tab_header");
 }
-FoundMenuPath LocalMenuPaths::getMenuPathMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getMenuPathMenuPath(Session& session)
 {
-    return localMenuPath(caches, "menu_path");
+    return localMenuPath(session, "menu_path");
 }
-FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath(Session& session)
 {
-    return localMenuPath(caches, "app_instance");
+    return localMenuPath(session, "app_instance");
 }
-FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath(Session& session)
 {
-    return localMenuPath(caches, "app_default");
+    return localMenuPath(session, "app_default");
 }
 
-FoundMenuPath LocalMenuPaths::getChatMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getChatMenuPath(Session& session)
 {
-    return cachedOrFound(caches, std::string(toValue(EntityType::local)) + "_chart_header",
+    return cachedOrFound(session, std::string(toValue(EntityType::local)) + "_chart_header",
                          {{"path_url", "chart_header"}, {"path_code", "chart_header"}}, false);
 }
 
-Result<std::vector<MenuPath>> LocalMenuPaths::getMenusFromRowData(const Json& row)
+Result<std::vector<MenuPath>> LocalMenuPaths::getMenusFromRowData(Session& session, const Json& row)
 {
     Json criteria = Json::object();
     for (const char* key : {"path_url", "path_code", "type"})
         if (row.is_object() && row.contains(key) && !row[key].is_null())
             criteria[key] = std::string(trimText(textForm(row[key])));
-    return LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName);
+    return localData(session).searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName);
 }
 
 }  // namespace plexar

@@ -1,8 +1,8 @@
 #include "form/local_records_repository.h"
 
 #include "form/local_records_tables.h"
+#include "session/local_data.h"
 #include "store/db_repository.h"
-#include "store/local_data_repository.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -16,25 +16,25 @@ std::string entityPathOf(const FormHeader& formHeader)
 
 // A repository of the record class that owns the table; none for a table the store
 // does not have.
-std::optional<DbRepository> repositoryFor(std::string_view table)
+std::optional<DbRepository> repositoryFor(Session& session, std::string_view table)
 {
     const auto className = localClassName(table);
     if (!className)
         return std::nullopt;
-    DbRepository repository = LocalDataRepository::getClientRepository();
+    DbRepository repository = localData(session).getClientRepository();
     repository.initEntity(*className);
     return repository;
 }
 
 }  // namespace
 
-Json FormHeaderRepositoryLocal::findLocalEntity(const FormHeader& formHeader)
+Json FormHeaderRepositoryLocal::findLocalEntity(Session& session, const FormHeader& formHeader)
 {
     const std::string path = entityPathOf(formHeader);
     if (!isLocalEntityPath(path) || !formHeader.formData)
         return Json::object();
     try {
-        auto repository = repositoryFor(path);
+        auto repository = repositoryFor(session, path);
         if (!repository)
             return Json::object();
         auto row = repository->findObjectByData(*formHeader.formData);
@@ -49,12 +49,12 @@ Json FormHeaderRepositoryLocal::findLocalEntity(const FormHeader& formHeader)
     }
 }
 
-std::optional<bool> FormHeaderRepositoryLocal::deleteLocalEntity(const FormHeader& formHeader)
+std::optional<bool> FormHeaderRepositoryLocal::deleteLocalEntity(Session& session, const FormHeader& formHeader)
 {
     const std::string table = localTableOf(entityPathOf(formHeader));
     if (!isLocalEntityPath(table))
         return std::nullopt;
-    auto repository = repositoryFor(table);
+    auto repository = repositoryFor(session, table);
     if (!repository)
         return std::nullopt;
     const Json data = withNumericId(

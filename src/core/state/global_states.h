@@ -26,7 +26,6 @@
 #include "output/print_template.h"
 #include "search/saved_search_result.h"
 #include "search/search_result_cache.h"
-#include "session/current_session.h"
 #include "session/page_state.h"
 #include "session/session.h"
 #include "state/header_map.h"

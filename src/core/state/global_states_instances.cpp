@@ -1,7 +1,7 @@
 #include "state/global_states.h"
 
+#include "session/local_data.h"
 #include "shell/existing_records.h"
-#include "store/local_data_repository.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -9,9 +9,9 @@ namespace plexar {
 namespace {
 
 // The application records, or none (logged) when the table cannot be read.
-std::optional<std::vector<QorvaneApplication>> readApplications()
+std::optional<std::vector<QorvaneApplication>> readApplications(Session& session)
 {
-    const auto rows = LocalDataRepository::findAllRecords<QorvaneApplication>();
+    const auto rows = localData(session).findAllRecords<QorvaneApplication>();
     if (!rows) {
         qorLog("The applications read before stay: " + rows.error());
         return std::nullopt;
@@ -46,12 +46,12 @@ Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances
     if (!reload && session.logins.allAplications && !session.logins.allAplications->empty())
         return session.logins.loadedAppInstanceList;
 
-    auto read = ExistingRecords::findExistingAppInstanceRecords();
+    auto read = ExistingRecords::findExistingAppInstanceRecords(session);
     if (!read)
         return Error{read.error()};
     std::vector<AppInstance>& instances = *read;
     keepRunTimeState(instances, session.logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
-    if (auto applications = readApplications())
+    if (auto applications = readApplications(session))
         session.logins.allAplications = std::move(*applications);
 
     if (!session.logins.allAplications || session.logins.allAplications->empty()) {
@@ -124,7 +124,7 @@ std::optional<AppInstance> GlobalStates::getAppInstance(const Session& session, 
 Result<std::vector<PrintTemplate>> GlobalStates::printTemplates(Session& session)
 {
     if (session._printTemplates.empty()) {
-        auto read = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+        auto read = localData(session).getAllRecordsAsObjects<PrintTemplate>();
         if (!read)
             return Error{read.error()};
         session._printTemplates = std::move(*read);

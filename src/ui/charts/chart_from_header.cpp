@@ -28,7 +28,7 @@ constexpr int kSpinnerStroke = 20;
 
 LoadedChart loadChart(Session& session, const ChartHeader& header, const std::optional<AppInstance>& instance)
 {
-    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session.caches);
+    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session);
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::optional<ChartHeaderWithData>> chart =

@@ -11,11 +11,12 @@ ChartListScreen::ChartListScreen(CoreWorker& worker, std::optional<std::string> 
                                  std::optional<std::string> applicationCode, QWidget* parent) :
     ConfigListScreen(worker, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
                      {.pathCode = "chart_header",
-                      .menuPath = [](Session& session) { return LocalMenuPaths::getChatMenuPath(session.caches); }},
+                      .menuPath = [](Session& session) { return LocalMenuPaths::getChatMenuPath(session); }},
                      parent)
 {
     const ChartHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));
-    loadEach<ChartHeader>([integrator](Session&) { return integrator.getAllCharts(); }, integrator.noChartsText(),
+    loadEach<ChartHeader>([integrator](Session& session) { return integrator.getAllCharts(session); },
+                          integrator.noChartsText(),
                           [this](const ChartHeader& chart) {
                               return NavigationListTileFields{
                                   .title = QString::fromStdString(chart.chartName.value_or("")),

@@ -13,10 +13,10 @@ TabListScreen::TabListScreen(CoreWorker& worker, QWidget* parent) :
     ConfigListScreen(
         worker, tr(kTitle),
         {.pathCode = "tab_header",
-         .menuPath = [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session.caches); }},
+         .menuPath = [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session); }},
         parent)
 {
-    loadEach<TabHeader>([](Session&) { return TabHeaderIntegrator::getAllTabHeaders(); }, kNoTabsFound,
+    loadEach<TabHeader>([](Session& session) { return TabHeaderIntegrator::getAllTabHeaders(session); }, kNoTabsFound,
                         [this](const TabHeader& header) {
                             const bool known = header.icon && iconNameMap().contains(*header.icon);
                             return NavigationListTileFields{

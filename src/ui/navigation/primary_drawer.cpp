@@ -148,8 +148,8 @@ void PrimaryDrawer::openLocalSearch(const std::string& code)
     const QPointer<QWidget> where(this);
     _worker.call<Result<std::optional<SearchScreenTarget>>>(
         [code](Session& session) -> Result<std::optional<SearchScreenTarget>> {
-            auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath(session.caches)
-                                               : LocalMenuPaths::getMenuPathMenuPath(session.caches);
+            auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath(session)
+                                               : LocalMenuPaths::getMenuPathMenuPath(session);
             if (!path)
                 return Error{path.error()};
             return searchScreenTarget(session, code,

@@ -5,7 +5,6 @@
 #include "definition/rest_type.h"
 #include "platform/asset_reader.h"
 #include "store/db_connection.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/text_basics.h"
@@ -19,7 +18,7 @@ TEST(RestTypeSeed, EveryDialectOfTheInitialDatabaseCanBeFoundAndNamesAnUpdateMet
 {
     test::TempDir home;
     const test::ScopedServices services(home.path());
-    const auto types = *LocalDataRepository::getAllRecordsAsObjects<RestType>();
+    const auto types = *test::localData().getAllRecordsAsObjects<RestType>();
 
     ASSERT_FALSE(types.empty());
     for (const RestType& type : types) {

@@ -19,7 +19,6 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
-#include "store/local_data_repository.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -76,11 +75,11 @@ protected:
     static std::int64_t storeMenuPath(const std::string& pathUrl, const std::string& parentPathUrl,
                                       const std::string& pathCode, const std::string& pathType = "CHILD")
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO menu_path (path_url, parent_path_url, path_code, path_type, type, module_name, module_api)"
             " VALUES (?, ?, ?, ?, ?, ?, ?)",
             {pathUrl, parentPathUrl, pathCode, pathType, "oracleCloud", "SCM", "fscmRestApi"}));
-        return (*LocalDataRepository::runSQL("SELECT max(id) AS id FROM menu_path"))[0]["id"].get<std::int64_t>();
+        return (*test::localData().runSQL("SELECT max(id) AS id FROM menu_path"))[0]["id"].get<std::int64_t>();
     }
     std::vector<std::string> tabNames() const
     {

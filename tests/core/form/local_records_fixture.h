@@ -17,7 +17,6 @@
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/instance_secret_rows.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
@@ -39,13 +38,13 @@ public:
     // Inserts the row into the table and gives its new id.
     static std::int64_t store(const std::string& table, Json row)
     {
-        auto saved = LocalDataRepository::saveEntityByPath(std::move(row), table, true);
+        auto saved = test::localData().saveEntityByPath(std::move(row), table, true);
         EXPECT_TRUE(saved) << saved.error();
         return saved ? parseWholeNumber(textForm((*saved)["id"])).value_or(-1) : -1;
     }
     static Json rows(const std::string& sql, const std::vector<Json>& args = {})
     {
-        return (*LocalDataRepository::runSQL(sql, args));
+        return (*test::localData().runSQL(sql, args));
     }
     static std::int64_t count(const std::string& table)
     {

@@ -8,7 +8,6 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 
@@ -26,7 +25,7 @@ protected:
     {
         services.emplace(home.path());
         for (const char* name : {"po_number", "supplier"})
-            EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
+            EXPECT_TRUE(test::localData().executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
                                             {kMenuPathId, name}));
     }
     void TearDown() override

@@ -8,7 +8,6 @@
 #include "fixed_text_measurer.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "store/local_data_repository.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/file_io.h"
@@ -113,7 +112,7 @@ TEST_F(DocumentOutputActionsTest, AnswersByBackEndType)
 
 TEST_F(DocumentOutputActionsTest, PrintUsesTheMenuPathsTemplateAndEvaluatesItsItems)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO print_template (template_name, template_code, document_name, page_header_left) VALUES "
         "(?, ?, ?, ?), (?, ?, ?, ?)",
         {"Old", "PO", "Old Title", "x", "New", "PO", "Purchase Order", "ON_PRINT:{{total}}*2"}));

@@ -5,7 +5,6 @@
 #include "core/definition/local_home.h"
 #include "core/definition/stored_menu_path.h"
 #include "search/search_result_record.h"
-#include "store/local_data_repository.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -70,7 +69,7 @@ TEST_F(RowEntityDefinitionTest, SearchAgainIsSaidOnlyWhenTheFieldsWereRebuilt)
     const RowActionOutcome reset = changeRowEntityDefinition(test::session(), orderRow(path), true, FormAction::resetEntity);
     EXPECT_TRUE(reset.succeeded) << reset.text;
     EXPECT_EQ(reset.text, "Search again to view new entity definition");
-    EXPECT_EQ(LocalDataRepository::getMenuFields(path->id)->value_or(std::vector<MenuFormField>{}).size(), 2u);
+    EXPECT_EQ(test::localData().getMenuFields(path->id)->value_or(std::vector<MenuFormField>{}).size(), 2u);
     EXPECT_EQ(changeRowEntityDefinition(test::session(), orderRow(path), true, FormAction::updateEntity).text,
               "Search again to view updated entity definition");
 

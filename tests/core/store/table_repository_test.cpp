@@ -2,6 +2,7 @@
 // record, whatever columns the rows before it wrote.
 #include <gtest/gtest.h>
 
+#include "session/local_data.h"
 #include "store/record_repositories.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -34,7 +35,7 @@ protected:
     }
 
     SharedDatabase database;
-    MenuFormFieldRepository repository;
+    MenuFormFieldRepository repository{databaseOf(test::session()), secretsOf(test::session())};
 };
 
 TEST_F(TableRepositoryTest, RecordsReadBackAsWrittenWhateverColumnsTheRowsBeforeThemHad)
