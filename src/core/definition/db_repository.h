@@ -5,7 +5,8 @@
 // hand out records. Reads and statements that fail return the error; saves return the
 // saved row or {"error": text}, which the facade turns into a failure.
 //
-// Uses the shared DbConnection; not thread-safe (core worker only).
+// Works on the connection it is given, and keeps the secrets of instance rows in the
+// secret store it is given; not thread-safe (core worker only).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 namespace plexar {
 
 struct FormHeader;
+class SecretStore;
 
 struct TableMetadata {
     std::optional<std::string> tableName;
@@ -30,7 +32,7 @@ struct TableMetadata {
 
 class DbRepository {
 public:
-    explicit DbRepository(TableMetadata metadata = {});
+    DbRepository(DbConnection& database, SecretStore& secrets, TableMetadata metadata = {});
     virtual ~DbRepository() = default;
 
     // Configures the repository for a registered record class; an unknown name
@@ -88,6 +90,9 @@ public:
     Result<Json> toObjectMapFromRowMap(const Json& row);
 
 protected:
+    DbConnection& database() const { return _dbConnection; }
+    // Where instance records read back their secrets.
+    SecretStore& secrets() const { return _secrets; }
     Result<std::string> requireTable() const;
     Result<Json> findRowById(const Json& id);
     Result<Json> rowsFromSql(std::string_view sql, const std::vector<Json>& args);
@@ -102,12 +107,13 @@ private:
     std::optional<std::string> storedInstanceCode(std::int64_t id);
 
     DbConnection& _dbConnection;
+    SecretStore& _secrets;
     TableMetadata _metadata;
     std::string _entityName;
     Json _entityMap = Json::object();
 };
 
 // A new repository without metadata: the one seam through which callers get one.
-DbRepository createDataRepository();
+DbRepository createDataRepository(DbConnection& database, SecretStore& secrets);
 
 }  // namespace plexar

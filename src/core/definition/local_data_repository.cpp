@@ -27,7 +27,8 @@ std::string LocalDataRepository::classNameForEntityPath(std::string_view entityP
     return className;
 }
 
-Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::string> entityPath, bool isNewEntity)
+Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::string> entityPath,
+                                                   bool isNewEntity) const
 {
     if (!entityPath)
         return Error{"A generic record needs an entity path to be saved"};
@@ -40,7 +41,7 @@ Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::
 }
 
 Result<Json> LocalDataRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
-                                                     std::string_view className)
+                                                     std::string_view className) const
 {
     return logged("Error saveEntity  ", [&] {
         DbRepository repo = getClientRepository();
@@ -49,7 +50,7 @@ Result<Json> LocalDataRepository::saveWithFormHeader(const FormHeader& formHeade
     });
 }
 
-Result<std::vector<MenuPath>> LocalDataRepository::searchRecordsAsObjectsForMenuPaths(const Json& values)
+Result<std::vector<MenuPath>> LocalDataRepository::searchRecordsAsObjectsForMenuPaths(const Json& values) const
 {
     return logged("searchRecordsAsObjectsForMenuPaths  ", [&] {
         return repository<MenuPath>().searchRecordsAsObjects(values, MenuPath::kTableName);
@@ -57,7 +58,7 @@ Result<std::vector<MenuPath>> LocalDataRepository::searchRecordsAsObjectsForMenu
 }
 
 Result<std::optional<std::vector<MenuFormField>>> LocalDataRepository::getMenuFields(
-    std::optional<std::int64_t> menuPathId)
+    std::optional<std::int64_t> menuPathId) const
 {
     using Fields = std::optional<std::vector<MenuFormField>>;
     if (!menuPathId)
@@ -69,7 +70,7 @@ Result<std::optional<std::vector<MenuFormField>>> LocalDataRepository::getMenuFi
     return Fields{std::move(*fields)};
 }
 
-Result<std::vector<MenuPath>> LocalDataRepository::getChildMenus(const MenuPath& menuPath)
+Result<std::vector<MenuPath>> LocalDataRepository::getChildMenus(const MenuPath& menuPath) const
 {
     const auto type = EntityDefinition::getEntityTypeAsString(menuPath.type);
     if (!type)
@@ -84,12 +85,12 @@ Result<std::vector<MenuPath>> LocalDataRepository::getChildMenus(const MenuPath&
     return getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
 }
 
-Result<Json> LocalDataRepository::runSQL(std::string_view sql, const std::vector<Json>& args)
+Result<Json> LocalDataRepository::runSQL(std::string_view sql, const std::vector<Json>& args) const
 {
     return logged("runSQL error  ", [&] { return getClientRepository().runSQL(sql, args); });
 }
 
-Result<> LocalDataRepository::executeSQL(std::string_view sql, const std::vector<Json>& args)
+Result<> LocalDataRepository::executeSQL(std::string_view sql, const std::vector<Json>& args) const
 {
     return logged("executeSQL error  ", [&] { return getClientRepository().executeSQL(sql, args); });
 }

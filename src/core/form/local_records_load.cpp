@@ -39,10 +39,10 @@ void decodeReportSources(const FormHeader& document, Json& record)
         *sources = SavedSearchResultList::fromString(sources->get<std::string>()).toJson();
 }
 
-Json readRecord(const FormHeader& document, std::vector<FormTabTitle>& tabs)
+Json readRecord(Session& session, const FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     Json record = Json::object();
-    const Json found = FormHeaderRepositoryLocal::findLocalEntity(document);
+    const Json found = FormHeaderRepositoryLocal::findLocalEntity(session, document);
     if (found.is_object() && !found.empty()) {
         for (const auto& [key, value] : found.items())
             record[key] = value;
@@ -130,7 +130,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             record = *document->formData;
             addTabsForTabData(page.currentFormTabTitles, record);
         } else {
-            record = readRecord(*document, page.currentFormTabTitles);
+            record = readRecord(repository.session, *document, page.currentFormTabTitles);
         }
         adjustForEvent(*document, record, event);
         document->formData = record;
@@ -143,7 +143,9 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             for (const FormTabTitle& tab : tabs) {
                 if (tab.name == kBasicsTab || !tab.path || !tab.name)
                     continue;
-                if (auto set = setChildDataForLocalEntity(*document, record, *tab.path, *tab.name); !set)
+                if (auto set =
+                        setChildDataForLocalEntity(repository.session, *document, record, *tab.path, *tab.name);
+                    !set)
                     return failedLoad(document, set.error());
             }
         }

@@ -3,6 +3,8 @@
 #include "definition/db_repository.h"
 #include "definition/local_data_repository.h"
 #include "form/local_records_tables.h"
+#include "definition/db_repository.h"
+#include "session/local_data.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -16,25 +18,25 @@ std::string entityPathOf(const FormHeader& formHeader)
 
 // A repository of the record class that owns the table; none for a table the store
 // does not have.
-std::optional<DbRepository> repositoryFor(std::string_view table)
+std::optional<DbRepository> repositoryFor(Session& session, std::string_view table)
 {
     const auto className = localClassName(table);
     if (!className)
         return std::nullopt;
-    DbRepository repository = LocalDataRepository::getClientRepository();
+    DbRepository repository = localData(session).getClientRepository();
     repository.initEntity(*className);
     return repository;
 }
 
 }  // namespace
 
-Json FormHeaderRepositoryLocal::findLocalEntity(const FormHeader& formHeader)
+Json FormHeaderRepositoryLocal::findLocalEntity(Session& session, const FormHeader& formHeader)
 {
     const std::string path = entityPathOf(formHeader);
     if (!isLocalEntityPath(path) || !formHeader.formData)
         return Json::object();
     try {
-        auto repository = repositoryFor(path);
+        auto repository = repositoryFor(session, path);
         if (!repository)
             return Json::object();
         auto row = repository->findObjectByData(*formHeader.formData);
@@ -49,12 +51,12 @@ Json FormHeaderRepositoryLocal::findLocalEntity(const FormHeader& formHeader)
     }
 }
 
-std::optional<bool> FormHeaderRepositoryLocal::deleteLocalEntity(const FormHeader& formHeader)
+std::optional<bool> FormHeaderRepositoryLocal::deleteLocalEntity(Session& session, const FormHeader& formHeader)
 {
     const std::string table = localTableOf(entityPathOf(formHeader));
     if (!isLocalEntityPath(table))
         return std::nullopt;
-    auto repository = repositoryFor(table);
+    auto repository = repositoryFor(session, table);
     if (!repository)
         return std::nullopt;
     const Json data = withNumericId(

@@ -143,8 +143,8 @@ bool isOpenMenuPathForm(const FormHeader& form)
 
 }  // namespace
 
-MenuPathRepository::MenuPathRepository()
-    : TableRepository<MenuPath>(TableMetadata{
+MenuPathRepository::MenuPathRepository(DbConnection& database, SecretStore& secrets)
+    : TableRepository<MenuPath>(database, secrets, TableMetadata{
         .tableName = std::string(MenuPath::kTableName),
         .columnNames = MenuPath::columnNames(),
         .createDbSql = std::string(createTableSql(MenuPath::kTableName).value_or("")),
@@ -189,6 +189,7 @@ Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(
     const Json& deletedField, const std::map<std::string, std::shared_ptr<FormHeader>>& openForms)
 {
     const Json deletedName = deletedField.is_object() ? valueAt(deletedField, "name") : Json();
+    const LocalDataRepository local(database(), secrets());
     for (const auto& [key, form] : openForms) {
         if (!form || !isOpenMenuPathForm(*form))
             continue;
@@ -198,7 +199,7 @@ Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(
         const Json& id = valueAt(*form->formData, "id");
         if (!id.is_number_integer())
             return Error{"The open menu path form " + key + " has no integer id"};
-        auto found = LocalDataRepository::findEntityById<MenuPath>(id.get<std::int64_t>());
+        auto found = local.findEntityById<MenuPath>(id.get<std::int64_t>());
         if (!found)
             return Error{found.error()};
         auto& path = *found;
@@ -206,7 +207,7 @@ Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(
             return Error{"No menu path " + jsonText(id) + " for the open form " + key};
         path->entityDefinition->formFields =
             std::make_shared<std::vector<MenuFormField>>(withoutDeletedAndRepeated(std::move(*fields), deletedName));
-        if (auto saved = LocalDataRepository::saveEntity<MenuPath>(path->toMapFromEntity(), false); !saved)
+        if (auto saved = local.saveEntity<MenuPath>(path->toMapFromEntity(), false); !saved)
             return Error{"The menu path " + jsonText(id) + " could not be saved: " + saved.error()};
     }
     return true;

@@ -8,7 +8,9 @@
 #include "definition/local_data_repository.h"
 #include "definition/table_repository.h"
 #include "form/rest_cloud_support.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
+#include "definition/table_repository.h"
 #include "util/common_utils.h"
 #include "util/log.h"
 
@@ -126,9 +128,7 @@ std::shared_ptr<EntityDefinition> RestCloud::_getFormLineEntity()
     }
     Result<std::vector<MenuPath>> found = Error{"no database"};
     try {
-        TableRepository<MenuPath> repository;
-        repository.initEntity(MenuPath::kClassName);
-        found = repository.getRecordsAsObjectsFromSQL(sql, args);
+        found = localData(_session).repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args);
     } catch (const std::exception& e) {
         found = Error{e.what()};
     }
@@ -169,7 +169,7 @@ Result<Json> RestCloud::_getReturnDataForNewForm() const
     Json answer = blankFieldMap(child);
     const auto& path = child->entityPath;
     const Json pathBeforeKey = path ? Json(path->substr(0, path->find('('))) : Json();
-    const auto rows = LocalDataRepository::runSQL(
+    const auto rows = localData(_session).runSQL(
         "SELECT * FROM menu_path WHERE path_url IS NOT parent_path_url AND parent_path_code IN (?, ?)",
         {child->menuPathCode ? Json(*child->menuPathCode) : Json(), pathBeforeKey});
     if (!rows)

@@ -3,17 +3,19 @@
 #include "definition/action_assignment.h"
 #include "definition/action_header.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 
 namespace plexar {
 
-Result<> ConfiguredFormActions::updateFormActions(FormHeader& formHeader)
+Result<> ConfiguredFormActions::updateFormActions(Session& session, FormHeader& formHeader)
 {
     const auto& definition = formHeader.entityDefinition;
     if (!definition || !definition->entityPath)
         return {};
     std::vector<FormEntityAction> actions;
-    const auto assignments = LocalDataRepository::runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?",
-                                                         {Json(*definition->entityPath)});
+    const LocalDataRepository local = localData(session);
+    const auto assignments =
+        local.runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?", {Json(*definition->entityPath)});
     if (!assignments)
         return Error{assignments.error()};
     for (const Json& row : *assignments) {
@@ -21,7 +23,7 @@ Result<> ConfiguredFormActions::updateFormActions(FormHeader& formHeader)
         if (!assignment.actionHeaderId)
             continue;
         const auto headers =
-            LocalDataRepository::runSQL("SELECT * FROM action_header WHERE id = ?", {Json(*assignment.actionHeaderId)});
+            local.runSQL("SELECT * FROM action_header WHERE id = ?", {Json(*assignment.actionHeaderId)});
         if (!headers)
             return Error{headers.error()};
         for (const Json& header : *headers)

@@ -2,6 +2,7 @@
 
 #include "definition/existing_records.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -9,9 +10,9 @@ namespace plexar {
 namespace {
 
 // The application records, or none (logged) when the table cannot be read.
-std::optional<std::vector<QorvaneApplication>> readApplications()
+std::optional<std::vector<QorvaneApplication>> readApplications(Session& session)
 {
-    const auto rows = LocalDataRepository::findAllRecords<QorvaneApplication>();
+    const auto rows = localData(session).findAllRecords<QorvaneApplication>();
     if (!rows) {
         qorLog("The applications read before stay: " + rows.error());
         return std::nullopt;
@@ -46,12 +47,12 @@ Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances
     if (!reload && session.logins.allAplications && !session.logins.allAplications->empty())
         return session.logins.loadedAppInstanceList;
 
-    auto read = ExistingRecords::findExistingAppInstanceRecords();
+    auto read = ExistingRecords::findExistingAppInstanceRecords(session);
     if (!read)
         return Error{read.error()};
     std::vector<AppInstance>& instances = *read;
     keepRunTimeState(instances, session.logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
-    if (auto applications = readApplications())
+    if (auto applications = readApplications(session))
         session.logins.allAplications = std::move(*applications);
 
     if (!session.logins.allAplications || session.logins.allAplications->empty()) {
@@ -125,7 +126,7 @@ std::optional<AppInstance> GlobalStates::getAppInstance(const Session& session, 
 Result<std::vector<PrintTemplate>> GlobalStates::printTemplates(Session& session)
 {
     if (session._printTemplates.empty()) {
-        auto read = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+        auto read = localData(session).getAllRecordsAsObjects<PrintTemplate>();
         if (!read)
             return Error{read.error()};
         session._printTemplates = std::move(*read);

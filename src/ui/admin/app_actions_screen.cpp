@@ -40,8 +40,7 @@ enum Page { kLoading, kContent, kError };
 
 }  // namespace
 
-AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services,
-                                   std::optional<std::string> actionName,
+AppActionsScreen::AppActionsScreen(CoreWorker& worker, JobServices services, std::optional<std::string> actionName,
                                    AppActionsService::ApplicationSource applications, QWidget* parent)
     : QWidget(parent),
       _worker(worker),
@@ -49,9 +48,11 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services
       _applications(applications),
       _signals(new AppActionsCubitSignals(
           worker,
-          std::make_shared<AppActionsCubit>(currentSession(),
-                                            std::make_shared<AppActionsService>(currentSession(), applications),
-                                            Json::object(), std::move(services), std::move(actionName)),
+          [services, applications, actionName = std::move(actionName)](Session& session) {
+              auto content = std::make_shared<AppActionsService>(session, applications);
+              return std::make_shared<AppActionsCubit>(session, std::move(content), Json::object(), services(session),
+                                                       actionName);
+          },
           this)),
       _body(new QStackedWidget),
       _boxes(new QVBoxLayout),
@@ -89,8 +90,9 @@ AppActionsScreen* AppActionsScreen::forProcess(CoreWorker& worker, std::optional
 {
     return new AppActionsScreen(
         worker,
-        AdminJobServices::ofSession(currentSession(), std::make_shared<ProcessLocalServerLauncher>(),
-                                    std::make_shared<GenerationJobService>()),
+        [launcher = std::make_shared<ProcessLocalServerLauncher>()](Session& session) {
+            return AdminJobServices::ofSession(session, launcher, std::make_shared<GenerationJobService>());
+        },
         std::move(actionName));
 }
 

@@ -26,7 +26,7 @@ UserDashboardScreen::UserDashboardScreen(CoreWorker& worker, std::optional<AppIn
 {
     setObjectName(QStringLiteral("userDashboard"));
     _worker.call<Result<std::vector<TabHeader>>>(
-        [dashboard = _dashboard](Session&) { return dashboardTabHeaders(dashboard); }, this,
+        [dashboard = _dashboard](Session& session) { return dashboardTabHeaders(session, dashboard); }, this,
         [this](Result<std::vector<TabHeader>> headers) {
             showTabPages(valueOrShownFailure(this, std::move(headers)));
         });
