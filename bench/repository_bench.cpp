@@ -5,7 +5,6 @@
 
 #include "definition/record_repositories.h"
 #include "platform/core_services.h"
-#include "session/current_session.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "store/db_connection.h"

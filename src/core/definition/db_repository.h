@@ -20,7 +20,6 @@
 
 namespace plexar {
 
-struct FormHeader;
 class SecretStore;
 
 struct TableMetadata {
@@ -65,10 +64,9 @@ public:
     // The row map a save gives back: the saved values, a new id appended as text.
     static Json savedRowMap(const RowValues& row, const SavedRow& saved);
 
-    // Saves a local form document: its data with the changed field values, or each
-    // row of its "items" (with the changed values of the matching line) in one
-    // transaction, all or none, giving {"items": [saved rows]}.
-    Json saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity);
+    // Saves each of the lines (rows) in one transaction, all or none, giving
+    // {"items": [saved rows]}.
+    Json saveLines(Json lines, bool isNewEntity);
 
     Result<Json> findAllRecords();
     // The first row, or a row of every column without a value; kept in entityMap().

@@ -4,8 +4,6 @@
 #include "definition/secret_columns.h"
 #include "platform/core_services.h"
 #include "platform/secret_store.h"
-#include "session/current_session.h"
-#include "session/session.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 

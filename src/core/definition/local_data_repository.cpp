@@ -1,7 +1,6 @@
 #include "definition/local_data_repository.h"
 
 #include "definition/entity_definition.h"
-#include "form/form_header.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
 
@@ -40,13 +39,21 @@ Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::
     });
 }
 
-Result<Json> LocalDataRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
-                                                     std::string_view className) const
+Result<Json> LocalDataRepository::saveRowOf(std::string_view className, Json row, bool isNewEntity) const
 {
     return logged("Error saveEntity  ", [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
-        return savedRow(repo.saveWithFormHeader(formHeader, isNewEntity));
+        return savedRow(repo.saveEntity(std::move(row), isNewEntity));
+    });
+}
+
+Result<Json> LocalDataRepository::saveLinesOf(std::string_view className, Json lines, bool isNewEntity) const
+{
+    return logged("Error saveEntity  ", [&] {
+        DbRepository repo = getClientRepository();
+        repo.initEntity(className);
+        return savedRow(repo.saveLines(std::move(lines), isNewEntity));
     });
 }
 

@@ -21,7 +21,6 @@
 
 namespace plexar {
 
-struct FormHeader;
 class SecretStore;
 
 class LocalDataRepository final {
@@ -62,10 +61,11 @@ public:
     // in PascalCase ("menu_form_field?q=..." gives "MenuFormField").
     static std::string classNameForEntityPath(std::string_view entityPath);
 
-    // Saves a local form document of the named record class: its row, or every row
-    // of its "items" in one transaction ({"items": [...]}), all or none.
-    Result<Json> saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
-                                    std::string_view className) const;
+    // Saves one row of the named record class.
+    Result<Json> saveRowOf(std::string_view className, Json row, bool isNewEntity) const;
+    // Saves the lines (rows) of a document of the named record class in one transaction,
+    // all or none, giving {"items": [saved rows]}.
+    Result<Json> saveLinesOf(std::string_view className, Json lines, bool isNewEntity) const;
 
     // The record, or none when no row has the id.
     template <class T>

@@ -6,12 +6,12 @@
 #include "backend/rest_replies.h"
 #include "definition/instance_secret_rows.h"
 #include "definition/local_data_repository.h"
+#include "form/form_header_save.h"
 #include "form/local_records_derived.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "session/local_data.h"
 #include "store/db_connection.h"
-#include "definition/instance_secret_rows.h"
 #include "store/transaction.h"
 #include "util/common_utils.h"
 #include "util/json_text.h"
@@ -233,7 +233,7 @@ Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(S
     } else {
         toWrite->formData = storableRow(data, columns);
     }
-    const auto saved = localData(session).saveWithFormHeader(*toWrite, isNewEntity, *className);
+    const auto saved = saveWithFormHeader(localData(session), *toWrite, isNewEntity, *className);
     if (!saved)
         return Error{saved.error()};
     return std::optional<Json>{*saved};

@@ -1,8 +1,8 @@
 #include "state/global_states.h"
 
-#include "definition/existing_records.h"
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
+#include "state/existing_records.h"
 #include "util/common_utils.h"
 
 namespace plexar {

@@ -9,7 +9,6 @@
 #include "core/admin/field_attribute_actions.h"
 #include "core/admin/screen_boxes.h"
 #include "core/generation/generation_job_service.h"
-#include "core/session/current_session.h"
 #include "platform/process_local_server_launcher.h"
 #include "ui/admin/app_actions_cubit_signals.h"
 #include "ui/admin/field_boxes.h"

@@ -17,12 +17,8 @@
 #include "definition/qorvane_application.h"
 #include "definition/saved_search_result_list.h"
 #include "form/form_header.h"
+#include "form/form_header_save.h"
 #include "platform/secret_store.h"
-#include "definition/chart_data.h"
-#include "definition/entity_registry.h"
-#include "definition/instance_secret_rows.h"
-#include "definition/navigation_list.h"
-#include "definition/saved_search_result_list.h"
 #include "session/local_data.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -317,7 +313,7 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     single.formData->operator[]("id") = 77;
     single.formFields = std::make_shared<std::vector<MenuFormField>>(
         std::vector<MenuFormField>{changedField("description", "typed"), MenuFormField("icon")});
-    const Json saved = *test::localData().saveWithFormHeader(single, false, "Module");
+    const Json saved = *saveWithFormHeader(test::localData(), single, false, "Module");
     EXPECT_NE(saved["id"], "77");
     EXPECT_EQ(saved["description"], "typed");
     EXPECT_FALSE(saved.contains("icon"));
@@ -327,7 +323,7 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     lines.formLines = std::make_shared<FormHeaderList>(FormHeaderList{FormHeader::noParams(), FormHeader::noParams()});
     (*lines.formLines)[0]->formFields->push_back(changedField("icon", "zero"));
     (*lines.formLines)[1]->formFields->push_back(changedField("icon", "one"));
-    const Json items = (*test::localData().saveWithFormHeader(lines, true, "Module"))["items"];
+    const Json items = (*saveWithFormHeader(test::localData(), lines, true, "Module"))["items"];
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]["icon"], "zero");
     EXPECT_EQ(items[1]["icon"], "one");
@@ -336,14 +332,14 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     // A line that cannot be saved leaves none of the document's lines behind.
     FormHeader broken;
     broken.formData = Json{{"items", {moduleRow("B0"), Json{{"module_name", "no code"}}}}};
-    EXPECT_FALSE(test::localData().saveWithFormHeader(broken, true, "Module"));
+    EXPECT_FALSE(saveWithFormHeader(test::localData(), broken, true, "Module"));
     EXPECT_TRUE((*test::localData().runSQL("SELECT * FROM module WHERE module_code = 'B0'")).empty());
 
     // Empty lines: only the changed field is saved, as a new row.
     FormHeader empty;
     empty.formData = Json{{"items", Json::array()}};
     empty.formFields->push_back(changedField("module_name", "only"));
-    EXPECT_FALSE(test::localData().saveWithFormHeader(empty, false, "Module"));  // NOT NULL columns
+    EXPECT_FALSE(saveWithFormHeader(test::localData(), empty, false, "Module"));  // NOT NULL columns
 }
 
 }  // namespace

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "definition/existing_records.h"
 #include "definition/instance_secret_rows.h"
 #include "definition/local_data_repository.h"
 #include "platform/asset_reader.h"
 #include "platform/secret_store.h"
 #include "session/session.h"
+#include "state/existing_records.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
-#include "definition/instance_secret_rows.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/platform_dirs.h"
