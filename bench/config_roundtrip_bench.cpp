@@ -15,6 +15,7 @@
 #include "support/temp_dir.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
+#include "util/log.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ constexpr int kFormFields = 100000;
 struct Fixture {
     test::TempDir home;
     std::shared_ptr<FolderAssetReader> assets = std::make_shared<FolderAssetReader>(PLEXAR_BENCH_ASSET_ROOT);
-    DbConnection source{PlatformDirs::under(home / "source"), assets};
-    DbConnection target{PlatformDirs::under(home / "target"), assets};
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    DbConnection source{PlatformDirs::under(home / "source"), assets, log};
+    DbConnection target{PlatformDirs::under(home / "target"), assets, log};
     FileUtils files{PlatformDirs::under(home / "out")};
 
     Fixture()

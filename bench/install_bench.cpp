@@ -11,6 +11,7 @@
 #include "shell/home_screen_service.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
+#include "util/log.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ struct Table {
 struct Fixture {
     test::TempDir home;
     std::shared_ptr<FolderAssetReader> assets = std::make_shared<FolderAssetReader>(PLEXAR_BENCH_ASSET_ROOT);
-    DbConnection db{PlatformDirs::under(home.path()), assets};
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    DbConnection db{PlatformDirs::under(home.path()), assets, log};
     HomeScreenService service{db, ConfigurationSources{assets, nullptr, std::nullopt}};
     std::string type;
     std::int64_t applicationId = 0;

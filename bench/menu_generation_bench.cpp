@@ -13,6 +13,7 @@
 #include "store/db_connection.h"
 #include "support/asset_fixture.h"
 #include "support/temp_dir.h"
+#include "util/log.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ QorvaneApplication application()
 struct Fixture {
     test::TempDir home;
     std::shared_ptr<FolderAssetReader> assets = std::make_shared<FolderAssetReader>(PLEXAR_BENCH_ASSET_ROOT);
-    DbConnection db{PlatformDirs::under(home.path()), assets};
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    DbConnection db{PlatformDirs::under(home.path()), assets, log};
     Session session{std::make_unique<InMemoryPreferenceStore>()};
     Json entries = description();
 

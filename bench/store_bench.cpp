@@ -6,6 +6,7 @@
 #include "store/db_connection.h"
 #include "support/asset_fixture.h"
 #include "support/temp_dir.h"
+#include "util/log.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ struct Fixture {
     {
         test::writeInitialDbAsset(assets.path(), seedSql(), 12);
         db = std::make_unique<DbConnection>(PlatformDirs::under(home.path()),
-                                            std::make_shared<FolderAssetReader>(assets.path()));
+                                            std::make_shared<FolderAssetReader>(assets.path()),
+                                            std::make_shared<Log>());
         (void)db->database();
     }
 };

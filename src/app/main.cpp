@@ -16,6 +16,7 @@
 #include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "core/store/db_connection.h"
+#include "core/util/log.h"
 #include "platform/asset_location.h"
 #include "platform/keychain_secret_store.h"
 #include "platform/qt_js_engine.h"
@@ -31,15 +32,16 @@
 
 namespace {
 
-plexar::CoreServices desktopServices(plexar::Session& session)
+plexar::CoreServices desktopServices(plexar::Session& session, std::shared_ptr<plexar::Log> log)
 {
     using namespace plexar;
     CoreServices services;
+    services.log = std::move(log);
     services.dirs = qtPlatformDirs();
     services.assets = std::make_shared<FolderAssetReader>(assetRoot());
-    services.database = std::make_shared<DbConnection>(services.dirs, services.assets);
+    services.database = std::make_shared<DbConnection>(services.dirs, services.assets, services.log);
     services.transport = std::make_shared<CurlHttpTransport>();
-    services.secrets = std::make_shared<KeychainSecretStore>();
+    services.secrets = std::make_shared<KeychainSecretStore>(services.log);
     services.poster = std::make_shared<RestTransactionPoster>();
     services.outputActions =
         std::make_shared<DocumentOutputActions>(session, std::make_shared<QtPdfPainter>(),
@@ -64,7 +66,11 @@ int main(int argc, char** argv)
     auto session = std::make_unique<Session>(std::make_unique<QtPreferenceStore>());
     GlobalStates::readSettings(*session, session->prefs());
 
-    if (const auto installed = session->installServices(desktopServices(*session)); !installed) {
+    // The diagnostic log of this run, shared by the services and the error reports (the
+    // error handler passes them on to this callback).
+    const auto log = std::make_shared<Log>();
+    ErrorBoundary::setErrorCallback(ErrorBoundary::writingTo(log));
+    if (const auto installed = session->installServices(desktopServices(*session, log)); !installed) {
         QMessageBox::critical(nullptr, QStringLiteral("Plexar"),
                               QStringLiteral("Plexar cannot start: ") + QString::fromStdString(installed.error()));
         return 1;

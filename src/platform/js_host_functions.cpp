@@ -61,7 +61,7 @@ QString JsHostFunctions::fetch(const QString& requestJson)
 void JsHostFunctions::sendMessage(const QString& channel, const QString& text)
 {
     if (channel == QLatin1String(kLogChannel))
-        qorLog(text.toStdString());
+        _log->write(text.toStdString());
 }
 
 }  // namespace plexar

@@ -6,16 +6,22 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <memory>
 
 #include "core/backend/http_transport.h"
 
 namespace plexar {
+
+class Log;
 
 class JsHostFunctions final : public QObject {
     Q_OBJECT
 public:
     // The channel whose messages are written to the diagnostic log.
     static constexpr const char* kLogChannel = "consoleLog";
+
+    // Writes the messages of kLogChannel to `log`.
+    explicit JsHostFunctions(std::shared_ptr<const Log> log) : _log(std::move(log)) {}
 
     // Requests made from now on give up at this time (the end of the running hook).
     void setDeadline(std::chrono::steady_clock::time_point deadline) { _deadline = deadline; }
@@ -30,6 +36,7 @@ public:
     Q_INVOKABLE void sendMessage(const QString& channel, const QString& text);
 
 private:
+    std::shared_ptr<const Log> _log;
     CurlHttpTransport _transport;
     std::chrono::steady_clock::time_point _deadline = std::chrono::steady_clock::time_point::max();
 };

@@ -97,7 +97,10 @@ std::string failureText(const char* what, const JobOutcome& outcome)
 
 }  // namespace
 
-KeychainSecretStore::KeychainSecretStore(QString service) : _service(std::move(service)) {}
+KeychainSecretStore::KeychainSecretStore(std::shared_ptr<const Log> log, QString service)
+    : _log(std::move(log)), _service(std::move(service))
+{
+}
 
 bool KeychainSecretStore::fellBack(int jobError)
 {
@@ -105,7 +108,7 @@ bool KeychainSecretStore::fellBack(int jobError)
         && jobError != QKeychain::OtherError)
         return false;
     _inProcessOnly = true;
-    qorLog(kFallbackWarning);
+    _log->write(kFallbackWarning);
     return true;
 }
 
@@ -119,7 +122,7 @@ std::optional<std::string> KeychainSecretStore::get(const std::string& instanceC
         if (read.error == QKeychain::EntryNotFound)
             return std::nullopt;
         if (!fellBack(read.error)) {
-            qorLog(failureText("read", read));
+            _log->write(failureText("read", read));
             return std::nullopt;
         }
     }

@@ -9,10 +9,13 @@
 // main thread's event loop, which must therefore not be waiting for the caller. Use it
 // from one thread at a time. Without a QCoreApplication there is no credential store.
 #include <QString>
+#include <memory>
 
 #include "core/platform/secret_store.h"
 
 namespace plexar {
+
+class Log;
 
 class KeychainSecretStore final : public SecretStore {
 public:
@@ -21,8 +24,9 @@ public:
         "They are kept only until the program closes; after a restart, type the password on the login "
         "page and the client secret of an OAuth2 instance on its login page.";
 
-    // Secrets are filed under the service name; tests use one of their own.
-    explicit KeychainSecretStore(QString service = QStringLiteral("Qorvane Plexar"));
+    // Secrets are filed under the service name; tests use one of their own. The switch to
+    // the in-process store and failed reads are written to `log`.
+    explicit KeychainSecretStore(std::shared_ptr<const Log> log, QString service = QStringLiteral("Qorvane Plexar"));
 
     std::optional<std::string> get(const std::string& instanceCode, const std::string& name) override;
     Result<> set(const std::string& instanceCode, const std::string& name, const std::string& value) override;
@@ -36,6 +40,7 @@ private:
     // the in-process store.
     bool fellBack(int jobError);
 
+    std::shared_ptr<const Log> _log;
     QString _service;
     bool _answered = false;  // the credential store has answered a job
     bool _inProcessOnly = false;

@@ -89,7 +89,7 @@ std::chrono::milliseconds hookTimeout(const PreferenceStore& preferences)
 }  // namespace
 
 struct QtJsDeviceConfig::Engine {
-    Engine();
+    explicit Engine(std::shared_ptr<const Log> log);
     JsRunResult evaluate(std::string_view dataJson, std::string_view script);
     JsRunResult toResult(const QJSValue& value);
 
@@ -101,7 +101,7 @@ struct QtJsDeviceConfig::Engine {
     ScriptWatchdog watchdog{[this] { js.setInterrupted(true); }};  // stops first
 };
 
-QtJsDeviceConfig::Engine::Engine()
+QtJsDeviceConfig::Engine::Engine(std::shared_ptr<const Log> log) : host(std::move(log))
 {
     QJSEngine::setObjectOwnership(&host, QJSEngine::CppOwnership);
     const QJSValue json = js.globalObject().property(QStringLiteral("JSON"));
@@ -158,13 +158,16 @@ JsRunResult QtJsDeviceConfig::Engine::toResult(const QJSValue& value)
     return result;
 }
 
-QtJsDeviceConfig::QtJsDeviceConfig(const PreferenceStore& preferences) : _preferences(preferences) {}
+QtJsDeviceConfig::QtJsDeviceConfig(const PreferenceStore& preferences, std::shared_ptr<const Log> log)
+    : _preferences(preferences), _log(std::move(log))
+{
+}
 QtJsDeviceConfig::~QtJsDeviceConfig() = default;
 
 JsRunResult QtJsDeviceConfig::run(std::string_view dataJson, std::string_view script)
 {
     if (!_engine)
-        _engine = std::make_unique<Engine>();
+        _engine = std::make_unique<Engine>(_log);
     else if (_engine->js.thread() != QThread::currentThread())
         return failure("The script engine belongs to another thread");
 
@@ -179,9 +182,9 @@ JsRunResult QtJsDeviceConfig::run(std::string_view dataJson, std::string_view sc
     return result;
 }
 
-std::unique_ptr<JsDeviceConfig> makeQtJsClient(const PreferenceStore& preferences)
+std::unique_ptr<JsDeviceConfig> makeQtJsClient(const PreferenceStore& preferences, std::shared_ptr<const Log> log)
 {
-    return std::make_unique<QtJsDeviceConfig>(preferences);
+    return std::make_unique<QtJsDeviceConfig>(preferences, std::move(log));
 }
 
 }  // namespace plexar

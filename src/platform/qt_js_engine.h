@@ -10,7 +10,8 @@
 //
 // Scripts get two functions:
 // - sendMessage(channel, message): a message to "consoleLog" is written to the
-//   diagnostic log (text as is, anything else as JSON); other channels are ignored.
+//   diagnostic log of the services (text as is, anything else as JSON); other channels
+//   are ignored.
 // - fetch(url, {method, headers, body}): an HTTP request through the program's client
 //   (TLS verified, no session credentials or instance headers). It returns a promise of
 //   {status, ok, url, headers.get(name), text(), json()}. Limits: the request is made
@@ -30,6 +31,7 @@
 
 namespace plexar {
 
+class Log;
 class PreferenceStore;
 
 class QtJsDeviceConfig final : public JsDeviceConfig {
@@ -37,8 +39,9 @@ public:
     static constexpr const char* kTimeoutPreference = "JsHookTimeoutMs";
     static constexpr std::chrono::milliseconds kDefaultTimeout{5000};
 
-    // Reads the time limit of a run from `preferences`, which outlive the engine.
-    explicit QtJsDeviceConfig(const PreferenceStore& preferences);
+    // Reads the time limit of a run from `preferences`, which outlive the engine. Messages
+    // to "consoleLog" go to `log`.
+    QtJsDeviceConfig(const PreferenceStore& preferences, std::shared_ptr<const Log> log);
     ~QtJsDeviceConfig() override;
 
     JsRunResult run(std::string_view dataJson, std::string_view script) override;
@@ -46,10 +49,11 @@ public:
 private:
     struct Engine;
     const PreferenceStore& _preferences;
+    std::shared_ptr<const Log> _log;
     std::unique_ptr<Engine> _engine;  // made by the first run, on its thread
 };
 
 // Makes QtJsDeviceConfig: the JavaScript engine of the program's core services.
-std::unique_ptr<JsDeviceConfig> makeQtJsClient(const PreferenceStore& preferences);
+std::unique_ptr<JsDeviceConfig> makeQtJsClient(const PreferenceStore& preferences, std::shared_ptr<const Log> log);
 
 }  // namespace plexar

@@ -22,20 +22,17 @@ class KeychainSecretStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _previousSink = setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+        log->replaceSink([this](std::string_view line) { logLines.emplace_back(line); });
     }
     void TearDown() override
     {
         for (const char* code : {"FIN_PROD", "FIN_TEST"})
             (void)store.remove(code, "password");
-        setLogSink(_previousSink);
     }
 
-    KeychainSecretStore store{kTestService};
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    KeychainSecretStore store{log, kTestService};
     std::vector<std::string> logLines;
-
-private:
-    LogSink _previousSink;
 };
 
 TEST_F(KeychainSecretStoreTest, KeepsReplacesAndRemovesSecretsPerInstance)

@@ -20,11 +20,7 @@ class QtJsEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _previousSink = setLogSink([this](std::string_view line) { logged.emplace_back(line); });
-    }
-    void TearDown() override
-    {
-        setLogSink(std::move(_previousSink));
+        log->replaceSink([this](std::string_view line) { logged.emplace_back(line); });
     }
 
     std::string valueOf(const std::string& script, const std::string& dataJson = "{}")
@@ -35,11 +31,9 @@ protected:
     }
 
     PreferenceStore& prefs = test::session().prefs();
-    QtJsDeviceConfig engine{prefs};
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    QtJsDeviceConfig engine{prefs, log};
     std::vector<std::string> logged;
-
-private:
-    LogSink _previousSink;
 };
 
 TEST_F(QtJsEngineTest, CompletionValueBecomesDataInKeyOrder)

@@ -27,12 +27,14 @@ CoreServices standInServices(const std::filesystem::path& home, const std::files
     CoreServices services;
     services.dirs = PlatformDirs::under(home);
     services.assets = std::make_shared<FolderAssetReader>(assetRoot);
-    services.database = std::make_shared<DbConnection>(services.dirs, services.assets);
+    services.database = std::make_shared<DbConnection>(services.dirs, services.assets, services.log);
     services.transport = std::make_shared<CurlHttpTransport>();
     services.secrets = std::make_shared<InMemorySecretStore>();
     services.poster = std::make_shared<UnavailableTransactionPoster>();
     services.outputActions = std::make_shared<UnavailableFormOutputActions>();
-    services.javaScript = [](const PreferenceStore&) { return std::unique_ptr<JsDeviceConfig>(); };
+    services.javaScript = [](const PreferenceStore&, std::shared_ptr<const Log>) {
+        return std::unique_ptr<JsDeviceConfig>();
+    };
     services.urlLauncher = std::make_shared<NoBrowser>();
     services.tableForms = std::make_shared<AdministrationForms>();
     return services;

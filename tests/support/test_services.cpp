@@ -85,7 +85,8 @@ std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home)
 
 std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home, const std::filesystem::path& assetRoot)
 {
-    return std::make_shared<DbConnection>(PlatformDirs::under(home), std::make_shared<FolderAssetReader>(assetRoot));
+    return std::make_shared<DbConnection>(PlatformDirs::under(home), std::make_shared<FolderAssetReader>(assetRoot),
+                                          session().services().log);
 }
 
 ScopedServices::ScopedServices(const Change& change) : services(session().services()), _previous(session().services())

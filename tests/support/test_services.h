@@ -26,7 +26,7 @@ Session& session();
 LocalDataRepository localData();
 
 // A new database below `home`, made from the bundled initial database (or from the
-// assets below `assetRoot`).
+// assets below `assetRoot`), writing to the log of the running test's services.
 std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home);
 std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home, const std::filesystem::path& assetRoot);
 

@@ -14,9 +14,12 @@ std::optional<std::string> valueOf(const QueryParams& params, const char* key)
 
 }  // namespace
 
-AuthorizationCodeGrant::AuthorizationCodeGrant(
-    GrantSettings settings, std::shared_ptr<HttpTransport> transport, std::string codeVerifier)
-    : _settings(std::move(settings)), _transport(std::move(transport)), _codeVerifier(std::move(codeVerifier))
+AuthorizationCodeGrant::AuthorizationCodeGrant(GrantSettings settings, std::shared_ptr<HttpTransport> transport,
+                                               std::shared_ptr<const Log> log, std::string codeVerifier)
+    : _settings(std::move(settings)),
+      _transport(std::move(transport)),
+      _log(std::move(log)),
+      _codeVerifier(std::move(codeVerifier))
 {
 }
 
@@ -80,7 +83,7 @@ Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(
         return Error{credentials.error()};
     if (credentials->scopes.empty())
         credentials->scopes = _settings.scopes;
-    return std::make_shared<OAuth2TokenClient>(_settings.identity, std::move(*credentials), _transport);
+    return std::make_shared<OAuth2TokenClient>(_settings.identity, std::move(*credentials), _transport, _log);
 }
 
 }  // namespace plexar

@@ -24,8 +24,9 @@ struct GrantSettings {
 
 class AuthorizationCodeGrant {
 public:
+    // The client of the tokens writes to `log`.
     AuthorizationCodeGrant(GrantSettings settings, std::shared_ptr<HttpTransport> transport,
-                           std::string codeVerifier);
+                           std::shared_ptr<const Log> log, std::string codeVerifier);
 
     // The authorization endpoint with the grant's parameters added; only once.
     Result<std::string> authorizationUrl();
@@ -37,6 +38,7 @@ private:
 
     GrantSettings _settings;
     std::shared_ptr<HttpTransport> _transport;
+    std::shared_ptr<const Log> _log;
     std::string _codeVerifier;
     Stage _stage = Stage::initial;
 };

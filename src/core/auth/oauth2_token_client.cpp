@@ -60,11 +60,13 @@ Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2Cl
     return OAuth2Credentials::fromTokenReply(reply->body, now);
 }
 
-OAuth2TokenClient::OAuth2TokenClient(
-    OAuth2ClientIdentity identity, OAuth2Credentials credentials, std::shared_ptr<HttpTransport> transport, Clock clock)
+OAuth2TokenClient::OAuth2TokenClient(OAuth2ClientIdentity identity, OAuth2Credentials credentials,
+                                     std::shared_ptr<HttpTransport> transport, std::shared_ptr<const Log> log,
+                                     Clock clock)
     : _identity(std::move(identity)),
       _credentials(std::move(credentials)),
       _transport(std::move(transport)),
+      _log(std::move(log)),
       _clock(std::move(clock))
 {
 }
@@ -74,7 +76,7 @@ std::optional<std::string> OAuth2TokenClient::accessToken()
     std::lock_guard lock(_mutex);
     if (_credentials.isExpired(_clock())) {
         if (auto refreshed = refreshLocked(); !refreshed) {
-            qorLog("OAuth2 token could not be refreshed: " + refreshed.error());
+            _log->write("OAuth2 token could not be refreshed: " + refreshed.error());
             return std::nullopt;
         }
     }

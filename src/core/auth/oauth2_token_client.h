@@ -15,6 +15,8 @@
 
 namespace plexar {
 
+class Log;
+
 // How the client identifies itself at the token endpoint (RFC 6749 section 2.3.1).
 struct OAuth2ClientIdentity {
     std::string clientId;
@@ -38,8 +40,10 @@ class OAuth2TokenClient final : public OAuth2Client {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
+    // A token that cannot be refreshed is written to `log`.
     OAuth2TokenClient(OAuth2ClientIdentity identity, OAuth2Credentials credentials,
-                      std::shared_ptr<HttpTransport> transport, Clock clock = std::chrono::system_clock::now);
+                      std::shared_ptr<HttpTransport> transport, std::shared_ptr<const Log> log,
+                      Clock clock = std::chrono::system_clock::now);
 
     // The current access token, refreshed first when it has expired; none when it has
     // expired and cannot be refreshed.
@@ -54,6 +58,7 @@ private:
     OAuth2ClientIdentity _identity;
     OAuth2Credentials _credentials;
     std::shared_ptr<HttpTransport> _transport;
+    std::shared_ptr<const Log> _log;
     Clock _clock;
     mutable std::mutex _mutex;
 };

@@ -123,7 +123,7 @@ Result<LoginStart> OAuthLogin::start()
     settings.state = _redirect.state;
     settings.scopes = scopesOf(_instance);
     settings.sendCodeVerifier = toLowerText(_instance.instanceName.value_or("")).find("visma") == std::string::npos;
-    _grant.emplace(settings, _context.transport, makeCodeVerifier());
+    _grant.emplace(settings, _context.transport, _context.log, makeCodeVerifier());
 
     auto url = _grant->authorizationUrl();
     if (!url)

@@ -35,6 +35,7 @@ struct OAuthLoginContext {
     // The certificate of a TLS listener; asked only when the redirect address is https.
     std::function<Result<ListenerTls>()> tlsFiles;
     std::chrono::milliseconds timeLimit = std::chrono::minutes(5);
+    std::shared_ptr<const Log> log;  // of the session, for the client the login leaves
 };
 
 class OAuthLogin {

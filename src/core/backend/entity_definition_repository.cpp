@@ -9,6 +9,7 @@
 #include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
+#include "session/session.h"
 #include "state/local_entity_definitions.h"
 #include "definition/local_table_forms.h"
 #include "definition/menu_path.h"
@@ -16,7 +17,6 @@
 #include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/json_text.h"
-#include "util/log.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -115,11 +115,11 @@ Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAns
     }
 }
 
-DiscoveredDefinition outcome(std::string_view operation, const std::shared_ptr<EntityDefinition>& definition,
-                             const Result<int>& status)
+DiscoveredDefinition outcome(Session& session, std::string_view operation,
+                             const std::shared_ptr<EntityDefinition>& definition, const Result<int>& status)
 {
     if (!status)
-        qorLog(std::string(operation) + ": " + status.error());
+        session.log(std::string(operation) + ": " + status.error());
     return {definition, status.ok()};
 }
 
@@ -196,7 +196,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
         _session, probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
     // An instance found by its code must also say what it is.
     if (!instance || (probe.byInstanceCode && !instance->type))
-        return outcome(probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
+        return outcome(_session, probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
     const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(_session, *_entityDefinition, probePath)
                                 : GlobalStates::getFullUrlForEntity(_session, *_entityDefinition, _page);
     const auto answer = RestService::init(_session, *instance)->get(url);
@@ -204,7 +204,7 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
         readProbeReply(*this, answer, probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);
     if (probe.savesInMenuPaths && status && *status == 200)
         saveInMenuPaths();
-    return outcome(probe.operation, _entityDefinition, status);
+    return outcome(_session, probe.operation, _entityDefinition, status);
 }
 
 void EntityDefinitionRepository::saveInMenuPaths()
@@ -216,7 +216,7 @@ void EntityDefinitionRepository::saveInMenuPaths()
     // its definition, or "items" would overwrite the definition of "items_lines".
     auto found = localData(_session).searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}});
     if (!found) {
-        qorLog("getEntityDetailsForOracleCloudSimilar: the menu paths were not read: " + found.error());
+        _session.log("getEntityDetailsForOracleCloudSimilar: the menu paths were not read: " + found.error());
         return;
     }
     for (MenuPath& menuPath : *found) {
@@ -225,7 +225,8 @@ void EntityDefinitionRepository::saveInMenuPaths()
         menuPath.entityDefinition = _entityDefinition;
         const Json saved = localData(_session).repository<MenuPath>().save(menuPath);
         if (saved.contains("error"))
-            qorLog("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " + jsonText(saved["error"]));
+            _session.log("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " +
+                         jsonText(saved["error"]));
     }
 }
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "definition/backend_profile.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
-#include "util/log.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -96,7 +96,7 @@ std::string EntityDefinitionService::probeUrl() const
 {
     const auto url = GlobalStates::findEntityDefinitionURL(_session, *_entityDefinition, _entityPath, _entityModule);
     if (!url)
-        qorLog("EntityDefinitionService: no probe URL for " + _entityPath.value_or("null"));
+        _session.log("EntityDefinitionService: no probe URL for " + _entityPath.value_or("null"));
     return url.value_or("");
 }
 

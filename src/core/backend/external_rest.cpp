@@ -2,7 +2,7 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "util/log.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -27,10 +27,10 @@ RestAnswer ExternalRest::get(const std::optional<std::string>& url)
         return answered(sendWithOAuth(*client, "GET", *url));
     auto sent = send("GET", *url, {});
     if (!sent) {
-        qorLog("ExternalRest error " + sent.error());
+        session().log("ExternalRest error " + sent.error());
         return std::optional<HttpResponse>();
     }
-    qorLog("url is " + redactedUrl(*url) + " : " + describedAnswer(*sent));
+    session().log("url is " + redactedUrl(*url) + " : " + describedAnswer(*sent));
     return std::optional<HttpResponse>(std::move(*sent));
 }
 

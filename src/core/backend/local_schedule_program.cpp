@@ -13,7 +13,6 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/enum_traits.h"
-#include "util/log.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -42,7 +41,8 @@ std::optional<Json> fetchFromMenuPath(Session& session, const LovFetchRequest& r
                                                              .fieldLabel = request.fieldLabel,
                                                              .lovEntityType = request.lovEntityType});
     if (!values) {
-        qorLog("LocalScheduleProgram: the list of " + request.formFieldName + " was not loaded: " + values.error());
+        session.log("LocalScheduleProgram: the list of " + request.formFieldName + " was not loaded: " +
+                    values.error());
         return std::nullopt;
     }
     return *values;
@@ -70,7 +70,7 @@ void LocalScheduleProgram::initPrograms()
 void LocalScheduleProgram::_initPrograms()
 {
     if (auto seeded = _setLovValues(); !seeded)
-        qorLog("LocalScheduleProgram: the lists of values were not seeded: " + seeded.error());
+        _session.log("LocalScheduleProgram: the lists of values were not seeded: " + seeded.error());
 }
 
 Result<> LocalScheduleProgram::_setLovValues()
@@ -115,7 +115,7 @@ void LocalScheduleProgram::_runPendingRequests()
 void LocalScheduleProgram::getCommonLovsForEntities(const AppInstance& instance)
 {
     if (auto preloaded = getCommonLovs(instance); !preloaded)
-        qorLog("LocalScheduleProgram: the lists of values were not preloaded: " + preloaded.error());
+        _session.log("LocalScheduleProgram: the lists of values were not preloaded: " + preloaded.error());
 }
 
 Result<> LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
@@ -142,7 +142,7 @@ Result<> LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
         if (menuPaths.empty())
             continue;
         if (!_lovFetch) {
-            qorLog("LocalScheduleProgram: no list-of-values loader for " + *list.formFieldName);
+            _session.log("LocalScheduleProgram: no list-of-values loader for " + *list.formFieldName);
             continue;
         }
         const MenuPath& menuPath = menuPaths.front();

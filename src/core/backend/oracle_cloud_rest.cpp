@@ -2,7 +2,7 @@
 
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
-#include "util/log.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -32,7 +32,7 @@ RestAnswer OracleCloudRest::get(const std::optional<std::string>& url)
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "GET", *url));
     const HeaderMap headers = loginHeaders();
-    qorLog("OracleCloudRest getUrl " + redactedUrl(*url) + " & headers " + redactedHeaders(headers));
+    session().log("OracleCloudRest getUrl " + redactedUrl(*url) + " & headers " + redactedHeaders(headers));
     return answered(send("GET", *url, headers));
 }
 
@@ -60,7 +60,7 @@ RestAnswer OracleCloudRest::patch(const std::string& url, const Json& data)
 {
     const auto client = getClient();
     if (!client)
-        qorLog("patch data in oracle cloud  " + redactedData(data));
+        session().log("patch data in oracle cloud  " + redactedData(data));
     return answered(send("PATCH", url, writeHeaders(client.get(), std::nullopt), jsonBody(data)));
 }
 

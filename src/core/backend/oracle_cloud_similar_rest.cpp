@@ -3,8 +3,8 @@
 #include "backend/upload_file.h"
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
+#include "session/session.h"
 #include "util/json_text.h"
-#include "util/log.h"
 
 namespace plexar {
 
@@ -46,13 +46,13 @@ RestAnswer OracleCloudSimilarRest::get(const std::optional<std::string>& url)
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "GET", *url));
     const HeaderMap headers = instanceCodeHeaders();
-    qorLog("url & header in get is " + redactedUrl(*url) + " : " + redactedHeaders(headers));
+    session().log("url & header in get is " + redactedUrl(*url) + " : " + redactedHeaders(headers));
     auto sent = send("GET", *url, headers);
     if (!sent) {
-        qorLog("OracleCloudSimilarRest error " + sent.error());
+        session().log("OracleCloudSimilarRest error " + sent.error());
         return std::optional<HttpResponse>();
     }
-    qorLog("OracleCloudSimilarRest get path " + describedAnswer(*sent));
+    session().log("OracleCloudSimilarRest get path " + describedAnswer(*sent));
     return std::optional<HttpResponse>(std::move(*sent));
 }
 
@@ -71,8 +71,8 @@ RestAnswer OracleCloudSimilarRest::patch(const std::string& url, const Json& dat
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "PATCH", url, jsonBody(data)));
     const HeaderMap headers = instanceCodeHeaders();
-    qorLog("In OracleCloudSimilarRest 2 DataToBePosted patch  url :  " + redactedUrl(url) + " "
-           + redactedHeaders(headers) + " " + redactedData(data));
+    session().log("In OracleCloudSimilarRest 2 DataToBePosted patch  url :  " + redactedUrl(url) + " "
+                  + redactedHeaders(headers) + " " + redactedData(data));
     return answered(send("PATCH", url, headers, jsonBody(data)));
 }
 
@@ -81,7 +81,7 @@ RestAnswer OracleCloudSimilarRest::delete_(const std::string& url)
     if (const auto client = getClient())
         return answered(sendWithOAuth(*client, "DELETE", url));
     const HeaderMap headers = instanceCodeHeaders();
-    qorLog("In OracleCloudSimilarRest delete 3  " + redactedHeaders(headers));
+    session().log("In OracleCloudSimilarRest delete 3  " + redactedHeaders(headers));
     return answered(send("DELETE", url, headers));
 }
 

@@ -23,7 +23,6 @@
 #include "util/common_utils.h"
 #include "util/content_types.h"
 #include "util/json_text.h"
-#include "util/log.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -281,11 +280,11 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
     const std::string failure = "Error at " + std::string(dialectName()) + " ";
     const auto entityUrl = GlobalStates::getEntityFullURL(_session, module, path, entityType);
     if (!entityUrl) {
-        qorLog(failure + "no entity URL without a login session");
+        _session.log(failure + "no entity URL without a login session");
         return std::nullopt;
     }
     const std::string url = *entityUrl + "?q=" + std::string(query);
-    qorLog(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
+    _session.log(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
     auto& records = _session.caches.entityDetailsByUrl;
     if (const auto kept = records.find(url); kept != records.end())
@@ -293,18 +292,18 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
 
     const auto sent = send("GET", url, headers);
     if (!sent) {
-        qorLog(failure + sent.error());
+        _session.log(failure + sent.error());
         return std::nullopt;
     }
     // Only a record is kept: an error reply would otherwise stand in for it until the
     // caches are cleared.
     if (!sent->isSuccess()) {
-        qorLog(failure + "status " + std::to_string(sent->statusCode));
+        _session.log(failure + "status " + std::to_string(sent->statusCode));
         return std::nullopt;
     }
     Json decoded = Json::parse(sent->body, nullptr, false);
     if (!decoded.is_object()) {
-        qorLog(failure + "the reply is not a JSON object");
+        _session.log(failure + "the reply is not a JSON object");
         return std::nullopt;
     }
     records[url] = decoded;

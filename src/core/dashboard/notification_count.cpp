@@ -6,7 +6,7 @@
 #include "definition/table_repository.h"
 #include "search/saved_search_integrator.h"
 #include "session/local_data.h"
-#include "util/log.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -66,7 +66,7 @@ Result<std::size_t> NotificationCounter::getSearchResult(Session& session)
 {
     Result<std::size_t> count = countRows(session);
     if (!count)
-        qorLog("NotificationIcon: counting failed, the last count stays: " + count.error());
+        session.log("NotificationIcon: counting failed, the last count stays: " + count.error());
     return count;
 }
 

@@ -26,14 +26,14 @@ std::optional<std::size_t> slotIndex(const std::string& key, std::string_view pr
 
 }  // namespace
 
-ChartData ChartData::fromString(std::string_view text)
+ChartData ChartData::fromString(std::string_view text, const Log& log)
 {
     ChartData data;
     if (text.empty())
         return data;
     const Json decoded = Json::parse(text, nullptr, false);
     if (decoded.is_discarded()) {
-        qorLog("ChartData.fromString error: not JSON: " + std::string(text));
+        log.write("ChartData.fromString error: not JSON: " + std::string(text));
         return data;
     }
     if (!decoded.is_object())

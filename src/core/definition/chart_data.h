@@ -13,6 +13,8 @@
 
 namespace plexar {
 
+class Log;
+
 struct ChartData {
     static constexpr std::size_t kSlotCount = 20;
     // The title of every data set shown as a tab.
@@ -22,9 +24,9 @@ struct ChartData {
     std::array<std::optional<double>, kSlotCount> values;
 
     // The set of a stored text. A missing, empty, non-JSON or misshapen text gives an
-    // empty set (non-JSON is logged); a slot holding another kind of value, a JSON
-    // integer among the values included, stays unset.
-    static ChartData fromString(std::string_view text);
+    // empty set (non-JSON is written to `log`); a slot holding another kind of value, a
+    // JSON integer among the values included, stays unset.
+    static ChartData fromString(std::string_view text, const Log& log);
     // The stored shape above, always with all forty slots.
     Json toJson() const;
 

@@ -5,6 +5,7 @@
 #include "definition/entity_registry.h"
 #include "definition/instance_secret_rows.h"
 #include "definition/object_maps.h"
+#include "store/db_connection.h"
 #include "util/json_text.h"
 #include "util/log.h"
 #include "util/value_text.h"
@@ -50,7 +51,7 @@ DbRepository createDataRepository(DbConnection& database, SecretStore& secrets)
 void DbRepository::initEntity(std::string_view className)
 {
     _entityName = std::string(className);
-    qorLog("initEntity getAllRecordsAsObjects entity name 1  " + _entityName);
+    _dbConnection.log().write("initEntity getAllRecordsAsObjects entity name 1  " + _entityName);
     if (const auto* entry = findRegistryEntry(className)) {
         _metadata.tableName = std::string(entry->tableName);
         _metadata.createDbSql = std::string(entry->createSql());
@@ -95,7 +96,7 @@ Result<DbRepository::SavedRow> DbRepository::saveValues(RowValues& row, bool isN
     const auto idEntry = std::find_if(row.begin(), row.end(), [](const RowEntry& e) { return e.column == "id"; });
     const auto* id = idEntry == row.end() ? nullptr : std::get_if<std::int64_t>(&idEntry->value);
     if (!isNewEntity && id && *id > 0) {
-        qorLog("In _updateExistingEntity 1 : " + table + " : DbRepository");
+        _dbConnection.log().write("In _updateExistingEntity 1 : " + table + " : DbRepository");
         const auto changed = _dbConnection.updateValues(table, row, *id);
         if (!changed)
             return Error{"The row " + std::to_string(*id) + " of " + table + " could not be updated"};
@@ -107,7 +108,7 @@ Result<DbRepository::SavedRow> DbRepository::saveValues(RowValues& row, bool isN
         row.erase(idEntry);
     auto inserted = _dbConnection.insertValues(table, row);
     if (!inserted) {
-        qorLog("saveEntity error " + inserted.error() + " : ");
+        _dbConnection.log().write("saveEntity error " + inserted.error() + " : ");
         return Error{inserted.error()};
     }
     if (!*inserted)
@@ -150,7 +151,7 @@ Json DbRepository::insertRow(Json& row, const std::string& table)
 {
     auto inserted = _dbConnection.insertObject(table, row);
     if (!inserted) {
-        qorLog("saveEntity error " + inserted.error() + " : ");
+        _dbConnection.log().write("saveEntity error " + inserted.error() + " : ");
         return errorMap(inserted.error());
     }
     if (!*inserted)
@@ -169,10 +170,10 @@ std::optional<std::string> DbRepository::storedInstanceCode(std::int64_t id)
 
 Json DbRepository::updateExistingEntity(Json& row, const std::string& table)
 {
-    qorLog("In _updateExistingEntity 1 : " + table + " : DbRepository");
+    _dbConnection.log().write("In _updateExistingEntity 1 : " + table + " : DbRepository");
     auto id = updateId(row["id"]);
     if (!id) {
-        qorLog("saveEntity error " + id.error());
+        _dbConnection.log().write("saveEntity error " + id.error());
         return errorMap(id.error());
     }
     auto withoutSecrets = table == kInstanceTable ? rowWithoutSecrets(_secrets, row, storedInstanceCode(*id))
@@ -218,7 +219,7 @@ const Json& DbRepository::getEntity()
         _entityMap = (*rows)[0];
     } else {
         if (!rows)
-            qorLog("getEntity error " + rows.error() + " , ");
+            _dbConnection.log().write("getEntity error " + rows.error() + " , ");
         _entityMap = newInstance();
     }
     return _entityMap;
@@ -267,7 +268,7 @@ Result<Json> DbRepository::rowsFromSql(std::string_view sql, const std::vector<J
 
 Result<bool> DbRepository::deleteEntity(const Json& data)
 {
-    qorLog("data to be deleted " + jsonText(data));
+    _dbConnection.log().write("data to be deleted " + jsonText(data));
     const Json id = data.is_object() && data.contains("id") ? data["id"] : Json();
     if (id.is_string() || (id.is_number_float() && id.get<double>() > 0))
         return Error{"The data's id is not an integer: " + textForm(id)};
@@ -282,9 +283,9 @@ Result<bool> DbRepository::deleteEntity(const Json& data)
             return Error{count.error()};
         deleted = *count > 0;
         if (deleted && existing)
-            forgetInstanceSecrets(_secrets, *existing);
+            forgetInstanceSecrets(_secrets, *existing, _dbConnection.log());
     }
-    qorLog(std::string("deleteStatus : ") + (deleted ? "true" : "false"));
+    _dbConnection.log().write(std::string("deleteStatus : ") + (deleted ? "true" : "false"));
     return deleted;
 }
 
@@ -293,7 +294,7 @@ std::string DbRepository::deleteAllRows()
     auto table = requireTable();
     auto message = table ? _dbConnection.deleteAllRows(*table) : Result<std::string>(Error{table.error()});
     const std::string text = message ? *message : message.error();
-    qorLog("deleteMessage " + text);
+    _dbConnection.log().write("deleteMessage " + text);
     return text;
 }
 

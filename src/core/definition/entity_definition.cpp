@@ -250,7 +250,7 @@ EntityDefinition EntityDefinition::noParams(Params params)
     return definition;
 }
 
-EntityDefinition EntityDefinition::fromString(std::optional<std::string_view> text)
+EntityDefinition EntityDefinition::fromString(std::optional<std::string_view> text, const Log& log)
 {
     EntityDefinition definition;
     definition.entityHierarchyType = EntityHierarchyType::parent;
@@ -267,7 +267,7 @@ EntityDefinition EntityDefinition::fromString(std::optional<std::string_view> te
 
     const Json decoded = Json::parse(*text, nullptr, false);
     if (decoded.is_discarded() || !decoded.is_object()) {
-        qorLog("Stored entity definition is not a JSON object: " + std::string(*text));
+        log.write("Stored entity definition is not a JSON object: " + std::string(*text));
     } else if (const auto entity = decoded.find("entity"); entity != decoded.end() && !entity->is_null()) {
         if (!entity->is_object())
             wrongKind("entity", "an object", *entity);

@@ -23,6 +23,8 @@
 
 namespace plexar {
 
+class Log;
+
 template <class T>
 using SharedList = std::shared_ptr<std::vector<T>>;
 
@@ -65,10 +67,10 @@ public:
     static EntityDefinition noParams(Params params);
     // Reads the stored text {"entity": {...}}. Lists start empty and the hierarchy type
     // is parent. Text that is not JSON gives that empty definition (the failure goes to
-    // the debug log); after any decoding attempt unset flags of the posting engine
+    // `log`); after any decoding attempt unset flags of the posting engine
     // become 0. A value of the wrong kind under a key that is read throws
     // std::invalid_argument. Form fields are not read back: they live in their own table.
-    static EntityDefinition fromString(std::optional<std::string_view> text);
+    static EntityDefinition fromString(std::optional<std::string_view> text, const Log& log);
     // Shares every field of `other` except the form fields, which are copied one by one,
     // and the entity name, working post URLs and single-form state, which are left unset.
     static EntityDefinition withCopy(const EntityDefinition& other);

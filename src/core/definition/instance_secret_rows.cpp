@@ -43,11 +43,11 @@ Result<Json> rowWithoutSecrets(SecretStore& secrets, const Json& row, const std:
     return result;
 }
 
-void forgetInstanceSecrets(SecretStore& secrets, const Json& deletedRow)
+void forgetInstanceSecrets(SecretStore& secrets, const Json& deletedRow, const Log& log)
 {
     if (const auto code = instanceCodeOf(deletedRow)) {
         if (auto forgotten = AppInstance::forgetSecrets(secrets, *code); !forgotten)
-            qorLog("Secrets of a deleted instance could not be removed: " + forgotten.error());
+            log.write("Secrets of a deleted instance could not be removed: " + forgotten.error());
     }
 }
 

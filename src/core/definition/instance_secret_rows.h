@@ -11,6 +11,7 @@
 
 namespace plexar {
 
+class Log;
 class SecretStore;
 
 inline constexpr std::string_view kInstanceTable = "app_instance";
@@ -20,8 +21,9 @@ inline constexpr std::string_view kInstanceTable = "app_instance";
 // it is. `previousCode` is the instance's code before this write, when it changes.
 Result<Json> rowWithoutSecrets(SecretStore& secrets, const Json& row,
                                const std::optional<std::string>& previousCode = {});
-// After an instance row was deleted: nothing is kept under its code.
-void forgetInstanceSecrets(SecretStore& secrets, const Json& deletedRow);
+// After an instance row was deleted: nothing is kept under its code. A secret that stays
+// is written to `log`.
+void forgetInstanceSecrets(SecretStore& secrets, const Json& deletedRow, const Log& log);
 
 // The store's warning when the row gives a secret and the store cannot keep secrets
 // beyond the running program; none otherwise.

@@ -1,14 +1,16 @@
 #include "definition/local_data_repository.h"
 
 #include "definition/entity_definition.h"
+#include "store/db_connection.h"
+#include "util/log.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
 
 namespace plexar {
 
-void LocalDataRepository::logFailure(std::string_view fixedText, std::string_view error)
+void LocalDataRepository::logFailure(std::string_view fixedText, std::string_view error) const
 {
-    qorLog(std::string(fixedText) + std::string(error) + ", LocalDataRepository");
+    _database.log().write(std::string(fixedText) + std::string(error) + ", LocalDataRepository");
 }
 
 Result<Json> LocalDataRepository::savedRow(Json saved)
@@ -18,11 +20,11 @@ Result<Json> LocalDataRepository::savedRow(Json saved)
     return saved;
 }
 
-std::string LocalDataRepository::classNameForEntityPath(std::string_view entityPath)
+std::string LocalDataRepository::classNameForEntityPath(std::string_view entityPath) const
 {
     const auto query = entityPath.find("?q");
     const std::string className = StringExtension::snakeToPascalCase(entityPath.substr(0, query));
-    qorLog("saveWithFormHeader className " + std::string(entityPath) + " :  " + className);
+    _database.log().write("saveWithFormHeader className " + std::string(entityPath) + " :  " + className);
     return className;
 }
 

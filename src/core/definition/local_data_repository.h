@@ -16,7 +16,6 @@
 #include "definition/menu_path.h"
 #include "definition/table_repository.h"
 #include "util/json.h"
-#include "util/log.h"
 #include "util/result.h"
 
 namespace plexar {
@@ -59,7 +58,7 @@ public:
 
     // The record class of a table named by its entity path: the path before "?q",
     // in PascalCase ("menu_form_field?q=..." gives "MenuFormField").
-    static std::string classNameForEntityPath(std::string_view entityPath);
+    std::string classNameForEntityPath(std::string_view entityPath) const;
 
     // Saves one row of the named record class.
     Result<Json> saveRowOf(std::string_view className, Json row, bool isNewEntity) const;
@@ -146,14 +145,14 @@ public:
     Result<> executeSQL(std::string_view sql, const std::vector<Json>& args = {}) const;
 
 private:
-    static void logFailure(std::string_view fixedText, std::string_view error);
+    void logFailure(std::string_view fixedText, std::string_view error) const;
     // A saved row, or the failure its {"error": text} names.
     static Result<Json> savedRow(Json saved);
 
     // Runs one forwarded request: what it throws becomes its failure, and a failure
     // is written to the log before it goes back to the caller.
     template <class F, class R = std::invoke_result_t<F>>
-    static R logged(std::string_view fixedText, F&& request)
+    R logged(std::string_view fixedText, F&& request) const
     {
         R result = [&]() -> R {
             try {

@@ -26,13 +26,13 @@ const Json* columnValue(const Json& row, std::string_view column, std::string_vi
 
 std::string textOf(const Json* value) { return value && !value->is_null() ? textForm(*value) : ""; }
 
-Json chartDefinitionMap(const Json& row)
+Json chartDefinitionMap(const Json& row, const Log& log)
 {
     Json map = Json::object();
     for (const auto& [key, value] : row.items()) {
         if (key == "chart_data" || key == "chartData") {
             const std::string text = textOf(&value);
-            map["chart_data"] = (text.size() < 2 ? ChartData{} : ChartData::fromString(text)).toJson();
+            map["chart_data"] = (text.size() < 2 ? ChartData{} : ChartData::fromString(text, log)).toJson();
         } else {
             map[key] = value;
         }
@@ -40,24 +40,24 @@ Json chartDefinitionMap(const Json& row)
     return map;
 }
 
-Json dashboardTabMap(const Json& row)
+Json dashboardTabMap(const Json& row, const Log& log)
 {
     Json map = row;
     const std::string type = textOf(columnValue(row, "content_type", "contentType"));
     const Json* content = columnValue(row, "tab_content", "tabContent");
     const std::string text = textOf(content);
     if (content && !content->is_null() && type == "SAVED_QUERY")
-        map["tab_content"] = SavedSearchResultList::fromString(text).toJson();
+        map["tab_content"] = SavedSearchResultList::fromString(text, log).toJson();
     else if (content && !content->is_null() && type == "CHART")
-        map["tab_content"] = ChartList::fromString(text).toJson();
+        map["tab_content"] = ChartList::fromString(text, log).toJson();
     else if (content && !content->is_null() && type == "NAV_MENU")
-        map["tab_content"] = NavigationList::fromString(text).toJson();
+        map["tab_content"] = NavigationList::fromString(text, log).toJson();
     else
         map["tab_content"] = NavigationList{}.toJson();
     return map;
 }
 
-Json reportDefinitionMap(const Json& row)
+Json reportDefinitionMap(const Json& row, const Log& log)
 {
     Json map = Json::object();
     bool fieldsRead = false;
@@ -66,7 +66,7 @@ Json reportDefinitionMap(const Json& row)
             const std::string text = textOf(&value);
             fieldsRead = text.size() >= 2;
             if (fieldsRead)
-                map["report_fields"] = ReportSelect::fromString(text).toJson();
+                map["report_fields"] = ReportSelect::fromString(text, log).toJson();
         } else {
             map[key] = value;
         }
@@ -101,11 +101,11 @@ Result<Json> savedSearchResultMap(DbConnection& database, const Json& row)
 Result<Json> objectMapFromRow(DbConnection& database, std::string_view className, const Json& row)
 {
     if (className == "ChartDefinition")
-        return chartDefinitionMap(row);
+        return chartDefinitionMap(row, database.log());
     if (className == "DashboardTab")
-        return dashboardTabMap(row);
+        return dashboardTabMap(row, database.log());
     if (className == "ReportDefinition")
-        return reportDefinitionMap(row);
+        return reportDefinitionMap(row, database.log());
     if (className == "SavedSearchResult")
         return savedSearchResultMap(database, row);
     return row;

@@ -11,14 +11,14 @@ constexpr std::string_view kListKey = "report_fields";
 
 }  // namespace
 
-ReportSelect ReportSelect::fromString(std::string_view text)
+ReportSelect ReportSelect::fromString(std::string_view text, const Log& log)
 {
     ReportSelect select;
     if (text.empty())
         return select;
     const Json decoded = Json::parse(text, nullptr, false);
     if (decoded.is_discarded()) {
-        qorLog("ReportSelect.fromString error: not JSON: " + std::string(text));
+        log.write("ReportSelect.fromString error: not JSON: " + std::string(text));
         return select;
     }
     select.selectedFields = Json::array();

@@ -11,14 +11,16 @@
 
 namespace plexar {
 
+class Log;
+
 struct ReportSelect {
     // The stored list's elements; none until a text was read. Empty when the text holds
     // no "report_fields" list.
     std::optional<Json> selectedFields;
 
     // The selection of a stored text. A missing, empty or non-JSON text (the latter
-    // logged) leaves the selection absent.
-    static ReportSelect fromString(std::string_view text);
+    // written to `log`) leaves the selection absent.
+    static ReportSelect fromString(std::string_view text, const Log& log);
     // {"report_fields": the elements, or null when absent}.
     Json toJson() const;
 

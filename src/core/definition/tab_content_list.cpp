@@ -56,14 +56,14 @@ std::optional<TabContentData> contentOf(const TabContentKind& kind, const Json& 
 
 }  // namespace
 
-TabContentData readTabContent(const TabContentKind& kind, std::string_view text)
+TabContentData readTabContent(const TabContentKind& kind, std::string_view text, const Log& log)
 {
     const TabContentData empty = defaultContent(kind);
     if (text.empty())
         return empty;
     const Json decoded = Json::parse(text, nullptr, false);
     if (decoded.is_discarded()) {
-        qorLog(std::string(kind.listName) + ".fromString error: not JSON: " + std::string(text));
+        log.write(std::string(kind.listName) + ".fromString error: not JSON: " + std::string(text));
         return empty;
     }
     // "null" and other non-objects hold no list.
@@ -74,7 +74,7 @@ TabContentData readTabContent(const TabContentKind& kind, std::string_view text)
         return empty;
     auto content = contentOf(kind, *member);
     if (!content) {
-        qorLog(std::string(kind.listName) + ".fromString error: unexpected shape: " + std::string(text));
+        log.write(std::string(kind.listName) + ".fromString error: unexpected shape: " + std::string(text));
         return empty;
     }
     return *content;

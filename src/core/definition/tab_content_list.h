@@ -12,6 +12,8 @@
 
 namespace plexar {
 
+class Log;
+
 struct TabContentKind {
     std::string_view listName;    // also the default tab name
     std::string_view enabledKey;  // the member holding the enabled map
@@ -27,8 +29,8 @@ struct TabContentData {
 
 // The content of a stored text. A missing, empty, non-JSON or misshapen text (an order
 // number that is not a whole number, for one) gives the default content: the list's name
-// as tab name and no enabled map. Non-JSON and misshapen texts are logged.
-TabContentData readTabContent(const TabContentKind& kind, std::string_view text);
+// as tab name and no enabled map. Non-JSON and misshapen texts are written to `log`.
+TabContentData readTabContent(const TabContentKind& kind, std::string_view text, const Log& log);
 // The stored shape; a missing tab name or enabled map is written as null.
 Json writeTabContent(const TabContentKind& kind, const TabContentData& content);
 
@@ -36,10 +38,10 @@ template <const TabContentKind& Kind>
 struct TabContentList : TabContentData {
     TabContentList() { tabName = std::string(Kind.listName); }
 
-    static TabContentList fromString(std::string_view text)
+    static TabContentList fromString(std::string_view text, const Log& log)
     {
         TabContentList list;
-        static_cast<TabContentData&>(list) = readTabContent(Kind, text);
+        static_cast<TabContentData&>(list) = readTabContent(Kind, text, log);
         return list;
     }
 

@@ -8,12 +8,15 @@
 
 namespace plexar {
 
-DeviceDirectory::DeviceDirectory(PlatformDirs dirs) : _platform(std::move(dirs)) {}
+DeviceDirectory::DeviceDirectory(PlatformDirs dirs, std::shared_ptr<const Log> log)
+    : _platform(std::move(dirs)), _log(std::move(log))
+{
+}
 
 DeviceDirectory& DeviceDirectory::instance(Session& session)
 {
     return session.madeFromServices<DeviceDirectory>(
-        [](const CoreServices& services) { return std::make_shared<DeviceDirectory>(services.dirs); });
+        [](const CoreServices& services) { return std::make_shared<DeviceDirectory>(services.dirs, services.log); });
 }
 
 std::optional<std::filesystem::path> DeviceDirectory::getInitialFileDirectory()
@@ -30,7 +33,7 @@ std::optional<std::filesystem::path> DeviceDirectory::getInitialFileDirectory()
         if (lookup.cached)
             continue;
         if (lookup.platform.empty()) {
-            qorLog(std::string("The platform names no ") + lookup.name + " folder");
+            _log->write(std::string("The platform names no ") + lookup.name + " folder");
             break;
         }
         lookup.cached = lookup.platform;

@@ -4,17 +4,20 @@
 // for the life of the process (of the installed services, in tests). Used from the screen
 // thread only.
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "util/platform_dirs.h"
 
 namespace plexar {
 
+class Log;
 class Session;
 
 class DeviceDirectory {
 public:
-    explicit DeviceDirectory(PlatformDirs dirs);
+    // A failed lookup is written to `log`.
+    DeviceDirectory(PlatformDirs dirs, std::shared_ptr<const Log> log);
 
     // The session's instance over the folders of its installed services.
     static DeviceDirectory& instance(Session& session);
@@ -26,6 +29,7 @@ public:
 
 private:
     PlatformDirs _platform;
+    std::shared_ptr<const Log> _log;
     std::optional<std::filesystem::path> _temporary;
     std::optional<std::filesystem::path> _downloads;
     std::optional<std::filesystem::path> _applicationSupport;

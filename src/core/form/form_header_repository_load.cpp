@@ -6,7 +6,6 @@
 #include "form/load_completion.h"
 #include "form/record_loading.h"
 #include "session/session.h"
-#include "util/log.h"
 #include "util/percent_encoding.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -16,16 +15,16 @@ namespace {
 
 // The exchange itself failed (no connection, refused TLS, a completion error): the
 // user learns why instead of meeting an empty form.
-void markFailed(FormHeader& document, std::string_view logPrefix, std::string_view what)
+void markFailed(Session& session, FormHeader& document, std::string_view logPrefix, std::string_view what)
 {
     document.status = FormHeaderStatus::loadingFailed;
     document.statusMessage = std::string(what);
-    qorLog(std::string(logPrefix) + std::string(what) + " trace : ");
+    session.log(std::string(logPrefix) + std::string(what) + " trace : ");
 }
 
-void markRejected(FormHeader& document, std::string message)
+void markRejected(Session& session, FormHeader& document, std::string message)
 {
-    qorLog("FormHeaderRepository: reply not taken as the record: " + message);
+    session.log("FormHeaderRepository: reply not taken as the record: " + message);
     document.status = FormHeaderStatus::loadingFailed;
     document.statusMessage = std::move(message);
 }
@@ -61,18 +60,18 @@ void readInto(FormHeaderRepository& repository, const AppInstance& instance, con
     const auto client = RestService::init(repository.session, instance);
     const RestAnswer answer = client->get(read.url);
     if (!answer)
-        return markFailed(document, read.logPrefix, answer.error());
+        return markFailed(repository.session, document, read.logPrefix, answer.error());
     if (!*answer)
-        return markRejected(document, "No reply from the back-end");
+        return markRejected(repository.session, document, "No reply from the back-end");
     const HttpResponse& reply = **answer;
     if (!statusAccepted(reply, read.accepted) || isHtml(reply))
-        return markRejected(document, refusalMessage(reply.statusCode, reply.body));
+        return markRejected(repository.session, document, refusalMessage(reply.statusCode, reply.body));
     auto formData = formDataFromBody(reply.body, document.entityType());
     if (!formData)
-        return markRejected(document, refusalMessage(reply.statusCode, reply.body));
+        return markRejected(repository.session, document, refusalMessage(reply.statusCode, reply.body));
     if (auto completed = fetchCloudEntityDetailsForSuccess(repository, headerMap(reply), std::move(*formData));
         !completed)
-        markFailed(document, read.logPrefix, completed.error());
+        markFailed(repository.session, document, read.logPrefix, completed.error());
 }
 
 }  // namespace
@@ -83,13 +82,13 @@ FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<A
     if (!repository.formHeader)
         return nullptr;
     if (!instance) {
-        markFailed(*repository.formHeader, read.logPrefix, "no logged-in instance");
+        markFailed(repository.session, *repository.formHeader, read.logPrefix, "no logged-in instance");
         return repository.formHeader;
     }
     try {
         readInto(repository, *instance, read);
     } catch (const std::exception& error) {
-        markFailed(*repository.formHeader, read.logPrefix, error.what());
+        markFailed(repository.session, *repository.formHeader, read.logPrefix, error.what());
     }
     return repository.formHeader;
 }

@@ -5,8 +5,8 @@
 #include "definition/backend_profile.h"
 #include "form/form_output_actions.h"
 #include "form/java_script_validation.h"
+#include "session/session.h"
 #include "state/global_states.h"
-#include "util/log.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -184,7 +184,7 @@ FormHeaderPtr FormHeaderService::readLocal()
         if (auto loaded = formHeaderRepository->fetchLocalEntityDetails(event))
             return loaded;
     } catch (const std::exception& failure) {
-        qorLog(std::string("getFormHeaderData error ") + failure.what());
+        session.log(std::string("getFormHeaderData error ") + failure.what());
     }
     return formHeader;
 }

@@ -9,10 +9,10 @@
 #include "backend/lov/lov_cloud.h"
 #include "definition/backend_profile.h"
 #include "form/child_forms.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
-#include "util/log.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -211,7 +211,7 @@ Result<> getAndSetLovValues(const FormHeaderRepository& repository, FormHeader& 
     for (const auto& [key, ignored] : document.formData->items())
         if (auto fetched = guardedStep([&] { return fetchMissingLov(repository, std::string(trimText(key))); });
             !fetched)
-            qorLog("FormHeaderRepository: " + fetched.error());
+            repository.session.log("FormHeaderRepository: " + fetched.error());
     return {};
 }
 

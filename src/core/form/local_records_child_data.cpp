@@ -86,7 +86,7 @@ Result<std::vector<MenuFormField>> definitionFields(Session& session, const Json
 Result<Json> fieldRows(Session& session, const Json& definitionMap, const Json& formData)
 {
     const EntityDefinition definition =
-        EntityDefinition::fromString(jsonText(Json{{"entity", definitionMap}}));
+        EntityDefinition::fromString(jsonText(Json{{"entity", definitionMap}}), *session.services().log);
     const auto fields = definitionFields(session, definitionMap, formData);
     if (!fields)
         return Error{fields.error()};
@@ -106,9 +106,9 @@ Result<Json> fieldRows(Session& session, const Json& definitionMap, const Json& 
 
 // Enabled entries by ascending number, then every other code with sequence 100.
 template <class List>
-Json listRows(const Json& value, const char* keyName, const std::vector<std::string>& allCodes)
+Json listRows(const Json& value, const char* keyName, const std::vector<std::string>& allCodes, const Log& log)
 {
-    const List list = List::fromString(jsonText(value));
+    const List list = List::fromString(jsonText(value), log);
     std::vector<std::pair<std::string, Json>> enabled;
     if (list.enabled && list.enabled->is_object())
         for (const auto& [code, number] : list.enabled->items())
@@ -155,14 +155,14 @@ Result<Json> storedListRows(Session& session, const Json& value, const char* key
     const auto codes = storedCodes(session, code);
     if (!codes)
         return Error{codes.error()};
-    return listRows<List>(value, keyName, *codes);
+    return listRows<List>(value, keyName, *codes, *session.services().log);
 }
 
 // The forty fields of a chart data set: field1 … field20, then value1 … value20, each
 // defaulting to the set's value; select fields over the list when it has entries.
-Json chartFieldRows(const Json& value, const Json& selectList)
+Json chartFieldRows(const Json& value, const Json& selectList, const Log& log)
 {
-    const ChartData chart = ChartData::fromString(jsonText(value));
+    const ChartData chart = ChartData::fromString(jsonText(value), log);
     const InputType type = selectList.empty() ? InputType::textField : InputType::select;
     Json rows = Json::array();
     const auto add = [&](const std::string& name, std::optional<std::string> defaultValue) {
@@ -241,7 +241,7 @@ Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, cons
             rows = fieldRows(session, value, formData);
             break;
         case TabDataKind::navigationList:
-            rows = listRows<NavigationList>(value, "name", navigationButtonCodes());
+            rows = listRows<NavigationList>(value, "name", navigationButtonCodes(), *session.services().log);
             break;
         case TabDataKind::savedSearchResultList:
             rows = storedListRows<SavedSearchResultList>(session, value, "reportCode",
@@ -254,7 +254,7 @@ Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, cons
             const auto selectList = chartSelectList(session, formData);
             if (!selectList)
                 return Error{selectList.error()};
-            rows = chartFieldRows(value, *selectList);
+            rows = chartFieldRows(value, *selectList, *session.services().log);
             definition = childDefinition(path);
             break;
         }
@@ -269,7 +269,7 @@ Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, cons
             document.childForms = std::make_shared<ChildFormMap>();
         (*document.childForms)[name] = FormHeader::withData(Json{{"items", std::move(*rows)}}, definition);
     } catch (const std::exception& failure) {
-        qorLog("setChildDataForLocalEntity " + path + " : " + failure.what());
+        session.log("setChildDataForLocalEntity " + path + " : " + failure.what());
     }
     return {};
 }

@@ -64,7 +64,7 @@ bool flagIs(const Json& flag, bool wanted)
 
 // Rebuilds tab_content as a list of the kind from the ticked rows of the content form.
 template <class List>
-void rebuildTabContent(FormHeader& formHeader, const FormHeader* contentForm, const char* keyColumn)
+void rebuildTabContent(FormHeader& formHeader, const FormHeader* contentForm, const char* keyColumn, const Log& log)
 {
     if (!formHeader.formData || !formHeader.formData->is_object())
         return;
@@ -73,7 +73,8 @@ void rebuildTabContent(FormHeader& formHeader, const FormHeader* contentForm, co
     list.enabled = Json::object();
     const Json existing = valueOf(data, "tab_content");
     if (!existing.is_null()) {
-        const List stored = List::fromString(existing.is_string() ? existing.get<std::string>() : jsonText(existing));
+        const List stored =
+            List::fromString(existing.is_string() ? existing.get<std::string>() : jsonText(existing), log);
         if (stored.enabled && stored.enabled->is_object() && !stored.enabled->empty())
             list.enabled = stored.enabled;
     }
@@ -144,7 +145,7 @@ void FormLocalUpdates::updateFieldValuesForNavigationGroup(FormHeader& formHeade
     deriveStandardCode(formHeader, "group_code", "group_name", {"null"});
 }
 
-void FormLocalUpdates::updateFieldValuesForDashboardTab(FormHeader& formHeader)
+void FormLocalUpdates::updateFieldValuesForDashboardTab(FormHeader& formHeader, const Log& log)
 {
     deriveStandardCode(formHeader, "tab_code", "tab_name", {"null"});
     if (!formHeader.formData || !formHeader.formData->is_object())
@@ -160,32 +161,32 @@ void FormLocalUpdates::updateFieldValuesForDashboardTab(FormHeader& formHeader)
     if (!data.contains("content_type") && !data.contains("contentType"))
         return;
     if (type == "NAV_MENU")
-        updateFieldValuesForDashboardTabWithNavigationList(formHeader, contentForm);
+        updateFieldValuesForDashboardTabWithNavigationList(formHeader, contentForm, log);
     else if (type == "SAVED_QUERY")
-        updateFieldValuesForDashboardTabWithSavedQuery(formHeader, contentForm);
+        updateFieldValuesForDashboardTabWithSavedQuery(formHeader, contentForm, log);
     else if (type == "CHART")
-        updateFieldValuesForDashboardTabWithChartList(formHeader, contentForm);
+        updateFieldValuesForDashboardTabWithChartList(formHeader, contentForm, log);
 }
 
 void FormLocalUpdates::updateFieldValuesForDashboardTabWithNavigationList(FormHeader& formHeader,
-                                                                          const FormHeader* contentForm)
+                                                                          const FormHeader* contentForm, const Log& log)
 {
-    rebuildTabContent<NavigationList>(formHeader, contentForm, "name");
+    rebuildTabContent<NavigationList>(formHeader, contentForm, "name", log);
 }
 
 void FormLocalUpdates::updateFieldValuesForDashboardTabWithSavedQuery(FormHeader& formHeader,
-                                                                      const FormHeader* contentForm)
+                                                                      const FormHeader* contentForm, const Log& log)
 {
-    rebuildTabContent<SavedSearchResultList>(formHeader, contentForm, "reportCode");
+    rebuildTabContent<SavedSearchResultList>(formHeader, contentForm, "reportCode", log);
 }
 
 void FormLocalUpdates::updateFieldValuesForDashboardTabWithChartList(FormHeader& formHeader,
-                                                                     const FormHeader* contentForm)
+                                                                     const FormHeader* contentForm, const Log& log)
 {
-    rebuildTabContent<ChartList>(formHeader, contentForm, "chartCode");
+    rebuildTabContent<ChartList>(formHeader, contentForm, "chartCode", log);
 }
 
-void FormLocalUpdates::updateFieldValuesForChartDefinition(FormHeader& formHeader)
+void FormLocalUpdates::updateFieldValuesForChartDefinition(FormHeader& formHeader, const Log& log)
 {
     if (!formHeader.formData || !formHeader.formData->is_object())
         return;
@@ -193,7 +194,8 @@ void FormLocalUpdates::updateFieldValuesForChartDefinition(FormHeader& formHeade
     const Json stored = valueOf(data, "chart_data");
     ChartData chart = ChartData::fromString(stored.is_null()     ? std::string()
                                             : stored.is_string() ? stored.get<std::string>()
-                                                                 : jsonText(stored));
+                                                                 : jsonText(stored),
+                                            log);
     const bool stale =
         isNullOrText(valueOf(data, "chart_code"), {"null"}) || isNullOrText(valueOf(data, "id"), {"null"});
     deriveCode(data, "chart_code", "chart_name", false, stale);

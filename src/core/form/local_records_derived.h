@@ -9,6 +9,8 @@
 
 namespace plexar {
 
+class Log;
+
 class FormLocalUpdates final {
 public:
     FormLocalUpdates() = delete;
@@ -19,16 +21,20 @@ public:
     static void updateFieldValuesForAppInstance(FormHeader& formHeader);
     static void updateFieldValuesForNavigationGroup(FormHeader& formHeader);
     // Derives tab_code, then rebuilds tab_content from the "content" child form by
-    // the record's content type (NAV_MENU, SAVED_QUERY or CHART).
-    static void updateFieldValuesForDashboardTab(FormHeader& formHeader);
+    // the record's content type (NAV_MENU, SAVED_QUERY or CHART). Stored content that
+    // cannot be read is written to `log`.
+    static void updateFieldValuesForDashboardTab(FormHeader& formHeader, const Log& log);
     static void updateFieldValuesForDashboardTabWithNavigationList(FormHeader& formHeader,
-                                                                   const FormHeader* contentForm);
-    static void updateFieldValuesForDashboardTabWithSavedQuery(FormHeader& formHeader, const FormHeader* contentForm);
-    static void updateFieldValuesForDashboardTabWithChartList(FormHeader& formHeader, const FormHeader* contentForm);
+                                                                   const FormHeader* contentForm, const Log& log);
+    static void updateFieldValuesForDashboardTabWithSavedQuery(FormHeader& formHeader, const FormHeader* contentForm,
+                                                               const Log& log);
+    static void updateFieldValuesForDashboardTabWithChartList(FormHeader& formHeader, const FormHeader* contentForm,
+                                                              const Log& log);
     // Derives chart_code and applies the chart rows of the child forms to chart_data,
-    // which then holds the set in its JSON form (also when it held stored text).
+    // which then holds the set in its JSON form (also when it held stored text; stored
+    // text that cannot be read is written to `log`).
     // Throws std::invalid_argument for a value that is neither a number nor null.
-    static void updateFieldValuesForChartDefinition(FormHeader& formHeader);
+    static void updateFieldValuesForChartDefinition(FormHeader& formHeader, const Log& log);
 };
 
 }  // namespace plexar

@@ -30,13 +30,13 @@ bool takesOwnData(const FormHeader& document, bool isNewForm)
 
 // The store hands a report's sources over as stored text; the form shows them as the
 // saved-query list they describe.
-void decodeReportSources(const FormHeader& document, Json& record)
+void decodeReportSources(const FormHeader& document, Json& record, const Log& log)
 {
     const auto& definition = document.entityDefinition;
     const auto sources = record.find("report_sources");
     if (definition && definition->entityPath == "report_definition" && sources != record.end() &&
         sources->is_string())
-        *sources = SavedSearchResultList::fromString(sources->get<std::string>()).toJson();
+        *sources = SavedSearchResultList::fromString(sources->get<std::string>(), log).toJson();
 }
 
 Json readRecord(Session& session, const FormHeader& document, std::vector<FormTabTitle>& tabs)
@@ -46,7 +46,7 @@ Json readRecord(Session& session, const FormHeader& document, std::vector<FormTa
     if (found.is_object() && !found.empty()) {
         for (const auto& [key, value] : found.items())
             record[key] = value;
-        decodeReportSources(document, record);
+        decodeReportSources(document, record, *session.services().log);
         addTabsForTabData(tabs, record);
         return record;
     }
@@ -104,9 +104,9 @@ void adjustForEvent(FormHeader& document, Json& record, std::optional<FormHeader
 }
 
 // The document marked as failed to load, with the reason as its message.
-FormHeaderPtr failedLoad(FormHeaderPtr document, const std::string& error)
+FormHeaderPtr failedLoad(Session& session, FormHeaderPtr document, const std::string& error)
 {
-    qorLog("fetchLocalEntityDetails error " + error);
+    session.log("fetchLocalEntityDetails error " + error);
     document->status = FormHeaderStatus::loadingFailed;
     document->statusMessage = error;
     return document;
@@ -146,7 +146,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
                 if (auto set =
                         setChildDataForLocalEntity(repository.session, *document, record, *tab.path, *tab.name);
                     !set)
-                    return failedLoad(document, set.error());
+                    return failedLoad(repository.session, document, set.error());
             }
         }
         if (document->name)
@@ -154,10 +154,10 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
         if (auto tabs = getChildFormsAndSetFormTabTitles(repository.session, *document, repository.appInstance,
                                                          page.currentFormTabTitles);
             !tabs)
-            return failedLoad(document, tabs.error());
+            return failedLoad(repository.session, document, tabs.error());
         page.module.reset();
     } catch (const std::exception& failure) {
-        qorLog(std::string("fetchLocalEntityDetails error ") + failure.what());
+        repository.session.log(std::string("fetchLocalEntityDetails error ") + failure.what());
         document->status = FormHeaderStatus::loadingFailed;
     }
     return document;

@@ -5,7 +5,7 @@
 #include "form/local_records_tables.h"
 #include "definition/db_repository.h"
 #include "session/local_data.h"
-#include "util/log.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -41,12 +41,12 @@ Json FormHeaderRepositoryLocal::findLocalEntity(Session& session, const FormHead
             return Json::object();
         auto row = repository->findObjectByData(*formHeader.formData);
         if (!row) {
-            qorLog("findLocalEntity " + path + " : " + row.error());
+            session.log("findLocalEntity " + path + " : " + row.error());
             return Json::object();
         }
         return *row;
     } catch (const std::exception& failure) {
-        qorLog("findLocalEntity " + path + " : " + failure.what());
+        session.log("findLocalEntity " + path + " : " + failure.what());
         return Json::object();
     }
 }
@@ -64,12 +64,12 @@ std::optional<bool> FormHeaderRepositoryLocal::deleteLocalEntity(Session& sessio
     try {
         auto deleted = repository->deleteEntity(data);
         if (!deleted) {
-            qorLog("deleteEntity error  " + deleted.error());
+            session.log("deleteEntity error  " + deleted.error());
             return std::nullopt;
         }
         return *deleted;
     } catch (const std::exception& failure) {
-        qorLog(std::string("deleteEntity error  ") + failure.what());
+        session.log(std::string("deleteEntity error  ") + failure.what());
         return std::nullopt;
     }
 }

@@ -11,6 +11,7 @@
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
 #include "session/local_data.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
 #include "util/common_utils.h"
@@ -57,21 +58,21 @@ Json storableRow(const Json& row, const std::vector<std::string>& columns)
     return stored;
 }
 
-void runTableWork(FormHeader& document, const std::string& table)
+void runTableWork(FormHeader& document, const std::string& table, const Log& log)
 {
     if (table == "menu_path" && document.formData && document.formData->is_object())
         document.formData->erase("EntityFormFieldAction");
     else if (table == "app_instance")
         FormLocalUpdates::updateFieldValuesForAppInstance(document);
     else if (table == "dashboard_tab")
-        FormLocalUpdates::updateFieldValuesForDashboardTab(document);
+        FormLocalUpdates::updateFieldValuesForDashboardTab(document, log);
     else if (table == "navigation_group")
         FormLocalUpdates::updateFieldValuesForNavigationGroup(document);
     else if (table == "chart_definition") {
         // A chart set that cannot be rebuilt marks the save failed; the row is still
         // written with the chart data as it stands.
         try {
-            FormLocalUpdates::updateFieldValuesForChartDefinition(document);
+            FormLocalUpdates::updateFieldValuesForChartDefinition(document, log);
         } catch (const std::exception& failure) {
             document.status = FormHeaderStatus::updateFailed;
             document.statusMessage = failure.what();
@@ -209,7 +210,7 @@ Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(S
     isNewEntity = isNewEntity || formHeader.formViewMode == FormViewMode::create;
     _updateBooleanValues(formHeader);
     const std::string table = tableOf(formHeader);
-    runTableWork(formHeader, table);
+    runTableWork(formHeader, table, *session.services().log);
     if (!isLocalEntityPath(table))
         return std::optional<Json>{};
     const auto className = localClassName(table);

@@ -12,6 +12,7 @@
 #include "definition/parse_to_string.h"
 #include "form/form_header.h"
 #include "state/global_states.h"
+#include "store/db_connection.h"
 #include "store/schema/table_schemas.h"
 #include "util/json_text.h"
 
@@ -87,10 +88,10 @@ std::optional<std::int64_t> integerAt(const Json& row, std::string_view column)
 
 // The stored definition with the row's say on where the entity lives and what a
 // user may do with it.
-std::shared_ptr<EntityDefinition> storedDefinition(const Json& row)
+std::shared_ptr<EntityDefinition> storedDefinition(const Json& row, const Log& log)
 {
     auto definition = std::make_shared<EntityDefinition>(
-        EntityDefinition::fromString(textAt(row, "entity_definition")));
+        EntityDefinition::fromString(textAt(row, "entity_definition"), log));
     definition->entityPathCode = textAt(row, "path_code");
     definition->entityParentPathCode = textAt(row, "parent_path_code");
     definition->pathUrlAsChild = textAt(row, "path_url_as_child");
@@ -157,7 +158,7 @@ MenuPath MenuPathRepository::fromMap(const Json& row) const
 {
     MenuPath path;
     path.type = EntityDefinition::getEntityTypeFromString(textAt(row, "type"));
-    path.entityDefinition = storedDefinition(row);
+    path.entityDefinition = storedDefinition(row, database().log());
     for (const auto& [column, member] : flagColumns())
         path.*member = valueAt(row, column) == Json(1) ? 1 : 0;
     path.sequence = integerAt(row, "sequence");

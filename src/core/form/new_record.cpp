@@ -5,8 +5,8 @@
 #include "form/child_forms.h"
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
+#include "session/session.h"
 #include "state/global_states.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -68,7 +68,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
             if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))
                 document = loaded;
         } catch (const std::exception& failure) {
-            qorLog(std::string("getFormHeaderData errror ") + failure.what());
+            repository.session.log(std::string("getFormHeaderData errror ") + failure.what());
         }
         repository.page->isNewForm = false;
     } else if (isRestEntityType(type)) {

@@ -9,10 +9,10 @@
 #include "definition/table_repository.h"
 #include "form/rest_cloud_support.h"
 #include "session/local_data.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "definition/table_repository.h"
 #include "util/common_utils.h"
-#include "util/log.h"
 
 namespace plexar {
 
@@ -133,7 +133,7 @@ std::shared_ptr<EntityDefinition> RestCloud::_getFormLineEntity()
         found = Error{e.what()};
     }
     if (!found) {
-        qorPrint("getCloudEntityDataAsMap getAndSetCloudEntityDataAsMap 1.3 error " + found.error());
+        _session.log("getCloudEntityDataAsMap getAndSetCloudEntityDataAsMap 1.3 error " + found.error());
         return nullptr;
     }
     if (found->empty() || !found->front().entityDefinition)

@@ -11,9 +11,9 @@
 #include "definition/backend_profile.h"
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
-#include "util/log.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
 
@@ -89,10 +89,10 @@ Json RestCloud::_getFormDataForSAP(std::optional<std::string> path)
         path = definition ? definition->entityPath : std::nullopt;
     }
     if (!_appInstance) {
-        qorLog("RestCloud SAP: no instance");
+        _session.log("RestCloud SAP: no instance");
         return Json::object();
     }
-    const auto body = successBody(RestService::init(_session, *_appInstance)->get(path), "SAP");
+    const auto body = successBody(_session, RestService::init(_session, *_appInstance)->get(path), "SAP");
     if (!body || !body->is_object() || !body->contains("d") || !(*body)["d"].is_object())
         return Json::object();
     const Json& d = (*body)["d"];
@@ -109,12 +109,12 @@ Json RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::string> pat
     if (!_appInstance)
         _appInstance = GlobalStates::getAppInstance(_session, parentType());
     if (!_appInstance) {
-        qorLog("RestCloud Oracle Cloud similar: no instance");
+        _session.log("RestCloud Oracle Cloud similar: no instance");
         return Json::object();
     }
     if (!beginsWithHttp(path))
         path = EntityUrls::getFullEntityUrl(_session.settings, &*_appInstance, child, {.entityPath = path});
-    const auto body = successBody(RestService::init(_session, *_appInstance)->get(path),
+    const auto body = successBody(_session, RestService::init(_session, *_appInstance)->get(path),
                                   "Oracle Cloud similar");
     if (!body || body->is_null())
         return Json::object();
@@ -129,10 +129,10 @@ Json RestCloud::_getFormDataForOthers(std::optional<std::string> path, const std
     if (path && !beginsWithHttp(path))
         path = joinUrl({_formHeader.fullEntityPath.value_or(""), *path});  // under the parent record
     if (!instance) {
-        qorLog("RestCloud: no instance for the child data");
+        _session.log("RestCloud: no instance for the child data");
         return Json::object();
     }
-    const auto body = successBody(RestService::init(_session, *instance)->get(path), "child collection");
+    const auto body = successBody(_session, RestService::init(_session, *instance)->get(path), "child collection");
     if (!body)
         return Json::object();
     Json answer = RestReplies::getDataFromRestResult(*body, instance->type);
@@ -171,7 +171,7 @@ Json RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
     auto sent = _session.services().transport->send(request);
     const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
                                    : RestAnswer(Error{sent.error()});
-    const auto body = successBody(answer, "direct request");
+    const auto body = successBody(_session, answer, "direct request");
     return body && body->is_object() ? *body : Json::object();
 }
 

@@ -9,7 +9,7 @@
 #include "form/rest_cloud.h"
 #include "definition/live_schema.h"
 #include "session/local_data.h"
-#include "util/log.h"
+#include "session/session.h"
 #include "util/percent_encoding.h"
 
 namespace plexar {
@@ -79,7 +79,7 @@ Result<Json> RestCloud::_getFormDataForLocal(const std::optional<std::string>& p
                 return Error{read.error()};
             rows = std::move(*read);
         } else {
-            qorLog("RestCloud local: " + query.error());
+            _session.log("RestCloud local: " + query.error());
         }
     }
     if (rows.empty() && _childFormHeader)

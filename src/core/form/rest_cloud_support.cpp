@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "util/log.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -17,25 +17,25 @@ Json blankFieldMap(const EntityDefinition* definition)
 
 bool beginsWithHttp(const std::optional<std::string>& path) { return path && path->starts_with("http"); }
 
-std::optional<Json> successBody(const RestAnswer& answer, std::string_view branch)
+std::optional<Json> successBody(Session& session, const RestAnswer& answer, std::string_view branch)
 {
     const std::string where = "RestCloud " + std::string(branch) + ": ";
     if (!answer) {
-        qorLog(where + answer.error());
+        session.log(where + answer.error());
         return std::nullopt;
     }
     if (!*answer) {
-        qorLog(where + "nothing was sent");
+        session.log(where + "nothing was sent");
         return std::nullopt;
     }
     const HttpResponse& response = **answer;
     if (!response.isSuccess()) {
-        qorLog(where + "the back-end answered " + std::to_string(response.statusCode) + "; no child data");
+        session.log(where + "the back-end answered " + std::to_string(response.statusCode) + "; no child data");
         return std::nullopt;
     }
     Json decoded = Json::parse(response.body, nullptr, false);
     if (decoded.is_discarded()) {
-        qorLog(where + "the answer is not JSON");
+        session.log(where + "the answer is not JSON");
         return std::nullopt;
     }
     return decoded;

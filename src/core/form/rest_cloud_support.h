@@ -17,8 +17,8 @@ Json blankFieldMap(const EntityDefinition* definition);
 bool beginsWithHttp(const std::optional<std::string>& path);
 
 // The decoded body of a successful (2xx) answer. No answer, a failed exchange, another
-// status or a body that is not JSON gives none; the reason goes to the debug log
+// status or a body that is not JSON gives none; the reason goes to the session's log
 // under `branch`.
-std::optional<Json> successBody(const RestAnswer& answer, std::string_view branch);
+std::optional<Json> successBody(Session& session, const RestAnswer& answer, std::string_view branch);
 
 }  // namespace plexar

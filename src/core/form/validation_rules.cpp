@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "backend/rest_service.h"
+#include "session/session.h"
 #include "state/global_states.h"
-#include "util/log.h"
 #include "util/percent_encoding.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -87,14 +87,14 @@ std::optional<Json> AssignFormValidation::fetchCloudEntityDetails(const std::str
 {
     const auto instance = GlobalStates::getAppInstance(_session, EntityType::oracleCloud);
     if (!instance) {
-        qorLog("AssignFormValidation: no Oracle Cloud login to look the item up");
+        _session.log("AssignFormValidation: no Oracle Cloud login to look the item up");
         return std::nullopt;
     }
     const auto& definition = formHeader ? formHeader->entityDefinition : nullptr;
     const std::optional<std::string> module = definition ? definition->entityModule : std::nullopt;
     auto found = RestService::init(_session, *instance)->fetchEntityDetails(module, "itemsV2", query);
     if (!found) {
-        qorLog("AssignFormValidation: " + found.error());
+        _session.log("AssignFormValidation: " + found.error());
         return std::nullopt;
     }
     return *found;

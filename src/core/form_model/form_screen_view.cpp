@@ -10,9 +10,9 @@
 #include "form_model/line_rows.h"
 #include "form_model/show_form_cubit.h"
 #include "form_model/step_form.h"
+#include "session/session.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -71,7 +71,7 @@ void fillBody(Session& session, FormTabView& tab, const FormHeaderPtr& document,
     try {
         fillBuiltBody(session, tab, document, request);
     } catch (const std::exception& failure) {
-        qorLog(std::string("Building the tab ") + tab.title.name.value_or("") + " failed: " + failure.what());
+        session.log(std::string("Building the tab ") + tab.title.name.value_or("") + " failed: " + failure.what());
         tab = FormTabView{.title = tab.title, .label = tab.label, .failed = true};
     }
 }
@@ -101,7 +101,7 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
     if (!found) {
         // A child that cannot be loaded waits like one whose header is not saved; the user
         // is taken back to the first tab and told why.
-        qorLog("Loading the tab " + name + " failed: " + found.error());
+        session.log("Loading the tab " + name + " failed: " + found.error());
         tab.loadFailed = true;
         tab.text = found.error();
     }

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "formula/scripting_formula.h"
-#include "util/log.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -55,8 +55,8 @@ std::optional<std::string> FormulaField::getValueFromFieldFormula(Session& sessi
     try {
         return resultText(_getValueFromFieldFormula(session, action, *text));
     } catch (const std::exception& error) {
-        qorLog("getValueFromFieldFormula Error and Trace " + std::string(error.what()) +
-               " :formula " + *text);
+        session.log("getValueFromFieldFormula Error and Trace " + std::string(error.what()) +
+                    " :formula " + *text);
         return std::nullopt;
     }
 }

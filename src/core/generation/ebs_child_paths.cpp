@@ -71,8 +71,8 @@ Result<std::size_t> createMenuPathsWithParentPathForAll(DbConnection& database, 
                 child.pathUrl = related->pathUrl.value_or("") + keyCriteria(*related);
                 child.parentPathCode = parent.pathCode;
                 child.parentPathUrl = parent.pathUrl;
-                qorPrint("Child To Be Created : " + std::to_string(created + 1) + "  : " +
-                         child.parentPathUrl.value_or("") + " : " + child.pathUrl.value_or(""));
+                database.log().write("Child To Be Created : " + std::to_string(created + 1) + "  : " +
+                                     child.parentPathUrl.value_or("") + " : " + child.pathUrl.value_or(""));
                 if (auto stored = insertNewPath(database, child); !stored)
                     return Error{stored.error()};
                 ++created;

@@ -194,9 +194,9 @@ Result<std::size_t> createEbsMenuPaths(DbConnection& database, const std::filesy
         if (!tables.is_object())
             return Error{fileName + " holds no JSON object"};
         for (const auto& [table, columns] : tables.items()) {
-            qorPrint("module and entity fileName : " + StringExtension::capitalizeFirstLetter(prefix) + " : " + module +
-                     " :" + StringExtension::snakeToPascalCase(table) + " : " +
-                     getCapitalWords(table).value_or(""));
+            database.log().write("module and entity fileName : " + StringExtension::capitalizeFirstLetter(prefix) +
+                                 " : " + module + " :" + StringExtension::snakeToPascalCase(table) + " : " +
+                                 getCapitalWords(table).value_or(""));
             auto fields = tableFields(table, columns);
             if (!fields)
                 return Error{fields.error()};

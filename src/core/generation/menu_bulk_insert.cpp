@@ -53,7 +53,7 @@ std::size_t writeInBatches(DbConnection& database, const std::vector<const Recor
             stored += batch.size();
         } else {
             ++failedBatches;
-            qorLog("insertGeneratedMenuPaths: a batch was not stored: " + written.error());
+            database.log().write("insertGeneratedMenuPaths: a batch was not stored: " + written.error());
             if (firstError.empty())
                 firstError = written.error();
         }

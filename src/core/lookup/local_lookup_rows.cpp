@@ -4,7 +4,7 @@
 
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
-#include "util/log.h"
+#include "session/session.h"
 #include "util/text_replace.h"
 
 namespace plexar {
@@ -40,14 +40,14 @@ Result<Json> localLookupRows(Session& session, const std::string& table,
         return Error{read.error()};
     const std::set<std::string>& columns = *read;
     if (columns.empty()) {
-        qorLog("Lookup on a table the local store does not have: " + table);
+        session.log("Lookup on a table the local store does not have: " + table);
         return Json::array();
     }
     std::string sql = "SELECT * FROM " + quoted(table);
     std::vector<Json> args;
     for (const SearchCriteria& criterion : criteria) {
         if (!columns.contains(criterion.fieldName)) {
-            qorLog("Lookup on a column that " + table + " does not have: " + criterion.fieldName);
+            session.log("Lookup on a column that " + table + " does not have: " + criterion.fieldName);
             return Json::array();
         }
         sql += (args.empty() ? " WHERE " : " AND ") + quoted(criterion.fieldName) + " = ?";

@@ -4,21 +4,20 @@
 
 #include "form/form_field_update.h"
 #include "session/session.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
 
-void record(GlobalCaches& caches, FormHeader* form, const std::string& formName, const CriterionPlace& place,
+void record(Session& session, FormHeader* form, const std::string& formName, const CriterionPlace& place,
             const std::string& value)
 {
     if (!form)
         return;
     try {
-        FormFieldUpdate::updateOnChangedData(caches, place.fieldName, value, formName, *form,
+        FormFieldUpdate::updateOnChangedData(session.caches, place.fieldName, value, formName, *form,
                                              place.rowIndex);
     } catch (const std::invalid_argument& error) {
-        qorLog(std::string("Search criterion not recorded: ") + error.what());
+        session.log(std::string("Search criterion not recorded: ") + error.what());
     }
 }
 
@@ -37,14 +36,14 @@ std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPla
     return found != row.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-void recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition)
+void recordCondition(Session& session, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition)
 {
-    record(caches, criteriaForm, kSearchCriteriaForm, place, condition);
+    record(session, criteriaForm, kSearchCriteriaForm, place, condition);
 }
 
-void recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place, const std::string& text)
+void recordCriterionText(Session& session, FormHeader* searchForm, const CriterionPlace& place, const std::string& text)
 {
-    record(caches, searchForm, place.formName, place, text);
+    record(session, searchForm, place.formName, place, text);
 }
 
 }  // namespace plexar

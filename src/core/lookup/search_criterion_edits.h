@@ -10,7 +10,7 @@
 
 namespace plexar {
 
-struct GlobalCaches;
+class Session;
 
 inline constexpr const char* kSearchCriteriaForm = "search_criteria";
 
@@ -22,8 +22,8 @@ struct CriterionPlace {
 
 // The condition recorded for the criterion; "" when none is.
 std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPlace& place);
-void recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition);
+void recordCondition(Session& session, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition);
 // A form that cannot take the value keeps its data; the text stays in the field.
-void recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place, const std::string& text);
+void recordCriterionText(Session& session, FormHeader* searchForm, const CriterionPlace& place, const std::string& text);
 
 }  // namespace plexar

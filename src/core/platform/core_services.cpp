@@ -19,6 +19,7 @@ std::vector<std::string> CoreServices::missing() const
     need(bool(javaScript), "javaScript");
     need(urlLauncher != nullptr, "urlLauncher");
     need(tableForms != nullptr, "tableForms");
+    need(log != nullptr, "log");
     return names;
 }
 

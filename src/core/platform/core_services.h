@@ -1,17 +1,18 @@
 #pragma once
 // The services the core runs on: the local database, the HTTP transport, the shipped
 // configuration files, the instance secret store, the posting layer, print/share/export,
-// the JavaScript engine, the URL launcher and the forms of the local tables. The program builds them once in main (tests
-// in one fixture) and installs them as one set into the session; a missing service is a
-// start-up error, never a silent stand-in. The core reaches them through the session it
-// is given (session.services()). Installed before the core worker starts and replaced
-// only while no core call runs.
+// the JavaScript engine, the URL launcher, the forms of the local tables and the diagnostic
+// log. The program builds them once in main (tests in one fixture) and installs them as one
+// set into the session; a missing service is a start-up error, never a silent stand-in. The
+// core reaches them through the session it is given (session.services()). Installed before
+// the core worker starts and replaced only while no core call runs.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "util/log.h"
 #include "util/platform_dirs.h"
 
 namespace plexar {
@@ -27,8 +28,10 @@ class SecretStore;
 class TransactionPoster;
 class UrlLauncher;
 
-// Makes the JavaScript engine of a session, on first use, on the session's preferences.
-using JsClientFactory = std::function<std::unique_ptr<JsDeviceConfig>(const PreferenceStore& preferences)>;
+// Makes the JavaScript engine of a session, on first use, on the session's preferences and
+// writing to the services' log.
+using JsClientFactory =
+    std::function<std::unique_ptr<JsDeviceConfig>(const PreferenceStore& preferences, std::shared_ptr<const Log> log)>;
 
 struct CoreServices {
     PlatformDirs dirs;
@@ -41,6 +44,9 @@ struct CoreServices {
     JsClientFactory javaScript;
     std::shared_ptr<UrlLauncher> urlLauncher;
     std::shared_ptr<LocalTableForms> tableForms;
+    // Never missing: a set starts with a log of its own. The program hands the same log to
+    // the services above that write to it.
+    std::shared_ptr<Log> log = std::make_shared<Log>();
 
     // The names of the services that are absent, in member order.
     std::vector<std::string> missing() const;

@@ -7,8 +7,8 @@
 #include "fields/date_texts.h"
 #include "posting/ebs_values.h"
 #include "search/reply_json.h"
+#include "session/session.h"
 #include "state/global_states.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -118,7 +118,7 @@ std::optional<Json> FormOverrideController::fetchRecord(EntityType type, const s
         return std::nullopt;
     RestAnswer answer = RestService::init(_session, *instance)->get(url);
     if (!answer) {
-        qorLog("In FormOverrideController the fetch failed: " + answer.error());
+        _session.log("In FormOverrideController the fetch failed: " + answer.error());
         return std::nullopt;
     }
     // An error body is no record: it never becomes a transaction line.

@@ -3,7 +3,7 @@
 #include "backend/log_redaction.h"
 #include "backend/rest_messages.h"
 #include "posting/reply_handling.h"
-#include "util/log.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -13,7 +13,7 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
 {
     std::string message = "Action Message : ";
     if (!answer) {
-        qorLog("FormHeaderRepositoryCloud: not sent to " + redactedUrl(url) + ": " + answer.error());
+        session.log("FormHeaderRepositoryCloud: not sent to " + redactedUrl(url) + ": " + answer.error());
         message += "Not sent: " + answer.error();
         document.status = FormHeaderStatus::updateFailed;
         document.statusMessage = message;

@@ -19,7 +19,7 @@ struct SessionEngine {
 JsDeviceConfig* JsClient(Session& session)
 {
     auto& made = session.madeFromServices<SessionEngine>([&session](const CoreServices& services) {
-        return std::make_shared<SessionEngine>(SessionEngine{services.javaScript(session.prefs())});
+        return std::make_shared<SessionEngine>(SessionEngine{services.javaScript(session.prefs(), services.log)});
     });
     return made.engine.get();
 }

@@ -3,8 +3,8 @@
 #include "definition/db_repository.h"
 #include "form/local_records_tables.h"
 #include "session/local_data.h"
+#include "session/session.h"
 #include "state/global_states.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -43,7 +43,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findLocalSearchResults(
         resultOf([&] { return searchLocalEntity(localData(_session), path, limit, offset, values, criteria); });
     if (!rows || !*rows) {
         result.errorMessage = "The search of " + path + " failed: " + (!rows ? rows.error() : rows->error());
-        qorLog(*result.errorMessage);
+        _session.log(*result.errorMessage);
         return searchResult;
     }
     if (!**rows)

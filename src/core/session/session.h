@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     bool hasServices() const;
     // Drops the set.
     void dropServices();
+
+    // Writes a line to the diagnostic log of the installed services.
+    void log(std::string_view line) const { services().log->write(line); }
 
     // The object of type T made by `make` from the installed services (a client cache, the
     // JavaScript engine, the device folders), made on first use and dropped with the

@@ -27,7 +27,7 @@ bool isKnownScheme(const std::string& name)
 
 }  // namespace
 
-void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store)
+void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store, const Log& log)
 {
     // Each key on its own: a value that cannot be read never stops the others.
     const auto read = [&](const char* key, const auto& apply) {
@@ -35,7 +35,7 @@ void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store)
             if (const auto value = store.getString(key))
                 apply(*value);
         } catch (const std::exception& error) {
-            qorLog(std::string("Preference ") + key + " not read: " + error.what());
+            log.write(std::string("Preference ") + key + " not read: " + error.what());
         }
     };
     const auto flag = [&](const char* key, bool& member) {

@@ -2,6 +2,7 @@
 
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -15,11 +16,11 @@ Result<std::vector<AppInstance>> ExistingRecords::findExistingAppInstanceRecords
     if (const auto applications = local.getAllRecordsAsObjects<QorvaneApplication>())
         attachApplications(*instances, *applications);
     else
-        qorLog("The instances are read without their applications: " + applications.error());
+        session.log("The instances are read without their applications: " + applications.error());
     if (const auto restTypes = local.getAllRecordsAsObjects<RestType>())
         attachRestTypes(*instances, *restTypes);
     else
-        qorLog("The instances are read without their REST types: " + restTypes.error());
+        session.log("The instances are read without their REST types: " + restTypes.error());
     return instances;
 }
 

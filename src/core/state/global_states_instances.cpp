@@ -2,6 +2,7 @@
 
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
+#include "session/session.h"
 #include "state/existing_records.h"
 #include "util/common_utils.h"
 
@@ -14,7 +15,7 @@ std::optional<std::vector<QorvaneApplication>> readApplications(Session& session
 {
     const auto rows = localData(session).findAllRecords<QorvaneApplication>();
     if (!rows) {
-        qorLog("The applications read before stay: " + rows.error());
+        session.log("The applications read before stay: " + rows.error());
         return std::nullopt;
     }
     std::vector<QorvaneApplication> applications;

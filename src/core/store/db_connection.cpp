@@ -53,9 +53,11 @@ Result<int> storedVersion(sqlite3* db)
 
 }  // namespace
 
-DbConnection::DbConnection(PlatformDirs dirs, std::shared_ptr<const AssetReader> assets)
+DbConnection::DbConnection(PlatformDirs dirs, std::shared_ptr<const AssetReader> assets,
+                           std::shared_ptr<const Log> log)
     : _dirs(std::move(dirs)),
       _assets(std::move(assets)),
+      _log(std::move(log)),
       _schema(std::make_unique<SchemaCatalog>()),
       _statements(std::make_unique<StatementCache>())
 {
@@ -93,7 +95,7 @@ Result<sqlite3*> DbConnection::initDataBase()
     std::error_code ec;
     if (!std::filesystem::exists(_dbPath, ec)) {
         if (auto copied = loadInitialDb(_dbPath); !copied) {
-            qorLog("Unable to openDB " + copied.error() + " DbConnection.initDataBase");
+            _log->write("Unable to openDB " + copied.error() + " DbConnection.initDataBase");
             _loadDb = false;
             return Error{copied.error()};
         }
@@ -106,7 +108,7 @@ Result<sqlite3*> DbConnection::initDataBase()
     _loadDb = false;
     if (!ready) {
         sqlite3_close_v2(db);
-        qorLog("Unable to openDB " + ready.error() + " DbConnection.initDataBase");
+        _log->write("Unable to openDB " + ready.error() + " DbConnection.initDataBase");
         return Error{_dbPath.string() + ": " + ready.error()};
     }
     return db;
@@ -127,9 +129,9 @@ Result<> DbConnection::openAndUpgrade(sqlite3* db)
         if (oldVersion == kSchemaVersion)
             return {};
         if (oldVersion < kSchemaVersion) {
-            qorPrint("DbVersion oldVersion: " + std::to_string(oldVersion) + " newVersion : "
-                     + std::to_string(kSchemaVersion) + " ");
-            if (auto applied = applyUpgrade(db, oldVersion); !applied)
+            _log->write("DbVersion oldVersion: " + std::to_string(oldVersion) + " newVersion : "
+                        + std::to_string(kSchemaVersion) + " ");
+            if (auto applied = applyUpgrade(db, oldVersion, *_log); !applied)
                 return Error{applied.error()};
         }
         return executeSql(db, "PRAGMA user_version = " + std::to_string(kSchemaVersion));
@@ -182,7 +184,7 @@ void DbConnection::writeOpeningLog(const std::string& error)
         return;
     const std::string text = error + " trace: DbConnection.database > DbConnection.initDataBase";
     if (auto written = writeFileAtomically(*logFile, text); !written)
-        qorLog("Unable to write the log file " + written.error());
+        _log->write("Unable to write the log file " + written.error());
 }
 
 void DbConnection::closeDatabase()
@@ -199,7 +201,7 @@ void DbConnection::initTable(std::string_view createDbSql)
     auto db = database();
     Result<> created = db ? executeSql(*db, createDbSql) : Result<>(Error{db.error()});
     if (!created)
-        qorLog("Unable to createDb " + created.error());
+        _log->write("Unable to createDb " + created.error());
     _loadDb = true;
 }
 

@@ -27,6 +27,7 @@ struct sqlite3;
 
 namespace plexar {
 
+class Log;
 class SchemaCatalog;
 class StatementCache;
 
@@ -35,7 +36,8 @@ public:
     static constexpr int kSchemaVersion = 12;
     static constexpr std::string_view kInitialDbAsset = "assets/init/qorvane_erp.txt";
 
-    DbConnection(PlatformDirs dirs, std::shared_ptr<const AssetReader> assets);
+    // Writes what it cannot do to `log`, which the repositories built on it share.
+    DbConnection(PlatformDirs dirs, std::shared_ptr<const AssetReader> assets, std::shared_ptr<const Log> log);
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
@@ -57,6 +59,9 @@ public:
     Result<> reInitializeDb();
 
     std::string toString() const;
+
+    // The log of the run this connection belongs to.
+    const Log& log() const { return *_log; }
 
     // ---- Row operations. Table and column names must exist in the live schema.
     using Row = Json;   // object: column name -> value
@@ -124,6 +129,7 @@ private:
 
     PlatformDirs _dirs;
     std::shared_ptr<const AssetReader> _assets;
+    std::shared_ptr<const Log> _log;
     std::filesystem::path _dbPath;
     sqlite3* _database = nullptr;
     std::unique_ptr<SchemaCatalog> _schema;

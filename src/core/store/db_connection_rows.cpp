@@ -100,8 +100,8 @@ Result<DbConnection::Rows> DbConnection::tableRowsOrNull(std::string_view operat
         auto rows = checked ? query(db, sql, {}) : Result<Json>(Error{checked.error()});
         if (rows)
             return rows;
-        qorPrint("Error in " + std::string(operation) + " " + rows.error() + " : DbConnection."
-                 + std::string(operation));
+        _log->write("Error in " + std::string(operation) + " " + rows.error() + " : DbConnection."
+                    + std::string(operation));
         return Json(nullptr);
     });
 }
@@ -140,7 +140,7 @@ Result<std::optional<std::int64_t>> DbConnection::insertValues(std::string_view 
 {
     return withDatabase([&](sqlite3* db) -> Result<std::optional<std::int64_t>> {
         if (auto inserted = writeRow(db, tableName, _rowStatements.insert(tableName, row), row, nullptr); !inserted) {
-            qorLog("Error in insertObject " + inserted.error());
+            _log->write("Error in insertObject " + inserted.error());
             return std::optional<std::int64_t>{};
         }
         return std::optional<std::int64_t>{sqlite3_last_insert_rowid(db)};
@@ -164,7 +164,7 @@ std::optional<std::int64_t> DbConnection::updateValues(std::string_view tableNam
         return std::int64_t(sqlite3_changes64(db));
     });
     if (!changed) {
-        qorLog("In updateObject error " + changed.error());
+        _log->write("In updateObject error " + changed.error());
         return std::nullopt;
     }
     return *changed;
@@ -195,7 +195,7 @@ Result<> DbConnection::execute(std::string_view sql, const std::vector<Json>& ar
 {
     return withDatabase([&](sqlite3* db) -> Result<> {
         if (auto done = run(db, std::string(sql), args); !done)
-            qorPrint("Error in execute " + done.error() + " : " + std::string(sql));
+            _log->write("Error in execute " + done.error() + " : " + std::string(sql));
         return {};
     });
 }
@@ -211,7 +211,7 @@ Result<DbConnection::Rows> DbConnection::runSQL(std::string_view sql, const std:
         auto rows = query(db, std::string(sql), args);
         if (rows)
             return rows;
-        qorLog("runSQL " + rows.error() + " " + std::string(sql) + " ");
+        _log->write("runSQL " + rows.error() + " " + std::string(sql) + " ");
         return Json(nullptr);
     });
 }
@@ -221,7 +221,7 @@ Result<DbConnection::Rows> DbConnection::findBySQL(std::string_view sql, const s
     return withDatabase([&](sqlite3* db) -> Result<Rows> {
         auto rows = query(db, std::string(sql), args);
         if (rows)
-            qorLog("findBySQL querySQL " + std::string(sql));
+            _log->write("findBySQL querySQL " + std::string(sql));
         return rows;
     });
 }
@@ -235,7 +235,7 @@ Result<DbConnection::Rows> DbConnection::findByColumnValues(const Json& values,
     if (!built)
         return Error{built.error()};
     return withNames(tableName, built->columns, [&](sqlite3* db) {
-        qorLog("_findByColumnValuesForEqualColumns querySQL : " + built->sql);
+        _log->write("_findByColumnValuesForEqualColumns querySQL : " + built->sql);
         return query(db, built->sql, built->args);
     });
 }

@@ -115,7 +115,7 @@ std::vector<std::string> upgradeStatements(int oldVersion)
     return statements;
 }
 
-Result<int> applyUpgrade(sqlite3* db, int oldVersion)
+Result<int> applyUpgrade(sqlite3* db, int oldVersion, const Log& log)
 {
     int applied = 0;
     for (const auto& statement : upgradeStatements(oldVersion)) {
@@ -123,7 +123,7 @@ Result<int> applyUpgrade(sqlite3* db, int oldVersion)
         if (done) {
             ++applied;
         } else if (isTolerated(statement, done.error())) {
-            qorLog("Upgrade statement skipped (" + done.error() + "): " + statement);
+            log.write("Upgrade statement skipped (" + done.error() + "): " + statement);
         } else {
             return Error{"Upgrade statement failed (" + done.error() + "): " + statement};
         }

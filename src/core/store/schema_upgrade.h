@@ -11,6 +11,8 @@ struct sqlite3;
 
 namespace plexar {
 
+class Log;
+
 struct UpgradeStep {
     std::string_view key;                 // "V_3" ... "V_11"
     int bound;                            // applies to stored versions 2 .. bound-1
@@ -26,7 +28,8 @@ std::vector<std::string> upgradeStatements(int oldVersion);
 // Runs the statements for `oldVersion` on `db`. An ALTER TABLE that fails because
 // its column exists already or its table does not exist yet is skipped (the
 // table repositories create missing tables); any other failure stops the upgrade
-// with that error. Returns the number of statements that took effect.
-Result<int> applyUpgrade(sqlite3* db, int oldVersion);
+// with that error; a skipped one is written to `log`. Returns the number of statements
+// that took effect.
+Result<int> applyUpgrade(sqlite3* db, int oldVersion, const Log& log);
 
 }  // namespace plexar

@@ -35,7 +35,7 @@ Transaction::~Transaction()
         if (rolledBack)
             rolledBack = executeSql(*db, "RELEASE " + _name);
         if (!rolledBack)
-            qorLog("Transaction rollback failed: " + rolledBack.error());
+            _connection->log().write("Transaction rollback failed: " + rolledBack.error());
     }
     end();
 }

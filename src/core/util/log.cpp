@@ -17,22 +17,21 @@ LogSink defaultSink()
     return [](std::string_view line) { std::cerr << line << '\n'; };
 }
 
-LogSink& currentSink()
-{
-    static LogSink sink = defaultSink();
-    return sink;
-}
-
 }  // namespace
 
-void qorLog(std::string_view line)
+Log::Log() : _sink(defaultSink()) {}
+
+void Log::write(std::string_view line) const
 {
-    if (const auto& sink = currentSink())
-        sink(line);
+    const std::lock_guard lock(_mutex);
+    if (_sink)
+        _sink(line);
 }
 
-void qorPrint(std::string_view line) { qorLog(line); }
-
-LogSink setLogSink(LogSink sink) { return std::exchange(currentSink(), std::move(sink)); }
+LogSink Log::replaceSink(LogSink sink)
+{
+    const std::lock_guard lock(_mutex);
+    return std::exchange(_sink, std::move(sink));
+}
 
 }  // namespace plexar

@@ -10,17 +10,9 @@ namespace plexar {
 
 namespace {
 
-void logError(const ErrorDetails& details)
-{
-    std::string line = details.library + ": " + details.exception;
-    if (!details.stack.empty())
-        line += "\n" + details.stack;
-    qorLog(line);
-}
-
 ErrorCallback& errorCallback()
 {
-    static ErrorCallback callback = logError;
+    static ErrorCallback callback;
     return callback;
 }
 
@@ -70,6 +62,16 @@ void ErrorBoundary::reportError(std::string_view error, std::string_view stack)
 ErrorCallback ErrorBoundary::setErrorCallback(ErrorCallback callback)
 {
     return std::exchange(errorCallback(), std::move(callback));
+}
+
+ErrorCallback ErrorBoundary::writingTo(std::shared_ptr<const Log> log)
+{
+    return [log = std::move(log)](const ErrorDetails& details) {
+        std::string line = details.library + ": " + details.exception;
+        if (!details.stack.empty())
+            line += "\n" + details.stack;
+        log->write(line);
+    };
 }
 
 ErrorScreenBuilder& ErrorBoundary::errorScreenBuilder()

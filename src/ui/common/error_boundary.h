@@ -2,15 +2,18 @@
 // Where the screens hand work whose exceptions nothing of theirs catches: event delivery,
 // the core worker's jobs, screens being built. The program's error handler (src/app) is
 // installed here at start and is the one place that catches; screens hold no try/catch.
-// Every report goes to one process-wide error callback, which by default writes it to
-// the core log.
+// Every report goes to one process-wide error callback, which the program points at the
+// diagnostic log of its run (none until then).
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 class QWidget;
 
 namespace plexar {
+
+class Log;
 
 struct ErrorDetails {
     std::string exception;
@@ -40,6 +43,9 @@ public:
 
     // Replaces the process-wide error callback; gives the previous one.
     static ErrorCallback setErrorCallback(ErrorCallback callback);
+    // A callback that writes each report to `log`: "library: exception", then the stack
+    // on the lines below.
+    static ErrorCallback writingTo(std::shared_ptr<const Log> log);
 
 protected:
     ErrorBoundary();

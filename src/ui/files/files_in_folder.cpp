@@ -8,7 +8,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-#include "core/util/log.h"
+#include "core/session/session.h"
 #include "platform/qt_folder_listing.h"
 #include "ui/common/core_worker.h"
 #include "ui/files/folder_entries_model.h"
@@ -135,7 +135,7 @@ void FilesInFolder::showListing(const std::string& folder, Result<std::vector<Fi
     if (folder != _browser.current())
         return;  // the user moved on; that folder's listing is on its way
     if (!listing)
-        qorLog(listing.error());
+        _worker.post([error = listing.error()](Session& session) { session.log(error); });
     _entries->setEntries(listing ? std::move(*listing) : std::vector<FileDetails>{});
     _pages->setCurrentWidget(_entries->rowCount() == 0 ? _emptyPage : _pages->widget(0));
 }

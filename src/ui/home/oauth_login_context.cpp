@@ -15,6 +15,7 @@ OAuthLoginContext desktopOAuthLoginContext(Session& session)
     OAuthLoginContext context;
     context.transport = services.transport;
     context.launcher = services.urlLauncher;
+    context.log = services.log;
     // Asked on the core worker, and only for an https redirect address.
     context.tlsFiles = [support = services.dirs.applicationSupport,
                         secrets = services.secrets]() -> Result<ListenerTls> {

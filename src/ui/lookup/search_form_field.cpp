@@ -93,7 +93,7 @@ void SearchFormField::typed(const QString& text)
         return;
     _sink->call<bool>(
         [place = _place, text = text.toStdString()](Session& session, const FieldDocuments& documents) {
-            recordCriterionText(session.caches, documents.topLevelFormHeader.get(), place, text);
+            recordCriterionText(session, documents.topLevelFormHeader.get(), place, text);
             return true;
         },
         this, [](bool) {});
@@ -104,7 +104,7 @@ void SearchFormField::conditionChosen()
     _sink->call<bool>(
         [place = _place, code = _condition->currentData().toString().toStdString()](
             Session& session, const FieldDocuments& documents) {
-            recordCondition(session.caches, documents.criteriaFormHeader.get(), place, code);
+            recordCondition(session, documents.criteriaFormHeader.get(), place, code);
             return true;
         },
         this, [](bool) {});

@@ -4,6 +4,7 @@
 
 #include "auth/pkce.h"
 #include "core/auth/oauth_test_support.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -33,7 +34,7 @@ protected:
         settings.state = "redirect_url=http://127.0.0.1:63638/auth";
         settings.scopes = {"openid", " email"};
         settings.sendCodeVerifier = sendVerifier;
-        return AuthorizationCodeGrant(settings, transport, kVerifier);
+        return AuthorizationCodeGrant(settings, transport, std::make_shared<Log>(), kVerifier);
     }
 
     std::shared_ptr<test::RecordingTransport> transport = std::make_shared<test::RecordingTransport>(

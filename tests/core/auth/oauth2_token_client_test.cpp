@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/auth/oauth_test_support.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -19,7 +20,7 @@ protected:
         credentials.expiry = start + 60s;
         credentials.scopes = {"read", "write"};
         return std::make_shared<OAuth2TokenClient>(OAuth2ClientIdentity{"id", "", "https://idp.test/token", true},
-            credentials, transport, [this] { return now; });
+            credentials, transport, std::make_shared<Log>(), [this] { return now; });
     }
 
     std::chrono::system_clock::time_point start = std::chrono::system_clock::now();

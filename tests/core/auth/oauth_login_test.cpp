@@ -44,7 +44,7 @@ protected:
 
     OAuthLogin makeLogin(std::chrono::milliseconds timeLimit = 5s)
     {
-        return OAuthLogin(instance, {transport, browser, {}, timeLimit});
+        return OAuthLogin(instance, {transport, browser, {}, timeLimit, test::session().services().log});
     }
 
     AppInstance instance;
@@ -122,7 +122,7 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
 TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
 {
     instance.secret.reset();
-    OAuthLogin login(instance, {transport, std::make_shared<test::NoBrowser>(), {}, 5s});
+    OAuthLogin login(instance, {transport, std::make_shared<test::NoBrowser>(), {}, 5s, test::session().services().log});
     ASSERT_TRUE(login.openListener());
     EXPECT_FALSE(login.start()) << "no secret, no login";
     login.useClientSecret("typed-secret");

@@ -184,7 +184,8 @@ TEST_F(RestServiceTest, TheRoadFollowsTheAuthorizationType)
 TEST_F(RestServiceTest, NoLogLineShowsACredential)
 {
     std::vector<std::string> lines;
-    const auto previous = setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    Log& log = *test::session().services().log;
+    const auto previous = log.replaceSink([&](std::string_view line) { lines.emplace_back(line); });
     AppInstance similar = instance(EntityType::oracleCloudSimilar, AuthorizationType::JWT);
     const auto oracle = client(instance(EntityType::oracleCloud, AuthorizationType::basic));
     const auto jwt = client(similar);
@@ -195,7 +196,7 @@ TEST_F(RestServiceTest, NoLogLineShowsACredential)
     ASSERT_TRUE(jwt->get(url("/items")));
     ASSERT_TRUE(jwt->patch(url("/items"), {{"nested", {{"apiKey", "jwt-1"}}}}));
     ASSERT_TRUE(jwt->delete_(url("/items")));
-    setLogSink(previous);
+    log.replaceSink(previous);
 
     ASSERT_FALSE(lines.empty());
     for (const auto& line : lines) {

@@ -5,6 +5,7 @@
 
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
+#include "session/session.h"
 #include "support/test_services.h"
 #include "util/log.h"
 
@@ -89,10 +90,11 @@ TEST(NotificationCounter, NoneFlaggedCountsZeroAFailureIsLoggedAndAFoundSearchIs
     EXPECT_EQ(lookups, 3);  // found once, then held
 
     std::vector<std::string> logged;
-    const LogSink previous = setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    Log& log = *test::session().services().log;
+    const LogSink previous = log.replaceSink([&](std::string_view line) { logged.emplace_back(line); });
     run = Error{"server down"};
     const auto failed = counter.getSearchResult(test::session());
-    setLogSink(previous);
+    log.replaceSink(previous);
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), "server down");
     ASSERT_EQ(logged.size(), 1u);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "definition/entity_definition.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -14,6 +15,7 @@ std::string stored(const Json& entity)
 
 TEST(EntityDefinition, EmptyOrUnreadableTextGivesAnEmptyDefinition)
 {
+    const Log log;
     struct Case {
         const char* name;
         std::optional<std::string_view> text;
@@ -27,7 +29,7 @@ TEST(EntityDefinition, EmptyOrUnreadableTextGivesAnEmptyDefinition)
         {"no_entity", R"({"other": 1})", 0},
     };
     for (const auto& c : cases) {
-        const auto definition = EntityDefinition::fromString(c.text);
+        const auto definition = EntityDefinition::fromString(c.text, log);
         EXPECT_EQ(definition.entityHierarchyType, EntityHierarchyType::parent) << c.name;
         ASSERT_TRUE(definition.elementNames && definition.boolElements && definition.links) << c.name;
         EXPECT_TRUE(definition.elementNames->empty()) << c.name;
@@ -40,6 +42,7 @@ TEST(EntityDefinition, EmptyOrUnreadableTextGivesAnEmptyDefinition)
 
 TEST(EntityDefinition, ReadsTheStoredEntity)
 {
+    const Log log;
     const auto definition = EntityDefinition::fromString(stored({
         {"entityPath", "purchaseOrders"},
         {"postPathCode", "PO_POST"},
@@ -56,7 +59,7 @@ TEST(EntityDefinition, ReadsTheStoredEntity)
         {"elementCount", 7},
         {"lovValues", {{"a", 1}}},
         {"selectedAction", "post"},
-    }));
+    }), log);
     EXPECT_EQ(definition.entityPath, "purchaseOrders");
     EXPECT_EQ(definition.initialEntityPath, "purchaseOrders");
     EXPECT_EQ(definition.postPathCodeInDb, "PO_POST");
@@ -80,6 +83,7 @@ TEST(EntityDefinition, ReadsTheStoredEntity)
 
 TEST(EntityDefinition, ValueOfTheWrongKindIsAnErrorOfTheCall)
 {
+    const Log log;
     const std::vector<Json> entities = {
         {{"entityPath", 5}},
         {{"boolElements", "a,b"}},
@@ -89,12 +93,13 @@ TEST(EntityDefinition, ValueOfTheWrongKindIsAnErrorOfTheCall)
         {{"elementNames", "a"}},
     };
     for (const Json& entity : entities)
-        EXPECT_THROW(EntityDefinition::fromString(stored(entity)), std::invalid_argument) << entity.dump();
-    EXPECT_THROW(EntityDefinition::fromString(R"({"entity": 3})"), std::invalid_argument);
+        EXPECT_THROW(EntityDefinition::fromString(stored(entity), log), std::invalid_argument) << entity.dump();
+    EXPECT_THROW(EntityDefinition::fromString(R"({"entity": 3})", log), std::invalid_argument);
 }
 
 TEST(EntityDefinition, StoredFormKeepsItsKeyOrderAndReadsBack)
 {
+    const Log log;
     auto original = EntityDefinition::noParams({
         .entityPath = "items",
         .postPathCodeInDb = "ITEM_POST",
@@ -122,7 +127,7 @@ TEST(EntityDefinition, StoredFormKeepsItsKeyOrderAndReadsBack)
     ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[1]["name"], "Description");
 
-    const auto readBack = EntityDefinition::fromString(original.entityForDb());
+    const auto readBack = EntityDefinition::fromString(original.entityForDb(), log);
     EXPECT_EQ(readBack.entityPath, "items");
     EXPECT_EQ(readBack.postPathCodeInDb, "ITEM_POST");
     EXPECT_EQ(readBack.entityType, EntityType::sapHana);
@@ -132,7 +137,7 @@ TEST(EntityDefinition, StoredFormKeepsItsKeyOrderAndReadsBack)
 
     EXPECT_EQ(EntityDefinition().toMapForDb()["entityType"], "null");
     EXPECT_EQ(EntityDefinition().toMapForDb()["formFields"], "");
-    EXPECT_EQ(EntityDefinition::fromString(EntityDefinition().entityForDb()).entityType, std::nullopt);
+    EXPECT_EQ(EntityDefinition::fromString(EntityDefinition().entityForDb(), log).entityType, std::nullopt);
 }
 
 TEST(EntityDefinition, EntityTypeTexts)
@@ -207,14 +212,15 @@ TEST(EntityDefinition, PostUrlMap)
 
 TEST(EntityDefinition, CopiesShareListsAndEqualityComparesThemByIdentity)
 {
+    const Log log;
     const std::string text = stored({{"entityPath", "items"}, {"elementNames", {"A"}}});
-    const auto first = EntityDefinition::fromString(text);
-    EXPECT_FALSE(first == EntityDefinition::fromString(text));
+    const auto first = EntityDefinition::fromString(text, log);
+    EXPECT_FALSE(first == EntityDefinition::fromString(text, log));
     EXPECT_TRUE(first == first);
     EXPECT_EQ(first.hashCode(), EntityDefinition(first).hashCode());
     EXPECT_TRUE(first == EntityDefinition(first));
 
-    auto source = EntityDefinition::fromString(text);
+    auto source = EntityDefinition::fromString(text, log);
     source.entityName = "Items";
     source.postUrls = "a";
     source.singleFormSubmissionEnabled = true;
@@ -233,7 +239,8 @@ TEST(EntityDefinition, CopiesShareListsAndEqualityComparesThemByIdentity)
 
 TEST(EntityDefinition, ElementNamesFromFormFields)
 {
-    auto definition = EntityDefinition::fromString(stored({{"elementNames", {"Old"}}}));
+    const Log log;
+    auto definition = EntityDefinition::fromString(stored({{"elementNames", {"Old"}}}), log);
     definition.formFields = nullptr;
     definition.setElementNamesFromFormFields();
     EXPECT_EQ(*definition.elementNames, std::vector<std::string>{"Old"});
@@ -248,7 +255,8 @@ TEST(EntityDefinition, ElementNamesFromFormFields)
 
 TEST(EntityDefinition, TextualForm)
 {
-    auto definition = EntityDefinition::fromString(stored({{"entityPath", "items"}, {"elementNames", {"A", "B"}}}));
+    const Log log;
+    auto definition = EntityDefinition::fromString(stored({{"entityPath", "items"}, {"elementNames", {"A", "B"}}}), log);
     definition.entityType = EntityType::local;
     EXPECT_EQ(definition.toString(),
               "EntityDefinition{entityPath: items, parentEntityPath: null,  entityModule: null, postUrl: null, "

@@ -5,6 +5,7 @@
 
 #include "definition/menu_path.h"
 #include "store/schema/table_schemas.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -143,6 +144,7 @@ TEST(MenuPath, TextColumnOfAnotherKindIsAnError)
 
 TEST(MenuPath, RowOfAPathNeverStored)
 {
+    const Log log;
     MenuPath path;
     path.pathUrl = "items";
     EXPECT_THROW((void)path.toMapFromEntity(), std::logic_error);
@@ -156,7 +158,7 @@ TEST(MenuPath, RowOfAPathNeverStored)
     EXPECT_EQ(row["label"], nullptr);
     EXPECT_EQ(row.begin().key(), "id");
     EXPECT_EQ((--row.end()).key(), "sequence");
-    EXPECT_EQ(EntityDefinition::fromString(row["entity_definition"].get<std::string>()).entityPath, std::nullopt);
+    EXPECT_EQ(EntityDefinition::fromString(row["entity_definition"].get<std::string>(), log).entityPath, std::nullopt);
 }
 
 TEST(MenuPath, RowReadsBackToTheSamePath)

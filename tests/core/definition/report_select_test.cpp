@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "definition/report_select.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
 
 TEST(ReportSelect, ReadsTheStoredSelection)
 {
+    const Log log;
     struct Case {
         const char* text;
         std::optional<Json> selected;
@@ -21,13 +23,14 @@ TEST(ReportSelect, ReadsTheStoredSelection)
         {R"({"report_fields":["{\"report_field\":{\"fieldName\":\"ItemNumber\"}}"]})", Json::array({element})},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReportSelect::fromString(c.text).selectedFields, c.selected) << c.text;
+        EXPECT_EQ(ReportSelect::fromString(c.text, log).selectedFields, c.selected) << c.text;
 }
 
 TEST(ReportSelect, WritesTheStoredShape)
 {
+    const Log log;
     const std::string stored = R"({"report_fields":["{\"report_field\":{}}"]})";
-    EXPECT_EQ(ReportSelect::fromString(stored).toJson().dump(), stored);
+    EXPECT_EQ(ReportSelect::fromString(stored, log).toJson().dump(), stored);
     EXPECT_EQ(ReportSelect().toJson().dump(), R"({"report_fields":null})");
 }
 

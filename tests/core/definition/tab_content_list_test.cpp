@@ -3,6 +3,7 @@
 #include "definition/chart_list.h"
 #include "definition/navigation_list.h"
 #include "definition/saved_search_result_list.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -18,6 +19,7 @@ TEST(TabContentList, EachKindHasItsNameAndEnabledKey)
 
 TEST(TabContentList, UnreadableTextsGiveTheEmptyList)
 {
+    const Log log;
     const std::vector<std::string> texts = {
         "",
         "null",
@@ -32,20 +34,21 @@ TEST(TabContentList, UnreadableTextsGiveTheEmptyList)
         R"({"NavigationList":{"enabledButtons":{"OM":1,"INV":"x"}}})",     // one bad entry
     };
     for (const auto& text : texts)
-        EXPECT_EQ(NavigationList::fromString(text), NavigationList()) << text;
+        EXPECT_EQ(NavigationList::fromString(text, log), NavigationList()) << text;
 }
 
 TEST(TabContentList, ReadsOrderNumbersTabNameAndKeepsOtherMembers)
 {
+    const Log log;
     const auto list = NavigationList::fromString(
-        R"({"NavigationList":{"note":"kept","enabledButtons":{"OM-Oracle":"3","INV-Oracle":1}}})");
+        R"({"NavigationList":{"note":"kept","enabledButtons":{"OM-Oracle":"3","INV-Oracle":1}}})", log);
     EXPECT_EQ(list.tabName, "NavigationList");
     EXPECT_EQ(list.enabled, Json::parse(R"({"OM-Oracle":3,"INV-Oracle":1})"));
     EXPECT_EQ(list.toJson().dump(),
               R"({"NavigationList":{"tabName":"NavigationList","enabledButtons":{"OM-Oracle":3,"INV-Oracle":1},"note":"kept"}})");
-    EXPECT_EQ(NavigationList::fromString(list.toJson().dump()), list);
+    EXPECT_EQ(NavigationList::fromString(list.toJson().dump(), log), list);
 
-    const auto renamed = ChartList::fromString(R"({"ChartList":{"tabName":null,"enabledCharts":{}}})");
+    const auto renamed = ChartList::fromString(R"({"ChartList":{"tabName":null,"enabledCharts":{}}})", log);
     EXPECT_EQ(renamed.tabName, std::nullopt);
     EXPECT_EQ(renamed.enabled, Json::object());
 }

@@ -7,6 +7,7 @@
 #include "files/device_directory.h"
 #include "support/temp_dir.h"
 #include "util/file_io.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -80,17 +81,18 @@ TEST_F(FileUploadStateTest, ABrowseWithoutChoiceForgetsTheFileAndShowsTheInitial
 
 TEST(DeviceDirectory, TheFirstKnownOfTemporaryDownloadsSupportAndDocuments)
 {
+    const auto log = std::make_shared<Log>();
     const auto dirs = PlatformDirs::under("/r");
-    EXPECT_EQ(DeviceDirectory(dirs).getInitialFileDirectory(), dirs.temporary);
+    EXPECT_EQ(DeviceDirectory(dirs, log).getInitialFileDirectory(), dirs.temporary);
     PlatformDirs noTemporary = dirs;
     noTemporary.temporary.clear();
-    EXPECT_EQ(DeviceDirectory(noTemporary).getInitialFileDirectory(), dirs.downloads);
+    EXPECT_EQ(DeviceDirectory(noTemporary, log).getInitialFileDirectory(), dirs.downloads);
     // Downloads is looked up first: its failure ends the lookups, nothing is known.
     PlatformDirs noDownloads = dirs;
     noDownloads.downloads.clear();
-    EXPECT_EQ(DeviceDirectory(noDownloads).getInitialFileDirectory(), std::nullopt);
+    EXPECT_EQ(DeviceDirectory(noDownloads, log).getInitialFileDirectory(), std::nullopt);
     PlatformDirs onlySupport{.applicationSupport = "/r/support"};
-    EXPECT_EQ(DeviceDirectory(onlySupport).getInitialFileDirectory(), std::nullopt);
+    EXPECT_EQ(DeviceDirectory(onlySupport, log).getInitialFileDirectory(), std::nullopt);
 }
 
 }  // namespace

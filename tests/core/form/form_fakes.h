@@ -100,7 +100,7 @@ private:
 
     std::shared_ptr<CallLog> _log;
     ScopedServices _services{[this](CoreServices& core) {
-        core.javaScript = [this](const PreferenceStore&) {
+        core.javaScript = [this](const PreferenceStore&, std::shared_ptr<const Log>) {
             return std::unique_ptr<JsDeviceConfig>(std::make_unique<Forwarder>(*this));
         };
     }};

@@ -3,6 +3,7 @@
 
 #include "definition/chart_data.h"
 #include "form/local_records_derived.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -38,16 +39,17 @@ TEST(FormLocalUpdates, InstanceCodeIsDerivedFromTheNameWhenNewOrStale)
 
 TEST(FormLocalUpdates, CodeRulesDifferPerTable)
 {
+    const Log log;
     auto group = record({{"id", 3}, {"group_name", "North sales"}, {"group_code", nullptr}});
     FormLocalUpdates::updateFieldValuesForNavigationGroup(*group);
     EXPECT_EQ((*group->formData)["group_code"], "NORTH_SALES");
 
     auto chart = record({{"id", "-1"}, {"chart_name", "Pie one"}, {"chart_code", "TYPED"}});
-    FormLocalUpdates::updateFieldValuesForChartDefinition(*chart);
+    FormLocalUpdates::updateFieldValuesForChartDefinition(*chart, log);
     EXPECT_EQ((*chart->formData)["chart_code"], "TYPED");
 
     auto withoutCodeKey = record({{"tab_name", "Home"}});
-    FormLocalUpdates::updateFieldValuesForDashboardTab(*withoutCodeKey);
+    FormLocalUpdates::updateFieldValuesForDashboardTab(*withoutCodeKey, log);
     EXPECT_FALSE(withoutCodeKey->formData->contains("tab_code"));
 }
 
@@ -64,6 +66,7 @@ FormHeaderPtr chartTab(Json storedContent, Json changes)
 
 TEST(FormLocalUpdates, TickedRowsBecomeTheTabsEnabledEntries)
 {
+    const Log log;
     struct Case {
         const char* name;
         Json stored;
@@ -83,7 +86,7 @@ TEST(FormLocalUpdates, TickedRowsBecomeTheTabsEnabledEntries)
     };
     for (const Case& c : cases) {
         auto tab = chartTab(c.stored, c.changes);
-        FormLocalUpdates::updateFieldValuesForDashboardTab(*tab);
+        FormLocalUpdates::updateFieldValuesForDashboardTab(*tab, log);
         const Json stored = Json::parse((*tab->formData)["tab_content"].get<std::string>());
         EXPECT_EQ(stored["ChartList"]["enabledCharts"], c.enabled) << c.name;
     }
@@ -91,14 +94,16 @@ TEST(FormLocalUpdates, TickedRowsBecomeTheTabsEnabledEntries)
 
 TEST(FormLocalUpdates, TabWithoutContentTypeKeepsItsContent)
 {
+    const Log log;
     auto tab = chartTab("kept", {{"0", {{"enable_flag", true}}}});
     tab->formData->erase("content_type");
-    FormLocalUpdates::updateFieldValuesForDashboardTab(*tab);
+    FormLocalUpdates::updateFieldValuesForDashboardTab(*tab, log);
     EXPECT_EQ((*tab->formData)["tab_content"], "kept");
 }
 
 TEST(FormLocalUpdates, ChartRowsOfEachFirstLineFillTheChartData)
 {
+    const Log log;
     ChartData start;
     start.fields[0] = "old";
     auto chart = record({{"id", 1}, {"chart_name", "P"}, {"chart_code", "P"}, {"chart_data", start.toJson()}});
@@ -107,14 +112,14 @@ TEST(FormLocalUpdates, ChartRowsOfEachFirstLineFillTheChartData)
     auto rows = FormHeader::noParams();
     rows->formLines->push_back(line);
     (*chart->childForms)["data"] = rows;
-    FormLocalUpdates::updateFieldValuesForChartDefinition(*chart);
-    const ChartData result = ChartData::fromString((*chart->formData)["chart_data"].dump());
+    FormLocalUpdates::updateFieldValuesForChartDefinition(*chart, log);
+    const ChartData result = ChartData::fromString((*chart->formData)["chart_data"].dump(), log);
     EXPECT_EQ(result.fields[0], "North");
     EXPECT_EQ(result.values[0], 4.5);
     EXPECT_EQ(result.fields[1], "null");
 
     (*line->changedData)["chart_data"] = {{"0", {{"value2", "many"}}}};
-    EXPECT_THROW(FormLocalUpdates::updateFieldValuesForChartDefinition(*chart), std::invalid_argument);
+    EXPECT_THROW(FormLocalUpdates::updateFieldValuesForChartDefinition(*chart, log), std::invalid_argument);
 }
 
 }  // namespace

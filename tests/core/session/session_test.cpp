@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "backend/local_schedule_program.h"
 #include "backend/rest_service.h"
@@ -72,6 +74,18 @@ TEST(SessionTest, ServicesAreInstalledDroppedAndReplacedWithWhatWasMadeFromThem)
         return std::make_shared<Made>();
     });
     EXPECT_EQ(makes, 1) << "the object made from the dropped services is made again";
+}
+
+// What the core logs through the session goes to the log of the services installed now.
+TEST(SessionTest, LogLinesGoToTheLogOfTheInstalledServices)
+{
+    std::vector<std::string> lines;
+    const test::ScopedServices services([&lines](CoreServices& core) {
+        core.log = std::make_shared<Log>();
+        core.log->replaceSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    });
+    test::session().log("a line of the run");
+    EXPECT_EQ(lines, std::vector<std::string>{"a line of the run"});
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ protected:
     }
 
     test::TempDir home;
-    DbConnection db{PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT)};
+    DbConnection db{PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT),
+                    std::make_shared<Log>()};
 };
 
 TEST(ConfigurationTupleTest, ParsesTheLiteralGrammarStrictly)

@@ -6,6 +6,7 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -15,11 +16,12 @@ protected:
 
     const GlobalSettings& read()
     {
-        getSetPreferences(test::session().settings, store);
+        getSetPreferences(test::session().settings, store, log);
         return test::session().settings;
     }
 
     InMemoryPreferenceStore store;
+    const Log log;
 };
 
 TEST_F(StartUpPreferencesTest, EmptyStoreKeepsStartValuesButTheSchemeBecomesTheDefault)
@@ -67,7 +69,7 @@ TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
         InMemoryPreferenceStore fresh;
         fresh.setString(c.key, c.stored);
         fresh.setString("JavaScriptUrl", "https://hooks.example/h.js");  // read after every case key
-        getSetPreferences(test::session().settings, fresh);
+        getSetPreferences(test::session().settings, fresh, log);
         c.expect(test::session().settings);
         EXPECT_EQ(test::session().settings.javaScriptUrl, "https://hooks.example/h.js");
     }

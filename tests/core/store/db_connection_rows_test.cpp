@@ -4,6 +4,7 @@
 #include "store/schema/table_schemas.h"
 #include "support/asset_fixture.h"
 #include "support/temp_dir.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -27,7 +28,8 @@ protected:
 
     test::TempDir home;
     test::TempDir assets;
-    DbConnection db{PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(assets.path())};
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    DbConnection db{PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(assets.path()), log};
 
     std::vector<std::string> codes(const Result<Json>& rows)
     {
@@ -39,6 +41,16 @@ protected:
 };
 
 using Codes = std::vector<std::string>;
+
+TEST_F(RowOperationsTest, AFailedQueryIsWrittenToTheConnectionsLog)
+{
+    std::vector<std::string> lines;
+    log->replaceSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(*db.runSQL("SELECT * FROM absent"), Json(nullptr));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().starts_with("runSQL ")) << lines.back();
+    EXPECT_TRUE(lines.back().ends_with(" SELECT * FROM absent ")) << lines.back();
+}
 
 TEST_F(RowOperationsTest, ReadsKeepColumnOrderAndTypes)
 {

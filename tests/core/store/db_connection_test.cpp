@@ -10,6 +10,7 @@
 #include "support/temp_dir.h"
 #include "util/file_io.h"
 #include "util/gzip.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -24,11 +25,11 @@ protected:
 
     DbConnection connectionWithBundledAsset()
     {
-        return DbConnection(dirs, std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT));
+        return DbConnection(dirs, std::make_shared<FolderAssetReader>(PLEXAR_TEST_ASSET_ROOT), std::make_shared<Log>());
     }
     DbConnection connectionWithTestAsset()
     {
-        return DbConnection(dirs, std::make_shared<FolderAssetReader>(assetRoot.path()));
+        return DbConnection(dirs, std::make_shared<FolderAssetReader>(assetRoot.path()), std::make_shared<Log>());
     }
     fs::path dbFile() const { return dirs.applicationSupport / "qorvane" / "db" / "qorvane_erp.db"; }
 
@@ -106,7 +107,7 @@ TEST_F(DbConnectionTest, OlderDatabasesAreUpgradedToTwelve)
         PlatformDirs caseDirs = PlatformDirs::under(folder.path());
         test::writeSqliteFile(caseDirs.applicationSupport / "qorvane/db/qorvane_erp.db",
                               kVersionTwoTables, stored);
-        DbConnection db(caseDirs, std::make_shared<FolderAssetReader>(assetRoot.path()));
+        DbConnection db(caseDirs, std::make_shared<FolderAssetReader>(assetRoot.path()), std::make_shared<Log>());
         ASSERT_TRUE(db.database()) << "stored version " << stored << ": " << db.database().error();
         EXPECT_EQ(version(db), 12) << stored;
         EXPECT_EQ(hasColumn(db, "menu_path", "before_get"), upgraded) << stored;
@@ -191,7 +192,7 @@ TEST_F(DbConnectionTest, BadInitialAssetsFailTheFirstStartCleanly)
         if (c.assetBytes)
             test::writeRawInitialDbAsset(assets.path(), *c.assetBytes);
         PlatformDirs caseDirs = PlatformDirs::under(folder.path());
-        DbConnection db(caseDirs, std::make_shared<FolderAssetReader>(assets.path()));
+        DbConnection db(caseDirs, std::make_shared<FolderAssetReader>(assets.path()), std::make_shared<Log>());
         auto opened = db.database();
         ASSERT_FALSE(opened) << c.name;
         EXPECT_NE(opened.error().find(c.error), std::string::npos) << c.name << ": " << opened.error();

@@ -5,6 +5,7 @@
 #include "store/transaction.h"
 #include "support/asset_fixture.h"
 #include "support/temp_dir.h"
+#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -24,7 +25,7 @@ protected:
 
     test::TempDir home;
     test::TempDir assets;
-    DbConnection db{PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(assets.path())};
+    DbConnection db{PlatformDirs::under(home.path()), std::make_shared<FolderAssetReader>(assets.path()), std::make_shared<Log>()};
 };
 
 TEST_F(TransactionTest, NestedGuardsCommitAndRollBackIndependently)

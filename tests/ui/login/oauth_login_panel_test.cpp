@@ -41,7 +41,10 @@ protected:
     std::unique_ptr<OAuthLoginPanel> makePanel()
     {
         auto panel = std::make_unique<OAuthLoginPanel>(
-            worker, instance, [this](Session&) { return OAuthLoginContext{transport, browser, {}}; });
+            worker, instance, [this](Session& session) {
+                return OAuthLoginContext{
+                    .transport = transport, .launcher = browser, .tlsFiles = {}, .log = session.services().log};
+            });
         panel->resize(560, 320);
         panel->show();
         worker.drain();
@@ -93,8 +96,11 @@ TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
 TEST_F(OAuthLoginPanelTest, WithoutABrowserTheAddressShowsAndTheLoginCompletes)
 {
     instance.secret.reset();
-    auto panel = std::make_unique<OAuthLoginPanel>(worker, instance, [this](Session&) {
-        return OAuthLoginContext{transport, std::make_shared<test::NoBrowser>(), {}};
+    auto panel = std::make_unique<OAuthLoginPanel>(worker, instance, [this](Session& session) {
+        return OAuthLoginContext{.transport = transport,
+                                 .launcher = std::make_shared<test::NoBrowser>(),
+                                 .tlsFiles = {},
+                                 .log = session.services().log};
     });
     panel->resize(640, 360);
     panel->show();

@@ -9,7 +9,6 @@
 #include "definition/backend_profile.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -88,7 +87,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
             options.entityPathOfLov = record->entityPath;
             options.dbFieldName = record->dbFieldName;
         } else {
-            qorLog("LovCloud: no list_of_value record for the field " + formFieldName);
+            _session.log("LovCloud: no list_of_value record for the field " + formFieldName);
         }
     }
     const std::string entityPathOfLov = options.entityPathOfLov.value_or(formFieldName);
