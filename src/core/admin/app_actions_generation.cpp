@@ -2,6 +2,7 @@
 // database description.
 #include "admin/app_actions_cubit.h"
 #include "definition/qorvane_application.h"
+#include "definition/record_from_row.h"
 #include "generation/menu_generator.h"
 #include "store/db_connection.h"
 
@@ -16,11 +17,13 @@ void AppActionsCubit::createRestApis(std::string_view applicationCode)
             return failure(rows.error());
         if (rows->empty())
             return failure("\nFailed to create REST APIs");
-        const QorvaneApplication application = QorvaneApplication::fromMap(rows->at(0));
-        MenuGenerator generator(_session, database(), application);
+        const auto application = parsedRecord<QorvaneApplication>(rows->at(0));
+        if (!application)
+            return failure(application.error());
+        MenuGenerator generator(_session, database(), *application);
         if (auto created = generator.createAllMenuPaths(); !created)
             return failure(created.error());
-        return "\nREST APIs are successfully created for  " + application.name.value_or("");
+        return "\nREST APIs are successfully created for  " + application->name.value_or("");
     });
 }
 

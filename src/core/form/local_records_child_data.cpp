@@ -16,7 +16,6 @@
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/json_text.h"
-#include "util/log.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -263,7 +262,7 @@ Result<> setChildDataForLocalEntity(FormHeader& document, const Json& formData, 
             document.childForms = std::make_shared<ChildFormMap>();
         (*document.childForms)[name] = FormHeader::withData(Json{{"items", std::move(*rows)}}, definition);
     } catch (const std::exception& failure) {
-        qorLog("setChildDataForLocalEntity " + path + " : " + failure.what());
+        return Error{"The tab " + name + " cannot be shown: " + failure.what()};
     }
     return {};
 }

@@ -26,7 +26,10 @@ Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocumen
                                  const AppInstance* appInstance)
 {
     if (backendProfileOf(lineDocument.entityType()).address.localTable) {
-        if (FormHeaderRepositoryLocal::deleteLocalEntity(lineDocument) != true)
+        const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(lineDocument);
+        if (!deleted)
+            return Error{"The record could not be deleted.\n" + deleted.error()};
+        if (*deleted != true)
             return Error{"The record could not be deleted."};
         return std::string();
     }

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "definition/local_data_repository.h"
+#include "definition/record_from_row.h"
 #include "search/saved_search_of_page.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
@@ -98,7 +99,10 @@ Result<SavedSearchResult> saveSearchResult(const Session& session, const SearchR
     const auto row = LocalDataRepository::save(saved, true);
     if (!row)
         return Error{"The query could not be saved: " + row.error()};
-    saved = SavedSearchResult::fromMap(*row);
+    auto stored = parsedRecord<SavedSearchResult>(*row);
+    if (!stored)
+        return Error{"The query could not be saved: " + stored.error()};
+    saved = std::move(*stored);
     if (!saved.id || *saved.id <= 0)
         return Error{"The query could not be saved"};
     return saved;

@@ -253,7 +253,7 @@ TEST_F(LocalRecords, PathWithQuerySavesAndDeletesTheTableBeforeIt)
     made->formViewMode = FormViewMode::create;
     save(made);
     ASSERT_EQ(count("module"), 1);
-    EXPECT_EQ(FormHeaderRepositoryLocal::deleteLocalEntity(*made), true);
+    EXPECT_EQ(*FormHeaderRepositoryLocal::deleteLocalEntity(*made), true);
     EXPECT_EQ(count("module"), 0);
 }
 
@@ -276,7 +276,7 @@ TEST_F(LocalRecords, DeleteAnswersByTheIdItIsGiven)
         {"already gone", "module", {{"id", id}}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormHeaderRepositoryLocal::deleteLocalEntity(*document(c.path, c.data)), c.answer) << c.name;
+        EXPECT_EQ(*FormHeaderRepositoryLocal::deleteLocalEntity(*document(c.path, c.data)), c.answer) << c.name;
 }
 
 TEST_F(LocalRecords, SaveOfAPathOutsideTheTablesWritesNothingAndKeepsTheStatus)
