@@ -43,6 +43,20 @@ TEST_F(LocalRecords, EachStructuredColumnBecomesATabWithItsChildForm)
     }
 }
 
+TEST_F(LocalRecords, AStoreThatCannotBeReadFailsTheLoadAndTheDelete)
+{
+    const std::int64_t id = store("navigation_group", {{"group_name", "Sales"}, {"group_code", "SALES"}});
+    ASSERT_TRUE(LocalDataRepository::executeSQL("DROP TABLE navigation_group"));
+
+    const FormHeaderPtr loaded = load(document("navigation_group", {{"id", id}}));
+    EXPECT_EQ(loaded->status, FormHeaderStatus::loadingFailed);
+    ASSERT_TRUE(loaded->statusMessage);
+    EXPECT_TRUE(loaded->statusMessage->starts_with("The local record could not be read: "))
+        << *loaded->statusMessage;
+
+    EXPECT_FALSE(FormHeaderRepositoryLocal::deleteLocalEntity(*document("navigation_group", {{"id", id}})));
+}
+
 TEST_F(LocalRecords, ChartDataTabListsFortySelectFieldsOverTheMenuPathColumns)
 {
     Json row = chartDefinitionRow("Bar");
