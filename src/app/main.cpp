@@ -5,6 +5,9 @@
 
 #include <QMessageBox>
 
+#include "app/error_handler.h"
+#include "app/reporting_application.h"
+#include "core/admin/administration_forms.h"
 #include "core/backend/http_transport.h"
 #include "core/output/document_output_actions.h"
 #include "core/platform/asset_reader.h"
@@ -23,10 +26,8 @@
 #include "platform/qt_share_sheet.h"
 #include "platform/url_launcher.h"
 #include "ui/common/core_worker.h"
-#include "ui/search/search_screen_launcher.h"
-#include "app/error_handler.h"
 #include "ui/common/qor_error_widget_with_app_bar.h"
-#include "app/reporting_application.h"
+#include "ui/search/search_screen_launcher.h"
 #include "ui/shell/main_window.h"
 
 namespace {
@@ -46,6 +47,7 @@ plexar::CoreServices desktopServices(plexar::Session& session)
                                                 std::make_shared<QtShareSheet>());
     services.javaScript = makeQtJsClient;
     services.urlLauncher = std::make_shared<QtUrlLauncher>();
+    services.tableForms = std::make_shared<AdministrationForms>();
     return services;
 }
 

@@ -1,5 +1,6 @@
 #include "support/stand_in_services.h"
 
+#include "admin/administration_forms.h"
 #include "auth/url_launcher.h"
 #include "backend/http_transport.h"
 #include "form/form_output_actions.h"
@@ -33,6 +34,7 @@ CoreServices standInServices(const std::filesystem::path& home, const std::files
     services.outputActions = std::make_shared<UnavailableFormOutputActions>();
     services.javaScript = [](const PreferenceStore&) { return std::unique_ptr<JsDeviceConfig>(); };
     services.urlLauncher = std::make_shared<NoBrowser>();
+    services.tableForms = std::make_shared<AdministrationForms>();
     return services;
 }
 

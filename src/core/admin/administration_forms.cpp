@@ -4,10 +4,10 @@
 
 #include "admin/configuration_form_services.h"
 #include "admin/menu_form_field_service.h"
+#include "admin/menu_path_service.h"
 #include "admin/navigation_group_service.h"
 #include "admin/qorvane_application_service.h"
 #include "backend/rest_type_service.h"
-#include "definition/menu_path_service.h"
 #include "session/session.h"
 
 namespace plexar {

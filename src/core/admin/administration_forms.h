@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "admin/admin_form_fields.h"
+#include "definition/local_table_forms.h"
 
 namespace plexar {
 
@@ -13,5 +14,14 @@ class Session;
 // here (user_favourite, print_template, list_of_value, ... or a class name). A failure
 // of the table's service is passed on unchanged.
 Result<std::optional<FormFields>> administrationFormFields(Session& session, std::string_view tableName);
+
+// The forms above as the core services offer them.
+class AdministrationForms final : public LocalTableForms {
+public:
+    Result<std::optional<std::vector<MenuFormField>>> formFieldsOf(Session& session, std::string_view tableName) override
+    {
+        return administrationFormFields(session, tableName);
+    }
+};
 
 }  // namespace plexar

@@ -89,9 +89,11 @@ Result<ConfigurationPlan> planFor(const HomeScreenService& service, const Qorvan
 
 }  // namespace
 
-Result<std::string> QorvaneApplicationService::installApplication(Session& session, std::int64_t applicationId)
+Result<std::string> QorvaneApplicationService::installApplication(Session& session, std::int64_t applicationId,
+                                                                  HomeScreenService::ProgressReport progress)
 {
     auto service = HomeScreenService::ofSession(session);
+    service.reportProgressTo(std::move(progress));
     return installApplication(service, applicationId);
 }
 

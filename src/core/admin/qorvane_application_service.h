@@ -10,10 +10,10 @@
 #include <string>
 
 #include "admin/admin_form_fields.h"
+#include "shell/home_screen_service.h"
 
 namespace plexar {
 
-class HomeScreenService;
 class Session;
 
 struct QorvaneApplicationService {
@@ -27,7 +27,8 @@ struct QorvaneApplicationService {
     // and their form fields are deleted, every file is loaded, the modules the paths
     // name are grouped for the back-end's dashboard, and the application is marked
     // installed. The built-in local application cannot be installed.
-    static Result<std::string> installApplication(Session& session, std::int64_t applicationId);
+    static Result<std::string> installApplication(Session& session, std::int64_t applicationId,
+                                                  HomeScreenService::ProgressReport progress = {});
     // Deletes the application's menu paths, their form fields and the module groups
     // its install made, and marks it not installed, in one transaction; the value is "".
     static Result<std::string> uninstallApplication(Session& session, std::int64_t applicationId);

@@ -98,11 +98,6 @@ std::optional<std::string> moduleFormUrl(const GlobalSettings& settings, ModuleU
 
 }  // namespace
 
-Uri EntityUrls::getUrl(std::string_view text)
-{
-    return parseUri(text);
-}
-
 std::optional<std::string> EntityUrls::getFullEntityUrl(const GlobalSettings& settings, const AppInstance* instance,
                                                          const EntityDefinition* definition,
                                                          const EntityUrlOptions& options)

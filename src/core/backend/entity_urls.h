@@ -34,8 +34,6 @@ public:
     // they are; values from logins and records are percent-encoded where they are inserted.
     // An absent instance or definition is passed as a null pointer.
 
-    // The text parsed into a URI; throws UriParseError when it is none.
-    static Uri getUrl(std::string_view text);
     // The URL of an entity collection: host + path prefix + entity path, or one of the module
     // forms of Oracle Cloud ("<module>/resources/<base API>/"), Salesforce ("<module>/sobjects/"),
     // QuickBooks ("<module>/company/<realm>/") and SAP cloud. The host is the definition's

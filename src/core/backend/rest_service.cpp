@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "backend/complete_credentials.h"
-#include "backend/entity_urls.h"
 #include "backend/external_rest.h"
 #include "backend/log_redaction.h"
 #include "backend/ms_dynamics_rest.h"
@@ -21,6 +20,7 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/base64.h"
+#include "util/common_utils.h"
 #include "util/content_types.h"
 #include "util/json_text.h"
 #include "util/log.h"
@@ -219,7 +219,7 @@ Result<HttpResponse> RestService::send(std::string_view method, const std::strin
 {
     Uri uri;
     try {
-        uri = EntityUrls::getUrl(url);
+        uri = CommonUtils::getUrl(url);
     } catch (const UriParseError& error) {
         return Error{"Malformed URL, nothing was sent: " + redactedUrl(error.what())};
     }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "definition/entity_definition.h"
-#include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "definition/db_repository.h"
+#include "definition/definition_caches.h"
 #include "definition/entity_definition.h"
 #include "definition/entity_registry.h"
-#include "state/global_states.h"
 
 namespace plexar {
 namespace {
@@ -126,7 +126,7 @@ DbRepository repositoryOf(const RegistryEntry& table)
 
 }  // namespace
 
-Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityResponse(GlobalCaches& caches,
+Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityResponse(DefinitionCaches& caches,
                                                                                 std::string_view tableName)
 {
     if (tableName == kRelatedActions)

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "definition/definition_caches.h"
 #include "definition/local_data_repository.h"
-#include "session/session_state.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -11,7 +11,7 @@ namespace plexar {
 namespace {
 
 // The cached path of the key, else the first path the search finds, then cached.
-FoundMenuPath cachedOrFound(GlobalCaches& caches, const std::string& key, const Json& criteria, bool exactMatch)
+FoundMenuPath cachedOrFound(DefinitionCaches& caches, const std::string& key, const Json& criteria, bool exactMatch)
 {
     auto& cache = caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
@@ -25,7 +25,7 @@ FoundMenuPath cachedOrFound(GlobalCaches& caches, const std::string& key, const 
     return std::optional<MenuPath>{cache.insert_or_assign(key, found->front()).first->second};
 }
 
-FoundMenuPath localMenuPath(GlobalCaches& caches, std::string_view code)
+FoundMenuPath localMenuPath(DefinitionCaches& caches, std::string_view code)
 {
     const std::string local(toValue(EntityType::local));
     return cachedOrFound(caches, local + "_" + std::string(code),
@@ -34,33 +34,33 @@ FoundMenuPath localMenuPath(GlobalCaches& caches, std::string_view code)
 
 }  // namespace
 
-FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath)
+FoundMenuPath LocalMenuPaths::getMenuPathFromEntityPath(DefinitionCaches& caches, std::string_view entityPath)
 {
     return localMenuPath(caches, entityPath);
 }
 
-FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getMessageBoxMenuPath(DefinitionCaches& caches)
 {
     return localMenuPath(caches, "message_box");
 }
-FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getTabHeaderMenuPath(DefinitionCaches& caches)
 {
     return localMenuPath(caches, "tab_header");
 }
-FoundMenuPath LocalMenuPaths::getMenuPathMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getMenuPathMenuPath(DefinitionCaches& caches)
 {
     return localMenuPath(caches, "menu_path");
 }
-FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getAppInstanceMenuPath(DefinitionCaches& caches)
 {
     return localMenuPath(caches, "app_instance");
 }
-FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getAppDefaultMenuPath(DefinitionCaches& caches)
 {
     return localMenuPath(caches, "app_default");
 }
 
-FoundMenuPath LocalMenuPaths::getChatMenuPath(GlobalCaches& caches)
+FoundMenuPath LocalMenuPaths::getChatMenuPath(DefinitionCaches& caches)
 {
     return cachedOrFound(caches, std::string(toValue(EntityType::local)) + "_chart_header",
                          {{"path_url", "chart_header"}, {"path_code", "chart_header"}}, false);

@@ -13,7 +13,7 @@
 
 namespace plexar {
 
-struct GlobalCaches;
+struct DefinitionCaches;
 
 // A menu path, none when it is not installed, or why the table could not be read.
 using FoundMenuPath = Result<std::optional<MenuPath>>;
@@ -23,15 +23,15 @@ public:
     LocalMenuPaths() = delete;
 
     // The local menu path whose path_url and path_code are the entity path.
-    static FoundMenuPath getMenuPathFromEntityPath(GlobalCaches& caches, std::string_view entityPath);
-    static FoundMenuPath getMessageBoxMenuPath(GlobalCaches& caches);
-    static FoundMenuPath getTabHeaderMenuPath(GlobalCaches& caches);
-    static FoundMenuPath getMenuPathMenuPath(GlobalCaches& caches);
-    static FoundMenuPath getAppInstanceMenuPath(GlobalCaches& caches);
-    static FoundMenuPath getAppDefaultMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getMenuPathFromEntityPath(DefinitionCaches& caches, std::string_view entityPath);
+    static FoundMenuPath getMessageBoxMenuPath(DefinitionCaches& caches);
+    static FoundMenuPath getTabHeaderMenuPath(DefinitionCaches& caches);
+    static FoundMenuPath getMenuPathMenuPath(DefinitionCaches& caches);
+    static FoundMenuPath getAppInstanceMenuPath(DefinitionCaches& caches);
+    static FoundMenuPath getAppDefaultMenuPath(DefinitionCaches& caches);
     // The menu path of the chart headers, of any type; path and code need only contain
     // "chart_header".
-    static FoundMenuPath getChatMenuPath(GlobalCaches& caches);
+    static FoundMenuPath getChatMenuPath(DefinitionCaches& caches);
     // The menu paths whose path_url, path_code and type contain the row's values of
     // those keys (each only when the row holds a value); every path for a row without.
     static Result<std::vector<MenuPath>> getMenusFromRowData(const Json& row);

@@ -6,7 +6,6 @@
 #include "definition/menu_path_members.h"
 #include "definition/parse_to_string.h"
 #include "definition/record_fields.h"
-#include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/json_text.h"

@@ -1,6 +1,6 @@
 #include "form/form_header_repository.h"
 
-#include "definition/menu_path_integrator.h"
+#include "form/menu_path_integrator.h"
 
 namespace plexar {
 

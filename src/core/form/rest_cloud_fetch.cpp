@@ -12,6 +12,7 @@
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
 #include "state/global_states.h"
+#include "util/common_utils.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 #include "util/url_join.h"
@@ -161,7 +162,7 @@ Json RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
         return Json::object();
     // A link that names the login's server under another name is read on the login's host.
     const auto login = oracleLoginInstance(_session);
-    const Uri url = EntityUrls::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
+    const Uri url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
     const bool withCredentials = oracleLoginOwns(url, login);
     HttpRequest request{.method = "GET", .url = url.toString()};
     for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(_session, true))

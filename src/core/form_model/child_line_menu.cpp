@@ -1,6 +1,6 @@
 #include "form_model/child_line_menu.h"
 
-#include "definition/menu_path_repository.h"
+#include "form/menu_path_repository.h"
 #include "form_model/line_actions.h"
 #include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"

@@ -3,8 +3,8 @@
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
-#include "definition/menu_path_integrator.h"
 #include "form/local_records_repository.h"
+#include "form/menu_path_integrator.h"
 #include "session/session.h"
 #include "util/value_text.h"
 

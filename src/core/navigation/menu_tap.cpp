@@ -1,6 +1,6 @@
 #include "navigation/menu_tap.h"
 
-#include "definition/entity_definition_service.h"
+#include "backend/entity_definition_service.h"
 #include "definition/local_data_repository.h"
 #include "navigation/form_link_path.h"
 #include "navigation/role_access.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "backend/entity_definition_service.h"
 #include "definition/backend_profile.h"
-#include "definition/entity_definition_service.h"
 #include "definition/local_data_repository.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"

@@ -18,6 +18,7 @@ std::vector<std::string> CoreServices::missing() const
     need(outputActions != nullptr, "outputActions");
     need(bool(javaScript), "javaScript");
     need(urlLauncher != nullptr, "urlLauncher");
+    need(tableForms != nullptr, "tableForms");
     return names;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The services the core runs on: the local database, the HTTP transport, the shipped
 // configuration files, the instance secret store, the posting layer, print/share/export,
-// the JavaScript engine and the URL launcher. The program builds them once in main (tests
+// the JavaScript engine, the URL launcher and the forms of the local tables. The program builds them once in main (tests
 // in one fixture) and installs them as one set into the session; a missing service is a
 // start-up error, never a silent stand-in. The core reaches them through the session it
 // is given (session.services()); some areas still read the current session's set through
@@ -22,6 +22,7 @@ class DbConnection;
 class FormOutputActions;
 class HttpTransport;
 class JsDeviceConfig;
+class LocalTableForms;
 class PreferenceStore;
 class SecretStore;
 class TransactionPoster;
@@ -40,6 +41,7 @@ struct CoreServices {
     std::shared_ptr<FormOutputActions> outputActions;
     JsClientFactory javaScript;
     std::shared_ptr<UrlLauncher> urlLauncher;
+    std::shared_ptr<LocalTableForms> tableForms;
 
     // The names of the services that are absent, in member order.
     std::vector<std::string> missing() const;

@@ -1,8 +1,8 @@
 #include "search/erp_record.h"
 
-#include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "state/global_states.h"
+#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -72,7 +72,7 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<En
         return Error{url.error()};
     HttpRequest request{.method = "GET", .url = *url};
     try {
-        request.url = EntityUrls::getUrl(*url).toString();
+        request.url = CommonUtils::getUrl(*url).toString();
     } catch (const UriParseError& error) {
         return Error{std::string(kErpRecordNotLoaded) + error.what()};
     }

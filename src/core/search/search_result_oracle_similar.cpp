@@ -1,4 +1,3 @@
-#include "backend/entity_urls.h"
 #include "search/search_result_repository.h"
 
 #include "backend/log_redaction.h"
@@ -7,6 +6,7 @@
 #include "backend/service_refusal.h"
 #include "search/search_reply.h"
 #include "state/global_states.h"
+#include "util/common_utils.h"
 
 namespace plexar {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 Result<HttpResponse> sendWithJsonHeaders(const Session& session, const std::string& url,
                                          const AppInstance& instance, const EntityDefinition& definition)
 {
-    const Uri uri = EntityUrls::getUrl(url);
+    const Uri uri = CommonUtils::getUrl(url);
     const bool ownOrigin = originOf(uri) && originOf(uri) == originOfInstance(instance);
     HttpRequest request{.method = "GET", .url = uri.toString()};
     const JsonHeaderOptions options{.appInstance = &instance, .instanceCode = definition.entityInstanceCode};

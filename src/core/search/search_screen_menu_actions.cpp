@@ -5,8 +5,8 @@
 
 #include "definition/chart_header.h"
 #include "definition/local_data_repository.h"
-#include "definition/menu_path_repository.h"
 #include "definition/user_favourite.h"
+#include "form/menu_path_repository.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"

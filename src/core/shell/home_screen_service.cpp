@@ -12,7 +12,6 @@
 #include "platform/preference_store.h"
 #include "session/session.h"
 #include "shell/configuration_files.h"
-#include "shell/configuration_progress.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
 #include "util/address_policy.h"
@@ -261,25 +260,31 @@ Result<ConfigurationPlan> HomeScreenService::planInitialDataLoad(const QorvaneAp
     return plan;
 }
 
+void HomeScreenService::reportProgress(double percent) const
+{
+    if (_progress)
+        _progress(percent);
+}
+
 Result<std::string> HomeScreenService::applyPlan(const ConfigurationPlan& plan)
 {
-    completePercentage().set(0.0);
+    reportProgress(0.0);
     auto applied = inOneTransaction(_db, [&]() -> Result<std::string> {
         const double step = 100.0 / static_cast<double>(plan.files.size() + (plan.repairLocalMenus ? 1 : 0) + 1);
         double done = 0.0;
         for (const ConfigurationFile& file : plan.files) {
             if (auto loaded = ConfigurationFiles::loadTupleForm(_db, file.content); !loaded)
                 return Error{"configuration file " + file.source + ": " + loaded.error()};
-            completePercentage().set(done += step);
+            reportProgress(done += step);
         }
         if (plan.repairLocalMenus) {
             if (auto repaired = validateLocalMenus(); !repaired)
                 return Error{repaired.error()};
-            completePercentage().set(done += step);
+            reportProgress(done += step);
         }
         return joinText(plan.notices, "\n");
     });
-    completePercentage().set(applied ? 100.0 : 0.0);
+    reportProgress(applied ? 100.0 : 0.0);
     return applied;
 }
 

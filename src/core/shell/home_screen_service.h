@@ -9,6 +9,7 @@
 // back all of it.
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -88,8 +89,15 @@ public:
     Result<ConfigurationPlan> planInitialDataLoad(const QorvaneApplication& application,
                                                   std::optional<ApplicationType> applicationType,
                                                   std::optional<EntityType> entityType) const;
+    // How far a load has come, in percent: 0 when it starts, rising as each file is
+    // written, 100 once it went through, 0 again when it failed. Called on the thread
+    // that loads.
+    using ProgressReport = std::function<void(double percent)>;
+    void reportProgressTo(ProgressReport progress) { _progress = std::move(progress); }
+
     // Writes the planned files (and repairs the local menus when the plan says so) in
-    // one transaction; gives the plan's notices joined by line breaks.
+    // one transaction, reporting its progress; gives the plan's notices joined by line
+    // breaks.
     Result<std::string> applyPlan(const ConfigurationPlan& plan);
     // Plans and applies the load of the catalogue application with this id, read
     // afresh from the database.
@@ -110,9 +118,11 @@ public:
 private:
     Result<std::vector<ConfigurationFile>> downloadAll(std::string_view addresses) const;
     Result<> planStandardFiles(std::optional<ApplicationType> applicationType, ConfigurationPlan& plan) const;
+    void reportProgress(double percent) const;
 
     DbConnection& _db;
     ConfigurationSources _sources;
+    ProgressReport _progress;
 };
 
 }  // namespace plexar

@@ -11,6 +11,7 @@
 
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/uri.h"
 
 namespace plexar {
 
@@ -71,6 +72,9 @@ public:
     // "post"/"POST", "delete"/"DELETE", "patch"/"PATCH", "local_update"/"LOCAL_UPDATE",
     // "local_get"/"LOCAL_GET"; get for any other text.
     static HrefLinkAction getActionType(std::string_view text);
+
+    // The text parsed into a URI; throws UriParseError when it is none.
+    static Uri getUrl(std::string_view text);
 
     // --- Link placeholders (common_utils_links.cpp) ---
 

@@ -55,10 +55,12 @@ bool isInstalled(const QorvaneApplication& application)
 
 // Runs on the core worker: installs or uninstalls, then reloads what login offers. The
 // outcome is the notices of the action, or what made it fail.
-std::optional<std::string> installOrUninstall(Session& session, std::int64_t applicationId, bool install)
+std::optional<std::string> installOrUninstall(Session& session, std::int64_t applicationId, bool install,
+                                              HomeScreenService::ProgressReport progress)
 {
-    const Result<std::string> done = install ? QorvaneApplicationService::installApplication(session, applicationId)
-                                             : QorvaneApplicationService::uninstallApplication(session, applicationId);
+    const Result<std::string> done =
+        install ? QorvaneApplicationService::installApplication(session, applicationId, std::move(progress))
+                : QorvaneApplicationService::uninstallApplication(session, applicationId);
     const auto offered = GlobalStates::setAppAndInstances(session, true);
     if (!done)
         return done.error();
@@ -299,8 +301,9 @@ void ApplicationListScreen::runAction(std::size_t row, const QString& action)
     }
     QPointer<QDialog> tips = showConfigurationTips(this);
     _worker.call<std::optional<std::string>>(
-        [id = application.id.value_or(0), install = action == QStringLiteral("Install")](Session& session) {
-            return installOrUninstall(session, id, install);
+        [id = application.id.value_or(0), install = action == QStringLiteral("Install"),
+         progress = configurationProgressOf(tips)](Session& session) {
+            return installOrUninstall(session, id, install, progress);
         },
         this,
         [this, tips, action](std::optional<std::string> outcome) {

@@ -4,9 +4,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "core/shell/configuration_progress.h"
 #include "core/util/device_details.h"
-#include "ui/common/follow_value.h"
+#include "ui/common/on_screen.h"
 #include "ui/common/progress_ring.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/shell/animated_message.h"
@@ -30,12 +29,19 @@ QDialog* showConfigurationTips(QWidget* context)
     progress->setObjectName(QStringLiteral("configurationProgress"));
     progress->setRange(0, 100);
     progress->setValue(0);
-    followOnScreen<double>(completePercentage(), progress,
-                           [progress](double percent) { progress->setValue(qRound(percent)); });
     layout->addWidget(progress);
     layout->addWidget(new AnimatedMessage(configurationLoadMessages(), 160, device), 1);
     tips->open();
     return tips;
+}
+
+HomeScreenService::ProgressReport configurationProgressOf(QDialog* tips)
+{
+    const QPointer<QProgressBar> bar =
+        tips ? tips->findChild<QProgressBar*>(QStringLiteral("configurationProgress")) : nullptr;
+    return [bar](double percent) {
+        runOnScreen(bar, [percent](QProgressBar& shown) { shown.setValue(qRound(percent)); });
+    };
 }
 
 }  // namespace plexar

@@ -1,6 +1,8 @@
 #pragma once
 // The tips that take turns over the window while an application's configuration loads,
 // over a bar of how far the load has come.
+#include "core/shell/home_screen_service.h"
+
 class QDialog;
 class QWidget;
 
@@ -8,5 +10,8 @@ namespace plexar {
 
 // Opens the tips over the window of `context` and returns at once; the caller closes them.
 QDialog* showConfigurationTips(QWidget* context);
+// The report a load on the core worker gives its progress to: it moves the bar of the tips
+// (nothing once they are closed).
+HomeScreenService::ProgressReport configurationProgressOf(QDialog* tips);
 
 }  // namespace plexar

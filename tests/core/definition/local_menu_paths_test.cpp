@@ -3,8 +3,8 @@
 
 #include <set>
 
+#include "backend/entity_definition_service.h"
 #include "core/definition/local_home.h"
-#include "definition/entity_definition_service.h"
 #include "definition/entity_registry.h"
 #include "definition/local_data_repository.h"
 #include "definition/local_menu_paths.h"

@@ -5,7 +5,6 @@
 #include "backend/rest_service.h"
 #include "platform/asset_reader.h"
 #include "session/session.h"
-#include "shell/configuration_progress.h"
 #include "store/db_connection.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
@@ -180,23 +179,23 @@ TEST_F(HomeScreenServiceTest, RepairsObjectsStoredAsQuotedTextInLocalMenus)
     EXPECT_EQ(rows[2]["entity_definition"], quoted) << "only local menus are repaired";
 }
 
-TEST_F(HomeScreenServiceTest, CompletePercentageRisesWithEachFileAndEndsAtTheOutcome)
+TEST_F(HomeScreenServiceTest, ProgressRisesWithEachFileAndEndsAtTheOutcome)
 {
     std::vector<double> seen;
-    const auto listener = completePercentage().addListener([&](double percent) { seen.push_back(percent); });
+    HomeScreenService loader = service();
+    loader.reportProgressTo([&](double percent) { seen.push_back(percent); });
     const auto file = [](int id) { return ConfigurationFile{"f", {{"MenuPath", {pathTuple(id, "local")}}}}; };
 
     ConfigurationPlan plan;
     plan.files = {file(9801), file(9802), file(9803)};
-    ASSERT_TRUE(service().applyPlan(plan));
+    ASSERT_TRUE(loader.applyPlan(plan));
     EXPECT_EQ(seen, (std::vector<double>{0, 25, 50, 75, 100}));
 
     seen.clear();
     plan.files = {file(9811), ConfigurationFile{"broken", {{"MenuPath", {"(9812"}}}}};
-    EXPECT_FALSE(service().applyPlan(plan));
+    EXPECT_FALSE(loader.applyPlan(plan));
     EXPECT_EQ(seen, (std::vector<double>{0, 100.0 / 3, 0})) << "a failed load is no progress";
     EXPECT_EQ(count("id = 9811"), 0);
-    completePercentage().removeListener(listener);
 }
 
 }  // namespace

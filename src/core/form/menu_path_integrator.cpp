@@ -1,4 +1,4 @@
-#include "definition/menu_path_integrator.h"
+#include "form/menu_path_integrator.h"
 
 #include <algorithm>
 #include <cstdint>

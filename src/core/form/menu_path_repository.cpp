@@ -1,4 +1,4 @@
-#include "definition/menu_path_repository.h"
+#include "form/menu_path_repository.h"
 
 #include <algorithm>
 #include <array>

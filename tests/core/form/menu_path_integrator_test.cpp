@@ -6,8 +6,8 @@
 #include "core/definition/local_home.h"
 #include "core/definition/stored_menu_path.h"
 #include "definition/local_data_repository.h"
-#include "definition/menu_path_integrator.h"
 #include "form/form_header.h"
+#include "form/menu_path_integrator.h"
 
 namespace plexar {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "admin/menu_path_service.h"
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
-#include "definition/menu_path_service.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

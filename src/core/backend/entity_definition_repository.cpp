@@ -1,6 +1,5 @@
-#include "definition/entity_definition_repository.h"
+#include "backend/entity_definition_repository.h"
 
-#include "admin/administration_forms.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
 #include "definition/local_entity_definitions.h"
+#include "definition/local_table_forms.h"
 #include "definition/menu_path.h"
 #include "definition/table_repository.h"
 #include "state/global_states.h"
@@ -232,7 +232,7 @@ void EntityDefinitionRepository::saveInMenuPaths()
 
 Result<SharedList<MenuFormField>> EntityDefinitionRepository::getEntityDefinitionFormFields(std::string_view tableName) const
 {
-    auto form = administrationFormFields(_session, tableName);
+    auto form = _session.services().tableForms->formFieldsOf(_session, tableName);
     if (!form)
         return Error{form.error()};
     if (!*form)

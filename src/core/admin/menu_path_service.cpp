@@ -1,4 +1,4 @@
-#include "definition/menu_path_service.h"
+#include "admin/menu_path_service.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "definition/entity_definition_service.h"
+#include "backend/entity_definition_service.h"
 
 #include <utility>
 

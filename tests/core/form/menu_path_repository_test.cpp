@@ -4,8 +4,8 @@
 
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
-#include "definition/menu_path_repository.h"
 #include "form/form_header.h"
+#include "form/menu_path_repository.h"
 #include "form/open_forms.h"
 #include "support/test_services.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <set>
 
+#include "backend/entity_definition_service.h"
 #include "core/backend/rest_fixture.h"
 #include "core/definition/local_home.h"
 #include "definition/app_instance.h"
-#include "definition/entity_definition_service.h"
 #include "definition/local_data_repository.h"
 #include "session/session.h"
 #include "support/test_services.h"

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "backend/entity_definition_repository.h"
 #include "definition/entity_definition.h"
-#include "definition/entity_definition_repository.h"
 #include "util/enums.h"
 #include "util/result.h"
 
