@@ -33,9 +33,11 @@ Result<Json> FormHeaderRepositoryLocal::findLocalEntity(const FormHeader& formHe
     if (!isLocalEntityPath(path) || !formHeader.formData)
         return Json::object();
     auto repository = repositoryFor(path);
-    if (!repository)
-        return Json::object();
-    auto row = repository->findObjectByData(*formHeader.formData);
+    const Json& data = *formHeader.formData;
+    const Json id = data.is_object() ? data.value("id", Json()) : Json();
+    if (!repository || !(id.is_null() || id.is_number_integer()))
+        return Json::object();  // only an integer id names a row
+    auto row = repository->findObjectByData(data);
     if (!row)
         return Error{"The local record could not be read: " + row.error()};
     return row;

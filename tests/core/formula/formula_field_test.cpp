@@ -259,8 +259,8 @@ TEST_F(FormulaFieldTest, PrefixedTargetsReachTheDocumentChildFormsAndOpenForms)
     open->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "receipts"}));
     const OpenForms openForms{{"tab 1", open}};
-    FormulaField{.openForms = &openForms, .formula = "receipt.status=4"}.getValueFromFieldFormula(
-        test::session(), FormAction::onChange);
+    FormulaField toOpenForm{.openForms = &openForms, .formula = "receipt.status=4"};
+    EXPECT_TRUE(toOpenForm.getValueFromFieldFormula(test::session(), FormAction::onChange));
     EXPECT_EQ((*open->formFields)[0].textEditingController, "4.0");
 
     // a top-level form without entity path cannot take prefixed targets
