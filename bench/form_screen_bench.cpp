@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/form_model/form_screen_view.h"
-#include "core/session/current_session.h"
+#include "core/platform/preference_store.h"
 #include "core/session/session.h"
 #include "support/plain_table_model.h"
 #include "ui/common/core_worker.h"
@@ -74,15 +74,16 @@ void paintBothTabs(QTabWidget& tabs)
 
 void BM_RecordFormBuildAndPaint(benchmark::State& state)
 {
-    plexar::CoreWorker worker{plexar::currentSession()};
+    plexar::Session session(std::make_unique<plexar::InMemoryPreferenceStore>());
+    plexar::CoreWorker worker{session};
     const plexar::Json row = recordRow();
     const std::vector<plexar::Json> lines = lineRows();
     const auto device = plexar::DeviceDetails::forWindow(1280, 800);
     for (auto _ : state) {
         const plexar::FormHeaderPtr document = record();
         plexar::FormTabView basics{.title = {"Basics", "basics", std::nullopt}, .body = plexar::TabBodyKind::singleEntity};
-        basics.sections = plexar::FormSectionLayout::sectionsOf(plexar::currentSession(), *document, row, "Basics",
-                                                                std::nullopt, device);
+        basics.sections =
+            plexar::FormSectionLayout::sectionsOf(session, *document, row, "Basics", std::nullopt, device);
         basics.document = plexar::snapshotOf(document);
         basics.documents = {.formHeader = document,
                             .topLevelFormHeader = document,

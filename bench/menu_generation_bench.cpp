@@ -8,7 +8,8 @@
 #include "generation/generated_rows.h"
 #include "generation/menu_bulk_insert.h"
 #include "generation/menu_generator.h"
-#include "session/current_session.h"
+#include "platform/preference_store.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "support/asset_fixture.h"
 #include "support/temp_dir.h"
@@ -48,6 +49,7 @@ struct Fixture {
     test::TempDir home;
     std::shared_ptr<FolderAssetReader> assets = std::make_shared<FolderAssetReader>(PLEXAR_BENCH_ASSET_ROOT);
     DbConnection db{PlatformDirs::under(home.path()), assets};
+    Session session{std::make_unique<InMemoryPreferenceStore>()};
     Json entries = description();
 
     Fixture() { (void)db.database(); }
@@ -61,7 +63,7 @@ struct Fixture {
 void BM_GenerateMenuPaths(benchmark::State& state)
 {
     Fixture f;
-    MenuGenerator generator(currentSession(), f.db, application());
+    MenuGenerator generator(f.session, f.db, application());
     for (auto _ : state) {
         auto paths = generator.pathsFromDescription(f.entries);
         auto outcome = insertGeneratedMenuPaths(f.db, *paths, "BENCH");
@@ -91,7 +93,7 @@ void insertRows(sqlite3* db, const RowsInsert& oneRow, const std::vector<Json>& 
 void BM_BarePreparedInsertOfSameRows(benchmark::State& state)
 {
     Fixture f;
-    MenuGenerator generator(currentSession(), f.db, application());
+    MenuGenerator generator(f.session, f.db, application());
     auto paths = *generator.pathsFromDescription(f.entries);
     std::vector<const MenuPath*> pathRecords;
     std::vector<const MenuFormField*> fieldRecords;

@@ -5,11 +5,11 @@
 
 #include "definition/record_repositories.h"
 #include "platform/core_services.h"
-#include "session/current_session.h"
+#include "session/local_data.h"
 #include "session/session.h"
+#include "store/db_connection.h"
 #include "store/transaction.h"
-#include "support/stand_in_services.h"
-#include "support/temp_dir.h"
+#include "support/bench_session.h"
 
 namespace {
 
@@ -28,14 +28,12 @@ MenuFormField sampleField(int i)
     return field;
 }
 
+// A session of its own whose database is open.
 struct Fixture {
-    test::TempDir home;
-    Fixture()
-    {
-        (void)currentSession().installServices(test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT));
-        (void)DbConnection::shared().database();
-    }
-    ~Fixture() { currentSession().dropServices(); }
+    bench::BenchSession bench;
+    DbConnection& database = databaseOf(bench.session);
+    Fixture() { (void)database.database(); }
+    MenuFormFieldRepository repository() { return {database, secretsOf(bench.session)}; }
 };
 
 void BM_SaveFieldsThroughRepository(benchmark::State& state)
@@ -44,14 +42,14 @@ void BM_SaveFieldsThroughRepository(benchmark::State& state)
     std::vector<MenuFormField> fields;
     for (int i = 0; i < kRows; ++i)
         fields.push_back(sampleField(i));
-    MenuFormFieldRepository repository;
+    MenuFormFieldRepository repository = f.repository();
     for (auto _ : state) {
-        auto transaction = Transaction::begin(DbConnection::shared());
+        auto transaction = Transaction::begin(f.database);
         for (const auto& field : fields)
             benchmark::DoNotOptimize(repository.saveRecord(field, true));
         state.PauseTiming();
         (void)transaction->commit();
-        (void)DbConnection::shared().execute("DELETE FROM menu_form_field");
+        (void)f.database.execute("DELETE FROM menu_form_field");
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -66,18 +64,18 @@ void BM_SaveFieldRowsThroughRepository(benchmark::State& state)
     std::vector<Json> rows;
     for (int i = 0; i < kRows; ++i)
         rows.push_back(sampleField(i).toMapFromEntity());
-    MenuFormFieldRepository repository;
+    MenuFormFieldRepository repository = f.repository();
     std::vector<Json> batch;
     for (auto _ : state) {
         state.PauseTiming();
         batch = rows;  // the saves change their rows; the copy is not timed
         state.ResumeTiming();
-        auto transaction = Transaction::begin(DbConnection::shared());
+        auto transaction = Transaction::begin(f.database);
         for (auto& row : batch)
             benchmark::DoNotOptimize(repository.saveEntity(std::move(row), true));
         state.PauseTiming();
         (void)transaction->commit();
-        (void)DbConnection::shared().execute("DELETE FROM menu_form_field");
+        (void)f.database.execute("DELETE FROM menu_form_field");
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kRows);
@@ -99,7 +97,7 @@ void BM_SaveFieldsBarePreparedLoop(benchmark::State& state)
         columns += (columns.empty() ? "" : ", ") + key;
         placeholders += placeholders.empty() ? "?" : ", ?";
     }
-    sqlite3* db = *DbConnection::shared().database();
+    sqlite3* db = *f.database.database();
     const std::string sql = "INSERT INTO menu_form_field (" + columns + ") VALUES (" + placeholders + ")";
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

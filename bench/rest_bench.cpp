@@ -9,9 +9,8 @@
 #include "backend/http_transport.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
-#include "session/current_session.h"
+#include "platform/preference_store.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/oracle_backend.h"
 
 namespace {
@@ -28,8 +27,9 @@ struct Backend {
 void BM_FetchPageThroughRestService(benchmark::State& state)
 {
     Backend backend;
-    const AppInstance instance = bench::logInOracleCloud(backend.backend.server.baseUrl());
-    const auto client = RestService::create(currentSession(), instance, std::make_shared<CurlHttpTransport>());
+    Session session(std::make_unique<InMemoryPreferenceStore>());
+    const AppInstance instance = bench::logInOracleCloud(session, backend.backend.server.baseUrl());
+    const auto client = RestService::create(session, instance, std::make_shared<CurlHttpTransport>());
     for (auto _ : state) {
         const auto answer = client->get(backend.url);
         if (!answer || !*answer) {
@@ -40,7 +40,6 @@ void BM_FetchPageThroughRestService(benchmark::State& state)
         benchmark::DoNotOptimize(rows["items"].size());
     }
     state.SetItemsProcessed(state.iterations() * kRows);
-    GlobalStates::resetForTests(currentSession());
 }
 
 void BM_FetchPageWithBareCurl(benchmark::State& state)

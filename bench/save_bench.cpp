@@ -10,13 +10,10 @@
 #include "form/form_header_repository.h"
 #include "platform/core_services.h"
 #include "posting/rest_transaction_poster.h"
-#include "session/current_session.h"
 #include "session/session.h"
-#include "state/global_states.h"
+#include "support/bench_session.h"
 #include "support/fake_http_server.h"
 #include "support/oracle_backend.h"
-#include "support/stand_in_services.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -35,17 +32,15 @@ std::string quantityOf(int line)
     return std::to_string(line % 7 + 1);
 }
 
+// A session that posts through the program's poster, and the back-end it posts to.
 struct Backend {
-    test::TempDir home;
+    bench::BenchSession bench{
+        [](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }};
     test::FakeHttpServer server;
     Backend()
     {
-        CoreServices services = test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT);
-        services.poster = std::make_shared<RestTransactionPoster>();
-        (void)currentSession().installServices(std::move(services));
         server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{204, "", "application/json"}; });
     }
-    ~Backend() { currentSession().dropServices(); }
 };
 
 // The order with every line's quantity edited, as the form leaves it before the save.
@@ -69,10 +64,11 @@ FormHeaderPtr orderWithChangedLines(const std::string& baseUrl)
 void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
 {
     Backend backend;
-    const AppInstance instance = bench::logInOracleCloud(backend.server.baseUrl());
+    Session& session = backend.bench.session;
+    const AppInstance instance = bench::logInOracleCloud(session, backend.server.baseUrl());
     for (auto _ : state) {
         state.PauseTiming();
-        FormHeaderRepository repository(currentSession(), std::make_shared<PageState>(),
+        FormHeaderRepository repository(session, std::make_shared<PageState>(),
                                         orderWithChangedLines(backend.server.baseUrl()), FormHeaderEvent::update,
                                         instance);
         state.ResumeTiming();
@@ -83,7 +79,6 @@ void BM_SaveChangedLinesThroughTheSaveWalk(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * kLines);
-    GlobalStates::resetForTests(currentSession());
 }
 
 void BM_PatchLinesWithBareCurl(benchmark::State& state)

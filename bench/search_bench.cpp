@@ -10,15 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/core_services.h"
 #include "search/search_result_service.h"
-#include "session/current_session.h"
+#include "session/local_data.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "store/db_connection.h"
+#include "support/bench_session.h"
 #include "support/oracle_backend.h"
-#include "support/stand_in_services.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -27,13 +24,6 @@ using namespace plexar;
 constexpr int kPageRows = 1000;
 constexpr int kTableRows = 100000;
 constexpr int kPageSize = 10;
-
-// The program's services on a fresh home: the REST clients' transport and the database.
-struct Services {
-    test::TempDir home;
-    Services() { (void)currentSession().installServices(test::standInServices(home.path(), PLEXAR_BENCH_ASSET_ROOT)); }
-    ~Services() { currentSession().dropServices(); }
-};
 
 // --- Back-end page ---
 
@@ -44,15 +34,14 @@ struct PageServer {
 
 void BM_SearchPageThroughService(benchmark::State& state)
 {
-    Services services;
+    bench::BenchSession bench;  // the REST clients' transport and the database
     PageServer backend;
-    GlobalStates::resetForTests(currentSession());
     const AppInstance instance({.id = 1, .type = EntityType::oracleCloud, .instanceCode = "BENCH",
                                 .hostName = backend.backend.server.baseUrl(), .authorizationType = AuthorizationType::noAuth});
     const auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityPath = "purchaseOrders", .entityType = EntityType::oracleCloud}));
     for (auto _ : state) {
-        SearchResultService service(currentSession(), backend.url, kPageRows, 0, instance);
+        SearchResultService service(bench.session, backend.url, kPageRows, 0, instance);
         service.searchResult->entityDefinition = definition;
         const auto page = service.getSearchResult(true);
         if (!page || !(*page)->hasRows()) {
@@ -62,7 +51,6 @@ void BM_SearchPageThroughService(benchmark::State& state)
         benchmark::DoNotOptimize((*page)->items->size());
     }
     state.SetItemsProcessed(state.iterations() * kPageRows);
-    GlobalStates::resetForTests(currentSession());
 }
 
 void BM_SearchPageBareCurlAndParse(benchmark::State& state)
@@ -85,12 +73,13 @@ BENCHMARK(BM_SearchPageBareCurlAndParse)->Unit(benchmark::kMillisecond);
 
 // --- Local table ---
 
+// A session whose menu_form_field table holds kTableRows rows.
 struct FieldTable {
-    Services services;
+    bench::BenchSession bench;
     sqlite3* db = nullptr;
     FieldTable()
     {
-        db = *DbConnection::shared().database();
+        db = *databaseOf(bench.session).database();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db,
@@ -118,7 +107,7 @@ void localSearchThroughService(benchmark::State& state, const std::string& conta
     const auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityPath = "menu_form_field", .entityType = EntityType::local}));
     for (auto _ : state) {
-        SearchResultService service(currentSession(), "", kPageSize, 0);
+        SearchResultService service(table.bench.session, "", kPageSize, 0);
         if (!contains.empty())
             service.searchResult->searchCriteriaList = std::vector<SearchCriteria>{{"name", contains, ""}};
         service.getLocalSearchResult(definition, kPageSize, 3);

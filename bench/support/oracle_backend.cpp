@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "session/current_session.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/json.h"
@@ -40,9 +39,9 @@ OraclePageServer::OraclePageServer(std::string page)
     });
 }
 
-AppInstance logInOracleCloud(const std::string& host)
+AppInstance logInOracleCloud(Session& session, const std::string& host)
 {
-    GlobalStates::resetForTests(currentSession());
+    GlobalStates::resetForTests(session);
     AppInstance instance({.id = 1,
                           .type = EntityType::oracleCloud,
                           .instanceName = "bench",
@@ -50,7 +49,7 @@ AppInstance logInOracleCloud(const std::string& host)
                           .hostName = host,
                           .authorizationType = AuthorizationType::basic});
     instance.baseApi = "11.13.18.05";
-    GlobalStates::storeLoginSession(currentSession(), EntityType::oracleCloud, {"ann", "pw", instance});
+    GlobalStates::storeLoginSession(session, EntityType::oracleCloud, {"ann", "pw", instance});
     return instance;
 }
 

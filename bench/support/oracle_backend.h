@@ -9,6 +9,10 @@
 #include "definition/app_instance.h"
 #include "support/fake_http_server.h"
 
+namespace plexar {
+class Session;
+}
+
 namespace plexar::bench {
 
 // A collection page of `rows` purchase orders with Oracle's paging members.
@@ -21,9 +25,9 @@ struct OraclePageServer {
     explicit OraclePageServer(std::string page);
 };
 
-// An Oracle Cloud instance on `host` with basic authentication, logged in as "ann"
-// (the Authorization header of that login is kBasicAnn).
-AppInstance logInOracleCloud(const std::string& host);
+// An Oracle Cloud instance on `host` with basic authentication, logged in as "ann" in the
+// session (the Authorization header of that login is kBasicAnn).
+AppInstance logInOracleCloud(Session& session, const std::string& host);
 inline constexpr const char* kBasicAnn = "authorization: Basic YW5uOnB3";
 
 // One request through a fresh libcurl handle (a connection per request, as the program's

@@ -13,7 +13,6 @@
 #include "core/platform/asset_reader.h"
 #include "core/platform/core_services.h"
 #include "core/posting/rest_transaction_poster.h"
-#include "core/session/current_session.h"
 #include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "core/store/db_connection.h"
@@ -63,7 +62,6 @@ int main(int argc, char** argv)
     // The session of this run. Settings are read before the worker starts; from then on the
     // session is the worker's.
     auto session = std::make_unique<Session>(std::make_unique<QtPreferenceStore>());
-    const CurrentSessionScope current(*session);
     GlobalStates::readSettings(*session, session->prefs());
 
     if (const auto installed = session->installServices(desktopServices(*session)); !installed) {

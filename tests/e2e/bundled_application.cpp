@@ -44,7 +44,7 @@ BundledApplication::BundledApplication(std::string applicationCode) : _applicati
 {
     RestService::clearClientCache(test::session());
     const Json found =
-        (*LocalDataRepository::runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)}));
+        (*test::localData().runSQL("SELECT id FROM qorvane_application WHERE code = ?", {Json(_applicationCode)}));
     if (!found.is_array() || found.empty()) {
         ADD_FAILURE() << "No catalogue application " << _applicationCode;
         return;
@@ -83,7 +83,7 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
 
 std::vector<MenuPath> BundledApplication::menuPaths() const
 {
-    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE application_code = ? ORDER BY id",
+    const Json rows = (*test::localData().runSQL("SELECT * FROM menu_path WHERE application_code = ? ORDER BY id",
                                                   {Json(_applicationCode)}));
     std::vector<MenuPath> paths;
     for (const Json& row : rows.is_array() ? rows : Json::array())

@@ -16,6 +16,9 @@
 #include "search/search_screen_commands.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "backend/rest_service.h"
+#include "form/rest_cloud.h"
+#include "search/search_screen_commands.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -25,11 +28,11 @@ namespace {
 // paths, each holding its form fields.
 std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path)
 {
-    auto children = std::make_shared<std::vector<MenuPath>>(*LocalDataRepository::getChildMenus(path));
+    auto children = std::make_shared<std::vector<MenuPath>>(*test::localData().getChildMenus(path));
     for (MenuPath& child : *children)
         if (child.entityDefinition)
             child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
-                LocalDataRepository::getMenuFields(child.id)->value_or(std::vector<MenuFormField>{}));
+                test::localData().getMenuFields(child.id)->value_or(std::vector<MenuFormField>{}));
     auto withChildren = std::make_shared<MenuPath>(path);
     withChildren->childMenus = std::move(children);
     return withChildren;
@@ -149,7 +152,7 @@ std::shared_ptr<FormHeaderBloc> opened(const Result<FormOpenRequest>& request)
         ADD_FAILURE() << "The form did not open: " << request.error();
         return nullptr;
     }
-    auto form = formBlocOf(*request, true);
+    auto form = formBlocOf(test::session(), *request, true);
     form->add(firstEventOf(request->firstEvent));
     return form;
 }

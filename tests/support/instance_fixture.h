@@ -10,6 +10,7 @@
 
 #include "definition/local_data_repository.h"
 #include "state/global_states.h"
+#include "util/common_utils.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/common_utils.h"
@@ -54,9 +55,9 @@ public:
                     {"login_key", instance.loginKey ? Json(*instance.loginKey) : Json()},
                     {"login_url", instance.loginUrl ? Json(*instance.loginUrl) : Json()},
                     {"application_code", instance.applicationCode}};
-        EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = ?",
+        EXPECT_TRUE(test::localData().executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = ?",
                                         {Json(instance.applicationCode)}));
-        const auto stored = LocalDataRepository::saveEntity<AppInstance>(std::move(row), true);
+        const auto stored = test::localData().saveEntity<AppInstance>(std::move(row), true);
         EXPECT_TRUE(stored) << stored.error();
         const Json saved = stored ? *stored : Json();
         return CommonUtils::getInt(saved.value("id", Json())).value_or(-1);

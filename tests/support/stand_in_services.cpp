@@ -4,9 +4,9 @@
 #include "auth/url_launcher.h"
 #include "backend/http_transport.h"
 #include "form/form_output_actions.h"
+#include "form/transaction_poster.h"
 #include "platform/asset_reader.h"
 #include "platform/secret_store.h"
-#include "posting/transaction_poster.h"
 #include "script/js_client.h"
 #include "store/db_connection.h"
 

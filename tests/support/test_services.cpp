@@ -7,7 +7,6 @@
 #include "platform/asset_reader.h"
 #include "platform/preference_store.h"
 #include "platform/secret_store.h"
-#include "session/current_session.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "support/stand_in_services.h"
@@ -33,8 +32,8 @@ void install(const CoreServices& services)
         ADD_FAILURE() << installed.error();
 }
 
-// Every test runs in a fresh session on the base services, made current before the test's
-// fixture is built and dropped after it is gone.
+// Every test runs in a fresh session on the base services, made before the test's fixture
+// is built and dropped after it is gone.
 class FreshSessionPerTest final : public ::testing::EmptyTestEventListener {
 public:
     Session& session() const
@@ -47,18 +46,12 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
         _session = std::make_unique<Session>(std::make_unique<InMemoryPreferenceStore>());
-        _current = std::make_unique<CurrentSessionScope>(*_session);
         install(baseServices());
     }
-    void OnTestEnd(const ::testing::TestInfo&) override
-    {
-        _current.reset();
-        _session.reset();
-    }
+    void OnTestEnd(const ::testing::TestInfo&) override { _session.reset(); }
 
 private:
     std::unique_ptr<Session> _session;
-    std::unique_ptr<CurrentSessionScope> _current;
 };
 
 FreshSessionPerTest& freshSessions()
@@ -78,6 +71,11 @@ FreshSessionPerTest& freshSessions()
 Session& session()
 {
     return freshSessions().session();
+}
+
+LocalDataRepository localData()
+{
+    return plexar::localData(session());
 }
 
 std::shared_ptr<DbConnection> databaseIn(const std::filesystem::path& home)

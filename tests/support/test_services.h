@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/core_services.h"
+#include "session/local_data.h"
 
 namespace plexar {
 class DbConnection;
@@ -21,6 +22,8 @@ namespace plexar::test {
 
 // The session of the running test.
 Session& session();
+// The local tables of the running test's session.
+LocalDataRepository localData();
 
 // A new database below `home`, made from the bundled initial database (or from the
 // assets below `assetRoot`).

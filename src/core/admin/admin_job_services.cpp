@@ -9,10 +9,12 @@
 
 namespace plexar {
 
-AdminJobServices AdminJobServices::ofSession(Session& session, std::shared_ptr<LocalServerLauncher> localServer)
+AdminJobServices AdminJobServices::ofSession(Session& session, std::shared_ptr<LocalServerLauncher> localServer,
+                                             std::shared_ptr<GenerationJobs> generation)
 {
     return AdminJobServices{session.services().database.get(), session.services().transport, &session.files(),
-                            &session.prefs(), std::move(localServer), ConfigurationSources::ofSession(session)};
+                            &session.prefs(), std::move(localServer), ConfigurationSources::ofSession(session),
+                            std::move(generation)};
 }
 
 std::optional<std::string> AdminJobServices::setting(std::string_view key) const

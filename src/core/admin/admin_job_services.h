@@ -1,7 +1,8 @@
 #pragma once
 // What the administrator jobs work with: the database, the HTTP transport, the export
-// folders, the settings, the local server launcher and the sources of the configuration
-// reload. None is owned; a session's own set lives as long as the session.
+// folders, the settings, the local server launcher, the sources of the configuration
+// reload and the jobs of the generators and importers. None is owned; a session's own set
+// lives as long as the session.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ namespace plexar {
 
 class DbConnection;
 class FileUtils;
+class GenerationJobs;
 class HttpTransport;
 class LocalServerLauncher;
 class PreferenceStore;
@@ -39,10 +41,12 @@ struct AdminJobServices {
     PreferenceStore* preferences = nullptr;
     std::shared_ptr<LocalServerLauncher> localServer;
     ConfigurationSources configuration;
+    std::shared_ptr<GenerationJobs> generation;
 
     // The session's database, back-end clients' transport, export folders, settings and
-    // configuration sources, with the given launcher.
-    static AdminJobServices ofSession(Session& session, std::shared_ptr<LocalServerLauncher> localServer);
+    // configuration sources, with the given launcher and generators' jobs.
+    static AdminJobServices ofSession(Session& session, std::shared_ptr<LocalServerLauncher> localServer,
+                                      std::shared_ptr<GenerationJobs> generation);
 
     // The trimmed value of a setting; none when it is absent, empty or "null".
     std::optional<std::string> setting(std::string_view key) const;

@@ -7,7 +7,6 @@
 #include "admin/menu_path_service.h"
 #include "admin/navigation_group_service.h"
 #include "admin/qorvane_application_service.h"
-#include "backend/rest_type_service.h"
 #include "session/session.h"
 
 namespace plexar {
@@ -24,18 +23,20 @@ Result<FormFields> fieldsOf(Session&)
     return Service::getEntityDefinitionFormFields();
 }
 
-// The menu path form offers the instance codes of the logged-in back-ends.
-Result<FormFields> menuPathFields(Session& session)
+// A form that offers choices read in the session: its stored records, the instance codes
+// of the logged-in back-ends.
+template <class Service>
+Result<FormFields> sessionFieldsOf(Session& session)
 {
-    return MenuPathService::getEntityDefinitionFormFields(session.logins);
+    return Service::getEntityDefinitionFormFields(session);
 }
 
 constexpr TableForm kTableForms[] = {
-    {"user_dashboard", &fieldsOf<UserDashboardService>},
+    {"user_dashboard", &sessionFieldsOf<UserDashboardService>},
     {"dashboard_tab", &fieldsOf<DashboardTabService>},
     {"saved_search_result", &fieldsOf<SavedSearchResultService>},
-    {"chart_definition", &fieldsOf<ChartDefinitionService>},
-    {"menu_path", &menuPathFields},
+    {"chart_definition", &sessionFieldsOf<ChartDefinitionService>},
+    {"menu_path", &sessionFieldsOf<MenuPathService>},
     {"menu_form_field", &fieldsOf<MenuFormFieldService>},
     {"app_default", &fieldsOf<AppDefaultService>},
     {"rest_type", &fieldsOf<RestTypeService>},

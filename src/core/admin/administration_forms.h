@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 #include "definition/local_table_forms.h"
 
 namespace plexar {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"

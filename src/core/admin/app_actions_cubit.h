@@ -1,7 +1,8 @@
 #pragma once
 // The state holder of the administrator actions screen. It builds the screen's content
 // once (getAllData) and runs the administrator jobs: the configuration exports and
-// imports, the database export and the start of the local server. Every job publishes
+// imports, the database export, the start of the local server, and the generators and
+// importers through the job services' GenerationJobs. Every job publishes
 // Updating with its title, then Updated with its outcome or UpdateError with
 // "Error in getting form data : " and what failed; no job throws to its caller.
 //
@@ -25,6 +26,7 @@
 namespace plexar {
 
 class DbConnection;
+class GenerationJobs;
 class Session;
 
 class AppActionsCubit {
@@ -102,6 +104,10 @@ private:
     void publish(AppActionsState state);
     void publishContentState(AppActionsStateKind kind, std::string message);
     DbConnection& database() const;
+    GenerationJobs& generationJobs() const;
+    // Runs a job of the generators and importers under the protocol; what it reports
+    // failing becomes the job's failure.
+    void runGenerationJob(std::string_view title, const std::function<Result<std::string>(GenerationJobs&)>& job);
     // The decoded import file. Text that does not decode reports its own failure first,
     // then fails with kMappingFailure.
     Result<Json> importedObject(std::string_view source, bool fromLocalPath);

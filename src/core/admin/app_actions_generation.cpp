@@ -1,29 +1,83 @@
-// The administrator job that generates an application's menu paths from its back-end's
-// database description.
+// The administrator jobs that run the generators and importers, through the job services'
+// GenerationJobs.
+#include <stdexcept>
+
 #include "admin/app_actions_cubit.h"
-#include "definition/qorvane_application.h"
-#include "definition/record_from_row.h"
-#include "generation/menu_generator.h"
-#include "store/db_connection.h"
+#include "admin/field_attribute_actions.h"
+#include "admin/generation_jobs.h"
 
 namespace plexar {
 
+GenerationJobs& AppActionsCubit::generationJobs() const
+{
+    if (!_services.generation)
+        throw std::logic_error("the administrator jobs have no generators");
+    return *_services.generation;
+}
+
+void AppActionsCubit::runGenerationJob(std::string_view title,
+                                       const std::function<Result<std::string>(GenerationJobs&)>& job)
+{
+    runJob(title, [&]() -> Result<std::string> {
+        auto outcome = job(generationJobs());
+        if (!outcome)
+            return failure(outcome.error());
+        return outcome;
+    });
+}
+
 void AppActionsCubit::createRestApis(std::string_view applicationCode)
 {
-    runJob("Creating REST APIs", [&]() -> Result<std::string> {
-        auto rows = database().findBySQL("SELECT * FROM qorvane_application WHERE code = ? ORDER BY id",
-                                         {Json(std::string(applicationCode))});
-        if (!rows)
-            return failure(rows.error());
-        if (rows->empty())
-            return failure("\nFailed to create REST APIs");
-        const auto application = parsedRecord<QorvaneApplication>(rows->at(0));
-        if (!application)
-            return failure(application.error());
-        MenuGenerator generator(_session, database(), *application);
-        if (auto created = generator.createAllMenuPaths(); !created)
-            return failure(created.error());
-        return "\nREST APIs are successfully created for  " + application->name.value_or("");
+    runGenerationJob("Creating REST APIs", [&](GenerationJobs& jobs) {
+        return jobs.createRestApis(_session, database(), applicationCode);
+    });
+}
+
+void AppActionsCubit::startRestDocImport()
+{
+    runGenerationJob("REST Doc Import", [&](GenerationJobs& jobs) {
+        return jobs.importRestDocs(_session, database(), _services);
+    });
+}
+
+void AppActionsCubit::startRestCreateFile()
+{
+    _fileNamesExported.clear();
+    runGenerationJob("Create REST Files", [&](GenerationJobs& jobs) -> Result<std::string> {
+        auto written = jobs.createRestFiles(database(), _services);
+        if (!written)
+            return Error{written.error()};
+        for (const auto& file : *written)
+            _fileNamesExported.push_back(file.string());
+        return writtenFilesOutcome("\nREST documents are written to ");
+    });
+}
+
+void AppActionsCubit::createEbsMenusFunc()
+{
+    runGenerationJob("Create Ebs Menus",
+                     [&](GenerationJobs& jobs) { return jobs.createEbsMenus(database(), _services); });
+}
+
+void AppActionsCubit::completeAppActionWithForm(std::string_view actionKey)
+{
+    const FieldAttributeAction* action = findFieldAttributeAction(actionKey);
+    if (!action) {
+        publishContentState(AppActionsStateKind::AppActionsUpdating, std::string(actionKey));
+        publish(AppActionsState{AppActionsStateKind::AppActionsError, nullptr,
+                                "\nFailed to complete " + std::string(actionKey)});
+        return;
+    }
+    runGenerationJob(actionKey, [&](GenerationJobs& jobs) {
+        return jobs.runFieldAttributeAction(_session, database(), *action);
+    });
+}
+
+void AppActionsCubit::createMenuPathsWithParentPathForAll(const std::optional<std::string>& applicationCode)
+{
+    _fileNamesExported.clear();
+    runGenerationJob("Menu Path for Oracle EBS", [&](GenerationJobs& jobs) {
+        return jobs.createMenuPathsWithParentPath(database(), applicationCode);
     });
 }
 

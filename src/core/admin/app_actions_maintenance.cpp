@@ -1,12 +1,7 @@
-// The administrator jobs that maintain the configuration and start the importers and the
-// REST document writer.
+// The administrator jobs that maintain the configuration.
 #include "admin/app_actions_cubit.h"
 #include "admin/config_maintenance.h"
 #include "admin/qorvane_application_service.h"
-#include "generation/ebs_import.h"
-#include "generation/rest_doc_writer.h"
-#include "generation/swagger_import.h"
-#include "session/session.h"
 #include "shell/home_screen_service.h"
 #include "store/db_connection.h"
 #include "util/text_basics.h"
@@ -20,12 +15,6 @@ Result<std::string> emptied(DbConnection& database, std::span<const std::string_
     if (!failures.empty())
         return Error{std::string(AppActionsCubit::kJobFailure) + "not every table was emptied: " + joinText(failures, "; ")};
     return std::string(done);
-}
-
-std::optional<std::filesystem::path> folderSetting(const AdminJobServices& services, std::string_view key)
-{
-    const auto text = services.setting(key);
-    return text ? std::optional<std::filesystem::path>(*text) : std::nullopt;
 }
 
 }  // namespace
@@ -80,46 +69,6 @@ void AppActionsCubit::createNewEntityFiles()
         if (!given)
             return failure(given.error());
         return "\nIcons are assigned to " + std::to_string(*given) + " menu paths";
-    });
-}
-
-void AppActionsCubit::startRestDocImport()
-{
-    runJob("REST Doc Import", [&]() -> Result<std::string> {
-        if (!_services.transport)
-            return failure("no connection is available");
-        auto imported = createSwaggerMenus(_session.caches, database(), *_services.transport,
-                                           _services.setting(AdminJobServices::kVismaApiBaseUrlKey));
-        if (!imported)
-            return failure(imported.error());
-        return "\n" + std::to_string(imported->paths) + " menu paths and " + std::to_string(imported->fields) +
-               " form fields are imported";
-    });
-}
-
-void AppActionsCubit::startRestCreateFile()
-{
-    _fileNamesExported.clear();
-    runJob("Create REST Files", [&]() -> Result<std::string> {
-        auto written = createRestFiles(database(), {folderSetting(_services, AdminJobServices::kRestDocFolderKey),
-                                                    _services.setting(AdminJobServices::kRestDocServerUrlKey),
-                                                    _services.setting(AdminJobServices::kRestDocDocumentationUrlKey)});
-        if (!written)
-            return failure(written.error());
-        for (const auto& file : *written)
-            _fileNamesExported.push_back(file.string());
-        return writtenFilesOutcome("\nREST documents are written to ");
-    });
-}
-
-void AppActionsCubit::createEbsMenusFunc()
-{
-    runJob("Create Ebs Menus", [&]() -> Result<std::string> {
-        if (auto created = createEbsMenus(database(), {folderSetting(_services, AdminJobServices::kEbsTableFolderKey),
-                                                       folderSetting(_services, AdminJobServices::kEbsKeyFolderKey)});
-            !created)
-            return failure(created.error());
-        return std::string("\nOracle EBS menu paths are created");
     });
 }
 

@@ -4,7 +4,7 @@
 // actions. Nothing here has a default value: a key not in the store shows no value.
 #include <string_view>
 
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 
 namespace plexar {
 

@@ -1,8 +1,9 @@
 #include "admin/app_default_integrator.h"
 
-#include "admin/icon_name_map.h"
+#include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
-#include "definition/local_menu_paths.h"
+#include "state/local_menu_paths.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 
@@ -40,16 +41,16 @@ EntityDefinition AppDefaultIntegrator::definitionFor(const EntityDefinition& def
 
 Result<std::vector<AppDefaultEntry>> AppDefaultIntegrator::getAllNavigation(Session& session)
 {
-    auto found = LocalMenuPaths::getAppDefaultMenuPath(session.caches);
+    auto found = LocalMenuPaths::getAppDefaultMenuPath(session);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& menuPath = *found;
     if (!menuPath || !menuPath->entityDefinition)
         return std::vector<AppDefaultEntry>{};
-    const auto defaults = LocalDataRepository::getAllRecordsAsObjects<AppDefault>();
+    const auto defaults = localData(session).getAllRecordsAsObjects<AppDefault>();
     if (!defaults)
         return Error{defaults.error()};
-    const auto fields = LocalDataRepository::getMenuFields(menuPath->id);
+    const auto fields = localData(session).getMenuFields(menuPath->id);
     if (!fields)
         return Error{fields.error()};
     EntityDefinition definition = *menuPath->entityDefinition;

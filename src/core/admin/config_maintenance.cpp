@@ -1,6 +1,6 @@
 #include "admin/config_maintenance.h"
 
-#include "admin/icon_name_map.h"
+#include "definition/icon_name_map.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
 

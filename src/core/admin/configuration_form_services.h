@@ -16,6 +16,7 @@
 #include "definition/report_definition.h"
 #include "definition/report_header.h"
 #include "definition/report_line.h"
+#include "definition/rest_type.h"
 #include "definition/saved_search_result.h"
 #include "definition/tab_header.h"
 #include "definition/tab_line.h"
@@ -30,6 +31,7 @@ using AppDefaultService = RecordFormService<AppDefault>;
 using ModuleGroupService = RecordFormService<ModuleGroup>;
 using ModuleGroupAssignmentService = RecordFormService<ModuleGroupAssignment>;
 using MenuFormFieldVService = RecordFormService<MenuFormFieldV>;
+using RestTypeService = RecordFormService<RestType>;
 
 using SavedSearchResultService = RecordFormService<SavedSearchResult>;
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "admin/icon_name_map.h"
+#include "definition/icon_name_map.h"
 #include "definition/json_values.h"
 #include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
@@ -14,6 +14,7 @@
 #include "definition/navigation_group.h"
 #include "definition/qorvane_application.h"
 #include "definition/record_repositories.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 
 namespace plexar {
@@ -80,9 +81,9 @@ Json codeList(const std::vector<Record>& records, std::optional<std::string> Rec
     return list;
 }
 
-Result<Json> navigationGroups()
+Result<Json> navigationGroups(Session& session)
 {
-    const auto groups = LocalDataRepository::getRecordsAsObjectsFromSQL<NavigationGroup>(
+    const auto groups = localData(session).getRecordsAsObjectsFromSQL<NavigationGroup>(
         "SELECT * from navigation_group ORDER BY group_name asc ");
     if (!groups)
         return Error{groups.error()};
@@ -92,11 +93,11 @@ Result<Json> navigationGroups()
     return list;
 }
 
-Result<Json> instanceNames(LoginState& logins)
+Result<Json> instanceNames(Session& session)
 {
-    auto& loaded = logins.loadedAppInstanceList;
+    auto& loaded = session.logins.loadedAppInstanceList;
     if (!loaded || loaded->empty()) {
-        auto read = AppInstanceRepository().getAllRecordsAsObjects();
+        auto read = AppInstanceRepository(databaseOf(session), secretsOf(session)).getAllRecordsAsObjects();
         if (!read)
             return Error{read.error()};
         loaded = std::move(*read);
@@ -104,11 +105,11 @@ Result<Json> instanceNames(LoginState& logins)
     return codeList(*loaded, &AppInstance::instanceCode, &AppInstance::instanceName);
 }
 
-Result<Json> applicationCodes(LoginState& logins)
+Result<Json> applicationCodes(Session& session)
 {
-    auto& applications = logins.allAplications;
+    auto& applications = session.logins.allAplications;
     if (!applications || applications->empty()) {
-        auto read = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>();
+        auto read = localData(session).getAllRecordsAsObjects<QorvaneApplication>();
         if (!read)
             return Error{read.error()};
         applications = std::move(*read);
@@ -117,7 +118,7 @@ Result<Json> applicationCodes(LoginState& logins)
 }
 
 // The choices of a column that has them; none for the others.
-Result<std::optional<Json>> selectListOf(LoginState& logins, std::string_view column)
+Result<std::optional<Json>> selectListOf(Session& session, std::string_view column)
 {
     const auto some = [](Result<Json> list) -> Result<std::optional<Json>> {
         if (!list)
@@ -131,15 +132,15 @@ Result<std::optional<Json>> selectListOf(LoginState& logins, std::string_view co
     if (column == "module_name")
         return some(moduleNames());
     if (column == "navigation_group")
-        return some(navigationGroups());
+        return some(navigationGroups(session));
     if (column == "instance_name")
-        return some(instanceNames(logins));
+        return some(instanceNames(session));
     if (column == "application_code")
-        return some(applicationCodes(logins));
+        return some(applicationCodes(session));
     return std::optional<Json>{};
 }
 
-Result<MenuFormField> menuPathFormField(LoginState& logins, std::string_view column)
+Result<MenuFormField> menuPathFormField(Session& session, std::string_view column)
 {
     MenuFormField field = columnFormField(column);
     if (listed(kRequired, column))
@@ -147,7 +148,7 @@ Result<MenuFormField> menuPathFormField(LoginState& logins, std::string_view col
     if (listed(kReadOnly, column))
         field.isReadonly = true;
     field.fieldGroup = sectionOf(column);
-    auto list = selectListOf(logins, column);
+    auto list = selectListOf(session, column);
     if (!list)
         return Error{list.error()};
     if (*list) {
@@ -161,11 +162,11 @@ Result<MenuFormField> menuPathFormField(LoginState& logins, std::string_view col
 
 }  // namespace
 
-Result<FormFields> MenuPathService::getEntityDefinitionFormFields(LoginState& logins)
+Result<FormFields> MenuPathService::getEntityDefinitionFormFields(Session& session)
 {
     FormFields fields;
     for (const std::string& column : MenuPath::columnNames()) {
-        auto field = menuPathFormField(logins, column);
+        auto field = menuPathFormField(session, column);
         if (!field)
             return Error{field.error()};
         fields.push_back(std::move(*field));

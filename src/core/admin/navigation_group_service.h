@@ -1,6 +1,6 @@
 #pragma once
 // The administration form of navigation_group.
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 
 namespace plexar {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 #include "shell/home_screen_service.h"
 
 namespace plexar {

@@ -1,7 +1,7 @@
 #pragma once
 // The administration form service of a table whose form follows its record's column
 // lists with no column of its own.
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 
 namespace plexar {
 

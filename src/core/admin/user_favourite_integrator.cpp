@@ -1,6 +1,7 @@
 #include "admin/user_favourite_integrator.h"
 
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
 
@@ -12,11 +13,11 @@ UserFavouriteIntegrator::UserFavouriteIntegrator(std::optional<std::string> modu
 {
 }
 
-Result<std::vector<UserFavourite>> UserFavouriteIntegrator::getAllListWidgets() const
+Result<std::vector<UserFavourite>> UserFavouriteIntegrator::getAllListWidgets(Session& session) const
 {
     if (!_moduleName || !_applicationCode)
-        return LocalDataRepository::getAllRecordsAsObjects<UserFavourite>();
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<UserFavourite>(
+        return localData(session).getAllRecordsAsObjects<UserFavourite>();
+    return localData(session).getRecordsAsObjectsFromSQL<UserFavourite>(
         "SELECT f.* FROM user_favourite f JOIN menu_path p ON p.id = f.path_id"
         " WHERE p.module_name = ? AND p.application_code = ?",
         {*_moduleName, *_applicationCode});
@@ -41,7 +42,7 @@ Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(Session
 {
     if (!favourite.pathId)
         return std::optional<FavouriteTarget>{};
-    auto paths = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuPath>("SELECT * FROM menu_path WHERE id = ?",
+    auto paths = localData(session).getRecordsAsObjectsFromSQL<MenuPath>("SELECT * FROM menu_path WHERE id = ?",
                                                                           {*favourite.pathId});
     if (!paths)
         return Error{paths.error()};

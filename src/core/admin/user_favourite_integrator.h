@@ -27,7 +27,7 @@ public:
     UserFavouriteIntegrator(std::optional<std::string> moduleName, std::optional<std::string> applicationCode);
 
     // The favourites in stored order; fails when the table cannot be read.
-    Result<std::vector<UserFavourite>> getAllListWidgets() const;
+    Result<std::vector<UserFavourite>> getAllListWidgets(Session& session) const;
 
     // The name, else the description, else "No Label"; blank texts count as none.
     static std::string label(const UserFavourite& favourite);

@@ -9,10 +9,11 @@
 #include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
-#include "definition/local_entity_definitions.h"
+#include "state/local_entity_definitions.h"
 #include "definition/local_table_forms.h"
 #include "definition/menu_path.h"
 #include "definition/table_repository.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/json_text.h"
 #include "util/log.h"
@@ -166,7 +167,7 @@ void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
 Result<std::shared_ptr<EntityDefinition>> EntityDefinitionRepository::getEntityDetailsForLocalEntity()
 {
     const std::string tableName = _entityDefinition->entityPath.value_or("");
-    auto sample = EntityDefinitionRepositoryLocal::getLocalEntityResponse(_session.caches, tableName);
+    auto sample = EntityDefinitionRepositoryLocal::getLocalEntityResponse(_session, tableName);
     if (!sample)
         return Error{sample.error()};
     pointPageAtEntity();
@@ -213,7 +214,7 @@ void EntityDefinitionRepository::saveInMenuPaths()
         return;
     // The column search matches parts of the path; only the entity's own paths take
     // its definition, or "items" would overwrite the definition of "items_lines".
-    auto found = LocalDataRepository::searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}});
+    auto found = localData(_session).searchRecordsAsObjectsForMenuPaths({{"path_url", *entityPath}});
     if (!found) {
         qorLog("getEntityDetailsForOracleCloudSimilar: the menu paths were not read: " + found.error());
         return;
@@ -222,9 +223,7 @@ void EntityDefinitionRepository::saveInMenuPaths()
         if (menuPath.pathUrl != entityPath)
             continue;
         menuPath.entityDefinition = _entityDefinition;
-        TableRepository<MenuPath> repository;
-        repository.initEntity(MenuPath::kClassName);
-        const Json saved = repository.save(menuPath);
+        const Json saved = localData(_session).repository<MenuPath>().save(menuPath);
         if (saved.contains("error"))
             qorLog("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " + jsonText(saved["error"]));
     }

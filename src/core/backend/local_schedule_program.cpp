@@ -4,11 +4,12 @@
 #include <memory>
 #include <utility>
 
-#include "admin/icon_name_map.h"
 #include "backend/lov/lov_cloud.h"
 #include "definition/entity_definition.h"
+#include "definition/icon_name_map.h"
 #include "definition/list_of_value.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/enum_traits.h"
@@ -80,7 +81,7 @@ Result<> LocalScheduleProgram::_setLovValues()
         caches.lovMapValues[iconKey] = _iconNames();
     if (caches.lovFieldNames && !caches.lovFieldNames->empty())
         return {};
-    auto lists = LocalDataRepository::getAllRecordsAsObjects<ListOfValue>();
+    auto lists = localData(_session).getAllRecordsAsObjects<ListOfValue>();
     if (!lists)
         return Error{lists.error()};
     if (!caches.lovFieldNames)
@@ -123,7 +124,7 @@ Result<> LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
         return {};
     // Not exact: an oracleCloud instance also gets the lists of oracleCloudSimilar.
     const Json byType = {{"type", std::string(toValue(*instance.type))}};
-    const auto lists = LocalDataRepository::searchRecordsAsObjects<ListOfValue>(byType, ListOfValue::kTableName);
+    const auto lists = localData(_session).searchRecordsAsObjects<ListOfValue>(byType, ListOfValue::kTableName);
     if (!lists)
         return Error{lists.error()};
 
@@ -134,7 +135,7 @@ Result<> LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
         const Json menuKey = {{"path_code", *list.menuPathCode},
                               {"type", list.type ? Json(*list.type) : Json()}};
         const auto found =
-            LocalDataRepository::searchRecordsAsObjects<MenuPath>(menuKey, MenuPath::kTableName, {}, true);
+            localData(_session).searchRecordsAsObjects<MenuPath>(menuKey, MenuPath::kTableName, {}, true);
         if (!found)
             return Error{found.error()};
         const std::vector<MenuPath>& menuPaths = *found;

@@ -3,6 +3,7 @@
 #include "definition/entity_definition.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_group_integrator.h"
+#include "session/local_data.h"
 
 namespace plexar {
 namespace {
@@ -22,22 +23,23 @@ constexpr std::string_view kDashboardMessagesSql =
 
 }  // namespace
 
-Result<std::vector<MessageBox>> dashboardMessageBoxes(const std::optional<AppInstance>& appInstance,
+Result<std::vector<MessageBox>> dashboardMessageBoxes(Session& session,
+                                                      const std::optional<AppInstance>& appInstance,
                                                       std::optional<ModuleGroupType> moduleGroupType)
 {
     if (!moduleGroupType || !appInstance || !appInstance->applicationCode)
         return std::vector<MessageBox>{};
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<MessageBox>(
+    return localData(session).getRecordsAsObjectsFromSQL<MessageBox>(
         kDashboardMessagesSql,
         {*appInstance->applicationCode, ModuleGroupIntegrator::getModuleGroupTypeAsString(*moduleGroupType),
          EntityDefinition::getEntityTypeAsString(appInstance->type).value_or("")});
 }
 
-Result<> hideMessageBox(MessageBox box)
+Result<> hideMessageBox(Session& session, MessageBox box)
 {
     box.showInDashboard = 0;
     box.showInNavigator = 0;
-    auto saved = LocalDataRepository::save(box);
+    auto saved = localData(session).save(box);
     if (!saved)
         return Error{saved.error()};
     return {};

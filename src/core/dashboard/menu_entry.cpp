@@ -1,6 +1,7 @@
 #include "dashboard/menu_entry.h"
 
 #include "definition/table_repository.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
@@ -15,13 +16,10 @@ std::string menuEntryLabel(const MenuPath& menuPath)
     return "LOV : " + getCapitalWords(menuPath.pathUrl).value_or("");
 }
 
-Result<std::vector<MenuPath>> menuPathsFromSql(std::string_view sql, const std::vector<Json>& args)
+Result<std::vector<MenuPath>> menuPathsFromSql(Session& session, std::string_view sql, const std::vector<Json>& args)
 {
-    auto read = resultOf([&] {
-        TableRepository<MenuPath> repository;
-        repository.initEntity(MenuPath::kClassName);
-        return repository.getRecordsAsObjectsFromSQL(sql, args);
-    });
+    auto read =
+        resultOf([&] { return localData(session).repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args); });
     if (!read)
         return Error{read.error()};
     return std::move(*read);

@@ -12,11 +12,15 @@
 
 namespace plexar {
 
+class Session;
+
 // The menu path's label; a label reading "List of Values" (trimmed) becomes "LOV : " and
 // the path URL in capital words, so the many value lists can be told apart.
 std::string menuEntryLabel(const MenuPath& menuPath);
 
-// The menu paths the statement selects, its values bound; the reason when it fails.
-Result<std::vector<MenuPath>> menuPathsFromSql(std::string_view sql, const std::vector<Json>& args);
+// The menu paths the statement selects in the session's store, its values bound; the
+// reason when it fails.
+Result<std::vector<MenuPath>> menuPathsFromSql(Session& session, std::string_view sql,
+                                               const std::vector<Json>& args);
 
 }  // namespace plexar

@@ -4,9 +4,11 @@
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "definition/local_data_repository.h"
-#include "definition/local_menu_paths.h"
+#include "state/local_menu_paths.h"
 #include "formula/formula_field.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
+#include "util/common_utils.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -79,7 +81,7 @@ Rows rowsFromInstance(Session& session, const MessageBox& box, const std::option
     Json search = {{"path_url", *box.pathUrl}};
     if (StringExtension::isNotNull(box.pathCode))
         search["path_code"] = *box.pathCode;
-    auto menuPaths = LocalDataRepository::searchRecordsAsObjectsForMenuPaths(search);
+    auto menuPaths = localData(session).searchRecordsAsObjectsForMenuPaths(search);
     if (!menuPaths)
         return Error{menuPaths.error()};
     if (menuPaths->empty())
@@ -228,7 +230,7 @@ MessageTileContent initMessageBox(Session& session, const MessageBox& box,
         if (cached != session.caches.cachedMessageData.end() && cached->second.is_array())
             content.rows = cached->second;
     }
-    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session.caches);
+    auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session);
     if (!menuPath) {
         content.failure = menuPath.error();
         return content;

@@ -3,6 +3,7 @@
 #include "definition/entity_definition.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_group_integrator.h"
+#include "session/local_data.h"
 
 namespace plexar {
 
@@ -15,15 +16,15 @@ EntityType effectiveEntityType(std::optional<EntityType> given, const std::optio
     return EntityType::oracleCloudSimilar;
 }
 
-Result<std::vector<ModuleGroup>> dashboardModuleGroups(EntityType entityType)
+Result<std::vector<ModuleGroup>> dashboardModuleGroups(Session& session, EntityType entityType)
 {
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<ModuleGroup>(
+    return localData(session).getRecordsAsObjectsFromSQL<ModuleGroup>(
         "SELECT * FROM module_group WHERE type = ?", {EntityDefinition::getEntityTypeAsString(entityType).value_or("")});
 }
 
-Result<std::vector<Module>> moduleGroupModules(EntityType entityType, ModuleGroupType groupType)
+Result<std::vector<Module>> moduleGroupModules(Session& session, EntityType entityType, ModuleGroupType groupType)
 {
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<Module>(
+    return localData(session).getRecordsAsObjectsFromSQL<Module>(
         "SELECT module.* FROM module"
         " JOIN module_group_assignment ON module_group_assignment.module_code = module.module_code"
         " JOIN module_group ON module_group.id = module_group_assignment.module_group_id"

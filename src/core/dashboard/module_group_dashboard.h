@@ -12,14 +12,16 @@
 
 namespace plexar {
 
+class Session;
+
 // The given type, else the instance's, else oracleCloudSimilar.
 EntityType effectiveEntityType(std::optional<EntityType> given, const std::optional<AppInstance>& instance);
 
 // The module groups of the back-end type, in the store's order.
-Result<std::vector<ModuleGroup>> dashboardModuleGroups(EntityType entityType);
+Result<std::vector<ModuleGroup>> dashboardModuleGroups(Session& session, EntityType entityType);
 
 // The modules of the group type assigned to a module group of that type and back-end
 // type, once per such assignment, in the store's order.
-Result<std::vector<Module>> moduleGroupModules(EntityType entityType, ModuleGroupType groupType);
+Result<std::vector<Module>> moduleGroupModules(Session& session, EntityType entityType, ModuleGroupType groupType);
 
 }  // namespace plexar

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "dashboard/dashboard_tile_sets.h"
 #include "dashboard/menu_entry.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_names.h"
-#include "startup/dashboard_tile_sets.h"
+#include "dashboard/dashboard_tile_sets.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -92,10 +94,11 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
     : _moduleCode(std::move(moduleCode)), _appInstance(std::move(appInstance))
 {}
 
-Result<> MainDashBoardService::setAllTabContents(GlobalCaches& caches, std::optional<EntityType> entityType)
+Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional<EntityType> entityType)
 {
+    GlobalCaches& caches = session.caches;
     if (caches.allNavGroups.empty()) {
-        auto groups = LocalDataRepository::getAllRecordsAsObjects<NavigationGroup>();
+        auto groups = localData(session).getAllRecordsAsObjects<NavigationGroup>();
         if (!groups)
             return Error{groups.error()};
         caches.allNavGroups = std::move(*groups);
@@ -121,7 +124,7 @@ Result<> MainDashBoardService::setAllTabContents(GlobalCaches& caches, std::opti
         args.emplace_back(std::string(toValue(EntityType::local)));
     }
     sql += " ORDER BY navigation_group ASC";
-    auto menuPaths = menuPathsFromSql(sql, args);
+    auto menuPaths = menuPathsFromSql(session, sql, args);
     if (!menuPaths) {
         _groupedMenus.clear();
         return Error{menuPaths.error()};

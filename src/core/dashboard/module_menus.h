@@ -17,7 +17,7 @@
 
 namespace plexar {
 
-struct GlobalCaches;
+class Session;
 
 // Navigation group code -> its menu paths, groups in the order of their first path.
 using GroupedMenus = std::vector<std::pair<std::string, std::vector<MenuPath>>>;
@@ -46,10 +46,11 @@ class MainDashBoardService {
 public:
     MainDashBoardService(std::string moduleCode, std::optional<AppInstance> appInstance);
 
-    // Loads the navigation groups when none are in `caches`, then the module's menus unless
-    // cached under its key; `entityType` keeps paths of that back-end type and local ones.
+    // Loads the navigation groups when none are in the session's caches, then the module's
+    // menus unless cached under its key; `entityType` keeps paths of that back-end type and
+    // local ones.
     // A failed read caches nothing and gives the reason; the next call reads again.
-    Result<> setAllTabContents(GlobalCaches& caches, std::optional<EntityType> entityType);
+    Result<> setAllTabContents(Session& session, std::optional<EntityType> entityType);
 
     // The grouped menus cached by the last setAllTabContents; empty before or after a failure.
     const GroupedMenus& groupedMenus() const { return _groupedMenus; }

@@ -5,6 +5,7 @@
 
 #include "definition/table_repository.h"
 #include "search/saved_search_integrator.h"
+#include "session/local_data.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -21,11 +22,10 @@ std::size_t rowsOf(const SearchResult& result)
 
 }  // namespace
 
-Result<std::optional<SavedSearchResult>> findNotificationSavedSearch()
+Result<std::optional<SavedSearchResult>> findNotificationSavedSearch(Session& session)
 {
-    TableRepository<SavedSearchResult> repository;
-    repository.initEntity(SavedSearchResult::kClassName);
-    auto flagged = repository.getRecordsAsObjectsFromSQL(kFlaggedSavedSearches);
+    auto flagged =
+        localData(session).repository<SavedSearchResult>().getRecordsAsObjectsFromSQL(kFlaggedSavedSearches);
     if (!flagged)
         return Error{flagged.error()};
     if (flagged->empty())
@@ -35,7 +35,7 @@ Result<std::optional<SavedSearchResult>> findNotificationSavedSearch()
 
 Result<std::size_t> countSavedSearchRows(Session& session, const SavedSearchResult& savedSearch)
 {
-    const auto loaded = loadSavedSearch(savedSearch);
+    const auto loaded = loadSavedSearch(session, savedSearch);
     if (!loaded)
         return Error{loaded.error()};
     if (!loaded->entityDefinition)
@@ -48,12 +48,12 @@ Result<std::size_t> countSavedSearchRows(Session& session, const SavedSearchResu
 
 NotificationCounter::NotificationCounter(NotificationSource source) : _source(std::move(source)) {}
 
-Result<std::optional<SavedSearchResult>> NotificationCounter::notificationSavedSearch()
+Result<std::optional<SavedSearchResult>> NotificationCounter::notificationSavedSearch(Session& session)
 {
     if (_savedSearch)
         return _savedSearch;
     try {
-        auto found = _source.find();
+        auto found = _source.find(session);
         if (found && *found)
             _savedSearch = **found;
         return found;
@@ -72,7 +72,7 @@ Result<std::size_t> NotificationCounter::getSearchResult(Session& session)
 
 Result<std::size_t> NotificationCounter::countRows(Session& session)
 {
-    auto savedSearch = notificationSavedSearch();
+    auto savedSearch = notificationSavedSearch(session);
     if (!savedSearch)
         return Error{savedSearch.error()};
     if (!*savedSearch)

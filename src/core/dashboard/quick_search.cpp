@@ -99,7 +99,7 @@ Json QuickSearchService::requestFor(std::string_view typedText)
     return Json{{"quickSearchEntity", "MenuPath"}, {"quickSearchValue", std::string(typedText)}};
 }
 
-Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(const Session& session,
+Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(Session& session,
                                                                        const Json& request) const
 {
     const auto value = request.is_object() && request.contains("quickSearchValue") &&
@@ -107,7 +107,7 @@ Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(const Se
                            ? request["quickSearchValue"].get<std::string>()
                            : std::string();
     const Json pattern = quickSearchPattern(reduceQuickSearchText(value));
-    auto menuPaths = menuPathsFromSql(kMenuPathsLike, std::vector<Json>(5, pattern));
+    auto menuPaths = menuPathsFromSql(session, kMenuPathsLike, std::vector<Json>(5, pattern));
     if (!menuPaths)
         return Error{menuPaths.error()};
     std::vector<QuickSearchHit> hits;

@@ -49,7 +49,7 @@ public:
     // The menu paths matching the request's value, in ascending order of description, each
     // with an instance of the session; an empty list when none does; the reason when the
     // store cannot be read.
-    Result<std::vector<QuickSearchHit>> getSearchResult(const Session& session, const Json& request) const;
+    Result<std::vector<QuickSearchHit>> getSearchResult(Session& session, const Json& request) const;
 };
 
 }  // namespace plexar

@@ -5,6 +5,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/module_group.h"
 #include "definition/module_group_integrator.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
 
@@ -16,10 +17,10 @@ constexpr int kSmallestChartSide = 400;
 
 // The first row of the table whose column contains the code.
 template <class Record>
-Result<std::optional<Record>> firstContaining(std::string_view column, const std::string& code)
+Result<std::optional<Record>> firstContaining(Session& session, std::string_view column, const std::string& code)
 {
     auto found =
-        LocalDataRepository::searchRecordsAsObjects<Record>(Json{{std::string(column), code}}, Record::kTableName);
+        localData(session).searchRecordsAsObjects<Record>(Json{{std::string(column), code}}, Record::kTableName);
     if (!found)
         return Error{found.error()};
     if (found->empty())
@@ -87,36 +88,36 @@ TabHeaderIntegrator::TabHeaderIntegrator(std::optional<std::int64_t> tabHeaderId
 {
 }
 
-Result<std::vector<TabHeader>> TabHeaderIntegrator::getAllTabHeaders()
+Result<std::vector<TabHeader>> TabHeaderIntegrator::getAllTabHeaders(Session& session)
 {
-    return LocalDataRepository::getAllRecordsAsObjects<TabHeader>();
+    return localData(session).getAllRecordsAsObjects<TabHeader>();
 }
 
-Result<> TabHeaderIntegrator::_setTabHeader()
+Result<> TabHeaderIntegrator::_setTabHeader(Session& session)
 {
     if (_tabHeader || !_tabHeaderId || *_tabHeaderId <= 0)
         return {};
-    auto found = LocalDataRepository::findEntityById<TabHeader>(*_tabHeaderId);
+    auto found = localData(session).findEntityById<TabHeader>(*_tabHeaderId);
     if (!found)
         return Error{found.error()};
     _tabHeader = std::move(*found);
     return {};
 }
 
-Result<std::vector<TabLine>> TabHeaderIntegrator::_getAllTabLines(std::int64_t tabHeaderId) const
+Result<std::vector<TabLine>> TabHeaderIntegrator::_getAllTabLines(Session& session, std::int64_t tabHeaderId) const
 {
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<TabLine>(
+    return localData(session).getRecordsAsObjectsFromSQL<TabLine>(
         "SELECT * FROM tab_line WHERE tab_header_id = ? ORDER BY sequence", {std::to_string(tabHeaderId)});
 }
 
-Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents(const LoginState& logins)
+Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents(Session& session)
 {
-    if (auto set = _setTabHeader(); !set)
+    if (auto set = _setTabHeader(session); !set)
         return Error{set.error()};
     const std::vector<TabBlock> onlyDefault = {noDataBlock(DisplayArea::contentTop)};
     if (!_tabHeader || !_tabHeaderId || *_tabHeaderId <= 0)
         return onlyDefault;
-    const auto lines = _getAllTabLines(*_tabHeaderId);
+    const auto lines = _getAllTabLines(session, *_tabHeaderId);
     if (!lines)
         return Error{lines.error()};
     if (lines->empty())
@@ -124,7 +125,7 @@ Result<std::vector<TabBlock>> TabHeaderIntegrator::getAllMappedTabContents(const
     std::vector<TabBlock> blocks;
     blocks.reserve(lines->size());
     for (const TabLine& line : *lines) {
-        auto block = _getWidgetFromTabLine(logins, line);
+        auto block = _getWidgetFromTabLine(session, line);
         if (!block)
             return Error{block.error()};
         blocks.push_back(std::move(*block));
@@ -149,16 +150,16 @@ std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const LoginState&
     return std::nullopt;
 }
 
-Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(const LoginState& logins, const TabLine& line) const
+Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(Session& session, const TabLine& line) const
 {
     TabBlock block = noDataBlock(getDisplayAreaFromString(line.displayRegion));
-    block.instance = getAppInstance(logins, line);
+    block.instance = getAppInstance(session.logins, line);
     const bool hasInstance = block.instance.has_value();
     // The record the line names into `slot`; the block shows it when found (and, unless
     // `withoutInstance`, when the line has an instance).
     const auto fill = [&](auto& slot, std::string_view column, const std::string& code, TabBlockKind kind,
                           bool withoutInstance) -> Result<> {
-        auto found = firstContaining<typename std::decay_t<decltype(slot)>::value_type>(column, code);
+        auto found = firstContaining<typename std::decay_t<decltype(slot)>::value_type>(session, column, code);
         if (!found)
             return Error{found.error()};
         slot = std::move(*found);
@@ -168,7 +169,7 @@ Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(const LoginState& lo
     };
     Result<> filled;
     if (StringExtension::isNotNull(line.groupCode)) {
-        const auto group = firstContaining<ModuleGroup>("group_code", *line.groupCode);
+        const auto group = firstContaining<ModuleGroup>(session, "group_code", *line.groupCode);
         if (!group)
             return Error{group.error()};
         if (*group && StringExtension::isNotNull((*group)->moduleGroupType) && hasInstance) {

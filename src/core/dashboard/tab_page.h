@@ -23,6 +23,7 @@
 namespace plexar {
 
 struct LoginState;
+class Session;
 
 // The region of a region name, bare or after "DisplayArea."; contentTop for anything else.
 DisplayArea getDisplayAreaFromString(const std::optional<std::string>& text);
@@ -59,12 +60,12 @@ public:
                         std::optional<TabHeader> tabHeader);
 
     // Every tab page, in the store's order.
-    static Result<std::vector<TabHeader>> getAllTabHeaders();
+    static Result<std::vector<TabHeader>> getAllTabHeaders(Session& session);
 
     // The page's blocks in the order of its lines (ascending sequence); the no-data block
     // at contentTop alone for a page without header or lines. An error when a block
-    // cannot be built. `logins`: whose loaded instances the blocks read from.
-    Result<std::vector<TabBlock>> getAllMappedTabContents(const LoginState& logins);
+    // cannot be built. The blocks take the session's loaded instances.
+    Result<std::vector<TabBlock>> getAllMappedTabContents(Session& session);
 
     // The form data that opens the page's header for editing: its row with camelCase
     // keys, a missing id as -1; none without a header.
@@ -79,9 +80,9 @@ public:
     const std::optional<TabHeader>& tabHeader() const { return _tabHeader; }
 
 private:
-    Result<> _setTabHeader();
-    Result<std::vector<TabLine>> _getAllTabLines(std::int64_t tabHeaderId) const;
-    Result<TabBlock> _getWidgetFromTabLine(const LoginState& logins, const TabLine& line) const;
+    Result<> _setTabHeader(Session& session);
+    Result<std::vector<TabLine>> _getAllTabLines(Session& session, std::int64_t tabHeaderId) const;
+    Result<TabBlock> _getWidgetFromTabLine(Session& session, const TabLine& line) const;
 
     std::optional<std::int64_t> _tabHeaderId;
     std::optional<AppInstance> _appInstance;

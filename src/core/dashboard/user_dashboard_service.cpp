@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "admin/icon_name_map.h"
 #include "definition/dashboard_tab.h"
+#include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
 
@@ -46,9 +47,9 @@ void addDefaultDashboards(const LoginState& logins, std::vector<DashboardListEnt
 }
 
 // Tab code -> tab name of every tab page; a later row with the same code wins.
-Result<Json> tabPageChoices()
+Result<Json> tabPageChoices(Session& session)
 {
-    const auto headers = LocalDataRepository::getAllRecordsAsObjects<TabHeader>();
+    const auto headers = localData(session).getAllRecordsAsObjects<TabHeader>();
     if (!headers)
         return Error{headers.error()};
     Json choices = Json::object();
@@ -77,7 +78,7 @@ std::vector<std::string> dashboardTabCodes(const UserDashboard& dashboard)
     return codes;
 }
 
-Result<std::vector<TabHeader>> dashboardTabHeaders(const UserDashboard& dashboard)
+Result<std::vector<TabHeader>> dashboardTabHeaders(Session& session, const UserDashboard& dashboard)
 {
     const std::vector<std::string> codes = dashboardTabCodes(dashboard);
     if (codes.empty())
@@ -89,7 +90,7 @@ Result<std::vector<TabHeader>> dashboardTabHeaders(const UserDashboard& dashboar
         args.emplace_back(code);
     }
     sql += ")";
-    const auto found = LocalDataRepository::getRecordsAsObjectsFromSQL<TabHeader>(sql, args);
+    const auto found = localData(session).getRecordsAsObjectsFromSQL<TabHeader>(sql, args);
     if (!found)
         return Error{found.error()};
     std::vector<TabHeader> ordered;
@@ -102,9 +103,10 @@ Result<std::vector<TabHeader>> dashboardTabHeaders(const UserDashboard& dashboar
     return ordered;
 }
 
-Result<DashboardList> getAllDashboards(const LoginState& logins)
+Result<DashboardList> getAllDashboards(Session& session)
 {
-    const auto dashboards = LocalDataRepository::getAllRecordsAsObjects<UserDashboard>();
+    const LoginState& logins = session.logins;
+    const auto dashboards = localData(session).getAllRecordsAsObjects<UserDashboard>();
     if (!dashboards)
         return Error{dashboards.error()};
     DashboardList list;
@@ -119,9 +121,9 @@ Result<DashboardList> getAllDashboards(const LoginState& logins)
     return list;
 }
 
-Result<FormFields> UserDashboardService::getEntityDefinitionFormFields()
+Result<FormFields> UserDashboardService::getEntityDefinitionFormFields(Session& session)
 {
-    const auto choices = tabPageChoices();
+    const auto choices = tabPageChoices(session);
     if (!choices)
         return Error{choices.error()};
     return guardedForm([&tabPages = *choices] {

@@ -37,12 +37,15 @@ void copyWrittenFlags(const Json& written, Json& row)
 
 }  // namespace
 
-DbRepository::DbRepository(TableMetadata metadata)
-    : _dbConnection(DbConnection::shared()), _metadata(std::move(metadata))
+DbRepository::DbRepository(DbConnection& database, SecretStore& secrets, TableMetadata metadata)
+    : _dbConnection(database), _secrets(secrets), _metadata(std::move(metadata))
 {
 }
 
-DbRepository createDataRepository() { return DbRepository(); }
+DbRepository createDataRepository(DbConnection& database, SecretStore& secrets)
+{
+    return DbRepository(database, secrets);
+}
 
 void DbRepository::initEntity(std::string_view className)
 {
@@ -132,7 +135,7 @@ Json DbRepository::createNewEntity(Json& row, const std::string& table)
     if (table != kInstanceTable)
         return insertRow(row, table);
 
-    auto stored = rowWithoutSecrets(row);
+    auto stored = rowWithoutSecrets(_secrets, row);
     if (!stored)
         return errorMap(stored.error());
     Json saved = insertRow(*stored, table);
@@ -172,7 +175,7 @@ Json DbRepository::updateExistingEntity(Json& row, const std::string& table)
         qorLog("saveEntity error " + id.error());
         return errorMap(id.error());
     }
-    auto withoutSecrets = table == kInstanceTable ? rowWithoutSecrets(row, storedInstanceCode(*id))
+    auto withoutSecrets = table == kInstanceTable ? rowWithoutSecrets(_secrets, row, storedInstanceCode(*id))
                                                   : Result<Json>(row);
     if (!withoutSecrets)
         return errorMap(withoutSecrets.error());
@@ -279,7 +282,7 @@ Result<bool> DbRepository::deleteEntity(const Json& data)
             return Error{count.error()};
         deleted = *count > 0;
         if (deleted && existing)
-            forgetInstanceSecrets(*existing);
+            forgetInstanceSecrets(_secrets, *existing);
     }
     qorLog(std::string("deleteStatus : ") + (deleted ? "true" : "false"));
     return deleted;
@@ -306,7 +309,7 @@ Result<> DbRepository::executeSQL(std::string_view sql, const std::vector<Json>&
 
 Result<Json> DbRepository::toObjectMapFromRowMap(const Json& row)
 {
-    return objectMapFromRow(_entityName, row);
+    return objectMapFromRow(_dbConnection, _entityName, row);
 }
 
 }  // namespace plexar

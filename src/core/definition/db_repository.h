@@ -5,7 +5,8 @@
 // hand out records. Reads and statements that fail return the error; saves return the
 // saved row or {"error": text}, which the facade turns into a failure.
 //
-// Uses the shared DbConnection; not thread-safe (core worker only).
+// Works on the connection it is given, and keeps the secrets of instance rows in the
+// secret store it is given; not thread-safe (core worker only).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@
 
 namespace plexar {
 
-struct FormHeader;
+class SecretStore;
 
 struct TableMetadata {
     std::optional<std::string> tableName;
@@ -30,7 +31,7 @@ struct TableMetadata {
 
 class DbRepository {
 public:
-    explicit DbRepository(TableMetadata metadata = {});
+    DbRepository(DbConnection& database, SecretStore& secrets, TableMetadata metadata = {});
     virtual ~DbRepository() = default;
 
     // Configures the repository for a registered record class; an unknown name
@@ -63,10 +64,9 @@ public:
     // The row map a save gives back: the saved values, a new id appended as text.
     static Json savedRowMap(const RowValues& row, const SavedRow& saved);
 
-    // Saves a local form document: its data with the changed field values, or each
-    // row of its "items" (with the changed values of the matching line) in one
-    // transaction, all or none, giving {"items": [saved rows]}.
-    Json saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity);
+    // Saves each of the lines (rows) in one transaction, all or none, giving
+    // {"items": [saved rows]}.
+    Json saveLines(Json lines, bool isNewEntity);
 
     Result<Json> findAllRecords();
     // The first row, or a row of every column without a value; kept in entityMap().
@@ -88,6 +88,9 @@ public:
     Result<Json> toObjectMapFromRowMap(const Json& row);
 
 protected:
+    DbConnection& database() const { return _dbConnection; }
+    // Where instance records read back their secrets.
+    SecretStore& secrets() const { return _secrets; }
     Result<std::string> requireTable() const;
     Result<Json> findRowById(const Json& id);
     Result<Json> rowsFromSql(std::string_view sql, const std::vector<Json>& args);
@@ -102,12 +105,13 @@ private:
     std::optional<std::string> storedInstanceCode(std::int64_t id);
 
     DbConnection& _dbConnection;
+    SecretStore& _secrets;
     TableMetadata _metadata;
     std::string _entityName;
     Json _entityMap = Json::object();
 };
 
 // A new repository without metadata: the one seam through which callers get one.
-DbRepository createDataRepository();
+DbRepository createDataRepository(DbConnection& database, SecretStore& secrets);
 
 }  // namespace plexar

@@ -4,8 +4,6 @@
 #include "definition/secret_columns.h"
 #include "platform/core_services.h"
 #include "platform/secret_store.h"
-#include "session/current_session.h"
-#include "session/session.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 
@@ -22,9 +20,7 @@ std::optional<std::string> instanceCodeOf(const Json& row)
 
 }  // namespace
 
-SecretStore& instanceSecretStore() { return *currentSession().services().secrets; }
-
-Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>& previousCode)
+Result<Json> rowWithoutSecrets(SecretStore& secrets, const Json& row, const std::optional<std::string>& previousCode)
 {
     // A secret left empty in a form means "keep what is stored": it is not named.
     Json named = Json::object();
@@ -35,10 +31,10 @@ Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>
     }
     const auto code = instanceCodeOf(row);
     if (previousCode && code && *previousCode != *code) {
-        if (auto moved = AppInstance::moveSecrets(instanceSecretStore(), *previousCode, *code); !moved)
+        if (auto moved = AppInstance::moveSecrets(secrets, *previousCode, *code); !moved)
             return Error{moved.error()};
     }
-    auto stored = AppInstance::toStoredRow(named, instanceSecretStore());
+    auto stored = AppInstance::toStoredRow(named, secrets);
     if (!stored)
         return stored;
     Json result = row;
@@ -47,21 +43,21 @@ Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>
     return result;
 }
 
-void forgetInstanceSecrets(const Json& deletedRow)
+void forgetInstanceSecrets(SecretStore& secrets, const Json& deletedRow)
 {
     if (const auto code = instanceCodeOf(deletedRow)) {
-        if (auto forgotten = AppInstance::forgetSecrets(instanceSecretStore(), *code); !forgotten)
+        if (auto forgotten = AppInstance::forgetSecrets(secrets, *code); !forgotten)
             qorLog("Secrets of a deleted instance could not be removed: " + forgotten.error());
     }
 }
 
-std::optional<std::string> unkeptSecretsNotice(const Json& row)
+std::optional<std::string> unkeptSecretsNotice(SecretStore& secrets, const Json& row)
 {
     if (!row.is_object())
         return std::nullopt;
     for (const auto& [key, value] : row.items())
         if (secretColumnOf(key) && StringExtension::isNotNull(value))
-            return instanceSecretStore().warning();
+            return secrets.warning();
     return std::nullopt;
 }
 

@@ -2,7 +2,6 @@
 // Keeps the secrets of back-end instances out of the app_instance table: every row
 // written there has its secret columns moved into the secret store first, and
 // instance records read from it get their secrets back from the store.
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,18 +15,16 @@ class SecretStore;
 
 inline constexpr std::string_view kInstanceTable = "app_instance";
 
-// The store the rows use: that of the core services.
-SecretStore& instanceSecretStore();
-
-// The row to write: secret columns holding a value are moved into the store under
+// The row to write: secret columns holding a value are moved into `secrets` under
 // the row's instance code and written empty; empty ones leave the stored secret as
 // it is. `previousCode` is the instance's code before this write, when it changes.
-Result<Json> rowWithoutSecrets(const Json& row, const std::optional<std::string>& previousCode = {});
+Result<Json> rowWithoutSecrets(SecretStore& secrets, const Json& row,
+                               const std::optional<std::string>& previousCode = {});
 // After an instance row was deleted: nothing is kept under its code.
-void forgetInstanceSecrets(const Json& deletedRow);
+void forgetInstanceSecrets(SecretStore& secrets, const Json& deletedRow);
 
 // The store's warning when the row gives a secret and the store cannot keep secrets
 // beyond the running program; none otherwise.
-std::optional<std::string> unkeptSecretsNotice(const Json& row);
+std::optional<std::string> unkeptSecretsNotice(SecretStore& secrets, const Json& row);
 
 }  // namespace plexar

@@ -17,12 +17,12 @@ bool sameName(std::string_view a, std::string_view b)
 
 }  // namespace
 
-Result<std::vector<std::string>> liveColumns(std::string_view table)
+Result<std::vector<std::string>> liveColumns(const LocalDataRepository& local, std::string_view table)
 {
     std::vector<std::string> columns;
     if (table.empty() || sameName(table.substr(0, std::min<std::size_t>(table.size(), 7)), "sqlite_"))
         return columns;
-    const auto rows = LocalDataRepository::runSQL("SELECT name FROM pragma_table_info(?)", {std::string(table)});
+    const auto rows = local.runSQL("SELECT name FROM pragma_table_info(?)", {std::string(table)});
     if (!rows)
         return Error{rows.error()};
     for (const auto& row : *rows)

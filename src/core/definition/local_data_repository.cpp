@@ -1,7 +1,6 @@
 #include "definition/local_data_repository.h"
 
 #include "definition/entity_definition.h"
-#include "form/form_header.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
 
@@ -27,7 +26,8 @@ std::string LocalDataRepository::classNameForEntityPath(std::string_view entityP
     return className;
 }
 
-Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::string> entityPath, bool isNewEntity)
+Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::string> entityPath,
+                                                   bool isNewEntity) const
 {
     if (!entityPath)
         return Error{"A generic record needs an entity path to be saved"};
@@ -39,17 +39,25 @@ Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::
     });
 }
 
-Result<Json> LocalDataRepository::saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
-                                                     std::string_view className)
+Result<Json> LocalDataRepository::saveRowOf(std::string_view className, Json row, bool isNewEntity) const
 {
     return logged("Error saveEntity  ", [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
-        return savedRow(repo.saveWithFormHeader(formHeader, isNewEntity));
+        return savedRow(repo.saveEntity(std::move(row), isNewEntity));
     });
 }
 
-Result<std::vector<MenuPath>> LocalDataRepository::searchRecordsAsObjectsForMenuPaths(const Json& values)
+Result<Json> LocalDataRepository::saveLinesOf(std::string_view className, Json lines, bool isNewEntity) const
+{
+    return logged("Error saveEntity  ", [&] {
+        DbRepository repo = getClientRepository();
+        repo.initEntity(className);
+        return savedRow(repo.saveLines(std::move(lines), isNewEntity));
+    });
+}
+
+Result<std::vector<MenuPath>> LocalDataRepository::searchRecordsAsObjectsForMenuPaths(const Json& values) const
 {
     return logged("searchRecordsAsObjectsForMenuPaths  ", [&] {
         return repository<MenuPath>().searchRecordsAsObjects(values, MenuPath::kTableName);
@@ -57,7 +65,7 @@ Result<std::vector<MenuPath>> LocalDataRepository::searchRecordsAsObjectsForMenu
 }
 
 Result<std::optional<std::vector<MenuFormField>>> LocalDataRepository::getMenuFields(
-    std::optional<std::int64_t> menuPathId)
+    std::optional<std::int64_t> menuPathId) const
 {
     using Fields = std::optional<std::vector<MenuFormField>>;
     if (!menuPathId)
@@ -69,7 +77,7 @@ Result<std::optional<std::vector<MenuFormField>>> LocalDataRepository::getMenuFi
     return Fields{std::move(*fields)};
 }
 
-Result<std::vector<MenuPath>> LocalDataRepository::getChildMenus(const MenuPath& menuPath)
+Result<std::vector<MenuPath>> LocalDataRepository::getChildMenus(const MenuPath& menuPath) const
 {
     const auto type = EntityDefinition::getEntityTypeAsString(menuPath.type);
     if (!type)
@@ -84,12 +92,12 @@ Result<std::vector<MenuPath>> LocalDataRepository::getChildMenus(const MenuPath&
     return getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
 }
 
-Result<Json> LocalDataRepository::runSQL(std::string_view sql, const std::vector<Json>& args)
+Result<Json> LocalDataRepository::runSQL(std::string_view sql, const std::vector<Json>& args) const
 {
     return logged("runSQL error  ", [&] { return getClientRepository().runSQL(sql, args); });
 }
 
-Result<> LocalDataRepository::executeSQL(std::string_view sql, const std::vector<Json>& args)
+Result<> LocalDataRepository::executeSQL(std::string_view sql, const std::vector<Json>& args) const
 {
     return logged("executeSQL error  ", [&] { return getClientRepository().executeSQL(sql, args); });
 }

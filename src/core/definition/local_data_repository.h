@@ -1,8 +1,9 @@
 #pragma once
-// The static front of the local configuration tables. Every call makes a fresh
-// table repository configured by record class name and forwards one request. A
-// failed query or save is a failure the caller must look at (its text is also
-// written to the log); an empty answer is a real one.
+// The front of the local configuration tables, over the database it is built on and the
+// secret store that keeps the secrets of instance rows. Every call makes a fresh table
+// repository configured by record class name and forwards one request. A failed query or
+// save is a failure the caller must look at (its text is also written to the log); an
+// empty answer is a real one. Cheap to make: build one where it is needed.
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -20,23 +21,32 @@
 
 namespace plexar {
 
-struct FormHeader;
+class SecretStore;
 
 class LocalDataRepository final {
 public:
-    LocalDataRepository() = delete;
+    LocalDataRepository(DbConnection& database, SecretStore& secrets) : _database(database), _secrets(secrets) {}
 
-    static DbRepository getClientRepository() { return createDataRepository(); }
+    DbRepository getClientRepository() const { return createDataRepository(_database, _secrets); }
+
+    // The repository of a record class, configured by its class name.
+    template <class T>
+    TableRepository<T> repository() const
+    {
+        TableRepository<T> repo(_database, _secrets);
+        repo.initEntity(T::kClassName);
+        return repo;
+    }
 
     // The saved row (flags as 1/0, a new "id" as text).
     template <class T>
-    static Result<Json> save(const T& record, bool isNewEntity = false)
+    Result<Json> save(const T& record, bool isNewEntity = false) const
     {
         return logged("Error save  ", [&] { return savedRow(repository<T>().save(record, isNewEntity)); });
     }
 
     template <class T>
-    static Result<Json> saveEntity(Json row, bool isNewEntity = false)
+    Result<Json> saveEntity(Json row, bool isNewEntity = false) const
     {
         return logged("Error saveEntity  ",
                       [&] { return savedRow(repository<T>().saveEntity(std::move(row), isNewEntity)); });
@@ -45,104 +55,97 @@ public:
     // The row of a table named by an entity path ("menu_path", or
     // "menu_form_field?q=..."): the class name is the path before "?q" in
     // PascalCase. Fails without an entity path.
-    static Result<Json> saveEntityByPath(Json row, std::optional<std::string> entityPath, bool isNewEntity = false);
+    Result<Json> saveEntityByPath(Json row, std::optional<std::string> entityPath, bool isNewEntity = false) const;
 
     // The record class of a table named by its entity path: the path before "?q",
     // in PascalCase ("menu_form_field?q=..." gives "MenuFormField").
     static std::string classNameForEntityPath(std::string_view entityPath);
 
-    // Saves a local form document of the named record class: its row, or every row
-    // of its "items" in one transaction ({"items": [...]}), all or none.
-    static Result<Json> saveWithFormHeader(const FormHeader& formHeader, bool isNewEntity,
-                                           std::string_view className);
+    // Saves one row of the named record class.
+    Result<Json> saveRowOf(std::string_view className, Json row, bool isNewEntity) const;
+    // Saves the lines (rows) of a document of the named record class in one transaction,
+    // all or none, giving {"items": [saved rows]}.
+    Result<Json> saveLinesOf(std::string_view className, Json lines, bool isNewEntity) const;
 
     // The record, or none when no row has the id.
     template <class T>
-    static Result<std::optional<T>> findEntityById(std::int64_t id)
+    Result<std::optional<T>> findEntityById(std::int64_t id) const
     {
         return logged("findEntityById error  ", [&] { return repository<T>().findEntityById(id); });
     }
 
     // The row with stored JSON columns as objects; an empty map when no row has the id.
     template <class T>
-    static Result<Json> findObjectByData(const Json& data)
+    Result<Json> findObjectByData(const Json& data) const
     {
         return logged("findObjectByData  ", [&] { return repository<T>().findObjectByData(data); });
     }
 
     template <class T>
-    static Result<Json> findAllRecords()
+    Result<Json> findAllRecords() const
     {
         return logged("findAllRecords  ", [&] { return repository<T>().findAllRecords(); });
     }
 
     template <class T>
-    static Result<std::vector<T>> getAllRecordsAsObjects()
+    Result<std::vector<T>> getAllRecordsAsObjects() const
     {
         return logged("findAllRecordsAsObjects getAllRecordsAsObjects error  ",
                       [&] { return repository<T>().getAllRecordsAsObjects(); });
     }
 
     template <class T>
-    static Result<Json> searchRecords(const Json& values, std::string_view table, bool exactMatch = false,
-                                      const ColumnSearchOptions& options = {})
+    Result<Json> searchRecords(const Json& values, std::string_view table, bool exactMatch = false,
+                               const ColumnSearchOptions& options = {}) const
     {
         return logged("searchRecords  ",
                       [&] { return repository<T>().searchRecords(values, table, exactMatch, options); });
     }
 
     template <class T>
-    static Result<std::vector<T>> searchRecordsAsObjects(const Json& values, std::string_view table,
-                                                         const ColumnSearchOptions& options = {},
-                                                         bool exactMatch = false)
+    Result<std::vector<T>> searchRecordsAsObjects(const Json& values, std::string_view table,
+                                                  const ColumnSearchOptions& options = {},
+                                                  bool exactMatch = false) const
     {
         return logged("findAllRecordsAsObjects searchRecordsAsObjects error  ", [&] {
             return repository<T>().searchRecordsAsObjects(values, table, options, exactMatch);
         });
     }
 
-    static Result<std::vector<MenuPath>> searchRecordsAsObjectsForMenuPaths(const Json& values);
+    Result<std::vector<MenuPath>> searchRecordsAsObjectsForMenuPaths(const Json& values) const;
 
     template <class T>
-    static Result<std::vector<T>> getRecordsAsObjectsFromSQL(std::string_view sql, const std::vector<Json>& args = {})
+    Result<std::vector<T>> getRecordsAsObjectsFromSQL(std::string_view sql, const std::vector<Json>& args = {}) const
     {
         return logged("getRecordsAsObjectsFromSQL  ",
                       [&] { return repository<T>().getRecordsAsObjectsFromSQL(sql, args); });
     }
 
-    static Result<std::vector<MenuPath>> getRecordsAsObjectsFromSQLForMenu(std::string_view sql,
-                                                                           const std::vector<Json>& args = {})
+    Result<std::vector<MenuPath>> getRecordsAsObjectsFromSQLForMenu(std::string_view sql,
+                                                                    const std::vector<Json>& args = {}) const
     {
         return getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
     }
 
     // The form fields of a menu path; nothing without an id.
-    static Result<std::optional<std::vector<MenuFormField>>> getMenuFields(std::optional<std::int64_t> menuPathId);
+    Result<std::optional<std::vector<MenuFormField>>> getMenuFields(std::optional<std::int64_t> menuPathId) const;
     // The menu paths of the same type that share the path's parent code (and its
     // parent URL, when set) and are not their own parent.
-    static Result<std::vector<MenuPath>> getChildMenus(const MenuPath& menuPath);
+    Result<std::vector<MenuPath>> getChildMenus(const MenuPath& menuPath) const;
 
     // True when a row with the data's positive integer "id" was deleted.
     template <class T>
-    static Result<bool> deleteEntity(const Json& data)
+    Result<bool> deleteEntity(const Json& data) const
     {
         return logged("deleteEntity error  ", [&] { return repository<T>().deleteEntity(data); });
     }
 
     // Rows of the statement, values bound.
-    static Result<Json> runSQL(std::string_view sql, const std::vector<Json>& args = {});
+    Result<Json> runSQL(std::string_view sql, const std::vector<Json>& args = {}) const;
     // Runs the statement, values bound.
-    static Result<> executeSQL(std::string_view sql, const std::vector<Json>& args = {});
+    Result<> executeSQL(std::string_view sql, const std::vector<Json>& args = {}) const;
 
 private:
-    template <class T>
-    static TableRepository<T> repository()
-    {
-        TableRepository<T> repo;
-        repo.initEntity(T::kClassName);
-        return repo;
-    }
-
     static void logFailure(std::string_view fixedText, std::string_view error);
     // A saved row, or the failure its {"error": text} names.
     static Result<Json> savedRow(Json saved);
@@ -163,6 +166,9 @@ private:
             logFailure(fixedText, result.error());
         return result;
     }
+
+    DbConnection& _database;
+    SecretStore& _secrets;
 };
 
 }  // namespace plexar

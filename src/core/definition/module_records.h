@@ -9,16 +9,17 @@
 
 namespace plexar {
 
-// The records `sqlOfModule` selects for the module and the application (its two
-// parameters) when both are given, an empty text counting as given; else all of them.
-// In store order.
+// The records of `local` that `sqlOfModule` selects for the module and the application
+// (its two parameters) when both are given, an empty text counting as given; else all of
+// them. In store order.
 template <class Record>
-Result<std::vector<Record>> moduleRecords(std::string_view sqlOfModule, const std::optional<std::string>& moduleName,
-                                  const std::optional<std::string>& applicationCode)
+Result<std::vector<Record>> moduleRecords(const LocalDataRepository& local, std::string_view sqlOfModule,
+                                          const std::optional<std::string>& moduleName,
+                                          const std::optional<std::string>& applicationCode)
 {
     if (!moduleName || !applicationCode)
-        return LocalDataRepository::getAllRecordsAsObjects<Record>();
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<Record>(sqlOfModule, {*moduleName, *applicationCode});
+        return local.getAllRecordsAsObjects<Record>();
+    return local.getRecordsAsObjectsFromSQL<Record>(sqlOfModule, {*moduleName, *applicationCode});
 }
 
 // The text of a module list's card when it has no records: "No <what> found for <module> ."

@@ -79,13 +79,13 @@ Json reportDefinitionMap(const Json& row)
     return map;
 }
 
-Result<Json> savedSearchResultMap(const Json& row)
+Result<Json> savedSearchResultMap(DbConnection& database, const Json& row)
 {
     Json map = row;
     const Json* pathId = columnValue(row, "menu_path_id", "menuPathId");
     if (!pathId || pathId->is_null())
         return map;
-    auto rows = DbConnection::shared().findByColumnValues({{"id", textForm(*pathId)}}, "menu_path", true);
+    auto rows = database.findByColumnValues({{"id", textForm(*pathId)}}, "menu_path", true);
     if (!rows)
         return Error{rows.error()};
     if (!rows->empty()) {
@@ -98,7 +98,7 @@ Result<Json> savedSearchResultMap(const Json& row)
 
 }  // namespace
 
-Result<Json> objectMapFromRow(std::string_view className, const Json& row)
+Result<Json> objectMapFromRow(DbConnection& database, std::string_view className, const Json& row)
 {
     if (className == "ChartDefinition")
         return chartDefinitionMap(row);
@@ -107,7 +107,7 @@ Result<Json> objectMapFromRow(std::string_view className, const Json& row)
     if (className == "ReportDefinition")
         return reportDefinitionMap(row);
     if (className == "SavedSearchResult")
-        return savedSearchResultMap(row);
+        return savedSearchResultMap(database, row);
     return row;
 }
 

@@ -9,6 +9,9 @@
 
 namespace plexar {
 
-Result<Json> objectMapFromRow(std::string_view className, const Json& row);
+class DbConnection;
+
+// Reads the menu path of a saved search from `database`.
+Result<Json> objectMapFromRow(DbConnection& database, std::string_view className, const Json& row);
 
 }  // namespace plexar

@@ -1,25 +1,26 @@
 #pragma once
 // How a stored row becomes a record. Instance records also get their secrets back
-// from the secret store.
+// from the secret store the row's repository works with.
 #include <vector>
 
 #include "definition/app_instance.h"
 #include "definition/instance_secret_rows.h"
+#include "platform/secret_store.h"
 #include "util/json.h"
 #include "util/result.h"
 
 namespace plexar {
 
 template <class T>
-T recordFromRow(const Json& row)
+T recordFromRow(const Json& row, SecretStore&)
 {
     return T::fromMap(row);
 }
 
 template <>
-inline AppInstance recordFromRow<AppInstance>(const Json& row)
+inline AppInstance recordFromRow<AppInstance>(const Json& row, SecretStore& secrets)
 {
-    return AppInstance::fromMap(row).withSecretsFrom(instanceSecretStore());
+    return AppInstance::fromMap(row).withSecretsFrom(secrets);
 }
 
 // The record a row reads as (T::fromMap), or why it reads as none: the record readers

@@ -22,7 +22,10 @@ namespace plexar {
 template <class T>
 class RecordRepository : public TableRepository<T> {
 public:
-    RecordRepository() { this->initEntity(T::kClassName); }
+    RecordRepository(DbConnection& database, SecretStore& secrets) : TableRepository<T>(database, secrets)
+    {
+        this->initEntity(T::kClassName);
+    }
 };
 
 using ActionAssignmentRepository = RecordRepository<ActionAssignment>;
@@ -39,6 +42,8 @@ using QorvaneApplicationRepository = RecordRepository<QorvaneApplication>;
 
 class NavigationGroupRepository final : public RecordRepository<NavigationGroup> {
 public:
+    using RecordRepository::RecordRepository;
+
     // A row that breaks the rule fails the read.
     Result<NavigationGroup> recordOf(const Json& row) const override
     {

@@ -16,7 +16,7 @@ class TableRepository : public DbRepository {
 public:
     using DbRepository::DbRepository;
 
-    virtual T fromMap(const Json& row) const { return recordFromRow<T>(row); }
+    virtual T fromMap(const Json& row) const { return recordFromRow<T>(row, secrets()); }
     // The record of a row, or why the row cannot be one (what `fromMap` throws).
     virtual Result<T> recordOf(const Json& row) const
     {

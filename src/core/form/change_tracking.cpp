@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "backend/entity_urls.h"
-#include "posting/transaction_poster.h"
+#include "form/transaction_poster.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"

@@ -7,6 +7,7 @@
 #include "definition/local_data_repository.h"
 #include "form/child_forms_steps.h"
 #include "form/form_screen_utils.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -53,9 +54,9 @@ void useCachedDefinition(const GlobalCaches& caches, MenuPath& menuPath)
         menuPath.entityDefinition = cached->second;
 }
 
-Result<SharedList<MenuFormField>> storedFields(const std::optional<std::int64_t>& menuPathId)
+Result<SharedList<MenuFormField>> storedFields(Session& session, const std::optional<std::int64_t>& menuPathId)
 {
-    auto fields = LocalDataRepository::getMenuFields(menuPathId);
+    auto fields = localData(session).getMenuFields(menuPathId);
     if (!fields)
         return Error{fields.error()};
     if (!*fields)
@@ -83,19 +84,19 @@ bool hasFields(const std::shared_ptr<EntityDefinition>& definition)
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
-Result<std::shared_ptr<EntityDefinition>> childTabDefinition(const GlobalCaches& caches, MenuPath& found,
+Result<std::shared_ptr<EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
                                                              const EntityDefinition& parent,
                                                              const std::optional<std::string>& entityPath,
                                                              const std::string& name)
 {
-    useCachedDefinition(caches, found);
+    useCachedDefinition(session.caches, found);
     std::shared_ptr<EntityDefinition> child;
     if (hasFields(found.entityDefinition)) {
         child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
     } else {
         SharedList<MenuFormField> fields;
         if (found.id && *found.id > 0) {
-            auto stored = storedFields(found.id);
+            auto stored = storedFields(session, found.id);
             if (!stored)
                 return Error{stored.error()};
             fields = std::move(*stored);
@@ -131,7 +132,7 @@ std::vector<MenuPath>* childMenusOf(FormHeader& document)
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
-Result<> setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setCloudFormTabTitlesForLocal(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!definition.entityPathCode)
@@ -148,7 +149,7 @@ Result<> setCloudFormTabTitlesForLocal(FormHeader& document, std::vector<FormTab
                     StringExtension::isNotNull(child.restTableName) ? *child.restTableName
                                                                     : child.pathCode.value_or(""),
                     child.pathType);
-        auto stored = storedFields(child.id);
+        auto stored = storedFields(session, child.id);
         if (!stored)
             return Error{stored.error()};
         SharedList<MenuFormField> fields = *stored ? *stored : std::make_shared<std::vector<MenuFormField>>();
@@ -184,7 +185,7 @@ std::optional<std::string> otherChildUrl(const GlobalSettings& settings, FormHea
 }
 
 // Lists inside the record become tabs whose child documents hold the list as their lines.
-Result<> setFormTabFromFormData(const GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setFormTabFromFormData(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
     if (!document.formData || !document.formData->is_object())
@@ -193,13 +194,13 @@ Result<> setFormTabFromFormData(const GlobalCaches& caches, FormHeader& document
     for (const auto& [key, value] : data.items()) {
         if (!value.is_array())
             continue;
-        auto found = findChildMenuPath(key, definition.entityPath);
+        auto found = findChildMenuPath(session, key, definition.entityPath);
         if (!found)
             return Error{found.error()};
         if (definition.pathType == "DATA" && !found->id)
             continue;
         addChildTab(tabs, key, found->pathType);
-        auto childDefinition = childTabDefinition(caches, *found, definition, key, key);
+        auto childDefinition = childTabDefinition(session, *found, definition, key, key);
         if (!childDefinition)
             return Error{childDefinition.error()};
         childFormsOf(document)[key] = FormHeader::allParams({.entityPath = key,
@@ -232,7 +233,7 @@ Result<> setCloudFormTabTitlesForOtherEntities(Session& session, FormHeader& doc
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
         }
-    if (auto fromData = setFormTabFromFormData(session.caches, document, tabs); !fromData)
+    if (auto fromData = setFormTabFromFormData(session, document, tabs); !fromData)
         return fromData;
     addPlainTab(tabs, "Actions");
     return {};
@@ -258,8 +259,8 @@ Result<> getChildFormsAndSetFormTabTitles(Session& session, FormHeader& document
     if (!document.entityDefinition || !document.entityDefinition->entityType)
         return {};
     switch (backendProfileOf(document.entityDefinition->entityType).links.childTabs) {
-    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(session.caches, document, tabs);
-    case ChildTabs::local: return setCloudFormTabTitlesForLocal(document, tabs);
+    case ChildTabs::odata: return setCloudFormTabTitlesForSAP(session, document, tabs);
+    case ChildTabs::local: return setCloudFormTabTitlesForLocal(session, document, tabs);
     case ChildTabs::oracle: return setCloudFormTabTitlesForOracle(session, document, tabs);
     case ChildTabs::other: return setCloudFormTabTitlesForOtherEntities(session, document, instance, tabs);
     }
@@ -303,20 +304,22 @@ std::optional<std::string> loadedDocumentName(const FormHeader& document)
     return getEntityNameForOracle(document);
 }
 
-Result<MenuPath> findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath)
+Result<MenuPath> findChildMenuPath(Session& session, const std::string& path,
+                                   const std::optional<std::string>& parentPath)
 {
-    auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(
+    const LocalDataRepository local = localData(session);
+    auto found = local.searchRecordsAsObjects<MenuPath>(
         {{"path_url", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
     if (found && found->empty())
-        found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(
+        found = local.searchRecordsAsObjects<MenuPath>(
             {{"path_code", path}, {"parent_path_url", textOrNull(parentPath)}}, "menu_path");
     return firstOrEmpty(std::move(found));
 }
 
-Result<MenuPath> findChildMenuPathForSAP(const std::string& pathUrl,
+Result<MenuPath> findChildMenuPathForSAP(Session& session, const std::string& pathUrl,
                                          const std::optional<std::string>& parentPathUrl)
 {
-    return firstOrEmpty(LocalDataRepository::searchRecordsAsObjects<MenuPath>(
+    return firstOrEmpty(localData(session).searchRecordsAsObjects<MenuPath>(
         {{"path_url", pathUrl}, {"parent_path_url", textOrNull(parentPathUrl)}}, "menu_path", {}, true));
 }
 

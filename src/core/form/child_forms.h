@@ -41,10 +41,11 @@ std::optional<std::string> loadedDocumentName(const FormHeader& document);
 // The first menu path whose path_url contains `path` and whose parent_path_url contains
 // `parentPath`; else the first whose path_code contains `path` under that parent; else an
 // empty menu path (no id).
-Result<MenuPath> findChildMenuPath(const std::string& path, const std::optional<std::string>& parentPath);
+Result<MenuPath> findChildMenuPath(Session& session, const std::string& path,
+                                   const std::optional<std::string>& parentPath);
 // The first menu path whose path_url and parent_path_url are exactly the given texts;
 // else an empty menu path.
-Result<MenuPath> findChildMenuPathForSAP(const std::string& pathUrl,
+Result<MenuPath> findChildMenuPathForSAP(Session& session, const std::string& pathUrl,
                                          const std::optional<std::string>& parentPathUrl);
 
 }  // namespace plexar

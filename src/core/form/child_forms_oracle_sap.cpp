@@ -107,7 +107,7 @@ void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& docum
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
 // (or for a record of path type DATA) only those with a child menu path.
-Result<> setFormTabFromFormDataForOracle(const GlobalCaches& caches, FormHeader& document, bool showOnlyDefined,
+Result<> setFormTabFromFormDataForOracle(Session& session, FormHeader& document, bool showOnlyDefined,
                                          std::vector<FormTabTitle>& tabs)
 {
     const EntityDefinition& definition = *document.entityDefinition;
@@ -120,7 +120,7 @@ Result<> setFormTabFromFormDataForOracle(const GlobalCaches& caches, FormHeader&
         const std::string lookup = backendProfileOf(definition.entityType).links.childMenuByParentPath
                                        ? definition.entityPath.value_or("") + "-" + name
                                        : name;
-        auto found = findChildMenuPath(lookup, definition.entityPath);
+        auto found = findChildMenuPath(session, lookup, definition.entityPath);
         if (!found) {
             outcome = Error{found.error()};
             return;
@@ -128,7 +128,7 @@ Result<> setFormTabFromFormDataForOracle(const GlobalCaches& caches, FormHeader&
         if (!found->id && (showOnlyDefined || definition.pathType == "DATA"))
             return;
         addChildTab(tabs, name, found->pathType);
-        auto childDefinition = childTabDefinition(caches, *found, definition, href, name);
+        auto childDefinition = childTabDefinition(session, *found, definition, href, name);
         if (!childDefinition) {
             outcome = Error{childDefinition.error()};
             return;
@@ -150,14 +150,14 @@ Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, 
             : session.settings.showOnlyDefinedTabsForOracle;
     addOtherChildMenuTabForSapAndOracle(session.caches, document, tabs);
     if (!document.childForms || document.childForms->empty())
-        if (auto fromData = setFormTabFromFormDataForOracle(session.caches, document, showOnlyDefined, tabs);
+        if (auto fromData = setFormTabFromFormDataForOracle(session, document, showOnlyDefined, tabs);
             !fromData)
             return fromData;
     addPlainTab(tabs, "Actions");
     return {};
 }
 
-Result<> setCloudFormTabTitlesForSAP(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     startTabs(tabs);
     const EntityDefinition& definition = *document.entityDefinition;
@@ -169,11 +169,11 @@ Result<> setCloudFormTabTitlesForSAP(GlobalCaches& caches, FormHeader& document,
             const std::string name = key.substr(3);
             const Json deferred = value["__deferred"];
             const auto uri = deferred.is_object() ? optionalText(deferred, "uri") : std::nullopt;
-            auto read = findChildMenuPathForSAP(key, definition.entityPath);
+            auto read = findChildMenuPathForSAP(session, key, definition.entityPath);
             if (!read)
                 return Error{read.error()};
             MenuPath& found = *read;
-            auto stored = storedFields(found.id);
+            auto stored = storedFields(session, found.id);
             if (!stored)
                 return Error{stored.error()};
             const SharedList<MenuFormField>& fields = *stored;
@@ -185,7 +185,7 @@ Result<> setCloudFormTabTitlesForSAP(GlobalCaches& caches, FormHeader& document,
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addOtherChildMenuTabForSapAndOracle(caches, document, tabs);
+    addOtherChildMenuTabForSapAndOracle(session.caches, document, tabs);
     addPlainTab(tabs, "Actions");
     return {};
 }

@@ -30,7 +30,7 @@ ChildFormMap& childFormsOf(FormHeader& document);
 // The menu path's definition replaced by the cached one of its id, when there is one.
 void useCachedDefinition(const GlobalCaches& caches, MenuPath& menuPath);
 // The stored form fields of a menu path; none without an id.
-Result<SharedList<MenuFormField>> storedFields(const std::optional<std::int64_t>& menuPathId);
+Result<SharedList<MenuFormField>> storedFields(Session& session, const std::optional<std::int64_t>& menuPathId);
 // A new child definition of `entityPath` with the parent's module and type.
 std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& parent,
                                                      const std::optional<std::string>& entityPath,
@@ -38,7 +38,7 @@ std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& par
                                                      SharedList<MenuFormField> formFields);
 // The definition of a child tab `name` at `entityPath`: a copy of the (cached) definition
 // of its menu path when that has form fields, else a new one with the path's stored fields.
-Result<std::shared_ptr<EntityDefinition>> childTabDefinition(const GlobalCaches& caches, MenuPath& found,
+Result<std::shared_ptr<EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
                                                              const EntityDefinition& parent,
                                                              const std::optional<std::string>& entityPath,
                                                              const std::string& name);
@@ -49,6 +49,6 @@ void setElementNames(EntityDefinition& definition, const SharedList<MenuFormFiel
 
 // The Oracle and SAP variants (child_forms_oracle_sap.cpp).
 Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
-Result<> setCloudFormTabTitlesForSAP(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs);
+Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std::vector<FormTabTitle>& tabs);
 
 }  // namespace plexar::child_form_steps

@@ -1,6 +1,7 @@
 #include "form/form_header_repository.h"
 
 #include "form/menu_path_integrator.h"
+#include "session/local_data.h"
 
 namespace plexar {
 
@@ -19,7 +20,7 @@ Result<bool> FormHeaderRepository::updateEntityDefinition()
 {
     if (!formHeader)
         return Error{"The form has no document"};
-    return MenuPathIntegrator::updateEntityDefinition(*formHeader);
+    return MenuPathIntegrator::updateEntityDefinition(localData(session), *formHeader);
 }
 
 }  // namespace plexar

@@ -13,14 +13,14 @@ FormHeaderPtr FormHeaderRepository::fetchLocalEntityDetails(std::optional<FormHe
 
 FormHeaderPtr FormHeaderRepository::saveLocalEntityDetails()
 {
-    return FormHeaderRepositoryLocal::saveLocalEntity(formHeader);
+    return FormHeaderRepositoryLocal::saveLocalEntity(session, formHeader);
 }
 
 Result<std::optional<bool>> FormHeaderRepository::deleteLocalEntityDetails()
 {
     if (!formHeader)
         return std::optional<bool>();
-    return FormHeaderRepositoryLocal::deleteLocalEntity(*formHeader);
+    return FormHeaderRepositoryLocal::deleteLocalEntity(session, *formHeader);
 }
 
 Result<FormHeaderPtr> FormHeaderRepository::prepareNewRecord()

@@ -10,7 +10,7 @@
 
 #include "form/change_tracking.h"
 #include "form/form_header_repository.h"
-#include "posting/transaction_poster.h"
+#include "form/transaction_poster.h"
 #include "session/session.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"

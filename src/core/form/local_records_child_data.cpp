@@ -13,6 +13,10 @@
 #include "form/load_completion.h"
 #include "form/local_records_load.h"
 #include "form/local_records_tables.h"
+#include "definition/chart_data.h"
+#include "definition/chart_definition.h"
+#include "definition/saved_search_result.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/json_text.h"
@@ -57,7 +61,7 @@ std::shared_ptr<EntityDefinition> childDefinition(const std::string& path)
 
 // The form fields a stored definition map holds, else those stored for the record's
 // menu path.
-Result<std::vector<MenuFormField>> definitionFields(const Json& definition, const Json& formData)
+Result<std::vector<MenuFormField>> definitionFields(Session& session, const Json& definition, const Json& formData)
 {
     std::vector<MenuFormField> fields;
     Json stored = definition.value("formFields", Json());
@@ -69,7 +73,7 @@ Result<std::vector<MenuFormField>> definitionFields(const Json& definition, cons
                 fields.push_back(MenuFormField::fromMap(field));
     if (fields.empty() && formData.contains("menu_path_id")) {
         if (const auto id = parseWholeNumber(textForm(formData["menu_path_id"]))) {
-            auto stored = LocalDataRepository::getMenuFields(*id);
+            auto stored = localData(session).getMenuFields(*id);
             if (!stored)
                 return Error{stored.error()};
             fields = stored->value_or(std::vector<MenuFormField>{});
@@ -78,11 +82,11 @@ Result<std::vector<MenuFormField>> definitionFields(const Json& definition, cons
     return fields;
 }
 
-Result<Json> fieldRows(const Json& definitionMap, const Json& formData)
+Result<Json> fieldRows(Session& session, const Json& definitionMap, const Json& formData)
 {
     const EntityDefinition definition =
         EntityDefinition::fromString(jsonText(Json{{"entity", definitionMap}}));
-    const auto fields = definitionFields(definitionMap, formData);
+    const auto fields = definitionFields(session, definitionMap, formData);
     if (!fields)
         return Error{fields.error()};
     Json rows = Json::array();
@@ -130,9 +134,9 @@ std::vector<std::string> navigationButtonCodes()
 
 // The stored codes of a configuration table, in store order.
 template <class Record>
-Result<std::vector<std::string>> storedCodes(std::optional<std::string> Record::*code)
+Result<std::vector<std::string>> storedCodes(Session& session, std::optional<std::string> Record::*code)
 {
-    const auto records = LocalDataRepository::getAllRecordsAsObjects<Record>();
+    const auto records = localData(session).getAllRecordsAsObjects<Record>();
     if (!records)
         return Error{records.error()};
     std::vector<std::string> codes;
@@ -144,9 +148,10 @@ Result<std::vector<std::string>> storedCodes(std::optional<std::string> Record::
 
 // The rows of a list over the stored codes of a table.
 template <class List, class Record>
-Result<Json> storedListRows(const Json& value, const char* keyName, std::optional<std::string> Record::*code)
+Result<Json> storedListRows(Session& session, const Json& value, const char* keyName,
+                            std::optional<std::string> Record::*code)
 {
-    const auto codes = storedCodes(code);
+    const auto codes = storedCodes(session, code);
     if (!codes)
         return Error{codes.error()};
     return listRows<List>(value, keyName, *codes);
@@ -172,9 +177,9 @@ Json chartFieldRows(const Json& value, const Json& selectList)
     return rows;
 }
 
-Result<Json> chartSelectList(const Json& formData)
+Result<Json> chartSelectList(Session& session, const Json& formData)
 {
-    const auto found = getLovValuesForChartDefinition(formData);
+    const auto found = getLovValuesForChartDefinition(session, formData);
     if (!found)
         return Error{found.error()};
     const MenuPath& menuPath = *found;
@@ -196,7 +201,7 @@ std::optional<std::string> usableText(const Json& data, const char* key)
 
 }  // namespace
 
-Result<MenuPath> getLovValuesForChartDefinition(const Json& formData)
+Result<MenuPath> getLovValuesForChartDefinition(Session& session, const Json& formData)
 {
     Json criteria = Json::object();
     for (const auto& [column, camel] : {std::pair{"path_url", "pathUrl"}, std::pair{"module_api", "moduleApi"}}) {
@@ -204,7 +209,7 @@ Result<MenuPath> getLovValuesForChartDefinition(const Json& formData)
         if (value)
             criteria[column] = *value;
     }
-    auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, "menu_path", {}, true);
+    auto found = localData(session).searchRecordsAsObjects<MenuPath>(criteria, "menu_path", {}, true);
     if (!found)
         return Error{found.error()};
     if (!found->empty())
@@ -220,8 +225,8 @@ Result<MenuPath> getLovValuesForChartDefinition(const Json& formData)
     return empty;
 }
 
-Result<> setChildDataForLocalEntity(FormHeader& document, const Json& formData, const std::string& path,
-                                    const std::string& name)
+Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, const Json& formData,
+                                    const std::string& path, const std::string& name)
 {
     try {
         const Json value = formData.value(path, Json());
@@ -232,19 +237,20 @@ Result<> setChildDataForLocalEntity(FormHeader& document, const Json& formData, 
         std::shared_ptr<EntityDefinition> definition = listDefinition(path, document);
         switch (*kind) {
         case TabDataKind::entityDefinition:
-            rows = fieldRows(value, formData);
+            rows = fieldRows(session, value, formData);
             break;
         case TabDataKind::navigationList:
             rows = listRows<NavigationList>(value, "name", navigationButtonCodes());
             break;
         case TabDataKind::savedSearchResultList:
-            rows = storedListRows<SavedSearchResultList>(value, "reportCode", &SavedSearchResult::savedResultCode);
+            rows = storedListRows<SavedSearchResultList>(session, value, "reportCode",
+                                                         &SavedSearchResult::savedResultCode);
             break;
         case TabDataKind::chartList:
-            rows = storedListRows<ChartList>(value, "chartCode", &ChartDefinition::chartCode);
+            rows = storedListRows<ChartList>(session, value, "chartCode", &ChartDefinition::chartCode);
             break;
         case TabDataKind::chartData: {
-            const auto selectList = chartSelectList(formData);
+            const auto selectList = chartSelectList(session, formData);
             if (!selectList)
                 return Error{selectList.error()};
             rows = chartFieldRows(value, *selectList);

@@ -39,10 +39,10 @@ void decodeReportSources(const FormHeader& document, Json& record)
         *sources = SavedSearchResultList::fromString(sources->get<std::string>()).toJson();
 }
 
-Result<Json> readRecord(const FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<Json> readRecord(Session& session, const FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     Json record = Json::object();
-    const auto read = FormHeaderRepositoryLocal::findLocalEntity(document);
+    const auto read = FormHeaderRepositoryLocal::findLocalEntity(session, document);
     if (!read)
         return Error{read.error()};
     const Json& found = *read;
@@ -133,7 +133,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             record = *document->formData;
             addTabsForTabData(page.currentFormTabTitles, record);
         } else {
-            auto read = readRecord(*document, page.currentFormTabTitles);
+            auto read = readRecord(repository.session, *document, page.currentFormTabTitles);
             if (!read)
                 return failedLoad(document, read.error());
             record = std::move(*read);
@@ -149,7 +149,9 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             for (const FormTabTitle& tab : tabs) {
                 if (tab.name == kBasicsTab || !tab.path || !tab.name)
                     continue;
-                if (auto set = setChildDataForLocalEntity(*document, record, *tab.path, *tab.name); !set)
+                if (auto set =
+                        setChildDataForLocalEntity(repository.session, *document, record, *tab.path, *tab.name);
+                    !set)
                     return failedLoad(document, set.error());
             }
         }

@@ -22,12 +22,12 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
 // Puts the child form of the tab `name`, built from formData[path], into the
 // document's childForms. Data that cannot be read as the tab's kind, and a failed read
 // of the local tables, fail the call.
-Result<> setChildDataForLocalEntity(FormHeader& document, const Json& formData, const std::string& path,
-                                    const std::string& name);
+Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, const Json& formData,
+                                    const std::string& path, const std::string& name);
 
 // The menu path whose columns feed the select lists of a chart definition's chart
 // data: the first stored one of the record's path_url and module_api, else a menu path
 // whose definition names the 15 menu_path columns (for path_url "menu_path") or none.
-Result<MenuPath> getLovValuesForChartDefinition(const Json& formData);
+Result<MenuPath> getLovValuesForChartDefinition(Session& session, const Json& formData);
 
 }  // namespace plexar

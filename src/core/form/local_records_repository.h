@@ -12,6 +12,8 @@
 
 namespace plexar {
 
+class Session;
+
 class FormHeaderRepositoryLocal final {
 public:
     FormHeaderRepositoryLocal() = delete;
@@ -19,7 +21,7 @@ public:
     // The row of the document's table whose "id" equals the form data's integer "id",
     // its structured columns decoded; an empty map when there is none or the path (whole,
     // no "?" query) is no local table. A failing store fails the read.
-    static Result<Json> findLocalEntity(const FormHeader& formHeader);
+    static Result<Json> findLocalEntity(Session& session, const FormHeader& formHeader);
 
     // Saves the document: its row (with the changed field texts, derived values and
     // 1/0 check boxes and switches), every row of its "items", then the changed rows of
@@ -28,16 +30,17 @@ public:
     // point at its new id. When any write fails nothing stays written, the document
     // keeps the data the user entered, and its status is updateFailed with the error.
     // A path that is no local table writes nothing and changes no status.
-    static FormHeaderPtr saveLocalEntity(FormHeaderPtr formHeader);
+    static FormHeaderPtr saveLocalEntity(Session& session, FormHeaderPtr formHeader);
 
     // Deletes the row whose key is the form data's "id" (an integer, or the text of
     // one, above 0): true when a row went, false when none did (no id, 0 or below, no
     // such row), none when the path is no local table. A failing store fails the call.
-    static Result<std::optional<bool>> deleteLocalEntity(const FormHeader& formHeader);
+    static Result<std::optional<bool>> deleteLocalEntity(Session& session, const FormHeader& formHeader);
 
 private:
     // One document's row; none when its path is no local table.
-    static Result<std::optional<Json>> _saveTheLocalFormHeader(FormHeader& formHeader, bool isNewEntity);
+    static Result<std::optional<Json>> _saveTheLocalFormHeader(Session& session, FormHeader& formHeader,
+                                                               bool isNewEntity);
     static void _updateBooleanValues(FormHeader& formHeader);
 };
 

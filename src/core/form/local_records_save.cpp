@@ -6,9 +6,11 @@
 #include "backend/rest_replies.h"
 #include "definition/instance_secret_rows.h"
 #include "definition/local_data_repository.h"
+#include "form/form_header_save.h"
 #include "form/local_records_derived.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
+#include "session/local_data.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
 #include "util/common_utils.h"
@@ -79,13 +81,13 @@ void runTableWork(FormHeader& document, const std::string& table)
 
 // What the instance form tells after its save when the secrets typed in it cannot be
 // kept beyond the running program.
-std::optional<std::string> secretsNoticeOf(const FormHeader& document)
+std::optional<std::string> secretsNoticeOf(SecretStore& secrets, const FormHeader& document)
 {
     if (!document.formData)
         return std::nullopt;
     const Json& data = *document.formData;
     const bool inItems = data.contains("items") && data["items"].is_array() && !data["items"].empty();
-    return unkeptSecretsNotice(inItems ? data["items"][0] : data);
+    return unkeptSecretsNotice(secrets, inItems ? data["items"][0] : data);
 }
 
 bool hasChangedField(const FormHeader& document)
@@ -200,7 +202,8 @@ void FormHeaderRepositoryLocal::_updateBooleanValues(FormHeader& formHeader)
     }
 }
 
-Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(FormHeader& formHeader,
+Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(Session& session,
+                                                                               FormHeader& formHeader,
                                                                                bool isNewEntity)
 {
     isNewEntity = isNewEntity || formHeader.formViewMode == FormViewMode::create;
@@ -230,13 +233,13 @@ Result<std::optional<Json>> FormHeaderRepositoryLocal::_saveTheLocalFormHeader(F
     } else {
         toWrite->formData = storableRow(data, columns);
     }
-    const auto saved = LocalDataRepository::saveWithFormHeader(*toWrite, isNewEntity, *className);
+    const auto saved = saveWithFormHeader(localData(session), *toWrite, isNewEntity, *className);
     if (!saved)
         return Error{saved.error()};
     return std::optional<Json>{*saved};
 }
 
-FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(FormHeaderPtr formHeader)
+FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormHeaderPtr formHeader)
 {
     if (!formHeader)
         return formHeader;
@@ -254,17 +257,18 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(FormHeaderPtr formHeade
     }
     const bool headerIsNew = document.formViewMode == FormViewMode::create;
     const std::string headerTable = tableOf(document);
-    const auto secretsNotice = headerTable == kInstanceTable ? secretsNoticeOf(document) : std::nullopt;
+    const auto secretsNotice =
+        headerTable == kInstanceTable ? secretsNoticeOf(secretsOf(session), document) : std::nullopt;
     const auto failed = [&](const std::string& error) {
         document.status = FormHeaderStatus::updateFailed;
         document.statusMessage = error;
         return formHeader;
     };
 
-    auto transaction = Transaction::begin(DbConnection::shared());
+    auto transaction = Transaction::begin(databaseOf(session));
     if (!transaction)
         return failed(transaction.error());
-    auto header = _saveTheLocalFormHeader(document, false);
+    auto header = _saveTheLocalFormHeader(session, document, false);
     if (!header)
         return failed(header.error());
 
@@ -274,7 +278,7 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(FormHeaderPtr formHeade
     for (const FormHeaderPtr& child : children) {
         if (headerId)
             linkToHeader(*child, headerTable, *headerId);
-        auto saved = _saveTheLocalFormHeader(*child, headerIsNew);
+        auto saved = _saveTheLocalFormHeader(session, *child, headerIsNew);
         if (!saved)
             return failed(saved.error());
         childRows.push_back(*saved);

@@ -23,7 +23,8 @@ bool hasFieldNamed(const std::vector<MenuFormField>& fields, const std::string& 
 
 // Inserts a text field for every data key that no stored field is named by, exactly. A
 // failed insert does not stop the others; the first failure is the outcome.
-Result<> insertFieldsForNewKeys(const Json& formData, const MenuPath& path, const std::vector<MenuFormField>& stored)
+Result<> insertFieldsForNewKeys(const LocalDataRepository& local, const Json& formData, const MenuPath& path,
+                                const std::vector<MenuFormField>& stored)
 {
     Result<> outcome;
     std::int64_t sequence = kSequenceStep;
@@ -37,19 +38,19 @@ Result<> insertFieldsForNewKeys(const Json& formData, const MenuPath& path, cons
                                         .description = caption,
                                         .inputType = InputType::textField,
                                         .sequence = sequence});
-        if (auto saved = LocalDataRepository::save(field, true); !saved && outcome)
+        if (auto saved = local.save(field, true); !saved && outcome)
             outcome = Error{saved.error()};
         sequence += kSequenceStep;
     }
     return outcome;
 }
 
-Result<MenuPath> menuPathOf(const FormHeader& formHeader)
+Result<MenuPath> menuPathOf(const LocalDataRepository& local, const FormHeader& formHeader)
 {
     if (formHeader.menuPath)
         return *formHeader.menuPath;
     if (formHeader.entityDefinition) {
-        auto stored = MenuPathIntegrator::findExistingMenuPathRecords(*formHeader.entityDefinition);
+        auto stored = MenuPathIntegrator::findExistingMenuPathRecords(local, *formHeader.entityDefinition);
         if (!stored)
             return Error{stored.error()};
         if (!stored->empty())
@@ -60,24 +61,26 @@ Result<MenuPath> menuPathOf(const FormHeader& formHeader)
 
 }  // namespace
 
-Result<bool> MenuPathIntegrator::updateEntityDefinition(const FormHeader& formHeader)
+Result<bool> MenuPathIntegrator::updateEntityDefinition(const LocalDataRepository& local,
+                                                        const FormHeader& formHeader)
 {
     if (!formHeader.formData || !formHeader.formData->is_object() || formHeader.formData->empty())
         return false;
-    auto path = menuPathOf(formHeader);
+    auto path = menuPathOf(local, formHeader);
     if (!path)
         return Error{path.error()};
-    const auto stored = LocalDataRepository::getMenuFields(path->id);
+    const auto stored = local.getMenuFields(path->id);
     if (!stored)
         return Error{stored.error()};
-    if (auto inserted = insertFieldsForNewKeys(*formHeader.formData, *path,
+    if (auto inserted = insertFieldsForNewKeys(local, *formHeader.formData, *path,
                                                stored->value_or(std::vector<MenuFormField>{}));
         !inserted)
         return Error{inserted.error()};
     return true;
 }
 
-Result<std::vector<MenuPath>> MenuPathIntegrator::findExistingMenuPathRecords(const EntityDefinition& definition)
+Result<std::vector<MenuPath>> MenuPathIntegrator::findExistingMenuPathRecords(const LocalDataRepository& local,
+                                                                             const EntityDefinition& definition)
 {
     Json criteria = Json::object();
     if (definition.entityPath)
@@ -87,7 +90,7 @@ Result<std::vector<MenuPath>> MenuPathIntegrator::findExistingMenuPathRecords(co
     criteria["type"] = ParseToString::toValue(definition.entityType);
     if (definition.entityPathCode)
         criteria["path_code"] = *definition.entityPathCode;
-    return LocalDataRepository::searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, true);
+    return local.searchRecordsAsObjects<MenuPath>(criteria, MenuPath::kTableName, {}, true);
 }
 
 }  // namespace plexar

@@ -11,6 +11,7 @@
 namespace plexar {
 
 struct FormHeader;
+class LocalDataRepository;
 
 class MenuPathIntegrator final {
 public:
@@ -20,11 +21,12 @@ public:
     // the first stored path matching its definition; with neither the call fails and
     // adds nothing. Stored fields are never changed. A failed insert does not stop the
     // others; the call then fails with the first failure.
-    static Result<bool> updateEntityDefinition(const FormHeader& formHeader);
+    static Result<bool> updateEntityDefinition(const LocalDataRepository& local, const FormHeader& formHeader);
 
     // The stored menu paths equal to the definition on its path, module (unless
     // "null"), back-end type ("null" when unset) and path code.
-    static Result<std::vector<MenuPath>> findExistingMenuPathRecords(const EntityDefinition& definition);
+    static Result<std::vector<MenuPath>> findExistingMenuPathRecords(const LocalDataRepository& local,
+                                                                     const EntityDefinition& definition);
 };
 
 }  // namespace plexar

@@ -19,7 +19,7 @@ struct FormHeader;
 
 class MenuPathRepository final : public TableRepository<MenuPath> {
 public:
-    MenuPathRepository();
+    MenuPathRepository(DbConnection& database, SecretStore& secrets);
 
     // Every value must be of its column's kind (text or null, integer or null);
     // another kind throws std::invalid_argument. The definition is the stored one

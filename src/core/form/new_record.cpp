@@ -83,7 +83,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     }
     repository.formHeader = document;
     makeTemplateLines(*document);
-    if (auto tabs = findAndSetOtherTabsForNewEntityAction(repository.session.caches, *document,
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(repository.session, *document,
                                                           repository.page->currentFormTabTitles);
         !tabs)
         return Error{tabs.error()};

@@ -6,7 +6,9 @@
 #include "definition/parse_to_string.h"
 #include "form/form_screen_utils.h"
 #include "form/new_record.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
+#include "form/form_screen_utils.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -50,10 +52,10 @@ Query transactionCondition(const GlobalCaches& caches, const EntityDefinition& d
     return {"(default_trnx = ? OR default_trnx = ? OR path_code = ?)", {*postUrl, spaceless, spaceless}};
 }
 
-Result<std::vector<MenuPath>> menuPaths(const std::string& where, const std::vector<Json>& args,
-                                        std::string_view order = {})
+Result<std::vector<MenuPath>> menuPaths(const LocalDataRepository& local, const std::string& where,
+                                        const std::vector<Json>& args, std::string_view order = {})
 {
-    return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+    return local.getRecordsAsObjectsFromSQLForMenu(
         "SELECT * FROM menu_path WHERE " + where + std::string(order), args);
 }
 
@@ -63,11 +65,11 @@ std::vector<Json> joined(std::vector<Json> first, const std::vector<Json>& secon
     return first;
 }
 
-Result<> loadFields(MenuPath& menuPath)
+Result<> loadFields(const LocalDataRepository& local, MenuPath& menuPath)
 {
     if (!menuPath.entityDefinition)
         return Error{"The child menu path " + menuPath.pathCode.value_or("") + " has no definition"};
-    auto read = LocalDataRepository::getMenuFields(menuPath.id);
+    auto read = local.getMenuFields(menuPath.id);
     if (!read)
         return Error{read.error()};
     auto fields = read->value_or(std::vector<MenuFormField>{});
@@ -102,11 +104,12 @@ std::string NewRecord::childTabName(const MenuPath& child)
     return at == std::string::npos ? url : url.substr(at + 1);
 }
 
-Result<> NewRecord::getAllChildMenus(const GlobalCaches& caches, std::vector<MenuPath>& all,
+Result<> NewRecord::getAllChildMenus(Session& session, std::vector<MenuPath>& all,
                                      std::vector<MenuPath>& lastChildren, const EntityDefinition& definition)
 {
+    const LocalDataRepository local = localData(session);
     const Query first = firstLevelCondition(definition);
-    const Query transaction = transactionCondition(caches, definition);
+    const Query transaction = transactionCondition(session.caches, definition);
     const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
     const std::vector<Query> tried = {
         {first.where + " AND " + transaction.where, joined(first.args, transaction.args)},
@@ -114,7 +117,8 @@ Result<> NewRecord::getAllChildMenus(const GlobalCaches& caches, std::vector<Men
         {"parent_path_url = ? AND parent_path_url <> path_url", {entityPath}}};
     std::vector<MenuPath> found;
     for (std::size_t index = 0; index < tried.size() && found.empty(); ++index) {
-        auto read = menuPaths(tried[index].where, tried[index].args, index == 0 ? " ORDER BY description ASC" : "");
+        auto read = menuPaths(local, tried[index].where, tried[index].args,
+                              index == 0 ? " ORDER BY description ASC" : "");
         if (!read)
             return Error{read.error()};
         found = std::move(*read);
@@ -123,7 +127,8 @@ Result<> NewRecord::getAllChildMenus(const GlobalCaches& caches, std::vector<Men
     for (const MenuPath& parent : found) {
         const Json url = parent.pathUrl ? Json(*parent.pathUrl) : Json();
         const Json code = parent.pathCode ? Json(*parent.pathCode) : Json();
-        auto children = menuPaths("parent_path_url = ? AND path_url <> ? AND " + std::string(kEmptyParentCode) +
+        auto children = menuPaths(local,
+                                  "parent_path_url = ? AND path_url <> ? AND " + std::string(kEmptyParentCode) +
                                       " AND " + std::string(kNoTransaction),
                                   {url, url, code});
         if (!children)
@@ -134,7 +139,7 @@ Result<> NewRecord::getAllChildMenus(const GlobalCaches& caches, std::vector<Men
     return {};
 }
 
-Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, FormHeader& document,
+Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, FormHeader& document,
                                                          std::vector<FormTabTitle>& tabs)
 {
     if (!document.childForms)
@@ -146,7 +151,7 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, 
                             (StringExtension::isNotNull(definition.postPathCodeInDb)
                                  ? *definition.postPathCodeInDb
                                  : definition.entityPathCode.value_or("null"));
-    auto& cached = caches.cachedMenuPaths;
+    auto& cached = session.caches.cachedMenuPaths;
     std::vector<MenuPath> menus;
     bool fieldsLoaded = false;  // a fresh search loads them before it is kept
     if (const auto found = cached.find(key);
@@ -156,10 +161,10 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, 
         menus = *document.menuPath->childMenus;
     } else {
         std::vector<MenuPath> lastChildren;
-        if (auto found = getAllChildMenus(caches, menus, lastChildren, definition); !found)
+        if (auto found = getAllChildMenus(session, menus, lastChildren, definition); !found)
             return found;
         for (MenuPath& menu : menus)
-            if (auto loaded = loadFields(menu); !loaded)
+            if (auto loaded = loadFields(localData(session), menu); !loaded)
                 return loaded;
         fieldsLoaded = true;
         if (document.menuPath) {
@@ -171,7 +176,7 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, 
     FormScreenUtils::addFormTabTitle(tabs, "Basics", std::nullopt);
     for (MenuPath& menu : menus) {
         if (!fieldsLoaded)
-            if (auto loaded = loadFields(menu); !loaded)
+            if (auto loaded = loadFields(localData(session), menu); !loaded)
                 return loaded;
         if (auto added = addChildMenuTab(menu, document, tabs); !added)
             return added;

@@ -7,6 +7,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/table_repository.h"
 #include "form/rest_cloud_support.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
 
@@ -125,9 +126,7 @@ Result<std::shared_ptr<EntityDefinition>> RestCloud::_getFormLineEntity()
         sql += " AND parent_path_code = ?";
         args.emplace_back(*parent->entityPathCode);
     }
-    TableRepository<MenuPath> repository;
-    repository.initEntity(MenuPath::kClassName);
-    const auto found = repository.getRecordsAsObjectsFromSQL(sql, args);
+    const auto found = localData(_session).repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args);
     if (!found)
         return Error{"The menu path of the lines could not be read: " + found.error()};
     if (found->empty() || !found->front().entityDefinition)
@@ -163,7 +162,7 @@ Result<Json> RestCloud::_getReturnDataForNewForm() const
     Json answer = blankFieldMap(child);
     const auto& path = child->entityPath;
     const Json pathBeforeKey = path ? Json(path->substr(0, path->find('('))) : Json();
-    const auto rows = LocalDataRepository::runSQL(
+    const auto rows = localData(_session).runSQL(
         "SELECT * FROM menu_path WHERE path_url IS NOT parent_path_url AND parent_path_code IN (?, ?)",
         {child->menuPathCode ? Json(*child->menuPathCode) : Json(), pathBeforeKey});
     if (!rows)

@@ -22,6 +22,7 @@
 
 namespace plexar {
 
+class LocalDataRepository;
 class Session;
 
 // A form document as the loader reads it: the document and the two paths of its
@@ -54,7 +55,7 @@ public:
         std::string sql;
         std::vector<Json> args;
     };
-    static Result<LocalQuery> getSqlFromLink(std::string_view link);
+    static Result<LocalQuery> getSqlFromLink(const LocalDataRepository& local, std::string_view link);
 
     const std::optional<AppInstance>& appInstance() const { return _appInstance; }
 

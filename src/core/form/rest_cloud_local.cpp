@@ -7,6 +7,8 @@
 #include "definition/live_schema.h"
 #include "definition/local_data_repository.h"
 #include "form/rest_cloud.h"
+#include "definition/live_schema.h"
+#include "session/local_data.h"
 #include "util/log.h"
 #include "util/percent_encoding.h"
 
@@ -41,10 +43,10 @@ std::vector<Condition> conditionsOf(std::string_view link)
 
 }  // namespace
 
-Result<RestCloud::LocalQuery> RestCloud::getSqlFromLink(std::string_view link)
+Result<RestCloud::LocalQuery> RestCloud::getSqlFromLink(const LocalDataRepository& local, std::string_view link)
 {
     const std::string_view table = tableOf(link);
-    const auto read = liveColumns(table);
+    const auto read = liveColumns(local, table);
     if (!read)
         return Error{read.error()};
     const std::vector<std::string>& columns = *read;
@@ -70,8 +72,9 @@ Result<Json> RestCloud::_getFormDataForLocal(const std::optional<std::string>& p
         _childFormHeader->entityPath = path;
     Json rows = Json::array();
     if (path) {
-        if (auto query = getSqlFromLink(*path)) {
-            auto read = LocalDataRepository::runSQL(query->sql, query->args);
+        const LocalDataRepository local = localData(_session);
+        if (auto query = getSqlFromLink(local, *path)) {
+            auto read = local.runSQL(query->sql, query->args);
             if (!read)
                 return Error{read.error()};
             rows = std::move(*read);

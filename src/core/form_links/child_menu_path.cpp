@@ -1,11 +1,13 @@
 #include "form_links/child_menu_path.h"
 
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 
 namespace plexar {
 
-Result<std::shared_ptr<MenuPath>> ChildMenuPath::find(const FormHeader& formHeader,
-                                              const std::shared_ptr<MenuPath>& buttonMenuPath, const std::string& name)
+Result<std::shared_ptr<MenuPath>> ChildMenuPath::find(Session& session, const FormHeader& formHeader,
+                                                      const std::shared_ptr<MenuPath>& buttonMenuPath,
+                                                      const std::string& name)
 {
     const EntityDefinition* definition = formHeader.entityDefinition.get();
     if (!definition || !definition->entityPath)
@@ -24,22 +26,25 @@ Result<std::shared_ptr<MenuPath>> ChildMenuPath::find(const FormHeader& formHead
     }
     sql += " AND parent_path_url = ?";
     args.emplace_back(*definition->entityPath);
-    auto rows = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
+    const LocalDataRepository local = localData(session);
+    auto rows = local.getRecordsAsObjectsFromSQL<MenuPath>(sql, args);
     if (rows && rows->empty())
-        rows = LocalDataRepository::searchRecordsAsObjects<MenuPath>(Json{{"path_code", name}}, "menu_path", {}, true);
+        rows = local.searchRecordsAsObjects<MenuPath>(Json{{"path_code", name}}, "menu_path", {}, true);
     if (!rows)
         return Error{rows.error()};
     return rows->empty() ? nullptr : std::make_shared<MenuPath>(std::move(rows->front()));
 }
 
-Result<std::shared_ptr<EntityDefinition>> ChildMenuPath::definitionOf(const MenuPath& menuPath)
+Result<std::shared_ptr<EntityDefinition>> ChildMenuPath::definitionOf(Session& session, const MenuPath& menuPath)
 {
-    const std::shared_ptr<EntityDefinition>& definition = menuPath.entityDefinition;
-    if (!definition || !menuPath.id)
-        return definition;
-    auto fields = LocalDataRepository::getMenuFields(menuPath.id);
+    const std::shared_ptr<EntityDefinition>& shared = menuPath.entityDefinition;
+    if (!shared || !menuPath.id)
+        return shared;
+    auto fields = localData(session).getMenuFields(menuPath.id);
     if (!fields)
         return Error{fields.error()};
+    // A copy: the menu path's definition may be shared with others that read it.
+    auto definition = std::make_shared<EntityDefinition>(*shared);
     if (*fields)
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     return definition;

@@ -52,7 +52,7 @@ Result<> FormButtonElement::onPress(Session& session, ShowFormCubit& cubit, Link
     const bool programRequest = menuPath && _params.linkType != HrefLinkType::action &&
                                 menuPath->navigationGroup == "REQUEST" && menuPath->pathType == "DATA";
     if (programRequest) {
-        const auto completed = _completeForProgramRequest(cubit);
+        const auto completed = _completeForProgramRequest(session, cubit);
         if (!completed)
             return Error{completed.error()};
         if (*completed)
@@ -71,14 +71,14 @@ bool FormButtonElement::_completeForExistingChildForm(ShowFormCubit& cubit)
     return true;
 }
 
-Result<bool> FormButtonElement::_completeForProgramRequest(ShowFormCubit& cubit)
+Result<bool> FormButtonElement::_completeForProgramRequest(Session& session, ShowFormCubit& cubit)
 {
-    const auto childMenuPath = _getChildMenuPath();
+    const auto childMenuPath = _getChildMenuPath(session);
     if (!childMenuPath)
         return Error{childMenuPath.error()};
     if (!*childMenuPath)
         return false;
-    const auto found = ChildMenuPath::definitionOf(**childMenuPath);
+    const auto found = ChildMenuPath::definitionOf(session, **childMenuPath);
     if (!found)
         return Error{found.error()};
     const std::shared_ptr<EntityDefinition>& definition = *found;
@@ -127,7 +127,7 @@ Result<> FormButtonElement::_completeForNoExistingData(Session& session, ShowFor
         cubit.emitShowFormUpdated(cubit.getFormWidget(), textForm((*result)["message"]));
         return {};
     }
-    const auto child = _childDocumentOf(*result);
+    const auto child = _childDocumentOf(session, *result);
     if (!child)
         return Error{child.error()};
     _storeChild(*child);
@@ -135,17 +135,17 @@ Result<> FormButtonElement::_completeForNoExistingData(Session& session, ShowFor
     return {};
 }
 
-Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Json result)
+Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Session& session, Json result)
 {
     if (result.empty())
         result["error"] = kNoRecords;
     const EntityDefinition* recordDefinition = _params.formHeader->entityDefinition.get();
-    const auto childMenuPath = _getChildMenuPath();
+    const auto childMenuPath = _getChildMenuPath(session);
     if (!childMenuPath)
         return Error{childMenuPath.error()};
     std::shared_ptr<EntityDefinition> definition;
     if (*childMenuPath) {
-        auto found = ChildMenuPath::definitionOf(**childMenuPath);
+        auto found = ChildMenuPath::definitionOf(session, **childMenuPath);
         if (!found)
             return Error{found.error()};
         definition = std::move(*found);
@@ -182,11 +182,11 @@ void FormButtonElement::_storeChild(const FormHeaderPtr& child)
         store(*_params.parentFormHeader);
 }
 
-Result<std::shared_ptr<MenuPath>> FormButtonElement::_getChildMenuPath()
+Result<std::shared_ptr<MenuPath>> FormButtonElement::_getChildMenuPath(Session& session)
 {
     if (_childMenuPath)
         return _childMenuPath;
-    auto found = ChildMenuPath::find(*_params.formHeader, _params.menuPath, _params.name);
+    auto found = ChildMenuPath::find(session, *_params.formHeader, _params.menuPath, _params.name);
     if (found)
         _childMenuPath = *found;
     return found;

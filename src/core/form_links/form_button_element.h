@@ -54,11 +54,11 @@ public:
 
 private:
     bool _completeForExistingChildForm(ShowFormCubit& cubit);
-    Result<bool> _completeForProgramRequest(ShowFormCubit& cubit);
+    Result<bool> _completeForProgramRequest(Session& session, ShowFormCubit& cubit);
     Result<> _completeForNoExistingData(Session& session, ShowFormCubit& cubit, LinkNavigator& navigator);
     void _storeChild(const FormHeaderPtr& child);
-    Result<FormHeaderPtr> _childDocumentOf(Json result);
-    Result<std::shared_ptr<MenuPath>> _getChildMenuPath();
+    Result<FormHeaderPtr> _childDocumentOf(Session& session, Json result);
+    Result<std::shared_ptr<MenuPath>> _getChildMenuPath(Session& session);
 
     Params _params;
     std::shared_ptr<MenuPath> _childMenuPath;

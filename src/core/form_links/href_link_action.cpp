@@ -185,7 +185,7 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(Session& session,
     if (request.action == HrefLinkAction::localGet) {
         if (request.link.empty())
             return HrefLinkResult();
-        Result<Json> rows = LocalLinks::getLocalData(request.link);
+        Result<Json> rows = LocalLinks::getLocalData(session, request.link);
         if (!rows)
             return Error{rows.error()};
         return HrefLinkResult(std::move(*rows));

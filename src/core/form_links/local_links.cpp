@@ -3,7 +3,9 @@
 #include "definition/live_schema.h"
 #include "definition/local_data_repository.h"
 #include "platform/preference_store.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
+#include "definition/live_schema.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -47,12 +49,13 @@ Result<> LocalLinks::updateLocalVariables(Session& session, const std::string& l
     return {};
 }
 
-Result<Json> LocalLinks::getLocalData(const std::string& link)
+Result<Json> LocalLinks::getLocalData(Session& session, const std::string& link)
 {
     const std::vector<std::string> parts = splitText(link, "/");
     if (parts.size() % 2 == 0)
         return Error{"A local link names a column without a value: " + link};
-    const auto read = liveColumns(parts[0]);
+    const LocalDataRepository local = localData(session);
+    const auto read = liveColumns(local, parts[0]);
     if (!read)
         return Error{read.error()};
     const std::vector<std::string>& columns = *read;
@@ -69,7 +72,7 @@ Result<Json> LocalLinks::getLocalData(const std::string& link)
         args.emplace_back(parts[i + 1]);
         joint = " AND ";
     }
-    return LocalDataRepository::runSQL(sql, args);
+    return local.runSQL(sql, args);
 }
 
 }  // namespace plexar

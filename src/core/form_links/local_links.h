@@ -24,7 +24,7 @@ public:
     // "<table>/<column>/<value>/...": every column of the rows whose columns equal the
     // values (bound). A table or column the local database does not have gives no rows; an
     // odd count of parts after the table fails.
-    static Result<Json> getLocalData(const std::string& link);
+    static Result<Json> getLocalData(Session& session, const std::string& link);
 };
 
 }  // namespace plexar

@@ -4,6 +4,7 @@
 #include "form_model/line_actions.h"
 #include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 
 namespace plexar {
@@ -125,11 +126,12 @@ void ActionForFormLines::completeFormActionOnEntity(Session& session, FormAction
 {
     const FormHeader& child = *_params.childFormHeader;
     if (action == FormAction::updateEntity) {
-        LineActions::updateEntity(navigator, child);
+        LineActions::updateEntity(session, navigator, child);
         return;
     }
     if (_params.formTabTitle.name == "entity_definition") {
-        const Result<bool> deleted = MenuPathRepository().deleteFieldsFromEntityDefinition(
+        MenuPathRepository paths(databaseOf(session), secretsOf(session));
+        const Result<bool> deleted = paths.deleteFieldsFromEntityDefinition(
             _params.formData, _params.openForms ? *_params.openForms : OpenForms{});
         if (!deleted)
             navigator.showBottomSheet(deleted.error(), kFailureDeepOrange);

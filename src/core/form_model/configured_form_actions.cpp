@@ -4,17 +4,19 @@
 #include "definition/action_header.h"
 #include "definition/local_data_repository.h"
 #include "definition/record_from_row.h"
+#include "session/local_data.h"
 
 namespace plexar {
 
-Result<> ConfiguredFormActions::updateFormActions(FormHeader& formHeader)
+Result<> ConfiguredFormActions::updateFormActions(Session& session, FormHeader& formHeader)
 {
     const auto& definition = formHeader.entityDefinition;
     if (!definition || !definition->entityPath)
         return {};
     std::vector<FormEntityAction> actions;
-    const auto assignments = LocalDataRepository::runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?",
-                                                         {Json(*definition->entityPath)});
+    const LocalDataRepository local = localData(session);
+    const auto assignments =
+        local.runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?", {Json(*definition->entityPath)});
     if (!assignments)
         return Error{assignments.error()};
     const auto assigned = parsedRecords<ActionAssignment>(*assignments);
@@ -23,8 +25,7 @@ Result<> ConfiguredFormActions::updateFormActions(FormHeader& formHeader)
     for (const ActionAssignment& assignment : *assigned) {
         if (!assignment.actionHeaderId)
             continue;
-        const auto rows =
-            LocalDataRepository::runSQL("SELECT * FROM action_header WHERE id = ?", {Json(*assignment.actionHeaderId)});
+        const auto rows = local.runSQL("SELECT * FROM action_header WHERE id = ?", {Json(*assignment.actionHeaderId)});
         if (!rows)
             return Error{rows.error()};
         const auto headers = parsedRecords<ActionHeader>(*rows);

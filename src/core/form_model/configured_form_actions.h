@@ -8,12 +8,14 @@
 
 namespace plexar {
 
+class Session;
+
 class ConfiguredFormActions final {
 public:
     ConfiguredFormActions() = delete;
 
     // Fails, leaving the record as it was, when the configuration cannot be read.
-    static Result<> updateFormActions(FormHeader& formHeader);
+    static Result<> updateFormActions(Session& session, FormHeader& formHeader);
 };
 
 }  // namespace plexar

@@ -53,7 +53,7 @@ Result<FormHeaderPtr> FormTabDocuments::documentFor(Session& session, const Form
         return form;
     }
     if (name == "Actions") {
-        if (auto updated = ConfiguredFormActions::updateFormActions(*form); !updated)
+        if (auto updated = ConfiguredFormActions::updateFormActions(session, *form); !updated)
             return Error{updated.error()};
         return form;
     }

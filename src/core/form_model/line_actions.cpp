@@ -5,6 +5,7 @@
 #include "definition/backend_profile.h"
 #include "form/local_records_repository.h"
 #include "form/menu_path_integrator.h"
+#include "session/local_data.h"
 #include "session/session.h"
 #include "util/value_text.h"
 
@@ -26,7 +27,7 @@ Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocumen
                                  const AppInstance* appInstance)
 {
     if (backendProfileOf(lineDocument.entityType()).address.localTable) {
-        const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(lineDocument);
+        const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(session, lineDocument);
         if (!deleted)
             return Error{"The record could not be deleted.\n" + deleted.error()};
         if (*deleted != true)
@@ -63,9 +64,9 @@ std::optional<std::string> LineActions::recordLinkOf(const Json& row, const Form
     return href ? href : lineDocument.entityPath;
 }
 
-void LineActions::updateEntity(FormNavigator& navigator, const FormHeader& lineDocument)
+void LineActions::updateEntity(Session& session, FormNavigator& navigator, const FormHeader& lineDocument)
 {
-    const Result<bool> updated = MenuPathIntegrator::updateEntityDefinition(lineDocument);
+    const Result<bool> updated = MenuPathIntegrator::updateEntityDefinition(localData(session), lineDocument);
     if (!updated)
         navigator.showBottomSheet(updated.error(), kFailureDeepOrange);
     else if (*updated)
@@ -85,7 +86,7 @@ UserAction LineActions::completeFormActionOnEntity(Session& session, FormAction 
         return answer;
     }
     if (isUpdate) {
-        updateEntity(navigator, lineDocument);
+        updateEntity(session, navigator, lineDocument);
         return answer;
     }
     const auto href = recordLinkOf(row, lineDocument);

@@ -3,6 +3,7 @@
 #include "definition/local_data_repository.h"
 #include "form_model/line_actions.h"
 #include "form_model/new_line_values.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -109,7 +110,7 @@ Result<Json> LineMenu::childLinks(Session& session, const EntityDefinition& tabD
 {
     const Json codes[] = {tabDefinition.menuPathCode ? Json(*tabDefinition.menuPathCode) : Json(),
                           Json(entityPathBeforeParenthesis(tabDefinition))};
-    const auto children = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(kChildPathsSql, {codes[0], codes[1]});
+    const auto children = localData(session).getRecordsAsObjectsFromSQLForMenu(kChildPathsSql, {codes[0], codes[1]});
     if (!children)
         return Error{children.error()};
     Json links = Json::array();

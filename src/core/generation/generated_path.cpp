@@ -4,7 +4,7 @@
 #include <random>
 #include <utility>
 
-#include "admin/icon_name_map.h"
+#include "definition/icon_name_map.h"
 #include "generation/description_entry.h"
 #include "generation/generated_field.h"
 #include "generation/module_codes.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "util/log.h"
 #include "util/text_replace.h"
 
@@ -16,10 +17,10 @@ std::string quoted(const std::string& name)
     return "\"" + text + "\"";
 }
 
-Result<std::set<std::string>> columnsOf(const std::string& table)
+Result<std::set<std::string>> columnsOf(const LocalDataRepository& local, const std::string& table)
 {
     std::set<std::string> columns;
-    const auto rows = LocalDataRepository::runSQL("SELECT name FROM pragma_table_info(?)", {table});
+    const auto rows = local.runSQL("SELECT name FROM pragma_table_info(?)", {table});
     if (!rows)
         return Error{rows.error()};
     for (const Json& row : *rows)
@@ -30,9 +31,11 @@ Result<std::set<std::string>> columnsOf(const std::string& table)
 
 }  // namespace
 
-Result<Json> localLookupRows(const std::string& table, const std::vector<SearchCriteria>& criteria, int limit)
+Result<Json> localLookupRows(Session& session, const std::string& table,
+                             const std::vector<SearchCriteria>& criteria, int limit)
 {
-    const auto read = columnsOf(table);
+    const LocalDataRepository local = localData(session);
+    const auto read = columnsOf(local, table);
     if (!read)
         return Error{read.error()};
     const std::set<std::string>& columns = *read;
@@ -51,7 +54,7 @@ Result<Json> localLookupRows(const std::string& table, const std::vector<SearchC
         args.emplace_back(criterion.fieldValue ? Json(*criterion.fieldValue) : Json());
     }
     sql += " LIMIT " + std::to_string(limit);
-    return LocalDataRepository::runSQL(sql, args);
+    return local.runSQL(sql, args);
 }
 
 }  // namespace plexar

@@ -12,6 +12,9 @@
 
 namespace plexar {
 
-Result<Json> localLookupRows(const std::string& table, const std::vector<SearchCriteria>& criteria, int limit);
+class Session;
+
+Result<Json> localLookupRows(Session& session, const std::string& table,
+                             const std::vector<SearchCriteria>& criteria, int limit);
 
 }  // namespace plexar

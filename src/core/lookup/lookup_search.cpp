@@ -8,7 +8,9 @@
 #include "lookup/local_lookup_rows.h"
 #include "lookup/lookup_display.h"
 #include "lookup/lookup_page_url.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
+#include "util/common_utils.h"
 #include "util/enum_traits.h"
 #include "util/identifier_labels.h"
 #include "util/percent_encoding.h"
@@ -40,7 +42,7 @@ Json errorRows(const std::string& error)
 
 LookupSearch::LookupSearch(LookupDialogInput input) : _input(std::move(input)), _entityType(_input.entityType) {}
 
-const FieldLabels& LookupSearch::fieldNames()
+const FieldLabels& LookupSearch::fieldNames(Session& session)
 {
     if (_fieldsRead)
         return _fieldNames;
@@ -51,7 +53,8 @@ const FieldLabels& LookupSearch::fieldNames()
     Json values = {{"path_code", *field->selectPathCode}};
     if (_entityType)
         values["type"] = std::string(toValue(*_entityType));
-    const auto paths = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, "menu_path", {}, true);
+    const LocalDataRepository local = localData(session);
+    const auto paths = local.searchRecordsAsObjects<MenuPath>(values, "menu_path", {}, true);
     if (!paths) {
         _failure = paths.error();
         return _fieldNames;
@@ -59,7 +62,7 @@ const FieldLabels& LookupSearch::fieldNames()
     if (paths->empty())
         return _fieldNames;
     _lovMenuPath = paths->front();
-    const auto stored = LocalDataRepository::getMenuFields(_lovMenuPath->id);
+    const auto stored = local.getMenuFields(_lovMenuPath->id);
     if (!stored) {
         _failure = stored.error();
         return _fieldNames;
@@ -97,8 +100,9 @@ std::vector<SearchCriteria> LookupSearch::criteriaOf(const std::vector<LookupInp
 
 // The menu path of the lookup entity, which gives the back-end URL, the result columns
 // and whether the rows are local.
-void LookupSearch::findLookupEntity()
+void LookupSearch::findLookupEntity(Session& session)
 {
+    const LocalDataRepository local = localData(session);
     const auto& field = _input.menuFormField;
     std::optional<std::string> path;
     if (_input.entityPath && !_input.entityPath->starts_with("http"))
@@ -109,21 +113,21 @@ void LookupSearch::findLookupEntity()
     Result<std::vector<MenuPath>> found = std::vector<MenuPath>{};
     if (!_input.appInstance) {
         if (field && field->applicationCode) {
-            found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+            found = local.getRecordsAsObjectsFromSQLForMenu(
                 "SELECT * FROM menu_path WHERE path_url = ? AND type = "
                 "(SELECT type FROM qorvane_application WHERE code = ? LIMIT 1)",
                 {pathValue, *field->applicationCode});
         } else {
-            found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+            found = local.getRecordsAsObjectsFromSQLForMenu(
                 "SELECT * FROM menu_path WHERE path_url = ? AND type = 'local'", {pathValue});
         }
     } else {
         const Json type = _input.appInstance->type ? Json(std::string(toValue(*_input.appInstance->type))) : Json();
         if (field && StringExtension::isNotNull(field->selectPathCode)) {
-            found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+            found = local.getRecordsAsObjectsFromSQLForMenu(
                 "SELECT * FROM menu_path WHERE path_code = ? AND type = ?", {*field->selectPathCode, type});
         } else {
-            found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+            found = local.getRecordsAsObjectsFromSQLForMenu(
                 "SELECT * FROM menu_path WHERE path_url = ? AND type = ?", {pathValue, type});
         }
     }
@@ -140,8 +144,8 @@ void LookupSearch::findLookupEntity()
 
 LookupPage LookupSearch::search(Session& session, const std::vector<LookupInput>& inputs, int pageNo)
 {
-    fieldNames();
-    findLookupEntity();
+    fieldNames(session);
+    findLookupEntity(session);
     _criteria = criteriaOf(inputs, _input.entityPath);
     return page(session, pageNo);
 }
@@ -164,12 +168,12 @@ Json LookupSearch::fetchRows(Session& session, int pageNo, std::string& url) con
     if (_failure)
         return errorRows(*_failure);
     if (backendProfileOf(_entityType).address.localTable)
-        return localRows();
+        return localRows(session);
     return backEndRows(session, pageNo, url);
 }
 
 // Local rows always start at the first row.
-Json LookupSearch::localRows() const
+Json LookupSearch::localRows(Session& session) const
 {
     std::optional<std::string> table;
     int limit = kLocalTableLimit;
@@ -181,7 +185,7 @@ Json LookupSearch::localRows() const
     }
     if (!table)
         return Json::array();
-    auto rows = localLookupRows(*table, _criteria, limit);
+    auto rows = localLookupRows(session, *table, _criteria, limit);
     return rows ? std::move(*rows) : errorRows(rows.error());
 }
 

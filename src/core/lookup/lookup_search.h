@@ -56,7 +56,7 @@ public:
     explicit LookupSearch(LookupDialogInput input);
 
     // The fields of the lookup entity, read once from its menu path (the field's path code).
-    const FieldLabels& fieldNames();
+    const FieldLabels& fieldNames(Session& session);
 
     // A new search with these inputs, fetched at `pageNo` (counted from 0) with the
     // session's logins and settings.
@@ -70,9 +70,9 @@ public:
                                                   const std::optional<std::string>& entityPath);
 
 private:
-    void findLookupEntity();
+    void findLookupEntity(Session& session);
     Json fetchRows(Session& session, int pageNo, std::string& url) const;
-    Json localRows() const;
+    Json localRows(Session& session) const;
     Json backEndRows(Session& session, int pageNo, std::string& url) const;
 
     LookupDialogInput _input;

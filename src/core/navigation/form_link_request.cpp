@@ -2,7 +2,6 @@
 
 #include "form/form_header_bloc.h"
 #include "navigation/form_link_path.h"
-#include "session/current_session.h"
 
 namespace plexar {
 
@@ -32,11 +31,11 @@ Result<FormOpenRequest> prepareFormLink(const Session& session, const FormLink& 
     };
 }
 
-std::shared_ptr<FormHeaderBloc> formBlocOf(const FormOpenRequest& request, bool isCloud)
+std::shared_ptr<FormHeaderBloc> formBlocOf(Session& session, const FormOpenRequest& request, bool isCloud)
 {
     if (request.bloc)
         return request.bloc;
-    auto service = std::make_shared<FormHeaderService>(currentSession(), FormHeaderService::Params{
+    auto service = std::make_shared<FormHeaderService>(session, FormHeaderService::Params{
         .appInstance = request.appInstance,
         .entityDefinition = request.entityDefinition,
         .entityPath = request.entityPath,

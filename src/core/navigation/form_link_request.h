@@ -62,11 +62,11 @@ struct FormOpenRequest {
 // the link has no path and none can be built.
 Result<FormOpenRequest> prepareFormLink(const Session& session, const FormLink& link);
 
-// The state machine of the form a request opens: the request's own, else a new one on a
-// service of the request's document (a new record in create mode, a copy marked for one
-// single-form submission) whose page starts as the request's. Its first event is the
-// opener's to add.
-std::shared_ptr<FormHeaderBloc> formBlocOf(const FormOpenRequest& request, bool isCloud);
+// The state machine of the form a request opens: the request's own, else a new one in the
+// session on a service of the request's document (a new record in create mode, a copy
+// marked for one single-form submission) whose page starts as the request's. Its first
+// event is the opener's to add. Built on the core worker, which then runs it.
+std::shared_ptr<FormHeaderBloc> formBlocOf(Session& session, const FormOpenRequest& request, bool isCloud);
 // The first event of the state machine of an opened form.
 FormHeaderEvent firstEventOf(FormOpenEvent event);
 

@@ -4,6 +4,7 @@
 #include "definition/local_data_repository.h"
 #include "navigation/form_link_path.h"
 #include "navigation/role_access.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 
 namespace plexar {
@@ -22,11 +23,11 @@ bool isLoaded(const EntityDefinition* definition)
 
 // Stores the menu path's form fields in its definition and in the tap's, which are
 // normally one object.
-Result<> reloadFormFields(const MenuTap& tap, const std::shared_ptr<EntityDefinition>& definition)
+Result<> reloadFormFields(Session& session, const MenuTap& tap, const std::shared_ptr<EntityDefinition>& definition)
 {
     if (!tap.menuPath || tap.menuPath->id.value_or(0) <= 0)
         return {};
-    auto fields = LocalDataRepository::getMenuFields(tap.menuPath->id);
+    auto fields = localData(session).getMenuFields(tap.menuPath->id);
     if (!fields)
         return Error{fields.error()};
     if (!*fields)
@@ -58,7 +59,7 @@ MenuTapOutcome resolveMenuTap(Session& session, const MenuTap& tap, PageState& p
         definition = tap.menuPath->entityDefinition;
 
     if (!isLoaded(definition.get())) {
-        if (auto reloaded = reloadFormFields(tap, definition); !reloaded)
+        if (auto reloaded = reloadFormFields(session, tap, definition); !reloaded)
             return menu_tap::Failed{reloaded.error()};
         if (!definition || sizeOf(definition->formFields) == 0)
             definition = lookUpDefinition(session, tap, definition, page);

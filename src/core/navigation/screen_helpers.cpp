@@ -5,6 +5,7 @@
 #include "backend/entity_definition_service.h"
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 
@@ -20,9 +21,9 @@ std::string sapTitleSource(const std::string& source)
     return segment;
 }
 
-Result<std::optional<MenuPath>> firstMenuPath(std::string_view sql, const Json& key)
+Result<std::optional<MenuPath>> firstMenuPath(Session& session, std::string_view sql, const Json& key)
 {
-    auto found = LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(sql, {key});
+    auto found = localData(session).getRecordsAsObjectsFromSQLForMenu(sql, {key});
     if (!found)
         return Error{found.error()};
     if (found->empty() || !found->front().entityDefinition)
@@ -66,14 +67,14 @@ void setDocTitle(PageState& page, const EntityDefinition& entityDefinition)
 FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
 {
     if (!menuPath || !menuPath->entityDefinition) {
-        auto found = firstMenuPath("SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
+        auto found = firstMenuPath(session, "SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
         if (!found)
             return Error{found.error()};
         if (!*found)
             return std::optional<SearchScreenTarget>{};
         menuPath = std::make_shared<MenuPath>(std::move(**found));
     }
-    auto fields = LocalDataRepository::getMenuFields(menuPath->id);
+    auto fields = localData(session).getMenuFields(menuPath->id);
     if (!fields)
         return Error{fields.error()};
     if (*fields)
@@ -84,16 +85,16 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
         SearchScreenTarget{menuPath, menuPath->entityDefinition, std::nullopt, std::move(page)}};
 }
 
-FoundSearchTarget searchScreenTargetFromPathId(const LoginState& logins, std::int64_t id)
+FoundSearchTarget searchScreenTargetFromPathId(Session& session, std::int64_t id)
 {
-    auto found = firstMenuPath("SELECT * FROM menu_path WHERE id = ? LIMIT 1", Json(id));
+    auto found = firstMenuPath(session, "SELECT * FROM menu_path WHERE id = ? LIMIT 1", Json(id));
     if (!found)
         return Error{found.error()};
     if (!*found)
         return std::optional<SearchScreenTarget>{};
     auto menuPath = std::make_shared<MenuPath>(std::move(**found));
     std::optional<AppInstance> instance;
-    for (const AppInstance& loaded : logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
+    for (const AppInstance& loaded : session.logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}))
         if (menuPath->applicationCode && loaded.applicationCode == menuPath->applicationCode)
             instance = loaded;
     return std::optional<SearchScreenTarget>{

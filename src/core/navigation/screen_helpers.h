@@ -17,7 +17,6 @@
 
 namespace plexar {
 
-struct LoginState;
 class Session;
 
 // The product documentation that "User Guide" opens, and the maker's web address.
@@ -46,6 +45,6 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
                                      std::shared_ptr<MenuPath> menuPath = {});
 // The menu path of that id, with the last loaded instance of its application (form
 // fields not loaded). None when no such path exists.
-FoundSearchTarget searchScreenTargetFromPathId(const LoginState& logins, std::int64_t id);
+FoundSearchTarget searchScreenTargetFromPathId(Session& session, std::int64_t id);
 
 }  // namespace plexar

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <span>
 
-#include "admin/icon_name_map.h"
 #include "definition/chart_definition.h"
+#include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
 #include "definition/saved_search_result.h"
+#include "session/local_data.h"
 
 namespace plexar {
 namespace {
@@ -25,9 +26,9 @@ Json chartTypeChoices()
             {"Doughnut", "Doughnut"}, {"Line", "Line Chart"}};
 }
 
-Result<Json> savedQueryChoices()
+Result<Json> savedQueryChoices(Session& session)
 {
-    const auto queries = LocalDataRepository::getAllRecordsAsObjects<SavedSearchResult>();
+    const auto queries = localData(session).getAllRecordsAsObjects<SavedSearchResult>();
     if (!queries)
         return Error{queries.error()};
     Json choices = Json::object();
@@ -41,9 +42,9 @@ Result<Json> savedQueryChoices()
 
 }  // namespace
 
-Result<FormFields> ChartDefinitionService::getEntityDefinitionFormFields()
+Result<FormFields> ChartDefinitionService::getEntityDefinitionFormFields(Session& session)
 {
-    const auto queries = savedQueryChoices();
+    const auto queries = savedQueryChoices(session);
     if (!queries)
         return Error{queries.error()};
     return guardedForm([&queries = *queries] {

@@ -3,7 +3,9 @@
 #include "definition/local_data_repository.h"
 #include "definition/module_records.h"
 #include "output/all_rows_search.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
+#include "definition/module_records.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -27,12 +29,12 @@ bool cachedWithRows(GlobalCaches& caches, const std::string& url)
 
 }  // namespace
 
-Result<std::optional<MenuPath>> chartMenuPathOf(const ChartHeader& header)
+Result<std::optional<MenuPath>> chartMenuPathOf(Session& session, const ChartHeader& header)
 {
     Json values = {{"path_url", header.pathUrl.value_or("")}};
     if (StringExtension::isNotNull(header.pathCode))
         values["path_code"] = *header.pathCode;
-    auto found = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+    auto found = localData(session).searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
     if (!found)
         return Error{found.error()};
     if (found->empty())
@@ -71,7 +73,7 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(S
     const auto instance = _appInstance ? _appInstance : lastInstanceOf(session.logins, chartHeader.applicationCode);
     if (!instance)
         return std::optional<ChartHeaderWithData>();
-    auto found = chartMenuPathOf(chartHeader);
+    auto found = chartMenuPathOf(session, chartHeader);
     if (!found)
         return Error{found.error()};
     auto& menuPath = *found;
@@ -85,9 +87,10 @@ Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(S
         ChartHeaderWithData{chartHeader, std::move(read->rows), std::move(*menuPath), std::move(read->errorMessage)});
 }
 
-Result<std::vector<ChartHeader>> ChartHeaderIntegrator::getAllCharts() const
+Result<std::vector<ChartHeader>> ChartHeaderIntegrator::getAllCharts(Session& session) const
 {
-    return moduleRecords<ChartHeader>("SELECT * FROM chart_header WHERE module_name = ? AND application_code = ?",
+    return moduleRecords<ChartHeader>(localData(session),
+                                      "SELECT * FROM chart_header WHERE module_name = ? AND application_code = ?",
                                       _moduleName, _applicationCode);
 }
 

@@ -3,6 +3,7 @@
 #include "definition/entity_definition.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_group_integrator.h"
+#include "session/local_data.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -14,16 +15,17 @@ std::string isSet(std::string_view column)
     return "(" + std::string(column) + " = 1 OR " + std::string(column) + " = 'true')";
 }
 
-Result<std::vector<ChartHeader>> moduleViewCharts(const std::string& applicationCode, const std::string& moduleCode)
+Result<std::vector<ChartHeader>> moduleViewCharts(const LocalDataRepository& local, const std::string& applicationCode,
+                                                  const std::string& moduleCode)
 {
     const std::string sql = "SELECT * FROM chart_header WHERE application_code = ? AND (module_name = ? OR " +
                             isSet("show_in_all_navigators") + ") AND (" + isSet("show_in_navigator") + " OR " +
                             isSet("show_in_all_navigators") + ") ORDER BY sequence DESC";
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<ChartHeader>(sql, {applicationCode, moduleCode});
+    return local.getRecordsAsObjectsFromSQL<ChartHeader>(sql, {applicationCode, moduleCode});
 }
 
-Result<std::vector<ChartHeader>> groupViewCharts(const std::string& applicationCode, ModuleGroupType groupType,
-                                         const std::string& backEndType)
+Result<std::vector<ChartHeader>> groupViewCharts(const LocalDataRepository& local, const std::string& applicationCode,
+                                                 ModuleGroupType groupType, const std::string& backEndType)
 {
     const std::string sql =
         "SELECT chart_header.* FROM chart_header"
@@ -33,13 +35,13 @@ Result<std::vector<ChartHeader>> groupViewCharts(const std::string& applicationC
         isSet("chart_header.show_in_all_dashboards") + ") AND module_group.type = ? AND (" +
         isSet("chart_header.show_in_dashboard") + " OR " + isSet("chart_header.show_in_all_dashboards") +
         ") ORDER BY chart_header.sequence DESC";
-    return LocalDataRepository::getRecordsAsObjectsFromSQL<ChartHeader>(
+    return local.getRecordsAsObjectsFromSQL<ChartHeader>(
         sql, {applicationCode, ModuleGroupIntegrator::getModuleGroupTypeAsString(groupType), backEndType});
 }
 
 }  // namespace
 
-Result<std::vector<ChartHeader>> selectModuleCharts(const ModuleChartsRequest& request)
+Result<std::vector<ChartHeader>> selectModuleCharts(Session& session, const ModuleChartsRequest& request)
 {
     if (!StringExtension::isNotNull(request.moduleCode) && !request.groupType)
         return std::vector<ChartHeader>{};
@@ -47,19 +49,19 @@ Result<std::vector<ChartHeader>> selectModuleCharts(const ModuleChartsRequest& r
         return std::vector<ChartHeader>{};
     const std::string& applicationCode = *request.instance->applicationCode;
     if (!request.groupType)
-        return moduleViewCharts(applicationCode, *request.moduleCode);
-    return groupViewCharts(applicationCode, *request.groupType,
+        return moduleViewCharts(localData(session), applicationCode, *request.moduleCode);
+    return groupViewCharts(localData(session), applicationCode, *request.groupType,
                            EntityDefinition::getEntityTypeAsString(request.instance->type).value_or(""));
 }
 
 Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, const ModuleChartsRequest& request)
 {
-    auto headers = selectModuleCharts(request);
+    auto headers = selectModuleCharts(session, request);
     if (!headers)
         return Error{headers.error()};
     std::vector<ChartHeaderWithData> charts;
     for (ChartHeader& header : *headers) {
-        auto menuPath = chartMenuPathOf(header);
+        auto menuPath = chartMenuPathOf(session, header);
         if (!menuPath)
             return Error{menuPath.error()};
         if (!*menuPath)
@@ -72,11 +74,11 @@ Result<std::vector<ChartHeaderWithData>> loadModuleCharts(Session& session, cons
     return charts;
 }
 
-Result<> hideModuleChart(ChartHeader chartHeader)
+Result<> hideModuleChart(Session& session, ChartHeader chartHeader)
 {
     chartHeader.showInDashboard = 0;
     chartHeader.showInNavigator = 0;
-    auto saved = LocalDataRepository::save(chartHeader);
+    auto saved = localData(session).save(chartHeader);
     if (!saved)
         return Error{saved.error()};
     return {};

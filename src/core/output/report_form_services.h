@@ -1,7 +1,7 @@
 #pragma once
 // The administration forms of report lines and report definitions, which add choices of
 // their own to their records' column lists.
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 
 namespace plexar {
 

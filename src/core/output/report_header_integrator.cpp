@@ -1,6 +1,7 @@
 #include "output/report_header_integrator.h"
 
 #include "definition/module_records.h"
+#include "session/local_data.h"
 
 namespace plexar {
 
@@ -10,9 +11,10 @@ ReportHeaderIntegrator::ReportHeaderIntegrator(std::optional<std::string> module
 {
 }
 
-Result<std::vector<ReportHeader>> ReportHeaderIntegrator::getAllReports() const
+Result<std::vector<ReportHeader>> ReportHeaderIntegrator::getAllReports(Session& session) const
 {
-    return moduleRecords<ReportHeader>("SELECT * FROM report_header WHERE module_name = ? AND application_code = ?",
+    return moduleRecords<ReportHeader>(localData(session),
+                                       "SELECT * FROM report_header WHERE module_name = ? AND application_code = ?",
                                        _moduleName, _applicationCode);
 }
 

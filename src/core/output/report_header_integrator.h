@@ -9,13 +9,15 @@
 
 namespace plexar {
 
+class Session;
+
 class ReportHeaderIntegrator {
 public:
     ReportHeaderIntegrator(std::optional<std::string> moduleName, std::optional<std::string> applicationCode);
 
     // The reports of the module and application when both are given, else all, in store
     // order; none when the read fails.
-    Result<std::vector<ReportHeader>> getAllReports() const;
+    Result<std::vector<ReportHeader>> getAllReports(Session& session) const;
     // The text of the list's card when it has no report.
     std::string noReportsText() const;
 

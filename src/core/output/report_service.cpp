@@ -6,6 +6,7 @@
 #include "output/all_rows_search.h"
 #include "output/report_row_groups.h"
 #include "search/search_reply.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/json_text.h"
 
@@ -30,9 +31,10 @@ void addCode(std::string_view type, const std::optional<std::string>& code, std:
 }
 
 template <class Record>
-Result<std::optional<Record>> firstWith(std::string_view table, const char* column, const std::string& code)
+Result<std::optional<Record>> firstWith(Session& session, std::string_view table, const char* column,
+                                        const std::string& code)
 {
-    auto found = LocalDataRepository::searchRecordsAsObjects<Record>({{column, code}}, table, {}, true);
+    auto found = localData(session).searchRecordsAsObjects<Record>({{column, code}}, table, {}, true);
     if (!found)
         return Error{found.error()};
     if (found->empty())
@@ -41,9 +43,9 @@ Result<std::optional<Record>> firstWith(std::string_view table, const char* colu
 }
 
 // The tab of the saved query with the code; none when no query has it.
-Result<std::optional<MenuAndSearchResult>> savedQueryTab(const std::string& code)
+Result<std::optional<MenuAndSearchResult>> savedQueryTab(Session& session, const std::string& code)
 {
-    auto query = firstWith<SavedSearchResult>(SavedSearchResult::kTableName, "saved_result_code", code);
+    auto query = firstWith<SavedSearchResult>(session, SavedSearchResult::kTableName, "saved_result_code", code);
     if (!query)
         return Error{query.error()};
     if (!*query)
@@ -105,7 +107,7 @@ Result<std::vector<MenuAndSearchResult>> ReportService::getAllSearchResults()
     if (!_menuAndSearchResults.empty())
         return _menuAndSearchResults;
     if (!reportHeader || !reportHeader->id || *reportHeader->id <= 0) {
-        auto found = LocalDataRepository::findEntityById<ReportHeader>(reportHeaderId);
+        auto found = localData(_session).findEntityById<ReportHeader>(reportHeaderId);
         if (!found)
             return Error{found.error()};
         reportHeader = std::move(*found);
@@ -115,7 +117,7 @@ Result<std::vector<MenuAndSearchResult>> ReportService::getAllSearchResults()
     if (isHeaderReport()) {
         addCode(*reportHeader->headerEntityType, reportHeader->headerEntityCode, menuCodes, queryCodes);
     } else {
-        const auto lines = LocalDataRepository::searchRecordsAsObjects<ReportLine>(
+        const auto lines = localData(_session).searchRecordsAsObjects<ReportLine>(
             {{"report_header_id", std::to_string(reportHeaderId)}}, ReportLine::kTableName, {}, true);
         if (!lines)
             return Error{lines.error()};
@@ -137,7 +139,7 @@ Result<> ReportService::addTabs(MenuAndSearchResultType type, const std::vector<
     const bool menus = type == MenuAndSearchResultType::MENU;
     _reportTitles = std::make_shared<ReportTitles>();
     for (const std::string& code : codes) {
-        auto found = menus ? menuPathTab(code) : savedQueryTab(code);
+        auto found = menus ? menuPathTab(code) : savedQueryTab(_session, code);
         if (!found)
             return Error{found.error()};
         std::optional<MenuAndSearchResult>& tab = *found;
@@ -159,7 +161,7 @@ Result<> ReportService::addTabs(MenuAndSearchResultType type, const std::vector<
 
 Result<std::optional<MenuAndSearchResult>> ReportService::menuPathTab(const std::string& code) const
 {
-    auto menuPath = firstWith<MenuPath>(MenuPath::kTableName, "path_code", code);
+    auto menuPath = firstWith<MenuPath>(_session, MenuPath::kTableName, "path_code", code);
     if (!menuPath)
         return Error{menuPath.error()};
     if (!*menuPath)

@@ -4,9 +4,8 @@
 // the JavaScript engine, the URL launcher and the forms of the local tables. The program builds them once in main (tests
 // in one fixture) and installs them as one set into the session; a missing service is a
 // start-up error, never a silent stand-in. The core reaches them through the session it
-// is given (session.services()); some areas still read the current session's set through
-// their accessors (DbConnection::shared(), ...). Installed before the core worker starts
-// and replaced only while no core call runs.
+// is given (session.services()). Installed before the core worker starts and replaced
+// only while no core call runs.
 #include <cstdint>
 #include <functional>
 #include <memory>

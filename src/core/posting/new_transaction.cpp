@@ -68,7 +68,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
                                                          const EntityDefinition& searchDefinition,
                                                          const MenuPath* searchMenuPath, const Json& selection)
 {
-    const auto found = getPostMenuPathDetails(session.caches, searchDefinition, searchMenuPath);
+    const auto found = getPostMenuPathDetails(session, searchDefinition, searchMenuPath);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& target = *found;
@@ -106,7 +106,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
             applyFirstFetchedLine(fields, controller.fetchedData, line);
     document.formData = Json{{"items", std::move(lines)}};
 
-    if (auto tabs = findAndSetOtherTabsForNewEntityAction(session.caches, searchDefinition, *definition, document,
+    if (auto tabs = findAndSetOtherTabsForNewEntityAction(session, searchDefinition, *definition, document,
                                                           selection, controller.fetchedData,
                                                           service->page->currentFormTabTitles);
         !tabs)

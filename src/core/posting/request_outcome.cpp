@@ -1,8 +1,8 @@
 #include "posting/request_outcome.h"
 
 #include "backend/log_redaction.h"
+#include "backend/rest_messages.h"
 #include "posting/reply_handling.h"
-#include "posting/rest_messages.h"
 #include "util/log.h"
 
 namespace plexar {

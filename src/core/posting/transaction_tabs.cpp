@@ -10,7 +10,9 @@
 #include "form/new_record.h"
 #include "posting/transaction_lines.h"
 #include "posting/transaction_target.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
+#include "form/form_screen_utils.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -30,9 +32,10 @@ Json textOrNull(const std::optional<std::string>& text)
     return text ? Json(*text) : Json();
 }
 
-Result<std::vector<MenuPath>> menuPaths(const Query& query, std::string_view order = {})
+Result<std::vector<MenuPath>> menuPaths(const LocalDataRepository& local, const Query& query,
+                                        std::string_view order = {})
 {
-    return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+    return local.getRecordsAsObjectsFromSQLForMenu(
         "SELECT * FROM menu_path WHERE " + query.where + std::string(order), query.args);
 }
 
@@ -249,14 +252,15 @@ void addChildForm(MenuPath& menu, const Json& selection, const std::optional<Jso
 
 }  // namespace
 
-Result<> findTransactionChildMenus(const GlobalCaches& caches, const EntityDefinition& searchDefinition,
+Result<> findTransactionChildMenus(Session& session, const EntityDefinition& searchDefinition,
                                    const EntityDefinition& targetDefinition, std::vector<MenuPath>& all,
                                    std::vector<MenuPath>& lastChildren)
 {
+    const LocalDataRepository local = localData(session);
     // Each query in turn until one finds menu paths.
-    const auto firstFound = [&all](std::initializer_list<std::pair<Query, std::string_view>> queries) -> Result<> {
+    const auto firstFound = [&](std::initializer_list<std::pair<Query, std::string_view>> queries) -> Result<> {
         for (const auto& [query, order] : queries) {
-            auto found = menuPaths(query, order);
+            auto found = menuPaths(local, query, order);
             if (!found)
                 return Error{found.error()};
             all = std::move(*found);
@@ -268,7 +272,7 @@ Result<> findTransactionChildMenus(const GlobalCaches& caches, const EntityDefin
     const Query common = commonCondition(searchDefinition, targetDefinition);
     const auto& postUrl = searchDefinition.postUrl;
     const Query transaction =
-        isInventoryTransactionType(caches, postUrl)
+        isInventoryTransactionType(session.caches, postUrl)
             ? withCondition(common, "(default_trnx = ? OR default_trnx = ? OR path_code = ?)",
                             {*postUrl, StringExtension::removeAllSpaces(*postUrl),
                              StringExtension::removeAllSpaces(*postUrl)})
@@ -283,7 +287,7 @@ Result<> findTransactionChildMenus(const GlobalCaches& caches, const EntityDefin
     const std::size_t firstLevel = all.size();
     for (std::size_t index = 0; index < firstLevel; ++index) {
         const Json url = textOrNull(all[index].pathUrl);
-        auto children = menuPaths({"parent_path_url = ? AND path_url <> ?", {url, url}});
+        auto children = menuPaths(local, {"parent_path_url = ? AND path_url <> ?", {url, url}});
         if (!children)
             return Error{children.error()};
         lastChildren = std::move(*children);
@@ -292,7 +296,7 @@ Result<> findTransactionChildMenus(const GlobalCaches& caches, const EntityDefin
     return {};
 }
 
-Result<> findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, const EntityDefinition& searchDefinition,
+Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDefinition& searchDefinition,
                                                const EntityDefinition& targetDefinition, FormHeader& document,
                                                const Json& selection, const std::optional<Json>& fetchedData,
                                                std::vector<FormTabTitle>& tabs)
@@ -301,17 +305,17 @@ Result<> findAndSetOtherTabsForNewEntityAction(GlobalCaches& caches, const Entit
     std::vector<MenuPath> childMenus;
     const std::string key = ParseToString::toValue(targetDefinition.entityType) + "_" +
                             targetDefinition.menuPathCode.value_or("null");
-    auto& cache = caches.cachedMenuPaths;
+    auto& cache = session.caches.cachedMenuPaths;
     if (const auto cached = cache.find(key);
         cached != cache.end() && cached->second.allChildMenus && !cached->second.allChildMenus->empty()) {
         allMenus = *cached->second.allChildMenus;
         childMenus = cached->second.childMenus ? *cached->second.childMenus : std::vector<MenuPath>{};
     } else {
-        if (auto found = findTransactionChildMenus(caches, searchDefinition, targetDefinition, allMenus, childMenus);
+        if (auto found = findTransactionChildMenus(session, searchDefinition, targetDefinition, allMenus, childMenus);
             !found)
             return found;
         for (MenuPath& menu : allMenus)
-            if (auto loaded = loadMenuFields(menu); !loaded)
+            if (auto loaded = loadMenuFields(session, menu); !loaded)
                 return loaded;
         if (document.menuPath) {
             document.menuPath->allChildMenus = std::make_shared<std::vector<MenuPath>>(allMenus);

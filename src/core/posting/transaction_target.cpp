@@ -6,6 +6,7 @@
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
 
@@ -24,21 +25,20 @@ std::optional<std::string> targetPostUrl(const EntityDefinition& searchDefinitio
     return searchDefinition.postUrl;
 }
 
-Result<std::vector<MenuPath>> matchingMenuPaths(const std::optional<std::string>& code,
+Result<std::vector<MenuPath>> matchingMenuPaths(const LocalDataRepository& local,
+                                                const std::optional<std::string>& code,
                                                 const std::optional<std::string>& url)
 {
     const bool urlIsSet = StringExtension::isNotNull(url);
     if (!StringExtension::isNotNull(code)) {
         if (!urlIsSet)
             return std::vector<MenuPath>{};
-        return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu("SELECT * FROM menu_path WHERE path_url = ?",
-                                                                      {*url});
+        return local.getRecordsAsObjectsFromSQLForMenu("SELECT * FROM menu_path WHERE path_url = ?", {*url});
     }
     if (urlIsSet)
-        return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+        return local.getRecordsAsObjectsFromSQLForMenu(
             "SELECT * FROM menu_path WHERE path_code = ? AND path_url = ?", {*code, *url});
-    return LocalDataRepository::getRecordsAsObjectsFromSQLForMenu("SELECT * FROM menu_path WHERE path_code = ?",
-                                                                  {*code});
+    return local.getRecordsAsObjectsFromSQLForMenu("SELECT * FROM menu_path WHERE path_code = ?", {*code});
 }
 
 }  // namespace
@@ -62,9 +62,9 @@ std::string targetCacheKey(const EntityDefinition& searchDefinition, const MenuP
     return typeName + targetPostUrl(searchDefinition, searchMenuPath).value_or("null");
 }
 
-Result<> loadMenuFields(MenuPath& menuPath)
+Result<> loadMenuFields(Session& session, MenuPath& menuPath)
 {
-    auto read = LocalDataRepository::getMenuFields(menuPath.id);
+    auto read = localData(session).getMenuFields(menuPath.id);
     if (!read)
         return Error{read.error()};
     std::vector<MenuFormField> fields = read->value_or(std::vector<MenuFormField>{});
@@ -74,21 +74,21 @@ Result<> loadMenuFields(MenuPath& menuPath)
     return {};
 }
 
-Result<std::optional<MenuPath>> getPostMenuPathDetails(GlobalCaches& caches, const EntityDefinition& searchDefinition,
+Result<std::optional<MenuPath>> getPostMenuPathDetails(Session& session, const EntityDefinition& searchDefinition,
                                                        const MenuPath* searchMenuPath)
 {
     const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
-    auto& cache = caches.cachedMenuPaths;
+    auto& cache = session.caches.cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
         return std::optional<MenuPath>{cached->second};
-    auto rows = matchingMenuPaths(targetPostPathCode(searchDefinition, searchMenuPath),
+    auto rows = matchingMenuPaths(localData(session), targetPostPathCode(searchDefinition, searchMenuPath),
                                   targetPostUrl(searchDefinition, searchMenuPath));
     if (!rows)
         return Error{rows.error()};
     if (rows->empty())
         return std::optional<MenuPath>{};
     MenuPath target = std::move(rows->back());
-    if (auto loaded = loadMenuFields(target); !loaded)
+    if (auto loaded = loadMenuFields(session, target); !loaded)
         return Error{loaded.error()};
     cache[key] = target;
     return std::optional<MenuPath>{std::move(target)};

@@ -7,10 +7,11 @@
 
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
-#include "session/session_state.h"
 #include "util/result.h"
 
 namespace plexar {
+
+class Session;
 
 // The path code of the target: the search menu path's when it holds one code, else the
 // one the post action chose (never for an Oracle Cloud search); a list of codes
@@ -21,12 +22,12 @@ std::optional<std::string> targetPostPathCode(const EntityDefinition& searchDefi
 std::string targetCacheKey(const EntityDefinition& searchDefinition, const MenuPath* searchMenuPath);
 
 // Reads the menu path's form fields and sets them on it and on its definition.
-Result<> loadMenuFields(MenuPath& menuPath);
+Result<> loadMenuFields(Session& session, MenuPath& menuPath);
 
 // The target menu path with its form fields loaded (its definition is the cached object);
 // none when nothing names a target or no menu path matches. The last matching row wins.
 // A miss is not kept, so a menu path installed later is found.
-Result<std::optional<MenuPath>> getPostMenuPathDetails(GlobalCaches& caches, const EntityDefinition& searchDefinition,
+Result<std::optional<MenuPath>> getPostMenuPathDetails(Session& session, const EntityDefinition& searchDefinition,
                                                        const MenuPath* searchMenuPath);
 
 }  // namespace plexar

@@ -1,9 +1,9 @@
 #include "search/menu_path_sync.h"
 
 #include "backend/entity_urls.h"
+#include "backend/rest_messages.h"
 #include "backend/rest_service.h"
-#include "definition/local_menu_paths.h"
-#include "posting/rest_messages.h"
+#include "state/local_menu_paths.h"
 #include "state/global_states.h"
 
 namespace plexar {
@@ -18,7 +18,7 @@ RowActionOutcome nothingSent(const std::string& reason)
 
 RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
 {
-    const auto found = LocalMenuPaths::getMenusFromRowData(row);
+    const auto found = LocalMenuPaths::getMenusFromRowData(session, row);
     if (!found)
         return nothingSent(found.error());
     const std::vector<MenuPath>& paths = *found;
@@ -43,9 +43,9 @@ RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
     return {true, std::string(kSyncedWithServer)};
 }
 
-FoundSearchTarget menuPathRowTarget(const Json& row)
+FoundSearchTarget menuPathRowTarget(Session& session, const Json& row)
 {
-    auto paths = LocalMenuPaths::getMenusFromRowData(row);
+    auto paths = LocalMenuPaths::getMenusFromRowData(session, row);
     if (!paths)
         return Error{paths.error()};
     if (paths->empty() || !paths->front().entityDefinition)

@@ -22,6 +22,6 @@ RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row);
 
 // The first stored menu path matching the row, with its entity definition; none when no
 // path matches or the path has no definition.
-FoundSearchTarget menuPathRowTarget(const Json& row);
+FoundSearchTarget menuPathRowTarget(Session& session, const Json& row);
 
 }  // namespace plexar

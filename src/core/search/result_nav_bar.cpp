@@ -2,6 +2,7 @@
 
 #include "definition/local_data_repository.h"
 #include "form/form_header_service.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 
@@ -22,9 +23,9 @@ bool servesBarActions(const EntityDefinition* definition)
     return definition && isRestEntityType(definition->entityType);
 }
 
-Result<std::vector<ChartHeader>> chartsForSearchResult(const EntityDefinition& definition)
+Result<std::vector<ChartHeader>> chartsForSearchResult(Session& session, const EntityDefinition& definition)
 {
-    return LocalDataRepository::searchRecordsAsObjects<ChartHeader>(
+    return localData(session).searchRecordsAsObjects<ChartHeader>(
         Json{{"path_url", definition.entityPath ? Json(*definition.entityPath) : Json()}}, ChartHeader::kTableName);
 }
 

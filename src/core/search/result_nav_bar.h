@@ -13,6 +13,8 @@
 
 namespace plexar {
 
+class Session;
+
 inline constexpr std::string_view kNotForLocalEntities = "Action is not available for local entities";
 inline constexpr std::string_view kNoChartFoundFor = "No chart is found for ";
 
@@ -23,7 +25,7 @@ SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown);
 bool servesBarActions(const EntityDefinition* definition);
 
 // The charts whose path URL contains the entity's path, in the order read.
-Result<std::vector<ChartHeader>> chartsForSearchResult(const EntityDefinition& definition);
+Result<std::vector<ChartHeader>> chartsForSearchResult(Session& session, const EntityDefinition& definition);
 
 // The chart's name in capital words, cut to 30 characters.
 std::string chartEntryLabel(const ChartHeader& chart);

@@ -6,7 +6,9 @@
 #include "definition/module_records.h"
 #include "search/search_paging.h"
 #include "search/search_reply.h"
+#include "session/local_data.h"
 #include "session/session.h"
+#include "definition/module_records.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -34,18 +36,19 @@ Result<bool> addressedToInstance(const std::string& url, const AppInstance& inst
 
 }  // namespace
 
-Result<LoadedSavedSearch> loadSavedSearch(SavedSearchResult savedSearch)
+Result<LoadedSavedSearch> loadSavedSearch(Session& session, SavedSearchResult savedSearch)
 {
     LoadedSavedSearch loaded{std::move(savedSearch), nullptr, nullptr};
     const auto& pathId = loaded.savedSearch.menuPathId;
     if (!pathId)
         return loaded;
-    auto menuPath = LocalDataRepository::findEntityById<MenuPath>(*pathId);
+    const LocalDataRepository local = localData(session);
+    auto menuPath = local.findEntityById<MenuPath>(*pathId);
     if (!menuPath)
         return Error{menuPath.error()};
     if (!*menuPath || !(*menuPath)->entityDefinition)
         return loaded;
-    auto fields = LocalDataRepository::getMenuFields(pathId);
+    auto fields = local.getMenuFields(pathId);
     if (!fields)
         return Error{fields.error()};
     loaded.menuPath = std::make_shared<MenuPath>(std::move(**menuPath));
@@ -86,23 +89,25 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, co
     return service;
 }
 
-Result<std::optional<LoadedSavedSearch>> notificationSavedSearch()
+Result<std::optional<LoadedSavedSearch>> notificationSavedSearch(Session& session)
 {
-    const auto flagged = LocalDataRepository::getRecordsAsObjectsFromSQL<SavedSearchResult>(kNotifyingSearches);
+    const auto flagged = localData(session).getRecordsAsObjectsFromSQL<SavedSearchResult>(kNotifyingSearches);
     if (!flagged)
         return Error{flagged.error()};
     if (flagged->empty())
         return std::optional<LoadedSavedSearch>{};
-    auto loaded = loadSavedSearch(flagged->front());
+    auto loaded = loadSavedSearch(session, flagged->front());
     if (!loaded)
         return Error{loaded.error()};
     return std::optional<LoadedSavedSearch>{std::move(*loaded)};
 }
 
-Result<std::vector<SavedSearchResult>> savedSearchesOf(const std::optional<std::string>& moduleName,
-                                               const std::optional<std::string>& applicationCode)
+Result<std::vector<SavedSearchResult>> savedSearchesOf(Session& session,
+                                                       const std::optional<std::string>& moduleName,
+                                                       const std::optional<std::string>& applicationCode)
 {
-    return moduleRecords<SavedSearchResult>(kSearchesOfModule, moduleName, applicationCode);
+    return moduleRecords<SavedSearchResult>(localData(session), kSearchesOfModule, moduleName,
+                                            applicationCode);
 }
 
 std::string noSavedSearchesText(const std::optional<std::string>& moduleName)

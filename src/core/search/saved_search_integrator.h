@@ -24,7 +24,7 @@ struct LoadedSavedSearch {
 // Reads the saved search's menu path and takes its entity definition with the path's form
 // fields; a saved search whose path is gone comes back without them. Fails when the path
 // or its fields cannot be read.
-Result<LoadedSavedSearch> loadSavedSearch(SavedSearchResult savedSearch);
+Result<LoadedSavedSearch> loadSavedSearch(Session& session, SavedSearchResult savedSearch);
 
 inline constexpr std::string_view kSavedSearchPathGone = "No elements found";
 
@@ -39,12 +39,13 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, co
 
 // The first saved search flagged for notification (1, "1" or "true") whose menu path
 // exists, loaded; none when there is none.
-Result<std::optional<LoadedSavedSearch>> notificationSavedSearch();
+Result<std::optional<LoadedSavedSearch>> notificationSavedSearch(Session& session);
 
 // The saved searches of the module's menu paths of the application; every saved search
 // when either is missing.
-Result<std::vector<SavedSearchResult>> savedSearchesOf(const std::optional<std::string>& moduleName,
-                                               const std::optional<std::string>& applicationCode);
+Result<std::vector<SavedSearchResult>> savedSearchesOf(Session& session,
+                                                       const std::optional<std::string>& moduleName,
+                                                       const std::optional<std::string>& applicationCode);
 
 // "No results found", " for <module>" when there is a module, then " .".
 std::string noSavedSearchesText(const std::optional<std::string>& moduleName);

@@ -7,6 +7,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/record_from_row.h"
 #include "search/saved_search_of_page.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -93,10 +94,10 @@ SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuP
     return saved;
 }
 
-Result<SavedSearchResult> saveSearchResult(const Session& session, const SearchResult& page, const MenuPath& menuPath)
+Result<SavedSearchResult> saveSearchResult(Session& session, const SearchResult& page, const MenuPath& menuPath)
 {
     SavedSearchResult saved = newSavedSearch(page, menuPath, session.now());
-    const auto row = LocalDataRepository::save(saved, true);
+    const auto row = localData(session).save(saved, true);
     if (!row)
         return Error{"The query could not be saved: " + row.error()};
     auto stored = parsedRecord<SavedSearchResult>(*row);

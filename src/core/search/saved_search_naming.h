@@ -29,7 +29,7 @@ SavedSearchResult newSavedSearch(const SearchResult& page, const MenuPath& menuP
 
 // Inserts the new saved search of the page, named at the session's time; the stored record
 // (with its id), or why the insert failed.
-Result<SavedSearchResult> saveSearchResult(const Session& session, const SearchResult& page, const MenuPath& menuPath);
+Result<SavedSearchResult> saveSearchResult(Session& session, const SearchResult& page, const MenuPath& menuPath);
 
 // What the bar says after a save: A new saved query named " <name>" is created.
 std::string savedQueryCreatedText(const SavedSearchResult& saved);

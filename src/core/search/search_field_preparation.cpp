@@ -5,7 +5,8 @@
 #include "backend/lov/lov_cloud.h"
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
-#include "definition/local_menu_paths.h"
+#include "state/local_menu_paths.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
 
@@ -83,17 +84,17 @@ Result<LovValues> fixedList(const GlobalCaches& caches, LovCloud& cloud, const s
 
 }  // namespace
 
-Result<> SearchFieldPreparation::addMenuFields(GlobalCaches& caches)
+Result<> SearchFieldPreparation::addMenuFields(Session& session)
 {
     if ((!menuPath || !menuPath->id) && entityDefinition && entityDefinition->entityPath) {
-        auto found = LocalMenuPaths::getMenuPathFromEntityPath(caches, *entityDefinition->entityPath);
+        auto found = LocalMenuPaths::getMenuPathFromEntityPath(session, *entityDefinition->entityPath);
         if (!found)
             return Error{found.error()};
         menuPath = std::move(*found);
     }
     if (!menuPath || !menuPath->id || !menuPath->entityDefinition)
         return {};
-    auto fields = LocalDataRepository::getRecordsAsObjectsFromSQL<MenuFormField>(
+    auto fields = localData(session).getRecordsAsObjectsFromSQL<MenuFormField>(
         "SELECT * FROM menu_form_field WHERE menu_path_id = ?", {Json(*menuPath->id)});
     if (!fields)
         return Error{fields.error()};
@@ -155,7 +156,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
                 const std::string code = trimmed(*field.selectPathCode);
                 const Json lookup = {{"path_code", code}, {"type", type ? std::string(toValue(*type)) : ""}};
                 const auto listed =
-                    LocalDataRepository::searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true);
+                    localData(session).searchRecordsAsObjects<MenuPath>(lookup, MenuPath::kTableName, {}, true);
                 if (!listed)
                     return Error{listed.error()};
                 if (listed->empty())

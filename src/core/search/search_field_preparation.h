@@ -17,7 +17,6 @@
 
 namespace plexar {
 
-struct GlobalCaches;
 class Session;
 
 class SearchFieldPreparation {
@@ -29,7 +28,7 @@ public:
     // Finds the menu path of a local entity by its path when none is known, then reads
     // its search fields from menu_form_field into its own definition. Fails when the
     // local configuration cannot be read.
-    Result<> addMenuFields(GlobalCaches& caches);
+    Result<> addMenuFields(Session& session);
 
     // Fetches the list of every field that has one, then the type's fixed lists; the
     // keys of a transaction-type list that arrives join the known transaction types.

@@ -2,6 +2,7 @@
 
 #include "definition/db_repository.h"
 #include "form/local_records_tables.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/log.h"
 
@@ -10,13 +11,14 @@ namespace {
 
 // The rows of the table the entity path names exactly; none for any other path. The
 // store checks table and columns against the live schema and binds every value.
-Result<std::optional<Json>> searchLocalEntity(const std::string& entityPath, std::int64_t limit,
+Result<std::optional<Json>> searchLocalEntity(const LocalDataRepository& local, const std::string& entityPath,
+                                              std::int64_t limit,
                                               std::int64_t offset, const Json& values,
                                               const std::optional<std::vector<SearchCriteria>>& criteria)
 {
     if (!isLocalEntityPath(entityPath))
         return std::optional<Json>();
-    DbRepository repository;
+    DbRepository repository = local.getClientRepository();
     if (const auto className = localClassName(entityPath))
         repository.initEntity(*className);
     const ColumnSearchOptions options{.limit = static_cast<int>(limit),
@@ -37,7 +39,8 @@ std::shared_ptr<SearchResult> SearchResultRepository::findLocalSearchResults(
     SearchResult& result = *searchResult;
     result.entityDefinition = entityDefinition;
     const std::string path = entityDefinition ? entityDefinition->entityPath.value_or("") : "";
-    const auto rows = resultOf([&] { return searchLocalEntity(path, limit, offset, values, criteria); });
+    const auto rows =
+        resultOf([&] { return searchLocalEntity(localData(_session), path, limit, offset, values, criteria); });
     if (!rows || !*rows) {
         result.errorMessage = "The search of " + path + " failed: " + (!rows ? rows.error() : rows->error());
         qorLog(*result.errorMessage);

@@ -55,10 +55,10 @@ public:
         Json row;
         std::shared_ptr<EntityDefinition> definition;
     };
-    Result<PathUpdateForm> completePathUpdateAction(PageState& opened) const;
+    Result<PathUpdateForm> completePathUpdateAction(Session& session, PageState& opened) const;
     // Adds the entity's menu path to the user's favourites: the saved row, or none when
     // the table refused it (a menu path without id).
-    Result<std::optional<Json>> completeAddToFavouriteAction() const;
+    Result<std::optional<Json>> completeAddToFavouriteAction(Session& session) const;
     // The data of a new chart_header record of the entity: its name, code, path, module,
     // application and size; the chart's own values win over the entity's.
     Result<Json> completeNewChartDefinition() const;

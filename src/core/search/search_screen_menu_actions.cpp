@@ -7,6 +7,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/user_favourite.h"
 #include "form/menu_path_repository.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -45,16 +46,18 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& op
     return record;
 }
 
-Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction(PageState& opened) const
+Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpdateAction(Session& session,
+                                                                                       PageState& opened) const
 {
     if (!entityDefinition)
         return Error{"The search has no entity definition"};
     opened.isNewForm = true;
     const Json values = {{"path_url", orNull(entityDefinition->entityPath)},
                          {"module_api", orNull(entityDefinition->entityModule)}};
-    auto read = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
+    const LocalDataRepository local = localData(session);
+    auto read = local.searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName, {}, true);
     if (read && read->empty())
-        read = LocalDataRepository::searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
+        read = local.searchRecordsAsObjects<MenuPath>(values, MenuPath::kTableName);
     if (!read)
         return Error{read.error()};
     const std::vector<MenuPath>& found = *read;
@@ -70,7 +73,7 @@ Result<SearchScreenActions::PathUpdateForm> SearchScreenActions::completePathUpd
     return PathUpdateForm{MenuPathRepository::toMapFromRecord(path), std::move(definition)};
 }
 
-Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction() const
+Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction(Session& session) const
 {
     if (!entityDefinition || !menuPath)
         return Error{"The search has no menu path to add to the favourites"};
@@ -82,7 +85,7 @@ Result<std::optional<Json>> SearchScreenActions::completeAddToFavouriteAction() 
                               : favourite.linkName.value_or("") + " available in " +
                                     getCapitalWords(entityDefinition->entityModule).value_or("");
     favourite.pathId = menuPath->id;
-    auto saved = LocalDataRepository::save(favourite, true);
+    auto saved = localData(session).save(favourite, true);
     if (!saved)
         return Error{saved.error()};
     return std::optional<Json>{std::move(*saved)};

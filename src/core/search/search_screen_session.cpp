@@ -2,9 +2,10 @@
 
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
-#include "definition/local_menu_paths.h"
+#include "state/local_menu_paths.h"
 #include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
@@ -58,7 +59,7 @@ SearchFormView SearchScreenSession::prepare(Session& session)
                               .formName = actions.entityDefinition->entityPath.value_or("")};
     };
     SearchFieldPreparation preparation{actions.appInstance, actions.menuPath, actions.entityDefinition};
-    if (auto added = preparation.addMenuFields(session.caches); !added)
+    if (auto added = preparation.addMenuFields(session); !added)
         return failedForm(added.error());
     actions.menuPath = preparation.menuPath;
     const auto& configured = preparation.menuPath && preparation.menuPath->entityDefinition
@@ -74,7 +75,7 @@ SearchFormView SearchScreenSession::prepare(Session& session)
         actions.entityDefinition->formFields = std::move(fresh);
     }
     (void)preparation.getAllSelectElements(session);  // a missing list leaves its field a text field
-    if (auto children = loadChildMenus(); !children)
+    if (auto children = loadChildMenus(session); !children)
         return failedForm(children.error());
     SearchFormView form = searchFormElements(session, *actions.entityDefinition, actions.appInstance);
     _elements.clear();
@@ -84,27 +85,28 @@ SearchFormView SearchScreenSession::prepare(Session& session)
 }
 
 // A path whose child list is known keeps it.
-Result<> SearchScreenSession::loadChildMenus()
+Result<> SearchScreenSession::loadChildMenus(Session& session)
 {
     if (!actions.menuPath)
         return {};
+    const LocalDataRepository local = localData(session);
     MenuPath& path = *actions.menuPath;
     if (path.menuFormFields.empty() && path.id) {
-        auto fields = LocalDataRepository::getMenuFields(path.id);
+        auto fields = local.getMenuFields(path.id);
         if (!fields)
             return Error{fields.error()};
         path.menuFormFields = fields->value_or(std::vector<MenuFormField>{});
     }
     if (path.childMenus && !path.childMenus->empty())
         return {};
-    auto found = LocalDataRepository::getChildMenus(path);
+    auto found = local.getChildMenus(path);
     if (!found)
         return Error{found.error()};
     auto children = std::make_shared<std::vector<MenuPath>>(std::move(*found));
     for (MenuPath& child : *children) {
         if (!child.entityDefinition)
             continue;
-        auto fields = LocalDataRepository::getMenuFields(child.id);
+        auto fields = local.getMenuFields(child.id);
         if (!fields)
             return Error{fields.error()};
         child.entityDefinition->formFields =
@@ -170,9 +172,9 @@ std::string SearchScreenSession::clearCriteria()
     return clearSearchCriteria(*actions.entityDefinition, *actions.searchFormHeader, *actions.criteriaFormHeader);
 }
 
-std::string SearchScreenSession::addToFavourite() const
+std::string SearchScreenSession::addToFavourite(Session& session) const
 {
-    const auto saved = actions.completeAddToFavouriteAction();
+    const auto saved = actions.completeAddToFavouriteAction(session);
     if (!saved)
         return std::string(kFavouriteNotAdded) + saved.error();
     const auto id = *saved && (*saved)->contains("id") ? parseWholeNumber(textForm((**saved)["id"])) : std::nullopt;
@@ -205,7 +207,7 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition(Session& session
     auto data = actions.completeNewChartDefinition();
     if (!data)
         return Error{data.error()};
-    const auto found = LocalMenuPaths::getChatMenuPath(session.caches);
+    const auto found = LocalMenuPaths::getChatMenuPath(session);
     if (!found)
         return Error{found.error()};
     const std::optional<MenuPath>& charts = *found;
@@ -220,10 +222,10 @@ Result<FormOpenRequest> SearchScreenSession::newChartDefinition(Session& session
                                      .openInScreenFlag = true});
 }
 
-Result<FormOpenRequest> SearchScreenSession::entityConfiguration() const
+Result<FormOpenRequest> SearchScreenSession::entityConfiguration(Session& session) const
 {
     PageState opened;
-    auto form = actions.completePathUpdateAction(opened);
+    auto form = actions.completePathUpdateAction(session, opened);
     if (!form)
         return Error{form.error()};
     return FormOpenRequest{.entityPath = std::string(MenuPath::kTableName),

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "definition/app_instance.h"
-#include "definition/definition_caches.h"
 #include "definition/entity_definition.h"
 #include "definition/list_of_value.h"
 #include "definition/menu_path.h"
@@ -94,10 +93,10 @@ struct LoginState {
     Json sessionLog = Json::object();                  // business errors, keyed by getSessionLogKey
 };
 
-// Caches of the run (with those of the definition model), keyed as their fillers say; never
-// bounded in size. The members marked "cleared" are emptied by clearAllCaches, the others live
-// as long as the session.
-struct GlobalCaches : DefinitionCaches {
+// Caches of the run, keyed as their fillers say; never bounded in size. The members
+// marked "cleared" are emptied by clearAllCaches, the others live as long as the session.
+struct GlobalCaches {
+    std::map<std::string, MenuPath> cachedMenuPaths;  // "<entity type>_<path code>"
     std::map<std::int64_t, std::shared_ptr<EntityDefinition>> cachedEntityDefinition;  // menu path id ->
     std::map<std::string, std::shared_ptr<EntityDefinition>> entityDefinitionMap;     // cleared
     std::map<std::string, std::shared_ptr<FormHeader>> formHeaderMap;                 // cleared; by URL
@@ -113,6 +112,7 @@ struct GlobalCaches : DefinitionCaches {
     std::vector<SavedSearchResult> savedSearchResultList;
     std::vector<ListOfValue> lovList;
     std::optional<std::vector<std::string>> lovFieldNames;
+    std::map<std::string, Json> lovMapValues;
     std::vector<std::string> lovValueElements;
     std::vector<std::string> inventoryTransactionTypes;
     std::optional<std::vector<std::string>> ebsInventoryTransactionTypes;

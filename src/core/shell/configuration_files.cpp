@@ -269,13 +269,13 @@ std::optional<std::string> menuPathColumnOf(std::string_view className)
 
 // One imported row as a new record: chart definitions get their defaults, instance
 // secrets go to the secret store instead of the table.
-Result<std::int64_t> insertRecord(DbConnection& connection, std::string_view className, const RegistryEntry& entry,
-                                  Json row)
+Result<std::int64_t> insertRecord(DbConnection& connection, SecretStore& secrets, std::string_view className,
+                                  const RegistryEntry& entry, Json row)
 {
     if (className == kChartDefinition)
         return ChartDefinitionRepository::saveEntity(connection, std::move(row), true);
     if (className == kAppInstance) {
-        auto withoutSecrets = rowWithoutSecrets(row);
+        auto withoutSecrets = rowWithoutSecrets(secrets, row);
         if (!withoutSecrets)
             return Error{withoutSecrets.error()};
         row = std::move(*withoutSecrets);
@@ -288,8 +288,8 @@ Result<std::int64_t> insertRecord(DbConnection& connection, std::string_view cla
     return **inserted;
 }
 
-Result<> importRecords(DbConnection& connection, std::string_view className, const Json& member,
-                       IdMap& newPathIds)
+Result<> importRecords(DbConnection& connection, SecretStore& secrets, std::string_view className,
+                       const Json& member, IdMap& newPathIds)
 {
     const RegistryEntry* entry = findRegistryEntry(className);
     if (!entry)
@@ -308,7 +308,7 @@ Result<> importRecords(DbConnection& connection, std::string_view className, con
             if (const auto pathId = idOf(row[*column]); pathId && newPathIds.contains(*pathId))
                 row[*column] = newPathIds.at(*pathId);
         }
-        auto inserted = insertRecord(connection, className, *entry, std::move(row));
+        auto inserted = insertRecord(connection, secrets, className, *entry, std::move(row));
         if (!inserted)
             return Error{where + ": " + inserted.error()};
         if (className == kMenuPath && items[i].contains("id"))
@@ -368,7 +368,7 @@ Result<> loadTupleForm(DbConnection& connection, const Json& file)
 
 std::span<const std::string_view> recordClassNames() { return kRecordClassNames; }
 
-Result<> loadRecordForm(DbConnection& connection, const Json& file)
+Result<> loadRecordForm(DbConnection& connection, SecretStore& secrets, const Json& file)
 {
     if (!file.is_object())
         return Error{"configuration file does not hold a JSON object"};
@@ -378,11 +378,12 @@ Result<> loadRecordForm(DbConnection& connection, const Json& file)
     return inOneTransaction(connection, [&]() -> Result<> {
         IdMap newPathIds;
         if (file.contains(kMenuPath))
-            if (auto done = importRecords(connection, kMenuPath, file[std::string(kMenuPath)], newPathIds); !done)
+            if (auto done = importRecords(connection, secrets, kMenuPath, file[std::string(kMenuPath)], newPathIds);
+                !done)
                 return done;
         for (const auto& [member, value] : file.items())
             if (member != kMenuPath)
-                if (auto done = importRecords(connection, member, value, newPathIds); !done)
+                if (auto done = importRecords(connection, secrets, member, value, newPathIds); !done)
                     return done;
         return {};
     });

@@ -18,6 +18,7 @@
 namespace plexar {
 
 class DbConnection;
+class SecretStore;
 
 namespace ConfigurationFiles {
 
@@ -48,8 +49,8 @@ std::span<const std::string_view> recordClassNames();
 // Creates missing tables and inserts every row of a decoded record-form file as a
 // new record (a row's "id" is dropped). Menu paths are imported first, and the form
 // fields of the file follow their paths to the new ids. Chart definitions get their
-// default type or code; the secrets of instances go to the secret store.
-Result<> loadRecordForm(DbConnection& connection, const Json& file);
+// default type or code; the secrets of instances go to `secrets`.
+Result<> loadRecordForm(DbConnection& connection, SecretStore& secrets, const Json& file);
 
 }  // namespace ConfigurationFiles
 }  // namespace plexar

@@ -4,6 +4,7 @@
 #include "backend/request.h"
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
 
@@ -11,11 +12,11 @@ namespace plexar {
 
 namespace {
 
-Result<std::optional<UserDashboard>> userDashboardOf(const AppInstance& instance)
+Result<std::optional<UserDashboard>> userDashboardOf(Session& session, const AppInstance& instance)
 {
     if (!StringExtension::isNotNull(instance.dashboardName))
         return std::optional<UserDashboard>{};
-    auto found = LocalDataRepository::getRecordsAsObjectsFromSQL<UserDashboard>(
+    auto found = localData(session).getRecordsAsObjectsFromSQL<UserDashboard>(
         "SELECT * FROM user_dashboard WHERE dashboard_name = ?", {Json(*instance.dashboardName)});
     if (!found)
         return Error{found.error()};
@@ -42,7 +43,7 @@ DashboardRoute routeWithoutType(const GlobalSettings& settings, DashboardRoute r
 
 }  // namespace
 
-Result<DashboardRoute> navigateToDashboard(const GlobalSettings& settings, const AppInstance& instance,
+Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& instance,
                                            LocalScheduleProgram& scheduler)
 {
     scheduler.addRequest(Request{instance.type ? std::string(toValue(*instance.type)) : std::string("null"),
@@ -50,7 +51,7 @@ Result<DashboardRoute> navigateToDashboard(const GlobalSettings& settings, const
 
     DashboardRoute route;
     route.instance = instance;
-    auto dashboard = userDashboardOf(instance);
+    auto dashboard = userDashboardOf(session, instance);
     if (!dashboard)
         return Error{dashboard.error()};
     if (*dashboard) {
@@ -59,7 +60,7 @@ Result<DashboardRoute> navigateToDashboard(const GlobalSettings& settings, const
         return route;
     }
     if (!instance.type)
-        return routeWithoutType(settings, std::move(route));
+        return routeWithoutType(session.settings, std::move(route));
     route.kind = DashboardKind::erpDefault;
     if (backendProfileOf(instance.type).navigation.dashboardWhenAtBottom)
         route.placement = DashboardPlacement::pushWhenAtBottom;

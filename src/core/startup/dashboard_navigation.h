@@ -11,7 +11,7 @@
 
 namespace plexar {
 
-struct GlobalSettings;
+class Session;
 class LocalScheduleProgram;
 
 enum class DashboardKind { user, sapDefault, oracleDefault, ebsDefault, main, erpDefault };
@@ -30,10 +30,10 @@ struct DashboardRoute {
 };
 
 // Queues a scheduled request named after the instance's type ("null" without one) on
-// `scheduler`, then chooses the route (an instance without type by the settings' default
+// `scheduler`, then chooses the route (an instance without type by the session's default
 // dashboard). The preload runs when the scheduler's pending work is run; the route does not
 // wait for it. Fails when the user dashboards cannot be read.
-Result<DashboardRoute> navigateToDashboard(const GlobalSettings& settings, const AppInstance& instance,
+Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& instance,
                                            LocalScheduleProgram& scheduler);
 
 }  // namespace plexar

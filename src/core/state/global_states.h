@@ -24,7 +24,6 @@
 #include "definition/print_template.h"
 #include "definition/qorvane_application.h"
 #include "definition/saved_search_result.h"
-#include "session/current_session.h"
 #include "session/page_state.h"
 #include "session/search_result_cache.h"
 #include "session/session.h"

@@ -1,7 +1,8 @@
 #include "state/global_states.h"
 
-#include "definition/existing_records.h"
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
+#include "state/existing_records.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -32,13 +33,13 @@ Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances
     if (!reload && session.logins.allAplications && !session.logins.allAplications->empty())
         return session.logins.loadedAppInstanceList;
 
-    auto read = ExistingRecords::findExistingAppInstanceRecords();
+    auto read = ExistingRecords::findExistingAppInstanceRecords(session);
     if (!read)
         return Error{read.error()};
     std::vector<AppInstance>& instances = *read;
     keepRunTimeState(instances, session.logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
     // Applications that cannot be read leave the ones read before in charge (the read logs why).
-    if (auto applications = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>())
+    if (auto applications = localData(session).getAllRecordsAsObjects<QorvaneApplication>())
         session.logins.allAplications = std::move(*applications);
 
     if (!session.logins.allAplications || session.logins.allAplications->empty()) {
@@ -112,7 +113,7 @@ std::optional<AppInstance> GlobalStates::getAppInstance(const Session& session, 
 Result<std::vector<PrintTemplate>> GlobalStates::printTemplates(Session& session)
 {
     if (session._printTemplates.empty()) {
-        auto read = LocalDataRepository::getAllRecordsAsObjects<PrintTemplate>();
+        auto read = localData(session).getAllRecordsAsObjects<PrintTemplate>();
         if (!read)
             return Error{read.error()};
         session._printTemplates = std::move(*read);

@@ -12,9 +12,6 @@
 #include "util/enums.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"
-#include "platform/core_services.h"
-#include "session/current_session.h"
-#include "session/session.h"
 #include "util/gzip.h"
 #include "util/log.h"
 
@@ -65,11 +62,6 @@ DbConnection::DbConnection(PlatformDirs dirs, std::shared_ptr<const AssetReader>
 }
 
 DbConnection::~DbConnection() { closeDatabase(); }
-
-DbConnection& DbConnection::shared()
-{
-    return *currentSession().services().database;
-}
 
 Result<std::filesystem::path> DbConnection::setDbPath()
 {

@@ -4,8 +4,8 @@
 // upgrade of older files, table creation, re-initialisation, and the row
 // operations by table name that every repository is built on.
 //
-// Not thread-safe: use it from the core worker only. One shared instance serves
-// the process (`shared()`); tests make their own.
+// Not thread-safe: use it from the core worker only. The session's core services
+// hold the program's connection; tests make their own.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -39,9 +39,6 @@ public:
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
-
-    // The process-wide connection: that of the core services.
-    static DbConnection& shared();
 
     // The full path of the database file ("qorvane/db/qorvane_erp.db" below the
     // application-support folder).

@@ -2,9 +2,9 @@
 
 namespace plexar {
 
-AppActionsCubitSignals::AppActionsCubitSignals(CoreWorker& worker, std::shared_ptr<AppActionsCubit> cubit,
+AppActionsCubitSignals::AppActionsCubitSignals(CoreWorker& worker, WorkerStateFeed<AppActionsCubit>::Make make,
                                                QObject* parent)
-    : QObject(parent), _feed(worker, std::move(cubit), this, &AppActionsCubitSignals::stateChanged)
+    : QObject(parent), _feed(worker, std::move(make), this, &AppActionsCubitSignals::stateChanged)
 {
 }
 

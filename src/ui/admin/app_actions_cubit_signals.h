@@ -14,8 +14,8 @@ namespace plexar {
 class AppActionsCubitSignals final : public QObject {
     Q_OBJECT
 public:
-    // `cubit` must not be in use yet: this subscribes to it before handing it to the worker.
-    AppActionsCubitSignals(CoreWorker& worker, std::shared_ptr<AppActionsCubit> cubit, QObject* parent = nullptr);
+    // `make` builds the holder on the worker, where this subscribes to it before any job.
+    AppActionsCubitSignals(CoreWorker& worker, WorkerStateFeed<AppActionsCubit>::Make make, QObject* parent = nullptr);
 
     // Queues `job` on the worker with the holder.
     void run(std::function<void(AppActionsCubit&)> job);

@@ -8,7 +8,7 @@
 
 #include "core/admin/field_attribute_actions.h"
 #include "core/admin/screen_boxes.h"
-#include "core/session/current_session.h"
+#include "core/generation/generation_job_service.h"
 #include "platform/process_local_server_launcher.h"
 #include "ui/admin/app_actions_cubit_signals.h"
 #include "ui/admin/field_boxes.h"
@@ -39,8 +39,7 @@ enum Page { kLoading, kContent, kError };
 
 }  // namespace
 
-AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services,
-                                   std::optional<std::string> actionName,
+AppActionsScreen::AppActionsScreen(CoreWorker& worker, JobServices services, std::optional<std::string> actionName,
                                    AppActionsService::ApplicationSource applications, QWidget* parent)
     : QWidget(parent),
       _worker(worker),
@@ -48,9 +47,11 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services
       _applications(applications),
       _signals(new AppActionsCubitSignals(
           worker,
-          std::make_shared<AppActionsCubit>(currentSession(),
-                                            std::make_shared<AppActionsService>(currentSession(), applications),
-                                            Json::object(), std::move(services), std::move(actionName)),
+          [services, applications, actionName = std::move(actionName)](Session& session) {
+              auto content = std::make_shared<AppActionsService>(session, applications);
+              return std::make_shared<AppActionsCubit>(session, std::move(content), Json::object(), services(session),
+                                                       actionName);
+          },
           this)),
       _body(new QStackedWidget),
       _boxes(new QVBoxLayout),
@@ -87,7 +88,10 @@ AppActionsScreen::AppActionsScreen(CoreWorker& worker, AdminJobServices services
 AppActionsScreen* AppActionsScreen::forProcess(CoreWorker& worker, std::optional<std::string> actionName)
 {
     return new AppActionsScreen(
-        worker, AdminJobServices::ofSession(currentSession(), std::make_shared<ProcessLocalServerLauncher>()),
+        worker,
+        [launcher = std::make_shared<ProcessLocalServerLauncher>()](Session& session) {
+            return AdminJobServices::ofSession(session, launcher, std::make_shared<GenerationJobService>());
+        },
         std::move(actionName));
 }
 

@@ -5,6 +5,7 @@
 // icon turns into a progress ring and the job entries are disabled; its outcome replaces
 // the sheet, green or red. Disabled catalogue entries run nothing.
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ namespace plexar {
 class AppActionsCubitSignals;
 class CoreWorker;
 class GenericFormField;
+class Session;
 
 class AppActionsScreen final : public QWidget {
     Q_OBJECT
@@ -31,10 +33,13 @@ public:
     static constexpr const char* kSucceeded = "Action is successfully completed. ";
     static constexpr const char* kFailed = "Error in completing last action : ";
 
+    // Makes the services of the jobs on the core worker, from the session there.
+    using JobServices = std::function<AdminJobServices(Session&)>;
+
     // `actionName`: the form of that field-attribute action; none for the catalogue.
     // `applications`: where the per-application entries come from (the process's catalogue
     // when none is given).
-    AppActionsScreen(CoreWorker& worker, AdminJobServices services, std::optional<std::string> actionName = {},
+    AppActionsScreen(CoreWorker& worker, JobServices services, std::optional<std::string> actionName = {},
                      AppActionsService::ApplicationSource applications = {}, QWidget* parent = nullptr);
     // The catalogue over the program's own services.
     static AppActionsScreen* forProcess(CoreWorker& worker, std::optional<std::string> actionName = {});
@@ -56,7 +61,7 @@ private:
     GenericFormField* control(const MenuFormField& field);
 
     CoreWorker& _worker;
-    AdminJobServices _services;
+    JobServices _services;
     AppActionsService::ApplicationSource _applications;
     AppActionsCubitSignals* _signals;
     QStackedWidget* _body;

@@ -3,7 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/definition/local_menu_paths.h"
+#include "core/state/local_menu_paths.h"
 #include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"
@@ -30,7 +30,7 @@ constexpr int kVerticalInset = 16;
 
 LoadedModuleCharts loadCharts(Session& session, const ModuleChartsRequest& request)
 {
-    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session.caches);
+    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session);
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::vector<ChartHeaderWithData>> charts = loadModuleCharts(session, request);
@@ -90,10 +90,12 @@ void ChartForModule::hideChart(const ChartHeader& chartHeader)
 {
     const auto matches = [&](const ChartHeaderWithData& chart) { return chart.chartHeader.id == chartHeader.id; };
     if (std::erase_if(_charts, matches) > 0)
-        _worker.call<Result<>>([chartHeader](Session&) { return hideModuleChart(chartHeader); }, this, [this](Result<> hidden) {
-            if (!hidden)
-                showFailure(this, hidden.error());
-        });
+        _worker.call<Result<>>(
+            [chartHeader](Session& session) { return hideModuleChart(session, chartHeader); }, this,
+            [this](Result<> hidden) {
+                if (!hidden)
+                    showFailure(this, hidden.error());
+            });
     // Jobs run in order, so the load that follows sees the saved flags.
     load();
 }

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "core/definition/local_menu_paths.h"
+#include "core/state/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
 #include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
@@ -28,7 +28,7 @@ constexpr int kSpinnerStroke = 20;
 
 LoadedChart loadChart(Session& session, const ChartHeader& header, const std::optional<AppInstance>& instance)
 {
-    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session.caches);
+    FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session);
     if (!chartMenuPath)
         return {.failure = chartMenuPath.error()};
     Result<std::optional<ChartHeaderWithData>> chart =

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/definition/local_data_repository.h"
+#include "core/session/local_data.h"
 #include "core/state/global_states.h"
 #include "core/util/identifier_labels.h"
 #include "ui/charts/chart_message_card.h"
@@ -27,11 +28,11 @@ constexpr int kTitleLimit = 30;
 constexpr int kSideMargin = 16;
 constexpr int kSpinnerStroke = 20;
 
-Result<std::vector<ChartField>> readChartFields(const ChartHeader& header)
+Result<std::vector<ChartField>> readChartFields(Session& session, const ChartHeader& header)
 {
     if (!header.id)
         return std::vector<ChartField>{};
-    return LocalDataRepository::searchRecordsAsObjects<ChartField>(
+    return localData(session).searchRecordsAsObjects<ChartField>(
         Json::object({{"chart_definition_id", *header.id}}), ChartField::kTableName, {}, true);
 }
 
@@ -84,7 +85,7 @@ void GenericChart::refresh()
 {
     showInBody(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke));
     _worker.call<Result<std::vector<ChartField>>>(
-        [header = _inputs.chartHeader](Session&) { return readChartFields(header); }, this,
+        [header = _inputs.chartHeader](Session& session) { return readChartFields(session, header); }, this,
         [this](Result<std::vector<ChartField>> fields) { showFields(std::move(fields)); });
 }
 

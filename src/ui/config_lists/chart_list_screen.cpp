@@ -1,6 +1,6 @@
 #include "ui/config_lists/chart_list_screen.h"
 
-#include "core/definition/local_menu_paths.h"
+#include "core/state/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
 #include "core/session/session.h"
 #include "ui/charts/chart_from_header.h"
@@ -11,11 +11,12 @@ ChartListScreen::ChartListScreen(CoreWorker& worker, std::optional<std::string> 
                                  std::optional<std::string> applicationCode, QWidget* parent) :
     ConfigListScreen(worker, isEmbedded ? std::nullopt : std::optional<QString>(tr(kTitle)),
                      {.pathCode = "chart_header",
-                      .menuPath = [](Session& session) { return LocalMenuPaths::getChatMenuPath(session.caches); }},
+                      .menuPath = [](Session& session) { return LocalMenuPaths::getChatMenuPath(session); }},
                      parent)
 {
     const ChartHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));
-    loadEach<ChartHeader>([integrator](Session&) { return integrator.getAllCharts(); }, integrator.noChartsText(),
+    loadEach<ChartHeader>([integrator](Session& session) { return integrator.getAllCharts(session); },
+                          integrator.noChartsText(),
                           [this](const ChartHeader& chart) {
                               return NavigationListTileFields{
                                   .title = QString::fromStdString(chart.chartName.value_or("")),

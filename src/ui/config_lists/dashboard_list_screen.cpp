@@ -10,7 +10,7 @@ namespace plexar {
 DashboardListScreen::DashboardListScreen(CoreWorker& worker, QWidget* parent)
     : ConfigListScreen(worker, tr(kTitle), {.pathCode = "user_dashboard"}, parent)
 {
-    load<DashboardList>([](Session& session) { return getAllDashboards(session.logins); }, [this](const DashboardList& dashboards) {
+    load<DashboardList>([](Session& session) { return getAllDashboards(session); }, [this](const DashboardList& dashboards) {
         ConfigListRows list{.rows = {}, .noEntriesText = kNoDashboardMenusFound};
         for (const DashboardListEntry& entry : dashboards.entries)
             list.rows.push_back({.title = QString::fromStdString(entry.title),

@@ -1,8 +1,8 @@
 #include "ui/config_lists/tab_list_screen.h"
 
-#include "core/admin/icon_name_map.h"
 #include "core/dashboard/tab_page.h"
-#include "core/definition/local_menu_paths.h"
+#include "core/definition/icon_name_map.h"
+#include "core/state/local_menu_paths.h"
 #include "core/definition/tab_header.h"
 #include "core/session/session.h"
 #include "ui/dashboard/tab_screen.h"
@@ -13,10 +13,10 @@ TabListScreen::TabListScreen(CoreWorker& worker, QWidget* parent) :
     ConfigListScreen(
         worker, tr(kTitle),
         {.pathCode = "tab_header",
-         .menuPath = [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session.caches); }},
+         .menuPath = [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session); }},
         parent)
 {
-    loadEach<TabHeader>([](Session&) { return TabHeaderIntegrator::getAllTabHeaders(); }, kNoTabsFound,
+    loadEach<TabHeader>([](Session& session) { return TabHeaderIntegrator::getAllTabHeaders(session); }, kNoTabsFound,
                         [this](const TabHeader& header) {
                             const bool known = header.icon && iconNameMap().contains(*header.icon);
                             return NavigationListTileFields{

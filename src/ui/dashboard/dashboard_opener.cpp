@@ -21,7 +21,7 @@ void openDashboard(CoreWorker& worker, const AppInstance& instance, QWidget* con
         return;
     worker.call<Result<DashboardRoute>>(
         [instance](Session& session) {
-            return navigateToDashboard(session.settings, instance, LocalScheduleProgram::of(session));
+            return navigateToDashboard(session, instance, LocalScheduleProgram::of(session));
         },
         navigator,
         [navigator, &worker](Result<DashboardRoute> chosen) {

@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
+#include "core/dashboard/dashboard_tile_sets.h"
 #include "core/definition/backend_profile.h"
 #include "core/startup/dashboard_navigation.h"
-#include "core/startup/dashboard_tile_sets.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/screen_launchers.h"

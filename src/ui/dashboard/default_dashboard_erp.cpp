@@ -15,10 +15,9 @@ DefaultDashboardErp::DefaultDashboardErp(CoreWorker& worker, DashboardRoute rout
 {
     setObjectName(QStringLiteral("defaultDashboardErp"));
     const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
-    _worker.call<Result<std::vector<ModuleGroup>>>([type](Session&) { return dashboardModuleGroups(type); }, this,
-                                                   [this](Result<std::vector<ModuleGroup>> groups) {
-                                                       showGroups(valueOrShownFailure(this, std::move(groups)));
-                                                   });
+    _worker.call<Result<std::vector<ModuleGroup>>>(
+        [type](Session& session) { return dashboardModuleGroups(session, type); }, this,
+        [this](Result<std::vector<ModuleGroup>> groups) { showGroups(valueOrShownFailure(this, std::move(groups))); });
 }
 
 void DefaultDashboardErp::showGroups(const std::vector<ModuleGroup>& groups)

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/dashboard/dashboard_tile_sets.h"
 #include "core/startup/dashboard_navigation.h"
-#include "core/startup/dashboard_tile_sets.h"
 
 class QButtonGroup;
 class QTabWidget;

@@ -33,8 +33,8 @@ void MessageForModule::load()
     clearLayout(*_body);
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
     _worker.call<Result<std::vector<MessageBox>>>(
-        [instance = _appInstance, type = _moduleGroupType](Session&) {
-            return dashboardMessageBoxes(instance, type);
+        [instance = _appInstance, type = _moduleGroupType](Session& session) {
+            return dashboardMessageBoxes(session, instance, type);
         },
         this,
         [this](Result<std::vector<MessageBox>> boxes) { showBoxes(valueOrShownFailure(this, std::move(boxes))); });
@@ -59,10 +59,12 @@ void MessageForModule::showBoxes(std::vector<MessageBox> boxes)
 
 void MessageForModule::hideMessage(const MessageBox& messageBox)
 {
-    _worker.call<Result<>>([messageBox](Session&) { return hideMessageBox(messageBox); }, this, [this](Result<> hidden) {
-        if (!hidden)
-            showFailure(this, hidden.error());
-    });
+    _worker.call<Result<>>(
+        [messageBox](Session& session) { return hideMessageBox(session, messageBox); }, this,
+        [this](Result<> hidden) {
+            if (!hidden)
+                showFailure(this, hidden.error());
+        });
     load();
 }
 

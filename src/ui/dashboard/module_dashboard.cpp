@@ -44,7 +44,7 @@ ModuleDashboard::ModuleDashboard(CoreWorker& worker, ModuleDashboardRequest requ
         [service = MainDashBoardService(_moduleCode, _request.appInstance),
          type = _request.entityType](Session& session) mutable {
             // A failed read leaves the service without menus: the navigator says so.
-            (void)service.setAllTabContents(session.caches, type);
+            (void)service.setAllTabContents(session, type);
             return service;
         },
         this, [this](MainDashBoardService service) { showTabs(std::move(service)); });

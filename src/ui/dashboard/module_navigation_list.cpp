@@ -36,8 +36,8 @@ ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest
     }
     _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
     _worker.call<Result<std::vector<Module>>>(
-        [type = _entityType, group = *_request.moduleGroupType](Session&) {
-            return moduleGroupModules(type, group);
+        [type = _entityType, group = *_request.moduleGroupType](Session& session) {
+            return moduleGroupModules(session, type, group);
         },
         this,
         [this](Result<std::vector<Module>> modules) { showModules(valueOrShownFailure(this, std::move(modules))); });

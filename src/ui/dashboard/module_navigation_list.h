@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/dashboard/dashboard_tile_sets.h"
 #include "core/definition/app_instance.h"
 #include "core/definition/module.h"
-#include "core/startup/dashboard_tile_sets.h"
 #include "core/util/enums.h"
 #include "ui/navigation/flow_sized_widget.h"
 

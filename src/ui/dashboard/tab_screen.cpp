@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/definition/local_menu_paths.h"
+#include "core/state/local_menu_paths.h"
 #include "core/session/session.h"
 #include "core/startup/start_up_tasks.h"
 #include "ui/charts/chart_from_header.h"
@@ -82,7 +82,7 @@ TabScreen::TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget*
     layout->addWidget(body, 1);
     _worker.call<LoadedTabPage>(
         [integrator = _integrator](Session& session) mutable {
-            Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents(session.logins);
+            Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents(session);
             return LoadedTabPage{std::move(blocks), integrator};
         },
         this, [this](LoadedTabPage loaded) { showPage(std::move(loaded)); });
@@ -200,7 +200,7 @@ void TabScreen::configure()
     if (!formData)
         return;
     _worker.call<FoundMenuPath>(
-        [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session.caches); }, this,
+        [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session); }, this,
         [this, formData](FoundMenuPath found) {
             if (!found) {
                 showFailure(this, found.error());

@@ -2,8 +2,8 @@
 
 #include <QTabWidget>
 
-#include "core/admin/icon_name_map.h"
 #include "core/dashboard/user_dashboard_service.h"
+#include "core/definition/icon_name_map.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/dashboard/tab_screen.h"
@@ -26,7 +26,7 @@ UserDashboardScreen::UserDashboardScreen(CoreWorker& worker, std::optional<AppIn
 {
     setObjectName(QStringLiteral("userDashboard"));
     _worker.call<Result<std::vector<TabHeader>>>(
-        [dashboard = _dashboard](Session&) { return dashboardTabHeaders(dashboard); }, this,
+        [dashboard = _dashboard](Session& session) { return dashboardTabHeaders(session, dashboard); }, this,
         [this](Result<std::vector<TabHeader>> headers) {
             showTabPages(valueOrShownFailure(this, std::move(headers)));
         });

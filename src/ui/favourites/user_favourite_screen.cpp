@@ -46,8 +46,8 @@ UserFavouriteScreen::UserFavouriteScreen(CoreWorker& worker, std::optional<std::
     layout->addLayout(_body, 1);
     showInBody(new ShowCircularProgressIndicator(std::nullopt, windowDevice(this), selectedColorScheme()));
     _worker.call<Result<std::vector<UserFavourite>>>(
-        [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))](Session&) {
-            return integrator.getAllListWidgets();
+        [integrator = UserFavouriteIntegrator(std::move(moduleName), std::move(applicationCode))](Session& session) {
+            return integrator.getAllListWidgets(session);
         },
         this, [this](Result<std::vector<UserFavourite>> favourites) { show(std::move(favourites)); });
 }

@@ -6,9 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <optional>
 
 #include "core/files/device_directory.h"
-#include "core/session/current_session.h"
 #include "core/session/session.h"
 #include "platform/qt_path.h"
 #include "ui/common/core_worker.h"
@@ -23,11 +24,19 @@ namespace plexar {
 FileUploadPanel::FileUploadPanel(CoreWorker& worker, UploadCallback callback, QWidget* parent)
     : QWidget(parent), _worker(worker), _callback(std::move(callback))
 {
-    const auto initialFolder = DeviceDirectory::instance(currentSession()).getInitialFileDirectory();
-    if (initialFolder) {
-        buildRow(toQString(*initialFolder).toStdString());
-        return;
-    }
+    using Folder = std::optional<std::filesystem::path>;
+    _worker.call<Folder>(
+        [](Session& session) { return DeviceDirectory::instance(session).getInitialFileDirectory(); }, this,
+        [this](Folder initialFolder) {
+            if (initialFolder)
+                buildRow(toQString(*initialFolder).toStdString());
+            else
+                buildNoFolderCard();
+        });
+}
+
+void FileUploadPanel::buildNoFolderCard()
+{
     QPushButton* back = fileButton(tr("Back"), QStringLiteral("chevron_left"));
     connect(back, &QPushButton::clicked, this, [this] {
         if (auto* navigator = ScreenNavigator::of(this))

@@ -3,7 +3,8 @@
 // the file browser, and "Upload", which reads the chosen file on the core worker and hands
 // it, with its bytes, to the caller; a file that cannot be read (or none chosen) reaches
 // the caller as the bytes of the error text. Without any platform folder the panel is the
-// card "No files found in the directory." with a back button.
+// card "No files found in the directory." with a back button. The panel fills in once the
+// core worker has found the folder it starts from.
 //
 //   auto* panel = new FileUploadPanel(worker, [](const UploadArgument& file) { ... }, parent);
 #include <QWidget>
@@ -33,7 +34,7 @@ public:
 
     FileUploadPanel(CoreWorker& worker, UploadCallback callback, QWidget* parent = nullptr);
 
-    // None when the panel shows the card for a missing folder.
+    // None when the panel shows the card for a missing folder, or before it fills in.
     QLineEdit* pathField() const { return _path; }
     QPushButton* browseButton() const { return _browse; }
     QPushButton* uploadButton() const { return _upload; }
@@ -41,6 +42,7 @@ public:
 
 private:
     void buildRow(const std::string& initialFolder);
+    void buildNoFolderCard();
     void browse();
     void upload();
     void showPath();

@@ -81,10 +81,15 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
 {
     if (!_options.formHeader)
         _options.formHeader = request.pinnedDocument;
-    _side->bloc = formBlocOf(request, _options.isCloud);
     _side->isCloud = _options.isCloud;
     _side->navigator = std::make_unique<ScreenFormNavigator>(worker, this, [this] { pinToDock(); });
-    _signals = new FormHeaderBlocSignals(worker, _side->bloc, this);
+    _signals = new FormHeaderBlocSignals(
+        worker,
+        [side = _side, request](Session& session) {
+            side->bloc = formBlocOf(session, request, side->isCloud);
+            return side->bloc;
+        },
+        this);
     connect(_signals, &FormHeaderBlocSignals::stateChanged, this, &EntityFormScreen::onState);
 
     auto* layout = new QVBoxLayout(this);

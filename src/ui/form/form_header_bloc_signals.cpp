@@ -2,9 +2,9 @@
 
 namespace plexar {
 
-FormHeaderBlocSignals::FormHeaderBlocSignals(CoreWorker& worker, std::shared_ptr<FormHeaderBloc> bloc,
+FormHeaderBlocSignals::FormHeaderBlocSignals(CoreWorker& worker, WorkerStateFeed<FormHeaderBloc>::Make make,
                                              QObject* parent)
-    : QObject(parent), _feed(worker, std::move(bloc), this, &FormHeaderBlocSignals::stateChanged)
+    : QObject(parent), _feed(worker, std::move(make), this, &FormHeaderBlocSignals::stateChanged)
 {
 }
 

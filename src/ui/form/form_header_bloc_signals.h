@@ -15,8 +15,8 @@ namespace plexar {
 class FormHeaderBlocSignals final : public QObject {
     Q_OBJECT
 public:
-    // `bloc` must not be in use yet: this subscribes to it before handing it to the worker.
-    FormHeaderBlocSignals(CoreWorker& worker, std::shared_ptr<FormHeaderBloc> bloc, QObject* parent = nullptr);
+    // `make` builds the machine on the worker, where this subscribes to it before any event.
+    FormHeaderBlocSignals(CoreWorker& worker, WorkerStateFeed<FormHeaderBloc>::Make make, QObject* parent = nullptr);
 
     // Queues the event on the worker; its states arrive through stateChanged.
     void add(FormHeaderEvent event);

@@ -43,7 +43,7 @@ AppInstance recordOAuthSession(Session& core, AppInstance instance)
 
 AuthLogin::AuthLogin(CoreWorker& worker, AppInstance instance, QWidget* parent)
     : QWidget(parent), _worker(worker),
-      _panel(new OAuthLoginPanel(worker, std::move(instance), desktopOAuthLoginContext()))
+      _panel(new OAuthLoginPanel(worker, std::move(instance), desktopOAuthLoginContext))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -4,22 +4,23 @@
 #include "core/backend/rest_service.h"
 #include "core/definition/instance_secret_rows.h"
 #include "core/platform/core_services.h"
-#include "core/session/current_session.h"
+#include "core/platform/secret_store.h"
 #include "core/session/session.h"
 
 namespace plexar {
 
-OAuthLoginContext desktopOAuthLoginContext()
+OAuthLoginContext desktopOAuthLoginContext(Session& session)
 {
+    const CoreServices& services = session.services();
     OAuthLoginContext context;
-    context.transport = currentSession().services().transport;
-    context.launcher = currentSession().services().urlLauncher;
+    context.transport = services.transport;
+    context.launcher = services.urlLauncher;
     // Asked on the core worker, and only for an https redirect address.
-    context.tlsFiles = []() -> Result<ListenerTls> {
-        const std::filesystem::path support = currentSession().services().dirs.applicationSupport;
+    context.tlsFiles = [support = services.dirs.applicationSupport,
+                        secrets = services.secrets]() -> Result<ListenerTls> {
         if (support.empty())
             return Error{"No application support folder for the login listener's certificate"};
-        return ListenerCertificate::forInstallation(support / "certs", instanceSecretStore());
+        return ListenerCertificate::forInstallation(support / "certs", *secrets);
     };
     return context;
 }

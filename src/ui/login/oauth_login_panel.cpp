@@ -15,11 +15,10 @@
 
 namespace plexar {
 
-OAuthLoginPanel::OAuthLoginPanel(CoreWorker& worker, AppInstance instance, OAuthLoginContext context, QWidget* parent)
+OAuthLoginPanel::OAuthLoginPanel(CoreWorker& worker, AppInstance instance, MakeContext context, QWidget* parent)
     : QWidget(parent),
       _worker(worker),
       _instance(std::move(instance)),
-      _login(std::make_shared<OAuthLogin>(_instance, std::move(context))),
       _status(new QLabel(this)),
       _button(new QPushButton(QString::fromStdString("Login to " + _instance.instanceName.value_or("")), this)),
       _addressRow(new QWidget(this)),
@@ -62,17 +61,36 @@ OAuthLoginPanel::OAuthLoginPanel(CoreWorker& worker, AppInstance instance, OAuth
     layout->addStretch();
 
     connect(_button, &QPushButton::clicked, this, &OAuthLoginPanel::startLogin);
-    openListener();
+    makeLogin(std::move(context));
 }
 
 OAuthLoginPanel::~OAuthLoginPanel()
 {
-    _login->cancel();  // a login still waiting in the worker ends now
+    if (_login)
+        _login->cancel();  // a login still waiting for the browser ends now
+}
+
+void OAuthLoginPanel::makeLogin(MakeContext context)
+{
+    struct MadeLogin {
+        std::shared_ptr<OAuthLogin> login;
+        bool listening = false;
+    };
+    _worker.call<MadeLogin>(
+        [instance = _instance, context = std::move(context)](Session& session) {
+            auto login = std::make_shared<OAuthLogin>(instance, context(session));
+            const bool listening = login->openListener();
+            return MadeLogin{std::move(login), listening};
+        },
+        this, [this](MadeLogin made) {
+            _login = std::move(made.login);
+            _listening = made.listening;
+        });
 }
 
 void OAuthLoginPanel::startLogin()
 {
-    if (_running)
+    if (_running || !_login)  // the worker has not made the login yet
         return;
     if (!_listening) {
         QorDialog::showDialogMessage(this,

@@ -6,6 +6,7 @@
 // secret (no credential store) asks for it in a masked field. Closing the panel closes
 // the listener, which ends a login still waiting.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "core/auth/oauth_login.h"
@@ -17,6 +18,7 @@ class QPushButton;
 namespace plexar {
 
 class CoreWorker;
+class Session;
 
 class OAuthLoginPanel final : public QWidget {
     Q_OBJECT
@@ -32,7 +34,11 @@ public:
         "No browser could be started. Open this address in a browser yourself; the login completes here "
         "once you have signed in:";
 
-    OAuthLoginPanel(CoreWorker& worker, AppInstance instance, OAuthLoginContext context, QWidget* parent = nullptr);
+    // Gives the login's transport, launcher and certificate from the worker's session.
+    using MakeContext = std::function<OAuthLoginContext(Session&)>;
+
+    // The login is made on the core worker, which then binds its listener.
+    OAuthLoginPanel(CoreWorker& worker, AppInstance instance, MakeContext context, QWidget* parent = nullptr);
     ~OAuthLoginPanel() override;
 
     // The masked field of the client secret; null when the instance has its secret.
@@ -45,6 +51,7 @@ signals:
     void loggedIn(const plexar::AppInstance& instance);
 
 private:
+    void makeLogin(MakeContext context);
     void openListener();
     void startLogin();
     void showAddress(const QString& url);
@@ -55,7 +62,7 @@ private:
 
     CoreWorker& _worker;
     AppInstance _instance;
-    std::shared_ptr<OAuthLogin> _login;
+    std::shared_ptr<OAuthLogin> _login;  // none until the worker made it; its listener closes from here
     bool _listening = false;
     bool _running = false;
     QLabel* _status;

@@ -114,7 +114,7 @@ RestDialog::RestDialog(CoreWorker& worker, const QString& title, const QString& 
     buildSearchForm();
     updatePaging();
     resize(_showTable ? 900 : 420, 640);
-    _worker.call<FieldLabels>([search = _search](Session&) { return search->fieldNames(); }, this,
+    _worker.call<FieldLabels>([search = _search](Session& session) { return search->fieldNames(session); }, this,
                               [this](FieldLabels names) { fieldNamesRead(std::move(names)); });
 }
 

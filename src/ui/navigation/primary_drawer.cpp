@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/definition/local_menu_paths.h"
+#include "core/state/local_menu_paths.h"
 #include "core/form/form_screen_utils.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/session/session.h"
@@ -148,8 +148,8 @@ void PrimaryDrawer::openLocalSearch(const std::string& code)
     const QPointer<QWidget> where(this);
     _worker.call<Result<std::optional<SearchScreenTarget>>>(
         [code](Session& session) -> Result<std::optional<SearchScreenTarget>> {
-            auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath(session.caches)
-                                               : LocalMenuPaths::getMenuPathMenuPath(session.caches);
+            auto path = code == "app_instance" ? LocalMenuPaths::getAppInstanceMenuPath(session)
+                                               : LocalMenuPaths::getMenuPathMenuPath(session);
             if (!path)
                 return Error{path.error()};
             return searchScreenTarget(session, code,

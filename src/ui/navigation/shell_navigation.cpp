@@ -51,7 +51,7 @@ void navigateToSearchScreen(CoreWorker& worker, QWidget* context, const std::str
 void navigateToSearchScreenFromPathId(CoreWorker& worker, QWidget* context, std::int64_t id, OpenedCallback done)
 {
     openWhenFound(
-        worker, context, [id](Session& session) { return searchScreenTargetFromPathId(session.logins, id); },
+        worker, context, [id](Session& session) { return searchScreenTargetFromPathId(session, id); },
         std::move(done));
 }
 

@@ -22,7 +22,8 @@ ReportListScreen::ReportListScreen(CoreWorker& worker, std::optional<std::string
                        {.pathCode = "report_header"}, parent)
 {
     const ReportHeaderIntegrator integrator(std::move(moduleName), std::move(applicationCode));
-    loadEach<ReportHeader>([integrator](Session&) { return integrator.getAllReports(); }, integrator.noReportsText(),
+    loadEach<ReportHeader>([integrator](Session& session) { return integrator.getAllReports(session); },
+                           integrator.noReportsText(),
                            [this](const ReportHeader& report) {
                                return NavigationListTileFields{
                                    .title = QString::fromStdString(report.reportName.value_or("")),

@@ -162,7 +162,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
                 if (action == FormAction::createChart)
                     return session->newChartDefinition(core);
                 if (action == FormAction::configEntity)
-                    return session->entityConfiguration();
+                    return session->entityConfiguration(core);
                 return session->newRecord(typed);
             },
             this, [this](Result<FormOpenRequest> open) {
@@ -182,7 +182,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
             case FormAction::showNavigateToButton:
                 return session->showNavigateToButton();
             default:
-                return session->addToFavourite();
+                return session->addToFavourite(core);
             }
         },
         this, [this, action](std::string text) {

@@ -14,8 +14,8 @@ SavedQueryListScreen::SavedQueryListScreen(CoreWorker& worker, std::optional<std
 {
     std::string noQueries = noSavedSearchesText(moduleName);
     loadEach<SavedSearchResult>(
-        [moduleName = std::move(moduleName), applicationCode = std::move(applicationCode)](Session&) {
-            return savedSearchesOf(moduleName, applicationCode);
+        [moduleName = std::move(moduleName), applicationCode = std::move(applicationCode)](Session& session) {
+            return savedSearchesOf(session, moduleName, applicationCode);
         },
         std::move(noQueries),
         [this](const SavedSearchResult& query) {

@@ -26,7 +26,7 @@ struct SavedSearchRun {
 // A run whose page is empty because the back-end refused it counts as failed.
 Result<SavedSearchRun> runOnWorker(Session& session, const SavedSearchResult& savedSearch)
 {
-    auto loaded = loadSavedSearch(savedSearch);
+    auto loaded = loadSavedSearch(session, savedSearch);
     if (!loaded)
         return Error{loaded.error()};
     auto service = runSavedSearch(session, *loaded);

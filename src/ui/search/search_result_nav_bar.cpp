@@ -140,8 +140,8 @@ void SearchResultNavBar::showCharts()
     }
     select(1);
     _worker.call<ChartsFound>(
-        [definition = _request.entityDefinition, docTitle = _page.searchPage.docTitle.value_or("")](Session&) {
-            return ChartsFound{chartsForSearchResult(*definition), docTitle};
+        [definition = _request.entityDefinition, docTitle = _page.searchPage.docTitle.value_or("")](Session& session) {
+            return ChartsFound{chartsForSearchResult(session, *definition), docTitle};
         },
         this, [this](ChartsFound found) {
             if (!found.charts) {

@@ -319,7 +319,7 @@ void SearchResultScreen::toggleTileRows(const QList<int>& rows)
 void SearchResultScreen::searchMenuPathOfRow(int row)
 {
     _worker.call<FoundSearchTarget>(
-        [data = _model->row(row)](Session&) { return menuPathRowTarget(data); }, this,
+        [data = _model->row(row)](Session& session) { return menuPathRowTarget(session, data); }, this,
         [this](FoundSearchTarget target) {
             if (!target)
                 showFailure(this, target.error());

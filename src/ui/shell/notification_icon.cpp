@@ -65,7 +65,7 @@ void NotificationIcon::count()
 void NotificationIcon::open()
 {
     _worker.call<Result<std::optional<SavedSearchResult>>>(
-        [counter = _counter](Session&) { return counter->notificationSavedSearch(); }, this,
+        [counter = _counter](Session& session) { return counter->notificationSavedSearch(session); }, this,
         [this](Result<std::optional<SavedSearchResult>> found) {
             if (!found || !*found) {
                 QorDialog::showDialogMessage(this, tr(kNoSettingsMessage), nullptr, tr(kNoSettingsTitle));

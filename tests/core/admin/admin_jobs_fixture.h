@@ -10,6 +10,7 @@
 
 #include "admin/app_actions_cubit.h"
 #include "admin/local_server_launcher.h"
+#include "generation/generation_job_service.h"
 #include "platform/preference_store.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
@@ -34,7 +35,7 @@ protected:
     AdminJobServices jobServices(DbConnection& database)
     {
         return {&database, scope.services.transport, &files, &prefs, launcher,
-                ConfigurationSources::ofSession(test::session())};
+                ConfigurationSources::ofSession(test::session()), std::make_shared<GenerationJobService>()};
     }
     std::unique_ptr<AppActionsCubit> newCubit(DbConnection& database)
     {

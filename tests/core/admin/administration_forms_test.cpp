@@ -10,10 +10,10 @@
 
 #include "admin/administration_forms.h"
 #include "admin/configuration_form_services.h"
-#include "admin/icon_name_map.h"
 #include "admin/menu_form_field_service.h"
 #include "admin/navigation_group_service.h"
 #include "admin/qorvane_application_service.h"
+#include "definition/icon_name_map.h"
 #include "definition/menu_path.h"
 #include "definition/navigation_group.h"
 #include "definition/qorvane_application.h"

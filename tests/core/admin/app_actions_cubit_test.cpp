@@ -107,6 +107,22 @@ TEST_F(AppActionsCubitTest, JobsReportRunningThenOutcomeAndKeepTheContent)
     EXPECT_EQ(launcher->starts, 2);
 }
 
+TEST_F(AppActionsCubitTest, AGeneratorJobWithoutGeneratorsFailsAsAJob)
+{
+    AdminJobServices services = jobServices(db);
+    services.generation = nullptr;
+    AppActionsCubit holder(test::session(), nullptr, Json::object(), std::move(services));
+    holder.subscribe([this](const AppActionsState& state) { states.push_back(state); });
+
+    holder.createRestApis("SHOP");
+
+    EXPECT_EQ(published(), (std::vector<std::string>{
+                               "AppActionsUpdating: Creating REST APIs",
+                               "AppActionsUpdateError: Error in getting form data : the administrator jobs have no "
+                               "generators",
+                           }));
+}
+
 TEST_F(AppActionsCubitTest, DatabaseExportWritesTheInitialDatabaseText)
 {
     const test::TempDir folder;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "admin/config_maintenance.h"
-#include "admin/icon_name_map.h"
 #include "core/admin/admin_jobs_fixture.h"
+#include "definition/icon_name_map.h"
 
 namespace plexar {
 namespace {

@@ -16,7 +16,7 @@ class MenuPathServiceTest : public ::testing::Test {
 protected:
     static FormFields form()
     {
-        auto fields = MenuPathService::getEntityDefinitionFormFields(test::session().logins);
+        auto fields = MenuPathService::getEntityDefinitionFormFields(test::session());
         EXPECT_TRUE(fields) << (fields ? "" : fields.error());
         return fields ? *fields : FormFields{};
     }
@@ -102,7 +102,7 @@ TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 {
     test::session().logins.loadedAppInstanceList.reset();
     test::session().logins.allAplications.reset();
-    const auto stored = *LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
+    const auto stored = *test::localData().getAllRecordsAsObjects<AppInstance>();
 
     const FormFields fields = form();
     ASSERT_TRUE(test::session().logins.loadedAppInstanceList);
@@ -116,7 +116,7 @@ TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 TEST_F(MenuPathServiceTest, NavigationGroupsAreReadOnEveryCallByName)
 {
     const auto addGroup = [](const char* name, const char* code) {
-        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
+        EXPECT_TRUE(test::localData().executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
                                         {name, code}));
     };
     addGroup("zz last", "Z");

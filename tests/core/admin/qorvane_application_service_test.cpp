@@ -7,6 +7,8 @@
 #include "dashboard/module_group_dashboard.h"
 #include "definition/module_group_integrator.h"
 #include "platform/asset_reader.h"
+#include "session/local_data.h"
+#include "util/platform_dirs.h"
 #include "shell/home_screen_service.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -52,7 +54,7 @@ protected:
         services.reset();
     }
 
-    static DbConnection& db() { return DbConnection::shared(); }
+    static DbConnection& db() { return databaseOf(test::session()); }
     static Json rows(const std::string& sql, const std::vector<Json>& args = {}) { return *db().runSQL(sql, args); }
     static std::int64_t number(const std::string& sql, const std::vector<Json>& args = {})
     {
@@ -121,9 +123,9 @@ TEST_F(QorvaneApplicationServiceTest, EveryCatalogueApplicationInstallsItsBundle
         EXPECT_EQ(fieldsOfType(app.type), app.fields);
         EXPECT_EQ(isInstalled(app.code), 1);
         Json tabs = Json::array();
-        for (const auto read = dashboardModuleGroups(*enumFromText<EntityType>(app.type)); const ModuleGroup& group : *read) {
+        for (const auto read = dashboardModuleGroups(test::session(), *enumFromText<EntityType>(app.type)); const ModuleGroup& group : *read) {
             tabs.push_back(*group.moduleGroupType);
-            EXPECT_FALSE(moduleGroupModules(*enumFromText<EntityType>(app.type),
+            EXPECT_FALSE(moduleGroupModules(test::session(), *enumFromText<EntityType>(app.type),
                                             *ModuleGroupIntegrator::getModuleGroupTypeFromString(group.moduleGroupType))
                              ->empty())
                 << *group.moduleGroupType;
@@ -177,7 +179,7 @@ TEST_F(QorvaneApplicationServiceTest, ModulesFollowTheirApplicationsAndSpareTheU
 {
     const auto moduleNames = [](EntityType type, ModuleGroupType kind) {
         Json names = Json::array();
-        for (const auto read = moduleGroupModules(type, kind); const Module& module : *read)
+        for (const auto read = moduleGroupModules(test::session(), type, kind); const Module& module : *read)
             names.push_back(*module.moduleName);
         return names;
     };

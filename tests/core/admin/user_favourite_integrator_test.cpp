@@ -11,7 +11,7 @@ protected:
     std::vector<std::string> labels(const UserFavouriteIntegrator& integrator)
     {
         std::vector<std::string> texts;
-        for (const auto read = integrator.getAllListWidgets(); const UserFavourite& favourite : *read)
+        for (const auto read = integrator.getAllListWidgets(test::session()); const UserFavourite& favourite : *read)
             texts.push_back(UserFavouriteIntegrator::label(favourite));
         return texts;
     }
@@ -50,10 +50,10 @@ TEST_F(UserFavouriteIntegratorTest, AFavouriteOpensItsMenuPathWhileThePathExists
 
 TEST_F(UserFavouriteIntegratorTest, AnEmptyTableListsNothingAndAMissingOneFails)
 {
-    EXPECT_TRUE(UserFavouriteIntegrator({}, {}).getAllListWidgets()->empty());
+    EXPECT_TRUE(UserFavouriteIntegrator({}, {}).getAllListWidgets(test::session())->empty());
     ASSERT_TRUE(db.execute("DROP TABLE user_favourite"));
-    EXPECT_FALSE(UserFavouriteIntegrator({}, {}).getAllListWidgets());
-    EXPECT_FALSE(UserFavouriteIntegrator("scm", "ORA").getAllListWidgets());
+    EXPECT_FALSE(UserFavouriteIntegrator({}, {}).getAllListWidgets(test::session()));
+    EXPECT_FALSE(UserFavouriteIntegrator("scm", "ORA").getAllListWidgets(test::session()));
 }
 
 TEST(UserFavouriteEntry, ShowsANameADescriptionOrNoLabelAndADefaultIcon)

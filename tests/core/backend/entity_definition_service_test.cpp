@@ -201,7 +201,7 @@ protected:
         EntityDefinitionServiceTest::SetUp();
         logIn(EntityType::oracleCloudSimilar, 3, "EBS");
         for (const char* path : {"po_headers", "po_headers_all"})
-            EXPECT_TRUE(LocalDataRepository::executeSQL(
+            EXPECT_TRUE(test::localData().executeSQL(
                 "INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
                 " VALUES (?, ?, 'oracleCloudSimilar', 'PO', 'po')",
                 {path, path}));
@@ -216,7 +216,7 @@ protected:
     static Json storedDefinition(const std::string& path)
     {
         const Json rows =
-            (*LocalDataRepository::runSQL("SELECT entity_definition FROM menu_path WHERE path_url = ?", {path}));
+            (*test::localData().runSQL("SELECT entity_definition FROM menu_path WHERE path_url = ?", {path}));
         const Json& text = rows.at(0).at("entity_definition");
         return text.is_null() ? Json() : Json::parse(text.get<std::string>());
     }

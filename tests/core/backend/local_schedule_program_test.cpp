@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         services.emplace(home.path());
-        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM list_of_value"));
-        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
+        EXPECT_TRUE(test::localData().executeSQL("DELETE FROM list_of_value"));
+        EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path"));
         program.setLovFetch([this](const LovFetchRequest& request) -> std::optional<Json> {
             fetches.push_back(request);
             if (request.formFieldName == "transactionTypeData")
@@ -41,14 +41,14 @@ protected:
 
     static void addList(const std::string& field, const std::string& type, const Json& menuPathCode)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO list_of_value (form_field_name, form_field_label, type, lov_type, menu_path_code) "
             "VALUES (?, ?, ?, 'REST', ?)",
             {field, field + "Label", type, menuPathCode}));
     }
     static void addMenuPath(const std::string& code, const std::string& type, const std::string& url)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_path (path_code, type, path_url, module_name, module_api) "
+        EXPECT_TRUE(test::localData().executeSQL("INSERT INTO menu_path (path_code, type, path_url, module_name, module_api) "
                                         "VALUES (?, ?, ?, 'M', 'M')",
                                         {code, type, url}));
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -25,21 +26,21 @@ protected:
     }
     static Json group(const std::string& groupType, const std::string& type)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO module_group (group_name, group_code, module_group_type, type) VALUES (?, ?, ?, ?)",
             {groupType, groupType + type, groupType, type}));
-        return (*LocalDataRepository::runSQL("SELECT max(id) AS id FROM module_group"))[0]["id"];
+        return (*test::localData().runSQL("SELECT max(id) AS id FROM module_group"))[0]["id"];
     }
     static void assign(const Json& groupId, const std::string& module)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO module_group_assignment (module_group_id, module_code, group_code) VALUES (?, ?, 'G')",
             {groupId, module}));
     }
     static void box(const std::string& code, const std::string& module, int sequence, Json shown,
                     Json shownEverywhere = Json(), const std::string& application = "APP")
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO message_box (message_name, message_label, message_code, message_type, module_code,"
             " application_code, sequence, show_in_dashboard, show_in_navigator, show_in_all_dashboards)"
             " VALUES (?, 'label', ?, 'T', ?, ?, ?, ?, 1, ?)",
@@ -48,7 +49,7 @@ protected:
     std::vector<std::string> shown(std::optional<ModuleGroupType> type = ModuleGroupType::SCM)
     {
         std::vector<std::string> codes;
-        for (const auto read = dashboardMessageBoxes(instance, type); const MessageBox& found : *read)
+        for (const auto read = dashboardMessageBoxes(test::session(), instance, type); const MessageBox& found : *read)
             codes.push_back(found.messageCode.value_or(""));
         return codes;
     }
@@ -85,9 +86,9 @@ TEST_F(DashboardMessagesTest, HidingSavesBothShowFlagsAsZero)
 {
     box("LOW", "INV", 1, 1);
     box("EVERY", "INV", 2, 1, 1);
-    for (const auto read = dashboardMessageBoxes(instance, ModuleGroupType::SCM); MessageBox found : *read)
-        ASSERT_TRUE(hideMessageBox(found));
-    const Json rows = (*LocalDataRepository::runSQL(
+    for (const auto read = dashboardMessageBoxes(test::session(), instance, ModuleGroupType::SCM); MessageBox found : *read)
+        ASSERT_TRUE(hideMessageBox(test::session(), found));
+    const Json rows = (*test::localData().runSQL(
         "SELECT message_code, show_in_dashboard, show_in_navigator, show_in_all_dashboards FROM message_box"
         " WHERE message_code IN ('LOW', 'EVERY') ORDER BY message_code"));
     EXPECT_EQ(rows.dump(),

@@ -24,11 +24,11 @@ struct PathRow {
 
 class ModuleMenusTest : public ::testing::Test {
 protected:
-    void SetUp() override { EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path")); }
+    void SetUp() override { EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path")); }
 
     static void add(const PathRow& row)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO menu_path (path_url, parent_path_url, sequence, default_trnx, navigation_group,"
             " application_code, type, module_name, module_api, label) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'inv', ?)",
             {Json(row.pathUrl), row.parent, row.sequence, row.defaultTrnx, row.group, Json(row.applicationCode),
@@ -44,7 +44,7 @@ protected:
     static std::vector<std::string> shown(MainDashBoardService& service,
                                           std::optional<EntityType> type = EntityType::oracleCloud)
     {
-        EXPECT_TRUE(service.setAllTabContents(test::session().caches, type));
+        EXPECT_TRUE(service.setAllTabContents(test::session(), type));
         std::vector<std::string> paths;
         for (const MenuPath& path : service.allMenus())
             paths.push_back(*path.pathUrl);
@@ -97,7 +97,7 @@ TEST_F(ModuleMenusTest, PathsWithoutAGroupComeFirstAsUnlabeledThenGroupsInOrder)
     add({.pathUrl = "n2", .group = "null"});
 
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
-    ASSERT_TRUE(service.setAllTabContents(test::session().caches, EntityType::oracleCloud));
+    ASSERT_TRUE(service.setAllTabContents(test::session(), EntityType::oracleCloud));
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     for (const auto& [code, paths] : service.groupedMenus()) {
         groups.emplace_back(code, std::vector<std::string>{});
@@ -132,13 +132,13 @@ TEST_F(ModuleMenusTest, TwoApplicationsOfOneInstanceCodeKeepTheirOwnMenus)
 
 TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL("ALTER TABLE menu_path RENAME TO menu_path_away"));
+    EXPECT_TRUE(test::localData().executeSQL("ALTER TABLE menu_path RENAME TO menu_path_away"));
     MainDashBoardService service("INV", instance("OT", "ORACLE"));
-    EXPECT_FALSE(service.setAllTabContents(test::session().caches, EntityType::oracleCloud));
+    EXPECT_FALSE(service.setAllTabContents(test::session(), EntityType::oracleCloud));
     EXPECT_TRUE(service.groupedMenus().empty());
     EXPECT_TRUE(test::session().caches.groupedMenusForModules.empty());
 
-    EXPECT_TRUE(LocalDataRepository::executeSQL("ALTER TABLE menu_path_away RENAME TO menu_path"));
+    EXPECT_TRUE(test::localData().executeSQL("ALTER TABLE menu_path_away RENAME TO menu_path"));
     add({.pathUrl = "back"});
     EXPECT_EQ(shown(service), std::vector<std::string>{"back"});
 }

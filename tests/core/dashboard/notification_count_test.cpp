@@ -13,25 +13,25 @@ namespace {
 
 class NotificationCountTest : public ::testing::Test {
 protected:
-    void SetUp() override { EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM saved_search_result")); }
+    void SetUp() override { EXPECT_TRUE(test::localData().executeSQL("DELETE FROM saved_search_result")); }
 
     static std::int64_t menuPathIdOf(const std::string& table)
     {
-        const Json rows = (*LocalDataRepository::runSQL(
+        const Json rows = (*test::localData().runSQL(
             "SELECT id FROM menu_path WHERE path_url = ? AND type = 'local' ORDER BY id LIMIT 1", {Json(table)}));
         return rows.at(0).at("id").get<std::int64_t>();
     }
     static void addSavedSearch(const std::string& code, const Json& flag, const Json& menuPathId,
                                std::int64_t limit = 10)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO saved_search_result (saved_result_name, saved_result_code, search_url, query_limit,"
             " query_offset, menu_path_id, show_in_notification) VALUES (?, ?, '', ?, 3, ?, ?)",
             {Json(code), Json(code), Json(limit), menuPathId, flag}));
     }
     static std::optional<std::string> notifyingCode()
     {
-        auto found = findNotificationSavedSearch();
+        auto found = findNotificationSavedSearch(test::session());
         EXPECT_TRUE(found);
         return found && *found ? (*found)->savedResultCode : std::nullopt;
     }
@@ -53,9 +53,9 @@ TEST_F(NotificationCountTest, OnlyAFlagOfOneOrTrueOnASavedSearchWithAMenuPathNot
 
 TEST_F(NotificationCountTest, ALocalSavedSearchCountsItsFirstQueryLimitRows)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM navigation_group"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM navigation_group"));
     for (int row = 0; row < 40; ++row)
-        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
+        EXPECT_TRUE(test::localData().executeSQL("INSERT INTO navigation_group (group_name, group_code) VALUES (?, ?)",
                                         {Json("Group " + std::to_string(row)), Json("G" + std::to_string(row))}));
     addSavedSearch("groups", 1, menuPathIdOf("navigation_group"), 25);
 
@@ -71,21 +71,21 @@ TEST(NotificationCounter, NoneFlaggedCountsZeroAFailureIsLoggedAndAFoundSearchIs
     Result<std::size_t> run = std::size_t{7};
     std::optional<SavedSearchResult> flagged;
     NotificationCounter counter({
-        .find = [&]() -> Result<std::optional<SavedSearchResult>> {
+        .find = [&](Session&) -> Result<std::optional<SavedSearchResult>> {
             ++lookups;
             return flagged;
         },
         .countRows = [&](Session&, const SavedSearchResult&) { return run; },
     });
     EXPECT_EQ(*counter.getSearchResult(test::session()), 0u);
-    EXPECT_EQ(*counter.notificationSavedSearch(), std::nullopt);
+    EXPECT_EQ(*counter.notificationSavedSearch(test::session()), std::nullopt);
     EXPECT_EQ(lookups, 2);  // none held: looked up at every count and tap
 
     flagged = SavedSearchResult{};
     flagged->savedResultCode = "late";
     EXPECT_EQ(*counter.getSearchResult(test::session()), 7u);
     flagged.reset();
-    EXPECT_EQ((*counter.notificationSavedSearch())->savedResultCode, "late");
+    EXPECT_EQ((*counter.notificationSavedSearch(test::session()))->savedResultCode, "late");
     EXPECT_EQ(lookups, 3);  // found once, then held
 
     std::vector<std::string> logged;

@@ -44,12 +44,12 @@ TEST(QuickSearchText, NoiseWordsAreDroppedAndBlanksBecomeWildcards)
 
 class QuickSearchServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override { EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path")); }
+    void SetUp() override { EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path")); }
 
     static void addPath(const std::string& pathUrl, const Json& parent, const std::string& label,
                         const std::string& description, const Json& applicationCode = Json())
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO menu_path (path_url, parent_path_url, type, module_name, module_api, label, description,"
             " application_code, navigation_group) VALUES (?, ?, 'oracleCloud', 'PO', 'po', ?, ?, ?, 'receiving')",
             {Json(pathUrl), parent, Json(label), Json(description), applicationCode}));
@@ -104,7 +104,7 @@ TEST_F(QuickSearchServiceTest, AValueListIsNamedByItsPathAndAnInstanceOfItsAppli
 
 TEST_F(QuickSearchServiceTest, AnUnreadableStoreIsAnError)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE menu_path"));
+    EXPECT_TRUE(test::localData().executeSQL("DROP TABLE menu_path"));
     EXPECT_FALSE(QuickSearchService().getSearchResult(test::session(), QuickSearchService::requestFor("orders")));
 }
 

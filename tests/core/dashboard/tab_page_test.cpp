@@ -46,13 +46,13 @@ protected:
     {
         header = TabHeader::fromMap({{"id", 40}, {"tab_name", "Overview"}, {"tab_code", "OVR"},
                                      {"content_type", "X"}, {"sequence", 1}});
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO module_group (group_name, group_code, module_group_type, type) VALUES"
             " ('Supply', 'GRP_SCM', 'SCM', 'oracleCloud'), ('Untyped', 'GRP_NONE', '', 'oracleCloud')"));
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO chart_header (chart_name, chart_code, chart_type, path_url) VALUES"
             " ('Longer', 'CH_SALES_2', 'Pie', 'x'), ('Sales', 'CH_SALES', 'Pie', 'x')"));
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO message_box (message_name, message_label, message_code, message_type)"
             " VALUES ('Late', 'l', 'MSG_LATE', 'T')"));
         test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
@@ -76,12 +76,12 @@ protected:
             marks += marks.empty() ? "?" : ", ?";
             values.push_back(value);
         }
-        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO tab_line (" + columns + ") VALUES (" + marks + ")", values));
+        EXPECT_TRUE(test::localData().executeSQL("INSERT INTO tab_line (" + columns + ") VALUES (" + marks + ")", values));
     }
     std::vector<TabBlock> blocks(std::optional<AppInstance> instance = std::nullopt)
     {
         TabHeaderIntegrator integrator(40, std::move(instance), header);
-        auto result = integrator.getAllMappedTabContents(test::session().logins);
+        auto result = integrator.getAllMappedTabContents(test::session());
         EXPECT_TRUE(result) << (result ? "" : result.error());
         return result ? *result : std::vector<TabBlock>{};
     }
@@ -120,7 +120,7 @@ TEST_F(TabPageTest, APageWithoutHeaderOrLinesShowsTheNoDataBlockAtTheTop)
     EXPECT_EQ(blocks().size(), 1u);
     EXPECT_EQ(blocks()[0].kind, TabBlockKind::noData);
     TabHeaderIntegrator unknown(999, std::nullopt, std::nullopt);
-    const auto result = unknown.getAllMappedTabContents(test::session().logins);
+    const auto result = unknown.getAllMappedTabContents(test::session());
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), 1u);
     EXPECT_EQ(result->front().region, DisplayArea::contentTop);

@@ -17,7 +17,9 @@
 #include "definition/qorvane_application.h"
 #include "definition/saved_search_result_list.h"
 #include "form/form_header.h"
+#include "form/form_header_save.h"
 #include "platform/secret_store.h"
+#include "session/local_data.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
@@ -25,7 +27,7 @@
 namespace plexar {
 namespace {
 
-// The bundled initial database in a temporary home, as the shared connection.
+// The bundled initial database in a temporary home, as the session's database.
 class LocalDataTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,7 +49,7 @@ protected:
                 {"rest_type_code", "ORACLE"}, {"sequence", 1}, {"host_name", "https://erp.example"},
                 {"user_name", "ana"}, {"password", "s3cret"}, {"secret", "client-secret"}};
     }
-    static Json column(const std::string& sql) { return (*LocalDataRepository::runSQL(sql)); }
+    static Json column(const std::string& sql) { return (*test::localData().runSQL(sql)); }
 
     test::TempDir home;
     std::optional<test::ScopedServices> services;
@@ -70,7 +72,7 @@ TEST_F(LocalDataTest, EveryRegisteredClassNamesAnExistingTableAndItsColumns)
     }
     EXPECT_EQ(names.size(), 28u);
 
-    DbRepository repo = createDataRepository();
+    DbRepository repo = createDataRepository(databaseOf(test::session()), secretsOf(test::session()));
     repo.initEntity("ModuleGroup");
     EXPECT_EQ(repo.metadata().tableName, "module_group");
     repo.initEntity("Unknown");
@@ -81,7 +83,7 @@ TEST_F(LocalDataTest, EveryRegisteredClassNamesAnExistingTableAndItsColumns)
 TEST_F(LocalDataTest, SaveEntityInsertsOrUpdatesByItsId)
 {
     struct Case { const char* name; Json id; bool isNew; bool inserts; };
-    const Json existing = *LocalDataRepository::saveEntity<Module>(moduleRow("BASE"));
+    const Json existing = *test::localData().saveEntity<Module>(moduleRow("BASE"));
     const std::string baseId = existing["id"].get<std::string>();
     for (const auto& c : {Case{"no id", nullptr, false, true}, Case{"empty", "", false, true},
                           Case{"null text", "null", false, true}, Case{"new despite id", baseId, true, true},
@@ -89,7 +91,7 @@ TEST_F(LocalDataTest, SaveEntityInsertsOrUpdatesByItsId)
         Json row = moduleRow(std::string("C_") + c.name);
         if (!c.id.is_null())
             row["id"] = c.id;
-        const Json saved = *LocalDataRepository::saveEntity<Module>(row, c.isNew);
+        const Json saved = *test::localData().saveEntity<Module>(row, c.isNew);
         ASSERT_FALSE(saved.contains("error")) << c.name << ": " << saved.dump();
         EXPECT_EQ(textForm(saved["id"]) != baseId, c.inserts) << c.name;
         if (c.inserts) {
@@ -107,7 +109,7 @@ TEST_F(LocalDataTest, FailedSavesAreFailuresWithTheStoreError)
                           Case{"update of row 0", {{"id", 0}, {"module_name", "x"}}},
                           Case{"letters as id", {{"id", "abc"}, {"module_name", "x"}}},
                           Case{"unknown column", {{"nope", 1}, {"module_name", "x"}, {"module_code", "X"}, {"module_type", "T"}}}}) {
-        const auto saved = LocalDataRepository::saveEntity<Module>(c.row);
+        const auto saved = test::localData().saveEntity<Module>(c.row);
         ASSERT_FALSE(saved) << c.name << ": " << saved->dump();
         EXPECT_FALSE(saved.error().empty()) << c.name;
     }
@@ -118,32 +120,32 @@ TEST_F(LocalDataTest, SaveOfARecordNeedsAPositiveIdToUpdate)
 {
     QorvaneApplication app = QorvaneApplication::fromMap(
         {{"id", 7}, {"name", "Extra"}, {"type", "local"}, {"application_type", "Internal"}, {"is_installed", 1}});
-    const Json inserted = *LocalDataRepository::save(app, true);
+    const Json inserted = *test::localData().save(app, true);
     EXPECT_NE(inserted["id"], "7");
     app.id = std::stoll(inserted["id"].get<std::string>());
     app.name = "Extra, renamed";
-    EXPECT_EQ((*LocalDataRepository::save(app))["id"], app.id);
-    const auto found = *LocalDataRepository::findEntityById<QorvaneApplication>(*app.id);
+    EXPECT_EQ((*test::localData().save(app))["id"], app.id);
+    const auto found = *test::localData().findEntityById<QorvaneApplication>(*app.id);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->name, "Extra, renamed");
-    EXPECT_FALSE(*LocalDataRepository::findEntityById<QorvaneApplication>(99999));
+    EXPECT_FALSE(*test::localData().findEntityById<QorvaneApplication>(99999));
 }
 
 TEST_F(LocalDataTest, FindDeleteAndSqlFailures)
 {
-    const std::string id = (*LocalDataRepository::saveEntity<Module>(moduleRow("INV")))["id"];
-    EXPECT_EQ((*LocalDataRepository::findObjectByData<Module>({{"id", std::stoi(id)}}))["module_code"], "INV");
-    EXPECT_FALSE(LocalDataRepository::findObjectByData<Module>({{"id", id}}));  // text id
+    const std::string id = (*test::localData().saveEntity<Module>(moduleRow("INV")))["id"];
+    EXPECT_EQ((*test::localData().findObjectByData<Module>({{"id", std::stoi(id)}}))["module_code"], "INV");
+    EXPECT_FALSE(test::localData().findObjectByData<Module>({{"id", id}}));  // text id
 
-    EXPECT_EQ(*LocalDataRepository::deleteEntity<Module>({{"id", 0}}), false);
-    EXPECT_FALSE(LocalDataRepository::deleteEntity<Module>({{"id", id}}));
-    EXPECT_FALSE(LocalDataRepository::deleteEntity<Module>({{"id", 5.0}}));
-    EXPECT_EQ(*LocalDataRepository::deleteEntity<Module>({{"id", std::stoi(id)}}), true);
-    EXPECT_EQ(*LocalDataRepository::deleteEntity<Module>({{"id", std::stoi(id)}}), false);
+    EXPECT_EQ(*test::localData().deleteEntity<Module>({{"id", 0}}), false);
+    EXPECT_FALSE(test::localData().deleteEntity<Module>({{"id", id}}));
+    EXPECT_FALSE(test::localData().deleteEntity<Module>({{"id", 5.0}}));
+    EXPECT_EQ(*test::localData().deleteEntity<Module>({{"id", std::stoi(id)}}), true);
+    EXPECT_EQ(*test::localData().deleteEntity<Module>({{"id", std::stoi(id)}}), false);
 
-    EXPECT_FALSE(LocalDataRepository::runSQL("SELEC nothing"));
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM module WHERE module_code = ?", {"X"}));
-    DbRepository repo = createDataRepository();
+    EXPECT_FALSE(test::localData().runSQL("SELEC nothing"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM module WHERE module_code = ?", {"X"}));
+    DbRepository repo = createDataRepository(databaseOf(test::session()), secretsOf(test::session()));
     repo.initEntity("NotRegistered");
     EXPECT_FALSE(repo.findAllRecords());
     repo.initEntity("Module");
@@ -156,9 +158,9 @@ TEST_F(LocalDataTest, FindDeleteAndSqlFailures)
 // were empty, and the failure says what went wrong.
 TEST_F(LocalDataTest, EveryCallOnAMissingTableFails)
 {
-    ASSERT_TRUE(LocalDataRepository::executeSQL("DROP TABLE module"));
-    ASSERT_TRUE(LocalDataRepository::executeSQL("DROP TABLE menu_form_field"));
-    ASSERT_TRUE(LocalDataRepository::executeSQL("DROP TABLE menu_path"));
+    ASSERT_TRUE(test::localData().executeSQL("DROP TABLE module"));
+    ASSERT_TRUE(test::localData().executeSQL("DROP TABLE menu_form_field"));
+    ASSERT_TRUE(test::localData().executeSQL("DROP TABLE menu_path"));
     const auto failureOf = [](const auto& result) { return result ? std::string() : result.error(); };
     MenuPath path;
     path.id = 1;
@@ -169,23 +171,23 @@ TEST_F(LocalDataTest, EveryCallOnAMissingTableFails)
         std::function<std::string()> failure;
     };
     const Case cases[] = {
-        {"getAllRecordsAsObjects", [&] { return failureOf(LocalDataRepository::getAllRecordsAsObjects<Module>()); }},
-        {"findAllRecords", [&] { return failureOf(LocalDataRepository::findAllRecords<Module>()); }},
-        {"findEntityById", [&] { return failureOf(LocalDataRepository::findEntityById<Module>(1)); }},
-        {"findObjectByData", [&] { return failureOf(LocalDataRepository::findObjectByData<Module>({{"id", 1}})); }},
+        {"getAllRecordsAsObjects", [&] { return failureOf(test::localData().getAllRecordsAsObjects<Module>()); }},
+        {"findAllRecords", [&] { return failureOf(test::localData().findAllRecords<Module>()); }},
+        {"findEntityById", [&] { return failureOf(test::localData().findEntityById<Module>(1)); }},
+        {"findObjectByData", [&] { return failureOf(test::localData().findObjectByData<Module>({{"id", 1}})); }},
         {"searchRecordsAsObjects",
-         [&] { return failureOf(LocalDataRepository::searchRecordsAsObjects<Module>({{"module_code", "X"}}, "module")); }},
+         [&] { return failureOf(test::localData().searchRecordsAsObjects<Module>({{"module_code", "X"}}, "module")); }},
         {"getRecordsAsObjectsFromSQL",
-         [&] { return failureOf(LocalDataRepository::getRecordsAsObjectsFromSQL<Module>("SELECT * FROM module")); }},
-        {"getMenuFields", [&] { return failureOf(LocalDataRepository::getMenuFields(1)); }},
-        {"getChildMenus", [&] { return failureOf(LocalDataRepository::getChildMenus(path)); }},
-        {"runSQL", [&] { return failureOf(LocalDataRepository::runSQL("SELECT * FROM module")); }},
-        {"executeSQL", [&] { return failureOf(LocalDataRepository::executeSQL("DELETE FROM module")); }},
-        {"save", [&] { return failureOf(LocalDataRepository::save(MenuFormField("x"), true)); }},
-        {"saveEntity", [&] { return failureOf(LocalDataRepository::saveEntity<Module>(moduleRow("X"), true)); }},
+         [&] { return failureOf(test::localData().getRecordsAsObjectsFromSQL<Module>("SELECT * FROM module")); }},
+        {"getMenuFields", [&] { return failureOf(test::localData().getMenuFields(1)); }},
+        {"getChildMenus", [&] { return failureOf(test::localData().getChildMenus(path)); }},
+        {"runSQL", [&] { return failureOf(test::localData().runSQL("SELECT * FROM module")); }},
+        {"executeSQL", [&] { return failureOf(test::localData().executeSQL("DELETE FROM module")); }},
+        {"save", [&] { return failureOf(test::localData().save(MenuFormField("x"), true)); }},
+        {"saveEntity", [&] { return failureOf(test::localData().saveEntity<Module>(moduleRow("X"), true)); }},
         {"saveEntityByPath",
-         [&] { return failureOf(LocalDataRepository::saveEntityByPath(moduleRow("X"), "module", true)); }},
-        {"deleteEntity", [&] { return failureOf(LocalDataRepository::deleteEntity<Module>({{"id", 1}})); }},
+         [&] { return failureOf(test::localData().saveEntityByPath(moduleRow("X"), "module", true)); }},
+        {"deleteEntity", [&] { return failureOf(test::localData().deleteEntity<Module>({{"id", 1}})); }},
     };
     for (const Case& c : cases)
         EXPECT_NE(c.failure(), "") << c.name;
@@ -193,36 +195,36 @@ TEST_F(LocalDataTest, EveryCallOnAMissingTableFails)
 
 TEST_F(LocalDataTest, MenuFieldsAndChildMenus)
 {
-    EXPECT_EQ(*LocalDataRepository::getMenuFields(std::nullopt), std::nullopt);
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_EQ(*test::localData().getMenuFields(std::nullopt), std::nullopt);
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO menu_path(id, path_url, type, module_name, module_api, path_code, parent_path_code,"
         " parent_path_url) VALUES"
         " (1, 'orders', 'oracleCloud', 'PO', 'api', 'PO', 'PO', 'orders'),"
         " (2, 'orders/lines', 'oracleCloud', 'PO', 'api', 'POL', 'PO', 'orders'),"
         " (3, 'orders/notes', 'oracleCloud', 'PO', 'api', 'PON', 'PO', 'elsewhere'),"
         " (4, 'orders/other', 'sapHana', 'PO', 'api', 'POS', 'PO', 'orders')"));
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO menu_form_field(menu_path_id, name) VALUES (12, 'a'), ('12', 'b'), (13, 'c')"));
-    const auto fields = *LocalDataRepository::getMenuFields(12);
+    const auto fields = *test::localData().getMenuFields(12);
     ASSERT_TRUE(fields);
     EXPECT_EQ(fields->size(), 2u);
 
-    const auto header = **LocalDataRepository::findEntityById<MenuPath>(1);
+    const auto header = **test::localData().findEntityById<MenuPath>(1);
     std::vector<std::string> children;
-    for (const auto read = LocalDataRepository::getChildMenus(header); const auto& child : *read)
+    for (const auto read = test::localData().getChildMenus(header); const auto& child : *read)
         children.push_back(*child.pathCode);
     EXPECT_EQ(children, std::vector<std::string>({"POL"}));
 
     MenuPath withoutUrl = header;
     withoutUrl.parentPathUrl = "null";
-    EXPECT_EQ(LocalDataRepository::getChildMenus(withoutUrl)->size(), 2u);
+    EXPECT_EQ(test::localData().getChildMenus(withoutUrl)->size(), 2u);
     withoutUrl.type = EntityType::modulePath;
-    EXPECT_TRUE(LocalDataRepository::getChildMenus(withoutUrl)->empty());
+    EXPECT_TRUE(test::localData().getChildMenus(withoutUrl)->empty());
 }
 
 TEST_F(LocalDataTest, InstanceSecretsLiveInTheStoreNotTheTable)
 {
-    const auto result = LocalDataRepository::saveEntityByPath(instanceRow(), "app_instance");
+    const auto result = test::localData().saveEntityByPath(instanceRow(), "app_instance");
     ASSERT_TRUE(result) << result.error();
     const Json saved = *result;
     ASSERT_FALSE(saved.contains("error")) << saved.dump();
@@ -231,33 +233,58 @@ TEST_F(LocalDataTest, InstanceSecretsLiveInTheStoreNotTheTable)
     EXPECT_TRUE(stored["secret"].is_null() || stored["secret"] == "");
     EXPECT_EQ(secrets->get("PROD", "password"), "s3cret");
 
-    auto instances = *LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
+    auto instances = *test::localData().getAllRecordsAsObjects<AppInstance>();
     ASSERT_EQ(instances.size(), 1u);
     EXPECT_EQ(instances[0].password, "s3cret");
     EXPECT_EQ(instances[0].toString().find("s3cret"), std::string::npos);
 
     // An edit that leaves the password empty keeps it; a new code takes the secrets along.
     Json edit = {{"id", std::stoi(saved["id"].get<std::string>())}, {"instance_code", "LIVE"}, {"password", ""}};
-    ASSERT_FALSE(LocalDataRepository::saveEntity<AppInstance>(edit)->contains("error"));
+    ASSERT_FALSE(test::localData().saveEntity<AppInstance>(edit)->contains("error"));
     EXPECT_EQ(secrets->get("LIVE", "password"), "s3cret");
     EXPECT_EQ(secrets->get("PROD", "password"), std::nullopt);
 
-    EXPECT_EQ(*LocalDataRepository::deleteEntity<AppInstance>({{"id", edit["id"]}}), true);
+    EXPECT_EQ(*test::localData().deleteEntity<AppInstance>({{"id", edit["id"]}}), true);
     EXPECT_EQ(secrets->get("LIVE", "password"), std::nullopt);
+}
+
+// A front built over another database and secret store reads and writes there alone: the
+// session's tables and secrets are left as they were.
+TEST_F(LocalDataTest, AFrontWorksOnTheDatabaseAndSecretsItIsBuiltOn)
+{
+    test::TempDir otherHome;
+    const auto otherDatabase = test::databaseIn(otherHome.path());
+    InMemorySecretStore otherSecrets;
+    const LocalDataRepository other(*otherDatabase, otherSecrets);
+    const auto moduleCount = [](const LocalDataRepository& local) {
+        return (*local.runSQL("SELECT COUNT(*) AS n FROM module WHERE module_code = 'ELSEWHERE'"))[0]["n"];
+    };
+
+    ASSERT_TRUE(other.saveEntity<Module>(moduleRow("ELSEWHERE")));
+    ASSERT_TRUE(other.saveEntityByPath(instanceRow(), "app_instance"));
+
+    EXPECT_EQ(moduleCount(other), 1);
+    EXPECT_EQ(moduleCount(test::localData()), 0);
+    EXPECT_EQ(otherSecrets.get("PROD", "password"), "s3cret");
+    EXPECT_EQ(secrets->get("PROD", "password"), std::nullopt);
+    const auto instances = *other.getAllRecordsAsObjects<AppInstance>();
+    ASSERT_EQ(instances.size(), 1u);
+    EXPECT_EQ(instances[0].password, "s3cret");
+    EXPECT_TRUE(test::localData().getAllRecordsAsObjects<AppInstance>()->empty());
 }
 
 TEST_F(LocalDataTest, ObjectMapsOfStoredJsonColumns)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO chart_definition(id, chart_name, chart_code, chart_type, chart_data) VALUES (1, 'c', 'C', 'Pie', 'x')"));
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO dashboard_tab(id, tab_name, tab_code, sequence, content_type) VALUES (1, 't', 'T', 1, 'CHART')"));
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO report_definition(id, report_name, report_code) VALUES (1, 'r', 'R')"));
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO saved_search_result(id, saved_result_name, saved_result_code, menu_path_id) VALUES (1, 's', 'S', 4242)"));
 
-    DbRepository repo = createDataRepository();
+    DbRepository repo = createDataRepository(databaseOf(test::session()), secretsOf(test::session()));
     repo.initEntity("ChartDefinition");
     EXPECT_EQ((*repo.findObjectById(1))["chart_data"], ChartData{}.toJson());
     repo.initEntity("DashboardTab");
@@ -286,7 +313,7 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     single.formData->operator[]("id") = 77;
     single.formFields = std::make_shared<std::vector<MenuFormField>>(
         std::vector<MenuFormField>{changedField("description", "typed"), MenuFormField("icon")});
-    const Json saved = *LocalDataRepository::saveWithFormHeader(single, false, "Module");
+    const Json saved = *saveWithFormHeader(test::localData(), single, false, "Module");
     EXPECT_NE(saved["id"], "77");
     EXPECT_EQ(saved["description"], "typed");
     EXPECT_FALSE(saved.contains("icon"));
@@ -296,7 +323,7 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     lines.formLines = std::make_shared<FormHeaderList>(FormHeaderList{FormHeader::noParams(), FormHeader::noParams()});
     (*lines.formLines)[0]->formFields->push_back(changedField("icon", "zero"));
     (*lines.formLines)[1]->formFields->push_back(changedField("icon", "one"));
-    const Json items = (*LocalDataRepository::saveWithFormHeader(lines, true, "Module"))["items"];
+    const Json items = (*saveWithFormHeader(test::localData(), lines, true, "Module"))["items"];
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0]["icon"], "zero");
     EXPECT_EQ(items[1]["icon"], "one");
@@ -305,14 +332,14 @@ TEST_F(LocalDataTest, FormDocumentsSaveTheirChangedValuesAndLines)
     // A line that cannot be saved leaves none of the document's lines behind.
     FormHeader broken;
     broken.formData = Json{{"items", {moduleRow("B0"), Json{{"module_name", "no code"}}}}};
-    EXPECT_FALSE(LocalDataRepository::saveWithFormHeader(broken, true, "Module"));
-    EXPECT_TRUE((*LocalDataRepository::runSQL("SELECT * FROM module WHERE module_code = 'B0'")).empty());
+    EXPECT_FALSE(saveWithFormHeader(test::localData(), broken, true, "Module"));
+    EXPECT_TRUE((*test::localData().runSQL("SELECT * FROM module WHERE module_code = 'B0'")).empty());
 
     // Empty lines: only the changed field is saved, as a new row.
     FormHeader empty;
     empty.formData = Json{{"items", Json::array()}};
     empty.formFields->push_back(changedField("module_name", "only"));
-    EXPECT_FALSE(LocalDataRepository::saveWithFormHeader(empty, false, "Module"));  // NOT NULL columns
+    EXPECT_FALSE(saveWithFormHeader(test::localData(), empty, false, "Module"));  // NOT NULL columns
 }
 
 }  // namespace

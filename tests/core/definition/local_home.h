@@ -1,5 +1,5 @@
 #pragma once
-// The bundled initial database in a temporary home, as the shared connection, with
+// The bundled initial database in a temporary home, as the session's database, with
 // fresh process-wide state; both are put back at the end.
 #include <memory>
 

@@ -3,7 +3,9 @@
 #include "core/definition/local_home.h"
 #include "definition/local_data_repository.h"
 #include "definition/menu_form_field.h"
+#include "session/local_data.h"
 #include "support/record_conventions.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -279,14 +281,14 @@ TEST(MenuFormField, CopyDropsStorageIdentityAndKeepsTheTypedText)
 TEST(MenuFormField, RowWithInvalidUtf8IsReadShownAndSaved)
 {
     test::LocalHome home;
-    DbConnection& db = DbConnection::shared();
+    DbConnection& db = databaseOf(test::session());
     const std::string label = "Sta\xfftus";
     const std::string description = "\xc3(";
     ASSERT_TRUE(db.execute("INSERT INTO menu_form_field (menu_path_id, name, label, description, select_list) "
                            "VALUES (?, ?, ?, ?, ?)",
                            {424242, "status", label, description, ":\x83"}));
 
-    const auto read = *LocalDataRepository::getMenuFields(424242);
+    const auto read = *test::localData().getMenuFields(424242);
     ASSERT_TRUE(read && read->size() == 1U);
     MenuFormField field = read->front();
     EXPECT_EQ(field.label, label);
@@ -298,7 +300,7 @@ TEST(MenuFormField, RowWithInvalidUtf8IsReadShownAndSaved)
     EXPECT_NE(field.toStringForDbInArray().find("Sta\xEF\xBF\xBDtus"), std::string::npos);
 
     field.title = "Status";
-    const auto saved = LocalDataRepository::save(field);
+    const auto saved = test::localData().save(field);
     ASSERT_TRUE(saved && !saved->contains("error"));
     const Json stored = *db.runSQL("SELECT label, description, title, select_list FROM menu_form_field "
                                    "WHERE menu_path_id = 424242");

@@ -19,7 +19,7 @@ TEST(RestTypeSeed, EveryDialectOfTheInitialDatabaseCanBeFoundAndNamesAnUpdateMet
 {
     test::TempDir home;
     const test::ScopedServices services(home.path());
-    const auto types = *LocalDataRepository::getAllRecordsAsObjects<RestType>();
+    const auto types = *test::localData().getAllRecordsAsObjects<RestType>();
 
     ASSERT_FALSE(types.empty());
     for (const RestType& type : types) {

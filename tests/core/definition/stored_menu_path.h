@@ -7,6 +7,7 @@
 
 #include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -20,7 +21,7 @@ inline std::shared_ptr<MenuPath> storeSalesOrdersPath()
     stored.type = EntityType::oracleCloud;
     stored.applicationCode = "ORDERS";
     stored.entityDefinition = std::make_shared<EntityDefinition>();
-    const auto row = LocalDataRepository::save(stored, true);
+    const auto row = test::localData().save(stored, true);
     EXPECT_TRUE(row && !row->contains("error")) << (row ? row->dump() : "");
     stored.id = row ? std::stoll((*row)["id"].get<std::string>()) : -1;
     return std::make_shared<MenuPath>(stored);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "definition/record_repositories.h"
+#include "session/local_data.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 
@@ -34,7 +35,7 @@ protected:
     }
 
     SharedDatabase database;
-    MenuFormFieldRepository repository;
+    MenuFormFieldRepository repository{databaseOf(test::session()), secretsOf(test::session())};
 };
 
 TEST_F(TableRepositoryTest, RecordsReadBackAsWrittenWhateverColumnsTheRowsBeforeThemHad)

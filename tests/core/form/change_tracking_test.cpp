@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "form/form_header_utils.h"
-#include "posting/transaction_poster.h"
+#include "form/transaction_poster.h"
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"

@@ -214,11 +214,11 @@ TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
 TEST_F(LoadingFixture, ChildMenuPathLookups)
 {
     storeMenuPath("orderlines", "purchaseOrders", "PO_LINES");
-    EXPECT_EQ(findChildMenuPath("lines", "purchaseOrders")->pathCode, "PO_LINES");
-    EXPECT_EQ(findChildMenuPath("PO_LI", "purchaseOrders")->pathUrl, "orderlines");
-    EXPECT_FALSE(findChildMenuPath("lines", "invoices")->id);
-    EXPECT_FALSE(findChildMenuPathForSAP("lines", "purchaseOrders")->id);
-    EXPECT_EQ(findChildMenuPathForSAP("orderlines", "purchaseOrders")->pathCode, "PO_LINES");
+    EXPECT_EQ(findChildMenuPath(test::session(), "lines", "purchaseOrders")->pathCode, "PO_LINES");
+    EXPECT_EQ(findChildMenuPath(test::session(), "PO_LI", "purchaseOrders")->pathUrl, "orderlines");
+    EXPECT_FALSE(findChildMenuPath(test::session(), "lines", "invoices")->id);
+    EXPECT_FALSE(findChildMenuPathForSAP(test::session(), "lines", "purchaseOrders")->id);
+    EXPECT_EQ(findChildMenuPathForSAP(test::session(), "orderlines", "purchaseOrders")->pathCode, "PO_LINES");
 }
 
 TEST(DocumentNames, FromSelfLinksAndSapMetadata)

@@ -76,11 +76,11 @@ protected:
     static std::int64_t storeMenuPath(const std::string& pathUrl, const std::string& parentPathUrl,
                                       const std::string& pathCode, const std::string& pathType = "CHILD")
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO menu_path (path_url, parent_path_url, path_code, path_type, type, module_name, module_api)"
             " VALUES (?, ?, ?, ?, ?, ?, ?)",
             {pathUrl, parentPathUrl, pathCode, pathType, "oracleCloud", "SCM", "fscmRestApi"}));
-        return (*LocalDataRepository::runSQL("SELECT max(id) AS id FROM menu_path"))[0]["id"].get<std::int64_t>();
+        return (*test::localData().runSQL("SELECT max(id) AS id FROM menu_path"))[0]["id"].get<std::int64_t>();
     }
     std::vector<std::string> tabNames() const
     {

@@ -17,6 +17,7 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
+#include "definition/instance_secret_rows.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/platform_dirs.h"
@@ -39,13 +40,13 @@ public:
     // Inserts the row into the table and gives its new id.
     static std::int64_t store(const std::string& table, Json row)
     {
-        auto saved = LocalDataRepository::saveEntityByPath(std::move(row), table, true);
+        auto saved = test::localData().saveEntityByPath(std::move(row), table, true);
         EXPECT_TRUE(saved) << saved.error();
         return saved ? parseWholeNumber(textForm((*saved)["id"])).value_or(-1) : -1;
     }
     static Json rows(const std::string& sql, const std::vector<Json>& args = {})
     {
-        return (*LocalDataRepository::runSQL(sql, args));
+        return (*test::localData().runSQL(sql, args));
     }
     static std::int64_t count(const std::string& table)
     {

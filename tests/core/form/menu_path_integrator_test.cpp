@@ -8,6 +8,7 @@
 #include "definition/local_data_repository.h"
 #include "form/form_header.h"
 #include "form/menu_path_integrator.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -18,13 +19,13 @@ protected:
 
     void storeField(const std::string& name, std::int64_t sequence)
     {
-        ASSERT_TRUE(LocalDataRepository::save(MenuFormField(name, {.menuPathId = path->id, .sequence = sequence}), true));
+        ASSERT_TRUE(test::localData().save(MenuFormField(name, {.menuPathId = path->id, .sequence = sequence}), true));
     }
 
     // The path's stored fields, in the order of their sequence.
     std::vector<MenuFormField> storedFields() const
     {
-        auto fields = LocalDataRepository::getMenuFields(path->id)->value_or(std::vector<MenuFormField>{});
+        auto fields = test::localData().getMenuFields(path->id)->value_or(std::vector<MenuFormField>{});
         std::ranges::stable_sort(fields, {}, [](const MenuFormField& field) { return field.sequence; });
         return fields;
     }
@@ -40,7 +41,7 @@ protected:
     // The outcome, none for a failure.
     static std::optional<bool> update(const FormHeader& document)
     {
-        const auto result = MenuPathIntegrator::updateEntityDefinition(document);
+        const auto result = MenuPathIntegrator::updateEntityDefinition(test::localData(), document);
         return result ? std::optional<bool>(*result) : std::nullopt;
     }
 
@@ -136,9 +137,10 @@ TEST(MenuPathCriteria, NullModuleAndUnsetTypeAreMatchedAsSpecialTexts)
     local.moduleName = "LOCAL_ADMIN";
     local.moduleApi = "null";
     local.entityDefinition = std::make_shared<EntityDefinition>();
-    ASSERT_TRUE(LocalDataRepository::save(local, true));
+    ASSERT_TRUE(test::localData().save(local, true));
 
     const auto found = *MenuPathIntegrator::findExistingMenuPathRecords(
+        test::localData(),
         EntityDefinition::noParams({.entityPath = "local_things", .entityModule = "null"}));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].pathUrl, "local_things");

@@ -7,6 +7,7 @@
 #include "form/form_header.h"
 #include "form/menu_path_repository.h"
 #include "form/open_forms.h"
+#include "session/local_data.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -22,14 +23,20 @@ const Json kRow = Json::parse(R"json({
     "use_path_from_data_to_post": 1, "enable_single_form_submission": null, "sequence": null,
     "before_get": "hook()", "rest_table_name": "T"})json");
 
+// A repository on the session's database.
+MenuPathRepository sessionRepository()
+{
+    return MenuPathRepository(databaseOf(test::session()), secretsOf(test::session()));
+}
+
 class MenuPathRepositoryRead : public ::testing::Test {
 protected:
-    test::LocalHome home;  // a repository needs the shared connection
+    test::LocalHome home;  // a repository needs a connection
 };
 
 TEST_F(MenuPathRepositoryRead, TakesTheStoredDefinitionCorrectedByTheRow)
 {
-    const MenuPath path = MenuPathRepository().fromMap(kRow);
+    const MenuPath path = sessionRepository().fromMap(kRow);
 
     EXPECT_EQ(path.id, 7);
     EXPECT_EQ(path.type, EntityType::oracleCloud);
@@ -60,11 +67,11 @@ TEST_F(MenuPathRepositoryRead, ValueOfTheWrongKindFailsTheRow)
     for (const auto& [column, value] : cases) {
         Json row = kRow;
         row[column] = value;
-        EXPECT_THROW(MenuPathRepository().fromMap(row), std::invalid_argument) << column;
+        EXPECT_THROW(sessionRepository().fromMap(row), std::invalid_argument) << column;
     }
     Json row = kRow;
     row["sequence"] = 25;
-    EXPECT_EQ(MenuPathRepository().fromMap(row).sequence, 25);
+    EXPECT_EQ(sessionRepository().fromMap(row).sequence, 25);
 }
 
 class MenuPathRepositoryStoreTest : public ::testing::Test {
@@ -72,11 +79,11 @@ protected:
     std::int64_t storedPath(Json row)
     {
         row.erase("id");
-        return std::stoll((*LocalDataRepository::saveEntity<MenuPath>(row, true))["id"].get<std::string>());
+        return std::stoll((*test::localData().saveEntity<MenuPath>(row, true))["id"].get<std::string>());
     }
     static Json rowOf(std::int64_t id)
     {
-        return (*LocalDataRepository::runSQL("SELECT * FROM menu_path WHERE id = ?", {id}))[0];
+        return (*test::localData().runSQL("SELECT * FROM menu_path WHERE id = ?", {id}))[0];
     }
 
     test::LocalHome home;
@@ -85,7 +92,7 @@ protected:
 TEST_F(MenuPathRepositoryStoreTest, WrittenBackRowKeepsTheColumnsItDoesNotRead)
 {
     const std::int64_t id = storedPath(kRow);
-    MenuPathRepository repository;
+    MenuPathRepository repository = sessionRepository();
     auto found = repository.findEntityById(id);
     ASSERT_TRUE(found && *found);
     MenuPath path = **found;
@@ -123,7 +130,7 @@ TEST_F(MenuPathRepositoryStoreTest, DeletedFieldAndRepeatedNamesLeaveEveryOpenPa
     otherEntity->formData = Json{{"id", "not a number"}, {"entity_definition", Json::object()}};
     openForms["x/1"] = otherEntity;
 
-    const auto done = MenuPathRepository().deleteFieldsFromEntityDefinition(field("amount"), openForms);
+    const auto done = sessionRepository().deleteFieldsFromEntityDefinition(field("amount"), openForms);
     ASSERT_TRUE(done);
     EXPECT_TRUE(*done);
 
@@ -142,13 +149,13 @@ TEST_F(MenuPathRepositoryStoreTest, OpenPathFormWithoutIntegerIdStopsTheCleanUp)
     form->formData = Json{{"id", "7"}, {"entity_definition", {{"formFields", Json::array()}}}};
     const OpenForms openForms{{"menu_path/7", form}};
 
-    EXPECT_FALSE(MenuPathRepository().deleteFieldsFromEntityDefinition({{"name", "amount"}}, openForms));
+    EXPECT_FALSE(sessionRepository().deleteFieldsFromEntityDefinition({{"name", "amount"}}, openForms));
 }
 
 TEST_F(MenuPathRepositoryRead, RepositoriesOfTheSameTableAreEqual)
 {
-    MenuPathRepository first;
-    MenuPathRepository second;
+    MenuPathRepository first = sessionRepository();
+    MenuPathRepository second = sessionRepository();
     EXPECT_TRUE(first == second);
     EXPECT_EQ(first.hashCode(), second.hashCode());
     EXPECT_EQ(first.metadata().columnNames->size(), 44u);

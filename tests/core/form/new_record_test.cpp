@@ -76,9 +76,7 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     store("menu_path", menuPath("noteDetails", "NT_DETAIL", 0, "orderNotes"));
     auto made = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
     made->menuPath = std::make_shared<MenuPath>();
-    GlobalCaches& caches = test::session().caches;
-
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *made, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(test::session(), *made, page->currentFormTabTitles));
     const std::vector<std::string> tabs{"Basics", "LINES", "DETAIL"};
     const std::vector<std::string> keys{"LINES", "notes", "DETAIL"};
     EXPECT_EQ(tabNames(), tabs);
@@ -89,12 +87,12 @@ TEST_F(NewRecordTest, ChildMenuPathsBecomeTabsAndAreFoundOnce)
     // The last first-level child had children, so the search is kept: another new
     // record of the same kind reuses what was found, and a document
     // that has child forms already gets no tabs.
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path WHERE parent_path_url IN ('orders', 'orderNotes')"));
     FormScreenUtils::resetFormTabTitle(page->currentFormTabTitles);
     auto again = FormHeader::withEntity("orders", oracleDefinition("orders", "ORD"));
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *again, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(test::session(), *again, page->currentFormTabTitles));
     EXPECT_EQ(childKeys(*again), keys);
-    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(caches, *again, page->currentFormTabTitles));
+    ASSERT_TRUE(NewRecord::findAndSetOtherTabsForNewEntityAction(test::session(), *again, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), tabs);
 }
 

@@ -36,7 +36,7 @@ protected:
     {
         RestFixture::SetUp();
         services.emplace(home.path());
-        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
+        EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path"));
         parent.formData = Json{{"id", 7}, {"currency", "EUR"}};
         parent.formViewMode = FormViewMode::update;
     }
@@ -70,7 +70,7 @@ protected:
             marks += marks.empty() ? "?" : ", ?";
             values.push_back(value);
         }
-        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_path (" + columns + ") VALUES (" + marks + ")", values));
+        EXPECT_TRUE(test::localData().executeSQL("INSERT INTO menu_path (" + columns + ") VALUES (" + marks + ")", values));
     }
 
     test::TempDir home;
@@ -312,13 +312,13 @@ TEST_F(RestCloudTest, DirectRequestReadsLinksOnTheOracleLoginHostWithItsCredenti
 
 TEST_F(RestCloudTest, LocalLinkQueryAcceptsOnlyLiveTablesAndColumns)
 {
-    const auto query = RestCloud::getSqlFromLink("menu_path?q=path_code=PO%20LINES;type=x' OR '1'='1;junk");
+    const auto query = RestCloud::getSqlFromLink(test::localData(), "menu_path?q=path_code=PO%20LINES;type=x' OR '1'='1;junk");
     ASSERT_TRUE(query);
     EXPECT_EQ(query->sql, "SELECT * FROM menu_path WHERE path_code = ? AND type = ?");
     EXPECT_EQ(query->args, (std::vector<Json>{"PO LINES", "x' OR '1'='1"}));  // placeholder values come encoded
     for (const char* link : {"no_such_table", "menu_path?q=nope=1", "menu_path; DROP TABLE menu_path",
                              "sqlite_master"})
-        EXPECT_FALSE(RestCloud::getSqlFromLink(link)) << link;
+        EXPECT_FALSE(RestCloud::getSqlFromLink(test::localData(), link)) << link;
 }
 
 TEST_F(RestCloudTest, LocalLinkSelectsMatchingRowsOrOneBlankRowFromItsConditions)

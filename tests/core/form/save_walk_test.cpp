@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "form/form_header_repository.h"
-#include "posting/transaction_poster.h"
+#include "form/transaction_poster.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
 

@@ -161,12 +161,12 @@ TEST_F(FormButtonElementTest, NothingBackOrAFailedLinkClosesItsOwnPopUp)
 TEST_F(FormButtonElementTest, RequestMenusOpenABlankChildOfTheStoredChildMenu)
 {
     auto run = [](const std::string& sql, std::vector<Json> args = {}) {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(sql, std::move(args)));
+        EXPECT_TRUE(test::localData().executeSQL(sql, std::move(args)));
     };
     run("INSERT INTO menu_path (path_url, type, module_name, module_api, parent_path_url, path_code, "
         "entity_definition) VALUES ('orders/lines', 'oracleCloudSimilar', 'm', 'api', 'orders', 'lines', ?)",
         {R"({"entity":{"entityPath":"orders/lines"}})"});
-    const Json id = (*LocalDataRepository::runSQL("SELECT id FROM menu_path WHERE path_url = 'orders/lines'"))[0]["id"];
+    const Json id = (*test::localData().runSQL("SELECT id FROM menu_path WHERE path_url = 'orders/lines'"))[0]["id"];
     run("INSERT INTO menu_form_field (menu_path_id, name, default_value) VALUES (?, 'qty', '1'), (?, 'note', NULL)",
         {id, id});
     record->menuPath = std::make_shared<MenuPath>();

@@ -231,7 +231,7 @@ TEST_F(HrefLinkActionTest, SapLinksReadTheODataWrapper)
 
 TEST_F(HrefLinkActionTest, LocalQueriesBindTheirValues)
 {
-    const Json all = (*LocalDataRepository::runSQL("SELECT * FROM qorvane_application"));
+    const Json all = (*test::localData().runSQL("SELECT * FROM qorvane_application"));
     ASSERT_GE(all.size(), 2u);
     const std::string code = all[0]["code"];
     struct Case {
@@ -256,7 +256,7 @@ TEST_F(HrefLinkActionTest, LocalQueriesBindTheirValues)
         }
     }
     EXPECT_FALSE(*run(EntityType::local, "", HrefLinkAction::localGet, HrefLinkType::action));
-    EXPECT_EQ((*LocalDataRepository::runSQL("SELECT * FROM qorvane_application")).size(), all.size());
+    EXPECT_EQ((*test::localData().runSQL("SELECT * FROM qorvane_application")).size(), all.size());
     EXPECT_TRUE(server.requests().empty());
 }
 

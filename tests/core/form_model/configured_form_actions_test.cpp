@@ -5,6 +5,7 @@
 
 #include "definition/local_data_repository.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -13,11 +14,11 @@ TEST(ConfiguredFormActionsTest, AssignedHeadersReplaceTheRecordsActionsInAssignm
 {
     test::InstanceHome home;
     for (const auto& [id, name] : {std::pair{41, "Approve"}, std::pair{42, "Reject"}})
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO action_header (id, action_name, action_code, action_path, action_type) VALUES (?, ?, ?, ?, ?)",
             {Json(id), Json(name), Json(name), Json("/actions/" + std::string(name)), Json("POST")}));
     for (const int header : {42, 41})
-        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO action_assignment (action_header_id, menu_path_code) VALUES (?, ?)",
+        EXPECT_TRUE(test::localData().executeSQL("INSERT INTO action_assignment (action_header_id, menu_path_code) VALUES (?, ?)",
                                         {Json(header), Json("purchaseOrders")}));
 
     auto definition = std::make_shared<EntityDefinition>();
@@ -25,7 +26,7 @@ TEST(ConfiguredFormActionsTest, AssignedHeadersReplaceTheRecordsActionsInAssignm
     FormHeader order;
     order.entityDefinition = definition;
     order.formEntityActions->push_back(FormEntityAction{.name = "own"});
-    ASSERT_TRUE(ConfiguredFormActions::updateFormActions(order));
+    ASSERT_TRUE(ConfiguredFormActions::updateFormActions(test::session(), order));
     ASSERT_EQ(order.formEntityActions->size(), 2u);
     EXPECT_EQ(order.formEntityActions->at(0).actionHeader->actionName, "Reject");
     EXPECT_EQ(order.formEntityActions->at(1).actionHeader->actionPath, "/actions/Approve");
@@ -36,7 +37,7 @@ TEST(ConfiguredFormActionsTest, AssignedHeadersReplaceTheRecordsActionsInAssignm
     FormHeader invoice;
     invoice.entityDefinition = definition;
     invoice.formEntityActions->push_back(FormEntityAction{.name = "own"});
-    ASSERT_TRUE(ConfiguredFormActions::updateFormActions(invoice));
+    ASSERT_TRUE(ConfiguredFormActions::updateFormActions(test::session(), invoice));
     ASSERT_EQ(invoice.formEntityActions->size(), 1u);
     EXPECT_EQ(invoice.formEntityActions->front().name, "own");
 }

@@ -109,7 +109,7 @@ TEST_F(LocalLookupTest, TheLookupMenuPathGivesTheFieldsAndTheRowsOfItsTable)
     const FieldLabels expected = {{"path_code", "Code"},     {"path_url", "Path Url"}, {"type", "Type "},
                                   {"module_name", "Module"}, {"module_api", "Module Api"},
                                   {"description", "A description label that runs to forty chars"}};
-    EXPECT_EQ(search.fieldNames(), expected);
+    EXPECT_EQ(search.fieldNames(test::session()), expected);
 
     // Local rows ignore the page.
     const LookupPage page = search.search(test::session(), {{"path_code", test::kUnitsCode, ""}}, 3);

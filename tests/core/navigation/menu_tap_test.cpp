@@ -26,7 +26,7 @@ protected:
     {
         services.emplace(home.path());
         for (const char* name : {"po_number", "supplier"})
-            EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
+            EXPECT_TRUE(test::localData().executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (?, ?)",
                                             {kMenuPathId, name}));
     }
     void TearDown() override

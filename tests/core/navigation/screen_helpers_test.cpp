@@ -44,7 +44,7 @@ TEST(DocTitle, SapNamesKeepTheirLastSegmentLessTheFirstArticle)
 TEST(SearchScreenTarget, FindsTheMenuPathOfACodeWithItsFormFields)
 {
     test::InstanceHome home;
-    EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (9006, 'host_name')"));
+    EXPECT_TRUE(test::localData().executeSQL("INSERT INTO menu_form_field (menu_path_id, name) VALUES (9006, 'host_name')"));
 
     const auto target = *searchScreenTarget(test::session(), "app_instance");
     ASSERT_TRUE(target);
@@ -102,17 +102,17 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
     test::session().logins.loadedAppInstanceList =
         std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")};
 
-    const auto target = *searchScreenTargetFromPathId(test::session().logins, 9006);
+    const auto target = *searchScreenTargetFromPathId(test::session(), 9006);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->menuPath->pathCode, "app_instance");
     ASSERT_TRUE(target->appInstance);
     EXPECT_EQ(target->appInstance->instanceName, "last");
 
     test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
-    const auto withoutInstance = *searchScreenTargetFromPathId(test::session().logins, 9006);
+    const auto withoutInstance = *searchScreenTargetFromPathId(test::session(), 9006);
     ASSERT_TRUE(withoutInstance);
     EXPECT_FALSE(withoutInstance->appInstance);
-    EXPECT_FALSE(*searchScreenTargetFromPathId(test::session().logins, 123456));
+    EXPECT_FALSE(*searchScreenTargetFromPathId(test::session(), 123456));
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(ChartHeaderIntegratorTest, ChartListOfAModuleOrOfAll)
         chart.chartCode = name;
         chart.moduleName = module;
         chart.applicationCode = application;
-        ASSERT_TRUE(LocalDataRepository::save(chart, true));
+        ASSERT_TRUE(test::localData().save(chart, true));
     }
     const auto names = [](const std::vector<ChartHeader>& charts) {
         std::vector<std::string> found;
@@ -134,9 +134,9 @@ TEST_F(ChartHeaderIntegratorTest, ChartListOfAModuleOrOfAll)
             found.push_back(chart.chartName.value_or(""));
         return found;
     };
-    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory", "APP").getAllCharts()), std::vector<std::string>{"A"});
-    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory").getAllCharts()).size(), 3u);
-    EXPECT_TRUE(ChartHeaderIntegrator("Stock", "APP").getAllCharts()->empty());
+    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory", "APP").getAllCharts(test::session())), std::vector<std::string>{"A"});
+    EXPECT_EQ(names(*ChartHeaderIntegrator("Inventory").getAllCharts(test::session())).size(), 3u);
+    EXPECT_TRUE(ChartHeaderIntegrator("Stock", "APP").getAllCharts(test::session())->empty());
     EXPECT_EQ(ChartHeaderIntegrator("Inventory").noChartsText(), "No charts found for Inventory .");
     EXPECT_EQ(ChartHeaderIntegrator().noChartsText(), "No charts found .");
 }

@@ -8,6 +8,7 @@
 #include "core/search/search_fixture.h"
 #include "definition/local_data_repository.h"
 #include "definition/menu_path.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 
@@ -19,7 +20,7 @@ protected:
     {
         Json row = {{"path_url", pathUrl}, {"path_code", pathCode}, {"module_name", "Finance"}, {"module_api", "api"},
                     {"type", type}, {"application_code", "APP"}, {"label", label.empty() ? Json() : Json(label)}};
-        const auto saved = LocalDataRepository::saveEntity<MenuPath>(std::move(row), true);
+        const auto saved = test::localData().saveEntity<MenuPath>(std::move(row), true);
         ASSERT_TRUE(saved && !saved->contains("error")) << (saved ? saved->dump() : "");
     }
 

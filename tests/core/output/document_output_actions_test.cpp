@@ -113,7 +113,7 @@ TEST_F(DocumentOutputActionsTest, AnswersByBackEndType)
 
 TEST_F(DocumentOutputActionsTest, PrintUsesTheMenuPathsTemplateAndEvaluatesItsItems)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO print_template (template_name, template_code, document_name, page_header_left) VALUES "
         "(?, ?, ?, ?), (?, ?, ?, ?)",
         {"Old", "PO", "Old Title", "x", "New", "PO", "Purchase Order", "ON_PRINT:{{total}}*2"}));

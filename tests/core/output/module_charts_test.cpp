@@ -4,6 +4,7 @@
 
 #include "core/output/chart_store_fixture.h"
 #include "definition/module_group_integrator.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -22,7 +23,7 @@ protected:
     };
     static void storeChart(const Chart& chart)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO chart_header (chart_name, chart_code, chart_type, module_name, application_code, sequence, path_url,"
             " show_in_navigator, show_in_all_navigators, show_in_dashboard, show_in_all_dashboards)"
             " VALUES (?, ?, 'Pie', ?, ?, ?, 'invoices', ?, ?, ?, ?)",
@@ -32,11 +33,11 @@ protected:
     static void storeGroup(std::int64_t id, const std::string& groupType, const std::string& backEndType,
                            const std::vector<std::string>& modules)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO module_group (id, group_name, group_code, module_group_type, type) VALUES (?, ?, ?, ?, ?)",
             {id, "G" + std::to_string(id), "G" + std::to_string(id), groupType, backEndType}));
         for (const std::string& module : modules)
-            EXPECT_TRUE(LocalDataRepository::executeSQL(
+            EXPECT_TRUE(test::localData().executeSQL(
                 "INSERT INTO module_group_assignment (module_group_id, module_code) VALUES (?, ?)", {id, module}));
     }
     static std::vector<std::string> names(const std::vector<ChartHeader>& charts)
@@ -58,13 +59,13 @@ TEST_F(ModuleChartsTest, TheModuleViewTakesTheModulesNavigatorChartsAndThoseShow
     storeChart({.name = "OtherModule", .module = "GL", .sequence = 9, .showInNavigator = 1});
     storeChart({.name = "OtherApplication", .module = "AP", .sequence = 9, .showInNavigator = 1, .application = "X"});
 
-    EXPECT_EQ(names(*selectModuleCharts({.moduleCode = "AP", .instance = instance})),
+    EXPECT_EQ(names(*selectModuleCharts(test::session(), {.moduleCode = "AP", .instance = instance})),
               (std::vector<std::string>{"ShownAsText", "Everywhere", "Shown"}));
     AppInstance withoutApplication = instance;
     withoutApplication.applicationCode.reset();
-    EXPECT_TRUE(selectModuleCharts({.moduleCode = "AP", .instance = withoutApplication})->empty());
-    EXPECT_TRUE(selectModuleCharts({.instance = instance})->empty());
-    EXPECT_TRUE(selectModuleCharts({.moduleCode = "AP"})->empty());
+    EXPECT_TRUE(selectModuleCharts(test::session(), {.moduleCode = "AP", .instance = withoutApplication})->empty());
+    EXPECT_TRUE(selectModuleCharts(test::session(), {.instance = instance})->empty());
+    EXPECT_TRUE(selectModuleCharts(test::session(), {.moduleCode = "AP"})->empty());
 }
 
 TEST_F(ModuleChartsTest, TheGroupViewTakesDashboardChartsOfAssignedModulesOncePerAssignment)
@@ -79,7 +80,7 @@ TEST_F(ModuleChartsTest, TheGroupViewTakesDashboardChartsOfAssignedModulesOncePe
     storeChart({.name = "NotOnDashboards", .module = "AP", .sequence = 7, .showInNavigator = 1});
 
     // The ledger chart is shown in all dashboards: both groups of the back-end type show it.
-    EXPECT_EQ(names(*selectModuleCharts({.instance = instance, .groupType = ModuleGroupType::FIN})),
+    EXPECT_EQ(names(*selectModuleCharts(test::session(), {.instance = instance, .groupType = ModuleGroupType::FIN})),
               (std::vector<std::string>{"Ledger", "Ledger", "Payables"}));
 }
 
@@ -87,7 +88,7 @@ TEST_F(ModuleChartsTest, LoadingReadsRowsPerChartSkipsChartsWithoutAMenuPathAndH
 {
     storeMenuPath("invoices", "INV");
     storeChart({.name = "Invoices", .module = "AP", .sequence = 2, .showInNavigator = 1});
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO chart_header (chart_name, chart_code, chart_type, module_name, application_code, sequence, path_url,"
         " show_in_navigator) VALUES ('Orphan', 'Orphan', 'Pie', 'AP', 'APP', 1, 'no_such_path', 1)"));
     answerJson({{"items", {{{"region", "A"}}}}});
@@ -99,9 +100,9 @@ TEST_F(ModuleChartsTest, LoadingReadsRowsPerChartSkipsChartsWithoutAMenuPathAndH
     EXPECT_EQ((*loaded)[0].rows->size(), 1u);
     EXPECT_EQ((*loaded)[0].menuPath.pathCode, "INV");
 
-    ASSERT_TRUE(hideModuleChart((*loaded)[0].chartHeader));
-    EXPECT_EQ(names(*selectModuleCharts({.moduleCode = "AP", .instance = instance})), std::vector<std::string>{"Orphan"});
-    const auto stored = *LocalDataRepository::getRecordsAsObjectsFromSQL<ChartHeader>(
+    ASSERT_TRUE(hideModuleChart(test::session(), (*loaded)[0].chartHeader));
+    EXPECT_EQ(names(*selectModuleCharts(test::session(), {.moduleCode = "AP", .instance = instance})), std::vector<std::string>{"Orphan"});
+    const auto stored = *test::localData().getRecordsAsObjectsFromSQL<ChartHeader>(
         "SELECT * FROM chart_header WHERE chart_name = 'Invoices'");
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].showInDashboard, 0);

@@ -3,6 +3,7 @@
 #include "core/output/chart_store_fixture.h"
 #include "definition/report_line.h"
 #include "output/report_service.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -21,7 +22,7 @@ protected:
 
     static void storeQuery(const std::string& code, const std::string& name, const std::string& rows)
     {
-        const auto saved = LocalDataRepository::saveEntity<SavedSearchResult>(
+        const auto saved = test::localData().saveEntity<SavedSearchResult>(
             {{"saved_result_code", code}, {"saved_result_name", name}, {"search_url", "invoices"},
              {"result_items", rows}}, true);
         ASSERT_TRUE(saved && !saved->contains("error"));
@@ -33,11 +34,11 @@ protected:
         Json row = {{"report_name", "R"}, {"report_code", "R"}};
         if (header.is_object())
             row.update(header);
-        const auto saved = LocalDataRepository::saveEntity<ReportHeader>(row, true);
+        const auto saved = test::localData().saveEntity<ReportHeader>(row, true);
         EXPECT_TRUE(saved) << saved.error();
         const std::int64_t id = CommonUtils::getInt((saved ? *saved : Json::object()).value("id", Json())).value_or(-1);
         for (const auto& [type, code] : lines)
-            EXPECT_TRUE(LocalDataRepository::saveEntity<ReportLine>(
+            EXPECT_TRUE(test::localData().saveEntity<ReportLine>(
                 {{"report_header_id", id}, {"line_entity_type", type}, {"line_entity_code", code}}, true));
         return id;
     }
@@ -150,8 +151,8 @@ TEST_F(ReportServiceTest, ASecondCallReadsNothing)
     const std::int64_t id = storeReport({}, {{"MENU", "INV"}});
     ReportService service(test::session(), std::nullopt, id);
     const auto first = *service.getAllSearchResults();
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM report_line"));
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM report_line"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path"));
     const auto again = *service.getAllSearchResults();
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].searchResultService, first[0].searchResultService);

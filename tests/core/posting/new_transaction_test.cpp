@@ -47,12 +47,12 @@ TEST_F(NewTransactionTest, CacheKeyNamesTheCodeOrTheUrl)
 TEST_F(NewTransactionTest, LastMatchingMenuPathIsTheTargetAndAMissIsNotKept)
 {
     const EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
-    EXPECT_FALSE(*getPostMenuPathDetails(test::session().caches, search, nullptr));
+    EXPECT_FALSE(*getPostMenuPathDetails(test::session(), search, nullptr));
     EXPECT_FALSE(test::session().caches.cachedMenuPaths.contains("oracleCloudreceipts"));
 
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_A"}});
     menuPath({{"path_url", "receipts"}, {"path_code", "RCV_B"}}, {{{"name", "Item"}}});
-    const auto target = *getPostMenuPathDetails(test::session().caches, search, nullptr);
+    const auto target = *getPostMenuPathDetails(test::session(), search, nullptr);
     ASSERT_TRUE(target);
     EXPECT_EQ(target->pathCode, "RCV_B");
     ASSERT_EQ(target->entityDefinition->formFields->size(), 1u);
@@ -79,14 +79,14 @@ TEST_F(NewTransactionTest, ChildMenusFollowTheStoredPostPathCode)
     std::vector<MenuPath> last;
     EntityDefinition search = searchDefinition(EntityType::oracleCloud, "receipts");
     search.postPathCodeInDb = "RCV";
-    ASSERT_TRUE(findTransactionChildMenus(test::session().caches, search, target, all, last));
+    ASSERT_TRUE(findTransactionChildMenus(test::session(), search, target, all, last));
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].pathCode, "RCV_LINES");
 
     // With a list of codes the children are found by the target's path: none of these has
     // an empty parent code, so the last read takes every row under the path.
     search.postPathCodeInDb = "RCV,OTHER";
-    ASSERT_TRUE(findTransactionChildMenus(test::session().caches, search, target, all, last));
+    ASSERT_TRUE(findTransactionChildMenus(test::session(), search, target, all, last));
     EXPECT_EQ(all.size(), 2u);
     EXPECT_TRUE(last.empty());
 }

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(LocalSearchTest, PageNumberSkipsWholePages)
 {
-    const std::size_t all = (*LocalDataRepository::runSQL("SELECT * FROM menu_path")).size();
+    const std::size_t all = (*test::localData().runSQL("SELECT * FROM menu_path")).size();
     ASSERT_GT(all, 20u);
     const SearchResult& page = *search("menu_path", 2).searchResult;
     EXPECT_EQ(page.items->size(), std::min<std::size_t>(10, all - 20));

@@ -4,6 +4,7 @@
 
 #include "definition/local_data_repository.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -31,12 +32,12 @@ TEST(ResultNavBar, ChartsAreThoseWhosePathContainsTheEntitysPathWithShortNames)
     test::InstanceHome home;
     for (const auto& [name, path] : {std::pair{"open_purchase_orders_by_supplier_and_month", "fscm/purchaseOrders"},
                                      std::pair{"invoices", "fscm/invoices"}})
-        ASSERT_TRUE(LocalDataRepository::saveEntity<ChartHeader>(
+        ASSERT_TRUE(test::localData().saveEntity<ChartHeader>(
             {{"chart_name", name}, {"chart_code", name}, {"chart_type", "bar"}, {"path_url", path}}, true));
     const auto charts =
-        *chartsForSearchResult(EntityDefinition::noParams({.entityPath = "purchaseOrders'"}));
+        *chartsForSearchResult(test::session(), EntityDefinition::noParams({.entityPath = "purchaseOrders'"}));
     EXPECT_TRUE(charts.empty()) << "the path is a bound value";
-    const auto found = *chartsForSearchResult(EntityDefinition::noParams({.entityPath = "purchaseOrders"}));
+    const auto found = *chartsForSearchResult(test::session(), EntityDefinition::noParams({.entityPath = "purchaseOrders"}));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(chartEntryLabel(found[0]), "Open Purchase Orders By Suppli");
 }

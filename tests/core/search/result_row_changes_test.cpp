@@ -70,7 +70,7 @@ TEST_F(RowEntityDefinitionTest, SearchAgainIsSaidOnlyWhenTheFieldsWereRebuilt)
     const RowActionOutcome reset = changeRowEntityDefinition(test::session(), orderRow(path), true, FormAction::resetEntity);
     EXPECT_TRUE(reset.succeeded) << reset.text;
     EXPECT_EQ(reset.text, "Search again to view new entity definition");
-    EXPECT_EQ(LocalDataRepository::getMenuFields(path->id)->value_or(std::vector<MenuFormField>{}).size(), 2u);
+    EXPECT_EQ(test::localData().getMenuFields(path->id)->value_or(std::vector<MenuFormField>{}).size(), 2u);
     EXPECT_EQ(changeRowEntityDefinition(test::session(), orderRow(path), true, FormAction::updateEntity).text,
               "Search again to view updated entity definition");
 

@@ -6,6 +6,7 @@
 
 #include "definition/local_data_repository.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -98,12 +99,12 @@ TEST_F(SaveSearchResultTest, InsertGivesTheStoredQueryAndAFailedInsertIsAFailure
     const auto saved = saveSearchResult(test::session(), shownPage(), pathWith("Open Orders", std::nullopt));
     ASSERT_TRUE(saved) << saved.error();
     ASSERT_TRUE(saved->id);
-    const auto stored = *LocalDataRepository::findEntityById<SavedSearchResult>(*saved->id);
+    const auto stored = *test::localData().findEntityById<SavedSearchResult>(*saved->id);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->savedResultName, saved->savedResultName);
     EXPECT_EQ(savedQueryCreatedText(*saved), "A new saved query named \" " + *saved->savedResultName + "\" is created");
 
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE saved_search_result"));
+    EXPECT_TRUE(test::localData().executeSQL("DROP TABLE saved_search_result"));
     const auto failed = saveSearchResult(test::session(), shownPage(), pathWith("Open Orders", std::nullopt));
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().rfind("The query could not be saved", 0), 0u) << failed.error();

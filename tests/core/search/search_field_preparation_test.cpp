@@ -107,7 +107,7 @@ TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList
 TEST_F(SearchFieldPreparationTest, MenuFieldsOfALocalEntityAreFoundByItsPath)
 {
     SearchFieldPreparation preparation = preparationOf(EntityType::local, "menu_path");
-    ASSERT_TRUE(preparation.addMenuFields(test::session().caches));
+    ASSERT_TRUE(preparation.addMenuFields(test::session()));
     ASSERT_TRUE(preparation.menuPath);
     EXPECT_EQ(preparation.menuPath->pathUrl, "menu_path");
     ASSERT_TRUE(preparation.menuPath->entityDefinition && preparation.menuPath->entityDefinition->formFields);

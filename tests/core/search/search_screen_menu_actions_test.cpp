@@ -33,7 +33,7 @@ protected:
         const EntityDefinition stored = EntityDefinition::noParams({.entityPath = pathUrl, .entityName = name});
         const Json row = {{"path_url", pathUrl}, {"module_name", "Procurement"}, {"module_api", "procurement"},
                           {"type", "oracleCloud"}, {"path_code", name}, {"entity_definition", stored.entityForDb()}};
-        ASSERT_TRUE(LocalDataRepository::saveEntity<MenuPath>(row, true));
+        ASSERT_TRUE(test::localData().saveEntity<MenuPath>(row, true));
     }
 
     SearchScreenActions actions;
@@ -56,7 +56,7 @@ TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
 {
     storeMenuPath("po_lines", "LINES");
     storeMenuPath("po", "HEADERS");
-    auto form = actions.completePathUpdateAction(opened);
+    auto form = actions.completePathUpdateAction(test::session(), opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "HEADERS");
     EXPECT_EQ(form->definition->entityType, EntityType::local);
@@ -64,27 +64,27 @@ TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
     EXPECT_EQ(opened.docTitle, "Menu Path");
 
     actions.entityDefinition->entityPath = "po_";
-    form = actions.completePathUpdateAction(opened);
+    form = actions.completePathUpdateAction(test::session(), opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "LINES") << "no exact path: the first that contains it";
 
     actions.entityDefinition->entityPath = "invoices";
-    EXPECT_FALSE(actions.completePathUpdateAction(opened));
+    EXPECT_FALSE(actions.completePathUpdateAction(test::session(), opened));
 }
 
 TEST_F(SearchMenuActionsTest, FavouriteIsNamedAfterThePathAndModule)
 {
-    const auto saved = actions.completeAddToFavouriteAction();
+    const auto saved = actions.completeAddToFavouriteAction(test::session());
     ASSERT_TRUE(saved && *saved);
     EXPECT_EQ((**saved)["link_name"], "Po ");
     EXPECT_EQ((**saved)["description"], "Po  available in Procurement ");
     EXPECT_EQ((**saved)["path_id"], 41);
 
-    const std::size_t stored = (*LocalDataRepository::runSQL("SELECT * FROM user_favourite")).size();
+    const std::size_t stored = (*test::localData().runSQL("SELECT * FROM user_favourite")).size();
     actions.menuPath->id.reset();
-    const auto refused = actions.completeAddToFavouriteAction();
+    const auto refused = actions.completeAddToFavouriteAction(test::session());
     EXPECT_FALSE(refused) << "a favourite needs the path's id";
-    EXPECT_EQ((*LocalDataRepository::runSQL("SELECT * FROM user_favourite")).size(), stored);
+    EXPECT_EQ((*test::localData().runSQL("SELECT * FROM user_favourite")).size(), stored);
 }
 
 TEST_F(SearchMenuActionsTest, NewChartIsNamedAfterTheEntity)

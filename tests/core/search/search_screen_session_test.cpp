@@ -111,7 +111,7 @@ TEST_F(SearchScreenSessionTest, PreparingGivesTheMenuPathItsChildPathsWithTheirF
         path.parentPathUrl = std::move(parentUrl);
         path.type = EntityType::serviceNow;
         path.entityDefinition = std::make_shared<EntityDefinition>();
-        const auto row = LocalDataRepository::save(path, true);
+        const auto row = test::localData().save(path, true);
         EXPECT_TRUE(row && !row->contains("error")) << (row ? row->dump() : "");
         path.id = std::stoll(textForm((*row)["id"]));
         return path;
@@ -119,7 +119,7 @@ TEST_F(SearchScreenSessionTest, PreparingGivesTheMenuPathItsChildPathsWithTheirF
     MenuPath parent = store("orders", "orders");
     const MenuPath lines = store("orderLines", "orders");
     store("unrelated", "elsewhere");
-    ASSERT_TRUE(LocalDataRepository::save(MenuFormField("qty", {.menuPathId = lines.id}), true));
+    ASSERT_TRUE(test::localData().save(MenuFormField("qty", {.menuPathId = lines.id}), true));
 
     SearchScreenSession session(definition, parent, instance, true);
     session.prepare(test::session());
@@ -144,10 +144,10 @@ TEST_F(SearchScreenSessionTest, FavouriteSentenceOnlyForASavedRow)
     path.id = 5;
     path.label = "Incidents";
     SearchScreenSession saved(definition, path, instance, true);
-    EXPECT_EQ(saved.addToFavourite(), "Incident is added to favourite");
+    EXPECT_EQ(saved.addToFavourite(test::session()), "Incident is added to favourite");
 
     SearchScreenSession unsaved(definition, std::nullopt, instance, true);
-    EXPECT_TRUE(unsaved.addToFavourite().starts_with(kFavouriteNotAdded));
+    EXPECT_TRUE(unsaved.addToFavourite(test::session()).starts_with(kFavouriteNotAdded));
 }
 
 }  // namespace

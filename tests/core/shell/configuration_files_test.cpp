@@ -4,8 +4,11 @@
 #include "platform/asset_reader.h"
 #include "platform/secret_store.h"
 #include "shell/configuration_files.h"
+#include "platform/secret_store.h"
+#include "session/local_data.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
+#include "support/test_services.h"
 #include "util/base64.h"
 #include "util/gzip.h"
 #include "util/platform_dirs.h"
@@ -52,7 +55,9 @@ protected:
         auto file = Files::decode(text);
         if (!file)
             return Error{file.error()};
-        return form == Form::Tuple ? Files::loadTupleForm(db, *file) : Files::loadRecordForm(db, *file);
+        if (form == Form::Tuple)
+            return Files::loadTupleForm(db, *file);
+        return Files::loadRecordForm(db, secretsOf(test::session()), *file);
     }
     Json rows(const std::string& sql) { return *db.runSQL(sql); }
     std::int64_t count(const std::string& table)
@@ -199,7 +204,7 @@ TEST_F(ConfigurationFilesTest, RecordFileFillsChartDefaultsAndKeepsInstanceSecre
     const Json instance = rows("SELECT password FROM app_instance WHERE instance_code = 'IMPORTED'");
     ASSERT_EQ(instance.size(), 1u);
     EXPECT_TRUE(instance[0]["password"].is_null() || instance[0]["password"] == "");
-    EXPECT_EQ(instanceSecretStore().get("IMPORTED", "password"), "s3cret");
+    EXPECT_EQ(secretsOf(test::session()).get("IMPORTED", "password"), "s3cret");
 }
 
 }  // namespace

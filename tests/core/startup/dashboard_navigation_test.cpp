@@ -18,7 +18,7 @@ protected:
         made.dashboardName = std::move(dashboard);
         return made;
     }
-    DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(test::session().settings, of, scheduler); }
+    DashboardRoute go(const AppInstance& of) { return *navigateToDashboard(test::session(), of, scheduler); }
 
     test::InstanceHome home;
     LocalScheduleProgram scheduler{test::session()};
@@ -37,7 +37,7 @@ TEST_F(DashboardNavigationTest, QueuesThePreloadNamedAfterTheType)
 
 TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO user_dashboard (dashboard_name, sequence) VALUES ('Sales board', 1)"));
+    EXPECT_TRUE(test::localData().executeSQL("INSERT INTO user_dashboard (dashboard_name, sequence) VALUES ('Sales board', 1)"));
     struct Case {
         const char* name;
         AppInstance of;

@@ -25,10 +25,10 @@ TEST(StartUpTasksTest, ChooseTheCatalogueUntilAnInstalledApplicationHasAnInstanc
     test::TestInstance notInstalled;
     notInstalled.applicationCode = "ORACLE";
     test::InstanceHome::addInstance(notInstalled);
-    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 0"));
+    EXPECT_TRUE(test::localData().executeSQL("UPDATE qorvane_application SET is_installed = 0"));
     EXPECT_EQ(startUpScreenFor(runStartUpTasks(test::session(), nullptr)), StartUpScreen::applicationCatalogue);
 
-    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'"));
+    EXPECT_TRUE(test::localData().executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = 'ORACLE'"));
     EXPECT_EQ(startUpScreenFor(runStartUpTasks(test::session(), nullptr)), StartUpScreen::homePage);
     ASSERT_TRUE(test::session().logins.loadedAppInstanceList);
     EXPECT_EQ(test::session().logins.loadedAppInstanceList->size(), 1u);

@@ -54,7 +54,8 @@ protected:
     AppActionsScreen& open(std::optional<std::string> actionName = {})
     {
         auto* screen = navigator.push([&] {
-            return new AppActionsScreen(*worker, jobServices(db), actionName, [] {
+            const auto services = [services = jobServices(db)](Session&) { return services; };
+            return new AppActionsScreen(*worker, services, actionName, [] {
                 QorvaneApplication orders;
                 orders.name = "Orders";
                 orders.code = "ORD";
@@ -117,7 +118,7 @@ TEST_F(AppActionsScreenTest, ARunningJobHoldsUpItsSheetAndEntriesUntilItsOutcome
     AppActionsScreen& screen = *qobject_cast<AppActionsScreen*>(navigator.push([&] {
         AdminJobServices services = jobServices(db);
         services.localServer = held;
-        return new AppActionsScreen(*worker, services);
+        return new AppActionsScreen(*worker, [services](Session&) { return services; });
     }));
     settle();
 

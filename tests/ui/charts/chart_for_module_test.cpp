@@ -25,14 +25,14 @@ protected:
     }
     static void storeChart(const std::string& name, int sequence, int showInAllNavigators = 0)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO chart_header (chart_name, chart_code, chart_type, module_name, application_code, sequence,"
             " path_url, width, height, show_in_navigator, show_in_all_navigators)"
             " VALUES (?, ?, 'Doughnut', 'AP', 'APP', ?, 'invoices', 360, 360, 1, ?)",
             {name, name, sequence, showInAllNavigators}));
-        const Json id = (*LocalDataRepository::runSQL("SELECT max(id) AS id FROM chart_header"))[0]["id"];
+        const Json id = (*test::localData().runSQL("SELECT max(id) AS id FROM chart_header"))[0]["id"];
         for (const auto& [field, type] : {std::pair{"region", "FIELD"}, std::pair{"amount", "VALUE"}})
-            EXPECT_TRUE(LocalDataRepository::executeSQL(
+            EXPECT_TRUE(test::localData().executeSQL(
                 "INSERT INTO chart_field (chart_definition_id, field_name, field_type) VALUES (?, ?, ?)",
                 {id, field, type}));
     }

@@ -36,7 +36,7 @@ protected:
     }
     static void addField(std::int64_t chartId, const std::string& name, const std::string& type)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO chart_field (chart_definition_id, field_name, field_type) VALUES (?, ?, ?)",
             {Json(chartId), Json(name), Json(type)}));
     }

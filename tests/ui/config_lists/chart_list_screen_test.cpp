@@ -13,6 +13,7 @@
 #include "ui/navigation/screen_launchers.h"
 #include "ui/reports/report_list_screen.h"
 #include "ui/shell/full_page_card.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -21,7 +22,7 @@ class ChartListScreenTest : public test::ConfigListFixture {
 protected:
     static void storeChart(const std::string& name, const std::string& module)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO chart_header (chart_name, chart_code, chart_type, module_name, application_code)"
             " VALUES (?, ?, 'Pie', ?, 'APP')",
             {name, name, module}));

@@ -3,8 +3,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "core/dashboard/dashboard_tile_sets.h"
 #include "core/session/session.h"
-#include "core/startup/dashboard_tile_sets.h"
 #include "definition/local_data_repository.h"
 #include "state/global_states.h"
 #include "support/screenshot.h"
@@ -31,7 +31,7 @@ protected:
     DashboardConfigListsTest()
     {
         for (const char* table : {"tab_header", "user_dashboard"})
-            EXPECT_TRUE(LocalDataRepository::executeSQL(std::string("DELETE FROM ") + table));
+            EXPECT_TRUE(test::localData().executeSQL(std::string("DELETE FROM ") + table));
     }
     QWidget* drawerScreen(const std::string& key)
     {
@@ -62,7 +62,7 @@ TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitle
     EXPECT_EQ(cardTexts(*empty), QStringList({"No tabs found"}));
     navigator.pop();
 
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO tab_header (tab_name, tab_code, content_type, sequence, icon) VALUES"
         " ('Stock', 'STK', 'X', 1, 'inventory'), ('Sales', 'SLS', 'X', 2, NULL)"));
     QWidget* list = drawerScreen("tab_header");
@@ -86,7 +86,7 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
     EXPECT_EQ(cardTexts(*list), QStringList({"No menus found "}));
     navigator.pop();
 
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO user_dashboard (dashboard_name, sequence, instance_code) VALUES ('Mine', 1, 'S1')"));
     list = drawerScreen("dashboard_list");
     navigator.resize(900, 600);
@@ -115,7 +115,7 @@ TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboa
 
 TEST_F(DashboardConfigListsTest, ConfigurationsShowsTheFixedTilesWhateverTheStoreHolds)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM module_group"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM module_group"));
     QWidget* screen = drawerScreen("customization_list");
     ASSERT_TRUE(qobject_cast<CustomizationListScreen*>(screen));
     EXPECT_EQ(screen->findChild<AppBar*>()->title(), "Configurations");

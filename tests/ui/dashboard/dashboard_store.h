@@ -20,7 +20,7 @@ protected:
     DashboardStore()
     {
         for (const char* table : {"module_group", "module_group_assignment", "module", "message_box"})
-            EXPECT_TRUE(LocalDataRepository::executeSQL(std::string("DELETE FROM ") + table));
+            EXPECT_TRUE(test::localData().executeSQL(std::string("DELETE FROM ") + table));
         instance.instanceName = "Service Desk";
         instance.instanceCode = "SD";
         instance.type = EntityType::serviceNow;
@@ -28,7 +28,7 @@ protected:
     }
     static void group(int id, const std::string& type, const std::string& icon = "")
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO module_group (id, group_name, group_code, module_group_type, type, icon)"
             " VALUES (?, ?, ?, ?, 'serviceNow', ?)",
             {id, type + " group", "G" + std::to_string(id), type, icon}));
@@ -36,10 +36,10 @@ protected:
     static void module(int groupId, const std::string& code, const std::string& name, const std::string& type,
                        const std::string& icon)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO module (module_name, module_code, module_type, icon) VALUES (?, ?, ?, ?)",
             {name, code, type, icon}));
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO module_group_assignment (module_group_id, module_code, group_code) VALUES (?, ?, 'G')",
             {groupId, code}));
     }
@@ -49,7 +49,7 @@ protected:
                        {"message_type", "T"},   {"module_code", module},                 {"application_code", "APP"},
                        {"show_in_dashboard", 1}, {"sequence", 1}};
         values.update(row);
-        EXPECT_TRUE(LocalDataRepository::saveEntity<MessageBox>(values, true));
+        EXPECT_TRUE(test::localData().saveEntity<MessageBox>(values, true));
     }
     // Lets every queued read arrive, and the reads those start.
     void settle()

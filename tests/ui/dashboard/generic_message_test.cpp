@@ -10,6 +10,7 @@
 #include "ui/dashboard/dashboard_store.h"
 #include "ui/dashboard/message_for_module.h"
 #include "ui/shell/full_page_card.h"
+#include "support/test_services.h"
 
 namespace plexar::test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(GenericMessageTest, AFailedTemplateShowsTheCardInPlaceOfTheTile)
                               MessageBox::fromMap({{"message_name", "Orders"}, {"path_url", "incident"},
                                                    {"message_data", "x"}}),
                               {}, std::nullopt);
-    const auto saved = LocalDataRepository::saveEntity<MenuPath>(
+    const auto saved = test::localData().saveEntity<MenuPath>(
         {{"path_url", "incident"}, {"path_code", "INC"}, {"module_name", "Desk"}, {"module_api", "api"}, {"type", "serviceNow"},
          {"application_code", "APP"}, {"label", "Incidents"}}, true);
     ASSERT_TRUE(saved && !saved->contains("error")) << (saved ? saved->dump() : "");
@@ -98,7 +99,7 @@ TEST_F(GenericMessageTest, HideOnAStripTileClearsTheFlagsAndReadsTheStripAgain)
     }
     ASSERT_EQ(strip->messageBoxes().size(), 1u);
     EXPECT_EQ(strip->messageBoxes()[0].messageCode, "ALL") << "still shown in all dashboards";
-    const Json flags = (*LocalDataRepository::runSQL(
+    const Json flags = (*test::localData().runSQL(
         "SELECT show_in_dashboard, show_in_navigator FROM message_box WHERE message_code = 'LATE'"));
     EXPECT_EQ(flags.dump(), R"([{"show_in_dashboard":0,"show_in_navigator":0}])");
 }

@@ -17,6 +17,7 @@
 #include "ui/navigation/navigation_fragment.h"
 #include "ui/navigation/navigation_test_support.h"
 #include "ui/navigation/primary_navigation_element.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -28,11 +29,11 @@ class ModuleDashboardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
+        EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path"));
         const std::pair<const char*, const char*> paths[] = {
             {"receipts", "po_receipts"}, {"returns", "po_receipts"}, {"suppliers", nullptr}, {"items", "catalog"}};
         for (const auto& [path, group] : paths)
-            EXPECT_TRUE(LocalDataRepository::executeSQL(
+            EXPECT_TRUE(test::localData().executeSQL(
                 "INSERT INTO menu_path (path_url, parent_path_url, type, module_name, module_api, label,"
                 " navigation_group, icon, sequence) VALUES (?, ?, 'local', 'PRJ_COSTING', 'prj', ?, ?, 'inbox', 10)",
                 {Json(path), Json(path), Json(std::string("Open ") + path), group ? Json(group) : Json()}));

@@ -35,7 +35,7 @@ protected:
     NotificationIcon* make()
     {
         auto counter = std::make_shared<NotificationCounter>(NotificationSource{
-            .find = [this]() -> Result<std::optional<SavedSearchResult>> { return saved.flagged; },
+            .find = [this](Session&) -> Result<std::optional<SavedSearchResult>> { return saved.flagged; },
             .countRows = [this](Session&, const SavedSearchResult&) { ++saved.runs; return saved.rows; },
         });
         timer = new ManualPollTimer;

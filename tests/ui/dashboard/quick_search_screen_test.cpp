@@ -18,6 +18,7 @@
 #include "ui/navigation/navigation_test_support.h"
 #include "ui/navigation/primary_navigation_element.h"
 #include "ui/shell/full_page_card.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -29,10 +30,10 @@ class QuickSearchScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
+        EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path"));
         for (const auto& [path, label] : {std::pair{"purchase_orders", "Purchase Orders"},
                                           std::pair{"purchase_requisitions", "Purchase Requisitions"}})
-            EXPECT_TRUE(LocalDataRepository::executeSQL(
+            EXPECT_TRUE(test::localData().executeSQL(
                 "INSERT INTO menu_path (path_url, type, module_name, module_api, label, description, icon,"
                 " navigation_group) VALUES (?, 'local', 'PO', 'po', ?, ?, 'shopping_cart', 'buying')",
                 {Json(path), Json(label), Json(std::string(label) + " of the buyers")}));
@@ -106,7 +107,7 @@ TEST_F(QuickSearchScreenTest, CommandWordsClearTheFieldAndEmptyOrFailedSearchesS
     EXPECT_EQ(card->messageLabel()->text(), QuickSearchScreen::kNoData);
     test::saveScreenshot(scene.window, "quick_search_no_data");
 
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE menu_path"));
+    EXPECT_TRUE(test::localData().executeSQL("DROP TABLE menu_path"));
     QTest::mouseClick(screen->searchButton(), Qt::LeftButton);
     settle(scene.worker);
     EXPECT_TRUE(showsText(QuickSearchScreen::kFailed));

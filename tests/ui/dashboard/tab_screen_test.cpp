@@ -35,7 +35,7 @@ protected:
     }
     static void tabPage(int id, const std::string& code, const std::string& name)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO tab_header (id, tab_name, tab_code, content_type, sequence, instance_code)"
             " VALUES (?, ?, ?, 'X', 1, 'SD')",
             {id, name, code}));
@@ -43,7 +43,7 @@ protected:
     static void line(int header, int sequence, const std::string& region, const Json& codes)
     {
         const auto code = [&](const char* key) { return codes.value(key, Json()); };
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO tab_line (tab_header_id, sequence, line_code, display_region, group_code, message_code,"
             " report_code) VALUES (?, ?, 'L', ?, ?, ?, ?)",
             {header, sequence, region, code("group_code"), code("message_code"), code("report_code")}));
@@ -105,7 +105,7 @@ TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
         opened = request;
         return new QWidget;
     };
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO menu_path (path_url, path_code, type, label, module_name, module_api)"
         " VALUES ('tab_header', 'tab_header', 'local', 'Tabs', 'LOCAL', 'LOCAL')"));
     TabScreen* screen = open(800);

@@ -9,6 +9,7 @@
 #include "ui/navigation/placeholder_page.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/shell/full_page_card.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -24,7 +25,7 @@ protected:
     static void addDefault(const std::string& applicationCode, const std::string& fieldName,
                            const std::string& menuPathCode)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO app_default (application_code, field_name, menu_path_code, rest_field_name,"
             " rest_field_label) VALUES (?, ?, ?, 'id', 'name')",
             {Json(applicationCode), Json(fieldName), Json(menuPathCode)}));

@@ -46,6 +46,13 @@ protected:
         });
     }
 
+    // The panel fills in once the worker has found its folder.
+    void settle()
+    {
+        worker.drain();
+        QCoreApplication::processEvents();
+    }
+
     UploadArgument uploadAndSettle(FileUploadPanel& panel)
     {
         panel.uploadButton()->click();
@@ -67,6 +74,7 @@ protected:
 TEST_F(FileUploadPanelTest, UploadWithoutAFileHandsOnTheErrorTextAsBytes)
 {
     FileUploadPanel panel(worker, keep);
+    settle();
     EXPECT_EQ(panel.pathField()->text(), "No file selected");
     const auto unreadable = std::get<UnreadableFile>(uploadAndSettle(panel));
     EXPECT_EQ(std::string(unreadable.bytes.begin(), unreadable.bytes.end()), FileUploadState::kNothingToUpload);
@@ -77,6 +85,7 @@ TEST_F(FileUploadPanelTest, UploadWithoutAFileHandsOnTheErrorTextAsBytes)
 TEST_F(FileUploadPanelTest, TheChosenFileIsReadAndABrowseWithoutChoiceForgetsIt)
 {
     FileUploadPanel panel(worker, keep);
+    settle();
     panel.resize(720, 60);
     answerBrowser(dirs.temporary / "receipt.txt");
     panel.browseButton()->click();
@@ -98,6 +107,7 @@ TEST_F(FileUploadPanelTest, BrowseOpensAtATypedFolder)
 {
     std::filesystem::create_directories(dirs.documents / "scans");
     FileUploadPanel panel(worker, keep);
+    settle();
     panel.pathField()->setText(QString::fromStdString((dirs.documents / "scans").string()));
     auto opened = std::make_shared<std::string>();
     dialog_test::whenDialogOpens([opened](QDialog& dialog) {
@@ -112,6 +122,7 @@ TEST_F(FileUploadPanelTest, WithoutAnyFolderThePanelSaysSo)
 {
     services.change([](CoreServices& s) { s.dirs.downloads.clear(); });
     FileUploadPanel panel(worker, keep);
+    settle();
     EXPECT_FALSE(panel.pathField());
     auto* card = panel.findChild<NoticeCard*>();
     ASSERT_TRUE(card);

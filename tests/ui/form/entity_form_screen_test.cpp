@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/session/session.h"
-#include "core/definition/local_menu_paths.h"
+#include "core/state/local_menu_paths.h"
 #include "core/form_model/form_navigator.h"
 #include "core/navigation/screen_helpers.h"
 #include "core/search/search_result_record.h"
@@ -399,11 +399,11 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     test::TestInstance stored;
     stored.description = "Before";
     const std::int64_t id = test::InstanceHome::addInstance(stored);
-    const auto path = *LocalMenuPaths::getAppInstanceMenuPath(test::session().caches);
+    const auto path = *LocalMenuPaths::getAppInstanceMenuPath(test::session());
     ASSERT_TRUE(path);
     const auto target = *searchScreenTarget(test::session(), "app_instance", std::make_shared<MenuPath>(*path));
     ASSERT_TRUE(target);
-    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM app_instance WHERE id = ?", {id}));
+    const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(rows.size(), 1u);
     const auto record = recordOfRow(test::session(), target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
     ASSERT_TRUE(record) << record.error();
@@ -423,7 +423,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
     settle();
     test::saveScreenshot(*screen, "instance_form_saved");
-    const Json saved = (*LocalDataRepository::runSQL("SELECT description FROM app_instance WHERE id = ?", {id}));
+    const Json saved = (*test::localData().runSQL("SELECT description FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].value("description", Json()), Json("Typed last")) << saved.dump();
 }

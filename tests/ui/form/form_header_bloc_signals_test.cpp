@@ -13,11 +13,14 @@
 namespace plexar {
 namespace {
 
-std::shared_ptr<FormHeaderBloc> blocOn(FormHeaderPtr document)
+// Makes the state machine of the document in the worker's session.
+WorkerStateFeed<FormHeaderBloc>::Make blocOn(FormHeaderPtr document)
 {
-    auto service = std::make_shared<FormHeaderService>(test::session());
-    service->setFormHeader(std::move(document));
-    return std::make_shared<FormHeaderBloc>(service);
+    return [document](Session& session) {
+        auto service = std::make_shared<FormHeaderService>(session);
+        service->setFormHeader(document);
+        return std::make_shared<FormHeaderBloc>(service);
+    };
 }
 
 TEST(FormHeaderBlocSignals, StatesArriveOnTheScreenThreadInOrder)

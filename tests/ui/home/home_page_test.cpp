@@ -93,7 +93,7 @@ TEST_F(HomePageTest, InstancesMadeOrChangedElsewhereAreOfferedWithoutRefreshingT
     test::TestInstance second = jwtInstance("Second Test");
     second.code = "ST";
     const std::int64_t made = test::InstanceHome::addInstance(second);
-    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE app_instance SET instance_name = 'Renamed Test' WHERE id = ?", {first}));
+    EXPECT_TRUE(test::localData().executeSQL("UPDATE app_instance SET instance_name = 'Renamed Test' WHERE id = ?", {first}));
     window->navigator().pop();
     EXPECT_EQ(offeredNames(loginForm()), (QStringList{"Renamed Test", "Second Test"}));
     loginForm().selectInstance(made);

@@ -5,6 +5,8 @@
 #include "core/definition/instance_secret_rows.h"
 #include "core/platform/secret_store.h"
 #include "core/session/session.h"
+#include "core/definition/instance_secret_rows.h"
+#include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/dashboard/default_dashboard_erp.h"
@@ -44,12 +46,12 @@ protected:
         instance.code = "CE";
         instance.authorizationType = "OAuth2";
         const std::int64_t id = test::InstanceHome::addInstance(instance);
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "UPDATE app_instance SET identifier = ?, authorization_end_point = ?, token_end_point = ?,"
             " desktop_redirect_url = ? WHERE id = ?",
             {Json("client"), Json("https://idp.test/authorize"), Json(server.baseUrl() + "/token"),
              Json("http://127.0.0.1:" + std::to_string(port) + "/auth"), Json(id)}));
-        EXPECT_TRUE(instanceSecretStore().set("CE", "secret", "s3").ok());
+        EXPECT_TRUE(secretsOf(test::session()).set("CE", "secret", "s3").ok());
         return id;
     }
     LoginForm& loginForm() const

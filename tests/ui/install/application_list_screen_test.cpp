@@ -3,12 +3,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "session/local_data.h"
 #include "support/screenshot.h"
 #include "ui/admin/app_actions_screen.h"
 #include "ui/home/home_page.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/home_fixture.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -57,7 +59,7 @@ TEST_F(ApplicationListScreenTest, ANewcomerInstallsAnApplicationFromTheCatalogue
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_EQ(finished.front().front().toString().toStdString(), "Action is complete ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.actionButton("ORACLE")->text() == "Uninstall"; }, 5000));
-    const auto installed = *LocalDataRepository::getRecordsAsObjectsFromSQL<QorvaneApplication>(
+    const auto installed = *test::localData().getRecordsAsObjectsFromSQL<QorvaneApplication>(
         "SELECT * FROM qorvane_application WHERE code = ?", {Json("ORACLE")});
     ASSERT_EQ(installed.size(), 1u);
     EXPECT_EQ(installed[0].isInstalled, 1);
@@ -94,7 +96,7 @@ TEST_F(ApplicationListScreenTest, TheLocalConfigurationIsViewOnlyAndTheTilesFoll
 TEST_F(ApplicationListScreenTest, AnEmptyCatalogueSaysSoAndReinitialisingBringsTheCatalogueBack)
 {
     catalogue();
-    ASSERT_TRUE(DbConnection::shared().execute("DELETE FROM qorvane_application"));
+    ASSERT_TRUE(databaseOf(test::session()).execute("DELETE FROM qorvane_application"));
     auto& empty = *qobject_cast<ApplicationListScreen*>(
         window->navigator().push([&] { return new ApplicationListScreen(*worker); }));
     settle();

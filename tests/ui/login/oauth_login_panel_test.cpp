@@ -40,7 +40,8 @@ protected:
 
     std::unique_ptr<OAuthLoginPanel> makePanel()
     {
-        auto panel = std::make_unique<OAuthLoginPanel>(worker, instance, OAuthLoginContext{transport, browser, {}});
+        auto panel = std::make_unique<OAuthLoginPanel>(
+            worker, instance, [this](Session&) { return OAuthLoginContext{transport, browser, {}}; });
         panel->resize(560, 320);
         panel->show();
         worker.drain();
@@ -92,8 +93,9 @@ TEST_F(OAuthLoginPanelTest, TheCoreWorkerStaysFreeWhileTheBrowserIsOpen)
 TEST_F(OAuthLoginPanelTest, WithoutABrowserTheAddressShowsAndTheLoginCompletes)
 {
     instance.secret.reset();
-    auto panel = std::make_unique<OAuthLoginPanel>(
-        worker, instance, OAuthLoginContext{transport, std::make_shared<test::NoBrowser>(), {}});
+    auto panel = std::make_unique<OAuthLoginPanel>(worker, instance, [this](Session&) {
+        return OAuthLoginContext{transport, std::make_shared<test::NoBrowser>(), {}};
+    });
     panel->resize(640, 360);
     panel->show();
     worker.drain();

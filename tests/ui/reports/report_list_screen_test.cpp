@@ -11,6 +11,7 @@
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/reports/report_screen.h"
 #include "ui/shell/full_page_card.h"
+#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -19,7 +20,7 @@ class ReportListScreenTest : public test::ConfigListFixture {
 protected:
     static void storeReport(const std::string& name, const std::string& module)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO report_header (report_name, report_code, module_name, application_code, icon)"
             " VALUES (?, ?, ?, 'APP', 'no_such_icon')",
             {name, name, module}));

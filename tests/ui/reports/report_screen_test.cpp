@@ -25,7 +25,7 @@ class ReportScreenTest : public ChartStoreFixture {
 protected:
     static void storeQuery(const std::string& code, const std::string& name, const std::string& rows)
     {
-        EXPECT_TRUE(LocalDataRepository::saveEntity<SavedSearchResult>(
+        EXPECT_TRUE(test::localData().saveEntity<SavedSearchResult>(
             {{"saved_result_code", code}, {"saved_result_name", name}, {"search_url", "invoices"},
              {"result_items", rows}},
             true));
@@ -33,10 +33,10 @@ protected:
     static std::int64_t storeReport(const std::vector<std::string>& savedQueries)
     {
         const auto saved =
-            LocalDataRepository::saveEntity<ReportHeader>({{"report_name", "R"}, {"report_code", "R"}}, true);
+            test::localData().saveEntity<ReportHeader>({{"report_name", "R"}, {"report_code", "R"}}, true);
         const std::int64_t id = CommonUtils::getInt((saved ? *saved : Json::object()).value("id", Json())).value_or(-1);
         for (const std::string& code : savedQueries)
-            EXPECT_TRUE(LocalDataRepository::saveEntity<ReportLine>(
+            EXPECT_TRUE(test::localData().saveEntity<ReportLine>(
                 {{"report_header_id", id}, {"line_entity_type", "SAVED_QUERY"}, {"line_entity_code", code}}, true));
         return id;
     }
@@ -73,7 +73,7 @@ TEST_F(ReportScreenTest, ShowsATabPerSavedQueryWithItsCutTitleAndRowCountAndRefr
     saveScreenshot(screen, QStringLiteral("report_screen"));
 
     // A refresh computes the report again under a progress pop-up that closes afterwards.
-    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE saved_search_result SET result_items = '[]' WHERE saved_result_code = 'LONG'"));
+    EXPECT_TRUE(test::localData().executeSQL("UPDATE saved_search_result SET result_items = '[]' WHERE saved_result_code = 'LONG'"));
     screen.findChild<QToolButton*>(QStringLiteral("reportRefresh"))->click();
     const auto openPopUps = [&] {
         int open = 0;

@@ -27,6 +27,7 @@
 #include "core/session/session.h"
 #include "e2e/business_central_service.h"
 #include "e2e/sap_service.h"
+#include "session/local_data.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
@@ -427,7 +428,7 @@ protected:
     // opens it on a window up to 600 wide.
     EntitySearchScreen* openAsPage(EntityType type, const QString& pathLabel)
     {
-        const auto paths = *LocalDataRepository::getRecordsAsObjectsFromSQLForMenu(
+        const auto paths = *test::localData().getRecordsAsObjectsFromSQLForMenu(
             "SELECT * FROM menu_path WHERE label = ? AND type = ?",
             {Json(pathLabel.toStdString()), Json(std::string(toValue(type)))});
         const auto instance = GlobalStates::getAppInstance(test::session(), type);
@@ -497,11 +498,11 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
                     {"sequence", "1"}, {"host_name", QString::fromStdString(service.server.baseUrl())},
                     {"user_name", "CC_USER"}, {"password", QString::fromStdString(test::sap::kPassword)},
                     {"authorization_type", "basic"}, {"application_code", "SAP"}});
-    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM app_instance", {}));
+    const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance", {}));
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_EQ(rows[0]["host_name"], service.server.baseUrl());
     EXPECT_TRUE(rows[0]["password"].is_null() || rows[0]["password"] == "") << rows[0]["password"];
-    EXPECT_EQ(instanceSecretStore().get("S/4HANA_CLOUD", "password"), test::sap::kPassword);
+    EXPECT_EQ(secretsOf(test::session()).get("S/4HANA_CLOUD", "password"), test::sap::kPassword);
 
     // 3. The home page offers the instance; a login opens its dashboard.
     openDrawerEntry("Home Screen");
@@ -680,10 +681,10 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
                     {"identifier", "plexar-client"}, {"secret", "client-secret"},
                     {"desktop_redirect_url", QString("http://127.0.0.1:%1/auth").arg(port)},
                     {"application_code", "D365BC"}});
-    const Json rows = (*LocalDataRepository::runSQL("SELECT * FROM app_instance", {}));
+    const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance", {}));
     ASSERT_EQ(rows.size(), 1u) << rows.dump();
     EXPECT_TRUE(rows[0]["secret"].is_null() || rows[0]["secret"] == "") << rows[0]["secret"];
-    EXPECT_EQ(instanceSecretStore().get("BUSINESS_CENTRAL", "secret"), "client-secret");
+    EXPECT_EQ(secretsOf(test::session()).get("BUSINESS_CENTRAL", "secret"), "client-secret");
 
     // 3. The login goes through the browser; the token comes back to the program.
     openDrawerEntry("Home Screen");

@@ -14,6 +14,7 @@
 #include "definition/saved_search_result.h"
 #include "e2e/service_server.h"
 #include "posting/rest_transaction_poster.h"
+#include "definition/saved_search_result.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
@@ -74,12 +75,12 @@ protected:
 
     std::shared_ptr<MenuPath> storedPath(const std::string& type)
     {
-        const auto saved = LocalDataRepository::saveEntity<MenuPath>(
+        const auto saved = test::localData().saveEntity<MenuPath>(
             {{"path_url", "incident"}, {"path_code", "incident_" + type}, {"type", type}, {"module_name", "ITSM"}, {"module_api", "api"},
              {"application_code", "APP"}, {"label", "Incidents"}, {"description", "Open incidents"}},
             true);
         const auto id = CommonUtils::getInt((saved ? *saved : Json()).value("id", Json()));
-        return std::make_shared<MenuPath>(**LocalDataRepository::findEntityById<MenuPath>(*id));
+        return std::make_shared<MenuPath>(**test::localData().findEntityById<MenuPath>(*id));
     }
     void settle()
     {
@@ -109,7 +110,7 @@ protected:
     }
     std::int64_t storedQuery(const std::string& name, const std::string& url)
     {
-        const auto saved = LocalDataRepository::saveEntity<SavedSearchResult>(
+        const auto saved = test::localData().saveEntity<SavedSearchResult>(
             {{"saved_result_name", name}, {"saved_result_code", name}, {"search_url", url}, {"query_limit", 5},
              {"menu_path_id", *menuPath->id}, {"icon", "report"}},
             true);
@@ -208,7 +209,7 @@ TEST_F(ResultViewsTest, ActionsSaveTheQueryAndDownloadThePageAndRefuseLocalEntit
     settle();
     EXPECT_TRUE(sheetText().startsWith("A new saved query named \" Incidents saved on ")) << sheetText().toStdString();
     EXPECT_TRUE(sheetText().endsWith("\" is created"));
-    const Json stored = (*LocalDataRepository::runSQL("SELECT * FROM saved_search_result WHERE menu_path_id = ?",
+    const Json stored = (*test::localData().runSQL("SELECT * FROM saved_search_result WHERE menu_path_id = ?",
                                                     {*menuPath->id}));
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0]["description"].get<std::string>().rfind("Open incidents of Incidents saved on ", 0), 0u);

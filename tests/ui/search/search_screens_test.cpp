@@ -23,6 +23,8 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
+#include "core/search/search_result_record.h"
+#include "form/form_header_bloc.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/field_fixture.h"
@@ -341,12 +343,12 @@ TEST_F(SearchScreensTest, ASelectActionOpensTheNewTransactionMadeFromThePickedRo
 {
     definition->postUrl = "https://erp/orders,https://erp/returns";
     definition->postPathCodeInDb = "sales_order,return_order";
-    const auto target = LocalDataRepository::saveEntityByPath(
+    const auto target = test::localData().saveEntityByPath(
         {{"path_url", "https://erp/orders"}, {"path_code", "sales_order"}, {"type", "serviceNow"}, {"module_name", "SCM"},
          {"module_api", "api"}, {"entity_definition", R"({"entity":{}})"}},
         "menu_path", true);
     ASSERT_TRUE(target) << target.error();
-    ASSERT_TRUE(LocalDataRepository::saveEntityByPath({{"name", "number"}, {"menu_path_id", (*target)["id"]}},
+    ASSERT_TRUE(test::localData().saveEntityByPath({{"name", "number"}, {"menu_path_id", (*target)["id"]}},
                                                       "menu_form_field", true));
     answerJson({{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}});
     SearchResultScreen* results = showResults();

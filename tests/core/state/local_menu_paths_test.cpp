@@ -7,8 +7,9 @@
 #include "core/definition/local_home.h"
 #include "definition/entity_registry.h"
 #include "definition/local_data_repository.h"
-#include "definition/local_menu_paths.h"
+#include "state/local_menu_paths.h"
 #include "session/session.h"
+#include "definition/entity_registry.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -16,7 +17,7 @@ namespace {
 
 class LocalMenuPathsTest : public ::testing::Test {
 protected:
-    static void run(const std::string& sql) { EXPECT_TRUE(LocalDataRepository::executeSQL(sql)); }
+    static void run(const std::string& sql) { EXPECT_TRUE(test::localData().executeSQL(sql)); }
     static const auto& cache() { return test::session().caches.cachedMenuPaths; }
 
     test::LocalHome home;
@@ -26,7 +27,7 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
 {
     for (const auto& table : registryEntries()) {
         const std::string name(table.tableName);
-        const auto path = *LocalMenuPaths::getMenuPathFromEntityPath(test::session().caches, name);
+        const auto path = *LocalMenuPaths::getMenuPathFromEntityPath(test::session(), name);
         ASSERT_TRUE(path) << name;
         EXPECT_EQ(path->type, EntityType::local);
         EXPECT_EQ(path->instanceName, "LOCAL");
@@ -43,20 +44,20 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
                   std::set<std::string>(columns.begin(), columns.end()))
             << name;
     }
-    EXPECT_GE(LocalMenuPaths::getMenusFromRowData(Json::object())->size(), registryEntries().size());
+    EXPECT_GE(LocalMenuPaths::getMenusFromRowData(test::session(), Json::object())->size(), registryEntries().size());
 }
 
 TEST_F(LocalMenuPathsTest, AFoundPathIsServedFromTheCacheAMissingOneIsSearchedAgain)
 {
-    ASSERT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath(test::session().caches));
+    ASSERT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath(test::session()));
     run("DELETE FROM menu_path");
-    EXPECT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath(test::session().caches));
+    EXPECT_TRUE(*LocalMenuPaths::getMessageBoxMenuPath(test::session()));
 
-    EXPECT_FALSE(*LocalMenuPaths::getTabHeaderMenuPath(test::session().caches));
+    EXPECT_FALSE(*LocalMenuPaths::getTabHeaderMenuPath(test::session()));
     EXPECT_FALSE(cache().contains("local_tab_header"));
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('tab_header', 'tab_header', 'local', 'LOCAL_ADMIN', 'LOCAL_ADMIN')");
-    EXPECT_TRUE(*LocalMenuPaths::getTabHeaderMenuPath(test::session().caches));
+    EXPECT_TRUE(*LocalMenuPaths::getTabHeaderMenuPath(test::session()));
 }
 
 TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
@@ -65,7 +66,7 @@ TEST_F(LocalMenuPathsTest, LocalLookupNeedsTheExactPathCodeAndType)
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api) VALUES"
         " ('app_default_v', 'app_default_v', 'local', 'M', 'm'),"
         " ('app_default', 'app_default', 'oracleCloud', 'M', 'm')");
-    EXPECT_FALSE(*LocalMenuPaths::getAppDefaultMenuPath(test::session().caches));
+    EXPECT_FALSE(*LocalMenuPaths::getAppDefaultMenuPath(test::session()));
 }
 
 TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
@@ -73,7 +74,7 @@ TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
     run("DELETE FROM menu_path WHERE path_url = 'chart_header'");
     run("INSERT INTO menu_path (path_url, path_code, type, module_name, module_api)"
         " VALUES ('chart_header_v', 'chart_header_v', 'oracleCloud', 'M', 'm')");
-    const auto path = *LocalMenuPaths::getChatMenuPath(test::session().caches);
+    const auto path = *LocalMenuPaths::getChatMenuPath(test::session());
     ASSERT_TRUE(path);
     EXPECT_EQ(path->pathUrl, "chart_header_v");
     EXPECT_TRUE(cache().contains("local_chart_header"));
@@ -82,6 +83,7 @@ TEST_F(LocalMenuPathsTest, ChartsPathMayContainTheCodeAndBeOfAnyType)
 TEST_F(LocalMenuPathsTest, MenusOfARowMatchItsTrimmedValues)
 {
     const auto found = *LocalMenuPaths::getMenusFromRowData(
+        test::session(),
         {{"path_url", " tab_line "}, {"path_code", nullptr}, {"type", "local"}, {"label", "ignored"}});
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].pathCode, "tab_line");

@@ -11,7 +11,7 @@
 
 namespace plexar {
 
-struct DefinitionCaches;
+class Session;
 
 class EntityDefinitionRepositoryLocal final {
 public:
@@ -25,7 +25,7 @@ public:
     // Select lists set on the way: "type" for app_instance and "content_type" for
     // dashboard_tab before the read; "module_name", "type" and "inputType" for
     // menu_path after it.
-    static Result<std::optional<Json>> getLocalEntityResponse(DefinitionCaches& caches, std::string_view tableName);
+    static Result<std::optional<Json>> getLocalEntityResponse(Session& session, std::string_view tableName);
 };
 
 }  // namespace plexar

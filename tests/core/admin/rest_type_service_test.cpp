@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "admin/icon_name_map.h"
-#include "backend/rest_type_service.h"
+#include "admin/configuration_form_services.h"
+#include "definition/icon_name_map.h"
 
 namespace plexar {
 namespace {

@@ -1,4 +1,4 @@
-#include "startup/dashboard_tile_sets.h"
+#include "dashboard/dashboard_tile_sets.h"
 
 namespace plexar {
 

@@ -1,7 +1,7 @@
 // The names of the Material Design icon font shipped with the system (package
 // fonts-material-design-icons-iconfont 6.7.0, its code-point map), in the font's order.
 // These are the ligature names the screens draw icons by.
-#include "admin/icon_name_map.h"
+#include "definition/icon_name_map.h"
 
 #include <string_view>
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "definition/existing_records.h"
 #include "definition/instance_secret_rows.h"
 #include "definition/local_data_repository.h"
 #include "platform/asset_reader.h"
 #include "platform/secret_store.h"
 #include "session/session.h"
+#include "state/existing_records.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
@@ -74,8 +74,8 @@ protected:
     void SetUp() override
     {
         services.emplace(home.path());
-        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM app_instance"));
-        EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM qorvane_application"));
+        EXPECT_TRUE(test::localData().executeSQL("DELETE FROM app_instance"));
+        EXPECT_TRUE(test::localData().executeSQL("DELETE FROM qorvane_application"));
     }
     void TearDown() override
     {
@@ -84,14 +84,14 @@ protected:
 
     static void addInstance(const std::string& code, const std::string& applicationCode)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL(
+        EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO app_instance (type, instance_name, instance_code, rest_type_code, sequence, host_name,"
             " application_code) VALUES ('oracleCloud', ?, ?, 'ORACLE', 1, 'https://h.example', ?)",
             {code, code, applicationCode}));
     }
     static void addApplication(const std::string& code, int installed)
     {
-        EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO qorvane_application (name, code, type, is_installed) VALUES (?, ?, 'oracleCloud', ?)",
+        EXPECT_TRUE(test::localData().executeSQL("INSERT INTO qorvane_application (name, code, type, is_installed) VALUES (?, ?, 'oracleCloud', ?)",
                                         {code, code, installed}));
     }
     static std::vector<std::string> codes(const std::optional<std::vector<AppInstance>>& instances)
@@ -108,11 +108,11 @@ protected:
 
 TEST_F(InstanceRecordsTest, ReadsEveryInstanceInTableOrderWithItsApplication)
 {
-    EXPECT_TRUE(ExistingRecords::findExistingAppInstanceRecords()->empty());
+    EXPECT_TRUE(ExistingRecords::findExistingAppInstanceRecords(test::session())->empty());
     addApplication("ERP", 1);
     addInstance("B", "erp");
     addInstance("A", "NONE");
-    const auto instances = *ExistingRecords::findExistingAppInstanceRecords();
+    const auto instances = *ExistingRecords::findExistingAppInstanceRecords(test::session());
     ASSERT_EQ(codes(instances), (std::vector<std::string>{"B", "A"}));
     ASSERT_TRUE(instances[0].application);
     EXPECT_EQ(instances[0].application->code, "ERP");
@@ -131,13 +131,13 @@ TEST_F(InstanceRecordsTest, OffersInstancesOfInstalledApplicationsAndKeepsTheLis
     EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), false)),
               (std::vector<std::string>{"NOAPPS", "ERP2"}));
 
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM app_instance WHERE instance_code = 'NOAPPS'"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM app_instance WHERE instance_code = 'NOAPPS'"));
     EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), false)),
               (std::vector<std::string>{"NOAPPS", "ERP2"}));
     EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
 
     // Applications that cannot be read leave the ones read before in charge.
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DROP TABLE qorvane_application"));
+    EXPECT_TRUE(test::localData().executeSQL("DROP TABLE qorvane_application"));
     addInstance("CRM2", "CRM");
     EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
 }
@@ -155,7 +155,7 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
     signedIn.idToken = "id-1";
     signedIn.oauthResponseParameters = Json{{"scope", "api"}};
 
-    EXPECT_TRUE(LocalDataRepository::executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'"));
+    EXPECT_TRUE(test::localData().executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'"));
     const auto reloaded = GlobalStates::setAppAndInstances(test::session(), true)->value_or(std::vector<AppInstance>{});
     ASSERT_EQ(codes(reloaded), (std::vector<std::string>{"ERP1", "ERP2"}));
     EXPECT_EQ(reloaded[0].instanceName, "Renamed");
@@ -167,11 +167,11 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 
 TEST_F(InstanceRecordsTest, PrintTemplatesAreReadUntilSomeExist)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM print_template"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM print_template"));
     EXPECT_TRUE(GlobalStates::printTemplates(test::session())->empty());
-    EXPECT_TRUE(LocalDataRepository::executeSQL("INSERT INTO print_template (template_name, template_code) VALUES ('T', 'T1')"));
+    EXPECT_TRUE(test::localData().executeSQL("INSERT INTO print_template (template_name, template_code) VALUES ('T', 'T1')"));
     ASSERT_EQ(GlobalStates::printTemplates(test::session())->size(), 1u);
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM print_template"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM print_template"));
     EXPECT_EQ(GlobalStates::printTemplates(test::session())->size(), 1u);
 }
 

@@ -1,20 +1,22 @@
-#include "definition/existing_records.h"
+#include "state/existing_records.h"
 
 #include "definition/local_data_repository.h"
+#include "session/local_data.h"
 #include "util/text_basics.h"
 
 namespace plexar {
 
-Result<std::vector<AppInstance>> ExistingRecords::findExistingAppInstanceRecords()
+Result<std::vector<AppInstance>> ExistingRecords::findExistingAppInstanceRecords(Session& session)
 {
-    auto instances = LocalDataRepository::getAllRecordsAsObjects<AppInstance>();
+    const LocalDataRepository local = localData(session);
+    auto instances = local.getAllRecordsAsObjects<AppInstance>();
     if (!instances)
         return instances;
-    if (const auto applications = LocalDataRepository::getAllRecordsAsObjects<QorvaneApplication>())
+    if (const auto applications = local.getAllRecordsAsObjects<QorvaneApplication>())
         attachApplications(*instances, *applications);
     else
         qorLog("The instances are read without their applications: " + applications.error());
-    if (const auto restTypes = LocalDataRepository::getAllRecordsAsObjects<RestType>())
+    if (const auto restTypes = local.getAllRecordsAsObjects<RestType>())
         attachRestTypes(*instances, *restTypes);
     else
         qorLog("The instances are read without their REST types: " + restTypes.error());

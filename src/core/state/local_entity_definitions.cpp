@@ -1,13 +1,15 @@
-#include "definition/local_entity_definitions.h"
+#include "state/local_entity_definitions.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "definition/db_repository.h"
-#include "definition/definition_caches.h"
 #include "definition/entity_definition.h"
+#include "definition/db_repository.h"
 #include "definition/entity_registry.h"
+#include "session/local_data.h"
+#include "state/global_states.h"
 
 namespace plexar {
 namespace {
@@ -116,9 +118,10 @@ const RegistryEntry* findTable(std::string_view tableName)
     return it == entries.end() ? nullptr : &*it;
 }
 
-DbRepository repositoryOf(const RegistryEntry& table)
+DbRepository repositoryOf(Session& session, const RegistryEntry& table)
 {
-    return DbRepository(TableMetadata{.tableName = std::string(table.tableName),
+    return DbRepository(databaseOf(session), secretsOf(session),
+                        TableMetadata{.tableName = std::string(table.tableName),
                                       .columnNames = table.columnNames(),
                                       .createDbSql = std::string(table.createSql()),
                                       .primaryId = "id"});
@@ -126,7 +129,7 @@ DbRepository repositoryOf(const RegistryEntry& table)
 
 }  // namespace
 
-Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityResponse(DefinitionCaches& caches,
+Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityResponse(Session& session,
                                                                                 std::string_view tableName)
 {
     if (tableName == kRelatedActions)
@@ -135,13 +138,13 @@ Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityRespo
     if (!table)
         return std::optional<Json>{};
 
-    auto& lists = caches.lovMapValues;
+    auto& lists = session.caches.lovMapValues;
     if (tableName == "app_instance")
         lists["type"] = EntityDefinition::getEntityValues();
     else if (tableName == "dashboard_tab")
         lists["content_type"] = selectList(kTabContentTypes);
 
-    DbRepository repository = repositoryOf(*table);
+    DbRepository repository = repositoryOf(session, *table);
     Json sample = repository.getEntity();
 
     if (tableName == "menu_path") {

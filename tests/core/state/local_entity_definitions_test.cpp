@@ -7,9 +7,10 @@
 #include "definition/entity_definition.h"
 #include "definition/entity_registry.h"
 #include "definition/local_data_repository.h"
-#include "definition/local_entity_definitions.h"
+#include "state/local_entity_definitions.h"
 #include "definition/menu_path.h"
 #include "session/session.h"
+#include "definition/entity_registry.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -19,7 +20,7 @@ class LocalEntityDefinitionsTest : public ::testing::Test {
 protected:
     static std::optional<Json> sample(std::string_view table)
     {
-        auto response = EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session().caches, table);
+        auto response = EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session(), table);
         EXPECT_TRUE(response.ok()) << table;
         return response ? *response : std::nullopt;
     }
@@ -44,7 +45,7 @@ TEST_F(LocalEntityDefinitionsTest, EveryLocalTableGivesARowOfItsColumns)
 
 TEST_F(LocalEntityDefinitionsTest, EmptyMenuPathTableGivesNullsAndSetsItsThreeSelectLists)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM menu_path"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM menu_path"));
     const auto row = sample("menu_path");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->size(), MenuPath::columnNames().size());
@@ -67,7 +68,7 @@ TEST_F(LocalEntityDefinitionsTest, EmptyMenuPathTableGivesNullsAndSetsItsThreeSe
 
 TEST_F(LocalEntityDefinitionsTest, FilledTableGivesItsFirstRow)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL(
+    EXPECT_TRUE(test::localData().executeSQL(
         "INSERT INTO dashboard_tab (tab_name, tab_code, sequence, content_type)"
         " VALUES ('First', 'F', 1, 'CHART'), ('Second', 'S', 2, 'NAV_MENU')"));
     const auto row = sample("dashboard_tab");
@@ -77,7 +78,7 @@ TEST_F(LocalEntityDefinitionsTest, FilledTableGivesItsFirstRow)
 
 TEST_F(LocalEntityDefinitionsTest, SelectListsBelongToTheirTables)
 {
-    EXPECT_TRUE(LocalDataRepository::executeSQL("DELETE FROM dashboard_tab"));
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM dashboard_tab"));
     sample("dashboard_tab");
     EXPECT_EQ(list("content_type"),
               (Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}}));
@@ -99,7 +100,7 @@ TEST_F(LocalEntityDefinitionsTest, UnknownNamesGiveNoneAndSetNoList)
 TEST_F(LocalEntityDefinitionsTest, RelatedActionsHaveNoTableToDescribe)
 {
     EXPECT_FALSE(
-        EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session().caches, "related_actions").ok());
+        EntityDefinitionRepositoryLocal::getLocalEntityResponse(test::session(), "related_actions").ok());
 }
 
 }  // namespace

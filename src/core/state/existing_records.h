@@ -10,6 +10,8 @@
 
 namespace plexar {
 
+class Session;
+
 class ExistingRecords final {
 public:
     ExistingRecords() = delete;
@@ -18,7 +20,7 @@ public:
     // application and REST type attached where one matches. Fails when the instances
     // cannot be read; applications or REST types that cannot be read are logged and
     // attached to none.
-    static Result<std::vector<AppInstance>> findExistingAppInstanceRecords();
+    static Result<std::vector<AppInstance>> findExistingAppInstanceRecords(Session& session);
 
     // Links each instance to the application whose code equals its application code, letter
     // case ignored; the last match in `applications` order wins, and an instance or

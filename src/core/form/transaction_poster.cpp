@@ -1,4 +1,4 @@
-#include "posting/transaction_poster.h"
+#include "form/transaction_poster.h"
 
 namespace plexar {
 

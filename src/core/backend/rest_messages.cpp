@@ -1,4 +1,4 @@
-#include "posting/rest_messages.h"
+#include "backend/rest_messages.h"
 
 #include <array>
 

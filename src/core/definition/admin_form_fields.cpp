@@ -1,10 +1,9 @@
-#include "admin/admin_form_fields.h"
+#include "definition/admin_form_fields.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "admin/icon_name_map.h"
-#include "state/global_states.h"
+#include "definition/icon_name_map.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

@@ -13,7 +13,7 @@
 
 namespace plexar {
 
-struct DefinitionCaches;
+class Session;
 
 // A menu path, none when it is not installed, or why the table could not be read.
 using FoundMenuPath = Result<std::optional<MenuPath>>;
@@ -23,18 +23,18 @@ public:
     LocalMenuPaths() = delete;
 
     // The local menu path whose path_url and path_code are the entity path.
-    static FoundMenuPath getMenuPathFromEntityPath(DefinitionCaches& caches, std::string_view entityPath);
-    static FoundMenuPath getMessageBoxMenuPath(DefinitionCaches& caches);
-    static FoundMenuPath getTabHeaderMenuPath(DefinitionCaches& caches);
-    static FoundMenuPath getMenuPathMenuPath(DefinitionCaches& caches);
-    static FoundMenuPath getAppInstanceMenuPath(DefinitionCaches& caches);
-    static FoundMenuPath getAppDefaultMenuPath(DefinitionCaches& caches);
+    static FoundMenuPath getMenuPathFromEntityPath(Session& session, std::string_view entityPath);
+    static FoundMenuPath getMessageBoxMenuPath(Session& session);
+    static FoundMenuPath getTabHeaderMenuPath(Session& session);
+    static FoundMenuPath getMenuPathMenuPath(Session& session);
+    static FoundMenuPath getAppInstanceMenuPath(Session& session);
+    static FoundMenuPath getAppDefaultMenuPath(Session& session);
     // The menu path of the chart headers, of any type; path and code need only contain
     // "chart_header".
-    static FoundMenuPath getChatMenuPath(DefinitionCaches& caches);
+    static FoundMenuPath getChatMenuPath(Session& session);
     // The menu paths whose path_url, path_code and type contain the row's values of
     // those keys (each only when the row holds a value); every path for a row without.
-    static Result<std::vector<MenuPath>> getMenusFromRowData(const Json& row);
+    static Result<std::vector<MenuPath>> getMenusFromRowData(Session& session, const Json& row);
 };
 
 }  // namespace plexar
