@@ -6,7 +6,6 @@
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
 #include "state/global_states.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -64,12 +63,8 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     document->formViewMode = FormViewMode::create;
     const auto type = document->entityType();
     if (backendProfileOf(type).address.localTable) {
-        try {
-            if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))
-                document = loaded;
-        } catch (const std::exception& failure) {
-            qorLog(std::string("getFormHeaderData errror ") + failure.what());
-        }
+        if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))
+            document = loaded;
         repository.page->isNewForm = false;
     } else if (isRestEntityType(type)) {
         if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)

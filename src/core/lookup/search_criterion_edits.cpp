@@ -4,22 +4,22 @@
 
 #include "form/form_field_update.h"
 #include "session/session.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
 
-void record(GlobalCaches& caches, FormHeader* form, const std::string& formName, const CriterionPlace& place,
-            const std::string& value)
+Result<> record(GlobalCaches& caches, FormHeader* form, const std::string& formName, const CriterionPlace& place,
+                const std::string& value)
 {
     if (!form)
-        return;
+        return {};
     try {
         FormFieldUpdate::updateOnChangedData(caches, place.fieldName, value, formName, *form,
                                              place.rowIndex);
     } catch (const std::invalid_argument& error) {
-        qorLog(std::string("Search criterion not recorded: ") + error.what());
+        return Error{std::string("The search criterion could not be recorded: ") + error.what()};
     }
+    return {};
 }
 
 }  // namespace
@@ -37,14 +37,16 @@ std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPla
     return found != row.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-void recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition)
+Result<> recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place,
+                         const std::string& condition)
 {
-    record(caches, criteriaForm, kSearchCriteriaForm, place, condition);
+    return record(caches, criteriaForm, kSearchCriteriaForm, place, condition);
 }
 
-void recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place, const std::string& text)
+Result<> recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place,
+                             const std::string& text)
 {
-    record(caches, searchForm, place.formName, place, text);
+    return record(caches, searchForm, place.formName, place, text);
 }
 
 }  // namespace plexar
