@@ -42,8 +42,9 @@ void printRecord(benchmark::State& state)
     const FormHeaderPtr document = thousandLines();
     Session session(std::make_unique<InMemoryPreferenceStore>());
     QtPdfPainter painter;
+    std::optional<std::string> formulaFailure;
     for (auto _ : state) {
-        const PrintJob job = printJob(session, document, {}, "2026-12-14");
+        const PrintJob job = printJob(session, document, {}, "2026-12-14", formulaFailure);
         auto bytes = painter.paint(layoutPrint(job, painter.textMeasurer()));
         benchmark::DoNotOptimize(bytes);
     }
@@ -54,8 +55,9 @@ void layoutOnly(benchmark::State& state)
     const FormHeaderPtr document = thousandLines();
     Session session(std::make_unique<InMemoryPreferenceStore>());
     QtPdfPainter painter;
+    std::optional<std::string> formulaFailure;
     for (auto _ : state) {
-        const PrintJob job = printJob(session, document, {}, "2026-12-14");
+        const PrintJob job = printJob(session, document, {}, "2026-12-14", formulaFailure);
         auto pages = layoutPrint(job, painter.textMeasurer());
         benchmark::DoNotOptimize(pages);
     }

@@ -4,6 +4,7 @@
 
 #include "definition/entity_definition.h"
 #include "definition/qorvane_application.h"
+#include "definition/record_from_row.h"
 #include "shell/home_screen_service.h"
 #include "store/db_connection.h"
 #include "store/transaction.h"
@@ -152,8 +153,10 @@ Result<std::string> QorvaneApplicationService::resetConfiguration(HomeScreenServ
     if (!rows)
         return Error{"Configuration reset failed: " + rows.error()};
     std::vector<std::pair<QorvaneApplication, ConfigurationPlan>> reloads;
-    for (const Json& row : *rows) {
-        auto application = QorvaneApplication::fromMap(row);
+    auto applications = parsedRecords<QorvaneApplication>(*rows);
+    if (!applications)
+        return Error{"Configuration reset failed: " + applications.error()};
+    for (QorvaneApplication& application : *applications) {
         auto plan = planFor(service, application);
         if (!plan)
             return Error{"Configuration reset failed, nothing was changed: " + nameOf(application) + ": " +

@@ -128,15 +128,18 @@ FormHeaderPtr withData(const FormHeader& document, const Json& row)
     return copy;
 }
 
-std::string evaluated(Session& session, const std::string& formula, FormHeaderPtr document)
+// The text of the template; a template that gives nothing shows as empty text.
+Result<std::string> evaluated(Session& session, const std::string& formula, FormHeaderPtr document)
 {
-    return FormulaField{.formula = formula}
-        .getValueFromFieldFormula(session, FormAction::onPrint, std::move(document))
-        .value_or("");
+    const auto text = FormulaField{.formula = formula}.getValueFromFieldFormula(session, FormAction::onPrint,
+                                                                                  std::move(document));
+    if (!text)
+        return Error{text.error()};
+    return text->value_or("");
 }
 
-std::string singleValue(Session& session, const MessageBox& box, const Json& rows,
-                        const std::optional<MenuPath>& dataMenuPath)
+Result<std::string> singleValue(Session& session, const MessageBox& box, const Json& rows,
+                                const std::optional<MenuPath>& dataMenuPath)
 {
     FormHeaderPtr document = templateDocument(rows, dataMenuPath);
     for (const Json& row : rows)
@@ -166,8 +169,12 @@ Result<std::string> multiLine(Session& session, const MessageBox& box, const Jso
         return Error{lines.error()};
     const FormHeaderPtr document = templateDocument(*lines, dataMenuPath);
     std::string text;
-    for (std::size_t index = 0; index < lines->size() && index < kMostLines; ++index)
-        text += "\n " + evaluated(session, *box.messageData, withData(*document, (*lines)[index]));
+    for (std::size_t index = 0; index < lines->size() && index < kMostLines; ++index) {
+        const auto line = evaluated(session, *box.messageData, withData(*document, (*lines)[index]));
+        if (!line)
+            return Error{line.error()};
+        text += "\n " + *line;
+    }
     return text;
 }
 

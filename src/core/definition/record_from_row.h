@@ -1,10 +1,13 @@
 #pragma once
 // How a stored row becomes a record. Instance records also get their secrets back
 // from the secret store the row's repository works with.
+#include <vector>
+
 #include "definition/app_instance.h"
 #include "definition/instance_secret_rows.h"
 #include "platform/secret_store.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -18,6 +21,28 @@ template <>
 inline AppInstance recordFromRow<AppInstance>(const Json& row, SecretStore& secrets)
 {
     return AppInstance::fromMap(row).withSecretsFrom(secrets);
+}
+
+// The record a row reads as (T::fromMap), or why it reads as none: the record readers
+// throw on a value of the wrong kind, and the code that reads stored rows takes a Result.
+template <class T>
+Result<T> parsedRecord(const Json& row)
+{
+    return resultOf([&] { return T::fromMap(row); });
+}
+
+// The records of a list of rows, in order; a row that reads as none fails them all.
+template <class T>
+Result<std::vector<T>> parsedRecords(const Json& rows)
+{
+    std::vector<T> records;
+    for (const Json& row : rows) {
+        auto record = parsedRecord<T>(row);
+        if (!record)
+            return Error{record.error()};
+        records.push_back(std::move(*record));
+    }
+    return records;
 }
 
 }  // namespace plexar

@@ -84,12 +84,14 @@ FieldEditOutcome leaveText(Session& session, const FieldEdit& edit, const FieldD
             writeDataAndChanges(*document, edit.fieldName, edit.text);
     }
     if (edit.definition && StringExtension::isNotNull(edit.definition->fieldFormula)) {
-        FormulaField{.menuFormField = edit.definition,
-                     .formHeader = documents.formHeader,
-                     .topLevelFormHeader = documents.topLevelFormHeader,
-                     .openForms = documents.openForms.get()}
-            .getValueFromFieldFormula(session, FormAction::onChange, documents.formHeader,
-                                      documents.topLevelFormHeader);
+        const auto applied = FormulaField{.menuFormField = edit.definition,
+                                          .formHeader = documents.formHeader,
+                                          .topLevelFormHeader = documents.topLevelFormHeader,
+                                          .openForms = documents.openForms.get()}
+                                 .getValueFromFieldFormula(session, FormAction::onChange, documents.formHeader,
+                                                           documents.topLevelFormHeader);
+        if (!applied)
+            outcome.error = applied.error();
     }
     if (!edit.readOnly && (edit.fieldName == "Item" || edit.fieldName == "Product"))
         checkOrganization(session, edit, documents, outcome);

@@ -16,10 +16,10 @@ FormHeaderPtr FormHeaderRepository::saveLocalEntityDetails()
     return FormHeaderRepositoryLocal::saveLocalEntity(session, formHeader);
 }
 
-std::optional<bool> FormHeaderRepository::deleteLocalEntityDetails()
+Result<std::optional<bool>> FormHeaderRepository::deleteLocalEntityDetails()
 {
     if (!formHeader)
-        return std::nullopt;
+        return std::optional<bool>();
     return FormHeaderRepositoryLocal::deleteLocalEntity(session, *formHeader);
 }
 

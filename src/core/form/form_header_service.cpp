@@ -5,7 +5,6 @@
 #include "definition/backend_profile.h"
 #include "form/form_output_actions.h"
 #include "form/java_script_validation.h"
-#include "session/session.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
 
@@ -180,12 +179,8 @@ FormHeaderPtr FormHeaderService::readLocal()
                             formHeader->formViewMode == FormViewMode::create;
     if (useOwnData && formHeader->formData && !formHeader->formData->empty())
         formHeaderRepository->formHeader = formHeader;
-    try {
-        if (auto loaded = formHeaderRepository->fetchLocalEntityDetails(event))
-            return loaded;
-    } catch (const std::exception& failure) {
-        session.log(std::string("getFormHeaderData error ") + failure.what());
-    }
+    if (auto loaded = formHeaderRepository->fetchLocalEntityDetails(event))
+        return loaded;
     return formHeader;
 }
 

@@ -20,7 +20,6 @@
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
 #include "util/json_text.h"
-#include "util/log.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -269,7 +268,7 @@ Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, cons
             document.childForms = std::make_shared<ChildFormMap>();
         (*document.childForms)[name] = FormHeader::withData(Json{{"items", std::move(*rows)}}, definition);
     } catch (const std::exception& failure) {
-        session.log("setChildDataForLocalEntity " + path + " : " + failure.what());
+        return Error{"The tab " + name + " cannot be shown: " + failure.what()};
     }
     return {};
 }

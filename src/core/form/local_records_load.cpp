@@ -39,10 +39,13 @@ void decodeReportSources(const FormHeader& document, Json& record, const Log& lo
         *sources = SavedSearchResultList::fromString(sources->get<std::string>(), log).toJson();
 }
 
-Json readRecord(Session& session, const FormHeader& document, std::vector<FormTabTitle>& tabs)
+Result<Json> readRecord(Session& session, const FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
     Json record = Json::object();
-    const Json found = FormHeaderRepositoryLocal::findLocalEntity(session, document);
+    const auto read = FormHeaderRepositoryLocal::findLocalEntity(session, document);
+    if (!read)
+        return Error{read.error()};
+    const Json& found = *read;
     if (found.is_object() && !found.empty()) {
         for (const auto& [key, value] : found.items())
             record[key] = value;
@@ -52,7 +55,7 @@ Json readRecord(Session& session, const FormHeader& document, std::vector<FormTa
     }
     const auto& definition = document.entityDefinition;
     if (!definition || !definition->elementNames)
-        throw std::runtime_error("The local record has no element names to start from");
+        return Error{"The local record has no element names to start from"};
     for (const std::string& name : *definition->elementNames)
         record[name] = nullptr;
     return record;
@@ -130,7 +133,10 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             record = *document->formData;
             addTabsForTabData(page.currentFormTabTitles, record);
         } else {
-            record = readRecord(repository.session, *document, page.currentFormTabTitles);
+            auto read = readRecord(repository.session, *document, page.currentFormTabTitles);
+            if (!read)
+                return failedLoad(repository.session, document, read.error());
+            record = std::move(*read);
         }
         adjustForEvent(*document, record, event);
         document->formData = record;
@@ -157,8 +163,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
             return failedLoad(repository.session, document, tabs.error());
         page.module.reset();
     } catch (const std::exception& failure) {
-        repository.session.log(std::string("fetchLocalEntityDetails error ") + failure.what());
-        document->status = FormHeaderStatus::loadingFailed;
+        return failedLoad(repository.session, document, failure.what());
     }
     return document;
 }

@@ -15,13 +15,13 @@
 
 namespace plexar {
 
-// Loads the repository's document in place and returns it; a failure outside the
-// read marks it loadingFailed.
+// Loads the repository's document in place and returns it; a failure marks it
+// loadingFailed, with the reason as its message.
 FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<FormHeaderEvent> event);
 
 // Puts the child form of the tab `name`, built from formData[path], into the
-// document's childForms. Data that cannot be read as the tab's kind is logged and
-// leaves the tab without child form; a failed read of the local tables fails the call.
+// document's childForms. Data that cannot be read as the tab's kind, and a failed read
+// of the local tables, fail the call.
 Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, const Json& formData,
                                     const std::string& path, const std::string& name);
 

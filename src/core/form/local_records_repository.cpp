@@ -3,9 +3,7 @@
 #include "definition/db_repository.h"
 #include "definition/local_data_repository.h"
 #include "form/local_records_tables.h"
-#include "definition/db_repository.h"
 #include "session/local_data.h"
-#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -30,48 +28,36 @@ std::optional<DbRepository> repositoryFor(Session& session, std::string_view tab
 
 }  // namespace
 
-Json FormHeaderRepositoryLocal::findLocalEntity(Session& session, const FormHeader& formHeader)
+Result<Json> FormHeaderRepositoryLocal::findLocalEntity(Session& session, const FormHeader& formHeader)
 {
     const std::string path = entityPathOf(formHeader);
     if (!isLocalEntityPath(path) || !formHeader.formData)
         return Json::object();
-    try {
-        auto repository = repositoryFor(session, path);
-        if (!repository)
-            return Json::object();
-        auto row = repository->findObjectByData(*formHeader.formData);
-        if (!row) {
-            session.log("findLocalEntity " + path + " : " + row.error());
-            return Json::object();
-        }
-        return *row;
-    } catch (const std::exception& failure) {
-        session.log("findLocalEntity " + path + " : " + failure.what());
-        return Json::object();
-    }
+    auto repository = repositoryFor(session, path);
+    const Json& data = *formHeader.formData;
+    const Json id = data.is_object() ? data.value("id", Json()) : Json();
+    if (!repository || !(id.is_null() || id.is_number_integer()))
+        return Json::object();  // only an integer id names a row
+    auto row = repository->findObjectByData(data);
+    if (!row)
+        return Error{"The local record could not be read: " + row.error()};
+    return row;
 }
 
-std::optional<bool> FormHeaderRepositoryLocal::deleteLocalEntity(Session& session, const FormHeader& formHeader)
+Result<std::optional<bool>> FormHeaderRepositoryLocal::deleteLocalEntity(Session& session, const FormHeader& formHeader)
 {
     const std::string table = localTableOf(entityPathOf(formHeader));
     if (!isLocalEntityPath(table))
-        return std::nullopt;
+        return std::optional<bool>();
     auto repository = repositoryFor(session, table);
     if (!repository)
-        return std::nullopt;
+        return std::optional<bool>();
     const Json data = withNumericId(
         formHeader.formData && formHeader.formData->is_object() ? *formHeader.formData : Json::object());
-    try {
-        auto deleted = repository->deleteEntity(data);
-        if (!deleted) {
-            session.log("deleteEntity error  " + deleted.error());
-            return std::nullopt;
-        }
-        return *deleted;
-    } catch (const std::exception& failure) {
-        session.log(std::string("deleteEntity error  ") + failure.what());
-        return std::nullopt;
-    }
+    auto deleted = repository->deleteEntity(data);
+    if (!deleted)
+        return Error{deleted.error()};
+    return std::optional<bool>(*deleted);
 }
 
 }  // namespace plexar

@@ -10,6 +10,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/menu_path_members.h"
 #include "definition/parse_to_string.h"
+#include "definition/record_from_row.h"
 #include "form/form_header.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
@@ -107,19 +108,22 @@ std::shared_ptr<EntityDefinition> storedDefinition(const Json& row, const Log& l
 }
 
 // The form fields that an open form's data holds for its definition: a list of
-// field maps, or the JSON text of one, under "formFields".
-std::optional<std::vector<MenuFormField>> openFormFields(const Json& definition)
+// field maps, or the JSON text of one, under "formFields". None without a definition
+// map; a field map that reads as no field fails them all.
+Result<std::optional<std::vector<MenuFormField>>> openFormFields(const Json& definition)
 {
+    using Fields = std::optional<std::vector<MenuFormField>>;
     if (!definition.is_object())
-        return std::nullopt;
+        return Fields();
     Json fields = valueAt(definition, "formFields");
     if (fields.is_string())
         fields = Json::parse(fields.get<std::string>(), nullptr, false);
-    std::vector<MenuFormField> list;
-    if (fields.is_array())
-        for (const Json& field : fields)
-            list.push_back(MenuFormField::fromMap(field));
-    return list;
+    if (!fields.is_array())
+        return Fields(std::vector<MenuFormField>{});
+    auto list = parsedRecords<MenuFormField>(fields);
+    if (!list)
+        return Error{list.error()};
+    return Fields(std::move(*list));
 }
 
 // The fields without the deleted name and with only the first field of each name.
@@ -194,7 +198,10 @@ Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(
     for (const auto& [key, form] : openForms) {
         if (!form || !isOpenMenuPathForm(*form))
             continue;
-        auto fields = openFormFields((*form->formData)["entity_definition"]);
+        const auto read = openFormFields((*form->formData)["entity_definition"]);
+        if (!read)
+            return Error{"The fields of the open menu path form " + key + " cannot be read: " + read.error()};
+        auto fields = *read;
         if (!fields)
             continue;
         const Json& id = valueAt(*form->formData, "id");

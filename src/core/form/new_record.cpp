@@ -5,7 +5,6 @@
 #include "form/child_forms.h"
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
-#include "session/session.h"
 #include "state/global_states.h"
 
 namespace plexar {
@@ -64,12 +63,8 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     document->formViewMode = FormViewMode::create;
     const auto type = document->entityType();
     if (backendProfileOf(type).address.localTable) {
-        try {
-            if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))
-                document = loaded;
-        } catch (const std::exception& failure) {
-            repository.session.log(std::string("getFormHeaderData errror ") + failure.what());
-        }
+        if (auto loaded = repository.fetchLocalEntityDetails(FormHeaderEvent::create))
+            document = loaded;
         repository.page->isNewForm = false;
     } else if (isRestEntityType(type)) {
         if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)

@@ -92,10 +92,12 @@ Result<std::string> RecordDelete::deleteFormHeaderData(FormHeaderService& servic
 {
     const auto type = service.formHeader ? service.formHeader->entityType() : std::nullopt;
     if (backendProfileOf(type).address.localTable) {
-        const std::optional<bool> deleted = service.formHeaderRepository->deleteLocalEntityDetails();
-        if (deleted == true)
+        const auto deleted = service.formHeaderRepository->deleteLocalEntityDetails();
+        if (!deleted)
+            return Error{"The record could not be deleted from the local store: " + deleted.error()};
+        if (*deleted == true)
             return std::string("true");
-        return Error{deleted ? "No record was deleted" : "The record could not be deleted from the local store"};
+        return Error{*deleted ? "No record was deleted" : "The record could not be deleted from the local store"};
     }
     if (isRestEntityType(type))
         return deleteForExternalEntities(service);

@@ -1,6 +1,5 @@
 #include "form/rest_cloud.h"
 
-#include <exception>
 #include <utility>
 
 #include "backend/entity_urls.h"
@@ -9,9 +8,7 @@
 #include "definition/table_repository.h"
 #include "form/rest_cloud_support.h"
 #include "session/local_data.h"
-#include "session/session.h"
 #include "state/global_states.h"
-#include "definition/table_repository.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -74,7 +71,10 @@ Result<Json> RestCloud::getAndSetCloudEntityDataAsMap()
     if (!_appInstance)
         _findAppInstance();
 
-    const auto child = _getFormLineEntity();
+    const auto line = _getFormLineEntity();
+    if (!line)
+        return Error{line.error()};
+    const std::shared_ptr<EntityDefinition>& child = *line;
     if (child && child->allowGet == 0 && child->pathType == "ONLY_FORM")
         return blankFieldMap(child.get());
 
@@ -109,7 +109,7 @@ void RestCloud::_findAppInstance()
             _appInstance = instance;  // the last one that matches stays
 }
 
-std::shared_ptr<EntityDefinition> RestCloud::_getFormLineEntity()
+Result<std::shared_ptr<EntityDefinition>> RestCloud::_getFormLineEntity()
 {
     const auto* parent = parentDefinition();
     const auto parentInstanceCode = parent ? parent->entityInstanceCode : std::nullopt;
@@ -126,18 +126,11 @@ std::shared_ptr<EntityDefinition> RestCloud::_getFormLineEntity()
         sql += " AND parent_path_code = ?";
         args.emplace_back(*parent->entityPathCode);
     }
-    Result<std::vector<MenuPath>> found = Error{"no database"};
-    try {
-        found = localData(_session).repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args);
-    } catch (const std::exception& e) {
-        found = Error{e.what()};
-    }
-    if (!found) {
-        _session.log("getCloudEntityDataAsMap getAndSetCloudEntityDataAsMap 1.3 error " + found.error());
-        return nullptr;
-    }
+    const auto found = localData(_session).repository<MenuPath>().getRecordsAsObjectsFromSQL(sql, args);
+    if (!found)
+        return Error{"The menu path of the lines could not be read: " + found.error()};
     if (found->empty() || !found->front().entityDefinition)
-        return nullptr;
+        return std::shared_ptr<EntityDefinition>();
     const MenuPath& menuPath = found->front();
     auto definition = menuPath.entityDefinition;
     definition->entityPath = menuPath.pathUrl;

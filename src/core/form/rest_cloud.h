@@ -65,7 +65,7 @@ private:
     bool hasChildFields() const;
 
     void _findAppInstance();
-    std::shared_ptr<EntityDefinition> _getFormLineEntity();
+    Result<std::shared_ptr<EntityDefinition>> _getFormLineEntity();
     std::optional<std::string> _getPathLinkForChildData(const EntityDefinition* child) const;
     Result<Json> _getReturnDataForNewForm() const;
 

@@ -55,29 +55,32 @@ Json ActionForFormLines::getForeignKeyValue(const std::string& name) const
     return foreignKeyValueForAll(name, copyHasData ? copy.get() : _params.parentFormHeader.get());
 }
 
-Json ActionForFormLines::updateNewLineValues(Session& session, FormAction action) const
+Result<Json> ActionForFormLines::updateNewLineValues(Session& session, FormAction action) const
 {
     const auto& definition = _params.childFormHeader->entityDefinition;
     if (!definition || !definition->formFields)
-        return Json::object();
+        return Json(Json::object());
     return newLineValues(session, *definition->formFields, _params.formData, action,
                          [this](const MenuFormField& field) { return getForeignKeyValue(field.name); },
                          _params.childFormHeader);
 }
 
-void ActionForFormLines::addRow(Session& session, FormAction action)
+Result<> ActionForFormLines::addRow(Session& session, FormAction action)
 {
     FormHeader& child = *_params.childFormHeader;
     child.formViewMode = FormViewMode::create;
-    Json row = updateNewLineValues(session, action);
+    auto made = updateNewLineValues(session, action);
+    if (!made)
+        return Error{made.error()};
+    Json& row = *made;
     child.qvNewElementId = addNewRowMarkers(session, row);
     if (!child.formData || !child.formData->is_object())
-        return;
+        return {};
     Json& data = *child.formData;
     if (data.contains("items") && data["items"].is_array())
         data["items"].push_back(std::move(row));
     if (action != FormAction::add)
-        return;
+        return {};
     data.erase("error");
     if (data.contains("items") && data["items"].is_array()) {
         Json& items = data["items"];
@@ -89,6 +92,7 @@ void ActionForFormLines::addRow(Session& session, FormAction action)
     }
     markCollectionNew(_params.formHeader, child);
     markCollectionNew(_params.parentFormHeader, child);
+    return {};
 }
 
 void ActionForFormLines::popupMenuOnSelect(Session& session, FormAction action, FormNavigator& navigator,
@@ -98,7 +102,8 @@ void ActionForFormLines::popupMenuOnSelect(Session& session, FormAction action, 
     switch (action) {
     case FormAction::add:
     case FormAction::duplicate:
-        addRow(session, action);
+        if (auto added = addRow(session, action); !added)
+            navigator.showBottomSheet(added.error(), kFailureDeepOrange);
         cubit.emitShowFormLoaded(cubit.getFormWidget());
         break;
     case FormAction::delete_:

@@ -16,6 +16,7 @@
 #include "session/page_state.h"
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -50,13 +51,13 @@ public:
     void popupMenuOnSelect(Session& session, FormAction action, FormNavigator& navigator, ShowFormCubit& cubit);
 
     // The values of a new (add) or copied (duplicate) row.
-    Json updateNewLineValues(Session& session, FormAction action) const;
+    Result<Json> updateNewLineValues(Session& session, FormAction action) const;
     // The owning record's value for a foreign key: from the collection's parent copy when
     // it holds data, else from the parent document.
     Json getForeignKeyValue(const std::string& name) const;
 
 private:
-    void addRow(Session& session, FormAction action);
+    Result<> addRow(Session& session, FormAction action);
     void completeFormActionOnEntity(Session& session, FormAction action, FormNavigator& navigator);
 
     Params _params;

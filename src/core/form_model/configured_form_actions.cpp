@@ -3,6 +3,7 @@
 #include "definition/action_assignment.h"
 #include "definition/action_header.h"
 #include "definition/local_data_repository.h"
+#include "definition/record_from_row.h"
 #include "session/local_data.h"
 
 namespace plexar {
@@ -18,16 +19,20 @@ Result<> ConfiguredFormActions::updateFormActions(Session& session, FormHeader& 
         local.runSQL("SELECT * FROM action_assignment WHERE menu_path_code = ?", {Json(*definition->entityPath)});
     if (!assignments)
         return Error{assignments.error()};
-    for (const Json& row : *assignments) {
-        const ActionAssignment assignment = ActionAssignment::fromMap(row);
+    const auto assigned = parsedRecords<ActionAssignment>(*assignments);
+    if (!assigned)
+        return Error{assigned.error()};
+    for (const ActionAssignment& assignment : *assigned) {
         if (!assignment.actionHeaderId)
             continue;
-        const auto headers =
-            local.runSQL("SELECT * FROM action_header WHERE id = ?", {Json(*assignment.actionHeaderId)});
+        const auto rows = local.runSQL("SELECT * FROM action_header WHERE id = ?", {Json(*assignment.actionHeaderId)});
+        if (!rows)
+            return Error{rows.error()};
+        const auto headers = parsedRecords<ActionHeader>(*rows);
         if (!headers)
             return Error{headers.error()};
-        for (const Json& header : *headers)
-            actions.push_back(FormEntityAction{.actionHeader = ActionHeader::fromMap(header)});
+        for (const ActionHeader& header : *headers)
+            actions.push_back(FormEntityAction{.actionHeader = header});
     }
     if (!actions.empty())
         formHeader.formEntityActions = std::make_shared<std::vector<FormEntityAction>>(std::move(actions));

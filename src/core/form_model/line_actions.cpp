@@ -27,7 +27,10 @@ Result<std::string> deleteRecord(Session& session, const FormHeader& lineDocumen
                                  const AppInstance* appInstance)
 {
     if (backendProfileOf(lineDocument.entityType()).address.localTable) {
-        if (FormHeaderRepositoryLocal::deleteLocalEntity(session, lineDocument) != true)
+        const auto deleted = FormHeaderRepositoryLocal::deleteLocalEntity(session, lineDocument);
+        if (!deleted)
+            return Error{"The record could not be deleted.\n" + deleted.error()};
+        if (*deleted != true)
             return Error{"The record could not be deleted."};
         return std::string();
     }

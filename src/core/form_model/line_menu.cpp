@@ -39,7 +39,10 @@ std::string entityPathBeforeParenthesis(const EntityDefinition& definition)
 Result<> addRow(Session& session, const LineMenuSelection& selection)
 {
     FormHeader& tab = *selection.tabDocument;
-    Json row = LineMenu::newRow(session, selection);
+    auto made = LineMenu::newRow(session, selection);
+    if (!made)
+        return Error{made.error()};
+    Json& row = *made;
     auto links = LineMenu::childLinks(session, *tab.entityDefinition);
     if (!links)
         return Error{links.error()};
@@ -82,7 +85,7 @@ Json LineMenu::foreignKeyValue(const MenuFormField& field, const FormHeader* doc
     return field.sourceFieldName ? foreignKeyValueForAll(*field.sourceFieldName, document) : Json();
 }
 
-Json LineMenu::newRow(Session& session, const LineMenuSelection& selection)
+Result<Json> LineMenu::newRow(Session& session, const LineMenuSelection& selection)
 {
     const Json row = selection.row.value_or(Json::object());
     const FormHeaderPtr& line = selection.lineDocument;
@@ -90,9 +93,12 @@ Json LineMenu::newRow(Session& session, const LineMenuSelection& selection)
     if (line && line->entityDefinition && line->entityDefinition->formFields &&
         !line->entityDefinition->formFields->empty()) {
         const FormHeader* parent = selection.parentDocument.get();
-        values = newLineValues(
+        auto made = newLineValues(
             session, *line->entityDefinition->formFields, row, selection.action,
             [parent](const MenuFormField& field) { return foreignKeyValue(field, parent); }, line);
+        if (!made)
+            return Error{made.error()};
+        values = std::move(*made);
     } else {
         values = copyOfRowKeys(row, selection.action);
     }

@@ -42,7 +42,7 @@ public:
 
     // The new row of an add or duplicate, before it joins the tab (exposed for the
     // embedded child collections, which add rows the same way).
-    static Json newRow(Session& session, const LineMenuSelection& selection);
+    static Result<Json> newRow(Session& session, const LineMenuSelection& selection);
 
     // One child link per child menu path of the tab's entity ("href", "kind", "name", "rel").
     static Result<Json> childLinks(Session& session, const EntityDefinition& tabDefinition);

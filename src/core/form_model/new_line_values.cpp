@@ -14,18 +14,20 @@ Json foreignKeyOrEmpty(const MenuFormField& field, const ForeignKeyLookup& forei
     return value.is_null() ? Json("") : value;
 }
 
-Json valueOf(Session& session, const MenuFormField& field, const Json& row, FormAction action,
-             const ForeignKeyLookup& foreignKey, const FormHeaderPtr& formulaDocument)
+Result<Json> valueOf(Session& session, const MenuFormField& field, const Json& row, FormAction action,
+                     const ForeignKeyLookup& foreignKey, const FormHeaderPtr& formulaDocument)
 {
     const bool isForeignKey = field.isForeignKey == true;
     if (!row.is_object() || !row.contains(field.name))
         return isForeignKey ? foreignKeyOrEmpty(field, foreignKey) : Json("");
     if (field.isNotCopied == true || (action != FormAction::duplicate && !isForeignKey))
-        return "";
+        return Json("");
     if (StringExtension::isNotNull(field.fieldFormula)) {
         auto result = FormulaField{.menuFormField = field, .formHeader = formulaDocument}.getValueFromFieldFormula(
             session, FormAction::onDuplicate);
-        return result ? Json(*result) : Json();
+        if (!result)
+            return Error{result.error()};
+        return *result ? Json(**result) : Json();
     }
     const Json& value = row[field.name];
     if (isForeignKey && !StringExtension::isNotNull(value))
@@ -35,12 +37,16 @@ Json valueOf(Session& session, const MenuFormField& field, const Json& row, Form
 
 }  // namespace
 
-Json newLineValues(Session& session, const std::vector<MenuFormField>& fields, const Json& row, FormAction action,
-                   const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument)
+Result<Json> newLineValues(Session& session, const std::vector<MenuFormField>& fields, const Json& row,
+                           FormAction action, const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument)
 {
     Json values = Json::object();
-    for (const MenuFormField& field : fields)
-        values[field.name] = valueOf(session, field, row, action, foreignKey, formulaDocument);
+    for (const MenuFormField& field : fields) {
+        auto value = valueOf(session, field, row, action, foreignKey, formulaDocument);
+        if (!value)
+            return Error{value.error()};
+        values[field.name] = std::move(*value);
+    }
     return values;
 }
 

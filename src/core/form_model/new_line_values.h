@@ -11,6 +11,7 @@
 #include "form/form_header.h"
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -19,9 +20,10 @@ class Session;
 // The owning record's value for a foreign-key field; null when it has none.
 using ForeignKeyLookup = std::function<Json(const MenuFormField&)>;
 
-// `formulaDocument` is the document the copy formulas read.
-Json newLineValues(Session& session, const std::vector<MenuFormField>& fields, const Json& row, FormAction action,
-                   const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument);
+// `formulaDocument` is the document the copy formulas read; a copy formula that fails
+// fails the row.
+Result<Json> newLineValues(Session& session, const std::vector<MenuFormField>& fields, const Json& row,
+                           FormAction action, const ForeignKeyLookup& foreignKey, FormHeaderPtr formulaDocument);
 
 // The document's value under the name: the text of the last field of that name whose
 // control holds a usable text, else its changed data, else its form data (usable texts

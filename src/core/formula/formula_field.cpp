@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "formula/scripting_formula.h"
-#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -33,9 +32,9 @@ std::string resultText(const std::optional<Json>& result)
 
 }  // namespace
 
-std::optional<std::string> FormulaField::getValueFromFieldFormula(Session& session, FormAction action,
-                                                                  FormHeaderPtr givenFormHeader,
-                                                                  FormHeaderPtr givenTopLevelFormHeader)
+Result<std::optional<std::string>> FormulaField::getValueFromFieldFormula(Session& session, FormAction action,
+                                                                          FormHeaderPtr givenFormHeader,
+                                                                          FormHeaderPtr givenTopLevelFormHeader)
 {
     std::optional<std::string> text;
     if (formula && StringExtension::isNotNull(*formula))
@@ -43,7 +42,7 @@ std::optional<std::string> FormulaField::getValueFromFieldFormula(Session& sessi
     else if (menuFormField)
         text = menuFormField->fieldFormula;
     if (!text)
-        return std::nullopt;
+        return std::optional<std::string>();
 
     if (givenFormHeader)
         formHeader = std::move(givenFormHeader);
@@ -53,11 +52,9 @@ std::optional<std::string> FormulaField::getValueFromFieldFormula(Session& sessi
             parentFormHeader = std::move(parent);
     }
     try {
-        return resultText(_getValueFromFieldFormula(session, action, *text));
+        return std::optional<std::string>(resultText(_getValueFromFieldFormula(session, action, *text)));
     } catch (const std::exception& error) {
-        session.log("getValueFromFieldFormula Error and Trace " + std::string(error.what()) +
-                    " :formula " + *text);
-        return std::nullopt;
+        return Error{"The formula " + *text + " failed: " + error.what()};
     }
 }
 

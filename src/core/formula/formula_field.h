@@ -14,6 +14,7 @@
 #include "form/open_forms.h"
 #include "util/enums.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -29,11 +30,12 @@ struct FormulaField {
 
     // The result text of the formula for the occasion: the "value" of the last evaluated
     // section, the text form of its assignments, "" for a copy without ON_COPY section,
-    // "null" when nothing gave a value. None when there is no formula or it failed; a
-    // failure is logged, keeps the assignments of earlier sections and never throws.
-    std::optional<std::string> getValueFromFieldFormula(Session& session, FormAction action,
-                                                        FormHeaderPtr givenFormHeader = nullptr,
-                                                        FormHeaderPtr givenTopLevelFormHeader = nullptr);
+    // "null" when nothing gave a value; none when there is no formula. A formula that
+    // fails gives its failure (it never throws) and keeps the assignments of earlier
+    // sections.
+    Result<std::optional<std::string>> getValueFromFieldFormula(Session& session, FormAction action,
+                                                                FormHeaderPtr givenFormHeader = nullptr,
+                                                                FormHeaderPtr givenTopLevelFormHeader = nullptr);
 
 private:
     std::optional<Json> _getValueFromFieldFormula(Session& session, FormAction action, const std::string& text);

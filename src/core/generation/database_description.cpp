@@ -2,6 +2,7 @@
 
 #include "backend/rest_service.h"
 #include "definition/app_instance.h"
+#include "definition/record_from_row.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "util/url_join.h"
@@ -44,7 +45,10 @@ Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnect
         return Error{rows.error()};
     if (rows->empty())
         return DatabaseDescription{};
-    const AppInstance instance = AppInstance::fromMap(rows->at(0));
+    const auto read = parsedRecord<AppInstance>(rows->at(0));
+    if (!read)
+        return Error{read.error()};
+    const AppInstance& instance = *read;
     const std::string url = joinUrl({instance.hostName.value_or(""), path});
 
     const Json& cache = session.caches.genericDataCacheWithUrl;

@@ -5,6 +5,7 @@
 
 #include "definition/entity_definition.h"
 #include "definition/menu_form_field.h"
+#include "definition/record_from_row.h"
 #include "store/db_connection.h"
 #include "util/common_utils.h"
 
@@ -57,9 +58,10 @@ public:
         : _database(database), _applicationCode(applicationCode)
     {}
 
-    std::vector<MenuPath> run(std::vector<MenuPath> paths)
+    Result<std::vector<MenuPath>> run(std::vector<MenuPath> paths)
     {
-        loadStoredFields();
+        if (auto loaded = loadStoredFields(); !loaded)
+            return Error{loaded.error()};
         const std::size_t given = paths.size();
         for (const DefinedChildren& entry : definedChildren()) {
             const MenuPath* parent = lastWithUrl(paths, given, entry.parent);
@@ -67,45 +69,59 @@ public:
                 continue;
             const MenuPath parentPath = *parent;  // the list may grow below
             for (std::string_view child : entry.children) {
-                if (auto path = childPath(paths, given, parentPath, child))
-                    paths.push_back(std::move(*path));
+                auto path = childPath(paths, given, parentPath, child);
+                if (!path)
+                    return Error{path.error()};
+                if (*path)
+                    paths.push_back(std::move(**path));
             }
         }
         return paths;
     }
 
 private:
-    void loadStoredFields()
+    Result<> loadStoredFields()
     {
         auto rows = _database.findBySQL(
             "SELECT f.* FROM menu_form_field f JOIN menu_path p ON f.menu_path_id = p.id WHERE p.application_code = ? "
             "ORDER BY f.id",
             {Json(_applicationCode)});
-        if (rows)
-            _storedFields = std::move(*rows);
+        if (!rows)
+            return Error{rows.error()};
+        _storedFields = std::move(*rows);
+        return {};
     }
 
-    std::optional<MenuPath> storedPath(std::string_view url)
+    Result<std::optional<MenuPath>> storedPath(std::string_view url)
     {
         auto rows = _database.findBySQL(
             "SELECT * FROM menu_path WHERE application_code = ? AND path_url = ? ORDER BY id LIMIT 1",
             {Json(_applicationCode), Json(std::string(url))});
-        if (!rows || rows->empty())
-            return std::nullopt;
-        return MenuPath::fromMap(rows->at(0));
+        if (!rows)
+            return Error{rows.error()};
+        if (rows->empty())
+            return std::optional<MenuPath>();
+        auto path = parsedRecord<MenuPath>(rows->at(0));
+        if (!path)
+            return Error{path.error()};
+        return std::optional<MenuPath>(std::move(*path));
     }
 
-    std::optional<MenuPath> childPath(const std::vector<MenuPath>& paths, std::size_t given, const MenuPath& parent,
-                                      std::string_view childText)
+    Result<std::optional<MenuPath>> childPath(const std::vector<MenuPath>& paths, std::size_t given,
+                                              const MenuPath& parent, std::string_view childText)
     {
         const std::string_view code = childCode(childText);
         std::optional<MenuPath> source;
-        if (const MenuPath* generated = lastWithUrl(paths, given, code))
+        if (const MenuPath* generated = lastWithUrl(paths, given, code)) {
             source = *generated;
-        else
-            source = storedPath(code);
+        } else {
+            auto stored = storedPath(code);
+            if (!stored)
+                return Error{stored.error()};
+            source = std::move(*stored);
+        }
         if (!source)
-            return std::nullopt;
+            return std::optional<MenuPath>();
 
         MenuPath path = MenuPath::withCopy(*source);
         path.pathUrl = std::string(childText);
@@ -114,21 +130,30 @@ private:
         path.parentPathCode = parent.pathCode;
         path.entityDefinition->entityPath = path.pathUrl;
         path.entityDefinition->entityPathCode = path.pathCode;
-        path.menuFormFields = source->id ? storedFieldsOf(*source->id) : std::vector<MenuFormField>{};
+        if (source->id) {
+            auto fields = storedFieldsOf(*source->id);
+            if (!fields)
+                return Error{fields.error()};
+            path.menuFormFields = std::move(*fields);
+        }
         if (path.menuFormFields.empty())
             path.menuFormFields = source->menuFormFields;
         else
             path.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(path.menuFormFields);
-        return path;
+        return std::optional<MenuPath>(std::move(path));
     }
 
-    std::vector<MenuFormField> storedFieldsOf(std::int64_t pathId) const
+    Result<std::vector<MenuFormField>> storedFieldsOf(std::int64_t pathId) const
     {
-        std::vector<MenuFormField> fields;
-        for (const Json& row : _storedFields) {
+        Json rows = Json::array();
+        for (const Json& row : _storedFields)
             if (CommonUtils::getInt(row.value("menu_path_id", Json())) == pathId)
-                fields.push_back(MenuFormField::withCopy(MenuFormField::fromMap(row)));
-        }
+                rows.push_back(row);
+        auto fields = parsedRecords<MenuFormField>(rows);
+        if (!fields)
+            return Error{fields.error()};
+        for (MenuFormField& field : *fields)
+            field = MenuFormField::withCopy(field);
         return fields;
     }
 
@@ -139,8 +164,8 @@ private:
 
 }  // namespace
 
-std::vector<MenuPath> withDefinedChildPaths(DbConnection& database, std::vector<MenuPath> paths,
-                                            const std::string& applicationCode)
+Result<std::vector<MenuPath>> withDefinedChildPaths(DbConnection& database, std::vector<MenuPath> paths,
+                                                    const std::string& applicationCode)
 {
     return DefinedChildPass(database, applicationCode).run(std::move(paths));
 }

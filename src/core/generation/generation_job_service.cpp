@@ -6,6 +6,7 @@
 #include "admin/field_attribute_actions.h"
 #include "definition/entity_definition.h"
 #include "definition/qorvane_application.h"
+#include "definition/record_from_row.h"
 #include "generation/ebs_import.h"
 #include "generation/field_attribute_updates.h"
 #include "generation/menu_generator.h"
@@ -84,11 +85,13 @@ Result<std::string> GenerationJobService::createRestApis(Session& session, DbCon
         return Error{rows.error()};
     if (rows->empty())
         return Error{"\nFailed to create REST APIs"};
-    const QorvaneApplication application = QorvaneApplication::fromMap(rows->at(0));
-    MenuGenerator generator(session, database, application);
+    const auto application = parsedRecord<QorvaneApplication>(rows->at(0));
+    if (!application)
+        return Error{application.error()};
+    MenuGenerator generator(session, database, *application);
     if (auto created = generator.createAllMenuPaths(); !created)
         return Error{created.error()};
-    return "\nREST APIs are successfully created for  " + application.name.value_or("");
+    return "\nREST APIs are successfully created for  " + application->name.value_or("");
 }
 
 Result<std::string> GenerationJobService::importRestDocs(Session& session, DbConnection& database,

@@ -11,6 +11,7 @@
 #include "generation/parent_child_links.h"
 #include "generation/post_generation_passes.h"
 #include "generation/program_request_menus.h"
+#include "generation/stored_records.h"
 #include "generation/view_objects.h"
 #include "session/session.h"
 #include "store/db_connection.h"
@@ -18,15 +19,16 @@
 namespace plexar {
 namespace {
 
-void loadNavigationGroups(GlobalCaches& caches, DbConnection& database)
+Result<> loadNavigationGroups(GlobalCaches& caches, DbConnection& database)
 {
     auto& groups = caches.allNavGroups;
     if (!groups.empty())
-        return;
-    if (auto rows = database.findBySQL("SELECT * FROM navigation_group")) {
-        for (const Json& row : *rows)
-            groups.push_back(NavigationGroup::fromMap(row));
-    }
+        return {};
+    auto stored = storedNavigationGroups(database);
+    if (!stored)
+        return Error{stored.error()};
+    groups = std::move(*stored);
+    return {};
 }
 
 void sortBySequence(std::vector<MenuFormField>& fields)
@@ -95,14 +97,18 @@ Result<> MenuGenerator::createMenuPaths(const std::string& path)
         return Error{description.error()};
     if (!description->entries)
         return {};
-    loadNavigationGroups(_session.caches, _database);
+    if (auto groups = loadNavigationGroups(_session.caches, _database); !groups)
+        return Error{groups.error()};
     auto paths = pathsFromDescription(*description->entries);
     if (!paths)
         return Error{paths.error()};
     description->keep(_session.caches);
     _paths = std::move(*paths);
     markViewObjects(_paths);
-    _paths = withDefinedChildPaths(_database, std::move(_paths), _application->code.value_or(""));
+    auto defined = withDefinedChildPaths(_database, std::move(_paths), _application->code.value_or(""));
+    if (!defined)
+        return Error{defined.error()};
+    _paths = std::move(*defined);
     _paths = withParentChildLinks(std::move(_paths));
     _lastInsert = insertGeneratedMenuPaths(_database, _paths, _application->code.value_or(""));
     if (!_lastInsert.complete())

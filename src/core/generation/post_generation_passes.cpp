@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 
+#include "definition/record_from_row.h"
 #include "generation/post_generation_tables.h"
 #include "generation/stored_records.h"
 #include "state/global_states.h"
@@ -173,9 +174,11 @@ Result<std::vector<MenuPath>> preparedPaths(DbConnection& database, const std::s
         {Json(applicationCode)});
     if (!rows)
         return Error{rows.error()};
+    auto fields = parsedRecords<MenuFormField>(*rows);
+    if (!fields)
+        return Error{fields.error()};
     std::map<std::int64_t, std::vector<MenuFormField>> fieldsByPath;
-    for (const Json& row : *rows) {
-        MenuFormField field = MenuFormField::fromMap(row);
+    for (MenuFormField& field : *fields) {
         if (field.menuPathId)
             fieldsByPath[*field.menuPathId].push_back(std::move(field));
     }

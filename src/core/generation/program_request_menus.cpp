@@ -7,6 +7,7 @@
 #include "definition/entity_definition.h"
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
+#include "definition/record_from_row.h"
 #include "generation/database_description.h"
 #include "generation/generated_rows.h"
 #include "generation/stored_records.h"
@@ -29,7 +30,10 @@ Result<std::optional<MenuPath>> firstStoredPath(DbConnection& database, std::str
         return Error{rows.error()};
     if (rows->empty())
         return std::optional<MenuPath>();
-    return std::optional<MenuPath>(MenuPath::fromMap(rows->at(0)));
+    auto path = parsedRecord<MenuPath>(rows->at(0));
+    if (!path)
+        return Error{path.error()};
+    return std::optional<MenuPath>(std::move(*path));
 }
 
 // The reply under the application's base path followed by `path`; its entries are none

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "definition/record_from_row.h"
 #include "store/db_connection.h"
 
 namespace plexar {
@@ -38,30 +39,25 @@ Result<std::vector<MenuPath>> storedPaths(DbConnection& database, std::string_vi
     auto rows = database.findBySQL(sql, args);
     if (!rows)
         return Error{rows.error()};
-    std::vector<MenuPath> paths;
-    for (const Json& row : *rows)
-        paths.push_back(MenuPath::fromMap(row));
-    return paths;
+    return parsedRecords<MenuPath>(*rows);
 }
 
-std::vector<MenuFormField> fieldsOfStoredDefinition(const std::string& definitionText)
+Result<std::vector<MenuFormField>> fieldsOfStoredDefinition(const std::string& definitionText)
 {
     const Json stored = Json::parse(definitionText, nullptr, false);
     if (!stored.is_object() || !stored.contains("entity") || !stored["entity"].is_object())
-        return {};
+        return std::vector<MenuFormField>{};
     const Json& entity = stored["entity"];
     const auto text = entity.find("formFields");
     if (text == entity.end() || !text->is_string())
-        return {};
+        return std::vector<MenuFormField>{};
     const Json list = Json::parse(text->get<std::string>(), nullptr, false);
-    std::vector<MenuFormField> fields;
-    if (!list.is_array())
-        return fields;
-    for (const Json& map : list) {
-        if (map.is_object() && map.contains("name") && map["name"].is_string())
-            fields.push_back(MenuFormField::fromMap(map));
-    }
-    return fields;
+    Json named = Json::array();
+    if (list.is_array())
+        for (const Json& map : list)
+            if (map.is_object() && map.contains("name") && map["name"].is_string())
+                named.push_back(map);
+    return parsedRecords<MenuFormField>(named);
 }
 
 Result<std::vector<NavigationGroup>> storedNavigationGroups(DbConnection& database)
@@ -69,10 +65,7 @@ Result<std::vector<NavigationGroup>> storedNavigationGroups(DbConnection& databa
     auto rows = database.findBySQL("SELECT * FROM navigation_group");
     if (!rows)
         return Error{rows.error()};
-    std::vector<NavigationGroup> groups;
-    for (const Json& row : *rows)
-        groups.push_back(NavigationGroup::fromMap(row));
-    return groups;
+    return parsedRecords<NavigationGroup>(*rows);
 }
 
 Result<std::vector<MenuFormField>> storedFieldsOf(DbConnection& database, std::int64_t menuPathId)
@@ -80,10 +73,7 @@ Result<std::vector<MenuFormField>> storedFieldsOf(DbConnection& database, std::i
     auto rows = database.findBySQL("SELECT * FROM menu_form_field WHERE menu_path_id = ? ORDER BY id", {Json(menuPathId)});
     if (!rows)
         return Error{rows.error()};
-    std::vector<MenuFormField> fields;
-    for (const Json& row : *rows)
-        fields.push_back(MenuFormField::fromMap(row));
-    return fields;
+    return parsedRecords<MenuFormField>(*rows);
 }
 
 void setPathFields(MenuPath& path, std::vector<MenuFormField> fields)
@@ -106,8 +96,12 @@ Result<> loadPathFields(DbConnection& database, MenuPath& path)
         auto stored = database.findBySQL("SELECT entity_definition FROM menu_path WHERE id = ?", {Json(*path.id)});
         if (!stored)
             return Error{stored.error()};
-        if (!stored->empty() && stored->at(0)["entity_definition"].is_string())
-            fields = fieldsOfStoredDefinition(stored->at(0)["entity_definition"].get<std::string>());
+        if (!stored->empty() && stored->at(0)["entity_definition"].is_string()) {
+            auto kept = fieldsOfStoredDefinition(stored->at(0)["entity_definition"].get<std::string>());
+            if (!kept)
+                return Error{kept.error()};
+            fields = std::move(*kept);
+        }
     }
     setPathFields(path, std::move(fields));
     return {};

@@ -32,8 +32,9 @@ void setPathFields(MenuPath& path, std::vector<MenuFormField> fields);
 // field list and its definition's form fields.
 Result<> loadPathFields(DbConnection& database, MenuPath& path);
 
-// The fields kept inside a stored entity definition text; none for other text.
-std::vector<MenuFormField> fieldsOfStoredDefinition(const std::string& definitionText);
+// The fields kept inside a stored entity definition text; none for other text. A kept
+// field with a value of the wrong kind fails them all.
+Result<std::vector<MenuFormField>> fieldsOfStoredDefinition(const std::string& definitionText);
 
 // A new row; its id.
 Result<std::int64_t> insertNewPath(DbConnection& database, const MenuPath& path);

@@ -8,17 +8,18 @@
 namespace plexar {
 namespace {
 
-void record(Session& session, FormHeader* form, const std::string& formName, const CriterionPlace& place,
-            const std::string& value)
+Result<> record(GlobalCaches& caches, FormHeader* form, const std::string& formName, const CriterionPlace& place,
+                const std::string& value)
 {
     if (!form)
-        return;
+        return {};
     try {
-        FormFieldUpdate::updateOnChangedData(session.caches, place.fieldName, value, formName, *form,
+        FormFieldUpdate::updateOnChangedData(caches, place.fieldName, value, formName, *form,
                                              place.rowIndex);
     } catch (const std::invalid_argument& error) {
-        session.log(std::string("Search criterion not recorded: ") + error.what());
+        return Error{std::string("The search criterion could not be recorded: ") + error.what()};
     }
+    return {};
 }
 
 }  // namespace
@@ -36,14 +37,16 @@ std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPla
     return found != row.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-void recordCondition(Session& session, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition)
+Result<> recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place,
+                         const std::string& condition)
 {
-    record(session, criteriaForm, kSearchCriteriaForm, place, condition);
+    return record(caches, criteriaForm, kSearchCriteriaForm, place, condition);
 }
 
-void recordCriterionText(Session& session, FormHeader* searchForm, const CriterionPlace& place, const std::string& text)
+Result<> recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place,
+                             const std::string& text)
 {
-    record(session, searchForm, place.formName, place, text);
+    return record(caches, searchForm, place.formName, place, text);
 }
 
 }  // namespace plexar

@@ -2,15 +2,16 @@
 // What a search criterion records on the search screen's two forms: its typed value in
 // the search form, under the form's name and the criterion's row, and its condition in
 // the criteria form, under "search_criteria" and the row. Without the form, nothing is
-// recorded.
+// recorded; a form that cannot take the value keeps its data and the call fails.
 #include <cstdint>
 #include <string>
 
 #include "form/form_header.h"
+#include "util/result.h"
 
 namespace plexar {
 
-class Session;
+struct GlobalCaches;
 
 inline constexpr const char* kSearchCriteriaForm = "search_criteria";
 
@@ -22,8 +23,9 @@ struct CriterionPlace {
 
 // The condition recorded for the criterion; "" when none is.
 std::string recordedCondition(const FormHeader* criteriaForm, const CriterionPlace& place);
-void recordCondition(Session& session, FormHeader* criteriaForm, const CriterionPlace& place, const std::string& condition);
-// A form that cannot take the value keeps its data; the text stays in the field.
-void recordCriterionText(Session& session, FormHeader* searchForm, const CriterionPlace& place, const std::string& text);
+Result<> recordCondition(GlobalCaches& caches, FormHeader* criteriaForm, const CriterionPlace& place,
+                         const std::string& condition);
+Result<> recordCriterionText(GlobalCaches& caches, FormHeader* searchForm, const CriterionPlace& place,
+                             const std::string& text);
 
 }  // namespace plexar

@@ -19,7 +19,7 @@ std::string localDate(std::chrono::system_clock::time_point time)
 }  // namespace
 
 PrintJob printJob(Session& session, const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
-                  std::string printDate)
+                  std::string printDate, std::optional<std::string>& formulaFailure)
 {
     PrintJob job;
     job.printTemplate = selectPrintTemplate(templates, *document);
@@ -28,10 +28,15 @@ PrintJob printJob(Session& session, const FormHeaderPtr& document, const std::ve
     job.lines = lineTable(*document, job.printTemplate ? job.printTemplate->contentLine : std::nullopt);
     job.printDate = std::move(printDate);
     // An item whose formula gives nothing prints as empty text.
-    job.printedText = [&session, document](const std::string& item) {
-        return FormulaField{.formula = item}
-            .getValueFromFieldFormula(session, FormAction::onPrint, document)
-            .value_or("");
+    job.printedText = [&session, document, &formulaFailure](const std::string& item) {
+        const auto text =
+            FormulaField{.formula = item}.getValueFromFieldFormula(session, FormAction::onPrint, document);
+        if (!text) {
+            if (!formulaFailure)
+                formulaFailure = text.error();
+            return std::string();
+        }
+        return text->value_or("");
     };
     return job;
 }
@@ -45,8 +50,12 @@ Result<std::string> PrintFile::print() const
     const auto templates = GlobalStates::printTemplates(_session);
     if (!templates)
         return Error{templates.error()};
-    const PrintJob job = printJob(_session, _formHeader, *templates, localDate(_session.now()));
-    return _painter.paint(layoutPrint(job, _painter.textMeasurer()));
+    std::optional<std::string> formulaFailure;
+    const PrintJob job = printJob(_session, _formHeader, *templates, localDate(_session.now()), formulaFailure);
+    const PrintedDocument pages = layoutPrint(job, _painter.textMeasurer());
+    if (formulaFailure)
+        return Error{"The record could not be printed: " + *formulaFailure};
+    return _painter.paint(pages);
 }
 
 Result<std::filesystem::path> PrintFile::pdf() const

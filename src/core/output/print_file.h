@@ -3,6 +3,7 @@
 // fields to print, the pages laid out and painted, the file written to the export folder
 // under the document's name. Runs on the core worker.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ namespace plexar {
 class Session;
 
 // What is printed of the document; the job points into `templates` and evaluates its items'
-// formulas in `session`, both of which must outlive it.
+// formulas in `session`, both of which must outlive it. The failure of the first item
+// formula that fails goes to `formulaFailure`, which must outlive the job too.
 PrintJob printJob(Session& session, const FormHeaderPtr& document, const std::vector<PrintTemplate>& templates,
-                  std::string printDate);
+                  std::string printDate, std::optional<std::string>& formulaFailure);
 
 class PrintFile {
 public:

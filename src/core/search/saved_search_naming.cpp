@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "definition/local_data_repository.h"
+#include "definition/record_from_row.h"
 #include "search/saved_search_of_page.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
@@ -99,7 +100,10 @@ Result<SavedSearchResult> saveSearchResult(Session& session, const SearchResult&
     const auto row = localData(session).save(saved, true);
     if (!row)
         return Error{"The query could not be saved: " + row.error()};
-    saved = SavedSearchResult::fromMap(*row);
+    auto stored = parsedRecord<SavedSearchResult>(*row);
+    if (!stored)
+        return Error{"The query could not be saved: " + stored.error()};
+    saved = std::move(*stored);
     if (!saved.id || *saved.id <= 0)
         return Error{"The query could not be saved"};
     return saved;

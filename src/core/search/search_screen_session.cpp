@@ -157,6 +157,14 @@ SearchRunOutcome SearchScreenSession::run(Session& session, SearchButton button,
     return run;
 }
 
+FieldDocuments SearchScreenSession::criteriaDocuments() const
+{
+    return FieldDocuments{.formHeader = actions.searchFormHeader,
+                          .topLevelFormHeader = actions.searchFormHeader,
+                          .criteriaFormHeader = actions.criteriaFormHeader,
+                          .page = actions.page};
+}
+
 std::vector<SearchMenuEntry> SearchScreenSession::menuEntries() const
 {
     return getPopupMenuEntries(actions.menuPath, *actions.entityDefinition);

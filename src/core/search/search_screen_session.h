@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fields/field_edit.h"
 #include "navigation/form_link_request.h"
 #include "search/search_form_elements.h"
 #include "search/search_screen_actions.h"
@@ -53,6 +54,9 @@ public:
     // required field left empty stops the search with the form's message. Only criteria
     // with a field record are searched for; element names also take their values.
     SearchRunOutcome run(Session& session, SearchButton button, const std::map<std::string, std::string>& typed);
+
+    // Where the criteria's edits go: the search form, its conditions and the screen's page.
+    FieldDocuments criteriaDocuments() const;
 
     // The entries of the screen's menu: "Create New" only when records may be created.
     std::vector<SearchMenuEntry> menuEntries() const;

@@ -6,6 +6,7 @@
 #include "backend/rest_service.h"
 #include "definition/backend_profile.h"
 #include "definition/qorvane_application.h"
+#include "definition/record_from_row.h"
 #include "platform/asset_reader.h"
 #include "platform/core_services.h"
 #include "platform/preference_store.h"
@@ -100,7 +101,7 @@ Result<QorvaneApplication> HomeScreenService::catalogueApplication(std::int64_t 
         return Error{row.error()};
     if (row->empty())
         return Error{"Application " + std::to_string(applicationId) + " is not in the catalogue."};
-    return QorvaneApplication::fromMap(*row);
+    return parsedRecord<QorvaneApplication>(*row);
 }
 
 Result<ConfigurationFile> HomeScreenService::readAssetFile(std::string_view assetPath) const

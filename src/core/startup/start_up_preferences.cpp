@@ -7,7 +7,6 @@
 #include "state/color_schemes.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
-#include "util/log.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -27,16 +26,12 @@ bool isKnownScheme(const std::string& name)
 
 }  // namespace
 
-void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store, const Log& log)
+void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store)
 {
-    // Each key on its own: a value that cannot be read never stops the others.
+    // Each key on its own: a value that does not read as its kind is skipped.
     const auto read = [&](const char* key, const auto& apply) {
-        try {
-            if (const auto value = store.getString(key))
-                apply(*value);
-        } catch (const std::exception& error) {
-            log.write(std::string("Preference ") + key + " not read: " + error.what());
-        }
+        if (const auto value = store.getString(key))
+            apply(*value);
     };
     const auto flag = [&](const char* key, bool& member) {
         read(key, [&](const std::string& text) { member = isFlagTrue(text); });

@@ -3,7 +3,6 @@
 // store into the session's settings, before anything is shown.
 namespace plexar {
 
-class Log;
 class PreferenceStore;
 struct GlobalSettings;
 
@@ -15,8 +14,7 @@ struct GlobalSettings;
 // is; a value that does not read as its kind is skipped and the next key is read.
 // Flags are true for "true" and "1" only. The page size takes decimal whole numbers only.
 // The colour scheme falls back to "DarkBlue" when missing or not one of the ten schemes.
-// "PathSyncStatus" is read only while the sync status is not already true. A value that
-// cannot be read is written to `log`.
-void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store, const Log& log);
+// "PathSyncStatus" is read only while the sync status is not already true.
+void getSetPreferences(GlobalSettings& settings, const PreferenceStore& store);
 
 }  // namespace plexar

@@ -14,7 +14,7 @@ namespace plexar {
 Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store)
 {
     if (store)
-        getSetPreferences(session.settings, *store, *session.services().log);
+        getSetPreferences(session.settings, *store);
     try {
         if (auto database = session.services().database->database(); !database)
             return Error{database.error()};

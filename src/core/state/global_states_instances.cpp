@@ -2,27 +2,12 @@
 
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
-#include "session/session.h"
 #include "state/existing_records.h"
 #include "util/common_utils.h"
 
 namespace plexar {
 
 namespace {
-
-// The application records, or none (logged) when the table cannot be read.
-std::optional<std::vector<QorvaneApplication>> readApplications(Session& session)
-{
-    const auto rows = localData(session).findAllRecords<QorvaneApplication>();
-    if (!rows) {
-        session.log("The applications read before stay: " + rows.error());
-        return std::nullopt;
-    }
-    std::vector<QorvaneApplication> applications;
-    for (const auto& row : *rows)
-        applications.push_back(QorvaneApplication::fromMap(row));
-    return applications;
-}
 
 bool isInstalledApplicationOf(const QorvaneApplication& application, const AppInstance& instance)
 {
@@ -53,7 +38,8 @@ Result<std::optional<std::vector<AppInstance>>> GlobalStates::setAppAndInstances
         return Error{read.error()};
     std::vector<AppInstance>& instances = *read;
     keepRunTimeState(instances, session.logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
-    if (auto applications = readApplications(session))
+    // Applications that cannot be read leave the ones read before in charge (the read logs why).
+    if (auto applications = localData(session).getAllRecordsAsObjects<QorvaneApplication>())
         session.logins.allAplications = std::move(*applications);
 
     if (!session.logins.allAplications || session.logins.allAplications->empty()) {

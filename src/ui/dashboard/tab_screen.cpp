@@ -64,10 +64,35 @@ QWidget* noDataCard(const QString& text)
     return card;
 }
 
+TabHeaderIntegrator integratorOf(const TabScreenInputs& inputs)
+{
+    return TabHeaderIntegrator(inputs.tabHeaderId, inputs.appInstance, inputs.tabHeader);
+}
+
+// The form that edits the page's header: its data and the local menu path it opens with.
+struct HeaderForm {
+    Json formData;
+    MenuPath menuPath;
+};
+
+// None without a header or without that menu path; an error when the menu path cannot be read.
+Result<std::optional<HeaderForm>> headerFormOf(Session& session, const TabScreenInputs& inputs)
+{
+    std::optional<Json> formData = integratorOf(inputs).tabHeaderFormData();
+    if (!formData)
+        return std::optional<HeaderForm>();
+    FoundMenuPath found = LocalMenuPaths::getTabHeaderMenuPath(session);
+    if (!found)
+        return Error{found.error()};
+    if (!*found)
+        return std::optional<HeaderForm>();
+    return std::optional<HeaderForm>(HeaderForm{std::move(*formData), std::move(**found)});
+}
+
 }  // namespace
 
 TabScreen::TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget* parent)
-    : QWidget(parent), _worker(worker), _integrator(inputs.tabHeaderId, inputs.appInstance, inputs.tabHeader),
+    : QWidget(parent), _worker(worker), _inputs(inputs),
       _title(inputs.tabHeader ? QString::fromStdString(inputs.tabHeader->tabName.value_or("")) : tr("Tab"))
 {
     setObjectName(QStringLiteral("tabScreen"));
@@ -81,16 +106,17 @@ TabScreen::TabScreen(CoreWorker& worker, const TabScreenInputs& inputs, QWidget*
     _pages->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kLoadingStroke));
     layout->addWidget(body, 1);
     _worker.call<LoadedTabPage>(
-        [integrator = _integrator](Session& session) mutable {
+        [inputs = _inputs](Session& session) {
+            TabHeaderIntegrator integrator = integratorOf(inputs);
             Result<std::vector<TabBlock>> blocks = integrator.getAllMappedTabContents(session);
-            return LoadedTabPage{std::move(blocks), integrator};
+            return LoadedTabPage{std::move(blocks), integrator.tabHeader()};
         },
         this, [this](LoadedTabPage loaded) { showPage(std::move(loaded)); });
 }
 
 void TabScreen::showPage(LoadedTabPage loaded)
 {
-    _integrator = std::move(loaded.integrator);
+    _inputs.tabHeader = std::move(loaded.tabHeader);
     const Result<std::vector<TabBlock>>& blocks = loaded.blocks;
     const DeviceDetails device = windowDevice(this);
     if (!blocks) {
@@ -196,24 +222,17 @@ QWidget* TabScreen::blockWidget(const TabBlock& block, const DeviceDetails& devi
 
 void TabScreen::configure()
 {
-    const std::optional<Json> formData = _integrator.tabHeaderFormData();
-    if (!formData)
-        return;
-    _worker.call<FoundMenuPath>(
-        [](Session& session) { return LocalMenuPaths::getTabHeaderMenuPath(session); }, this,
-        [this, formData](FoundMenuPath found) {
-            if (!found) {
-                showFailure(this, found.error());
-                return;
-            }
-            const std::optional<MenuPath>& menuPath = *found;
-            if (!menuPath)
+    _worker.call<Result<std::optional<HeaderForm>>>(
+        [inputs = _inputs](Session& session) { return headerFormOf(session, inputs); }, this,
+        [this](Result<std::optional<HeaderForm>> read) {
+            std::optional<HeaderForm> form = valueOrShownFailure(this, std::move(read));
+            if (!form)
                 return;
             NavigateFormLink(_worker, this,
                              {.pathUrl = "tab_header",
-                              .entityDefinition = menuPath->entityDefinition,
-                              .formData = formData,
-                              .menuPath = std::make_shared<MenuPath>(*menuPath),
+                              .entityDefinition = form->menuPath.entityDefinition,
+                              .formData = std::move(form->formData),
+                              .menuPath = std::make_shared<MenuPath>(form->menuPath),
                               .formViewMode = FormViewMode::update,
                               .openInScreenFlag = true})
                 .navigate();

@@ -19,18 +19,18 @@ namespace plexar {
 
 class CoreWorker;
 
-// What one read of the page gives: its blocks, and the integrator that read them (with
-// the page's header, loaded by id when the screen was given none).
-struct LoadedTabPage {
-    Result<std::vector<TabBlock>> blocks;
-    TabHeaderIntegrator integrator;
-};
-
 struct TabScreenInputs {
     std::optional<std::int64_t> tabHeaderId{};
     std::optional<AppInstance> appInstance{};
     std::optional<TabHeader> tabHeader{};
     std::optional<bool> showAppBar{};  // none counts as true
+};
+
+// What one read of the page gives: its blocks, and the page's header (loaded by id when
+// the screen was given none).
+struct LoadedTabPage {
+    Result<std::vector<TabBlock>> blocks;
+    std::optional<TabHeader> tabHeader;
 };
 
 class TabScreen final : public QWidget {
@@ -60,7 +60,7 @@ private:
     QWidget* blockWidget(const TabBlock& block, const DeviceDetails& device);
 
     CoreWorker& _worker;
-    TabHeaderIntegrator _integrator;
+    TabScreenInputs _inputs;  // the header once the page is read
     QString _title;
     QStackedLayout* _pages;
     QList<QWidget*> _regions;

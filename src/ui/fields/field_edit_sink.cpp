@@ -4,8 +4,15 @@
 
 namespace plexar {
 
+FieldEditSink::FieldEditSink(CoreWorker& worker, FindDocuments findDocuments,
+                             std::function<void()> onRefreshRequested)
+    : _worker(worker), _findDocuments(std::move(findDocuments)), _onRefreshRequested(std::move(onRefreshRequested))
+{}
+
 FieldEditSink::FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::function<void()> onRefreshRequested)
-    : _worker(worker), _documents(std::move(documents)), _onRefreshRequested(std::move(onRefreshRequested))
+    : FieldEditSink(
+          worker, [documents = std::move(documents)] { return std::optional<FieldDocuments>(documents); },
+          std::move(onRefreshRequested))
 {}
 
 void FieldEditSink::send(FieldEdit edit, QObject* receiver, OnOutcome onOutcome)

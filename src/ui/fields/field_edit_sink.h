@@ -2,7 +2,7 @@
 // Where a field control's edits go: to the live documents of its form, on the core
 // worker, which owns them. The control never touches those documents; it keeps its own
 // copy of the field for showing it and hears back what the edit changed in the field
-// (a cleared text, a message for the user).
+// (a cleared text, a message for the user). The worker finds the documents for each edit.
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -16,11 +16,15 @@ namespace plexar {
 class FieldEditSink final {
 public:
     using OnOutcome = std::function<void(const FieldEditOutcome&)>;
+    // Gives, on the worker, the documents the edits change, with the screen's page; none
+    // when they are gone, and then the edit is dropped.
+    using FindDocuments = std::function<std::optional<FieldDocuments>()>;
 
-    // `worker` outlives the sink; `documents` are the ones the worker changes, with the
-    // screen's page. When an edit asks the page for the form to be drawn anew (it emptied
-    // the record's other fields), `onRefreshRequested` hears it on the thread of the edit's
-    // receiver.
+    // `worker` outlives the sink. When an edit asks the page for the form to be drawn anew
+    // (it emptied the record's other fields), `onRefreshRequested` hears it on the thread of
+    // the edit's receiver.
+    FieldEditSink(CoreWorker& worker, FindDocuments findDocuments, std::function<void()> onRefreshRequested = {});
+    // The same, for documents handed to the screen as they are.
     FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::function<void()> onRefreshRequested = {});
 
     // Applies the edit on the worker; `onOutcome`, when given, hears the outcome on the
@@ -38,17 +42,20 @@ public:
             bool refreshRequested = false;
         };
         _worker.call<Reported>(
-            [work = std::move(work), documents = _documents](Session& session) {
+            [work = std::move(work), findDocuments = _findDocuments](Session& session) {
                 Reported reported;
+                const std::optional<FieldDocuments> documents = findDocuments();
+                if (!documents)
+                    return reported;
                 reported.refreshRequested = FormRefreshCycle::requestedDuring(
-                    *documents.page, [&] { reported.value.emplace(work(session, documents)); });
+                    *documents->page, [&] { reported.value.emplace(work(session, *documents)); });
                 return reported;
             },
             receiver,
             [onResult = std::move(onResult), onRefresh = _onRefreshRequested](Reported reported) {
                 if (reported.refreshRequested && onRefresh)
                     onRefresh();
-                if (onResult)
+                if (onResult && reported.value)
                     onResult(std::move(*reported.value));
             });
     }
@@ -57,7 +64,7 @@ public:
 
 private:
     CoreWorker& _worker;
-    FieldDocuments _documents;
+    FindDocuments _findDocuments;
     std::function<void()> _onRefreshRequested;
 };
 

@@ -86,28 +86,32 @@ std::optional<std::string> SearchFormField::validate()
     return error;
 }
 
+void SearchFormField::showRecordFailure(const Result<>& recorded)
+{
+    if (!recorded)
+        showError(recorded.error());
+}
+
 void SearchFormField::typed(const QString& text)
 {
     _state.typed(text.toStdString());
     if (!_sink)
         return;
-    _sink->call<bool>(
+    _sink->call<Result<>>(
         [place = _place, text = text.toStdString()](Session& session, const FieldDocuments& documents) {
-            recordCriterionText(session, documents.topLevelFormHeader.get(), place, text);
-            return true;
+            return recordCriterionText(session.caches, documents.topLevelFormHeader.get(), place, text);
         },
-        this, [](bool) {});
+        this, [this](const Result<>& recorded) { showRecordFailure(recorded); });
 }
 
 void SearchFormField::conditionChosen()
 {
-    _sink->call<bool>(
+    _sink->call<Result<>>(
         [place = _place, code = _condition->currentData().toString().toStdString()](
             Session& session, const FieldDocuments& documents) {
-            recordCondition(session, documents.criteriaFormHeader.get(), place, code);
-            return true;
+            return recordCondition(session.caches, documents.criteriaFormHeader.get(), place, code);
         },
-        this, [](bool) {});
+        this, [this](const Result<>& recorded) { showRecordFailure(recorded); });
 }
 
 // Only the text changes: the search form records nothing of a pick.

@@ -37,6 +37,8 @@ public:
 private:
     void typed(const QString& text);
     void conditionChosen();
+    // A criterion the search forms could not record shows why under the field.
+    void showRecordFailure(const Result<>& recorded);
     void pick();
 
     FieldDescription _description;

@@ -35,6 +35,13 @@ struct PreparedForm {
     std::optional<MenuPath> menuPath;  // found when the screen had none, with its child paths
 };
 
+std::unique_ptr<SearchScreenSession> searchSessionOf(const SearchScreenRequest& request)
+{
+    return std::make_unique<SearchScreenSession>(
+        request.entityDefinition, request.menuPath ? std::optional<MenuPath>(*request.menuPath) : std::nullopt,
+        request.appInstance, request.isCloud, request.page);
+}
+
 QString screenTitle(const SearchScreenRequest& request)
 {
     const EntityDefinition& definition = *request.entityDefinition;
@@ -58,14 +65,13 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     : QWidget(parent),
       _worker(worker),
       _request(std::move(request)),
-      _session(std::make_shared<SearchScreenSession>(
-          _request.entityDefinition, _request.menuPath ? std::optional<MenuPath>(*_request.menuPath) : std::nullopt,
-          _request.appInstance, _request.isCloud, _request.page)),
-      _sink(std::make_shared<FieldEditSink>(
-          worker, FieldDocuments{.formHeader = _session->actions.searchFormHeader,
-                                 .topLevelFormHeader = _session->actions.searchFormHeader,
-                                 .criteriaFormHeader = _session->actions.criteriaFormHeader,
-                                 .page = _session->actions.page})),
+      _session(worker, [request = _request](Session&) { return searchSessionOf(request); }),
+      _sink(std::make_shared<FieldEditSink>(worker,
+                                            [find = _session.finder()]() -> std::optional<FieldDocuments> {
+                                                if (const SearchScreenSession* session = find())
+                                                    return session->criteriaDocuments();
+                                                return std::nullopt;
+                                            })),
       _form(new QVBoxLayout),
       _search(searchBarButton(tr("Search"), QStringLiteral("search"))),
       _view(searchBarButton(tr("View"), QStringLiteral("search_off"))),
@@ -104,11 +110,11 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     connect(_search, &QPushButton::clicked, this, [this] { runSearch(SearchButton::search); });
     connect(_view, &QPushButton::clicked, this, [this] { runSearch(SearchButton::view); });
 
-    _worker.call<PreparedForm>(
-        [session = _session](Session& core) {
-            SearchFormView form = session->prepare(core);
-            return PreparedForm{std::move(form), session->menuEntries(), GlobalStates::getPerPage(core),
-                                core.settings.searchResultDisplayType, session->actions.menuPath};
+    _session.call<PreparedForm>(
+        [](Session& core, SearchScreenSession& session) {
+            SearchFormView form = session.prepare(core);
+            return PreparedForm{std::move(form), session.menuEntries(), GlobalStates::getPerPage(core),
+                                core.settings.searchResultDisplayType, session.actions.menuPath};
         },
         this, [this](PreparedForm prepared) {
             if (prepared.menuPath)  // the results and their records open with it
@@ -157,13 +163,13 @@ void EntitySearchScreen::runMenuAction(FormAction action)
         std::map<std::string, std::string> typed;
         if (_criteria)
             typed = _criteria->values();
-        _worker.call<Result<FormOpenRequest>>(
-            [session = _session, action, typed = std::move(typed)](Session& core) {
+        _session.call<Result<FormOpenRequest>>(
+            [action, typed = std::move(typed)](Session& core, SearchScreenSession& session) {
                 if (action == FormAction::createChart)
-                    return session->newChartDefinition(core);
+                    return session.newChartDefinition(core);
                 if (action == FormAction::configEntity)
-                    return session->entityConfiguration(core);
-                return session->newRecord(typed);
+                    return session.entityConfiguration(core);
+                return session.newRecord(typed);
             },
             this, [this](Result<FormOpenRequest> open) {
                 if (!open)
@@ -172,17 +178,17 @@ void EntitySearchScreen::runMenuAction(FormAction action)
             });
         return;
     }
-    _worker.call<std::string>(
-        [session = _session, action](Session& core) {
+    _session.call<std::string>(
+        [action](Session& core, SearchScreenSession& session) {
             switch (action) {
             case FormAction::clearSearch:
-                return session->clearResults(core.caches);
+                return session.clearResults(core.caches);
             case FormAction::clearSearchCriteria:
-                return session->clearCriteria();
+                return session.clearCriteria();
             case FormAction::showNavigateToButton:
-                return session->showNavigateToButton();
+                return session.showNavigateToButton();
             default:
-                return session->addToFavourite(core);
+                return session.addToFavourite(core);
             }
         },
         this, [this, action](std::string text) {
@@ -214,11 +220,11 @@ void EntitySearchScreen::runSearch(SearchButton button)
     QPointer<MessageSheet> sheet =
         showCustomModalBottomSheet(this, tr("Search in Progress..."),
                                    {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
-    _worker.call<SearchRunOutcome>(
-        [session = _session, button, typed = std::move(typed),
-         perPage = _criteria->perPageField()->text().toStdString()](Session& core) {
+    _session.call<SearchRunOutcome>(
+        [button, typed = std::move(typed),
+         perPage = _criteria->perPageField()->text().toStdString()](Session& core, SearchScreenSession& session) {
             core.settings.perPageController = perPage;
-            return session->run(core, button, typed);
+            return session.run(core, button, typed);
         },
         this,
         [this, sheet](SearchRunOutcome outcome) {

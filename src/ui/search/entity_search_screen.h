@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/search/search_screen_session.h"
+#include "ui/common/worker_owned.h"
 #include "ui/navigation/screen_launchers.h"
 
 class QLineEdit;
@@ -51,7 +52,7 @@ private:
 
     CoreWorker& _worker;
     SearchScreenRequest _request;
-    std::shared_ptr<SearchScreenSession> _session;  // used on the worker only
+    WorkerOwned<SearchScreenSession> _session;  // made and used on the worker
     std::shared_ptr<FieldEditSink> _sink;  // the criteria's edits, into the session's documents
     QVBoxLayout* _form;
     SearchCriteriaForm* _criteria = nullptr;

@@ -25,7 +25,7 @@ namespace {
 // preferences again.
 void rereadSettings(Session& session)
 {
-    getSetPreferences(session.settings, session.prefs(), *session.services().log);
+    getSetPreferences(session.settings, session.prefs());
 }
 
 // Dims the window beside the drawer; a click on it closes both.

@@ -55,6 +55,16 @@ TEST_F(FieldEditTest, LeavingAnUnchangedFieldStillRunsTheFormula)
     EXPECT_FALSE((*document->formFields)[0].isValueChanged);
 }
 
+TEST_F(FieldEditTest, AFormulaThatFailsIsReportedAsAnError)
+{
+    auto document = order();
+    FieldEdit edit = leftQty(*document, "3", true);
+    edit.definition->fieldFormula = "total={{qty}}*{{Order.rate}}";  // no parent form to read
+    const FieldEditOutcome outcome = applyFieldEdit(test::session(), edit, {document, document});
+    EXPECT_EQ(outcome.error, "The formula total={{qty}}*{{Order.rate}} failed: no parent form for {{Order.rate}}");
+    EXPECT_EQ((*document->formData)["total"], "0");
+}
+
 TEST_F(FieldEditTest, RowsUnderItemsAreLeftToTheSaveWalk)
 {
     auto document = order(Json{{"items", Json::array({{{"qty", "2"}}})}});

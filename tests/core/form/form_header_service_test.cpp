@@ -125,7 +125,9 @@ TEST_F(FormHeaderServiceTest, LocalRecordsAreReadEveryTimeAndNeverCached)
     auto service = makeService(document);
     repository->onRead = [](FormHeader&) { throw std::runtime_error("disk"); };
     service->event = FormHeaderEvent::fetch;
-    EXPECT_EQ(*service->getFormHeaderData(), document);  // logged, load goes on
+    const auto failed = service->getFormHeaderData();  // a failed read fails the load
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error(), "disk");
 }
 
 TEST_F(FormHeaderServiceTest, CopyWorksOnACopyOfTheCachedDocument)

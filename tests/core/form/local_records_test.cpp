@@ -43,6 +43,21 @@ TEST_F(LocalRecords, EachStructuredColumnBecomesATabWithItsChildForm)
     }
 }
 
+TEST_F(LocalRecords, AStoreThatCannotBeReadFailsTheLoadAndTheDelete)
+{
+    const std::int64_t id = store("navigation_group", {{"group_name", "Sales"}, {"group_code", "SALES"}});
+    ASSERT_TRUE(test::localData().executeSQL("DROP TABLE navigation_group"));
+
+    const FormHeaderPtr loaded = load(document("navigation_group", {{"id", id}}));
+    EXPECT_EQ(loaded->status, FormHeaderStatus::loadingFailed);
+    ASSERT_TRUE(loaded->statusMessage);
+    EXPECT_TRUE(loaded->statusMessage->starts_with("The local record could not be read: "))
+        << *loaded->statusMessage;
+
+    EXPECT_FALSE(
+        FormHeaderRepositoryLocal::deleteLocalEntity(test::session(), *document("navigation_group", {{"id", id}})));
+}
+
 TEST_F(LocalRecords, ChartDataTabListsFortySelectFieldsOverTheMenuPathColumns)
 {
     Json row = chartDefinitionRow("Bar");
@@ -253,7 +268,7 @@ TEST_F(LocalRecords, PathWithQuerySavesAndDeletesTheTableBeforeIt)
     made->formViewMode = FormViewMode::create;
     save(made);
     ASSERT_EQ(count("module"), 1);
-    EXPECT_EQ(FormHeaderRepositoryLocal::deleteLocalEntity(test::session(), *made), true);
+    EXPECT_EQ(*FormHeaderRepositoryLocal::deleteLocalEntity(test::session(), *made), true);
     EXPECT_EQ(count("module"), 0);
 }
 
@@ -276,7 +291,8 @@ TEST_F(LocalRecords, DeleteAnswersByTheIdItIsGiven)
         {"already gone", "module", {{"id", id}}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormHeaderRepositoryLocal::deleteLocalEntity(test::session(), *document(c.path, c.data)), c.answer) << c.name;
+        EXPECT_EQ(*FormHeaderRepositoryLocal::deleteLocalEntity(test::session(), *document(c.path, c.data)), c.answer)
+            << c.name;
 }
 
 TEST_F(LocalRecords, SaveOfAPathOutsideTheTablesWritesNothingAndKeepsTheStatus)

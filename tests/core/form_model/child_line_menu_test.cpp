@@ -66,7 +66,7 @@ TEST_F(ChildLineMenuTest, CopyLineKeepsValuesButNotTheNotCopiedOnes)
 {
     auto parentCopy = FormHeader::withData(Json{{"order_id", "FROM-COPY"}});
     collection->parentFormCopy = parentCopy;
-    const Json copied = menu().updateNewLineValues(test::session(), FormAction::duplicate);
+    const Json copied = *menu().updateNewLineValues(test::session(), FormAction::duplicate);
     EXPECT_EQ(copied, Json({{"qty", 4}, {"note", ""}, {"order_id", "FROM-COPY"}}));
     EXPECT_TRUE(collection->formData->contains("error"));  // only adding clears errors
 }

@@ -34,16 +34,25 @@ FormHeaderPtr documentWithLines(std::vector<FormHeaderPtr> lines, std::string en
     return document;
 }
 
+// What a formula gives, for comparing: its text, none, or kFailed when it fails.
+constexpr const char* kFailed = "<failed>";
+
+std::optional<std::string> outcomeOf(const Result<std::optional<std::string>>& result)
+{
+    return result ? *result : std::optional<std::string>(kFailed);
+}
+
 std::optional<std::string> printed(const std::string& formula, FormHeaderPtr form = nullptr)
 {
-    return FormulaField{.formula = formula}.getValueFromFieldFormula(test::session(), FormAction::onPrint, form);
+    return outcomeOf(
+        FormulaField{.formula = formula}.getValueFromFieldFormula(test::session(), FormAction::onPrint, form));
 }
 
 std::optional<std::string> changed(const std::string& formula, FormHeaderPtr form,
                                    FormHeaderPtr topLevel = nullptr)
 {
-    return FormulaField{.formula = formula}.getValueFromFieldFormula(test::session(), FormAction::onChange, form,
-                                                                     topLevel);
+    return outcomeOf(FormulaField{.formula = formula}.getValueFromFieldFormula(test::session(), FormAction::onChange,
+                                                                               form, topLevel));
 }
 
 class FormulaFieldTest : public ::testing::Test {
@@ -83,12 +92,12 @@ TEST_F(FormulaFieldTest, NumberFormulasFollowTheLanguagesOwnRules)
         {"QV_USER_ID+0", "1.0"},
         {"QV_UNKNOWN+1", "1.0"},
         {"QV_EBS_USERNAME", "OPERATIONS"},
-        // failures: none, never an exception
-        {"2)(", std::nullopt},     // "(" with no ")" after it
-        {"x=QV_EBS_USERNAME;y=5", std::nullopt},  // a number after a text in the total
-        {"QV_EBS_USERNAME-", std::nullopt},       // a text next to a missing operand of "-"
-        {"QV_EBS_USERNAME++2", std::nullopt},     // a text running value
-        {"{{}}", std::nullopt},
+        // failures: the failure, never an exception
+        {"2)(", kFailed},     // "(" with no ")" after it
+        {"x=QV_EBS_USERNAME;y=5", kFailed},  // a number after a text in the total
+        {"QV_EBS_USERNAME-", kFailed},       // a text next to a missing operand of "-"
+        {"QV_EBS_USERNAME++2", kFailed},     // a text running value
+        {"{{}}", kFailed},
     };
     for (const auto& [formula, expected] : cases)
         EXPECT_EQ(printed(formula), expected) << formula;
@@ -97,7 +106,7 @@ TEST_F(FormulaFieldTest, NumberFormulasFollowTheLanguagesOwnRules)
 TEST_F(FormulaFieldTest, SectionsRunByOccasion)
 {
     const auto run = [](FormAction action, std::string formula) {
-        return FormulaField{.formula = std::move(formula)}.getValueFromFieldFormula(test::session(), action);
+        return outcomeOf(FormulaField{.formula = std::move(formula)}.getValueFromFieldFormula(test::session(), action));
     };
     EXPECT_EQ(run(FormAction::onDuplicate, "2+3"), "");
     EXPECT_EQ(run(FormAction::onDuplicate, "ON_COPY:QV_USER_ID"), "1.0");
@@ -106,14 +115,22 @@ TEST_F(FormulaFieldTest, SectionsRunByOccasion)
     EXPECT_EQ(run(FormAction::save, "2+3"), "null");
 
     MenuFormField field("total");
-    EXPECT_EQ(FormulaField{.menuFormField = field}.getValueFromFieldFormula(test::session(), FormAction::onPrint),
+    EXPECT_EQ(*FormulaField{.menuFormField = field}.getValueFromFieldFormula(test::session(), FormAction::onPrint),
               std::nullopt);
     field.fieldFormula = "";
-    EXPECT_EQ(FormulaField{.menuFormField = field}.getValueFromFieldFormula(test::session(), FormAction::onPrint),
+    EXPECT_EQ(*FormulaField{.menuFormField = field}.getValueFromFieldFormula(test::session(), FormAction::onPrint),
               "null");
     field.fieldFormula = "3*3";
     const FormulaField withNullFormula{.menuFormField = field, .formula = "NULL"};
-    EXPECT_EQ(FormulaField(withNullFormula).getValueFromFieldFormula(test::session(), FormAction::onPrint), "9.0");
+    EXPECT_EQ(*FormulaField(withNullFormula).getValueFromFieldFormula(test::session(), FormAction::onPrint), "9.0");
+}
+
+TEST_F(FormulaFieldTest, AFailureNamesTheFormulaAndWhyItFailed)
+{
+    const auto failed = FormulaField{.formula = "{{qty}}*{{Order.rate}}"}.getValueFromFieldFormula(
+        test::session(), FormAction::onPrint, formWithFields({{"qty", "2"}}));
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error(), "The formula {{qty}}*{{Order.rate}} failed: no parent form for {{Order.rate}}");
 }
 
 TEST_F(FormulaFieldTest, ReferencesReadFieldsThenChangesThenData)
@@ -140,7 +157,7 @@ TEST_F(FormulaFieldTest, ParentReferencesNeedTheParentForm)
     auto parent = formWithFields({{"rate", "3"}});
     parent->name = "Order";
     auto line = formWithFields({{"qty", "2"}});
-    EXPECT_EQ(printed("{{qty}}*{{Order.rate}}", line), std::nullopt);
+    EXPECT_EQ(printed("{{qty}}*{{Order.rate}}", line), kFailed);
 
     line->parentFormCopy = parent;
     EXPECT_EQ(printed("{{qty}}*{{Order.rate}}", line), "6.0");
@@ -160,15 +177,15 @@ TEST_F(FormulaFieldTest, AggregatesRunOverTheLinesOfTheTopLevelDocument)
     EXPECT_EQ(printed("Sum {{qty}}*2", document), "12.0");
     // after a group the rest is read in the own form, not the line
     EXPECT_EQ(printed("SUM ({{qty}})+{{factor}}", document), "36.0");
-    EXPECT_EQ(printed("SUM {{amount}}", document), std::nullopt);  // a line holding a text
+    EXPECT_EQ(printed("SUM {{amount}}", document), kFailed);  // a line holding a text
 }
 
 TEST_F(FormulaFieldTest, FieldValuesThatRebuildTheirGroupEndWithoutAValue)
 {
     auto form = formWithFields({{"a", "({{a}})"}, {"s", "SUM ({{s}})"}});
     auto document = documentWithLines({form});
-    EXPECT_EQ(printed("({{a}})", form), std::nullopt);
-    EXPECT_EQ(printed("SUM ({{s}})", document), std::nullopt);
+    EXPECT_EQ(printed("({{a}})", form), kFailed);
+    EXPECT_EQ(printed("SUM ({{s}})", document), kFailed);
 }
 
 TEST_F(FormulaFieldTest, OnChangeWritesAssignmentsIntoTheForm)
@@ -199,7 +216,7 @@ TEST_F(FormulaFieldTest, LaterSectionsSeeEarlierAssignmentsAndAFailureKeepsThem)
 {
     auto form = formWithFields({{"a", "1"}, {"b", ""}});
     EXPECT_EQ(changed("a=5;b={{a}}", form), "{a: 5.0, b: 1.0}");  // same section: old value
-    EXPECT_EQ(changed("b={{a}}*2|2)(|a=0", form), std::nullopt);
+    EXPECT_EQ(changed("b={{a}}*2|2)(|a=0", form), kFailed);
     EXPECT_EQ((*form->formFields)[1].textEditingController, "10.0");
     EXPECT_EQ((*form->formFields)[0].textEditingController, "5.0");  // not reached
 }
@@ -242,12 +259,12 @@ TEST_F(FormulaFieldTest, PrefixedTargetsReachTheDocumentChildFormsAndOpenForms)
     open->entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "receipts"}));
     const OpenForms openForms{{"tab 1", open}};
-    FormulaField{.openForms = &openForms, .formula = "receipt.status=4"}.getValueFromFieldFormula(
-        test::session(), FormAction::onChange);
+    FormulaField toOpenForm{.openForms = &openForms, .formula = "receipt.status=4"};
+    EXPECT_TRUE(toOpenForm.getValueFromFieldFormula(test::session(), FormAction::onChange));
     EXPECT_EQ((*open->formFields)[0].textEditingController, "4.0");
 
     // a top-level form without entity path cannot take prefixed targets
-    EXPECT_EQ(changed("Lines.amount=1", formWithFields({})), std::nullopt);
+    EXPECT_EQ(changed("Lines.amount=1", formWithFields({})), kFailed);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ TEST_F(GenerationTest, DefinedParentsGetTheirChildrenFromTheDescriptionOrTheStor
         column("inv_item_master", "code"),  // its child InvItemEv is nowhere
     }));
     const std::size_t given = paths.size();
-    const auto result = withDefinedChildPaths(db, paths, "ERP");
+    const auto defined = withDefinedChildPaths(db, paths, "ERP");
+    ASSERT_TRUE(defined) << defined.error();
+    const std::vector<MenuPath>& result = *defined;
 
     ASSERT_EQ(result.size(), given + 2);
     const MenuPath& onhand = result[given];
@@ -44,7 +46,7 @@ TEST_F(GenerationTest, DefinedParentsGetTheirChildrenFromTheDescriptionOrTheStor
 
     // Without a defined parent nothing is added.
     paths.erase(paths.begin());
-    EXPECT_EQ(withDefinedChildPaths(db, paths, "ERP").size(), paths.size());
+    EXPECT_EQ(withDefinedChildPaths(db, paths, "ERP")->size(), paths.size());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
-#include "util/log.h"
 
 namespace plexar {
 namespace {
@@ -16,12 +15,11 @@ protected:
 
     const GlobalSettings& read()
     {
-        getSetPreferences(test::session().settings, store, log);
+        getSetPreferences(test::session().settings, store);
         return test::session().settings;
     }
 
     InMemoryPreferenceStore store;
-    const Log log;
 };
 
 TEST_F(StartUpPreferencesTest, EmptyStoreKeepsStartValuesButTheSchemeBecomesTheDefault)
@@ -69,7 +67,7 @@ TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
         InMemoryPreferenceStore fresh;
         fresh.setString(c.key, c.stored);
         fresh.setString("JavaScriptUrl", "https://hooks.example/h.js");  // read after every case key
-        getSetPreferences(test::session().settings, fresh, log);
+        getSetPreferences(test::session().settings, fresh);
         c.expect(test::session().settings);
         EXPECT_EQ(test::session().settings.javaScriptUrl, "https://hooks.example/h.js");
     }

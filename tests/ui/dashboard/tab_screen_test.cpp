@@ -8,6 +8,7 @@
 #include "core/session/session.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
+#include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/dashboard/dashboard_store.h"
 #include "ui/dashboard/generic_message.h"
@@ -122,6 +123,27 @@ TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
     EXPECT_EQ(keys, (std::vector<std::string>{"id", "tabName", "tabCode", "contentType", "sequence", "tabContent",
                                               "description", "icon", "instanceCode", "applicationCode"}));
     EXPECT_EQ((*opened->formData)["id"], 40);
+}
+
+TEST_F(TabScreenTest, ConfigureShowsWhyTheHeaderFormCannotOpen)
+{
+    bool opened = false;
+    const ScreenLaunchers kept = screenLaunchers();
+    screenLaunchers().formScreen = [&](CoreWorker&, const FormOpenRequest&, bool) -> QWidget* {
+        opened = true;
+        return new QWidget;
+    };
+    TabScreen* screen = open(800);
+    ASSERT_TRUE(screen->configureButton());
+    EXPECT_TRUE(test::localData().executeSQL("DROP TABLE menu_path"));
+    QTest::mouseClick(screen->configureButton(), Qt::LeftButton);
+    settle();
+    screenLaunchers() = kept;
+    EXPECT_FALSE(opened);
+    const auto* sheet = window.findChild<MessageSheet*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->text().contains("no such table: menu_path")) << sheet->text().toStdString();
+    saveScreenshot(window, QStringLiteral("tab_page_configure_failed"));
 }
 
 TEST_F(TabScreenTest, AUserDashboardShowsItsTabsInColumnOrderOrSaysThereAreNone)
