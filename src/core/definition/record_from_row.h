@@ -1,6 +1,7 @@
 #pragma once
 // How a stored row becomes a record. Instance records also get their secrets back
 // from the secret store the row's repository works with.
+#include <optional>
 #include <vector>
 
 #include "definition/app_instance.h"
@@ -43,6 +44,18 @@ Result<std::vector<T>> parsedRecords(const Json& rows)
         records.push_back(std::move(*record));
     }
     return records;
+}
+
+// The record of the first of the rows; none when there are none.
+template <class T>
+Result<std::optional<T>> parsedFirstRecord(const Json& rows)
+{
+    if (rows.empty())
+        return std::optional<T>();
+    auto record = parsedRecord<T>(rows.at(0));
+    if (!record)
+        return Error{record.error()};
+    return std::optional<T>(std::move(*record));
 }
 
 }  // namespace plexar

@@ -99,12 +99,7 @@ private:
             {Json(_applicationCode), Json(std::string(url))});
         if (!rows)
             return Error{rows.error()};
-        if (rows->empty())
-            return std::optional<MenuPath>();
-        auto path = parsedRecord<MenuPath>(rows->at(0));
-        if (!path)
-            return Error{path.error()};
-        return std::optional<MenuPath>(std::move(*path));
+        return parsedFirstRecord<MenuPath>(*rows);
     }
 
     Result<std::optional<MenuPath>> childPath(const std::vector<MenuPath>& paths, std::size_t given,

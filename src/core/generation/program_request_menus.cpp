@@ -28,12 +28,7 @@ Result<std::optional<MenuPath>> firstStoredPath(DbConnection& database, std::str
     auto rows = database.findBySQL(sql);
     if (!rows)
         return Error{rows.error()};
-    if (rows->empty())
-        return std::optional<MenuPath>();
-    auto path = parsedRecord<MenuPath>(rows->at(0));
-    if (!path)
-        return Error{path.error()};
-    return std::optional<MenuPath>(std::move(*path));
+    return parsedFirstRecord<MenuPath>(*rows);
 }
 
 // The reply under the application's base path followed by `path`; its entries are none
