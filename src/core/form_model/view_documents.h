@@ -4,10 +4,11 @@
 // worker finds the documents here. A document keeps its number across drawings, so an edit
 // made in a widget of the drawing before still lands where it belongs; what neither the
 // newest drawing nor the one before it names is forgotten. Touched on the worker only.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
-#include <vector>
 
 #include "fields/field_edit.h"
 
@@ -30,12 +31,15 @@ public:
 
 private:
     struct Named {
-        DocumentId id = kNoDocument;
         FieldDocuments documents;
         std::uint64_t lastDrawing = 0;  // the newest drawing that named them
     };
+    // The documents by address: what makes two FieldDocuments the same.
+    using Identity = std::array<const void*, 5>;
+    static Identity identityOf(const FieldDocuments& documents);
 
-    std::vector<Named> _named;
+    std::map<DocumentId, Named> _named;
+    std::map<Identity, DocumentId> _ids;
     DocumentId _lastId = kNoDocument;
     std::uint64_t _drawing = 0;
 };
