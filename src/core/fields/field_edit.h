@@ -34,8 +34,6 @@ struct FieldDocuments {
     {
         return topLevelFormHeader != formHeader ? topLevelFormHeader : nullptr;
     }
-
-    bool operator==(const FieldDocuments&) const = default;  // the same documents, not equal copies
 };
 
 enum class FieldEditKind {
