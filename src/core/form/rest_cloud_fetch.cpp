@@ -167,9 +167,11 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
         return Json::object();
     // A link that names the login's server under another name is read on the login's host.
     const auto login = oracleLoginInstance(_session);
-    const Uri url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
-    const bool withCredentials = oracleLoginOwns(url, login);
-    HttpRequest request{.method = "GET", .url = url.toString()};
+    const auto url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
+    if (!url)
+        return Error{"The child data could not be read: " + url.error()};
+    const bool withCredentials = oracleLoginOwns(*url, login);
+    HttpRequest request{.method = "GET", .url = url->toString()};
     for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(_session, true))
         if (withCredentials || !isCredentialName(name))
             request.headers.emplace_back(name, value);
