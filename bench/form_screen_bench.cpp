@@ -79,23 +79,29 @@ void BM_RecordFormBuildAndPaint(benchmark::State& state)
     const plexar::Json row = recordRow();
     const std::vector<plexar::Json> lines = lineRows();
     const auto device = plexar::DeviceDetails::forWindow(1280, 800);
+    auto documents = std::make_shared<plexar::ViewDocuments>();
+    const plexar::FindViewDocuments findDocuments = [documents](plexar::DocumentId id) { return documents->find(id); };
     for (auto _ : state) {
         const plexar::FormHeaderPtr document = record();
         plexar::FormTabView basics{.title = {"Basics", "basics", std::nullopt}, .body = plexar::TabBodyKind::singleEntity};
         basics.sections =
             plexar::FormSectionLayout::sectionsOf(session, *document, row, "Basics", std::nullopt, device);
         basics.document = plexar::snapshotOf(document);
-        basics.documents = {.formHeader = document,
-                            .topLevelFormHeader = document,
-                            .page = std::make_shared<plexar::PageState>()};
+        worker.drain();  // the documents are named while the worker is idle
+        documents->startDrawing();
+        basics.documents = documents->add({.formHeader = document,
+                                           .topLevelFormHeader = document,
+                                           .page = std::make_shared<plexar::PageState>()});
         plexar::FormTabView lineTab{.title = {"lines", "lines", std::nullopt}, .body = plexar::TabBodyKind::multipleEntity};
         lineTab.rows = lines;
         lineTab.document = basics.document;
         lineTab.documents = basics.documents;
 
         QTabWidget tabs;
-        tabs.addTab(new plexar::FormTabBody(worker, basics, std::nullopt, nullptr, device, &tabs), "Basics");
-        tabs.addTab(new plexar::FormTabBody(worker, lineTab, std::nullopt, nullptr, device, &tabs), "Lines");
+        tabs.addTab(new plexar::FormTabBody(worker, basics, findDocuments, std::nullopt, nullptr, device, &tabs),
+                    "Basics");
+        tabs.addTab(new plexar::FormTabBody(worker, lineTab, findDocuments, std::nullopt, nullptr, device, &tabs),
+                    "Lines");
         paintBothTabs(tabs);
     }
     worker.drain();

@@ -9,8 +9,7 @@
 #include "backend/http_transport.h"
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
-#include "platform/preference_store.h"
-#include "session/session.h"
+#include "support/bench_session.h"
 #include "support/oracle_backend.h"
 
 namespace {
@@ -27,9 +26,9 @@ struct Backend {
 void BM_FetchPageThroughRestService(benchmark::State& state)
 {
     Backend backend;
-    Session session(std::make_unique<InMemoryPreferenceStore>());
-    const AppInstance instance = bench::logInOracleCloud(session, backend.backend.server.baseUrl());
-    const auto client = RestService::create(session, instance, std::make_shared<CurlHttpTransport>());
+    bench::BenchSession run;
+    const AppInstance instance = bench::logInOracleCloud(run.session, backend.backend.server.baseUrl());
+    const auto client = RestService::create(run.session, instance, std::make_shared<CurlHttpTransport>());
     for (auto _ : state) {
         const auto answer = client->get(backend.url);
         if (!answer || !*answer) {

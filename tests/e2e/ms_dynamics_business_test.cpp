@@ -203,9 +203,10 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     EXPECT_EQ(server.lastRequest().path, order);
     EXPECT_EQ(tabTitles(*form), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
 
-    const FormTabView lines = showTab(*form, "LINES");
+    ViewDocuments documents;
+    const FormTabView lines = showTab(*form, "LINES", documents);
     EXPECT_EQ(server.lastRequest().path, order + "/purchaseOrderLines");
-    const FormHeaderPtr line = lineOf(lines, 1);
+    const FormHeaderPtr line = lineOf(lines, 1, documents);
     ASSERT_TRUE(line);
     const Row second = service.linesOf(kCompanyId, orderId)[1];
     typeInto(line, "quantity", "7", form->formHeaderService().formHeader);

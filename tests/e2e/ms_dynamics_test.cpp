@@ -202,9 +202,10 @@ TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOne
     EXPECT_EQ(server.received().back(), "GET " + order);
     EXPECT_EQ(tabTitles(*form), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
 
-    const FormTabView lines = showTab(*form, "LINES");
+    ViewDocuments documents;
+    const FormTabView lines = showTab(*form, "LINES", documents);
     EXPECT_EQ(server.received().back(), "GET " + order + "/PurchaseOrderLinesV2?$top=1000");
-    const FormHeaderPtr line = lineOf(lines, 1);
+    const FormHeaderPtr line = lineOf(lines, 1, documents);
     ASSERT_TRUE(line);
     typeInto(line, "OrderedPurchaseQuantity", "6", form->formHeaderService().formHeader);
     const FormHeaderPtr saved = save(*form);

@@ -493,13 +493,13 @@ TEST_F(OracleCloudEndToEnd, LinesButtonOfAPurchaseOrderShowsItsLines)
     };
     const LinkParts parts = linkParts();
     ASSERT_EQ(parts.size(), 2u);
-    const FormButtonElement::Params lines = std::get<LinkButton>(parts[1]).params;
+    const FormButtonElement::Link lines = std::get<LinkButton>(parts[1]).link;
     EXPECT_EQ(lines.href, selfHref(rows[0]) + "/child/lines");
     EXPECT_EQ(order->fullEntityPath, selfHref(rows[0]));
 
     ShowFormCubit cubit({.appInstance = instance, .formHeader = order, .formTabTitle = context.formTabTitle});
     RecordingLinkNavigator navigator;
-    FormButtonElement button(lines);
+    FormButtonElement button(RecordLinks::pressParams(context, lines));
     ASSERT_TRUE(button.onPress(test::session(), cubit, navigator));
     EXPECT_EQ(cubit.state().kind, ShowFormStateKind::fetchingNewDataCompleted);
     EXPECT_EQ(navigator.log, (std::vector<std::string>{"progress 1", "close 1"}));

@@ -180,7 +180,7 @@ std::vector<std::string> tabTitles(FormHeaderBloc& form)
     return titles;
 }
 
-FormTabView showTab(FormHeaderBloc& form, const std::string& title)
+FormTabView showTab(FormHeaderBloc& form, const std::string& title, ViewDocuments& documents)
 {
     const FormHeaderService& service = form.formHeaderService();
     const FormHeaderPtr& document = service.formHeader;
@@ -192,10 +192,11 @@ FormTabView showTab(FormHeaderBloc& form, const std::string& title)
                                               .isCloud = true,
                                               .headerPending = FormTabDocuments::isHeaderPending(*document),
                                               .appInstance = service.appInstance,
-                                              .menuPath = document->menuPath});
+                                              .menuPath = document->menuPath},
+                            documents);
     for (const FormTabView& tab : view.tabs)
         if (tab.title.name == title) {
-            if (!tab.documents.formHeader || tab.pending || tab.loadFailed || tab.failed)
+            if (!documents.find(tab.documents) || tab.pending || tab.loadFailed || tab.failed)
                 ADD_FAILURE() << "The tab " << title << " shows nothing: " << tab.text;
             return tab;
         }
@@ -203,13 +204,13 @@ FormTabView showTab(FormHeaderBloc& form, const std::string& title)
     return {};
 }
 
-FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index)
+FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index, const ViewDocuments& documents)
 {
     if (index >= tab.lines.rows.size()) {
         ADD_FAILURE() << "The tab " << tab.title.name.value_or("") << " has no line " << index;
         return nullptr;
     }
-    return tab.lines.rows[index].documents.formHeader;
+    return documents.find(tab.lines.rows[index].documents).value_or(FieldDocuments{}).formHeader;
 }
 
 void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,

@@ -83,12 +83,13 @@ public:
 
 // The titles of the form's tabs, as the form screen shows them.
 std::vector<std::string> tabTitles(FormHeaderBloc& form);
-// The tab of that title as the form screen draws it, its document loaded; a test failure
-// when the form has no such tab or the tab shows nothing.
-FormTabView showTab(FormHeaderBloc& form, const std::string& title);
-// The line document of the row at `index` of a tab of many rows, as its table draws it;
-// none, and a test failure, without such a row.
-FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index);
+// The tab of that title as the form screen draws it, its document loaded and its documents
+// numbered in `documents`; a test failure when the form has no such tab or the tab shows
+// nothing.
+FormTabView showTab(FormHeaderBloc& form, const std::string& title, ViewDocuments& documents);
+// The line document of the row at `index` of a tab of many rows, as its table draws it
+// (numbered in `documents`); none, and a test failure, without such a row.
+FormHeaderPtr lineOf(const FormTabView& tab, std::size_t index, const ViewDocuments& documents);
 // The text typed into the field of that name of the document (a line of `form`, or the
 // form's own), as its control hands it on.
 void typeInto(const FormHeaderPtr& document, const std::string& field, const std::string& text,

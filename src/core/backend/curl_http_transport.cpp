@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <mutex>
 
 #include "backend/http_transport.h"
 #include "backend/log_redaction.h"
@@ -88,8 +87,12 @@ std::optional<std::string> HttpResponse::header(std::string_view name) const
 
 CurlHttpTransport::CurlHttpTransport()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+CurlHttpTransport::~CurlHttpTransport()
+{
+    curl_global_cleanup();
 }
 
 namespace {

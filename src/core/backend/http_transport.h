@@ -61,7 +61,13 @@ class CurlHttpTransport final : public HttpTransport {
 public:
     static constexpr std::size_t kMaxReplyBytes = 256u * 1024 * 1024;
 
+    // libcurl's global state is counted by the library itself (thread-safe since 7.84):
+    // each transport holds one count while it lives.
     CurlHttpTransport();
+    ~CurlHttpTransport() override;
+    CurlHttpTransport(const CurlHttpTransport&) = delete;
+    CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
+
     Result<HttpResponse> send(const HttpRequest& request) override;
 
 private:

@@ -14,6 +14,7 @@
 
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
+#include "definition/record_repositories.h"
 #include "definition/table_repository.h"
 #include "util/json.h"
 #include "util/result.h"
@@ -30,11 +31,9 @@ public:
 
     // The repository of a record class, configured by its class name.
     template <class T>
-    TableRepository<T> repository() const
+    RecordRepositoryOf<T> repository() const
     {
-        TableRepository<T> repo(_database, _secrets);
-        repo.initEntity(T::kClassName);
-        return repo;
+        return RecordRepositoryOf<T>(_database, _secrets);
     }
 
     // The saved row (flags as 1/0, a new "id" as text).

@@ -30,7 +30,8 @@ struct NavigationGroup : TableRecord<NavigationGroup> {
     // in the CREATE TABLE text.
     static const RecordLayout<NavigationGroup> kLayout;
 
-    // The strict conversion of a stored row, used for everything read from the table:
+    // The strict conversion of a stored row, used for every record the navigation group
+    // repository reads (and so for every read through the local tables' front):
     // column keys only; "id" must be an integer or null and the text columns text or
     // null (else a type error); a missing or non-numeric sequence becomes
     // kDefaultSequence, while a numeric one that is not a whole number ("2.5") is a

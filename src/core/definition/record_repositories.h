@@ -1,7 +1,8 @@
 #pragma once
 // The table repository of each configuration record, configured from the registry.
 // Most add nothing to the table repository; the navigation group repository reads
-// its rows by its own stricter rule.
+// its rows by its own stricter rule. `RecordRepositoryOf<T>` names the one a record's
+// reads and saves go through.
 
 #include "definition/app_instance.h"
 #include "definition/menu_form_field.h"
@@ -32,5 +33,16 @@ public:
         return NavigationGroup::fromRepositoryRow(row);
     }
 };
+
+template <class T>
+struct RecordRepositoryFor {
+    using type = RecordRepository<T>;
+};
+template <>
+struct RecordRepositoryFor<NavigationGroup> {
+    using type = NavigationGroupRepository;
+};
+template <class T>
+using RecordRepositoryOf = typename RecordRepositoryFor<T>::type;
 
 }  // namespace plexar

@@ -28,6 +28,14 @@ struct FieldDocuments {
     FormHeaderPtr criteriaFormHeader{};  // a search screen's conditions ("search_criteria")
     std::shared_ptr<PageState> page{};         // of the screen
     std::shared_ptr<OpenForms> openForms{};    // of a form screen; none on a search screen
+
+    // The form enclosing the record, when the record is not the top of the tree itself.
+    FormHeaderPtr enclosingFormHeader() const
+    {
+        return topLevelFormHeader != formHeader ? topLevelFormHeader : nullptr;
+    }
+
+    bool operator==(const FieldDocuments&) const = default;  // the same documents, not equal copies
 };
 
 enum class FieldEditKind {

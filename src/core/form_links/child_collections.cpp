@@ -91,14 +91,18 @@ FormHeaderPtr ChildCollections::findCollection(const FormHeader& document, const
     return lookFurther(std::move(found), document, parent, key);
 }
 
+FormHeaderPtr ChildCollections::collectionOf(const RecordLinkContext& context, const std::string& key)
+{
+    return findCollection(*context.formHeader, context.parentFormHeader.get(), key);
+}
+
 void ChildCollections::addButtonChildElements(const RecordLinkContext& context, const std::string& key,
                                               const std::string& name, LinkParts& output)
 {
-    const FormHeaderPtr collection = findCollection(*context.formHeader, context.parentFormHeader.get(), key);
+    const FormHeaderPtr collection = collectionOf(context, key);
     if (!collection || entriesOf(*collection) == 0)
         return;
-    CollectionPanel panel{.collectionKey = key, .name = name, .title = lastPartCapitalised(name),
-                          .collection = collection, .rowTitles = {}};
+    CollectionPanel panel{.collectionKey = key, .name = name, .title = lastPartCapitalised(name), .rowTitles = {}};
     auto lines = std::make_shared<FormHeaderList>();
     for (const Json& row : rowsOf(*collection)) {
         FormHeaderPtr line = FormHeader::withEntityDefinition(collection->entityDefinition, row);

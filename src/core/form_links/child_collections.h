@@ -24,6 +24,8 @@ public:
     // new-element ids match; a collection with fewer than two data entries is looked for
     // further, in the line documents (the last holding the key wins), else in the parent.
     static FormHeaderPtr findCollection(const FormHeader& document, const FormHeader* parent, const std::string& key);
+    // The collection held under `key` for the context's record, found as above.
+    static FormHeaderPtr collectionOf(const RecordLinkContext& context, const std::string& key);
 
     // Appends the panel of the collection under `key`, when it holds data; the collection's
     // line documents are made anew, one per row.

@@ -35,9 +35,9 @@ bool hasData(const FormHeader& document)
 
 FormButtonElement::FormButtonElement(Params params) : _params(std::move(params)) {}
 
-std::string FormButtonElement::label() const
+std::string FormButtonElement::Link::label() const
 {
-    return StringExtension::camelToCapitalize(_params.name.substr(_params.name.rfind('_') + 1));
+    return StringExtension::camelToCapitalize(name.substr(name.rfind('_') + 1));
 }
 
 Result<> FormButtonElement::onPress(Session& session, ShowFormCubit& cubit, LinkNavigator& navigator)
@@ -45,11 +45,11 @@ Result<> FormButtonElement::onPress(Session& session, ShowFormCubit& cubit, Link
     PressProgress progress(navigator);
     cubit.emitShowFormFetchingNewData();
     const FormHeader& record = *_params.formHeader;
-    const bool loaded = record.childForms && record.childForms->count(_params.name) > 0;
+    const bool loaded = record.childForms && record.childForms->count(_params.link.name) > 0;
     if (loaded && _completeForExistingChildForm(cubit))
         return {};
     const std::shared_ptr<MenuPath>& menuPath = record.menuPath;
-    const bool programRequest = menuPath && _params.linkType != HrefLinkType::action &&
+    const bool programRequest = menuPath && _params.link.linkType != HrefLinkType::action &&
                                 menuPath->navigationGroup == "REQUEST" && menuPath->pathType == "DATA";
     if (programRequest) {
         const auto completed = _completeForProgramRequest(session, cubit);
@@ -63,7 +63,7 @@ Result<> FormButtonElement::onPress(Session& session, ShowFormCubit& cubit, Link
 
 bool FormButtonElement::_completeForExistingChildForm(ShowFormCubit& cubit)
 {
-    const FormHeaderPtr child = FormHeader::withCopy(*_params.formHeader->childForms->at(_params.name));
+    const FormHeaderPtr child = FormHeader::withCopy(*_params.formHeader->childForms->at(_params.link.name));
     if (!hasData(*child))
         return false;
     _storeChild(child);
@@ -84,7 +84,7 @@ Result<bool> FormButtonElement::_completeForProgramRequest(Session& session, Sho
     const std::shared_ptr<EntityDefinition>& definition = *found;
     if (!definition)
         return false;
-    const FormHeaderPtr child = FormHeader::withEntity(_params.href, definition);
+    const FormHeaderPtr child = FormHeader::withEntity(_params.link.href, definition);
     child->formFields = definition->formFields ? definition->formFields : child->formFields;
     Json data = Json::object();
     for (const MenuFormField& field : *child->formFields)
@@ -100,7 +100,9 @@ Result<> FormButtonElement::_completeForNoExistingData(Session& session, ShowFor
                                                       LinkNavigator& navigator)
 {
     const Result<HrefLinkResult> outcome = HrefLinkActions::completeHrefLinkAction(
-        session, {_params.href, _params.appInstance, _params.formHeader, _params.linkAction, _params.linkType},
+        session,
+        {_params.link.href, _params.link.appInstance, _params.formHeader, _params.link.linkAction,
+         _params.link.linkType},
         navigator);
     if (!outcome)
         return Error{outcome.error()};
@@ -118,7 +120,7 @@ Result<> FormButtonElement::_completeForNoExistingData(Session& session, ShowFor
         cubit.emitShowFormFetchingNewDataError(cubit.getFormWidget(), textForm((*result)["error"]));
         return {};
     }
-    if (_params.linkAction == HrefLinkAction::patch) {
+    if (_params.link.linkAction == HrefLinkAction::patch) {
         navigator.showListMessage(*result);
         cubit.emitShowFormUpdated(cubit.getFormWidget(), kPatchCompleted);
         return {};
@@ -152,14 +154,14 @@ Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Session& session, Json
     }
     if (!definition)
         definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({
-            .entityPath = _params.href,
+            .entityPath = _params.link.href,
             .entityModule = recordDefinition ? recordDefinition->entityModule : std::nullopt,
             .entityType = recordDefinition ? recordDefinition->entityType : std::nullopt,
-            .entityName = _params.name,
+            .entityName = _params.link.name,
             .entityHierarchyType = EntityHierarchyType::buttonChild,
             .entityInstanceCode = recordDefinition ? recordDefinition->entityInstanceCode : std::nullopt,
         }));
-    const FormHeaderPtr child = FormHeader::withEntity(_params.href, definition);
+    const FormHeaderPtr child = FormHeader::withEntity(_params.link.href, definition);
     // The reply sits under "items" as it came: its rows are where the back-end type keeps
     // them (a ServiceNow reference answers its one record under "result").
     const Json reply = result.is_object() && result.contains("items") ? result["items"] : result;
@@ -175,7 +177,7 @@ void FormButtonElement::_storeChild(const FormHeaderPtr& child)
     auto store = [&](FormHeader& holder) {
         if (!holder.childForms)
             holder.childForms = std::make_shared<ChildFormMap>();
-        (*holder.childForms)[_params.href] = child;
+        (*holder.childForms)[_params.link.href] = child;
     };
     store(*_params.formHeader);
     if (_params.parentFormHeader)
@@ -186,7 +188,7 @@ Result<std::shared_ptr<MenuPath>> FormButtonElement::_getChildMenuPath(Session& 
 {
     if (_childMenuPath)
         return _childMenuPath;
-    auto found = ChildMenuPath::find(session, *_params.formHeader, _params.menuPath, _params.name);
+    auto found = ChildMenuPath::find(session, *_params.formHeader, _params.link.menuPath, _params.link.name);
     if (found)
         _childMenuPath = *found;
     return found;

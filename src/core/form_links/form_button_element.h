@@ -27,21 +27,29 @@ public:
     static constexpr const char* kPatchCompleted = "Request successfully completed";
     static constexpr const char* kNoRecords = "No records found";
 
-    struct Params {
+    // The link a button stands for: plain values, which a screen may hold.
+    struct Link {
         std::string name;  // label, key of a child form loaded with the record, path code
         std::string href;  // the link; key of the fetched child document
-        FormHeaderPtr parentFormHeader{};
-        FormHeaderPtr formHeader{};  // the record that carries the link
         HrefLinkType linkType = HrefLinkType::child;
         HrefLinkAction linkAction = HrefLinkAction::get;
         std::optional<AppInstance> appInstance{};
         std::shared_ptr<MenuPath> menuPath{};
+
+        // The last "_" part of the name, split at its camel-case humps, words capitalised.
+        std::string label() const;
+    };
+
+    // The link with the live documents it is pressed in.
+    struct Params {
+        Link link;
+        FormHeaderPtr parentFormHeader{};
+        FormHeaderPtr formHeader{};  // the record that carries the link
     };
 
     explicit FormButtonElement(Params params);
 
-    // The last "_" part of the name, split at its camel-case humps, words capitalised.
-    std::string label() const;
+    std::string label() const { return _params.link.label(); }
 
     // The whole press. A failure of the link itself (a local update or query, a record
     // without instance) is returned after the progress pop-up has been closed; nothing

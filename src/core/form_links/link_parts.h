@@ -34,9 +34,10 @@ struct LinkSpacer {
     bool operator==(const LinkSpacer&) const = default;
 };
 
-// A link button: what FormButtonElement is made from.
+// A link button: the link a FormButtonElement is made from, pressed in the record's
+// documents (RecordLinks::pressParams).
 struct LinkButton {
-    FormButtonElement::Params params;
+    FormButtonElement::Link link;
 };
 
 // A row that picks a file and sends it to `href`.
@@ -46,10 +47,9 @@ struct UploadRow {
 
 // An expandable panel listing the rows of a child collection.
 struct CollectionPanel {
-    std::string collectionKey;
+    std::string collectionKey;  // where the collection is found (ChildCollections::collectionOf)
     std::string name;
     std::string title;  // the last "_" part of the name, capitalised at its humps
-    FormHeaderPtr collection;
     std::vector<std::string> rowTitles;  // one per line document of the collection
     std::vector<Json> rows{};              // the values of each row
     std::vector<std::vector<ChildLineMenuEntry>> rowMenus{};  // the menu leading each row

@@ -16,8 +16,6 @@ LinkButton button(const RecordLinkContext& context, std::string name, std::strin
 {
     return {{.name = std::move(name),
              .href = std::move(href),
-             .parentFormHeader = context.parentFormHeader,
-             .formHeader = context.formHeader,
              .linkType = type,
              .linkAction = action,
              .appInstance = context.appInstance,
@@ -42,6 +40,12 @@ void takeSelfLink(FormHeader& record)
 }
 
 }  // namespace
+
+FormButtonElement::Params RecordLinks::pressParams(const RecordLinkContext& context,
+                                                   const FormButtonElement::Link& link)
+{
+    return {.link = link, .parentFormHeader = context.parentFormHeader, .formHeader = context.formHeader};
+}
 
 LinkParts RecordLinks::getButtonWidgetForLinks(const RecordLinkContext& context,
                                                const std::optional<std::string>& buttonRelType,

@@ -35,6 +35,11 @@ public:
     // The uri of an SAP navigation property: of a map, of its JSON text, or else the text
     // after the last "uri:" with every "}" removed.
     static std::optional<std::string> sapUri(const Json& value);
+
+    // What a press of a link button runs with: the link, in the context's record and the
+    // form enclosing it.
+    static FormButtonElement::Params pressParams(const RecordLinkContext& context,
+                                                 const FormButtonElement::Link& link);
 };
 
 }  // namespace plexar

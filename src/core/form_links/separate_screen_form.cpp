@@ -7,24 +7,29 @@
 namespace plexar {
 
 std::optional<FormTabView> separateScreenForm(Session& session, const RecordLinkContext& context,
-                                              const CollectionPanel& panel, LinkNavigator& navigator)
+                                              const CollectionPanel& panel, LinkNavigator& navigator,
+                                              ViewDocuments& documents)
 {
     const FormHeaderPtr document = ChildCollections::separateScreenDocument(context, panel.name, navigator);
-    if (!document || !panel.collection)
+    const FormHeaderPtr collection =
+        document ? ChildCollections::collectionOf(context, panel.collectionKey) : nullptr;
+    if (!collection)
         return std::nullopt;
-    Json rows = ChildCollections::rowsOf(*panel.collection);
+    Json rows = ChildCollections::rowsOf(*collection);
     LineRows::prepare(session.settings, context.appInstance ? &*context.appInstance : nullptr, *document, rows,
                       context.parentFormHeader.get());
     FormTabView tab{.title = context.formTabTitle, .label = panel.title, .body = TabBodyKind::multipleEntity};
     for (const Json& row : rows)
         tab.rows.push_back(row);
     // A screen of its own: its page starts afresh.
-    tab.documents = FieldDocuments{.formHeader = document,
-                                   .topLevelFormHeader = context.parentFormHeader ? context.parentFormHeader
-                                                                          : context.formHeader,
-                                   .page = std::make_shared<PageState>()};
+    const FieldDocuments edited{.formHeader = document,
+                                .topLevelFormHeader = context.parentFormHeader ? context.parentFormHeader
+                                                                               : context.formHeader,
+                                .page = std::make_shared<PageState>()};
+    documents.startDrawing();
+    tab.documents = documents.add(edited);
     tab.lines = LineTableLayout::of(session, *document, context.formTabTitle.name.value_or(""), context.appInstance,
-                                    true, tab.documents);
+                                    true, edited, documents);
     tab.document = snapshotOf(document);
     return tab;
 }

@@ -26,13 +26,14 @@ bool listed(const PageState& page, const FormTabTitle& title)
 }
 
 void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& document,
-                   const FormScreenViewRequest& request)
+                   const FormScreenViewRequest& request, ViewDocuments& documents)
 {
     PageState& page = *request.page;
-    tab.documents = FieldDocuments{.formHeader = document,
-                                   .topLevelFormHeader = request.form,
-                                   .page = request.page,
-                                   .openForms = request.openForms};
+    const FieldDocuments edited{.formHeader = document,
+                                .topLevelFormHeader = request.form,
+                                .page = request.page,
+                                .openForms = request.openForms};
+    tab.documents = documents.add(edited);
     ShowFormCubit cubit({.appInstance = request.appInstance,
                          .formHeader = document,
                          .formTabTitle = tab.title,
@@ -50,14 +51,14 @@ void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& docu
         for (const auto& row : rows)
             tab.rows.push_back(row);
         tab.lines = LineTableLayout::of(session, *document, tab.title.name.value_or(""), request.appInstance, false,
-                                        tab.documents);
+                                        edited, documents);
     } else if (body->kind != TabBodyKind::noElements && !body->rows.empty()) {
         tab.sections = FormSectionLayout::sectionsOf(session, *document, body->rows.front(),
                                                      tab.title.name.value_or(""), request.appInstance, request.device,
                                                      body->kind == TabBodyKind::nonFormPage);
         if (body->kind == TabBodyKind::singleEntity) {
-            tab.recordSteps = LineTableLayout::ofRecord(session, tab.documents, body->rows.front(),
-                                                        tab.title.name.value_or(""), request.appInstance);
+            tab.recordSteps = LineTableLayout::ofRecord(session, edited, body->rows.front(),
+                                                        tab.title.name.value_or(""), request.appInstance, documents);
             tab.startsInStepForm = FormScreenRules::startsInStepForm(tab.title, document.get()) &&
                                    StepForm::hasSteps(tab.recordSteps);
         }
@@ -66,17 +67,19 @@ void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& docu
 }
 
 // A body that cannot be built is shown as a tab whose state is unknown.
-void fillBody(Session& session, FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request)
+void fillBody(Session& session, FormTabView& tab, const FormHeaderPtr& document, const FormScreenViewRequest& request,
+              ViewDocuments& documents)
 {
     try {
-        fillBuiltBody(session, tab, document, request);
+        fillBuiltBody(session, tab, document, request, documents);
     } catch (const std::exception& failure) {
         session.log(std::string("Building the tab ") + tab.title.name.value_or("") + " failed: " + failure.what());
         tab = FormTabView{.title = tab.title, .label = tab.label, .failed = true};
     }
 }
 
-FormTabView tabView(Session& session, const FormTabTitle& title, const FormScreenViewRequest& request)
+FormTabView tabView(Session& session, const FormTabTitle& title, const FormScreenViewRequest& request,
+                    ViewDocuments& documents)
 {
     FormTabView tab;
     tab.title = title;
@@ -93,7 +96,7 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
         return tab;
     }
     if (!restLike) {
-        fillBody(session, tab, request.form, request);
+        fillBody(session, tab, request.form, request, documents);
         return tab;
     }
     auto found = FormTabDocuments::documentFor(session, request.form, title, request.appInstance,
@@ -110,16 +113,17 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
         tab.pending = true;
         return tab;
     }
-    fillBody(session, tab, document, request);
+    fillBody(session, tab, document, request, documents);
     return tab;
 }
 
 }  // namespace
 
-FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest& request)
+FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest& request, ViewDocuments& documents)
 {
     if (!request.page || !request.openForms)
         throw std::logic_error("A form screen's view needs the screen's page and open forms");
+    documents.startDrawing();
     PageState& page = *request.page;
     FormScreenView view;
     const FormHeader* form = request.form.get();
@@ -134,7 +138,7 @@ FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest
     if (!form)
         return view;
     for (const auto& title : titles)
-        view.tabs.push_back(tabView(session, title, request));
+        view.tabs.push_back(tabView(session, title, request, documents));
     return view;
 }
 

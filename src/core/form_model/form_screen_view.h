@@ -2,20 +2,21 @@
 // Everything the record form screen draws for one state of its form, made on the core
 // worker from the live document: the tabs with their bodies, the sections and cells of a
 // one-record body, the rows of a many-row body, the title and the edit permission. The
-// screen receives it as a value; the live documents it names are only handed back to the
-// worker with the user's edits. The tabs and the title come from the form screen's page.
+// screen receives it as a value; it names the live documents by number (ViewDocuments),
+// and hands the numbers back to the worker with the user's edits. The tabs and the title
+// come from the form screen's page.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
-#include "fields/field_edit.h"
 #include "form/form_header.h"
 #include "form/form_header_snapshot.h"
 #include "form_model/form_section_layout.h"
 #include "form_model/line_table_layout.h"
 #include "form_model/tab_rows.h"
+#include "form_model/view_documents.h"
 #include "util/device_details.h"
 
 namespace plexar {
@@ -36,7 +37,7 @@ struct FormTabView {
     LineTableLayout recordSteps{};          // one-record bodies: the record as its step form walks it
     bool startsInStepForm = false;          // one-record bodies: shown first as the step form
     FormHeaderSnapshot document{};          // what the tab shows, as it was drawn
-    FieldDocuments documents{};             // where its edits go; touched on the worker only
+    DocumentId documents = kNoDocument;     // where its edits go, found on the worker
 };
 
 struct FormScreenView {
@@ -59,6 +60,7 @@ struct FormScreenViewRequest {
     bool refreshed = false;            // drawn because the form came back refreshed
 };
 
-FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest& request);
+// The view is a drawing of `documents`: they number the documents its tabs and rows edit.
+FormScreenView buildFormScreenView(Session& session, const FormScreenViewRequest& request, ViewDocuments& documents);
 
 }  // namespace plexar

@@ -34,7 +34,7 @@ std::vector<MenuFormField> columnFields(const FormHeader& tabDocument)
 
 LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, const std::string& tabName,
                                     const std::optional<AppInstance>& appInstance, bool hideRowActions,
-                                    const FieldDocuments& tab)
+                                    const FieldDocuments& tab, ViewDocuments& documents)
 {
     LineTableLayout layout;
     layout.hideRowActions = hideRowActions;
@@ -50,8 +50,9 @@ LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, c
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineRowLayout row;
         const FormHeaderPtr& line = lines[i];
-        row.documents = tab;
-        row.documents.formHeader = line;
+        FieldDocuments edited = tab;
+        edited.formHeader = line;
+        row.documents = documents.add(edited);
         row.startsOpen = tab.page && LineCollection::panelStartsOpen(*tab.page, i);
         if (line) {
             LineCollection::alignLine(*line, tabDocument);
@@ -74,7 +75,8 @@ LineTableLayout LineTableLayout::of(Session& session, FormHeader& tabDocument, c
 }
 
 LineTableLayout LineTableLayout::ofRecord(Session& session, const FieldDocuments& record, const Json& row,
-                                          const std::string& tabName, const std::optional<AppInstance>& appInstance)
+                                          const std::string& tabName, const std::optional<AppInstance>& appInstance,
+                                          ViewDocuments& documents)
 {
     const FormHeaderPtr& document = record.formHeader;
     LineTableLayout layout;
@@ -88,7 +90,7 @@ LineTableLayout LineTableLayout::ofRecord(Session& session, const FieldDocuments
         : definition && definition->formFields                 ? *definition->formFields
                                                                : std::vector<MenuFormField>{};
     LineRowLayout step;
-    step.documents = record;
+    step.documents = documents.add(record);
     step.values = row.is_object() ? row : Json::object();
     for (const MenuFormField& listed : fields) {
         MenuFormField field = listed;

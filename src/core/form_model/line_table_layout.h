@@ -8,11 +8,11 @@
 
 #include "definition/app_instance.h"
 #include "definition/menu_path.h"
-#include "fields/field_edit.h"
 #include "form/form_header.h"
 #include "form/form_header_snapshot.h"
 #include "form_model/child_line_menu.h"
 #include "form_model/form_section_layout.h"
+#include "form_model/view_documents.h"
 
 namespace plexar {
 
@@ -29,7 +29,7 @@ struct LineRowLayout {
     std::vector<ChildLineMenuEntry> listMenu;       // the list view's row menu
     Json values = Json::object();                   // the line document's data
     bool startsOpen = false;                        // the list view's panel opened last
-    FieldDocuments documents;  // where the row's edits go (its line document); touched on the worker only
+    DocumentId documents = kNoDocument;  // where the row's edits go (its line document), found on the worker
     FormHeaderSnapshot lineSnapshot;  // the line document as it was drawn
 };
 
@@ -42,16 +42,18 @@ struct LineTableLayout {
     // The columns follow the tab's definition when it lists fields, else the keys of the
     // first line's data; the back-end's bookkeeping entries are never columns. Each row's
     // cells come from its own line document; its edits go where the tab's go (`tab`), to
-    // the line document. The row panel the tab's page opened last starts open.
+    // the line document, numbered in `documents`. The row panel the tab's page opened last
+    // starts open.
     static LineTableLayout of(Session& session, FormHeader& tabDocument, const std::string& tabName,
                               const std::optional<AppInstance>& appInstance, bool hideRowActions,
-                              const FieldDocuments& tab);
+                              const FieldDocuments& tab, ViewDocuments& documents);
 
-    // The one row a record's step form walks: the record's own document (`record`'s), with
-    // a cell per field of its field list (else its definition's), in that order, and no
-    // row actions.
+    // The one row a record's step form walks: the record's own document (`record`'s, numbered
+    // in `documents`), with a cell per field of its field list (else its definition's), in
+    // that order, and no row actions.
     static LineTableLayout ofRecord(Session& session, const FieldDocuments& record, const Json& row,
-                                    const std::string& tabName, const std::optional<AppInstance>& appInstance);
+                                    const std::string& tabName, const std::optional<AppInstance>& appInstance,
+                                    ViewDocuments& documents);
 };
 
 }  // namespace plexar

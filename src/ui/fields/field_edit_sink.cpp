@@ -9,12 +9,6 @@ FieldEditSink::FieldEditSink(CoreWorker& worker, FindDocuments findDocuments,
     : _worker(worker), _findDocuments(std::move(findDocuments)), _onRefreshRequested(std::move(onRefreshRequested))
 {}
 
-FieldEditSink::FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::function<void()> onRefreshRequested)
-    : FieldEditSink(
-          worker, [documents = std::move(documents)] { return std::optional<FieldDocuments>(documents); },
-          std::move(onRefreshRequested))
-{}
-
 void FieldEditSink::send(FieldEdit edit, QObject* receiver, OnOutcome onOutcome)
 {
     call<FieldEditOutcome>([edit = std::move(edit)](Session& session, const FieldDocuments& documents) {

@@ -24,8 +24,6 @@ public:
     // (it emptied the record's other fields), `onRefreshRequested` hears it on the thread of
     // the edit's receiver.
     FieldEditSink(CoreWorker& worker, FindDocuments findDocuments, std::function<void()> onRefreshRequested = {});
-    // The same, for documents handed to the screen as they are.
-    FieldEditSink(CoreWorker& worker, FieldDocuments documents, std::function<void()> onRefreshRequested = {});
 
     // Applies the edit on the worker; `onOutcome`, when given, hears the outcome on the
     // thread of `receiver`, unless `receiver` is gone by then.

@@ -37,12 +37,13 @@
 
 namespace plexar {
 
-// What the screen keeps on the core worker: the state machine and the form commands.
-// Touched only by jobs posted to the worker.
+// What the screen keeps on the core worker: the state machine, the form commands and the
+// documents the drawn views name. Touched only by jobs posted to the worker.
 struct FormWorkerSide {
     std::shared_ptr<FormHeaderBloc> bloc;
     std::unique_ptr<ScreenFormNavigator> navigator;
     std::unique_ptr<FormCommands> commands;
+    ViewDocuments documents;
     std::optional<bool> headerPending;  // fixed at the first drawing of the form
     bool isCloud = false;
 
@@ -155,6 +156,11 @@ QWidget* EntityFormScreen::body() const
 double EntityFormScreen::deviceWidth() const
 {
     return _options.deviceWidth.value_or(windowDevice(this).deviceWidth.value_or(1024));
+}
+
+FindViewDocuments EntityFormScreen::documentFinder() const
+{
+    return [side = _side](DocumentId id) { return side->documents.find(id); };
 }
 
 DeviceDetails EntityFormScreen::device() const
@@ -275,7 +281,7 @@ void EntityFormScreen::buildView()
             if (!side->headerPending && request.form)
                 side->headerPending = FormTabDocuments::isHeaderPending(*request.form);
             request.headerPending = side->headerPending.value_or(false);
-            return buildFormScreenView(session, request);
+            return buildFormScreenView(session, request, side->documents);
         },
         this, [this, generation](FormScreenView view) {
             if (generation == _generation)
@@ -303,7 +309,8 @@ void EntityFormScreen::showView(FormScreenView view)
         QString label = QString::fromStdString(tab.label);
         if (tab.title.formTabType == FormTabType::reference)
             label += QStringLiteral(" •");
-        auto* body = new FormTabBody(_worker, tab, _request.appInstance, _request.menuPath, device(), tabs);
+        auto* body = new FormTabBody(_worker, tab, documentFinder(), _request.appInstance, _request.menuPath,
+                                     device(), tabs);
         connect(body, &FormTabBody::linesChanged, this, &EntityFormScreen::buildView);
         connect(body, &FormTabBody::saveRequested, this, &EntityFormScreen::saveForm);
         connect(body, &FormTabBody::refreshRequested, this, &EntityFormScreen::refreshScreen);

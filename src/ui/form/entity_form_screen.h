@@ -48,6 +48,8 @@ public:
     QToolButton* expandButton() const { return _expand; }
     FormMenu* menu() const { return _menu; }
     const FormScreenView& view() const { return _view; }
+    // Finds the documents the view's numbers name; call it on the worker only.
+    FindViewDocuments documentFinder() const;
     FormHeaderStateKind stateKind() const { return _stateKind; }
     // The document handed in by the caller; once pinned, it carries the form's tab titles.
     const FormHeaderSnapshot& handedInDocument() const { return _options.formHeader; }

@@ -15,8 +15,9 @@
 
 namespace plexar {
 
-FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, const std::optional<AppInstance>& appInstance,
-                         std::shared_ptr<MenuPath> menuPath, const DeviceDetails& device, QWidget* parent)
+FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
+                         const std::optional<AppInstance>& appInstance, std::shared_ptr<MenuPath> menuPath,
+                         const DeviceDetails& device, QWidget* parent)
     : QWidget(parent), _device(device)
 {
     auto* layout = new QVBoxLayout(this);
@@ -32,13 +33,16 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, const std::
     switch (tab.body) {
     case TabBodyKind::singleEntity:
     case TabBodyKind::nonFormPage: {
-        RecordLinkContext links{.appInstance = appInstance, .menuPath = std::move(menuPath), .formTabTitle = tab.title};
-        QWidget* details = sectionList(worker, tab, std::move(links));
+        const RecordLinkPlace links{.appInstance = appInstance,
+                                    .menuPath = std::move(menuPath),
+                                    .formTabTitle = tab.title,
+                                    .documents = tab.documents};
+        QWidget* details = sectionList(worker, tab, findDocuments, links);
         if (tab.body == TabBodyKind::nonFormPage) {
             layout->addWidget(details, 1);
             break;
         }
-        _record = new SingleRecordView(worker, tab, details, this);
+        _record = new SingleRecordView(worker, tab, findDocuments, details, this);
         connect(_record, &SingleRecordView::saveRequested, this, &FormTabBody::saveRequested);
         // The other presentation is made anew from the record as the last one left it.
         connect(_record, &SingleRecordView::viewChosen, this, [this](FormDisplayType type) {
@@ -49,7 +53,7 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, const std::
         break;
     }
     case TabBodyKind::multipleEntity:
-        _lines = new FormLinesView(worker, tab, appInstance, this);
+        _lines = new FormLinesView(worker, tab, findDocuments, appInstance, this);
         connect(_lines, &FormLinesView::linesChanged, this, &FormTabBody::linesChanged);
         connect(_lines, &FormLinesView::saveRequested, this, &FormTabBody::saveRequested);
         connect(_lines, &FormLinesView::viewChosen, this, &FormTabBody::viewChosen);
@@ -65,25 +69,21 @@ FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, const std::
         tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
 }
 
-QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, RecordLinkContext links)
+QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, const FindViewDocuments& findDocuments,
+                                  const RecordLinkPlace& links)
 {
-    const FormHeaderPtr& form = tab.documents.topLevelFormHeader;
-    links.formHeader = tab.documents.formHeader;
-    if (form != tab.documents.formHeader)
-        links.parentFormHeader = form;
-    links.page = tab.documents.page;
-    links.openForms = tab.documents.openForms;
-    auto sink = std::make_shared<FieldEditSink>(worker, tab.documents,
-                                                [body = QPointer<FormTabBody>(this)] {
-                                                    if (body)
-                                                        emit body->refreshRequested();
-                                                });
+    auto sink = std::make_shared<FieldEditSink>(
+        worker, [findDocuments, id = tab.documents] { return findDocuments(id); },
+        [body = QPointer<FormTabBody>(this)] {
+            if (body)
+                emit body->refreshRequested();
+        });
     const FormHeaderSnapshot document = tab.document;
-    const FormSectionView::CellFactory makeCell = [sink, document, &worker, links](const CellLayout& cell,
-                                                                                 QWidget* parent) -> QWidget* {
+    const FormSectionView::CellFactory makeCell = [sink, document, &worker, findDocuments,
+                                                   links](const CellLayout& cell, QWidget* parent) -> QWidget* {
         switch (cell.kind) {
         case CellLayout::Kind::links:
-            return new RecordLinkButtons(worker, links, cell.key, cell.value, parent);
+            return new RecordLinkButtons(worker, links, findDocuments, cell.key, cell.value, parent);
         case CellLayout::Kind::textLine:
             return new QLabel(QString::fromStdString(cell.text), parent);
         case CellLayout::Kind::control:

@@ -3,11 +3,11 @@
 // the step form of a one-record body, the sections of a read-only page, the line
 // collection of a many-row body, the pending card of a child tab that waits for its
 // header, or the no-elements text. The message bar floats over its lower right. Field
-// edits go to the tab's live document on the worker; the record links of a cell press on
-// the worker too.
+// edits go to the tab's live document on the worker, found there by the tab's number; the
+// record links of a cell press on the worker too.
 #include <QWidget>
 
-#include "core/form_links/link_parts.h"
+#include "core/form_links/record_link_place.h"
 #include "core/form_model/form_screen_view.h"
 
 namespace plexar {
@@ -21,8 +21,10 @@ class SingleRecordView;
 class FormTabBody final : public QWidget {
     Q_OBJECT
 public:
-    FormTabBody(CoreWorker& worker, const FormTabView& tab, const std::optional<AppInstance>& appInstance,
-                std::shared_ptr<MenuPath> menuPath, const DeviceDetails& device, QWidget* parent = nullptr);
+    // `findDocuments` finds, on the worker, the documents the tab's numbers name.
+    FormTabBody(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
+                const std::optional<AppInstance>& appInstance, std::shared_ptr<MenuPath> menuPath,
+                const DeviceDetails& device, QWidget* parent = nullptr);
 
     QList<FormSectionView*> sections() const;
     FormLinesView* lines() const { return _lines; }
@@ -42,7 +44,8 @@ signals:
     void viewChosen(FormDisplayType type);
 
 private:
-    QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, RecordLinkContext links);
+    QWidget* sectionList(CoreWorker& worker, const FormTabView& tab, const FindViewDocuments& findDocuments,
+                         const RecordLinkPlace& links);
 
     DeviceDetails _device;
     FormLinesView* _lines = nullptr;

@@ -36,10 +36,10 @@ constexpr Argb kNoticeGrey = 0xFF607D8B;
 
 // The press on the worker: the outcome the tab's view model published, or the failure of
 // the link itself, with the rows of the child document the press keeps under the link.
-LinkPressOutcome runPress(Session& session, const RecordLinkContext& context, const FormButtonElement::Params& params,
+LinkPressOutcome runPress(Session& session, const RecordLinkContext& context, const FormButtonElement::Link& link,
                           LinkNavigator& navigator)
 {
-    FormButtonElement element(params);
+    FormButtonElement element(RecordLinks::pressParams(context, link));
     ShowFormCubit cubit({.appInstance = context.appInstance,
                          .formHeader = context.formHeader,
                          .formTabTitle = context.formTabTitle,
@@ -53,8 +53,8 @@ LinkPressOutcome runPress(Session& session, const RecordLinkContext& context, co
         return outcome;
     }
     const FormHeaderPtr& document = context.formHeader;
-    if (document && document->childForms && document->childForms->count(params.href) > 0) {
-        const FormHeaderPtr& child = document->childForms->at(params.href);
+    if (document && document->childForms && document->childForms->count(link.href) > 0) {
+        const FormHeaderPtr& child = document->childForms->at(link.href);
         if (child && child->formData) {
             const Json& data = *child->formData;
             outcome.childRows = data.is_object() && data.contains("items") ? data.at("items") : Json::array({data});
@@ -65,11 +65,13 @@ LinkPressOutcome runPress(Session& session, const RecordLinkContext& context, co
 
 }  // namespace
 
-RecordLinkButtons::RecordLinkButtons(CoreWorker& worker, RecordLinkContext context, std::string key, Json value,
-                                     QWidget* parent)
+RecordLinkButtons::RecordLinkButtons(CoreWorker& worker, RecordLinkPlace place, FindViewDocuments findDocuments,
+                                     std::string key, Json value, QWidget* parent)
     : QWidget(parent),
       _worker(worker),
-      _context(std::move(context)),
+      _place(std::move(place)),
+      _findDocuments(std::move(findDocuments)),
+      _separateScreens(std::make_shared<ViewDocuments>()),
       _key(std::move(key)),
       _value(std::move(value)),
       _navigator(std::make_shared<ScreenLinkNavigator>(this)),
@@ -84,10 +86,27 @@ QList<QPushButton*> RecordLinkButtons::linkButtons() const
     return _parts ? _parts->findChildren<QPushButton*>(QStringLiteral("linkButton")) : QList<QPushButton*>{};
 }
 
+template <class T>
+void RecordLinkButtons::inContext(std::function<T(Session&, const RecordLinkContext&)> work,
+                                  std::function<void(T)> onResult)
+{
+    _worker.call<std::optional<T>>(
+        [place = _place, find = _findDocuments, work = std::move(work)](Session& session) -> std::optional<T> {
+            const std::optional<FieldDocuments> documents = find(place.documents);
+            if (!documents)
+                return std::nullopt;
+            return work(session, recordLinkContextOf(place, *documents));
+        },
+        this, [onResult = std::move(onResult)](std::optional<T> result) {
+            if (result)
+                onResult(std::move(*result));
+        });
+}
+
 void RecordLinkButtons::requestParts()
 {
-    _worker.call<LinkParts>(
-        [context = _context, key = _key, value = _value](Session&) {
+    inContext<LinkParts>(
+        [key = _key, value = _value](Session&, const RecordLinkContext& context) {
             // An SAP record's navigation properties ("to_...") carry their link as a deferred uri.
             const std::string_view prefix =
                 context.formHeader ? backendProfileOf(context.formHeader->entityType()).links.referencePrefix : "";
@@ -95,7 +114,7 @@ void RecordLinkButtons::requestParts()
             return sapNavigation ? RecordLinks::getButtonWidgetForLinksSAP(context, key, value)
                                  : RecordLinks::getButtonWidgetForLinks(context, std::nullopt, key, value);
         },
-        this, [this](LinkParts parts) { showParts(parts); });
+        [this](LinkParts parts) { showParts(parts); });
 }
 
 void RecordLinkButtons::showParts(const LinkParts& parts)
@@ -113,16 +132,16 @@ void RecordLinkButtons::showParts(const LinkParts& parts)
 
 QWidget* RecordLinkButtons::partWidget(const LinkPart& part)
 {
-    if (const auto* link = std::get_if<LinkButton>(&part)) {
-        const FormButtonElement::Params params = link->params;
-        auto* button = new QPushButton(QString::fromStdString(FormButtonElement(params).label()), _parts);
+    if (const auto* linkButton = std::get_if<LinkButton>(&part)) {
+        const FormButtonElement::Link link = linkButton->link;
+        auto* button = new QPushButton(QString::fromStdString(link.label()), _parts);
         button->setObjectName(QStringLiteral("linkButton"));
-        button->setToolTip(QString::fromStdString(params.href));
-        connect(button, &QPushButton::clicked, this, [this, params] { press(params); });
+        button->setToolTip(QString::fromStdString(link.href));
+        connect(button, &QPushButton::clicked, this, [this, link] { press(link); });
         return button;
     }
     if (const auto* upload = std::get_if<UploadRow>(&part)) {
-        const auto send = [worker = &_worker, navigator = _navigator, appInstance = _context.appInstance,
+        const auto send = [worker = &_worker, navigator = _navigator, appInstance = _place.appInstance,
                            href = upload->href](const UploadArgument& picked) {
             // An unreadable file goes without content, and the upload says so.
             UploadFile file;
@@ -163,8 +182,8 @@ QWidget* RecordLinkButtons::collectionRow(const CollectionPanel& panel, std::siz
         menuButton->setPopupMode(QToolButton::InstantPopup);
         menuButton->setMenu(lineRowMenu(
             panel.rowMenus[index],
-            [this, collection = panel.collection, values = panel.rows[index]](FormAction action) {
-                chooseRowAction(collection, values, action);
+            [this, collectionKey = panel.collectionKey, values = panel.rows[index]](FormAction action) {
+                chooseRowAction(collectionKey, values, action);
             },
             menuButton));
         line->addWidget(menuButton);
@@ -173,11 +192,14 @@ QWidget* RecordLinkButtons::collectionRow(const CollectionPanel& panel, std::siz
     return row;
 }
 
-void RecordLinkButtons::chooseRowAction(const FormHeaderPtr& collection, const Json& values, FormAction action)
+void RecordLinkButtons::chooseRowAction(const std::string& collectionKey, const Json& values, FormAction action)
 {
     auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
-    _worker.call<bool>(
-        [context = _context, collection, values, action, navigator](Session& session) {
+    inContext<bool>(
+        [collectionKey, values, action, navigator](Session& session, const RecordLinkContext& context) {
+            const FormHeaderPtr collection = ChildCollections::collectionOf(context, collectionKey);
+            if (!collection)
+                return true;
             ShowFormCubit cubit({.appInstance = context.appInstance,
                                  .formHeader = context.formHeader,
                                  .formTabTitle = context.formTabTitle,
@@ -187,36 +209,39 @@ void RecordLinkButtons::chooseRowAction(const FormHeaderPtr& collection, const J
                 .popupMenuOnSelect(session, action, *navigator, cubit);
             return true;
         },
-        this, [this](bool) { requestParts(); });
+        [this](bool) { requestParts(); });
 }
 
 void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
 {
-    _worker.call<std::optional<FormTabView>>(
-        [context = _context, panel, navigator = _navigator](Session& session) {
-            return separateScreenForm(session, context, panel, *navigator);
+    inContext<std::optional<FormTabView>>(
+        [panel, navigator = _navigator, separateScreens = _separateScreens](Session& session,
+                                                                            const RecordLinkContext& context) {
+            return separateScreenForm(session, context, panel, *navigator, *separateScreens);
         },
-        this,
         [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
             if (!tab)
                 return;
+            const FindViewDocuments findDocuments = [separateScreens = _separateScreens](DocumentId id) {
+                return separateScreens->find(id);
+            };
             auto* page = new QWidget;
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(new FormLinesView(_worker, *tab, _context.appInstance, page));
+            layout->addWidget(new FormLinesView(_worker, *tab, findDocuments, _place.appInstance, page));
             FormMessageBar::overBody(_worker, page, windowDevice(this).deviceWidth.value_or(1024),
                                      tab->document->searchResultDisplayType);
             QorDialog::showLineForm(this, page, title, *tab->document);
         });
 }
 
-void RecordLinkButtons::press(const FormButtonElement::Params& params)
+void RecordLinkButtons::press(const FormButtonElement::Link& link)
 {
-    _worker.call<LinkPressOutcome>(
-        [context = _context, params, navigator = _navigator](Session& session) {
-            return runPress(session, context, params, *navigator);
+    inContext<LinkPressOutcome>(
+        [link, navigator = _navigator](Session& session, const RecordLinkContext& context) {
+            return runPress(session, context, link, *navigator);
         },
-        this, [this](LinkPressOutcome outcome) { showOutcome(outcome); });
+        [this](LinkPressOutcome outcome) { showOutcome(outcome); });
 }
 
 void RecordLinkButtons::showOutcome(const LinkPressOutcome& outcome)
@@ -230,7 +255,7 @@ void RecordLinkButtons::showOutcome(const LinkPressOutcome& outcome)
         if (_childTable)
             _childTable->deleteLater();
         std::vector<Json> rows(outcome.childRows->begin(), outcome.childRows->end());
-        _childTable = new QorvaneTable(_context.appInstance, nullptr, rows, QorvaneTableType::form, {}, this);
+        _childTable = new QorvaneTable(_place.appInstance, nullptr, rows, QorvaneTableType::form, {}, this);
         _childTable->setMinimumHeight(160);
         _layout->addWidget(_childTable);
         requestParts();

@@ -1,14 +1,16 @@
 #pragma once
 // The record links of one cell: the core decides the parts (link buttons, upload rows,
-// panels of loaded child collections) on the worker and the widget draws them. A link
+// panels of loaded child collections) on the worker, from the record's documents found
+// there by their number, and the widget draws them. A link
 // button runs its press on the worker and shows what came of it: the rows of the child
 // document it fetched in the line table, a green message, or the orange error. A press
 // that yields nothing says so. A collection's panel leads each row with its menu and can
 // open the rows in a separate screen.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
-#include "core/form_links/link_parts.h"
+#include "core/form_links/record_link_place.h"
 #include "core/form_model/show_form_cubit.h"
 
 class QPushButton;
@@ -32,8 +34,9 @@ class RecordLinkButtons final : public QWidget {
 public:
     static constexpr const char* kNothingToShow = "This link has nothing to show";
 
-    RecordLinkButtons(CoreWorker& worker, RecordLinkContext context, std::string key, Json value,
-                      QWidget* parent = nullptr);
+    // `findDocuments` finds, on the worker, the documents `place` names.
+    RecordLinkButtons(CoreWorker& worker, RecordLinkPlace place, FindViewDocuments findDocuments, std::string key,
+                      Json value, QWidget* parent = nullptr);
 
     QList<QPushButton*> linkButtons() const;
     QorvaneTable* childTable() const { return _childTable; }
@@ -42,20 +45,28 @@ signals:
     void pressCompleted(const QString& message);
 
 private:
+    // Runs `work` on the worker in the links' context, made there from their documents, and
+    // hands its result to `onResult` here; nothing runs once the documents are forgotten.
+    template <class T>
+    void inContext(std::function<T(Session&, const RecordLinkContext&)> work, std::function<void(T)> onResult);
     void requestParts();
     void showParts(const LinkParts& parts);
     QWidget* partWidget(const LinkPart& part);
-    void press(const FormButtonElement::Params& params);
+    void press(const FormButtonElement::Link& link);
     // The collection's rows in a dialog of their own, without row actions.
     void openSeparateScreen(const CollectionPanel& panel);
     // A row of a collection's panel, led by its menu; a choice runs on the worker and the
     // parts are drawn again from the changed collection.
     QWidget* collectionRow(const CollectionPanel& panel, std::size_t index, QWidget* box);
-    void chooseRowAction(const FormHeaderPtr& collection, const Json& values, FormAction action);
+    void chooseRowAction(const std::string& collectionKey, const Json& values, FormAction action);
     void showOutcome(const LinkPressOutcome& outcome);
 
     CoreWorker& _worker;
-    RecordLinkContext _context;
+    RecordLinkPlace _place;
+    FindViewDocuments _findDocuments;
+    // The documents of the separate screens opened here, one drawing each; touched on the
+    // worker only.
+    std::shared_ptr<ViewDocuments> _separateScreens;
     std::string _key;
     Json _value;
     std::shared_ptr<ScreenLinkNavigator> _navigator;

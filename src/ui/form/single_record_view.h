@@ -22,8 +22,10 @@ public:
     static constexpr const char* kDetailFormId = "viewDetailForm";
     static constexpr const char* kStepFormId = "viewDataInSimpleStepsFormat";
 
-    // `details` is the detailed form, taken over.
-    SingleRecordView(CoreWorker& worker, const FormTabView& tab, QWidget* details, QWidget* parent = nullptr);
+    // `details` is the detailed form, taken over; `findDocuments` finds the step form's
+    // documents on the worker.
+    SingleRecordView(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments, QWidget* details,
+                     QWidget* parent = nullptr);
 
     bool showsStepForm() const;
     StepFormView* stepForm() const { return _stepForm; }

@@ -32,16 +32,18 @@ QString iconOf(FormDisplayType target)
 
 }  // namespace
 
-FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, const std::optional<AppInstance>& appInstance,
-                             QWidget* parent)
-    : QWidget(parent), _worker(worker), _tab(tab), _appInstance(appInstance),
-      _pages(new QStackedWidget(this)), _switches(new FloatingButtons(this))
+FormLinesView::FormLinesView(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
+                             const std::optional<AppInstance>& appInstance, QWidget* parent)
+    : QWidget(parent), _worker(worker), _tab(tab), _findDocuments(std::move(findDocuments)),
+      _appInstance(appInstance), _pages(new QStackedWidget(this)), _switches(new FloatingButtons(this))
 {
     _list = new LineRowList(
-        worker, _tab.lines, [this](int row, FormAction action) { onRowAction(row, action, false); }, _pages);
+        worker, _tab.lines, _findDocuments, [this](int row, FormAction action) { onRowAction(row, action, false); },
+        _pages);
     _table = new LineTableView(
-        worker, _tab.lines, [this](int row, FormAction action) { onRowAction(row, action, true); }, _pages);
-    _step = new StepFormView(worker, _tab.lines,
+        worker, _tab.lines, _findDocuments, [this](int row, FormAction action) { onRowAction(row, action, true); },
+        _pages);
+    _step = new StepFormView(worker, _tab.lines, _findDocuments,
                              {.onRowAction = [this](int row, FormAction action) { onRowAction(row, action, false); },
                               .onSave = [this] { requestSave(); }},
                              FormEntityType::multiple, _pages);
@@ -98,25 +100,28 @@ void FormLinesView::requestSave()
 void FormLinesView::onRowAction(int row, FormAction action, bool fromTable)
 {
     const auto index = static_cast<std::size_t>(row);
-    LineRowChoice choice{
-        .tabDocument = _tab.documents.formHeader,
-        .parentDocument = _tab.documents.topLevelFormHeader != _tab.documents.formHeader
-                              ? _tab.documents.topLevelFormHeader
-                              : nullptr,
-        .formTabTitle = _tab.title,
-        .appInstance = fromTable ? std::nullopt : _appInstance,
-        .index = index,
-        .action = action,
-        .page = _tab.documents.page,
-    };
     // The table's menu acts on the row it was given; the list's on what its panel shows.
+    std::optional<Json> values;
     if (fromTable && index < _tab.rows.size())
-        choice.row = _tab.rows[index];
+        values = _tab.rows[index];
     else if (!fromTable && index < _tab.lines.rows.size())
-        choice.row = _tab.lines.rows[index].values;
+        values = _tab.lines.rows[index].values;
     auto navigator = std::make_shared<ScreenFormNavigator>(_worker, this, [] {});
     _worker.call<bool>(
-        [choice, navigator](Session& session) {
+        [find = _findDocuments, id = _tab.documents, title = _tab.title,
+         appInstance = fromTable ? std::nullopt : _appInstance, index, action, values = std::move(values),
+         navigator](Session& session) {
+            const std::optional<FieldDocuments> tab = find(id);
+            if (!tab)
+                return false;
+            const LineRowChoice choice{.tabDocument = tab->formHeader,
+                                       .parentDocument = tab->enclosingFormHeader(),
+                                       .formTabTitle = title,
+                                       .appInstance = appInstance,
+                                       .index = index,
+                                       .action = action,
+                                       .row = values,
+                                       .page = tab->page};
             bool redrawn = false;
             LineRows::choose(session, choice, *navigator, [&redrawn] { redrawn = true; });
             return redrawn;

@@ -1,8 +1,8 @@
 #pragma once
 // The body of a form tab holding several rows: the rows' line documents shown as a list of
 // panels, as a table or as a step form, with two buttons that switch to the other views. A row menu's
-// choice runs on the core worker against the tab's live documents; when it has run, the
-// view tells its owner to draw the tab again.
+// choice runs on the core worker against the tab's live documents, found there by the
+// tab's number; when it has run, the view tells its owner to draw the tab again.
 #include <QWidget>
 #include <optional>
 
@@ -23,8 +23,9 @@ class StepFormView;
 class FormLinesView final : public QWidget {
     Q_OBJECT
 public:
-    FormLinesView(CoreWorker& worker, const FormTabView& tab, const std::optional<AppInstance>& appInstance,
-                  QWidget* parent = nullptr);
+    // `findDocuments` finds, on the worker, the documents the tab's numbers name.
+    FormLinesView(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
+                  const std::optional<AppInstance>& appInstance, QWidget* parent = nullptr);
 
     FormDisplayType displayType() const { return _displayType; }
     void showView(FormDisplayType type);
@@ -49,6 +50,7 @@ private:
 
     CoreWorker& _worker;
     FormTabView _tab;
+    FindViewDocuments _findDocuments;
     std::optional<AppInstance> _appInstance;
     FormDisplayType _displayType = FormDisplayType::list;
     QStackedWidget* _pages;

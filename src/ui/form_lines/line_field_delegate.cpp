@@ -7,8 +7,8 @@
 
 namespace plexar {
 
-LineFieldDelegate::LineFieldDelegate(CoreWorker& worker, QObject* parent)
-    : QStyledItemDelegate(parent), _worker(worker)
+LineFieldDelegate::LineFieldDelegate(CoreWorker& worker, FindViewDocuments findDocuments, QObject* parent)
+    : QStyledItemDelegate(parent), _worker(worker), _findDocuments(std::move(findDocuments))
 {
 }
 
@@ -23,7 +23,8 @@ QWidget* LineFieldDelegate::createEditor(QWidget* parent, const QStyleOptionView
     description.resultDisplayType = ResultDisplayType::TABLE;
     description.rowIndex = index.row();
     description.formHeader = row.lineSnapshot;
-    auto sink = std::make_shared<FieldEditSink>(_worker, row.documents);
+    auto sink = std::make_shared<FieldEditSink>(
+        _worker, [find = _findDocuments, id = row.documents] { return find(id); });
     auto* editor = new GenericFormField(std::move(description), std::move(sink), parent);
     editor->setAutoFillBackground(true);
     // A picked value shows in the table at once, not only when the cell is left.

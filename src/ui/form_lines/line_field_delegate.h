@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 #include <memory>
 
-#include "core/form/form_header.h"
+#include "core/form_model/view_documents.h"
 
 namespace plexar {
 
@@ -14,8 +14,9 @@ class CoreWorker;
 class LineFieldDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // The edits of a row go where its layout says, on the worker.
-    explicit LineFieldDelegate(CoreWorker& worker, QObject* parent = nullptr);
+    // The edits of a row go where its layout's number says, found on the worker by
+    // `findDocuments`.
+    LineFieldDelegate(CoreWorker& worker, FindViewDocuments findDocuments, QObject* parent = nullptr);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -24,6 +25,7 @@ public:
 
 private:
     CoreWorker& _worker;
+    FindViewDocuments _findDocuments;
 };
 
 }  // namespace plexar

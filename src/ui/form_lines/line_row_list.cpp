@@ -74,10 +74,11 @@ private:
     std::vector<std::pair<QWidget*, double>> _fields;
 };
 
-QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row)
+QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row, const FindViewDocuments& findDocuments)
 {
     auto* box = new LineCellsBox;
-    auto sink = std::make_shared<FieldEditSink>(worker, row.documents);
+    auto sink =
+        std::make_shared<FieldEditSink>(worker, [findDocuments, id = row.documents] { return findDocuments(id); });
     for (const auto& cell : row.cells) {
         if (!cell)
             continue;
@@ -94,8 +95,8 @@ QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row)
 
 }  // namespace
 
-LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, OnRowAction onRowAction,
-                         QWidget* parent)
+LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, const FindViewDocuments& findDocuments,
+                         OnRowAction onRowAction, QWidget* parent)
     : QWidget(parent), _onRowAction(std::move(onRowAction))
 {
     auto* outer = new QVBoxLayout(this);
@@ -108,7 +109,8 @@ LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, OnRo
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < layout.rows.size(); ++i)
-        column->addWidget(panel(worker, layout.rows[i], static_cast<int>(i), i + 1 == layout.rows.size()));
+        column->addWidget(
+            panel(worker, layout.rows[i], findDocuments, static_cast<int>(i), i + 1 == layout.rows.size()));
     column->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -118,7 +120,8 @@ LineRowList::LineRowList(CoreWorker& worker, const LineTableLayout& layout, OnRo
     outer->addWidget(scroll);
 }
 
-QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int index, bool last)
+QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, const FindViewDocuments& findDocuments,
+                            int index, bool last)
 {
     auto* holder = new QWidget;
     auto* line = new QHBoxLayout(holder);
@@ -136,11 +139,16 @@ QWidget* LineRowList::panel(CoreWorker& worker, const LineRowLayout& row, int in
     _menuButtons.append(menuButton);
     QorExpansionTileFields fields;
     fields.title = new QLabel(QString::fromStdString(row.title));
-    fields.children = {fieldsOf(worker, row)};
+    fields.children = {fieldsOf(worker, row, findDocuments)};
     fields.initiallyExpanded = row.startsOpen;
-    fields.onExpansionChanged = [&worker, page = row.documents.page, index](bool open) {
-        if (open && page)
-            worker.post([page, index](Session&) { LineCollection::panelOpened(*page, static_cast<std::size_t>(index)); });
+    fields.onExpansionChanged = [&worker, findDocuments, id = row.documents, index](bool open) {
+        if (!open)
+            return;
+        worker.post([findDocuments, id, index](Session&) {
+            const std::optional<FieldDocuments> documents = findDocuments(id);
+            if (documents && documents->page)
+                LineCollection::panelOpened(*documents->page, static_cast<std::size_t>(index));
+        });
     };
     auto* tile = new QorExpansionTile(std::move(fields), holder);
     line->addWidget(tile, 1);

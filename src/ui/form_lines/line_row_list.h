@@ -1,7 +1,7 @@
 #pragma once
 // The list view of a line collection: one panel per row, titled by its position and first
 // values, led by the row's menu (unless the row actions are hidden) and opening onto the
-// row's field controls, whose edits go to the row's line document.
+// row's field controls, whose edits go to the row's line document, found on the worker.
 #include <QWidget>
 #include <functional>
 
@@ -20,14 +20,16 @@ class LineRowList final : public QWidget {
 public:
     using OnRowAction = std::function<void(int row, FormAction action)>;
 
-    LineRowList(CoreWorker& worker, const LineTableLayout& layout, OnRowAction onRowAction, QWidget* parent = nullptr);
+    LineRowList(CoreWorker& worker, const LineTableLayout& layout, const FindViewDocuments& findDocuments,
+                OnRowAction onRowAction, QWidget* parent = nullptr);
 
     QList<QorExpansionTile*> panels() const;
     // The menu button of a row; none when the row actions are hidden.
     QToolButton* menuButton(int row) const;
 
 private:
-    QWidget* panel(CoreWorker& worker, const LineRowLayout& row, int index, bool last);
+    QWidget* panel(CoreWorker& worker, const LineRowLayout& row, const FindViewDocuments& findDocuments, int index,
+                   bool last);
 
     OnRowAction _onRowAction;
     QList<QToolButton*> _menuButtons;

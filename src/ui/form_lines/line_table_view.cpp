@@ -8,11 +8,12 @@
 
 namespace plexar {
 
-LineTableView::LineTableView(CoreWorker& worker, LineTableLayout layout, OnRowAction onRowAction, QWidget* parent)
+LineTableView::LineTableView(CoreWorker& worker, LineTableLayout layout, FindViewDocuments findDocuments,
+                             OnRowAction onRowAction, QWidget* parent)
     : QTableView(parent), _model(new LineRowsModel(std::move(layout), this)), _onRowAction(std::move(onRowAction))
 {
     setModel(_model);
-    setItemDelegate(new LineFieldDelegate(worker, this));
+    setItemDelegate(new LineFieldDelegate(worker, std::move(findDocuments), this));
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::SelectedClicked);
     setSelectionBehavior(QAbstractItemView::SelectItems);

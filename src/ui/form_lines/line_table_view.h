@@ -18,7 +18,9 @@ class LineTableView final : public QTableView {
 public:
     using OnRowAction = std::function<void(int row, FormAction action)>;
 
-    LineTableView(CoreWorker& worker, LineTableLayout layout, OnRowAction onRowAction, QWidget* parent = nullptr);
+    // `findDocuments` finds, on the worker, the documents the rows name.
+    LineTableView(CoreWorker& worker, LineTableLayout layout, FindViewDocuments findDocuments, OnRowAction onRowAction,
+                  QWidget* parent = nullptr);
 
     LineRowsModel* rowsModel() const { return _model; }
     // The menu of a row, made afresh; none when the row actions are hidden.

@@ -53,10 +53,10 @@ QPushButton* namedButton(const QString& text, QWidget* parent)
 
 }  // namespace
 
-StepFormView::StepFormView(CoreWorker& worker, const LineTableLayout& layout, Actions actions,
-                           FormEntityType entityType, QWidget* parent)
-    : QWidget(parent), _worker(worker), _layout(layout), _actions(std::move(actions)),
-      _entityType(entityType)
+StepFormView::StepFormView(CoreWorker& worker, const LineTableLayout& layout, FindViewDocuments findDocuments,
+                           Actions actions, FormEntityType entityType, QWidget* parent)
+    : QWidget(parent), _worker(worker), _layout(layout), _findDocuments(std::move(findDocuments)),
+      _actions(std::move(actions)), _entityType(entityType)
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
@@ -140,7 +140,8 @@ QWidget* StepFormView::currentStepBody(const CellLayout& cell)
     const LineRowLayout& row = _layout.rows[static_cast<std::size_t>(_rowIndex)];
     FieldDescription description = cell.description;
     description.formHeader = row.lineSnapshot;
-    auto sink = std::make_shared<FieldEditSink>(_worker, row.documents);
+    auto sink = std::make_shared<FieldEditSink>(
+        _worker, [find = _findDocuments, id = row.documents] { return find(id); });
     column->addWidget(new GenericFormField(std::move(description), std::move(sink), body), 0, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;
     auto* next = namedButton(QStringLiteral("Next"), body);

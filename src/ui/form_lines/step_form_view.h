@@ -24,11 +24,11 @@ public:
         std::function<void()> onSave;
     };
 
-    // `layout` outlives the view. The rows of a collection (`multiple`) get the controls
-    // that move between them; a single record gets none.
-
-    StepFormView(CoreWorker& worker, const LineTableLayout& layout, Actions actions, FormEntityType entityType,
-                 QWidget* parent = nullptr);
+    // `layout` outlives the view; `findDocuments` finds, on the worker, the documents its
+    // rows name. The rows of a collection (`multiple`) get the controls that move between
+    // them; a single record gets none.
+    StepFormView(CoreWorker& worker, const LineTableLayout& layout, FindViewDocuments findDocuments, Actions actions,
+                 FormEntityType entityType, QWidget* parent = nullptr);
 
     int rowIndex() const { return _rowIndex; }
     std::size_t currentStep() const { return _currentStep; }
@@ -45,6 +45,7 @@ private:
 
     CoreWorker& _worker;
     const LineTableLayout& _layout;
+    FindViewDocuments _findDocuments;
     Actions _actions;
     FormEntityType _entityType;
     int _rowIndex = 0;

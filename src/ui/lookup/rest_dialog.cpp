@@ -15,7 +15,6 @@
 #include "core/store/search_criteria.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/clear_layout.h"
-#include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/window_device.h"
 #include "ui/lookup/scan_input.h"
@@ -43,9 +42,8 @@ QString cut(const std::string& text, int length)
 RestDialog::RestDialog(CoreWorker& worker, const QString& title, const QString& message, FieldLabels searchFieldMap,
                        LookupDialogInput input, QWidget* parent)
     : DialogFrame(parent),
-      _worker(worker),
       _appInstance(input.appInstance),
-      _search(std::make_shared<LookupSearch>(std::move(input))),
+      _search(worker, [input = std::move(input)](Session&) { return std::make_unique<LookupSearch>(input); }),
       _searchFieldMap(std::move(searchFieldMap)),
       _picked(std::string(kNoUserActionIsSelected)),
       _searchToggle(new QToolButton(this)),
@@ -114,8 +112,8 @@ RestDialog::RestDialog(CoreWorker& worker, const QString& title, const QString& 
     buildSearchForm();
     updatePaging();
     resize(_showTable ? 900 : 420, 640);
-    _worker.call<FieldLabels>([search = _search](Session& session) { return search->fieldNames(session); }, this,
-                              [this](FieldLabels names) { fieldNamesRead(std::move(names)); });
+    _search.call<FieldLabels>([](Session& session, LookupSearch& search) { return search.fieldNames(session); },
+                              this, [this](FieldLabels names) { fieldNamesRead(std::move(names)); });
 }
 
 void RestDialog::fieldNamesRead(FieldLabels fieldNames)
@@ -231,9 +229,7 @@ void RestDialog::fetch(std::function<LookupPage(Session&, LookupSearch&)> work)
     _status->setText(tr("Fetching list of values..."));
     _status->show();
     updatePaging();
-    _worker.call<LookupPage>(
-        [search = _search, work = std::move(work)](Session& session) { return work(session, *search); }, this,
-        [this](LookupPage page) { showPage(std::move(page)); });
+    _search.call<LookupPage>(std::move(work), this, [this](LookupPage page) { showPage(std::move(page)); });
 }
 
 void RestDialog::showPage(LookupPage page)

@@ -7,12 +7,12 @@
 // It closes with the picked row, or with the text "NoUserActionIsSelected" when the
 // user cancels or closes it otherwise.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/lookup/lookup_search.h"
+#include "ui/common/worker_owned.h"
 #include "ui/dialogs/dialog_frame.h"
 
 class QComboBox;
@@ -24,8 +24,6 @@ class QVBoxLayout;
 class QWidget;
 
 namespace plexar {
-
-class CoreWorker;
 
 class RestDialog final : public DialogFrame {
     Q_OBJECT
@@ -64,9 +62,8 @@ private:
     void updatePaging();
     void pick(const Json& row);
 
-    CoreWorker& _worker;
     std::optional<AppInstance> _appInstance;
-    std::shared_ptr<LookupSearch> _search;  // touched on the worker only
+    WorkerOwned<LookupSearch> _search;  // made and used on the worker
     FieldLabels _searchFieldMap;
     FieldLabels _fieldNames;
     FieldLabels _searchFields;

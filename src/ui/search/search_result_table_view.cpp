@@ -47,6 +47,14 @@ QString savedSummary(const std::vector<LineSaveResult>& results)
         .arg(failed.join(QLatin1Char('\n')));
 }
 
+// The result screen's document: the entity's path and definition, no lines before the
+// edit mode makes them.
+std::unique_ptr<FormHeader> resultDocumentOf(const std::shared_ptr<EntityDefinition>& definition)
+{
+    return std::make_unique<FormHeader>(
+        *FormHeader::withEntity(definition ? definition->entityPath : std::nullopt, definition));
+}
+
 }  // namespace
 
 SearchResultTableView::SearchResultTableView(CoreWorker& worker, SearchScreenRequest request,
@@ -55,9 +63,8 @@ SearchResultTableView::SearchResultTableView(CoreWorker& worker, SearchScreenReq
       _worker(worker),
       _request(std::move(request)),
       _onRowAction(std::move(onRowAction)),
-      _document(FormHeader::withEntity(_request.entityDefinition ? _request.entityDefinition->entityPath
-                                                                 : std::nullopt,
-                                       _request.entityDefinition)),
+      _document(worker,
+                [definition = _request.entityDefinition](Session&) { return resultDocumentOf(definition); }),
       _edit(stripButton(QStringLiteral("enableEdit"), QStringLiteral("edit"))),
       _save(stripButton(QStringLiteral("saveChanges"), QStringLiteral("save"))),
       _views(new QStackedLayout),
@@ -138,20 +145,21 @@ void SearchResultTableView::setMode(SearchScreenMode mode)
     }
     _linesModel->setRows(_rows);
     _views->setCurrentWidget(_lines);
-    _worker.post([document = _document, rows = _rows, menuPath = _request.menuPath](Session&) {
-        makeEditableLines(*document, rows, menuPath.get());
+    _worker.post([find = _document.finder(), rows = _rows, menuPath = _request.menuPath](Session&) {
+        if (FormHeader* document = find())
+            makeEditableLines(*document, rows, menuPath.get());
     });
 }
 
 void SearchResultTableView::saveChanges()
 {
     commitPendingEdit(*this);  // an open cell editor hands its text over as it loses focus
-    _worker.call<std::vector<LineSaveResult>>(
-        [document = _document, edits = _linesModel->pendingEdits(), instance = _request.appInstance](Session& session) {
+    _document.call<std::vector<LineSaveResult>>(
+        [edits = _linesModel->pendingEdits(), instance = _request.appInstance](Session& session, FormHeader& document) {
             for (const LineEdit& edit : edits)
-                if (edit.line < document->formLines->size())
-                    changeLineValue(*(*document->formLines)[edit.line], edit.field, edit.value);
-            return saveChangedLines(session, *document, instance);
+                if (edit.line < document.formLines->size())
+                    changeLineValue(*(*document.formLines)[edit.line], edit.field, edit.value);
+            return saveChangedLines(session, document, instance);
         },
         this, [this](std::vector<LineSaveResult> results) {
             bool allSaved = true;

@@ -4,11 +4,11 @@
 // sends to its record, each line with its own outcome. The lines live on the core worker.
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 #include "core/form/form_header.h"
 #include "core/util/enums.h"
 #include "core/util/json.h"
+#include "ui/common/worker_owned.h"
 #include "ui/navigation/screen_launchers.h"
 #include "ui/table/row_actions.h"
 
@@ -54,8 +54,8 @@ private:
     PageRowAction _onRowAction;
     SearchScreenMode _mode = SearchScreenMode::readOnly;
     Json _rows = Json::array();
-    // The result screen's document holding one line per row; touched on the worker only.
-    std::shared_ptr<FormHeader> _document;
+    // The result screen's document holding one line per row; made and used on the worker.
+    WorkerOwned<FormHeader> _document;
     QToolButton* _edit;
     QToolButton* _save;
     QStackedLayout* _views;

@@ -14,12 +14,20 @@
 #include "ui/shell/poll_timer.h"
 
 namespace plexar {
+namespace {
 
-NotificationIcon::NotificationIcon(CoreWorker& worker, std::shared_ptr<NotificationCounter> counter, PollTimer* timer,
+std::unique_ptr<NotificationCounter> counterOf(const std::optional<NotificationSource>& source)
+{
+    return source ? std::make_unique<NotificationCounter>(*source) : std::make_unique<NotificationCounter>();
+}
+
+}  // namespace
+
+NotificationIcon::NotificationIcon(CoreWorker& worker, std::optional<NotificationSource> source, PollTimer* timer,
                                    QWidget* parent)
     : QWidget(parent), _worker(worker),
-      _counter(counter ? std::move(counter) : std::make_shared<NotificationCounter>()), _bell(new QToolButton),
-      _badge(new QLabel(QStringLiteral("…")))
+      _counter(worker, [source = std::move(source)](Session&) { return counterOf(source); }),
+      _bell(new QToolButton), _badge(new QLabel(QStringLiteral("…")))
 {
     setObjectName(QStringLiteral("notificationIcon"));
     _bell->setIcon(MaterialIcons::icon(QStringLiteral("notifications_active"),
@@ -53,8 +61,8 @@ QString NotificationIcon::badgeText() const
 
 void NotificationIcon::count()
 {
-    _worker.call<Result<std::size_t>>(
-        [counter = _counter](Session& session) { return counter->getSearchResult(session); }, this,
+    _counter.call<Result<std::size_t>>(
+        [](Session& session, NotificationCounter& counter) { return counter.getSearchResult(session); }, this,
         [this](Result<std::size_t> counted) {
             if (counted)
                 _badge->setText(QString::number(*counted));
@@ -64,8 +72,9 @@ void NotificationIcon::count()
 
 void NotificationIcon::open()
 {
-    _worker.call<Result<std::optional<SavedSearchResult>>>(
-        [counter = _counter](Session& session) { return counter->notificationSavedSearch(session); }, this,
+    _counter.call<Result<std::optional<SavedSearchResult>>>(
+        [](Session& session, NotificationCounter& counter) { return counter.notificationSavedSearch(session); },
+        this,
         [this](Result<std::optional<SavedSearchResult>> found) {
             if (!found || !*found) {
                 QorDialog::showDialogMessage(this, tr(kNoSettingsMessage), nullptr, tr(kNoSettingsTitle));

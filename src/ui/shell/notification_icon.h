@@ -5,16 +5,16 @@
 // search's results, or says that no notification is set up.
 #include <QWidget>
 #include <chrono>
-#include <memory>
+#include <optional>
 
 #include "core/dashboard/notification_count.h"
+#include "ui/common/worker_owned.h"
 
 class QLabel;
 class QToolButton;
 
 namespace plexar {
 
-class CoreWorker;
 class PollTimer;
 
 class NotificationIcon final : public QWidget {
@@ -24,8 +24,9 @@ public:
     static constexpr const char* kNoSettingsTitle = "No notification settings found";
     static constexpr const char* kNoSettingsMessage = "Notification is not defined for you in this application";
 
-    // `timer` (taken over) paces the recounts; none: a real timer.
-    NotificationIcon(CoreWorker& worker, std::shared_ptr<NotificationCounter> counter = {},
+    // `source` gives the count; none: the saved searches of the worker's session. `timer`
+    // (taken over) paces the recounts; none: a real timer.
+    NotificationIcon(CoreWorker& worker, std::optional<NotificationSource> source = {},
                      PollTimer* timer = nullptr, QWidget* parent = nullptr);
 
     // The badge's text: "…" until the first count has arrived.
@@ -41,7 +42,7 @@ private:
     void open();
 
     CoreWorker& _worker;
-    std::shared_ptr<NotificationCounter> _counter;  // used on the worker only
+    WorkerOwned<NotificationCounter> _counter;  // made and used on the worker
     QToolButton* _bell;
     QLabel* _badge;
 };

@@ -143,6 +143,25 @@ TEST_F(ModuleMenusTest, AFailedReadCachesNothingAndTheNextBuildReadsAgain)
     EXPECT_EQ(shown(service), std::vector<std::string>{"back"});
 }
 
+// The module's navigation groups are read through their repository, by its stricter rule.
+TEST_F(ModuleMenusTest, NavigationGroupsAreReadByTheirRepositorysRule)
+{
+    add({.pathUrl = "shown", .group = "receiving"});
+    EXPECT_TRUE(test::localData().executeSQL("DELETE FROM navigation_group"));
+    EXPECT_TRUE(test::localData().executeSQL(
+        "INSERT INTO navigation_group (group_name, group_code, sequence) VALUES ('Receiving', 'receiving', NULL)"));
+    MainDashBoardService service("INV", instance("OT", "ORACLE"));
+    ASSERT_TRUE(service.setAllTabContents(test::session(), EntityType::oracleCloud));
+    ASSERT_EQ(service.navigationGroups().size(), 1u);
+    EXPECT_EQ(service.navigationGroups().front().sequence, NavigationGroup::kDefaultSequence);
+
+    test::session().caches.allNavGroups.clear();
+    EXPECT_TRUE(test::localData().executeSQL("UPDATE navigation_group SET sequence = 2.5"));
+    const Result<> refused = service.setAllTabContents(test::session(), EntityType::oracleCloud);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find(R"(format error: "sequence" holds 2.5)"), std::string::npos) << refused.error();
+}
+
 TEST(NavigationGroupDisplay, TitlesComeFromTheCodeAndUnknownGroupsLookUnlabeled)
 {
     EXPECT_EQ(moduleDashboardTitle("PRJ_COSTING", std::nullopt), " Qorvane :  PrjCosting");

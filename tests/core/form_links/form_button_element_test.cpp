@@ -26,9 +26,10 @@ protected:
 
     FormButtonElement button(std::string name, std::string href, HrefLinkType type, HrefLinkAction action)
     {
-        return FormButtonElement({.name = std::move(name), .href = std::move(href), .parentFormHeader = parent,
-                                  .formHeader = record, .linkType = type, .linkAction = action,
-                                  .appInstance = instance, .menuPath = nullptr});
+        return FormButtonElement({.link = {.name = std::move(name), .href = std::move(href), .linkType = type,
+                                           .linkAction = action, .appInstance = instance, .menuPath = nullptr},
+                                  .parentFormHeader = parent,
+                                  .formHeader = record});
     }
     // The press's log without its pop-up: the pop-up must open first and close last, once.
     std::vector<std::string> pressAndCheckProgress(FormButtonElement& element, bool succeeds = true)

@@ -27,7 +27,7 @@ std::vector<std::string> describe(const LinkParts& parts)
         if (const auto* gap = std::get_if<LinkSpacer>(&part)) {
             lines.push_back("gap " + std::to_string(gap->height));
         } else if (const auto* button = std::get_if<LinkButton>(&part)) {
-            const auto& p = button->params;
+            const auto& p = button->link;
             lines.push_back(std::string(toValue(p.linkType)) + " " + p.name + " -> " + p.href + " [" +
                             std::string(toValue(p.linkAction)) + "]");
         } else if (const auto* upload = std::get_if<UploadRow>(&part)) {
@@ -106,7 +106,7 @@ TEST_F(RecordLinksTest, OtherValuesAndFileUrls)
               (std::vector<std::string>{"gap 32", "child customer -> /customers/7 [get]"}));
     const LinkParts file = partsFor("https://files/a.pdf", std::nullopt, "FileUrl");
     EXPECT_EQ(describe(file), (std::vector<std::string>{"gap 32", "self FileUrl -> https://files/a.pdf [get]"}));
-    EXPECT_EQ(std::get<LinkButton>(file[1]).params.menuPath, nullptr);
+    EXPECT_EQ(std::get<LinkButton>(file[1]).link.menuPath, nullptr);
 }
 
 TEST_F(RecordLinksTest, SapNavigationPropertyUris)
@@ -184,18 +184,19 @@ TEST_F(RecordLinksTest, SeparateScreenShowsTheCollectionsRowsWithoutRowActions)
 {
     auto collection = FormHeader::withData(Json{{"items", Json::array({{{"ItemNumber", "A1"}, {"Quantity", 3}},
                                                                        {{"ItemNumber", "B2"}, {"Quantity", 5}}})}});
-    const CollectionPanel panel{.collectionKey = "/lines", .name = "order_lines", .title = "Lines",
-                                .collection = collection, .rowTitles = {}};
-    EXPECT_FALSE(separateScreenForm(test::session(), context, panel, navigator));
+    (*record->childForms)["/lines"] = collection;
+    const CollectionPanel panel{.collectionKey = "/lines", .name = "order_lines", .title = "Lines", .rowTitles = {}};
+    ViewDocuments documents;
+    EXPECT_FALSE(separateScreenForm(test::session(), context, panel, navigator, documents));
     EXPECT_EQ(navigator.log.size(), 1u);
 
     withinAForm();
     auto child = FormHeader::withEntity(
         "l", std::make_shared<EntityDefinition>(EntityDefinition::noParams({.menuPathCode = "order_lines"})));
-    (*record->childForms)["/lines"] = child;
-    const auto tab = separateScreenForm(test::session(), context, panel, navigator);
+    (*record->childForms)["/order_lines"] = child;
+    const auto tab = separateScreenForm(test::session(), context, panel, navigator, documents);
     ASSERT_TRUE(tab);
-    EXPECT_EQ(tab->documents.formHeader, child);
+    EXPECT_EQ(documents.find(tab->documents).value_or(FieldDocuments{}).formHeader, child);
     EXPECT_EQ(tab->body, TabBodyKind::multipleEntity);
     EXPECT_EQ(tab->rows.size(), 2u);
     ASSERT_EQ(tab->lines.rows.size(), 2u);

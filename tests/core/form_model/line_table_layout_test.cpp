@@ -23,9 +23,10 @@ TEST(LineTableLayoutTest, ColumnsOfLinesWithoutFieldListLeaveOutBookkeepingEntri
             {"OrderQuantity", "5"},
         }));
     }
+    ViewDocuments documents;
     const LineTableLayout layout =
         LineTableLayout::of(test::session(), *tab, "Item", std::nullopt, true,
-                            {.formHeader = tab, .page = std::make_shared<PageState>()});
+                            {.formHeader = tab, .page = std::make_shared<PageState>()}, documents);
     std::vector<std::string> columns;
     for (const LineColumn& column : layout.columns)
         columns.push_back(column.name);

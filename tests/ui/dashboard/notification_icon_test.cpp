@@ -34,13 +34,13 @@ class NotificationIconTest : public ::testing::Test {
 protected:
     NotificationIcon* make()
     {
-        auto counter = std::make_shared<NotificationCounter>(NotificationSource{
+        NotificationSource source{
             .find = [this](Session&) -> Result<std::optional<SavedSearchResult>> { return saved.flagged; },
             .countRows = [this](Session&, const SavedSearchResult&) { ++saved.runs; return saved.rows; },
-        });
+        };
         timer = new ManualPollTimer;
         auto* bar = new AppBar(QStringLiteral("Dashboard"));
-        auto* icon = new NotificationIcon(scene.worker, counter, timer);
+        auto* icon = new NotificationIcon(scene.worker, std::move(source), timer);
         bar->addAction(icon);
         scene.navigator->resize(500, 120);
         scene.navigator->push([bar] { return bar; });

@@ -22,8 +22,9 @@ TEST_F(FieldEditSinkTest, TellsTheFormOnceWhenAnEditAsksForARefresh)
 {
     int refreshes = 0;
     QObject receiver;
-    FieldEditSink refreshing(worker, FieldDocuments{.formHeader = document, .topLevelFormHeader = document, .page = page},
-                             [&refreshes] { ++refreshes; });
+    FieldEditSink refreshing(
+        worker, test::findingAlways({.formHeader = document, .topLevelFormHeader = document, .page = page}),
+        [&refreshes] { ++refreshes; });
     const auto askRefresh = [](Session&, const FieldDocuments& documents) {
         documents.page->isFormRefreshed = FormRefreshStatus::refresh;
         return true;

@@ -16,6 +16,12 @@
 
 namespace plexar::test {
 
+// Finds the same documents for every edit, as a screen whose documents never go.
+inline FieldEditSink::FindDocuments findingAlways(FieldDocuments documents)
+{
+    return [documents = std::move(documents)] { return std::optional<FieldDocuments>(documents); };
+}
+
 struct DialogSeen {
     QString title;
     QStringList texts;
@@ -61,7 +67,7 @@ protected:
     std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
     CoreWorker worker{test::session()};
     std::shared_ptr<FieldEditSink> sink = std::make_shared<FieldEditSink>(
-        worker, FieldDocuments{.formHeader = document, .topLevelFormHeader = document, .page = page});
+        worker, findingAlways({.formHeader = document, .topLevelFormHeader = document, .page = page}));
 };
 
 }  // namespace plexar::test

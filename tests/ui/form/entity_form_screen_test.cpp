@@ -262,7 +262,7 @@ TEST_F(EntityFormScreenTest, RedrawingNeverDuplicatesFields)
 TEST_F(EntityFormScreenTest, AFieldAskingForARefreshReloadsTheFormAndTheTabsTakeItUp)
 {
     auto screen = open(request(), {.isCloud = true});
-    const std::shared_ptr<PageState> page = screen->view().tabs.front().documents.page;
+    const std::shared_ptr<PageState> page = documentsOf(*screen).page;
     ASSERT_TRUE(page);
     worker.post([page](Session&) { page->isFormRefreshed = FormRefreshStatus::refresh; });
     emit tab(*screen, 0)->refreshRequested();
@@ -387,7 +387,7 @@ TEST_F(EntityFormScreenTest, SaveTakesTheTextStillBeingTypedInAFieldOrALineCell)
     test::saveScreenshot(*screen, "entity_form_screen_typing_in_cell_before_save");
     QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
     settle();
-    const FormHeaderPtr line = (*screen->view().tabs[1].documents.formHeader->formLines)[1];
+    const FormHeaderPtr line = (*documentsOf(*screen, 1).formHeader->formLines)[1];
     ASSERT_TRUE(line && line->changedData);
     EXPECT_EQ(line->changedData->value("Quantity", Json()), Json("25")) << line->changedData->dump();
 }

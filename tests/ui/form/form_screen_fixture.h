@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "core/form/form_screen_utils.h"
 #include "core/session/session.h"
@@ -84,6 +85,20 @@ protected:
     {
         worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
         worker.drain();
+    }
+
+    // The documents the tab at `tab` of the screen's view edits, found on the worker as the
+    // tab's widgets find them; none when the tab names none.
+    FieldDocuments documentsOf(const EntityFormScreen& screen, std::size_t tab = 0)
+    {
+        if (tab >= screen.view().tabs.size())
+            return {};
+        std::optional<FieldDocuments> found;
+        worker.post([&found, find = screen.documentFinder(), id = screen.view().tabs[tab].documents](Session&) {
+            found = find(id);
+        });
+        worker.drain();
+        return found.value_or(FieldDocuments{});
     }
 
     // Lets the worker and the screen exchange everything they have queued.

@@ -36,9 +36,12 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     FormTabView tab{.title = {"Basics", "basics", std::nullopt}, .body = TabBodyKind::singleEntity};
     tab.sections = FormSectionLayout::sectionsOf(test::session(), *document, row, "Basics", std::nullopt, device);
     tab.document = snapshotOf(document);
-    tab.documents = {.formHeader = document, .topLevelFormHeader = document, .page = std::make_shared<PageState>()};
+    auto documents = std::make_shared<ViewDocuments>();
+    tab.documents = documents->add(
+        {.formHeader = document, .topLevelFormHeader = document, .page = std::make_shared<PageState>()});
 
-    FormTabBody body(worker, tab, std::nullopt, nullptr, device);
+    FormTabBody body(worker, tab, [documents](DocumentId id) { return documents->find(id); }, std::nullopt, nullptr,
+                     device);
     body.resize(1000, 600);
     body.show();
     QCoreApplication::processEvents();

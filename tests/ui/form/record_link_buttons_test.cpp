@@ -108,14 +108,16 @@ protected:
         instance.type = type;
         record->entityDefinition->entityType = type;
         (*record->formData)[key] = value;
+        worker.drain();  // the documents are named while the worker is idle
+        const DocumentId named =
+            documents->add({.formHeader = record, .topLevelFormHeader = parent ? parent : record});
         auto made = std::make_unique<RecordLinkButtons>(
             worker,
-            RecordLinkContext{.appInstance = instance,
-                              .formHeader = record,
-                              .parentFormHeader = parent,
-                              .menuPath = parent ? std::make_shared<MenuPath>() : nullptr,
-                              .formTabTitle = {"Basics", "basics", {}}},
-            key, value);
+            RecordLinkPlace{.appInstance = instance,
+                            .menuPath = parent ? std::make_shared<MenuPath>() : nullptr,
+                            .formTabTitle = {"Basics", "basics", {}},
+                            .documents = named},
+            [documents = documents](DocumentId id) { return documents->find(id); }, key, value);
         made->resize(900, 420);
         settle();
         return made;
@@ -151,6 +153,8 @@ protected:
     CoreWorker worker{test::session()};
     AppInstance instance;
     FormHeaderPtr record;
+    // The documents the cells' places name, as a form screen numbers them.
+    std::shared_ptr<ViewDocuments> documents = std::make_shared<ViewDocuments>();
 };
 
 TEST_F(RecordLinkButtonsTest, ALinesLinkShowsItsRowsInTheLineTableAndThenAsAPanel)

@@ -79,10 +79,6 @@ protected:
         QApplication::sendEvent(editor, &out);
         settle();
     }
-    static FieldDocuments documentsOf(const EntityFormScreen& screen)
-    {
-        return screen.view().tabs.empty() ? FieldDocuments{} : screen.view().tabs.front().documents;
-    }
 
     std::map<std::string, Json> orders;
     std::shared_ptr<EntityDefinition> incidents;

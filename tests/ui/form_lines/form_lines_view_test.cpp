@@ -70,10 +70,17 @@ protected:
         FormTabView view{.title = {"Lines", "lines", std::nullopt}, .body = TabBodyKind::multipleEntity};
         for (const Json& row : rows)
             view.rows.push_back(row);
-        view.documents = {.formHeader = tab, .topLevelFormHeader = tab, .page = page};
-        view.lines = LineTableLayout::of(test::session(), *tab, "Lines", std::nullopt, hideRowActions, view.documents);
+        const FieldDocuments edited{.formHeader = tab, .topLevelFormHeader = tab, .page = page};
+        view.documents = documents->add(edited);
+        view.lines = LineTableLayout::of(test::session(), *tab, "Lines", std::nullopt, hideRowActions, edited,
+                                         *documents);
         view.document = snapshotOf(tab);
         return view;
+    }
+    // How the view's widgets find its documents on the worker, as the form screen's do.
+    FindViewDocuments findDocuments() const
+    {
+        return [documents = documents](DocumentId id) { return documents->find(id); };
     }
     void settle()
     {
@@ -86,11 +93,12 @@ protected:
     CoreWorker worker{test::session()};
     FormHeaderPtr tab;
     std::shared_ptr<PageState> page = std::make_shared<PageState>();  // of the form screen
+    std::shared_ptr<ViewDocuments> documents = std::make_shared<ViewDocuments>();  // touched on the worker, or idle
 };
 
 TEST_F(FormLinesViewTest, TableModelShowsEveryLineAndPassesTheModelChecks)
 {
-    FormLinesView view(worker, tabView(), std::nullopt);
+    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
     LineRowsModel* model = view.tableView()->rowsModel();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model->rowCount(), 3);
@@ -108,7 +116,7 @@ TEST_F(FormLinesViewTest, TableModelShowsEveryLineAndPassesTheModelChecks)
 
 TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
 {
-    FormLinesView view(worker, tabView(), std::nullopt);
+    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -135,7 +143,7 @@ TEST_F(FormLinesViewTest, ACellEditedInTheTableReachesItsLineDocument)
 // into it at once; Enter ends the edit with the typed value, without a line break in it.
 TEST_F(FormLinesViewTest, TheCellEditorTakesTheKeysAndEnterEndsTheEdit)
 {
-    FormLinesView view(worker, tabView(), std::nullopt);
+    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -173,7 +181,7 @@ TEST_F(FormLinesViewTest, APickInASelectDateOrSwitchCellShowsInTheTableAtOnce)
     for (Json& row : (*tab->formData)["items"])
         row.update({{"Status", "A"}, {"Shipped", "0"}, {"NeedBy", ""}});
     (*tab->formData)["items"][0]["NeedBy"] = "/Date(1714521600000)/";  // as SAP's OData writes dates
-    FormLinesView view(worker, tabView(), std::nullopt);
+    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
     view.showView(FormDisplayType::table);
     view.resize(900, 400);
     view.show();
@@ -235,7 +243,7 @@ TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
         SCOPED_TRACE(c.entry);
         for (Json& items = (*tab->formData)["items"]; items.size() > 3;)
             items.erase(items.size() - 1);
-        FormLinesView view(worker, tabView(), std::nullopt);
+        FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
         bool changed = false;
         QObject::connect(&view, &FormLinesView::linesChanged, [&changed] { changed = true; });
         QMenu* menu = view.tableView()->rowMenu(1);
@@ -259,16 +267,16 @@ TEST_F(FormLinesViewTest, TableRowMenuAddsAndDuplicatesIntoTheTab)
 
 TEST_F(FormLinesViewTest, HiddenRowActionsLeaveNoMenus)
 {
-    FormLinesView shown(worker, tabView(), std::nullopt);
+    FormLinesView shown(worker, tabView(), findDocuments(), std::nullopt);
     EXPECT_NE(shown.listView()->menuButton(0), nullptr);
-    FormLinesView hidden(worker, tabView(true), std::nullopt);
+    FormLinesView hidden(worker, tabView(true), findDocuments(), std::nullopt);
     EXPECT_EQ(hidden.listView()->menuButton(0), nullptr);
     EXPECT_EQ(hidden.tableView()->rowMenu(0), nullptr);
 }
 
 TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
 {
-    FormLinesView view(worker, tabView(), std::nullopt);
+    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
     const auto lines = *tab->formLines;
     const auto panels = view.listView()->panels();
     ASSERT_EQ(panels.size(), 3);
@@ -292,7 +300,7 @@ TEST_F(FormLinesViewTest, ListShowsAPanelPerRowAndSwitchesChangeOnlyTheView)
 TEST_F(FormLinesViewTest, ALinesFieldsTakeTheirCellsWidthAndAllShowInItsPanel)
 {
     test::ManualAnimationClock clock;
-    FormLinesView view(worker, tabView(), std::nullopt);
+    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
     view.show();
     QorExpansionTile* panel = view.listView()->panels().front();
     if (!panel->isOpen())
@@ -328,14 +336,14 @@ TEST_F(FormLinesViewTest, OnlyThePanelOpenedLastStartsOpenWhenTheListIsDrawnAgai
         return open;
     };
     {
-        FormLinesView first(worker, tabView(), std::nullopt);
+        FormLinesView first(worker, tabView(), findDocuments(), std::nullopt);
         EXPECT_EQ(openPanels(first), std::vector<int>{0});
         first.listView()->panels()[1]->toggle();
         first.listView()->panels()[2]->toggle();
         first.listView()->panels()[2]->toggle();  // closing changes nothing
         settle();
     }
-    FormLinesView again(worker, tabView(), std::nullopt);
+    FormLinesView again(worker, tabView(), findDocuments(), std::nullopt);
     EXPECT_EQ(openPanels(again), std::vector<int>{2});
     worker.drain();
     EXPECT_EQ(page->expnadedListIndex, 2);
@@ -352,7 +360,7 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
             if (field.name == name)
                 field.isRequired = true;
     }
-    FormLinesView view(worker, tabView(), std::nullopt);
+    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
     view.switchButtons()[0]->click();
     StepFormView* step = view.stepView();
     ASSERT_EQ(view.displayType(), FormDisplayType::step);
@@ -387,7 +395,7 @@ TEST_F(FormLinesViewTest, StepFormWalksTheRequiredFieldsOfEachRow)
 
 TEST_F(FormLinesViewTest, SaveWithNothingToSaveTellsTheUser)
 {
-    FormLinesView view(worker, tabView(), std::nullopt);
+    FormLinesView view(worker, tabView(), findDocuments(), std::nullopt);
     view.showView(FormDisplayType::step);
     QString title;
     QStringList texts;

@@ -33,10 +33,10 @@ protected:
     test::LookupHome home;
     FormHeaderPtr criteria = FormHeader::withData(Json::object());
     std::shared_ptr<FieldEditSink> searchSink =
-        std::make_shared<FieldEditSink>(worker, FieldDocuments{.formHeader = document,
-                                                               .topLevelFormHeader = document,
-                                                               .criteriaFormHeader = criteria,
-                                                               .page = page});
+        std::make_shared<FieldEditSink>(worker, test::findingAlways({.formHeader = document,
+                                                                     .topLevelFormHeader = document,
+                                                                     .criteriaFormHeader = criteria,
+                                                                     .page = page}));
 };
 
 TEST_F(SearchFormFieldTest, AChosenConditionIsRecordedPerRowAndShownAgain)
