@@ -16,7 +16,6 @@
 #include "definition/table_repository.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
-#include "util/json_text.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -223,10 +222,9 @@ void EntityDefinitionRepository::saveInMenuPaths()
         if (menuPath.pathUrl != entityPath)
             continue;
         menuPath.entityDefinition = _entityDefinition;
-        const Json saved = localData(_session).repository<MenuPath>().save(menuPath);
-        if (saved.contains("error"))
-            _session.log("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " +
-                         jsonText(saved["error"]));
+        const auto saved = localData(_session).repository<MenuPath>().save(menuPath);
+        if (!saved)
+            _session.log("getEntityDetailsForOracleCloudSimilar: saving the menu path failed: " + saved.error());
     }
 }
 

@@ -78,14 +78,12 @@ Result<ClientUrl> ClientUrl::read(std::string_view address)
     if (!client)
         return refused("it is not an http or https address");
 
-    std::optional<RequestOrigin> own;
-    try {
-        const Uri uri = parseUri(address);
-        own = originOfParsed(uri.scheme, uri.host, uri.port);
-    } catch (const UriParseError& error) {
-        const std::string_view what = error.what();
+    const auto uri = parseUri(address);
+    if (!uri) {
+        const std::string_view what = uri.error();
         return refused("it cannot be read (" + std::string(what.substr(0, what.find(": "))) + ")");
     }
+    const std::optional<RequestOrigin> own = originOfParsed(uri->scheme, uri->host, uri->port);
     if (own != client)
         return refused("it can be read as going to " + originText(own) + " or to " + originText(client));
     return ClientUrl(std::move(handle), *client);
@@ -124,12 +122,10 @@ std::optional<RequestOrigin> originOfInstance(const AppInstance& instance)
 
 std::string onInstanceOrigin(const std::string& link, const AppInstance& instance)
 {
-    Uri uri;
-    try {
-        uri = parseUri(link);
-    } catch (const UriParseError&) {
+    auto parsed = parseUri(link);
+    if (!parsed)
         return link;
-    }
+    Uri& uri = *parsed;
     const auto target = originOf(uri);
     const auto own = originOfInstance(instance);
     if (!target || !own || target == own)

@@ -216,13 +216,10 @@ HeaderMap RestService::instanceCodeHeaders() const
 Result<HttpResponse> RestService::send(std::string_view method, const std::string& url, const HeaderMap& headers,
                                        std::optional<std::string> body, std::optional<MultipartFile> upload)
 {
-    Uri uri;
-    try {
-        uri = CommonUtils::getUrl(url);
-    } catch (const UriParseError& error) {
-        return Error{"Malformed URL, nothing was sent: " + redactedUrl(error.what())};
-    }
-    HttpRequest request{.method = std::string(method), .url = uri.toString(), .body = std::move(body),
+    const auto uri = CommonUtils::getUrl(url);
+    if (!uri)
+        return Error{"Malformed URL, nothing was sent: " + redactedUrl(uri.error())};
+    HttpRequest request{.method = std::string(method), .url = uri->toString(), .body = std::move(body),
                         .upload = std::move(upload)};
     // The host judged here is the one the transport connects to: both read it alike.
     const auto target = checkedOriginOf(request.url);

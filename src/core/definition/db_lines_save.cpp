@@ -4,22 +4,22 @@
 
 namespace plexar {
 
-Json DbRepository::saveLines(Json lines, bool isNewEntity)
+Result<Json> DbRepository::saveLines(Json lines, bool isNewEntity)
 {
     auto transaction = Transaction::begin(_dbConnection);
     if (!transaction)
-        return Json{{"error", transaction.error()}};
+        return Error{transaction.error()};
     Json saved = Json::array();
     for (Json& line : lines) {
         if (!line.is_object())
-            return Json{{"error", "A line of the document is not a row"}};
-        Json result = saveEntity(std::move(line), isNewEntity);
-        if (result.contains("error"))
+            return Error{"A line of the document is not a row"};
+        auto result = saveEntity(std::move(line), isNewEntity);
+        if (!result)
             return result;  // the guard rolls every line back
-        saved.push_back(std::move(result));
+        saved.push_back(std::move(*result));
     }
     if (auto committed = transaction->commit(); !committed)
-        return Json{{"error", committed.error()}};
+        return Error{committed.error()};
     return Json{{"items", std::move(saved)}};
 }
 

@@ -13,8 +13,6 @@
 namespace plexar {
 namespace {
 
-Json errorMap(const std::string& text) { return Json{{"error", text}}; }
-
 // The id of an update: an integer unchanged, a text parsed as a decimal integer.
 Result<std::int64_t> updateId(const Json& id)
 {
@@ -75,11 +73,11 @@ Result<std::string> DbRepository::requireTable() const
     return *_metadata.tableName;
 }
 
-Json DbRepository::saveEntity(Json row, bool isNewEntity)
+Result<Json> DbRepository::saveEntity(Json row, bool isNewEntity)
 {
     auto table = requireTable();
     if (!table)
-        return errorMap(table.error());
+        return Error{table.error()};
     const Json id = row.is_object() && row.contains("id") ? row["id"] : Json();
     const bool hasId = !id.is_null() && !(id.is_string() && (id == "" || id == "null"));
     if (isNewEntity || !hasId)
@@ -128,34 +126,34 @@ Json DbRepository::savedRowMap(const RowValues& row, const SavedRow& saved)
     return map;
 }
 
-Json DbRepository::createNewEntity(Json& row, const std::string& table)
+Result<Json> DbRepository::createNewEntity(Json& row, const std::string& table)
 {
     if (!row.is_object())
-        return errorMap("A saved row must be a map");
+        return Error{"A saved row must be a map"};
     row.erase("id");
     if (table != kInstanceTable)
         return insertRow(row, table);
 
     auto stored = rowWithoutSecrets(_secrets, row);
     if (!stored)
-        return errorMap(stored.error());
-    Json saved = insertRow(*stored, table);
-    if (saved.contains("error"))
+        return Error{stored.error()};
+    auto saved = insertRow(*stored, table);
+    if (!saved)
         return saved;
     copyWrittenFlags(*stored, row);
-    row["id"] = saved["id"];
+    row["id"] = (*saved)["id"];
     return std::move(row);
 }
 
-Json DbRepository::insertRow(Json& row, const std::string& table)
+Result<Json> DbRepository::insertRow(Json& row, const std::string& table)
 {
     auto inserted = _dbConnection.insertObject(table, row);
     if (!inserted) {
         _dbConnection.log().write("saveEntity error " + inserted.error() + " : ");
-        return errorMap(inserted.error());
+        return Error{inserted.error()};
     }
     if (!*inserted)
-        return errorMap("The row could not be inserted into " + table);
+        return Error{"The row could not be inserted into " + table};
     row["id"] = std::to_string(**inserted);
     return std::move(row);
 }
@@ -168,24 +166,24 @@ std::optional<std::string> DbRepository::storedInstanceCode(std::int64_t id)
     return (*row)["instance_code"].get<std::string>();
 }
 
-Json DbRepository::updateExistingEntity(Json& row, const std::string& table)
+Result<Json> DbRepository::updateExistingEntity(Json& row, const std::string& table)
 {
     _dbConnection.log().write("In _updateExistingEntity 1 : " + table + " : DbRepository");
     auto id = updateId(row["id"]);
     if (!id) {
         _dbConnection.log().write("saveEntity error " + id.error());
-        return errorMap(id.error());
+        return Error{id.error()};
     }
     auto withoutSecrets = table == kInstanceTable ? rowWithoutSecrets(_secrets, row, storedInstanceCode(*id))
                                                   : Result<Json>(row);
     if (!withoutSecrets)
-        return errorMap(withoutSecrets.error());
+        return Error{withoutSecrets.error()};
     Json stored = std::move(*withoutSecrets);
     const auto changed = _dbConnection.updateObject(table, stored, *id);
     if (!changed)
-        return errorMap("The row " + std::to_string(*id) + " of " + table + " could not be updated");
+        return Error{"The row " + std::to_string(*id) + " of " + table + " could not be updated"};
     if (*changed == 0)
-        return errorMap("No row " + std::to_string(*id) + " in " + table + " to update");
+        return Error{"No row " + std::to_string(*id) + " in " + table + " to update"};
     copyWrittenFlags(stored, row);
     return std::move(row);
 }

@@ -2,8 +2,7 @@
 // The repository of one local table: save, find, search and delete over rows (maps
 // of column to value). A repository made without metadata is configured by record
 // class name with `initEntity`; the typed repository below adds the operations that
-// hand out records. Reads and statements that fail return the error; saves return the
-// saved row or {"error": text}, which the facade turns into a failure.
+// hand out records. Reads, statements and saves that fail return the error.
 //
 // Works on the connection it is given, and keeps the secrets of instance rows in the
 // secret store it is given; not thread-safe (core worker only).
@@ -50,8 +49,8 @@ public:
 
     // Inserts when isNewEntity or when the row's "id" is null, "" or "null";
     // otherwise updates the row with that id. The row comes back (flags as 1/0, a
-    // new "id" as text), or {"error": text}.
-    Json saveEntity(Json row, bool isNewEntity = false);
+    // new "id" as text).
+    Result<Json> saveEntity(Json row, bool isNewEntity = false);
     // The same for a record's row values, written as they are, which need a positive id
     // to be updated; the table falls back to `fallbackTable` (the record's own) when none
     // is set. An insert takes "id" out of the row. Gives the row's id and whether it was
@@ -66,7 +65,7 @@ public:
 
     // Saves each of the lines (rows) in one transaction, all or none, giving
     // {"items": [saved rows]}.
-    Json saveLines(Json lines, bool isNewEntity);
+    Result<Json> saveLines(Json lines, bool isNewEntity);
 
     Result<Json> findAllRecords();
     // The first row, or a row of every column without a value; kept in entityMap().
@@ -98,9 +97,9 @@ protected:
                                 const ColumnSearchOptions& options);
 
 private:
-    Json createNewEntity(Json& row, const std::string& table);
-    Json insertRow(Json& row, const std::string& table);
-    Json updateExistingEntity(Json& row, const std::string& table);
+    Result<Json> createNewEntity(Json& row, const std::string& table);
+    Result<Json> insertRow(Json& row, const std::string& table);
+    Result<Json> updateExistingEntity(Json& row, const std::string& table);
     Json newInstance() const;
     std::optional<std::string> storedInstanceCode(std::int64_t id);
 

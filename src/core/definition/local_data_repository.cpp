@@ -3,7 +3,6 @@
 #include "definition/entity_definition.h"
 #include "store/db_connection.h"
 #include "util/log.h"
-#include "util/json_text.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -11,13 +10,6 @@ namespace plexar {
 void LocalDataRepository::logFailure(std::string_view fixedText, std::string_view error) const
 {
     _database.log().write(std::string(fixedText) + std::string(error) + ", LocalDataRepository");
-}
-
-Result<Json> LocalDataRepository::savedRow(Json saved)
-{
-    if (saved.is_object() && saved.contains("error"))
-        return Error{saved["error"].is_string() ? saved["error"].get<std::string>() : jsonText(saved["error"])};
-    return saved;
 }
 
 std::string LocalDataRepository::classNameForEntityPath(std::string_view entityPath) const
@@ -37,7 +29,7 @@ Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::
     return logged("Error saveEntity  ", [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
-        return savedRow(repo.saveEntity(std::move(row), isNewEntity));
+        return repo.saveEntity(std::move(row), isNewEntity);
     });
 }
 
@@ -46,7 +38,7 @@ Result<Json> LocalDataRepository::saveRowOf(std::string_view className, Json row
     return logged("Error saveEntity  ", [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
-        return savedRow(repo.saveEntity(std::move(row), isNewEntity));
+        return repo.saveEntity(std::move(row), isNewEntity);
     });
 }
 
@@ -55,7 +47,7 @@ Result<Json> LocalDataRepository::saveLinesOf(std::string_view className, Json l
     return logged("Error saveEntity  ", [&] {
         DbRepository repo = getClientRepository();
         repo.initEntity(className);
-        return savedRow(repo.saveLines(std::move(lines), isNewEntity));
+        return repo.saveLines(std::move(lines), isNewEntity);
     });
 }
 

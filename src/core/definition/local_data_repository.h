@@ -40,14 +40,14 @@ public:
     template <class T>
     Result<Json> save(const T& record, bool isNewEntity = false) const
     {
-        return logged("Error save  ", [&] { return savedRow(repository<T>().save(record, isNewEntity)); });
+        return logged("Error save  ", [&] { return repository<T>().save(record, isNewEntity); });
     }
 
     template <class T>
     Result<Json> saveEntity(Json row, bool isNewEntity = false) const
     {
         return logged("Error saveEntity  ",
-                      [&] { return savedRow(repository<T>().saveEntity(std::move(row), isNewEntity)); });
+                      [&] { return repository<T>().saveEntity(std::move(row), isNewEntity); });
     }
 
     // The row of a table named by an entity path ("menu_path", or
@@ -145,8 +145,6 @@ public:
 
 private:
     void logFailure(std::string_view fixedText, std::string_view error) const;
-    // A saved row, or the failure its {"error": text} names.
-    static Result<Json> savedRow(Json saved);
 
     // Runs one forwarded request: what it throws becomes its failure, and a failure
     // is written to the log before it goes back to the caller.

@@ -34,14 +34,13 @@ public:
         return saved->id;
     }
 
-    // The same, giving back the saved row (flags as 1/0, a new "id" as text) or
-    // {"error": text}.
-    Json save(const T& record, bool isNewEntity = false)
+    // The same, giving back the saved row (flags as 1/0, a new "id" as text).
+    Result<Json> save(const T& record, bool isNewEntity = false)
     {
         RowValues row = record.toRowValues();
         auto saved = saveValues(row, isNewEntity, T::kTableName);
         if (!saved)
-            return Json{{"error", saved.error()}};
+            return Error{saved.error()};
         return savedRowMap(row, *saved);
     }
 

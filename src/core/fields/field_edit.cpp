@@ -1,7 +1,5 @@
 #include "fields/field_edit.h"
 
-#include <stdexcept>
-
 #include "form/form_field_update.h"
 #include "formula/formula_field.h"
 #include "session/session.h"
@@ -64,12 +62,11 @@ void checkOrganization(Session& session, const FieldEdit& edit, const FieldDocum
     outcome.text = "";
     outcome.message = SnackBarMessage{std::string(AssignFormValidation::kNoOrganization),
                                       AssignFormValidation::kNoOrganizationColor, kMessageDuration};
-    try {
-        FormFieldUpdate::updateOnChangedData(session.caches, edit.fieldName, "", edit.formName.value_or(""),
-                                             *documents.topLevelFormHeader, edit.rowIndex.value_or(0));
-    } catch (const std::invalid_argument& error) {
-        outcome.error = error.what();
-    }
+    if (auto cleared = FormFieldUpdate::updateOnChangedData(session.caches, edit.fieldName, "",
+                                                            edit.formName.value_or(""),
+                                                            *documents.topLevelFormHeader, edit.rowIndex.value_or(0));
+        !cleared)
+        outcome.error = cleared.error();
 }
 
 FieldEditOutcome leaveText(Session& session, const FieldEdit& edit, const FieldDocuments& documents)

@@ -1,34 +1,35 @@
 #include "form/form_field_update.h"
 
-#include <stdexcept>
-
 #include "definition/backend_profile.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
 
-// The map the value goes into: the first row of "items", or formData itself.
-Json& dataRowOf(FormHeader& document)
+// The map the value goes into: the first row of "items", or formData itself; none when
+// the data holds neither.
+Json* dataRowOf(FormHeader& document)
 {
-    const auto refuse = [] { return std::invalid_argument("Unable to update form data"); };
     if (!document.formData || !document.formData->is_object())
-        throw refuse();
+        return nullptr;
     Json& data = *document.formData;
     if (!data.contains("items"))
-        return data;
+        return &data;
     Json& items = data["items"];
     if (!items.is_array() || items.empty() || !items[0].is_object())
-        throw refuse();
-    return items[0];
+        return nullptr;
+    return &items[0];
 }
 
 }  // namespace
 
-void FormFieldUpdate::updateOnChangedData(GlobalCaches& caches, const std::string& fieldName, const Json& value,
-                                          const std::string& formName, FormHeader& document, const Json& rowIndex)
+Result<> FormFieldUpdate::updateOnChangedData(GlobalCaches& caches, const std::string& fieldName, const Json& value,
+                                              const std::string& formName, FormHeader& document, const Json& rowIndex)
 {
-    dataRowOf(document)[fieldName] = value;
+    Json* dataRow = dataRowOf(document);
+    if (!dataRow)
+        return Error{"Unable to update form data"};
+    (*dataRow)[fieldName] = value;
     caches.changedFormData[fieldName] = value;
 
     if (!document.changedData)
@@ -46,6 +47,7 @@ void FormFieldUpdate::updateOnChangedData(GlobalCaches& caches, const std::strin
     if (row.is_null())
         row = Json::object();
     row[fieldName] = value;
+    return {};
 }
 
 }  // namespace plexar

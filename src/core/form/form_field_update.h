@@ -8,6 +8,7 @@
 #include "form/form_header.h"
 #include "session/session_state.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -15,9 +16,9 @@ class FormFieldUpdate final {
 public:
     FormFieldUpdate() = delete;
 
-    // Throws std::invalid_argument("Unable to update form data"), writing nothing, when
-    // the document's formData is not a map or holds "items" without a first row map.
-    static void updateOnChangedData(GlobalCaches& caches, const std::string& fieldName, const Json& value,
+    // Fails with "Unable to update form data", writing nothing, when the document's
+    // formData is not a map or holds "items" without a first row map.
+    static Result<> updateOnChangedData(GlobalCaches& caches, const std::string& fieldName, const Json& value,
                                     const std::string& formName, FormHeader& document, const Json& rowIndex);
 };
 

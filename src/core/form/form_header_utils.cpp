@@ -1,31 +1,30 @@
 #include "form/form_header_utils.h"
 
-#include <stdexcept>
-
 namespace plexar {
 
 FormHeaderUtils::FormHeaderUtils(FormHeaderPtr formHeader) : formHeader(std::move(formHeader)) {}
 
-Json FormHeaderUtils::mergeChangedDataForSingleFormSubmission()
+Result<Json> FormHeaderUtils::mergeChangedDataForSingleFormSubmission()
 {
     if (!formHeader)
-        throw std::runtime_error("No document for a single-form submission");
-    Json merged = _updateChangedDataForFormHeader(*formHeader, Json::object());
-    formHeader->changedDataForSingleForm = std::make_shared<Json>(merged);
+        return Error{"No document for a single-form submission"};
+    auto merged = _updateChangedDataForFormHeader(*formHeader, Json::object());
+    if (merged)
+        formHeader->changedDataForSingleForm = std::make_shared<Json>(*merged);
     return merged;
 }
 
-Json FormHeaderUtils::_updateChangedDataForFormHeader(const FormHeader& document, Json target)
+Result<Json> FormHeaderUtils::_updateChangedDataForFormHeader(const FormHeader& document, Json target)
 {
     if (!document.entityDefinition || !document.entityDefinition->entityPath)
-        throw std::runtime_error("A document without entity path in a single-form submission");
+        return Error{"A document without entity path in a single-form submission"};
     Json changed = Json::object();
     if (document.formFields) {
         for (const MenuFormField& field : *document.formFields) {
             if (!field.isValueChanged)
                 continue;
             if (!field.textEditingController)
-                throw std::runtime_error("The edited field " + field.name + " has no text");
+                return Error{"The edited field " + field.name + " has no text"};
             changed[field.name] = *field.textEditingController;
         }
     }
@@ -33,8 +32,12 @@ Json FormHeaderUtils::_updateChangedDataForFormHeader(const FormHeader& document
     if (document.formLines && !document.formLines->empty()) {
         Json lines = Json::array();
         for (const FormHeaderPtr& line : *document.formLines) {
-            if (line)
-                lines.push_back(_updateChangedDataForFormHeader(*line, Json::object()));
+            if (!line)
+                continue;
+            auto merged = _updateChangedDataForFormHeader(*line, Json::object());
+            if (!merged)
+                return merged;
+            lines.push_back(std::move(*merged));
         }
         own = Json{{"lines", std::move(lines)}};
         own.update(changed);
@@ -43,8 +46,12 @@ Json FormHeaderUtils::_updateChangedDataForFormHeader(const FormHeader& document
     }
     if (document.childForms) {
         for (const auto& [key, child] : *document.childForms) {
-            if (child)
-                target[key] = _updateChangedDataForFormHeader(*child, Json::object());
+            if (!child)
+                continue;
+            auto merged = _updateChangedDataForFormHeader(*child, Json::object());
+            if (!merged)
+                return merged;
+            target[key] = std::move(*merged);
         }
     }
     return target;

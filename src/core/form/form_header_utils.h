@@ -4,6 +4,7 @@
 // under each child form's key that child's map.
 #include "form/form_header.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -12,14 +13,14 @@ public:
     explicit FormHeaderUtils(FormHeaderPtr formHeader);
 
     // Builds the map, stores it in formHeader's changedDataForSingleForm and returns it.
-    // Throws std::runtime_error for a document (or line, or child) without entity path
-    // and for an edited field without text.
-    Json mergeChangedDataForSingleFormSubmission();
+    // Fails, storing nothing, for a document (or line, or child) without entity path and
+    // for an edited field without text.
+    Result<Json> mergeChangedDataForSingleFormSubmission();
 
     FormHeaderPtr formHeader;
 
 private:
-    static Json _updateChangedDataForFormHeader(const FormHeader& document, Json target);
+    static Result<Json> _updateChangedDataForFormHeader(const FormHeader& document, Json target);
 };
 
 }  // namespace plexar

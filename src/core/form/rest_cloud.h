@@ -24,6 +24,7 @@ namespace plexar {
 
 class LocalDataRepository;
 class Session;
+struct AddressRules;
 
 // A form document as the loader reads it: the document and the two paths of its
 // record that the form engine keeps beside it.
@@ -45,7 +46,7 @@ public:
 
     // The whole load: the child's rows under "items", the blank form of a form-only or
     // new child, or an empty map when the back-end gave nothing. Fails when the local
-    // database cannot be read or reading the child throws.
+    // database or the back-end cannot be read (no login, a failed exchange).
     Result<Json> getAndSetCloudEntityDataAsMap();
 
     // The query of a local link "<table>[?q=<column>=<value>;...]": every column of the
@@ -70,11 +71,14 @@ private:
     Result<Json> _getReturnDataForNewForm() const;
 
     Result<Json> _getFormData(const std::optional<std::string>& path, const EntityDefinition* child);
-    Json _getFormDataForSAP(std::optional<std::string> path);
-    Json _getFormDataForOracleCloudSimilar(std::optional<std::string> path, const EntityDefinition* child);
-    Json _getFormDataForOthers(std::optional<std::string> path, const std::optional<AppInstance>& instance,
-                               const EntityDefinition* child);
-    Json _getFormDataByUrl(const std::optional<std::string>& path) const;
+    // The branch of the back-end family's way of reading child data.
+    Result<Json> _readChildData(const AddressRules& address, const std::optional<std::string>& path,
+                                const std::optional<AppInstance>& instance, const EntityDefinition* child);
+    Result<Json> _getFormDataForSAP(std::optional<std::string> path);
+    Result<Json> _getFormDataForOracleCloudSimilar(std::optional<std::string> path, const EntityDefinition* child);
+    Result<Json> _getFormDataForOthers(std::optional<std::string> path, const std::optional<AppInstance>& instance,
+                                       const EntityDefinition* child);
+    Result<Json> _getFormDataByUrl(const std::optional<std::string>& path) const;
     Result<Json> _getFormDataForLocal(const std::optional<std::string>& path);
     Json _createBlankFormForLocalEntity(std::string_view path) const;
 

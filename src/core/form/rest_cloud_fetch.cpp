@@ -1,6 +1,8 @@
 // The fetching branches of the child-tab loader, one per family of back-ends. Each
-// catches its own failures and answers with what it had: as a rule an empty map. A
-// reply that is not a success (2xx) is never taken for child rows.
+// answers an empty map when the back-end holds no child data for it (an error status, a
+// body of another shape, no URL to read) and fails when the data could not be read (no
+// login of the back-end, a failed exchange). A reply that is not a success (2xx) is
+// never taken for child rows.
 #include <exception>
 #include <utility>
 
@@ -51,36 +53,35 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
     if (instance && beginsWithHttp(link))
         path = onInstanceOrigin(*link, *instance);
 
-    Json answer;
     try {
-        if (address.localTable) {
-            auto local = _getFormDataForLocal(path);
-            if (!local)
-                return local;
-            answer = std::move(*local);
-        } else {
-            switch (address.childRead) {
-            case ChildRead::odataRecord:
-                answer = _getFormDataForSAP(path);
-                break;
-            case ChildRead::similarRecord:
-                answer = _getFormDataForOracleCloudSimilar(path, child);
-                break;
-            case ChildRead::onInstance:
-                answer = _getFormDataForOthers(path, instance, child);
-                break;
-            case ChildRead::byUrl:
-                answer = _getFormDataByUrl(path);
-                break;
-            }
-        }
+        auto answer = _readChildData(address, path, instance, child);
+        if (answer && !answer->is_object())
+            return Json::object();
+        return answer;
     } catch (const std::exception& e) {
         return Error{std::string("The child data could not be read: ") + e.what()};
     }
-    return answer.is_object() ? answer : Json::object();
 }
 
-Json RestCloud::_getFormDataForSAP(std::optional<std::string> path)
+Result<Json> RestCloud::_readChildData(const AddressRules& address, const std::optional<std::string>& path,
+                                       const std::optional<AppInstance>& instance, const EntityDefinition* child)
+{
+    if (address.localTable)
+        return _getFormDataForLocal(path);
+    switch (address.childRead) {
+    case ChildRead::odataRecord:
+        return _getFormDataForSAP(path);
+    case ChildRead::similarRecord:
+        return _getFormDataForOracleCloudSimilar(path, child);
+    case ChildRead::onInstance:
+        return _getFormDataForOthers(path, instance, child);
+    case ChildRead::byUrl:
+        break;
+    }
+    return _getFormDataByUrl(path);
+}
+
+Result<Json> RestCloud::_getFormDataForSAP(std::optional<std::string> path)
 {
     if (!_appInstance)
         _appInstance = GlobalStates::getAppInstance(_session, parentType());
@@ -88,11 +89,12 @@ Json RestCloud::_getFormDataForSAP(std::optional<std::string> path)
         const auto* definition = _childFormHeader ? _childFormHeader->header.entityDefinition.get() : nullptr;
         path = definition ? definition->entityPath : std::nullopt;
     }
-    if (!_appInstance) {
-        _session.log("RestCloud SAP: no instance");
-        return Json::object();
-    }
-    const auto body = successBody(_session, RestService::init(_session, *_appInstance)->get(path), "SAP");
+    if (!_appInstance)
+        return Error{"No login of the back-end to read the child data from"};
+    const auto read = successBody(_session, RestService::init(_session, *_appInstance)->get(path), "SAP");
+    if (!read)
+        return Error{read.error()};
+    const std::optional<Json>& body = *read;
     if (!body || !body->is_object() || !body->contains("d") || !(*body)["d"].is_object())
         return Json::object();
     const Json& d = (*body)["d"];
@@ -104,18 +106,20 @@ Json RestCloud::_getFormDataForSAP(std::optional<std::string> path)
     return d;
 }
 
-Json RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::string> path, const EntityDefinition* child)
+Result<Json> RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::string> path,
+                                                          const EntityDefinition* child)
 {
     if (!_appInstance)
         _appInstance = GlobalStates::getAppInstance(_session, parentType());
-    if (!_appInstance) {
-        _session.log("RestCloud Oracle Cloud similar: no instance");
-        return Json::object();
-    }
+    if (!_appInstance)
+        return Error{"No login of the back-end to read the child data from"};
     if (!beginsWithHttp(path))
         path = EntityUrls::getFullEntityUrl(_session.settings, &*_appInstance, child, {.entityPath = path});
-    const auto body = successBody(_session, RestService::init(_session, *_appInstance)->get(path),
+    const auto read = successBody(_session, RestService::init(_session, *_appInstance)->get(path),
                                   "Oracle Cloud similar");
+    if (!read)
+        return Error{read.error()};
+    const std::optional<Json>& body = *read;
     if (!body || body->is_null())
         return Json::object();
     if (body->is_object())
@@ -123,16 +127,17 @@ Json RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::string> pat
     return Json{{"items", *body}};
 }
 
-Json RestCloud::_getFormDataForOthers(std::optional<std::string> path, const std::optional<AppInstance>& instance,
-                                      const EntityDefinition* child)
+Result<Json> RestCloud::_getFormDataForOthers(std::optional<std::string> path,
+                                              const std::optional<AppInstance>& instance, const EntityDefinition* child)
 {
     if (path && !beginsWithHttp(path))
         path = joinUrl({_formHeader.fullEntityPath.value_or(""), *path});  // under the parent record
-    if (!instance) {
-        _session.log("RestCloud: no instance for the child data");
-        return Json::object();
-    }
-    const auto body = successBody(_session, RestService::init(_session, *instance)->get(path), "child collection");
+    if (!instance)
+        return Error{"No login of the back-end to read the child data from"};
+    const auto read = successBody(_session, RestService::init(_session, *instance)->get(path), "child collection");
+    if (!read)
+        return Error{read.error()};
+    const std::optional<Json>& body = *read;
     if (!body)
         return Json::object();
     Json answer = RestReplies::getDataFromRestResult(*body, instance->type);
@@ -156,22 +161,27 @@ Json RestCloud::_getFormDataForOthers(std::optional<std::string> path, const std
     return answer;
 }
 
-Json RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
+Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path) const
 {
     if (!beginsWithHttp(path))
         return Json::object();
     // A link that names the login's server under another name is read on the login's host.
     const auto login = oracleLoginInstance(_session);
-    const Uri url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
-    const bool withCredentials = oracleLoginOwns(url, login);
-    HttpRequest request{.method = "GET", .url = url.toString()};
+    const auto url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
+    if (!url)
+        return Error{"The child data could not be read: " + url.error()};
+    const bool withCredentials = oracleLoginOwns(*url, login);
+    HttpRequest request{.method = "GET", .url = url->toString()};
     for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(_session, true))
         if (withCredentials || !isCredentialName(name))
             request.headers.emplace_back(name, value);
     auto sent = _session.services().transport->send(request);
     const RestAnswer answer = sent ? RestAnswer(std::optional<HttpResponse>(std::move(*sent)))
                                    : RestAnswer(Error{sent.error()});
-    const auto body = successBody(_session, answer, "direct request");
+    const auto read = successBody(_session, answer, "direct request");
+    if (!read)
+        return Error{read.error()};
+    const std::optional<Json>& body = *read;
     return body && body->is_object() ? *body : Json::object();
 }
 

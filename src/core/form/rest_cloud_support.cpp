@@ -17,28 +17,26 @@ Json blankFieldMap(const EntityDefinition* definition)
 
 bool beginsWithHttp(const std::optional<std::string>& path) { return path && path->starts_with("http"); }
 
-std::optional<Json> successBody(Session& session, const RestAnswer& answer, std::string_view branch)
+Result<std::optional<Json>> successBody(Session& session, const RestAnswer& answer, std::string_view branch)
 {
+    if (!answer)
+        return Error{"The child data could not be read: " + answer.error()};
     const std::string where = "RestCloud " + std::string(branch) + ": ";
-    if (!answer) {
-        session.log(where + answer.error());
-        return std::nullopt;
-    }
     if (!*answer) {
         session.log(where + "nothing was sent");
-        return std::nullopt;
+        return std::optional<Json>();
     }
     const HttpResponse& response = **answer;
     if (!response.isSuccess()) {
         session.log(where + "the back-end answered " + std::to_string(response.statusCode) + "; no child data");
-        return std::nullopt;
+        return std::optional<Json>();
     }
     Json decoded = Json::parse(response.body, nullptr, false);
     if (decoded.is_discarded()) {
         session.log(where + "the answer is not JSON");
-        return std::nullopt;
+        return std::optional<Json>();
     }
-    return decoded;
+    return std::optional<Json>(std::move(decoded));
 }
 
 }  // namespace plexar

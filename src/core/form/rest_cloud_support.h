@@ -7,6 +7,7 @@
 #include "backend/rest_service.h"
 #include "definition/entity_definition.h"
 #include "util/json.h"
+#include "util/result.h"
 
 namespace plexar {
 
@@ -16,9 +17,9 @@ Json blankFieldMap(const EntityDefinition* definition);
 // Whether the path is a URL of its own rather than a path under some host.
 bool beginsWithHttp(const std::optional<std::string>& path);
 
-// The decoded body of a successful (2xx) answer. No answer, a failed exchange, another
-// status or a body that is not JSON gives none; the reason goes to the session's log
-// under `branch`.
-std::optional<Json> successBody(Session& session, const RestAnswer& answer, std::string_view branch);
+// The decoded body of a successful (2xx) answer. No answer, another status or a body that
+// is not JSON gives none, the reason going to the session's log under `branch`; a failed
+// exchange is a failure.
+Result<std::optional<Json>> successBody(Session& session, const RestAnswer& answer, std::string_view branch);
 
 }  // namespace plexar

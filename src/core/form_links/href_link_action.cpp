@@ -64,8 +64,7 @@ Result<ActionRequest> actionRequestOf(const HrefLink& request)
     const EntityDefinition* definition = record.entityDefinition.get();
     ActionRequest built{.url = request.link, .body = Json::object(), .action = request.action};
     if (definition && definition->enableSingleFormSubmission == 1) {
-        auto merged =
-            resultOf([&] { return FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission(); });
+        auto merged = FormHeaderUtils(request.formHeader).mergeChangedDataForSingleFormSubmission();
         if (!merged)
             return Error{merged.error()};
         built.body = std::move(*merged);

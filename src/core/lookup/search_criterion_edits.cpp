@@ -1,7 +1,5 @@
 #include "lookup/search_criterion_edits.h"
 
-#include <stdexcept>
-
 #include "form/form_field_update.h"
 #include "session/session.h"
 
@@ -13,12 +11,10 @@ Result<> record(GlobalCaches& caches, FormHeader* form, const std::string& formN
 {
     if (!form)
         return {};
-    try {
-        FormFieldUpdate::updateOnChangedData(caches, place.fieldName, value, formName, *form,
-                                             place.rowIndex);
-    } catch (const std::invalid_argument& error) {
-        return Error{std::string("The search criterion could not be recorded: ") + error.what()};
-    }
+    if (auto recorded = FormFieldUpdate::updateOnChangedData(caches, place.fieldName, value, formName, *form,
+                                                             place.rowIndex);
+        !recorded)
+        return Error{"The search criterion could not be recorded: " + recorded.error()};
     return {};
 }
 

@@ -51,38 +51,48 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbsPurch
     return report ? std::optional(*report + query) : std::nullopt;
 }
 
-void FormOverrideController::_ebsRcvHeadersInterfacePoQveo(const std::optional<std::string>&)
+Result<> FormOverrideController::_ebsRcvHeadersInterfacePoQveo(const std::optional<std::string>&)
 {
-    receivingLines(EbsPurchasingFetchPathType::PENDING_RECEIVING);
+    return receivingLines(EbsPurchasingFetchPathType::PENDING_RECEIVING);
 }
 
-void FormOverrideController::_ebsRcvHeadersInterfaceForDelivery(const std::optional<std::string>& pathCode)
+Result<> FormOverrideController::_ebsRcvHeadersInterfaceForDelivery(const std::optional<std::string>& pathCode)
 {
-    receivingLines(pathCode == "RcvTransactionsInterfacePoInspection" ? EbsPurchasingFetchPathType::PENDING_INSPECTION
+    return receivingLines(pathCode == "RcvTransactionsInterfacePoInspection" ? EbsPurchasingFetchPathType::PENDING_INSPECTION
                                                                       : EbsPurchasingFetchPathType::PENDING_DELIVERY);
 }
 
-void FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendingType)
+Result<> FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendingType)
 {
     const bool receipt = pendingType == EbsPurchasingFetchPathType::PENDING_RECEIVING;
     const auto pendingUrl = _getChildEntityUrlForEbsPurchasing(pendingType);
     const auto header = fetchRecord(EntityType::oracleCloudSimilar,
                                     _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_HEADERS_INTERFACE_S));
+    if (!header)
+        return Error{header.error()};
     const auto group = fetchRecord(EntityType::oracleCloudSimilar,
                                    _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_INTERFACE_GROUPS_S));
+    if (!group)
+        return Error{group.error()};
     const auto pending = fetchRecord(EntityType::oracleCloudSimilar, pendingUrl);
-    if (!pending || (receipt && !header))
-        return;
-    const auto headerId = firstItemValue(header, "HEADER_INTERFACE_ID");
-    const auto groupId = firstItemValue(group, "GROUP_ID");
-    const Json items = pending->contains("items") ? (*pending)["items"] : Json();
+    if (!pending)
+        return Error{pending.error()};
+    // Without pending lines (or the header of a receipt) the back-end answered with an
+    // error: the transaction starts without fetched lines.
+    if (!*pending || (receipt && !*header))
+        return {};
+    const auto headerId = firstItemValue(*header, "HEADER_INTERFACE_ID");
+    const auto groupId = firstItemValue(*group, "GROUP_ID");
+    const Json& pendingRecord = **pending;
+    const Json items = pendingRecord.contains("items") ? pendingRecord["items"] : Json();
     if (!items.is_array() || items.empty()) {
         fetchedData = Json::array({Json::object()});
-        return;
+        return {};
     }
     const auto transactionUrl =
         _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType::RCV_TRANSACTIONS_INTERFACE_S);
-    linesFromItems(*pending, [&](const Json& pendingLine, std::size_t index) -> std::optional<Json> {
+    std::optional<Error> unreadTransaction;
+    linesFromItems(pendingRecord, [&](const Json& pendingLine, std::size_t index) -> std::optional<Json> {
         Json line = Json::object();
         if (!receipt && groupId)
             line["groupId"] = *groupId;
@@ -94,8 +104,10 @@ void FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendingTy
         // Every line takes the next interface transaction id, in line order.
         const auto transaction = fetchRecord(EntityType::oracleCloudSimilar, transactionUrl);
         if (!transaction)
+            unreadTransaction = Error{transaction.error()};
+        if (!transaction || !*transaction)
             return std::nullopt;
-        if (const auto id = firstItemValue(transaction, "INTERFACE_TRANSACTION_ID"))
+        if (const auto id = firstItemValue(*transaction, "INTERFACE_TRANSACTION_ID"))
             line["interfaceTransactionId"] = *id;
         for (const auto& [key, value] : pendingLine.items())
             if (!isEmptyColumn(value))
@@ -116,6 +128,9 @@ void FormOverrideController::receivingLines(EbsPurchasingFetchPathType pendingTy
         line["serialTransactionTempId"] = std::move(serialTemp);
         return line;
     });
+    if (unreadTransaction)
+        return *unreadTransaction;
+    return {};
 }
 
 }  // namespace plexar

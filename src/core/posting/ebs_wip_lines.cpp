@@ -96,16 +96,20 @@ std::string FormOverrideController::_getChildEntityUrlForEbsManufacturing(FormOv
     return url;
 }
 
-void FormOverrideController::fetchEbsJobLines(FormOverrideTransactionType type, const LineOfItem& lineOf)
+Result<> FormOverrideController::fetchEbsJobLines(FormOverrideTransactionType type, const LineOfItem& lineOf)
 {
-    if (const auto record = fetchRecord(EntityType::oracleCloudSimilar, _getChildEntityUrlForEbs(type)))
-        linesFromItems(*record, lineOf);
+    const auto record = fetchRecord(EntityType::oracleCloudSimilar, _getChildEntityUrlForEbs(type));
+    if (!record)
+        return Error{record.error()};
+    if (*record)  // an error reply leaves the transaction without fetched lines
+        linesFromItems(**record, lineOf);
+    return {};
 }
 
-void FormOverrideController::_ebsWipComponentTransactions()
+Result<> FormOverrideController::_ebsWipComponentTransactions()
 {
     const Json source = row();
-    fetchEbsJobLines(FormOverrideTransactionType::EbsWipComponentTransactions,
+    return fetchEbsJobLines(FormOverrideTransactionType::EbsWipComponentTransactions,
                      [&](const Json& element, std::size_t index) -> std::optional<Json> {
                          Json line = camelCaseCopy(source);
                          for (const auto& [key, value] : element.items()) {
@@ -131,10 +135,10 @@ void FormOverrideController::_ebsWipComponentTransactions()
                      });
 }
 
-void FormOverrideController::_ebsWipCostTxnInterfaceWipQveo()
+Result<> FormOverrideController::_ebsWipCostTxnInterfaceWipQveo()
 {
     const Json source = row();
-    fetchEbsJobLines(FormOverrideTransactionType::EbsWipResourceTransactions,
+    return fetchEbsJobLines(FormOverrideTransactionType::EbsWipResourceTransactions,
                      [&](const Json& element, std::size_t) -> std::optional<Json> {
                          Json line = camelCaseCopy(source);
                          const Json columns = camelCaseCopy(element);
@@ -172,18 +176,22 @@ void FormOverrideController::_materialTransactionsOverrideForEbs()
     fetchedData = Json::array({std::move(line)});
 }
 
-void FormOverrideController::_MtlCcEntriesInterfaceInvQveoForEbs()
+Result<> FormOverrideController::_MtlCcEntriesInterfaceInvQveoForEbs()
 {
     const Json& source = row();
-    const auto record =
+    const auto fetched =
         fetchRecord(EntityType::oracleCloudSimilar, _getChildEntityUrlForEbs(FormOverrideTransactionType::EbsCycleCount));
-    if (!record)
-        throw std::runtime_error("The next cycle count interface id could not be read from Oracle EBS");
+    const std::string unread = "The next cycle count interface id could not be read from Oracle EBS";
+    if (!fetched)
+        return Error{unread + ": " + fetched.error()};
+    if (!*fetched)
+        return Error{unread};
+    const Json& record = **fetched;
     Json line = Json::object();
-    if (record->contains("items")) {
-        const Json& items = (*record)["items"];
+    if (record.contains("items")) {
+        const Json& items = record["items"];
         if (!items.is_array() || items.empty() || !items[0].is_object())
-            throw std::runtime_error("Oracle EBS gave no cycle count interface id");
+            return Error{"Oracle EBS gave no cycle count interface id"};
         line["ccEntryInterfaceId"] = items[0].contains("INTERFACE_ID") ? items[0]["INTERFACE_ID"] : Json();
     }
     line.update(camelCaseCopy(source));
@@ -192,6 +200,7 @@ void FormOverrideController::_MtlCcEntriesInterfaceInvQveoForEbs()
     if (const auto name = defaultEmployeeName())
         line["CountedByEmployeeName"] = *name;
     fetchedData = Json::array({std::move(line)});
+    return {};
 }
 
 }  // namespace plexar

@@ -27,55 +27,61 @@ bool isOneOf(const std::optional<std::string>& text, std::initializer_list<std::
 
 Result<> FormOverrideController::override()
 {
-    return resultOf([this] {
-        _completeOverride();
-        return std::monostate{};
-    });
+    auto completed = resultOf([this] { return _completeOverride(); });
+    if (!completed)
+        return Error{completed.error()};
+    return std::move(*completed);
 }
 
-void FormOverrideController::_completeOverride()
+Result<> FormOverrideController::_completeOverride()
 {
     if (!formHeaderService || !formHeaderService->formHeader || !formHeaderService->formHeader->entityDefinition)
-        throw std::runtime_error("The new transaction has no definition");
+        return Error{"The new transaction has no definition"};
     const EntityDefinition& target = *formHeaderService->formHeader->entityDefinition;
     entityPath = target.entityPath;
     entityPathCode = target.entityPathCode;
     if (entityPath == "operationTransactions")
-        _operationTransactionsOverride();
-    else if (entityPath == "materialTransactions")
-        _materialTransactionsOverride();
-    else if (entityPath == "resourceTransactions")
-        _resourceTransactionsOverride();
-    else if (isOneOf(entityPath, {"inventoryTransactions-transactionLines", "inventoryTransactions"}))
+        return _operationTransactionsOverride();
+    if (entityPath == "materialTransactions")
+        return _materialTransactionsOverride();
+    if (entityPath == "resourceTransactions")
+        return _resourceTransactionsOverride();
+    if (entityPath == "pickWaves")
+        return _pickWavesOverride();
+    if (entityPath == "MtlTransactionsInterfaceInvQveo" && entityPathCode == "EbsWipComponentTransactions")
+        return _ebsWipComponentTransactions();
+    if (isOneOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}) &&
+        isOneOf(entityPathCode, {"RcvHeadersInterfaceForDelivery", "RcvTransactionsInterfacePoDelivery",
+                                 "RcvTransactionsInterfacePoInspection"}))
+        return _ebsRcvHeadersInterfaceForDelivery(entityPathCode);
+    if (isOneOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}))
+        return _ebsRcvHeadersInterfacePoQveo(entityPathCode);
+    if (entityPath == "WipCostTxnInterfaceWipQveo")
+        return _ebsWipCostTxnInterfaceWipQveo();
+    if (entityPath == "MtlCcEntriesInterfaceInvQveo")
+        return _MtlCcEntriesInterfaceInvQveoForEbs();
+    _overrideFromRows();
+    return {};
+}
+
+void FormOverrideController::_overrideFromRows()
+{
+    if (isOneOf(entityPath, {"inventoryTransactions-transactionLines", "inventoryTransactions"}))
         _inventoryTransactionsOverride();
     else if (entityPath == "receivingReceiptTransactionRequests")
         _receivingReceiptTransactionRequestsOverride();
     else if (entityPath == "receivingReceiptRequests")
         _receivingReceiptRequestsOverride();
-    else if (entityPath == "pickWaves")
-        _pickWavesOverride();
     else if (entityPath == "shipmentTransactionRequests")
         _shipmentTransactionRequestsOverride();
     else if (entityPath == "cycleCountTransactions")
         _cycleCountTransactionsOverride();
     else if (entityPath == "A_MaterialDocumentHeader")
         _sapAMaterialDocumentHeaderOverride();
-    else if (entityPath == "MtlTransactionsInterfaceInvQveo" && entityPathCode == "EbsWipComponentTransactions")
-        _ebsWipComponentTransactions();
     else if (entityPath == "MtlTransactionsInterfaceInvQveo")
         _materialTransactionsOverrideForEbs();
     else if (entityPath == "WipMoveTxnInterfaceWipQveo")
         ebsWipMoveTxnInterfaceWipQveo();
-    else if (isOneOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}) &&
-             isOneOf(entityPathCode, {"RcvHeadersInterfaceForDelivery", "RcvTransactionsInterfacePoDelivery",
-                                      "RcvTransactionsInterfacePoInspection"}))
-        _ebsRcvHeadersInterfaceForDelivery(entityPathCode);
-    else if (isOneOf(entityPath, {"RcvHeadersInterfacePoQveo", "RcvTransactionsInterfacePoQveo"}))
-        _ebsRcvHeadersInterfacePoQveo(entityPathCode);
-    else if (entityPath == "WipCostTxnInterfaceWipQveo")
-        _ebsWipCostTxnInterfaceWipQveo();
-    else if (entityPath == "MtlCcEntriesInterfaceInvQveo")
-        _MtlCcEntriesInterfaceInvQveoForEbs();
     else
         _defaultOverrideForAll();
 }
@@ -111,22 +117,21 @@ Json FormOverrideController::renamedCopy(const Json& row, const KeyRenames& rena
     return line;
 }
 
-std::optional<Json> FormOverrideController::fetchRecord(EntityType type, const std::optional<std::string>& url) const
+Result<std::optional<Json>> FormOverrideController::fetchRecord(EntityType type,
+                                                                const std::optional<std::string>& url) const
 {
     const auto instance = GlobalStates::getAppInstance(_session, type);
     if (!instance || !url)
-        return std::nullopt;
+        return Error{"No " + std::string(toValue(type)) + " login to read the record from"};
     RestAnswer answer = RestService::init(_session, *instance)->get(url);
-    if (!answer) {
-        _session.log("In FormOverrideController the fetch failed: " + answer.error());
-        return std::nullopt;
-    }
+    if (!answer)
+        return Error{"The record could not be read: " + answer.error()};
     // An error body is no record: it never becomes a transaction line.
     if (!*answer || !(*answer)->isSuccess())
-        return std::nullopt;
+        return std::optional<Json>();
     auto record = parseReply((*answer)->body);
     if (!record || !record->is_object())
-        return std::nullopt;
+        return std::optional<Json>();
     return record;
 }
 

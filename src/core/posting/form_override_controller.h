@@ -49,12 +49,16 @@ public:
     static Json renamedCopy(const Json& row, const KeyRenames& renames);
 
 private:
-    void _completeOverride();
-    const Json& row() const;  // mappedRowData, or a failure without one
-    // The record a GET answers through the logged-in instance of the type. Only a success
-    // carries one: none for no instance, no URL, no reply, an error status, or a body that is
-    // no JSON object.
-    std::optional<Json> fetchRecord(EntityType type, const std::optional<std::string>& url) const;
+    // The override of the entity path. A step throws on a selected row it cannot use
+    // (override() gives that as its failure); a step that fetches records also fails
+    // with a read that failed.
+    Result<> _completeOverride();
+    void _overrideFromRows();  // the transactions built from the selected rows alone
+    const Json& row() const;   // mappedRowData, or a failure without one
+    // The record a GET answers through the logged-in instance of the type; none when the
+    // back-end answers with an error status or a body that is no JSON object. The read
+    // fails without a login of the type or a URL, or when the exchange fails.
+    Result<std::optional<Json>> fetchRecord(EntityType type, const std::optional<std::string>& url) const;
     // The line maps made from the record's "items", in order (none without "items"); an item
     // that is no map, or whose line is none, ends the walk.
     using LineOfItem = std::function<std::optional<Json>(const Json& item, std::size_t index)>;
@@ -64,12 +68,13 @@ private:
     std::string _getChildEntityUrlForManufacturing(FormOverrideTransactionType type) const;
     std::string _getChildEntityUrlForOrderManagement(FormOverrideTransactionType type) const;
 
-    // Oracle Cloud work orders and sales orders (records fetched for the row).
-    void _operationTransactionsOverride();
-    void _materialTransactionsOverride();
-    void _resourceTransactionsOverride();
-    void _pickWavesOverride();
-    void fetchWorkOrderLines(FormOverrideTransactionType type, const KeyRenames& renames, const Json& fixed);
+    // Oracle Cloud work orders and sales orders (records fetched for the row). An error
+    // reply leaves the transaction without fetched lines.
+    Result<> _operationTransactionsOverride();
+    Result<> _materialTransactionsOverride();
+    Result<> _resourceTransactionsOverride();
+    Result<> _pickWavesOverride();
+    Result<> fetchWorkOrderLines(FormOverrideTransactionType type, const KeyRenames& renames, const Json& fixed);
     void _defaultOverrideForAll();
 
     // Oracle Cloud SCM and SAP transactions built from the selected rows alone.
@@ -87,17 +92,17 @@ private:
     std::optional<std::string> _getChildEntityUrlForEbs(FormOverrideTransactionType type) const;
     std::string _getChildEntityUrlForEbsManufacturing(FormOverrideTransactionType type) const;
     // One line per item of the job's records of the type; a line of none ends the walk.
-    void fetchEbsJobLines(FormOverrideTransactionType type, const LineOfItem& lineOf);
-    void _ebsWipComponentTransactions();
-    void _ebsWipCostTxnInterfaceWipQveo();
+    Result<> fetchEbsJobLines(FormOverrideTransactionType type, const LineOfItem& lineOf);
+    Result<> _ebsWipComponentTransactions();
+    Result<> _ebsWipCostTxnInterfaceWipQveo();
     void ebsWipMoveTxnInterfaceWipQveo();
     void _materialTransactionsOverrideForEbs();
-    void _MtlCcEntriesInterfaceInvQveoForEbs();
+    Result<> _MtlCcEntriesInterfaceInvQveoForEbs();
     std::optional<std::string> _getChildEntityUrlForEbsPurchasing(EbsPurchasingFetchPathType type) const;
-    void _ebsRcvHeadersInterfacePoQveo(const std::optional<std::string>& entityPathCode);
-    void _ebsRcvHeadersInterfaceForDelivery(const std::optional<std::string>& entityPathCode);
+    Result<> _ebsRcvHeadersInterfacePoQveo(const std::optional<std::string>& entityPathCode);
+    Result<> _ebsRcvHeadersInterfaceForDelivery(const std::optional<std::string>& entityPathCode);
     // The lines pending receipt, delivery or inspection of the selected purchase order.
-    void receivingLines(EbsPurchasingFetchPathType pendingType);
+    Result<> receivingLines(EbsPurchasingFetchPathType pendingType);
 
     Session& _session;
 };

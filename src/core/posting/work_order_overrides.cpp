@@ -120,12 +120,15 @@ std::string FormOverrideController::_getChildEntityUrlForOrderManagement(FormOve
     return url;
 }
 
-void FormOverrideController::fetchWorkOrderLines(FormOverrideTransactionType type, const KeyRenames& renames,
-                                                 const Json& fixed)
+Result<> FormOverrideController::fetchWorkOrderLines(FormOverrideTransactionType type, const KeyRenames& renames,
+                                                     const Json& fixed)
 {
-    const auto record = fetchRecord(EntityType::oracleCloud, _getChildEntityUrl(type));
+    const auto fetched = fetchRecord(EntityType::oracleCloud, _getChildEntityUrl(type));
+    if (!fetched)
+        return Error{fetched.error()};
+    const std::optional<Json>& record = *fetched;
     if (!record)
-        return;
+        return {};
     const auto lineOf = [&](const Json& source, std::size_t) -> std::optional<Json> {
         Json line = renamedCopy(source, renames);
         line.update(fixed);
@@ -136,32 +139,36 @@ void FormOverrideController::fetchWorkOrderLines(FormOverrideTransactionType typ
         fetchedData = Json::array({*lineOf(*record, 0)});
     else
         linesFromItems(*record, lineOf);
+    return {};
 }
 
-void FormOverrideController::_operationTransactionsOverride()
+Result<> FormOverrideController::_operationTransactionsOverride()
 {
-    fetchWorkOrderLines(FormOverrideTransactionType::operationTransactions, kOperationRenames,
+    return fetchWorkOrderLines(FormOverrideTransactionType::operationTransactions, kOperationRenames,
                         {{"FromDispatchState", "READY"}, {"ToDispatchState", "COMPLETE"}, {"TransactionDate", today()}});
 }
 
-void FormOverrideController::_materialTransactionsOverride()
+Result<> FormOverrideController::_materialTransactionsOverride()
 {
-    fetchWorkOrderLines(FormOverrideTransactionType::materialTransactions, kMaterialRenames,
+    return fetchWorkOrderLines(FormOverrideTransactionType::materialTransactions, kMaterialRenames,
                         {{"TransactionDate", today()}, {"TransactionTypeCode", "MATERIAL_ISSUE"}});
 }
 
-void FormOverrideController::_resourceTransactionsOverride()
+Result<> FormOverrideController::_resourceTransactionsOverride()
 {
-    fetchWorkOrderLines(FormOverrideTransactionType::resourceTransactions, kResourceRenames,
+    return fetchWorkOrderLines(FormOverrideTransactionType::resourceTransactions, kResourceRenames,
                         {{"TransactionDate", today()}, {"TransactionTypeCode", "RESOURCE_CHARGE"}});
 }
 
-void FormOverrideController::_pickWavesOverride()
+Result<> FormOverrideController::_pickWavesOverride()
 {
     const Json& header = row();
-    const auto record = fetchRecord(EntityType::oracleCloud, _getChildEntityUrl(FormOverrideTransactionType::pickWaves));
+    const auto fetched = fetchRecord(EntityType::oracleCloud, _getChildEntityUrl(FormOverrideTransactionType::pickWaves));
+    if (!fetched)
+        return Error{fetched.error()};
+    const std::optional<Json>& record = *fetched;
     if (!record)
-        return;
+        return {};
     linesFromItems(*record, [&](const Json& item, std::size_t) -> std::optional<Json> {
         Json line = pickWaveLine(item);
         line["ReleaseStatus"] = "Unreleased";
@@ -173,6 +180,7 @@ void FormOverrideController::_pickWavesOverride()
             line["Customer"] = header["BuyingPartyName"];
         return line;
     });
+    return {};
 }
 
 }  // namespace plexar

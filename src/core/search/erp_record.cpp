@@ -70,12 +70,10 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<En
     const auto url = erpRecordUrl(session.settings, *definition, *id, searchPage);
     if (!url)
         return Error{url.error()};
-    HttpRequest request{.method = "GET", .url = *url};
-    try {
-        request.url = CommonUtils::getUrl(*url).toString();
-    } catch (const UriParseError& error) {
-        return Error{std::string(kErpRecordNotLoaded) + error.what()};
-    }
+    const auto uri = CommonUtils::getUrl(*url);
+    if (!uri)
+        return Error{std::string(kErpRecordNotLoaded) + uri.error()};
+    HttpRequest request{.method = "GET", .url = uri->toString()};
     for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(session, false))
         request.headers.emplace_back(name, value);
     const auto response = session.services().transport->send(request);

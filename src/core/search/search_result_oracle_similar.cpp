@@ -15,9 +15,11 @@ namespace {
 Result<HttpResponse> sendWithJsonHeaders(const Session& session, const std::string& url,
                                          const AppInstance& instance, const EntityDefinition& definition)
 {
-    const Uri uri = CommonUtils::getUrl(url);
-    const bool ownOrigin = originOf(uri) && originOf(uri) == originOfInstance(instance);
-    HttpRequest request{.method = "GET", .url = uri.toString()};
+    const auto uri = CommonUtils::getUrl(url);
+    if (!uri)
+        return Error{uri.error()};
+    const bool ownOrigin = originOf(*uri) && originOf(*uri) == originOfInstance(instance);
+    HttpRequest request{.method = "GET", .url = uri->toString()};
     const JsonHeaderOptions options{.appInstance = &instance, .instanceCode = definition.entityInstanceCode};
     for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(session, false, options))
         if (ownOrigin || !isCredentialName(name))

@@ -34,16 +34,13 @@ bool isLoopbackHost(std::string_view host)
 
 Result<> checkHttpsOrLoopback(std::string_view address)
 {
-    Uri uri;
-    try {
-        uri = parseUri(address);
-    } catch (const UriParseError& e) {
-        return Error{std::string("not a valid address: ") + e.what()};
-    }
-    const std::string scheme = toLowerText(uri.scheme);
-    if (scheme == "https" && !uri.host.empty())
+    const auto uri = parseUri(address);
+    if (!uri)
+        return Error{"not a valid address: " + uri.error()};
+    const std::string scheme = toLowerText(uri->scheme);
+    if (scheme == "https" && !uri->host.empty())
         return {};
-    if (scheme == "http" && isLoopbackHost(toLowerText(uri.host)))
+    if (scheme == "http" && isLoopbackHost(toLowerText(uri->host)))
         return {};
     return Error{"only https addresses are accepted"};
 }

@@ -73,8 +73,8 @@ public:
     // "local_get"/"LOCAL_GET"; get for any other text.
     static HrefLinkAction getActionType(std::string_view text);
 
-    // The text parsed into a URI; throws UriParseError when it is none.
-    static Uri getUrl(std::string_view text);
+    // The text parsed into a URI; fails when it is none (see parseUri).
+    static Result<Uri> getUrl(std::string_view text);
 
     // --- Link placeholders (common_utils_links.cpp) ---
 

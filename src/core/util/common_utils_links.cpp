@@ -237,6 +237,6 @@ std::optional<std::string> CommonUtils::replacePathParamsWithValue(std::optional
     return rewritten;
 }
 
-Uri CommonUtils::getUrl(std::string_view text) { return parseUri(text); }
+Result<Uri> CommonUtils::getUrl(std::string_view text) { return parseUri(text); }
 
 }  // namespace plexar

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 #include "util/percent_encoding.h"
 
 namespace plexar {
 namespace {
+
+// What the steps of the parser throw; parseUri turns it into its failure.
+class UriParseError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
 
 bool isSubDelimiter(char c)
 {
@@ -115,9 +122,7 @@ void readAuthority(std::string_view authority, Uri& uri, std::string_view text)
     uri.authority = std::string(authority);
 }
 
-}  // namespace
-
-Uri parseUri(std::string_view text)
+Uri readUri(std::string_view text)
 {
     if (holdsControlCharacter(text))
         fail("the address holds a control character", text);
@@ -144,6 +149,17 @@ Uri parseUri(std::string_view text)
     }
     uri.path = normalizedComponent(rest, text);
     return uri;
+}
+
+}  // namespace
+
+Result<Uri> parseUri(std::string_view text)
+{
+    try {
+        return readUri(text);
+    } catch (const UriParseError& error) {
+        return Error{error.what()};
+    }
 }
 
 bool holdsControlCharacter(std::string_view text)

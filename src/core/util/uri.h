@@ -2,9 +2,10 @@
 // A URI reference split into its parts: absolute ("https://host:8443/a?b#c") or relative
 // ("purchaseOrders?limit=200"). The REST clients address their requests with these.
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "util/result.h"
 
 namespace plexar {
 
@@ -21,18 +22,13 @@ struct Uri {
     bool operator==(const Uri&) const = default;
 };
 
-class UriParseError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
-
 // Escapes already in the text are kept as they are, so an assembled URL is not encoded
 // twice; only characters that may not appear in a URI at all (blanks, quotes, braces,
-// bytes beyond ASCII, ...) are escaped in the path, query and fragment. Throws
-// UriParseError for a control character anywhere (readers that stop at a NUL would see
-// another address), for a malformed scheme, host or port and for a "%" that begins no
-// escape; the error shows the text with its control characters escaped.
-Uri parseUri(std::string_view text);
+// bytes beyond ASCII, ...) are escaped in the path, query and fragment. Fails for a
+// control character anywhere (readers that stop at a NUL would see another address), for
+// a malformed scheme, host or port and for a "%" that begins no escape; the error reads
+// "<what is wrong>: <the text with its control characters escaped>".
+Result<Uri> parseUri(std::string_view text);
 
 // Whether the text holds a control character (bytes 0 to 31 and 127).
 bool holdsControlCharacter(std::string_view text);

@@ -116,6 +116,25 @@ TEST_F(LocalDataTest, FailedSavesAreFailuresWithTheStoreError)
     EXPECT_EQ(column("SELECT count(*) AS n FROM module")[0]["n"], 0);
 }
 
+TEST_F(LocalDataTest, LinesAreSavedAllOrNone)
+{
+    const auto failed = test::localData().saveLinesOf(
+        "Module", Json::array({moduleRow("FIRST"), {{"id", 999}, {"module_name", "x"}}}), false);
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error(), "No row 999 in module to update");
+    const auto notARow = test::localData().saveLinesOf("Module", Json::array({moduleRow("FIRST"), 5}), false);
+    ASSERT_FALSE(notARow);
+    EXPECT_EQ(notARow.error(), "A line of the document is not a row");
+    EXPECT_EQ(column("SELECT module_code FROM module"), Json::array());
+
+    const auto saved =
+        test::localData().saveLinesOf("Module", Json::array({moduleRow("FIRST"), moduleRow("SECOND")}), false);
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_EQ((*saved)["items"][1]["module_code"], "SECOND");
+    EXPECT_EQ(column("SELECT module_code FROM module ORDER BY module_code"),
+              Json::parse(R"([{"module_code": "FIRST"}, {"module_code": "SECOND"}])"));
+}
+
 TEST_F(LocalDataTest, SaveOfARecordNeedsAPositiveIdToUpdate)
 {
     QorvaneApplication app = QorvaneApplication::fromMap(

@@ -71,7 +71,9 @@ TEST_F(TableRepositoryTest, AnUpdateLeavesAColumnTheRecordDoesNotWrite)
 
 TEST_F(TableRepositoryTest, SaveGivesBackTheRowWithFlagsAsNumbers)
 {
-    const Json inserted = repository.save(field("code", std::nullopt), true);
+    const auto saved = repository.save(field("code", std::nullopt), true);
+    ASSERT_TRUE(saved) << saved.error();
+    const Json& inserted = *saved;
     ASSERT_FALSE(inserted.contains("error")) << inserted.dump();
     EXPECT_EQ(inserted["is_required"], 1);
     EXPECT_EQ(inserted["is_hidden"], 0);
@@ -80,7 +82,9 @@ TEST_F(TableRepositoryTest, SaveGivesBackTheRowWithFlagsAsNumbers)
 
     MenuFormField changed = field("code", std::nullopt);
     changed.id = std::stoll(id);
-    const Json updated = repository.save(changed);
+    const auto resaved = repository.save(changed);
+    ASSERT_TRUE(resaved) << resaved.error();
+    const Json& updated = *resaved;
     EXPECT_EQ(updated["id"], std::stoll(id));
     EXPECT_EQ(updated["is_required"], 1);
 }

@@ -172,13 +172,17 @@ TEST_F(ChangeTrackingTest, TheSingleFormSubmissionMapNestsLinesAndChildren)
     auto child = documentAt(Json::object(), definitionOf({.entityPath = "notes"}));
     (*document->childForms)["Notes"] = child;
 
-    const Json merged = FormHeaderUtils(document).mergeChangedDataForSingleFormSubmission();
+    const auto built = FormHeaderUtils(document).mergeChangedDataForSingleFormSubmission();
+    ASSERT_TRUE(built) << built.error();
+    const Json& merged = *built;
     EXPECT_EQ(merged, Json::parse(R"({"orders": {"lines": [{"lines": {"qty": "3"}}], "note": "n"},
                                       "Notes": {"notes": {}}})"));
     EXPECT_EQ(*document->changedDataForSingleForm, merged);
 
     child->entityDefinition = nullptr;
-    EXPECT_THROW(FormHeaderUtils(document).mergeChangedDataForSingleFormSubmission(), std::runtime_error);
+    const auto refused = FormHeaderUtils(document).mergeChangedDataForSingleFormSubmission();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "A document without entity path in a single-form submission");
 }
 
 }  // namespace

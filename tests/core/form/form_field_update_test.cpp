@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "session/session.h"
 #include "state/global_states.h"
 #include "support/test_services.h"
@@ -18,9 +16,9 @@ protected:
 TEST_F(FormFieldUpdateTest, ValuesGoIntoTheFirstRowAndTheChangeRecordByRowText)
 {
     auto document = FormHeader::withData(Json{{"items", Json::array({{{"a", 1}}, {{"a", 5}}})}});
-    FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 2, "Lines", *document, 3);
-    FormFieldUpdate::updateOnChangedData(test::session().caches, "c", "x", "Lines", *document, 3);
-    FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 7, "Lines", *document, 4);
+    ASSERT_TRUE(FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 2, "Lines", *document, 3));
+    ASSERT_TRUE(FormFieldUpdate::updateOnChangedData(test::session().caches, "c", "x", "Lines", *document, 3));
+    ASSERT_TRUE(FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 7, "Lines", *document, 4));
 
     EXPECT_EQ((*document->formData)["items"],
               Json::parse(R"([{"a": 1, "b": 7, "c": "x"}, {"a": 5}])"));
@@ -34,7 +32,7 @@ TEST_F(FormFieldUpdateTest, LocalRecordsAlsoKeepTheValueFlat)
     auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityType = EntityType::local}));
     auto document = FormHeader::withData(Json{{"code", "A"}}, definition);
-    FormFieldUpdate::updateOnChangedData(test::session().caches, "code", "B", "app_instance", *document, 0);
+    ASSERT_TRUE(FormFieldUpdate::updateOnChangedData(test::session().caches, "code", "B", "app_instance", *document, 0));
 
     EXPECT_EQ(*document->formData, Json::parse(R"({"code": "B"})"));
     EXPECT_EQ(*document->changedData,
@@ -45,8 +43,10 @@ TEST_F(FormFieldUpdateTest, DataThatIsNotAMapIsRefusedAndLeftAlone)
 {
     for (const Json& data : {Json::array({1}), Json{{"items", Json::array()}}}) {
         auto document = FormHeader::withData(data);
-        EXPECT_THROW(FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 2, "Lines", *document, 0),
-                     std::invalid_argument);
+        const Result<> refused =
+            FormFieldUpdate::updateOnChangedData(test::session().caches, "b", 2, "Lines", *document, 0);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error(), "Unable to update form data");
         EXPECT_EQ(*document->formData, data);
         EXPECT_TRUE(document->changedData->empty());
     }

@@ -101,7 +101,9 @@ TEST_F(MenuPathRepositoryStoreTest, WrittenBackRowKeepsTheColumnsItDoesNotRead)
     const Json record = MenuPathRepository::toMapFromRecord(path);
     EXPECT_EQ(record.size(), 30u);
     EXPECT_FALSE(record.contains("before_get"));
-    EXPECT_FALSE(repository.saveEntity(record).contains("error"));
+    const auto saved = repository.saveEntity(record);
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_FALSE(saved->contains("error"));
 
     const Json stored = rowOf(id);
     EXPECT_EQ(stored["label"], "Sales orders");

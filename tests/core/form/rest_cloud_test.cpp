@@ -186,6 +186,28 @@ TEST_F(RestCloudTest, ErrorReplyIsNeverTakenForChildRows)
     EXPECT_EQ(childHeader.formViewMode, FormViewMode::update);
 }
 
+// The EBS dialect (oracleCloudSimilar) answers a failed get with no answer, which reads as
+// no child data; the other families pass the failed exchange on.
+TEST_F(RestCloudTest, AFailedExchangeFailsTheLoad)
+{
+    const std::string closed = "http://127.0.0.1:" + std::to_string(test::closedPort());
+    // Direct reads go to the Oracle Cloud login's host: that login is unreachable too.
+    AppInstance oracleLogin = instance(EntityType::oracleCloud, AuthorizationType::basic);
+    oracleLogin.hostName = closed;
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", oracleLogin});
+    for (const auto type : {EntityType::oracleCloud, EntityType::sapHanaCloud, EntityType::serviceNow}) {
+        AppInstance unreachable = instance(type, AuthorizationType::basic);
+        unreachable.hostName = closed;
+        parent.entityDefinition = definition(type, {}, "parents");
+        childHeader.entityDefinition = definition(type, {MenuFormField("a")});
+        childDoc.fullEntityPath = closed + "/lines";
+        RestCloud cloud(test::session(), parentDoc, &childDoc, "lines", unreachable);
+        const Result<Json> data = cloud.getAndSetCloudEntityDataAsMap();
+        ASSERT_FALSE(data) << toValue(type);
+        EXPECT_TRUE(data.error().starts_with("The child data could not be read: ")) << data.error();
+    }
+}
+
 struct SapCase {
     const char* name;
     int status;

@@ -16,11 +16,7 @@ protected:
     void SetUp() override
     {
         TransactionFixture::SetUp();
-        AppInstance ebs = instance;
-        ebs.id = 35;
-        ebs.type = EntityType::oracleCloudSimilar;
-        ebs.hostName = ebsServer.baseUrl();
-        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloudSimilar, {"ann", "secret", ebs});
+        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloudSimilar, {"ann", "secret", ebsInstance()});
         for (const char* sequence : {"RCV_HEADERS_INTERFACE_S", "RCV_INTERFACE_GROUPS_S"})
             ebsServer.on("GET", std::string("/output/report/code/") + sequence, [sequence](const auto&, const auto&) {
                 const bool header = std::string(sequence) == "RCV_HEADERS_INTERFACE_S";
@@ -30,6 +26,15 @@ protected:
         ebsServer.on("GET", "/output/report/code/RCV_TRANSACTIONS_INTERFACE_S", [this](const auto&, const auto&) {
             return ServiceServer::json(200, {{"items", {{{"INTERFACE_TRANSACTION_ID", 700 + ++transactions}}}}});
         });
+    }
+
+    AppInstance ebsInstance() const
+    {
+        AppInstance ebs = instance;
+        ebs.id = 35;
+        ebs.type = EntityType::oracleCloudSimilar;
+        ebs.hostName = ebsServer.baseUrl();
+        return ebs;
     }
 
     FormOverrideController ebsController(std::string path, Json row, std::optional<std::string> code = std::nullopt)
@@ -180,6 +185,16 @@ TEST_F(EbsOverridesTest, FailuresOfTheEbsLayer)
         ebsController("RcvHeadersInterfacePoQveo", {{"PO_HEADER_ID", 100}}, "RcvHeadersInterfaceForDelivery");
     ASSERT_TRUE(delivery.override());
     EXPECT_FALSE(delivery.fetchedData);
+
+    // Without an Oracle EBS login the pending lines cannot be read.
+    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloudSimilar);
+    const std::size_t sent = ebsServer.requests().size();
+    FormOverrideController unread = ebsController("RcvHeadersInterfacePoQveo", {{"PO_HEADER_ID", 100}});
+    const Result<> noLogin = unread.override();
+    ASSERT_FALSE(noLogin);
+    EXPECT_EQ(noLogin.error(), "No oracleCloudSimilar login to read the record from");
+    EXPECT_EQ(ebsServer.requests().size(), sent);
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloudSimilar, {"ann", "secret", ebsInstance()});
 
     // The cycle count cannot go on without its interface id.
     FormOverrideController count = ebsController("MtlCcEntriesInterfaceInvQveo", {{"ITEM", "A"}});

@@ -1,5 +1,6 @@
 // The override of a new transaction: which one runs for the entity path, and the lines
 // each makes from the selected row or the records it fetches for it.
+#include "support/fake_http_server.h"
 #include "support/test_services.h"
 #include "session/session.h"
 #include "transaction_fixture.h"
@@ -64,6 +65,21 @@ TEST_F(FormOverrideControllerTest, OnlyASuccessfulReplyGivesLines)
             controllerFor("resourceTransactions", {{"WorkOrderId", 300}, {"OperationId", 10}});
         ASSERT_TRUE(controller.override());
         EXPECT_EQ(controller.fetchedData, test.fetched) << test.status;
+    }
+}
+
+TEST_F(FormOverrideControllerTest, AFailedReadFailsTheOverride)
+{
+    AppInstance unreachable = instance;
+    unreachable.hostName = "http://127.0.0.1:" + std::to_string(closedPort());
+    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", unreachable});
+    for (const char* path : {"operationTransactions", "pickWaves"}) {
+        FormOverrideController controller =
+            controllerFor(path, {{"WorkOrderId", 300}, {"OperationId", 10}, {"OrderKey", 55}});
+        const Result<> result = controller.override();
+        ASSERT_FALSE(result) << path;
+        EXPECT_TRUE(result.error().starts_with("The record could not be read: ")) << result.error();
+        EXPECT_FALSE(controller.fetchedData) << path;
     }
 }
 

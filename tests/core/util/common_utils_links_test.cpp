@@ -76,7 +76,7 @@ TEST(LinkPlaceholders, ValuesAreEncodedExactlyOnce)
     Json data = {{"note", "50% off"}};
     const std::optional<std::string> link = C::replacePathParamsWithValue("notes?q=Text={{note}}", data);
     ASSERT_EQ(link, "notes?q=Text=50%25%20off");
-    EXPECT_EQ(C::getUrl("https://h.example.com/" + *link).toString(),
+    EXPECT_EQ(C::getUrl("https://h.example.com/" + *link)->toString(),
               "https://h.example.com/notes?q=Text=50%25%20off");
 }
 
