@@ -71,7 +71,7 @@ RecordLinkButtons::RecordLinkButtons(CoreWorker& worker, RecordLinkPlace place, 
       _worker(worker),
       _place(std::move(place)),
       _findDocuments(std::move(findDocuments)),
-      _separateScreens(std::make_shared<ViewDocuments>()),
+      _separateScreens(worker, [](Session&) { return std::make_unique<ViewDocuments>(); }),
       _key(std::move(key)),
       _value(std::move(value)),
       _navigator(std::make_shared<ScreenLinkNavigator>(this)),
@@ -215,15 +215,21 @@ void RecordLinkButtons::chooseRowAction(const std::string& collectionKey, const 
 void RecordLinkButtons::openSeparateScreen(const CollectionPanel& panel)
 {
     inContext<std::optional<FormTabView>>(
-        [panel, navigator = _navigator, separateScreens = _separateScreens](Session& session,
-                                                                            const RecordLinkContext& context) {
+        [panel, navigator = _navigator, find = _separateScreens.finder()](
+            Session& session, const RecordLinkContext& context) -> std::optional<FormTabView> {
+            ViewDocuments* separateScreens = find();
+            if (!separateScreens)
+                return std::nullopt;
             return separateScreenForm(session, context, panel, *navigator, *separateScreens);
         },
         [this, title = QString::fromStdString(panel.title)](std::optional<FormTabView> tab) {
             if (!tab)
                 return;
-            const FindViewDocuments findDocuments = [separateScreens = _separateScreens](DocumentId id) {
-                return separateScreens->find(id);
+            const FindViewDocuments findDocuments = [find = _separateScreens.finder()](
+                                                        DocumentId id) -> std::optional<FieldDocuments> {
+                if (const ViewDocuments* separateScreens = find())
+                    return separateScreens->find(id);
+                return std::nullopt;
             };
             auto* page = new QWidget;
             auto* layout = new QVBoxLayout(page);

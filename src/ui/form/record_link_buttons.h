@@ -12,6 +12,7 @@
 
 #include "core/form_links/record_link_place.h"
 #include "core/form_model/show_form_cubit.h"
+#include "ui/common/worker_owned.h"
 
 class QPushButton;
 class QVBoxLayout;
@@ -64,9 +65,9 @@ private:
     CoreWorker& _worker;
     RecordLinkPlace _place;
     FindViewDocuments _findDocuments;
-    // The documents of the separate screens opened here, one drawing each; touched on the
-    // worker only.
-    std::shared_ptr<ViewDocuments> _separateScreens;
+    // The documents of the separate screens opened here, one drawing each; made and used on
+    // the worker.
+    WorkerOwned<ViewDocuments> _separateScreens;
     std::string _key;
     Json _value;
     std::shared_ptr<ScreenLinkNavigator> _navigator;
