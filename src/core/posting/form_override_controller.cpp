@@ -121,8 +121,10 @@ Result<std::optional<Json>> FormOverrideController::fetchRecord(EntityType type,
                                                                 const std::optional<std::string>& url) const
 {
     const auto instance = GlobalStates::getAppInstance(_session, type);
-    if (!instance || !url)
+    if (!instance)
         return Error{"No " + std::string(toValue(type)) + " login to read the record from"};
+    if (!url)
+        return Error{"No address to read the record from"};
     RestAnswer answer = RestService::init(_session, *instance)->get(url);
     if (!answer)
         return Error{"The record could not be read: " + answer.error()};
