@@ -2,6 +2,7 @@
 
 #include "form/form_header_bloc.h"
 #include "navigation/form_link_path.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -33,6 +34,7 @@ Result<FormOpenRequest> prepareFormLink(const Session& session, const FormLink& 
 
 std::shared_ptr<FormHeaderBloc> formBlocOf(Session& session, const FormOpenRequest& request, bool isCloud)
 {
+    session.caches.changedFormData = Json::object();
     if (request.bloc)
         return request.bloc;
     auto service = std::make_shared<FormHeaderService>(session, FormHeaderService::Params{

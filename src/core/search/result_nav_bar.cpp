@@ -18,6 +18,11 @@ SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown)
     return shown == SearchResultDisplayType::LIST ? SearchResultDisplayType::TABLE : SearchResultDisplayType::LIST;
 }
 
+void keepDisplayType(Session& session, SearchResultDisplayType shown)
+{
+    session.settings.searchResultDisplayType = shown;
+}
+
 bool servesBarActions(const EntityDefinition* definition)
 {
     return definition && isRestEntityType(definition->entityType);

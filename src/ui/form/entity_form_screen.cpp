@@ -14,7 +14,6 @@
 #include "core/form_model/form_commands.h"
 #include "core/form_model/form_screen_rules.h"
 #include "core/form_model/form_tab_documents.h"
-#include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
@@ -137,7 +136,6 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     showPage(new plain::ShowCircularProgressIndicator(std::nullopt, this));
 
     const FormHeaderEvent first = firstEventOf(request.firstEvent);
-    _worker.post([](Session& session) { session.caches.changedFormData = Json::object(); });
     _signals->add(first);
 }
 

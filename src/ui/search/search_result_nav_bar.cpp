@@ -118,7 +118,7 @@ void SearchResultNavBar::switchView()
 {
     _displayType = switchedDisplayType(_displayType);
     select(0);
-    _worker.post([type = _displayType](Session& session) { session.settings.searchResultDisplayType = type; });
+    _worker.post([type = _displayType](Session& session) { keepDisplayType(session, type); });
     showSwitch();
     if (_onDisplayType)
         _onDisplayType(_displayType);

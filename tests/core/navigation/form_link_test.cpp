@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "form/form_header_bloc.h"
 #include "navigation/form_link_path.h"
 #include "navigation/form_link_request.h"
 #include "session/session.h"
@@ -110,6 +111,21 @@ TEST_F(FormLinkTest, DialogIsTitledByTheEntityNameElseForm)
     EXPECT_EQ(prepareFormLink(test::session(), link)->dialogTitle(), "Users");
     link.entityDefinition->entityName.reset();
     EXPECT_EQ(prepareFormLink(test::session(), link)->dialogTitle(), "Form");
+}
+
+// What one form left changed is not taken into the next form opened, prepared or not.
+TEST_F(FormLinkTest, AnOpenedFormStartsWithNoChangedValues)
+{
+    const FormOpenRequest request = *prepareFormLink(test::session(), linkTo("users"));
+    const std::shared_ptr<FormHeaderBloc> prepared = formBlocOf(test::session(), request, true);
+    FormOpenRequest withPrepared = request;
+    withPrepared.bloc = prepared;
+    for (const FormOpenRequest& opened : {request, withPrepared}) {
+        test::session().caches.changedFormData = Json{{"short_description", "left by the last form"}};
+        const auto bloc = formBlocOf(test::session(), opened, true);
+        EXPECT_EQ(test::session().caches.changedFormData, Json::object());
+        EXPECT_EQ(bloc == prepared, opened.bloc != nullptr);
+    }
 }
 
 }  // namespace
