@@ -20,11 +20,11 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/base64.h"
-#include "util/common_utils.h"
 #include "util/content_types.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
+#include "util/uri.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -216,7 +216,7 @@ HeaderMap RestService::instanceCodeHeaders() const
 Result<HttpResponse> RestService::send(std::string_view method, const std::string& url, const HeaderMap& headers,
                                        std::optional<std::string> body, std::optional<MultipartFile> upload)
 {
-    const auto uri = CommonUtils::getUrl(url);
+    const auto uri = parseUri(url);
     if (!uri)
         return Error{"Malformed URL, nothing was sent: " + redactedUrl(uri.error())};
     HttpRequest request{.method = std::string(method), .url = uri->toString(), .body = std::move(body),

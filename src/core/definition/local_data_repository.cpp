@@ -25,12 +25,7 @@ Result<Json> LocalDataRepository::saveEntityByPath(Json row, std::optional<std::
 {
     if (!entityPath)
         return Error{"A generic record needs an entity path to be saved"};
-    const std::string className = classNameForEntityPath(*entityPath);
-    return logged("Error saveEntity  ", [&] {
-        DbRepository repo = getClientRepository();
-        repo.initEntity(className);
-        return repo.saveEntity(std::move(row), isNewEntity);
-    });
+    return saveRowOf(classNameForEntityPath(*entityPath), std::move(row), isNewEntity);
 }
 
 Result<Json> LocalDataRepository::saveRowOf(std::string_view className, Json row, bool isNewEntity) const

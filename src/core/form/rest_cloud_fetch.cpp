@@ -15,8 +15,8 @@
 #include "form/rest_cloud_support.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/string_extension.h"
+#include "util/uri.h"
 #include "util/url_join.h"
 
 namespace plexar {
@@ -167,7 +167,7 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
         return Json::object();
     // A link that names the login's server under another name is read on the login's host.
     const auto login = oracleLoginInstance(_session);
-    const auto url = CommonUtils::getUrl(login ? onInstanceOrigin(*path, *login) : *path);
+    const auto url = parseUri(login ? onInstanceOrigin(*path, *login) : *path);
     if (!url)
         return Error{"The child data could not be read: " + url.error()};
     const bool withCredentials = oracleLoginOwns(*url, login);

@@ -2,6 +2,11 @@
 
 namespace plexar {
 
+std::function<std::optional<FieldDocuments>()> documentsNamed(FindViewDocuments find, DocumentId id)
+{
+    return [find = std::move(find), id] { return find(id); };
+}
+
 ViewDocuments::Identity ViewDocuments::identityOf(const FieldDocuments& documents)
 {
     return {documents.formHeader.get(), documents.topLevelFormHeader.get(), documents.criteriaFormHeader.get(),

@@ -20,6 +20,9 @@ constexpr DocumentId kNoDocument = 0;  // a view part whose edits go nowhere
 // Finds, on the core worker, the documents a number names; none once they are forgotten.
 using FindViewDocuments = std::function<std::optional<FieldDocuments>(DocumentId)>;
 
+// Finds, on the core worker, the documents of the one number `id`.
+std::function<std::optional<FieldDocuments>()> documentsNamed(FindViewDocuments find, DocumentId id);
+
 class ViewDocuments final {
 public:
     // Starts the next drawing, and forgets what the last drawing did not name.

@@ -2,7 +2,6 @@
 
 #include "backend/rest_service.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -70,7 +69,7 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<En
     const auto url = erpRecordUrl(session.settings, *definition, *id, searchPage);
     if (!url)
         return Error{url.error()};
-    const auto uri = CommonUtils::getUrl(*url);
+    const auto uri = parseUri(*url);
     if (!uri)
         return Error{std::string(kErpRecordNotLoaded) + uri.error()};
     HttpRequest request{.method = "GET", .url = uri->toString()};

@@ -6,7 +6,7 @@
 #include "backend/service_refusal.h"
 #include "search/search_reply.h"
 #include "state/global_states.h"
-#include "util/common_utils.h"
+#include "util/uri.h"
 
 namespace plexar {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 Result<HttpResponse> sendWithJsonHeaders(const Session& session, const std::string& url,
                                          const AppInstance& instance, const EntityDefinition& definition)
 {
-    const auto uri = CommonUtils::getUrl(url);
+    const auto uri = parseUri(url);
     if (!uri)
         return Error{uri.error()};
     const bool ownOrigin = originOf(*uri) && originOf(*uri) == originOfInstance(instance);

@@ -11,7 +11,6 @@
 
 #include "util/enums.h"
 #include "util/json.h"
-#include "util/uri.h"
 
 namespace plexar {
 
@@ -72,9 +71,6 @@ public:
     // "post"/"POST", "delete"/"DELETE", "patch"/"PATCH", "local_update"/"LOCAL_UPDATE",
     // "local_get"/"LOCAL_GET"; get for any other text.
     static HrefLinkAction getActionType(std::string_view text);
-
-    // The text parsed into a URI; fails when it is none (see parseUri).
-    static Result<Uri> getUrl(std::string_view text);
 
     // --- Link placeholders (common_utils_links.cpp) ---
 

@@ -237,6 +237,4 @@ std::optional<std::string> CommonUtils::replacePathParamsWithValue(std::optional
     return rewritten;
 }
 
-Result<Uri> CommonUtils::getUrl(std::string_view text) { return parseUri(text); }
-
 }  // namespace plexar

@@ -73,7 +73,7 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, co
                                   const RecordLinkPlace& links)
 {
     auto sink = std::make_shared<FieldEditSink>(
-        worker, [findDocuments, id = tab.documents] { return findDocuments(id); },
+        worker, documentsNamed(findDocuments, tab.documents),
         [body = QPointer<FormTabBody>(this)] {
             if (body)
                 emit body->refreshRequested();

@@ -23,8 +23,7 @@ QWidget* LineFieldDelegate::createEditor(QWidget* parent, const QStyleOptionView
     description.resultDisplayType = ResultDisplayType::TABLE;
     description.rowIndex = index.row();
     description.formHeader = row.lineSnapshot;
-    auto sink = std::make_shared<FieldEditSink>(
-        _worker, [find = _findDocuments, id = row.documents] { return find(id); });
+    auto sink = std::make_shared<FieldEditSink>(_worker, documentsNamed(_findDocuments, row.documents));
     auto* editor = new GenericFormField(std::move(description), std::move(sink), parent);
     editor->setAutoFillBackground(true);
     // A picked value shows in the table at once, not only when the cell is left.

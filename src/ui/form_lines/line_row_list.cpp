@@ -77,8 +77,7 @@ private:
 QWidget* fieldsOf(CoreWorker& worker, const LineRowLayout& row, const FindViewDocuments& findDocuments)
 {
     auto* box = new LineCellsBox;
-    auto sink =
-        std::make_shared<FieldEditSink>(worker, [findDocuments, id = row.documents] { return findDocuments(id); });
+    auto sink = std::make_shared<FieldEditSink>(worker, documentsNamed(findDocuments, row.documents));
     for (const auto& cell : row.cells) {
         if (!cell)
             continue;

@@ -140,8 +140,7 @@ QWidget* StepFormView::currentStepBody(const CellLayout& cell)
     const LineRowLayout& row = _layout.rows[static_cast<std::size_t>(_rowIndex)];
     FieldDescription description = cell.description;
     description.formHeader = row.lineSnapshot;
-    auto sink = std::make_shared<FieldEditSink>(
-        _worker, [find = _findDocuments, id = row.documents] { return find(id); });
+    auto sink = std::make_shared<FieldEditSink>(_worker, documentsNamed(_findDocuments, row.documents));
     column->addWidget(new GenericFormField(std::move(description), std::move(sink), body), 0, Qt::AlignLeft);
     auto* buttons = new QHBoxLayout;
     auto* next = namedButton(QStringLiteral("Next"), body);

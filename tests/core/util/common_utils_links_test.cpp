@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "util/common_utils.h"
+#include "util/uri.h"
 
 namespace plexar {
 namespace {
@@ -76,7 +77,7 @@ TEST(LinkPlaceholders, ValuesAreEncodedExactlyOnce)
     Json data = {{"note", "50% off"}};
     const std::optional<std::string> link = C::replacePathParamsWithValue("notes?q=Text={{note}}", data);
     ASSERT_EQ(link, "notes?q=Text=50%25%20off");
-    EXPECT_EQ(C::getUrl("https://h.example.com/" + *link)->toString(),
+    EXPECT_EQ(parseUri("https://h.example.com/" + *link)->toString(),
               "https://h.example.com/notes?q=Text=50%25%20off");
 }
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "util/common_utils.h"
+#include "util/uri.h"
 
 namespace plexar {
 namespace {
 
 TEST(Uri, SplitsAbsoluteAndRelativeReferences)
 {
-    const Uri absolute = *CommonUtils::getUrl("https://user@erp.example.com:8443/a/b?q=x;y#top");
+    const Uri absolute = *parseUri("https://user@erp.example.com:8443/a/b?q=x;y#top");
     EXPECT_EQ(absolute.scheme, "https");
     EXPECT_EQ(absolute.host, "erp.example.com");
     EXPECT_EQ(absolute.port, 8443);
@@ -16,13 +16,13 @@ TEST(Uri, SplitsAbsoluteAndRelativeReferences)
     EXPECT_EQ(absolute.fragment, "top");
     EXPECT_EQ(absolute.toString(), "https://user@erp.example.com:8443/a/b?q=x;y#top");
 
-    const Uri relative = *CommonUtils::getUrl("purchaseOrders?limit=200");
+    const Uri relative = *parseUri("purchaseOrders?limit=200");
     EXPECT_TRUE(relative.scheme.empty());
     EXPECT_FALSE(relative.authority);
     EXPECT_EQ(relative.path, "purchaseOrders");
     EXPECT_EQ(relative.toString(), "purchaseOrders?limit=200");
 
-    const Uri ipv6 = *CommonUtils::getUrl("http://[::1]:8080/x");
+    const Uri ipv6 = *parseUri("http://[::1]:8080/x");
     EXPECT_EQ(ipv6.host, "[::1]");
     EXPECT_EQ(ipv6.port, 8080);
 }
@@ -36,14 +36,14 @@ TEST(Uri, KeepsEscapesAndEscapesOnlyWhatAUriCannotHold)
         {"https://h/x?name=a%20b&v=\"ü\"", "https://h/x?name=a%20b&v=%22%C3%BC%22"},
     };
     for (const auto& [text, uri] : cases)
-        EXPECT_EQ(CommonUtils::getUrl(text)->toString(), uri) << text;
+        EXPECT_EQ(parseUri(text)->toString(), uri) << text;
 }
 
 TEST(Uri, MalformedTextRaisesTheParseError)
 {
     for (const std::string text : {"https://h/a%zz", "https://h/50%", "https://h:80x/a", "https://h:99999/",
                                    "1http://h/", "https://h b/", "https://[::1/", ":relative"}) {
-        const Result<Uri> parsed = CommonUtils::getUrl(text);
+        const Result<Uri> parsed = parseUri(text);
         ASSERT_FALSE(parsed) << text;
         EXPECT_TRUE(parsed.error().ends_with(": " + text)) << parsed.error();
     }
