@@ -1,5 +1,6 @@
 #include "posting/reply_handling.h"
 
+#include "backend/rest_messages.h"
 #include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
 #include "form/form_screen_utils.h"
@@ -20,6 +21,12 @@ constexpr std::string_view kFailureLine =
 bool isExaminedStatus(int statusCode)
 {
     return statusCode == 200 || statusCode == 201 || statusCode == 204 || statusCode == 405;
+}
+
+// A status whose explanation tells the user what to do, beyond what the service says.
+bool explainsWhatToDo(int statusCode)
+{
+    return statusCode == 412;
 }
 
 bool isTrueFlag(const Json& value)
@@ -179,6 +186,27 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
     document.statusMessage = text;
     FormScreenUtils::updateFormMessage(session, text, kDeepOrangeAccent);
     return text;
+}
+
+std::string refusalReason(const Json& replyMap, int statusCode, std::string_view replyText, bool statesStatus)
+{
+    if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
+        // The explanation's lines, then the line that says where the whole reply is kept.
+        const std::string explanation = errorExplanation(replyMap, replyText);
+        const std::string words(trimText(explanation));
+        const std::string failure(kFailureLine.substr(1));
+        return words.empty() ? failure : words + "\n" + failure;
+    }
+    const StatusMeaning meaning = RestMessages::findStatusMeaning(statusCode);
+    const std::string words = serviceWords(replyText);
+    std::string reason;
+    if (words.empty())
+        reason = meaning.explanation;
+    else if (explainsWhatToDo(statusCode))
+        reason = meaning.explanation + " (" + words + ")";
+    else
+        reason = words;
+    return statesStatus ? meaning.title + " : " + reason : reason;
 }
 
 }  // namespace plexar
