@@ -179,6 +179,16 @@ std::vector<Json> FinanceOperationsService::rows(const std::string& entitySet) c
     return rowsOf(entitySet);
 }
 
+void FinanceOperationsService::saveElsewhere(const std::string& entitySet, const Json& keys, const Json& values)
+{
+    std::lock_guard lock(_mutex);
+    for (Json& row : _sets[entitySet])
+        if (sharesFields(row, keys, entityKeys().at(entitySet))) {
+            row.update(values);
+            row["@odata.etag"] = nextEtag();
+        }
+}
+
 const Json& FinanceOperationsService::store(const std::string& entitySet, Json row)
 {
     Json stored = {{"@odata.etag", nextEtag()}};

@@ -26,6 +26,8 @@ public:
     void add(const std::string& entitySet, Json row);
     // The rows of the entity set in every company, etags included.
     std::vector<Json> rows(const std::string& entitySet) const;
+    // Another user's change: the row whose key fields hold `keys` takes `values` and a new etag.
+    void saveElsewhere(const std::string& entitySet, const Json& keys, const Json& values);
 
 private:
     // The routes' answers; each holds the lock while it works on the rows.

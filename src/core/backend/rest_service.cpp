@@ -121,6 +121,16 @@ RestAnswer RestService::fileUpload(const std::string&, const UploadFile&)
     return notImplemented("fileUpload");
 }
 
+RestAnswer RestService::patchAsRead(const std::string& url, const Json& data, const std::optional<std::string>&)
+{
+    return patch(url, data);
+}
+
+RestAnswer RestService::putAsRead(const std::string& url, const Json& data, const std::optional<std::string>&)
+{
+    return put(url, data);
+}
+
 RestAnswer RestService::delete_(const std::string&)
 {
     // Said to the user who asked for the delete: nothing was sent, nothing was deleted.
