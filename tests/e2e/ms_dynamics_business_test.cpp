@@ -14,6 +14,7 @@
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
+#include "form_model/form_screen_rules.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -218,6 +219,119 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     EXPECT_EQ(patch.body, R"({"quantity":7})");
     EXPECT_EQ(patch.header("if-match"), etagOf(second));
     EXPECT_EQ(service.linesOf(kCompanyId, orderId)[1].data["quantity"], 7);
+}
+
+// "Create New" in the menu of an open purchase order: a new order, made by a POST of what
+// was typed, whose lines tab starts with one empty line; a line added once it is saved goes
+// to the new order. The order the form opened with, and its lines, are never written.
+TEST_F(BusinessCentralEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWritesTheOpenOne)
+{
+    const MenuPath orders = application.menuPath("BC_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const ResultPageView page = road.search({{"number", "106001"}});
+    ASSERT_EQ(page.rows.size(), 1u);
+    const std::string openId = page.rows[0]["id"];
+    const auto form = road.open(page.rows[0]);
+    ASSERT_TRUE(form);
+    const Row open = *service.find(kCompanyId, "purchaseOrders", openId);
+    const std::vector<Row> openLines = service.linesOf(kCompanyId, openId);
+
+    const CreatedFromOpen made = createNewFromOpen(*form, server, {{"vendorNumber", "30000"}});
+    ASSERT_TRUE(made.saved);
+    const FormHeaderPtr saved = made.saved;
+    ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+    EXPECT_EQ(made.childRows, (std::map<std::string, std::size_t>{{"LINES", 1}})) << "an empty line to type into";
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kRoot + "/purchaseOrders"});
+    ASSERT_EQ(service.count("purchaseOrders"), 3u);
+    const std::string madeId = service.records("purchaseOrders").back().data["id"];
+    EXPECT_EQ(service.records("purchaseOrders").back().data["vendorNumber"], "30000");
+
+    const std::size_t created = server.requests().size();
+    ViewDocuments savedDocuments;
+    const FormTabView lines = showTab(*form, "LINES", savedDocuments);
+    const FormHeaderPtr line = lineOf(lines, 0, savedDocuments);
+    ASSERT_TRUE(line);
+    typeInto(line, "lineObjectNumber", "1896-S", saved);
+    typeInto(line, "quantity", "3", saved);
+    EXPECT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+    const std::string madeOrder = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + madeId + ")";
+    const std::vector<std::string> writes = writesSince(server, created);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back(), "POST " + madeOrder + "/purchaseOrderLines");
+    for (const std::string& write : writes)
+        EXPECT_NE(write.find(madeOrder), std::string::npos) << write << " is not a write of the new order";
+    ASSERT_EQ(service.linesOf(kCompanyId, madeId).size(), 1u);
+    EXPECT_EQ(service.linesOf(kCompanyId, madeId)[0].data["quantity"], 3);
+
+    EXPECT_EQ(service.find(kCompanyId, "purchaseOrders", openId)->data, open.data);
+    EXPECT_EQ(service.find(kCompanyId, "purchaseOrders", openId)->version, open.version);
+    ASSERT_EQ(service.linesOf(kCompanyId, openId).size(), openLines.size());
+    for (std::size_t i = 0; i < openLines.size(); ++i)
+        EXPECT_EQ(service.linesOf(kCompanyId, openId)[i].data, openLines[i].data);
+}
+
+// Someone else saves the order, or one of its lines, after this user opened it: the change
+// names the version it was opened in and is refused, the form says so and how to see the
+// new version, and keeps what was typed. Opened again, the order shows the other change,
+// and the same change then saves, a second time too.
+TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNeverOverwritten)
+{
+    const MenuPath orders = application.menuPath("BC_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const Json row = road.search({{"number", "106001"}}).rows.at(0);
+    const std::string orderId = row["id"];
+    Row& stored = *service.find(kCompanyId, "purchaseOrders", orderId);
+    const std::string openedIn = etagOf(stored);
+    const auto form = road.open(row);
+    ASSERT_TRUE(form);
+    ViewDocuments documents;
+    const FormHeaderPtr line = lineOf(showTab(*form, "LINES", documents), 0, documents);
+    ASSERT_TRUE(line);
+    const FormHeaderPtr order = form->formHeaderService().formHeader;
+
+    // The other user's change.
+    stored.data["orderDate"] = "2024-06-01";
+    ++stored.version;
+    typeInto(order, "vendorNumber", "30000");
+    const FormHeaderPtr refused = pressSave(*form);
+    EXPECT_EQ(server.lastRequest().method, "PATCH");
+    EXPECT_EQ(server.lastRequest().header("if-match"), openedIn) << "the version it was opened in, not read again";
+    EXPECT_EQ(refused->status, FormHeaderStatus::updateFailed);
+    const std::string message = refused->statusMessage.value_or("");
+    EXPECT_NE(message.find("changed by someone else since it was opened"), std::string::npos) << message;
+    EXPECT_NE(message.find("Open the record again to see the new version"), std::string::npos) << message;
+    const FormOutcome shown = FormScreenRules::updatedOutcome(refused.get());
+    EXPECT_EQ(shown.color, kFailureDeepOrange) << "nothing is reported as saved";
+    EXPECT_EQ(shown.text.rfind("Error in completing the last action.", 0), 0u) << shown.text;
+    EXPECT_EQ(stored.data["vendorNumber"], "20000");
+    EXPECT_EQ((*order->formData)["vendorNumber"], "30000") << "what was typed stays";
+
+    // Opened again: the other change shows, and the change saves, twice in a row.
+    const auto again = road.open(row);
+    ASSERT_TRUE(again);
+    const FormHeaderPtr fresh = again->formHeaderService().formHeader;
+    EXPECT_EQ((*fresh->formData)["orderDate"], "2024-06-01");
+    typeInto(fresh, "vendorNumber", "30000");
+    ASSERT_EQ(pressSave(*again)->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    typeInto(fresh, "vendorNumber", "20000");
+    ASSERT_EQ(pressSave(*again)->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    EXPECT_EQ(stored.data["vendorNumber"], "20000");
+    EXPECT_EQ(stored.data["orderDate"], "2024-06-01");
+
+    // A line changed elsewhere is refused the same way.
+    const std::string lineId = (*line->formData)["id"];
+    Row& storedLine = *service.find(kCompanyId, "purchaseOrderLines", lineId);
+    storedLine.data["quantity"] = 9;
+    ++storedLine.version;
+    typeInto(line, "quantity", "5", order);
+    const FormHeaderPtr lineRefused = pressSave(*form);
+    EXPECT_EQ(server.lastRequest().method + " " + server.lastRequest().path,
+              "PATCH " + kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId +
+                  ")/purchaseOrderLines(" + lineId + ")");
+    EXPECT_EQ(lineRefused->status, FormHeaderStatus::updateFailed);
+    EXPECT_NE(lineRefused->statusMessage.value_or("").find("changed by someone else"), std::string::npos)
+        << lineRefused->statusMessage.value_or("");
+    EXPECT_EQ(storedLine.data["quantity"], 9);
 }
 
 TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)

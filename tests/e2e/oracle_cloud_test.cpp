@@ -560,6 +560,38 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     EXPECT_EQ(stored["Description"], "Desk 42");
 }
 
+// "Create New" in the menu of an open purchase order with lines: a POST to the resource,
+// the lines tab of the new order starting with one empty line; the open order and its
+// lines are never written.
+TEST_F(OracleCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWritesTheOpenOne)
+{
+    const MenuPath orders = application.menuPath("ORA_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const Json open = service.items("purchaseOrders");
+    const Json openLines = service.children("purchaseOrders", "300100", "lines");
+
+    const CreatedFromOpen made = createNewFromOpen(
+        *form, server, {{"ProcurementBU", "Vision Operations"}, {"Supplier", "Staffing Services"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    for (const auto& [tab, rows] : made.childRows)
+        EXPECT_EQ(rows, 1u) << tab << ": an empty line to type into";
+    EXPECT_FALSE(made.childRows.empty());
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kRoot + "/purchaseOrders"});
+    const Json posted = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(posted.value("Supplier", ""), "Staffing Services") << posted;
+    for (const char* ofTheOpenOrder : {"POHeaderId", "OrderNumber", "Buyer", "links"})
+        EXPECT_FALSE(posted.contains(ofTheOpenOrder)) << posted;
+    const Json now = service.items("purchaseOrders");
+    ASSERT_EQ(now.size(), open.size() + 1);
+    EXPECT_EQ(now.back()["Supplier"], "Staffing Services");
+    for (std::size_t i = 0; i < open.size(); ++i)
+        EXPECT_EQ(now[i], open[i]);
+    EXPECT_EQ(service.children("purchaseOrders", "300100", "lines"), openLines);
+}
+
 TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)
 {
     const auto values = readListOfValues(

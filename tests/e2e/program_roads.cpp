@@ -16,9 +16,8 @@
 #include "search/search_screen_commands.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "backend/rest_service.h"
-#include "form/rest_cloud.h"
-#include "search/search_screen_commands.h"
+#include "core/form_model/recording_navigator.h"
+#include "form_model/form_commands.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -236,6 +235,63 @@ FormHeaderPtr save(FormHeaderBloc& form)
 {
     form.add(FormHeaderEvent::update);
     return form.formHeaderService().formHeader;
+}
+
+void pressMenu(FormHeaderBloc& form, FormAction action)
+{
+    RecordingNavigator navigator;
+    navigator.answers = {UserAction::Yes};
+    FormCommands(form, navigator, true).completeFormFunction(action);
+}
+
+FormHeaderPtr pressSave(FormHeaderBloc& form)
+{
+    RecordingNavigator navigator;
+    navigator.answers = {UserAction::Yes};
+    FormCommands(form, navigator, true).saveForm();
+    return form.formHeaderService().formHeader;
+}
+
+std::vector<std::string> writesSince(const ServiceServer& server, std::size_t first)
+{
+    std::vector<std::string> writes;
+    const std::vector<RecordedRequest> requests = server.requests();
+    for (std::size_t i = first; i < requests.size(); ++i)
+        if (requests[i].method != "GET")
+            writes.push_back(requests[i].method + " " + requests[i].path);
+    return writes;
+}
+
+CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& server,
+                                  const std::vector<std::pair<std::string, std::string>>& typed)
+{
+    const auto childTabs = [&] {
+        std::vector<std::string> tabs;
+        for (const std::string& title : tabTitles(form))
+            if (title != "Basics" && title != "Actions")
+                tabs.push_back(title);
+        return tabs;
+    };
+    ViewDocuments openDocuments;
+    for (const std::string& tab : childTabs())
+        showTab(form, tab, openDocuments);
+    const std::size_t first = server.requests().size();
+
+    pressMenu(form, FormAction::addHeader);
+    CreatedFromOpen made;
+    if (form.state().kind != FormHeaderStateKind::loaded) {
+        ADD_FAILURE() << "Create New did not open a new record: " << form.state().message.value_or("");
+        return made;
+    }
+    ViewDocuments documents;
+    for (const std::string& tab : childTabs())
+        made.childRows[tab] = showTab(form, tab, documents).lines.rows.size();
+    const FormHeaderPtr record = form.formHeaderService().formHeader;
+    for (const auto& [field, text] : typed)
+        typeInto(record, field, text);
+    made.saved = pressSave(form);
+    made.writes = writesSince(server, first);
+    return made;
 }
 
 Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode)

@@ -362,6 +362,30 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
     EXPECT_EQ(again.rows[0]["Id"], (*newCustomer->formData)["Id"]);
 }
 
+// "Create New" in the menu of an open customer: the POST is a create (no Id, no SyncToken,
+// not sparse) and the open customer is never written.
+TEST_F(QuickBooksEndToEnd, CreateNewFromAnOpenCustomerMakesANewCustomerAndNeverWritesTheOpenOne)
+{
+    const MenuPath customers = application.menuPath("QB_CUSTOMERS");
+    SearchRoad road(instance, customers, application.openMenuPath(customers));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const Json open = service.records.all("Customer");
+
+    const CreatedFromOpen made = createNewFromOpen(*form, server, {{"DisplayName", "Plexar New Customer"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kCompany + "/customer"});
+    const Json posted = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(posted.value("DisplayName", ""), "Plexar New Customer") << posted;
+    for (const char* update : {"Id", "SyncToken", "sparse"})
+        EXPECT_FALSE(posted.contains(update)) << posted;
+    const Json now = service.records.all("Customer");
+    ASSERT_EQ(now.size(), open.size() + 1);
+    EXPECT_EQ(now.back()["DisplayName"], "Plexar New Customer");
+    EXPECT_EQ(Json(std::vector<Json>(now.begin(), now.end() - 1)), open);
+}
+
 // Creates and (sparse) updates are POSTs to the entity's path; nothing is deleted.
 
 TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)

@@ -230,6 +230,30 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
     EXPECT_EQ(writable, 4);
 }
 
+// "Create New" in the menu of an open account: a POST to the object, and the open account
+// is never written.
+TEST_F(SalesforceEndToEnd, CreateNewFromAnOpenAccountMakesANewAccountAndNeverWritesTheOpenOne)
+{
+    const MenuPath accounts = application.menuPath("SF_ACCOUNTS");
+    SearchRoad road(instance, accounts, application.openMenuPath(accounts));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const Json open = service.records.all("Account");
+
+    const CreatedFromOpen made = createNewFromOpen(*form, server, {{"Name", "Plexar Works"}, {"Phone", "555-0100"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kApi + "/sobjects/Account"});
+    const Json posted = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(posted.value("Name", ""), "Plexar Works") << posted;
+    EXPECT_FALSE(posted.contains("Id")) << posted;
+    EXPECT_EQ(posted.value("AccountNumber", Json()), Json()) << "nothing of the open account";
+    const Json now = service.records.all("Account");
+    ASSERT_EQ(now.size(), open.size() + 1);
+    EXPECT_EQ(now.back()["Name"], "Plexar Works");
+    EXPECT_EQ(now.front(), open.front());
+}
+
 TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
 {
     const auto opened = application.openedMenuPaths();

@@ -210,6 +210,33 @@ TEST_F(SapHanaCloudEndToEnd, SuppliersAreFoundAndANewOrderChangesAfterItsCreate)
     EXPECT_EQ(service.find(set, predicate)->data["DocumentCurrency"], "EUR");
 }
 
+// "Create New" in the menu of an open purchase order with items: a POST to the entity set,
+// the items tab of the new order starting with one empty item; the open order is never
+// written.
+TEST_F(SapHanaCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWritesTheOpenOne)
+{
+    const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto form = road.open(road.search({{"Supplier", "17300001"}}).rows.at(0));
+    ASSERT_TRUE(form);
+    const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    const Row open = *service.find(set, "('4500000001')");
+    const std::size_t count = service.set(set).rows.size();
+
+    const CreatedFromOpen made = createNewFromOpen(
+        *form, server, {{"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17300002"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    for (const auto& [tab, rows] : made.childRows)
+        EXPECT_EQ(rows, 1u) << tab << ": an empty item to type into";
+    EXPECT_FALSE(made.childRows.empty());
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + pathOf(set)});
+    ASSERT_EQ(service.set(set).rows.size(), count + 1);
+    EXPECT_EQ(service.set(set).rows.back().data["Supplier"], "17300002");
+    EXPECT_EQ(service.find(set, "('4500000001')")->data, open.data);
+    EXPECT_EQ(service.find(set, "('4500000001')")->version, open.version);
+}
+
 // The search form of every menu path asks only for lists the service keeps: the plants
 // come from the plant service.
 TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)

@@ -204,6 +204,27 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     EXPECT_EQ(service.records("incident").size(), 4u);
 }
 
+// "Create New" in the menu of an open incident: a POST to the table, and the open incident
+// is never written.
+TEST_F(ServiceNow, CreateNewFromAnOpenIncidentMakesANewIncidentAndNeverWritesTheOpenOne)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    SearchRoad road(instance, incidents, application.openMenuPath(incidents));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const std::vector<Json> open = service.records("incident");
+
+    const CreatedFromOpen made =
+        createNewFromOpen(*form, server, {{"short_description", "Badge reader broken"}, {"caller_id", bethId}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST /api/now/table/incident"});
+    const std::vector<Json> now = service.records("incident");
+    ASSERT_EQ(now.size(), open.size() + 1);
+    EXPECT_EQ(now.back()["short_description"], "Badge reader broken");
+    EXPECT_EQ(std::vector<Json>(now.begin(), now.end() - 1), open);
+}
+
 TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)
 {
     const MenuPath incidents = application.menuPath("SN_INCIDENTS");

@@ -49,7 +49,7 @@ struct FormWorkerSide {
     FormCommands& formCommands()
     {
         if (!commands)
-            commands = std::make_unique<FormCommands>(*bloc, *navigator, bloc->formHeaderService().formHeader, isCloud);
+            commands = std::make_unique<FormCommands>(*bloc, *navigator, isCloud);
         return *commands;
     }
 };
