@@ -208,11 +208,14 @@ TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOne
     const FormHeaderPtr line = lineOf(lines, 1, documents);
     ASSERT_TRUE(line);
     typeInto(line, "OrderedPurchaseQuantity", "6", form->formHeaderService().formHeader);
+    const std::size_t opened = server.requests().size();
     const FormHeaderPtr saved = save(*form);
     EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
-    const RecordedRequest patch = server.lastRequest();
-    EXPECT_EQ(patch.method + " " + patch.path,
-              "PATCH /data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)");
+    const std::string line2 = "/data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)";
+    // The change, then the read of the version it made: the service answers 204 without it.
+    EXPECT_EQ(server.received().back(), "GET " + line2);
+    const RecordedRequest patch = server.requests().at(opened);
+    EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + line2);
     EXPECT_EQ(patch.body, R"({"OrderedPurchaseQuantity":6})");
     EXPECT_EQ(rowWith(service.rows("PurchaseOrderLinesV2"), "ItemNumber", "D0002")["OrderedPurchaseQuantity"], 6);
 
@@ -224,9 +227,10 @@ TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOne
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newOrder->statusMessage.value_or("");
     EXPECT_EQ(server.received().back(), "POST /data/PurchaseOrderHeadersV2");
     typeInto(newOrder, "PurchaseOrderName", "Standing desks");
+    const std::size_t madeOnce = server.requests().size();
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newOrder->statusMessage.value_or("");
-    EXPECT_EQ(server.received().back(),
-              "PATCH /data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000901')");
+    EXPECT_EQ(writesSince(server, madeOnce),
+              std::vector<std::string>{"PATCH /data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000901')"});
     EXPECT_EQ(rowWith(service.rows("PurchaseOrderHeadersV2"), "PurchaseOrderNumber", "00000901")["PurchaseOrderName"],
               "Standing desks");
     EXPECT_EQ(service.rows("PurchaseOrderHeadersV2").size(), 3u) << "created once";
