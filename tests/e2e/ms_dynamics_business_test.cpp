@@ -298,8 +298,8 @@ TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNev
     EXPECT_EQ(server.lastRequest().header("if-match"), openedIn) << "the version it was opened in, not read again";
     EXPECT_EQ(refused->status, FormHeaderStatus::updateFailed);
     const std::string message = refused->statusMessage.value_or("");
-    EXPECT_NE(message.find("changed by someone else since it was opened"), std::string::npos) << message;
-    EXPECT_NE(message.find("Open the record again to see the new version"), std::string::npos) << message;
+    EXPECT_NE(message.find("Someone else changed it since it was opened"), std::string::npos) << message;
+    EXPECT_NE(message.find("reopen it to see the new version"), std::string::npos) << message;
     const FormOutcome shown = FormScreenRules::updatedOutcome(refused.get());
     EXPECT_EQ(shown.color, kFailureDeepOrange) << "nothing is reported as saved";
     EXPECT_EQ(shown.text.rfind("Error in completing the last action.", 0), 0u) << shown.text;
@@ -329,7 +329,7 @@ TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNev
               "PATCH " + kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId +
                   ")/purchaseOrderLines(" + lineId + ")");
     EXPECT_EQ(lineRefused->status, FormHeaderStatus::updateFailed);
-    EXPECT_NE(lineRefused->statusMessage.value_or("").find("changed by someone else"), std::string::npos)
+    EXPECT_NE(lineRefused->statusMessage.value_or("").find("Someone else changed it"), std::string::npos)
         << lineRefused->statusMessage.value_or("");
     EXPECT_EQ(storedLine.data["quantity"], 9);
 }

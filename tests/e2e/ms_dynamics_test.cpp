@@ -288,7 +288,7 @@ TEST_F(FinanceAndOperations, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNeverO
     const FormHeaderPtr refused = pressSave(*form);
     EXPECT_EQ(server.received().back(), "PATCH " + orderPath);
     EXPECT_EQ(refused->status, FormHeaderStatus::updateFailed);
-    EXPECT_NE(refused->statusMessage.value_or("").find("changed by someone else since it was opened"),
+    EXPECT_NE(refused->statusMessage.value_or("").find("Someone else changed it since it was opened"),
               std::string::npos)
         << refused->statusMessage.value_or("");
     EXPECT_EQ((*order->formData)["PurchaseOrderName"], "Chairs");

@@ -34,8 +34,8 @@ constexpr std::array<KnownStatus, 12> kKnownStatuses = {{
     {409, "Conflict",
      "Either the version number does not match, or a duplicate resource was requested and cannot be recreated."},
     {412, "Precondition Failed",
-     "The record was changed by someone else since it was opened, so this change was not saved; it is still in "
-     "the form. Open the record again to see the new version."},
+     "Someone else changed it since it was opened: reopen it to see the new version. Not saved; what you typed "
+     "is still in the form."},
     {500, "Internal Server Error",
      "The server encountered an unexpected condition that prevented it from fulfilling the request."},
 }};

@@ -33,8 +33,8 @@ FakeReply textReply(int status, std::string body)
 }
 
 const std::string kChangedSinceRead =
-    "Precondition Failed : The record was changed by someone else since it was opened, so this change was not "
-    "saved; it is still in the form. Open the record again to see the new version.";
+    "Precondition Failed : Someone else changed it since it was opened: reopen it to see the new version. Not "
+    "saved; what you typed is still in the form.";
 
 // A refusal leads with the service's own words: the message bar shows the first lines.
 const ReplyCase kReplyCases[] = {
