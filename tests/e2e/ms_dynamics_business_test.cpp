@@ -7,11 +7,13 @@
 #include <cstdio>
 
 #include "backend/entity_urls.h"
+#include "backend/lov/lov_cache.h"
 #include "backend/record_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/business_central_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/typed_criteria_table.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
 #include "form_model/form_screen_rules.h"
@@ -345,6 +347,62 @@ TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
     EXPECT_EQ(server.lastRequest().path, kRoot + "/vendors");
     EXPECT_EQ(queryParameters(server.lastRequest())["company"], "'" + kCompanyName + "'");
     EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + kToken);
+}
+
+// The service pages its collections ten rows at a time: a list of values follows the next
+// links to the last vendor; a list longer than its 200 entries is cut to them and says so.
+TEST_F(BusinessCentralEndToEnd, AListOfValuesFollowsTheNextLinksUpToItsBound)
+{
+    service.serverPageSize = 10;
+    const auto vendorsNumbered = [&](int count) {
+        std::vector<Json> vendors;
+        for (int n = 0; n < count; ++n)
+            vendors.push_back({{"number", std::to_string(50000 + n)}, {"displayName", "Vendor " + std::to_string(n)}});
+        service.hold("vendors", vendors);
+    };
+    const auto orders = application.openMenuPath(application.menuPath("BC_PURCHASE_ORDERS"));
+    const auto listOf = [&](const std::string& formField) {
+        return readListOfValues(instance, orders, {.formField = formField, .entityPath = "vendors",
+                                                   .codeMember = "number", .labelMember = "displayName"});
+    };
+
+    vendorsNumbered(13);
+    std::size_t sent = server.requests().size();
+    const auto all = listOf("vendorNumber");
+    ASSERT_TRUE(all && *all);
+    EXPECT_EQ((*all)->size(), 13u);
+    EXPECT_EQ((**all).value("50012", ""), "Vendor 12");
+    EXPECT_EQ(LovCache::noteOf(**all), std::nullopt);
+    EXPECT_EQ(server.requests().size() - sent, 2u) << "the first page and the one its link leads to";
+    EXPECT_EQ(queryParameters(server.lastRequest())["$skip"], "10");
+    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + kToken);
+
+    vendorsNumbered(205);
+    sent = server.requests().size();
+    const auto cut = listOf("payToVendorNumber");
+    ASSERT_TRUE(cut && *cut);
+    EXPECT_EQ((*cut)->size(), 201u) << "200 vendors and the note";
+    EXPECT_EQ((**cut).value("50199", ""), "Vendor 199");
+    EXPECT_FALSE((*cut)->contains("50200"));
+    EXPECT_EQ(LovCache::noteOf(**cut), "Only the first 200 entries of this list are shown");
+    EXPECT_EQ(server.requests().size() - sent, 21u) << "201 rows asked for, ten a page";
+}
+
+TEST_F(BusinessCentralEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath vendors = application.menuPath("BC_VENDORS");
+    const auto definition = application.openMenuPath(vendors);
+    ASSERT_TRUE(definition);
+    runTypedCriteriaTable({.instance = instance,
+                           .path = vendors,
+                           .definition = definition,
+                           .textField = "displayName",
+                           .codeField = "email",
+                           .holdRows = [&](const std::vector<Json>& rows) { service.hold("vendors", rows); },
+                           .offersNotEqual = true,
+                           .percentWidens = false,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                                                                      definition.get())});
 }
 
 }  // namespace

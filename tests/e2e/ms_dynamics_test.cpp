@@ -10,6 +10,7 @@
 #include "e2e/end_to_end_test.h"
 #include "e2e/finance_operations_service.h"
 #include "e2e/program_roads.h"
+#include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
 #include "session/session.h"
@@ -391,6 +392,27 @@ TEST_F(FinanceAndOperations, TheListOfValuesDialogFiltersAndPagesTheLookupEntity
     search.page(test::session(), 1);
     EXPECT_EQ(server.received().back(),
               "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20%20'usmf'%20%20)&$top=20&$skip=20");
+}
+
+TEST_F(FinanceAndOperations, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath vendors = application.menuPath("D365_VENDORS");
+    const auto definition = application.openMenuPath(vendors);
+    ASSERT_TRUE(definition);
+    runTypedCriteriaTable({.instance = instance,
+                           .path = vendors,
+                           .definition = definition,
+                           .textField = "VendorOrganizationName",
+                           .codeField = "VendorGroupId",
+                           .holdRows = [&](std::vector<Json> rows) {
+                               for (std::size_t n = 0; n < rows.size(); ++n)
+                                   rows[n].update({{"dataAreaId", "usmf"}, {"VendorAccountNumber", "V" + std::to_string(n)}});
+                               service.hold("VendorsV2", rows);
+                           },
+                           .offersNotEqual = true,
+                           .percentWidens = false,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                                                                      definition.get())});
 }
 
 }  // namespace

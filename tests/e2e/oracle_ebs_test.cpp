@@ -11,6 +11,7 @@
 #include "e2e/oracle_collection.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
+#include "e2e/typed_criteria_table.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
@@ -74,6 +75,14 @@ public:
     {
         std::lock_guard lock(_mutex);
         return _operations.at(operation).at("items");
+    }
+
+    // The operation holds these records alone from now on, keyed 1, 2, ... in their order.
+    void holdItems(const std::string& operation, const std::vector<Json>& items)
+    {
+        std::lock_guard lock(_mutex);
+        Json& entry = _operations[operation];
+        entry["items"] = keyedItems(items, entry["key"]);
     }
 
     ServiceServer server;
@@ -258,6 +267,25 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
         expected.push_back("POST " + kRoot + "/" + operation + "/");
     }
     EXPECT_EQ(server.received(), expected);
+}
+
+TEST_F(OracleEbsEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath suppliers = application.menuPath("EBS_SUPPLIERS");
+    const auto definition = application.openMenuPath(suppliers);
+    ASSERT_TRUE(definition);
+    runTypedCriteriaTable({.instance = instance,
+                           .path = suppliers,
+                           .definition = definition,
+                           .textField = "vendor_name",
+                           .codeField = "vendor_type_lookup_code",
+                           .holdRows = [&](const std::vector<Json>& rows) {
+                               service.holdItems(operationOf(suppliers), rows);
+                           },
+                           .offersNotEqual = true,
+                           .percentWidens = true,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                                                                      definition.get())});
 }
 
 }  // namespace

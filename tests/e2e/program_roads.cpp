@@ -294,18 +294,27 @@ CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& ser
     return made;
 }
 
-Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode)
+Result<Json> childTabRows(const AppInstance& instance, FormHeader& record, const std::string& pathCode)
 {
-    if (!record.childForms || record.childForms->count(pathCode) == 0) {
-        ADD_FAILURE() << "The record has no child tab " << pathCode;
-        return Json::array();
-    }
+    if (!record.childForms || record.childForms->count(pathCode) == 0)
+        return Error{"The record has no child tab " + pathCode};
     FormHeader& child = *record.childForms->at(pathCode);
     RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
     RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
-    return RestCloud(test::session(), parent, &tab, pathCode, instance)
-        .getAndSetCloudEntityDataAsMap()
-        ->value("items", Json::array());
+    auto data = RestCloud(test::session(), parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap();
+    if (!data)
+        return Error{data.error()};
+    return data->value("items", Json::array());
+}
+
+Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode)
+{
+    auto rows = childTabRows(instance, record, pathCode);
+    if (!rows) {
+        ADD_FAILURE() << rows.error();
+        return Json::array();
+    }
+    return std::move(*rows);
 }
 
 Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,

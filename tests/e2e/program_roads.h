@@ -123,7 +123,9 @@ CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& ser
                                   const std::vector<std::pair<std::string, std::string>>& typed);
 
 // The rows of the open record's child tab of the child menu path `pathCode`, loaded as
-// the tab view loads a tab.
+// the tab view loads a tab; or why the tab could not load them.
+Result<Json> childTabRows(const AppInstance& instance, FormHeader& record, const std::string& pathCode);
+// The same rows; a tab that could not load them fails the test.
 Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode);
 
 // A form field whose list of values comes from the records at `entityPath`: each

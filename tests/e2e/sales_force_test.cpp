@@ -1,8 +1,9 @@
 // Salesforce end to end: the bundled application against a service with the REST API's
 // path layout (the API version in the path, SOQL queries at "query", sObject records at
 // "sobjects/<object>/<id>"), a bearer token, and its reply shapes ("records" with
-// "attributes"; 201 with the new id; 204 for updates and deletes). The service refuses a
-// FIELDS(ALL) query without a LIMIT of at most 200, as the real one does.
+// "attributes"; 201 with the new id; 204 for updates and deletes). Its queries are read as
+// SOQL (e2e/query_languages.h); it refuses a FIELDS(ALL) query without a LIMIT of at most
+// 200, as the real one does.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -11,8 +12,10 @@
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/query_languages.h"
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
+#include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
 #include "session/session.h"
@@ -84,6 +87,16 @@ public:
         });
     }
 
+    // The object holds these records alone from now on, each with an id of its own.
+    void hold(const std::string& object, const std::vector<Json>& rows)
+    {
+        records.hold(object, {});
+        for (Json row : rows) {
+            row["Id"] = "HLD" + std::to_string(records.nextSerial());
+            add(object, std::move(row));
+        }
+    }
+
     ServiceRecords records;
     ServiceServer server;  // after the records: it stops before they go
 
@@ -95,27 +108,27 @@ private:
         records.add(object, std::move(row));
     }
 
-    // SELECT <fields> FROM <object> [LIMIT n [OFFSET m]]: the rows of the object from the
-    // offset on, up to the limit.
+    // SELECT <fields> FROM <object> [WHERE ...] [LIMIT n] [OFFSET m] (e2e/query_languages.h):
+    // the rows of the object the conditions select, from the offset on, up to the limit.
     FakeReply query(const std::string& soql) const
     {
-        static const std::regex grammar(R"(SELECT\s+(.+?)\s+FROM\s+(\w+)(?:\s+LIMIT\s+(\d+)(?:\s+OFFSET\s+(\d+))?)?\s*)",
-                                        std::regex::icase);
-        std::smatch clause;
-        if (!std::regex_match(soql, clause, grammar))
-            return salesforceError(400, "MALFORMED_QUERY", "unexpected token in " + soql);
-        const bool allFields = std::regex_search(clause[1].str(), std::regex(R"(FIELDS\(ALL\))", std::regex::icase));
-        const int limit = clause[3].matched ? std::stoi(clause[3]) : -1;
-        if (allFields && (limit < 0 || limit > 200))
+        const auto query = readSelect(soql, SelectDialect::soql);
+        if (!query)
+            return salesforceError(400, "MALFORMED_QUERY", query.error());
+        const bool allFields = std::regex_search(query->fields, std::regex(R"(FIELDS\(ALL\))", std::regex::icase));
+        if (allFields && (!query->limit || *query->limit > 200))
             return salesforceError(400, "MALFORMED_QUERY",
                                    "The SOQL FIELDS function must have a LIMIT of at most 200");
-        if (!records.hasCollection(clause[2]))
-            return salesforceError(400, "INVALID_TYPE", "sObject type '" + clause[2].str() + "' is not supported.");
-        Json rows = records.all(clause[2]);
-        const std::size_t offset = clause[4].matched ? std::stoul(clause[4]) : 0;
-        rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(std::min(offset, rows.size())));
-        if (limit >= 0 && rows.size() > std::size_t(limit))
-            rows.erase(rows.begin() + limit, rows.end());
+        if (!records.hasCollection(query->object))
+            return salesforceError(400, "INVALID_TYPE", "sObject type '" + query->object + "' is not supported.");
+        Json rows = Json::array();
+        for (const Json& row : records.all(query->object))
+            if (query->filter.selects(row))
+                rows.push_back(row);
+        const std::size_t offset = std::min(query->offset.value_or(0), rows.size());
+        rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(offset));
+        if (query->limit && rows.size() > *query->limit)
+            rows.erase(rows.begin() + std::ptrdiff_t(*query->limit), rows.end());
         return ServiceServer::json(200, {{"totalSize", rows.size()}, {"done", true}, {"records", rows}});
     }
 };
@@ -275,6 +288,21 @@ TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
     const LookupPage second = search.page(test::session(), 1);
     EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 20 OFFSET 20");
     EXPECT_TRUE(second.entries.empty());
+}
+
+// Its lookups read the whole query of the path and take no criteria.
+TEST_F(SalesforceEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath accounts = application.menuPath("SF_ACCOUNTS");
+    runTypedCriteriaTable({.instance = instance,
+                           .path = accounts,
+                           .definition = application.openMenuPath(accounts),
+                           .textField = "Name",
+                           .codeField = "Type",
+                           .holdRows = [&](const std::vector<Json>& rows) { service.hold("Account", rows); },
+                           .offersNotEqual = true,
+                           .percentWidens = true,
+                           .lookupPath = std::nullopt});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/typed_criteria_table.h"
 #include "e2e/service_now_service.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
@@ -242,6 +243,20 @@ TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)
     search.page(test::session(), 2);
     EXPECT_EQ(server.received().back(),
               "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=20&sysparm_offset=40");
+}
+
+TEST_F(ServiceNow, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    runTypedCriteriaTable({.instance = instance,
+                           .path = incidents,
+                           .definition = application.openMenuPath(incidents),
+                           .textField = "short_description",
+                           .codeField = "category",
+                           .holdRows = [&](const std::vector<Json>& rows) { service.hold("incident", rows); },
+                           .offersNotEqual = true,
+                           .percentWidens = false,
+                           .lookupPath = incidents.pathUrl});
 }
 
 }  // namespace
