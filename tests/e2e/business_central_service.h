@@ -141,6 +141,11 @@ public:
     }
 
     std::size_t count(const std::string& entity) { return rowsOf(kCompanyId, entity).size(); }
+    // Another company of the tenant, with no records.
+    void addCompany(const std::string& id, const std::string& name)
+    {
+        _companies.push_back({{{"id", id}, {"name", name}, {"displayName", name}, {"businessProfileId", ""}}});
+    }
     // The records of the data company, in the order they were made.
     const std::vector<Row>& records(const std::string& entity) { return rowsOf(kCompanyId, entity); }
     Row* find(const std::string& company, const std::string& entity, const std::string& id)

@@ -192,6 +192,25 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
 
 // The road of a purchase order: found on the search screen, opened from its row with its
 // lines tab, one line changed and saved in the version it was read in.
+// The service's company names are its words: however many and however written, the
+// message that offers them is one line of readable length.
+TEST_F(BusinessCentralEndToEnd, TheCompaniesOfAnUnknownCompanyMessageAreOneShortLine)
+{
+    for (int i = 0; i < 200; ++i)
+        service.addCompany("c" + std::to_string(i), "Subsidiary " + std::to_string(i) + "\r\nof the group\n");
+    const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
+    test::session().settings.d365bcCompanyName = "CRONUS UK Ltd.";
+    test::session().settings.d365bcCompanyId.reset();
+    const std::string message = failedSearchMessage(instance, path, application.openMenuPath(path));
+    EXPECT_NE(message.find("is not one of the service's companies (\"CRONUS USA, Inc.\", \"My Company\", "
+                           "\"Subsidiary 0 of the group\", "),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos);
+    EXPECT_LT(message.size(), 600u);
+    EXPECT_NE(message.find("\u2026)"), std::string::npos) << message;
+}
+
 TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichChangeAndSave)
 {
     const MenuPath orders = application.menuPath("BC_PURCHASE_ORDERS");

@@ -5,6 +5,7 @@
 #include "backend/oauth2_client.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
@@ -119,7 +120,7 @@ Result<std::optional<std::string>> MsDynamicsRest::readEtag(const std::string& u
     const auto read = get(url);
     if (!read)
         return Error{read.error()};
-    const Json record = Json::parse((*read)->body, nullptr, false);
+    const Json record = boundedJsonOrDiscarded((*read)->body);
     if (!record.is_object())
         return Error{"MsDynamicsRest: the record read from " + redactedUrl(url) + " (status "
                      + std::to_string((*read)->statusCode) + ") is no JSON object"};

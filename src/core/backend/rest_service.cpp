@@ -20,6 +20,7 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/base64.h"
+#include "util/bounded_json.h"
 #include "util/content_types.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
@@ -308,7 +309,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
         _session.log(failure + "status " + std::to_string(sent->statusCode));
         return std::nullopt;
     }
-    Json decoded = Json::parse(sent->body, nullptr, false);
+    Json decoded = boundedJsonOrDiscarded(sent->body);
     if (!decoded.is_object()) {
         _session.log(failure + "the reply is not a JSON object");
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "backend/cloud_links.h"
 #include "form_links/child_collections.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -118,7 +119,7 @@ std::optional<std::string> RecordLinks::sapUri(const Json& value)
     if (!value.is_string())
         return std::nullopt;
     const std::string text = value.get<std::string>();
-    const Json parsed = Json::parse(text, nullptr, false);
+    const Json parsed = boundedJsonOrDiscarded(text);
     if (!parsed.is_discarded())
         return uriOf(parsed);
     const auto at = text.rfind("uri:");

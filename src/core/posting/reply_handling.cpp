@@ -7,6 +7,8 @@
 #include "form/load_completion.h"
 #include "state/global_states.h"
 #include "util/argb.h"
+#include "util/bounded_json.h"
+#include "util/server_words.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -65,16 +67,16 @@ std::string errorExplanation(const Json& replyMap, std::string_view replyText)
     if (replyText == kErrorWhenProcessingResource)
         return "\n" + std::string(replyText);
     if (replyMap.contains("ErrorExplanation"))
-        return "\n" + textForm(replyMap["ErrorExplanation"]);
+        return "\n" + shownServerWords(textForm(replyMap["ErrorExplanation"]));
     if (const auto message = odataErrorMessage(replyMap.value("error", Json())))
-        return "\n" + *message;
+        return "\n" + shownServerWords(*message);
     std::string text;
     for (const auto& [key, value] : replyMap.items()) {
         if (!value.is_array())
             continue;
         for (const Json& element : value) {
             if (element.is_object() && element.contains("ErrorMessages") && !element["ErrorMessages"].is_null())
-                text += "\n" + textForm(element["ErrorMessages"]);
+                text += "\n" + shownServerWords(textForm(element["ErrorMessages"]));
         }
     }
     return text;
@@ -156,7 +158,7 @@ Json readReplyMap(std::string_view replyText)
 {
     if (replyText.empty() || replyText == kErrorWhenProcessingResource)
         return Json::object();
-    Json decoded = Json::parse(replyText, nullptr, false);
+    Json decoded = boundedJsonOrDiscarded(replyText);
     if (decoded.is_object())
         return decoded;
     if (decoded.is_array() && !decoded.empty() && decoded[0].is_object())

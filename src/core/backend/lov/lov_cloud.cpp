@@ -10,6 +10,7 @@
 #include "definition/backend_profile.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 
 namespace plexar {
 namespace {
@@ -193,11 +194,10 @@ Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::stri
     const bool readAnyStatus = backendProfileOf(appInstance->type).lookup.lovReadsAnyStatus;
     if (!readAnyStatus && (response.statusCode != 200 || isHtml(response) || response.body.empty()))
         return std::optional<Json>{};
-    try {
-        return std::optional<Json>{Json::parse(response.body)};
-    } catch (const Json::parse_error& error) {
-        return Error{std::string("list of values reply is not JSON: ") + error.what()};
-    }
+    auto reply = parseBoundedJson(response.body);
+    if (!reply)
+        return Error{"list of values reply is not JSON: " + reply.error()};
+    return std::optional<Json>{std::move(*reply)};
 }
 
 Result<bool> LovCloud::readNextPages(Json& answer) const
