@@ -50,11 +50,9 @@ SearchFormField::SearchFormField(const FieldDescription& description, std::share
             inputRow()->addWidget(_pickArrow);
         }
         _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 0.9 * defaultFontSize(), this);
-        connect(_scan, &QToolButton::clicked, this, [this] {
-            if (const auto scanned = scanForInput(this)) {
-                _editor->setText(*scanned);
-                typed(*scanned);  // recorded as typed text is
-            }
+        connectScanner(*_scan, *_editor, [this](const QString& scanned) {
+            _editor->setText(scanned);
+            typed(scanned);  // recorded as typed text is
         });
         inputRow()->addSpacing(16);
         inputRow()->addWidget(_scan);

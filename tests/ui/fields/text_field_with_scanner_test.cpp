@@ -4,8 +4,11 @@
 #include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include "support/screenshot.h"
 #include "support/still_frame_source.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
@@ -104,6 +107,59 @@ TEST_F(TextFieldWithScannerTest, AScannedValueFillsTheFieldAndReachesTheDocument
     EXPECT_EQ(field.text(), "LOT-2291");
     EXPECT_EQ((*document->formData)["lot"], "LOT-2291");
     EXPECT_EQ((*document->changedData)["lot"], "LOT-2291");
+}
+
+// Tab goes from one field's text to the next one's, never to the camera button between
+// them. F9 in the text scans where a camera can be used; without one it does nothing.
+TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
+{
+    addField(MenuFormField("lot", {.textEditingController = ""}));
+    addField(MenuFormField("bin", {.textEditingController = ""}));
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* lot = new TextFieldWithScanner({.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink, &window);
+    auto* bin = new TextFieldWithScanner({.entityFormField = fieldNamed("bin"), .eName = "bin"}, sink, &window);
+    column->addWidget(lot);
+    column->addWidget(bin);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    lot->editor()->setFocus();
+    QTest::keyClick(lot->editor(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bin->editor());
+    QTest::keyClick(bin->editor(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), lot->editor());
+    test::saveScreenshot(window, "text_fields_tab_order");
+
+    QStringList dialogs;  // any dialog the key opens, closed at once
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogs << dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    closer.start(0);
+    {
+        test::ScopedFrameSource noCamera({});
+        QTest::keyClick(lot->editor(), Qt::Key_F9);
+        settle();
+    }
+    closer.stop();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(", ").toStdString();
+    EXPECT_EQ(lot->text(), "");
+
+    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
+    dialog_test::whenDialogOpens([&camera](QDialog& dialog) {
+        auto* view = dialog.findChild<BarcodeScannerView*>();
+        camera.last->show(test::stillBarcodes({"LOT-7"}));
+        view->finishRecognition();
+        view->button("Select")->click();
+    });
+    QTest::keyClick(lot->editor(), Qt::Key_F9);
+    settle();
+    EXPECT_EQ(lot->text(), "LOT-7");
+    EXPECT_EQ((*document->changedData)["lot"], "LOT-7");
 }
 
 TEST_F(TextFieldWithScannerTest, LongTextsTakeMoreLinesAndNullShowsEmpty)
