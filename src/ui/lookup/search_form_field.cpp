@@ -11,6 +11,7 @@
 #include "core/state/global_states.h"
 #include "core/store/search_criteria.h"
 #include "core/util/value_text.h"
+#include "ui/common/app_theme_style.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/lookup/scan_input.h"
@@ -31,6 +32,7 @@ SearchFormField::SearchFormField(const FieldDescription& description, std::share
     const FieldLayout layout = layoutFor(description.isTableCell(), parent);
     _state.update(description, layout == FieldLayout::labelBeside);
     _condition->setObjectName(QStringLiteral("condition"));
+    drawLikeATextInput(*_condition);
     for (const auto& [code, shown] : SearchCriteria::getSearchCriteriaSelectItems())
         _condition->addItem(QString::fromStdString(shown), QString::fromStdString(code));
     _condition->setFixedWidth(int(5 * defaultFontSize()));
