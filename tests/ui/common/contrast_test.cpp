@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include <map>
 
 #include "core/form/form_screen_utils.h"
+#include "core/search/search_fixture.h"
 #include "core/form_model/form_navigator.h"
 #include "core/search/search_screen_session.h"
 #include "core/shell/readable_colors.h"
@@ -283,17 +285,21 @@ protected:
         }
     }
 
-    AppInstance loggedIn(EntityType type)
+    // Each cell of the table that shows a text, in the table's own colours.
+    void expectCellsReadable(const QImage& image, const QTableView& table)
     {
-        AppInstance instance({.id = 7,
-                              .type = type,
-                              .instanceName = "Readable",
-                              .instanceCode = "READ",
-                              .hostName = server.baseUrl(),
-                              .authorizationType = AuthorizationType::noAuth});
-        instance.applicationCode = "APP";
-        GlobalStates::storeLoginSession(test::session(), type, {"ann", "pw", instance});
-        return instance;
+        for (int row = 0; row < table.model()->rowCount(); ++row)
+            for (int column = 0; column < table.model()->columnCount(); ++column) {
+                const QModelIndex index = table.model()->index(row, column);
+                if (table.isColumnHidden(column) || index.data().toString().isEmpty())
+                    continue;
+                const QRect area = areaOf(*table.viewport(), table.visualRect(index).adjusted(2, 2, -2, -2));
+                if (area.isEmpty())
+                    continue;
+                ++measured["table cell"];
+                EXPECT_GE(drawnContrast(image, area), kTextContrast)
+                    << "cell \"" << index.data().toString().toStdString() << "\" in " << scheme;
+            }
     }
 
     // The order's fields as a form shows them: required, read-only, a choice, a date, plain.
@@ -324,7 +330,8 @@ protected:
         instance.hostName = server.baseUrl();
         instance.authorizationType = AuthorizationType::noAuth;
         // A new record has an address of its own: the forms keep their documents by address.
-        return FormOpenRequest{.entityPath = server.baseUrl() + (event == FormOpenEvent::create ? "/orders" : "/orders/1"),
+        const std::string address = event == FormOpenEvent::create ? "/orders" : "/orders/1";
+        return FormOpenRequest{.entityPath = server.baseUrl() + address,
                                .entityDefinition = orderDefinition(),
                                .appInstance = instance,
                                .name = "Purchase Order",
@@ -357,7 +364,7 @@ protected:
 
 TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
 {
-    const AppInstance incidentDesk = loggedIn(EntityType::serviceNow);
+    const AppInstance incidentDesk = test::loggedInInstance(EntityType::serviceNow, server.baseUrl());
     for (const ColorScheme& each : colorSchemes()) {
         const QString name = QString::fromStdString(std::string(each.name));
         // The record's form, its labels beside the inputs, and a new record's step form.
@@ -399,7 +406,18 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
         expectCardsReadable(image, *results->list());
         if (scheme == kDefaultColorSchemeName || scheme == "Black")
             test::saveScreenshot(window, QStringLiteral("contrast_search_%1").arg(name));
-        done(content, {"label", "button", "card title", "card line"});
+        // The same page as tiles and as a table.
+        for (const SearchResultDisplayType view : {SearchResultDisplayType::TILE, SearchResultDisplayType::TABLE}) {
+            results->rebuildWithSearchResultDisplayType(view);
+            settle();
+            const QImage shown = window.grab().toImage();
+            expectTextsReadable(shown, *results);
+            for (const QTableView* table : results->findChildren<QTableView*>())
+                expectCellsReadable(shown, *table);
+            if (scheme == "Black")
+                test::saveScreenshot(window, QStringLiteral("contrast_results_%1_%2").arg(int(view)).arg(name));
+        }
+        done(content, {"label", "button", "card title", "card line", "table cell"});
     }
     worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
 }

@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 
 #include "support/screenshot.h"
-#include "support/still_frame_source.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
-#include "ui/scanner/barcode_scanner_view.h"
 #include "ui/fields/field_fixture.h"
 
 namespace plexar {
@@ -85,23 +83,13 @@ TEST_F(TextFieldWithScannerTest, AScannedValueFillsTheFieldAndReachesTheDocument
     test::ScopedFrameSource camera({{"rear", LensDirection::back}});
     addField(MenuFormField("lot", {.textEditingController = ""}));
     TextFieldWithScanner field({.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink);
-    const auto scanWith = [&camera](std::optional<std::string> code) {
-        dialog_test::whenDialogOpens([&camera, code](QDialog& dialog) {
-            auto* view = dialog.findChild<BarcodeScannerView*>();
-            if (code) {
-                camera.last->show(test::stillBarcodes({*code}));
-                view->finishRecognition();
-            }
-            view->button("Select")->click();
-        });
-    };
-    scanWith(std::nullopt);  // selected with nothing scanned: the field is left alone
+    test::scanOnTheNextPage(camera, std::nullopt);  // selected with nothing scanned: the field is left alone
     field.scanButton()->click();
     settle();
     EXPECT_EQ(field.text(), "");
     EXPECT_TRUE(document->changedData->empty());
 
-    scanWith("LOT-2291");
+    test::scanOnTheNextPage(camera, "LOT-2291");
     field.scanButton()->click();
     settle();
     EXPECT_EQ(field.text(), "LOT-2291");
@@ -150,12 +138,7 @@ TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
     EXPECT_EQ(lot->text(), "");
 
     test::ScopedFrameSource camera({{"rear", LensDirection::back}});
-    dialog_test::whenDialogOpens([&camera](QDialog& dialog) {
-        auto* view = dialog.findChild<BarcodeScannerView*>();
-        camera.last->show(test::stillBarcodes({"LOT-7"}));
-        view->finishRecognition();
-        view->button("Select")->click();
-    });
+    test::scanOnTheNextPage(camera, "LOT-7");
     QTest::keyClick(lot->editor(), Qt::Key_F9);
     settle();
     EXPECT_EQ(lot->text(), "LOT-7");

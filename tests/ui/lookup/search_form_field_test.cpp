@@ -9,10 +9,8 @@
 
 #include "core/lookup/lookup_fixture.h"
 #include "support/screenshot.h"
-#include "support/still_frame_source.h"
 #include "ui/fields/field_fixture.h"
 #include "ui/fields/generic_form_field.h"
-#include "ui/scanner/barcode_scanner_view.h"
 #include "ui/table/qorvane_table.h"
 
 namespace plexar {
@@ -74,12 +72,7 @@ TEST_F(SearchFormFieldTest, AScannedCodeIsRecordedAsTypedTextIs)
 {
     test::ScopedFrameSource camera({{"rear", LensDirection::back}});
     SearchFormField field(itemNumber(), searchSink);
-    dialog_test::whenDialogOpens([&camera](QDialog& dialog) {
-        auto* view = dialog.findChild<BarcodeScannerView*>();
-        camera.last->show(test::stillBarcodes({"AS54888"}));
-        view->finishRecognition();
-        view->button("Select")->click();
-    });
+    test::scanOnTheNextPage(camera, "AS54888");
     field.scanButton()->click();
     settle();
     EXPECT_EQ(field.text(), "AS54888");
@@ -108,12 +101,7 @@ TEST_F(SearchFormFieldTest, TabPassesTheCameraAndF9Scans)
     EXPECT_EQ(QApplication::focusWidget()->parentWidget(), next) << "the next criterion, not this one's camera";
 
     test::ScopedFrameSource camera({{"rear", LensDirection::back}});
-    dialog_test::whenDialogOpens([&camera](QDialog& dialog) {
-        auto* view = dialog.findChild<BarcodeScannerView*>();
-        camera.last->show(test::stillBarcodes({"AS54889"}));
-        view->finishRecognition();
-        view->button("Select")->click();
-    });
+    test::scanOnTheNextPage(camera, "AS54889");
     QTest::keyClick(first->editor(), Qt::Key_F9);
     settle();
     EXPECT_EQ(first->text(), "AS54889");
