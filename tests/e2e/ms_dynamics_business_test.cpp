@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "backend/entity_urls.h"
 #include "backend/lov/lov_cache.h"
@@ -120,8 +121,17 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
     }
 }
 
+// The first page of every menu path, its cards titled by the record's number or name.
 TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
 {
+    const std::map<std::string, std::string> kCardTitles = {
+        {"companies", "Name : CRONUS USA, Inc. | Display Name : CRONUS USA, Inc.  "},
+        {"purchaseOrders", "Number : 106001 | Vendor : 20000  "},
+        {"vendors", "Number : 20000 | Name : First Up Consultants  "},
+        {"customers", "Number : 10000 | Name : Adatum Corporation  "},
+        {"items", "Number : 1896-S | Description : ATHENS Desk  "},
+        {"salesOrders", "Number : 101005 | Customer : 10000  "},
+        {"salesInvoices", "Number : 103001 | Customer : 10000  "}};
     test::session().settings.perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         const std::string entity = path.pathUrl.value_or("");
@@ -134,6 +144,7 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
         EXPECT_EQ(queryParameters(server.lastRequest())["company"],
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
         EXPECT_EQ(page->searchResult->items->size(), 1u);
+        EXPECT_EQ(firstCardTitle(page), kCardTitles.at(entity));
     }
 }
 

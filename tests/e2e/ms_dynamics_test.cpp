@@ -130,6 +130,7 @@ TEST_F(FinanceAndOperations, TheSearchScreenFiltersReleasedProductsAndPagesOn)
     const auto first = searchFirstPage(instance, products, definition);
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);
+    EXPECT_EQ(firstCardTitle(first), "Item : D0001 | Search Name : MidRangeSpeaker  ");
 
     const auto next = first->startSearchResultsForCloud(false);
     ASSERT_TRUE(next);

@@ -432,6 +432,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?&limit=1");
     const SearchResult& page = *first->searchResult;
     ASSERT_EQ(page.items->size(), 1u);
+    EXPECT_EQ(firstCardTitle(first), "Order Number : US164 | Procurement BU : Vision Operations  ");
     EXPECT_EQ(page.hasMore, true);
     EXPECT_EQ(page.offset, 0);
     EXPECT_TRUE(page.links);

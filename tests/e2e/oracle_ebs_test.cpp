@@ -3,6 +3,7 @@
 // its token login and {"items": [...]} replies, which answers 404 to any other address.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 
 #include "backend/entity_urls.h"
@@ -189,8 +190,16 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
         }
 }
 
+// The first page of every menu path, its cards titled by the record's number or name.
 TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
 {
+    const std::map<std::string, std::string> kCardTitles = {
+        {"po_headers/get_po_headers", "PO Number : 6021 | Supplier : Advanced Network Devices  "},
+        {"ap_suppliers/get_suppliers", "Supplier : Advanced Network Devices | Number : 1001  "},
+        {"inv_items/get_items", "Item : CM13139 | Description : Router  "},
+        {"inv_onhand/get_onhand_quantities", "Item : CM13139 | Subinventory : Stores  "},
+        {"rcv_transactions/receipts", "Receipt : 7010 | PO Number : 6021  "},
+        {"wip_entities/get_discrete_jobs", "Job : JOB-3301 | Assembly : CM13139  "}};
     test::session().settings.perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD")
@@ -201,6 +210,7 @@ TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
         EXPECT_EQ(server.received().back(), "GET " + kRoot + "/" + operation + "/?&limit=1");
         EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
         EXPECT_EQ(*page->searchResult->items, Json::array({service.items(operation)[0]}));
+        EXPECT_EQ(firstCardTitle(page), kCardTitles.at(operation));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "form_model/form_tab_documents.h"
 #include "navigation/form_link_request.h"
 #include "posting/rest_transaction_poster.h"
+#include "search/result_card.h"
 #include "search/search_result_record.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
@@ -88,6 +89,16 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
     if (outcome.failed || (outcome.message && outcome.message != kNoResultsFound))
         ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " failed: " << *outcome.message;
     return actions.searchResultService;
+}
+
+std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page)
+{
+    const ResultPageView view = resultPageViewOf(test::session().settings, page);
+    if (view.rows.empty()) {
+        ADD_FAILURE() << "The page has no rows";
+        return {};
+    }
+    return resultCardOf(view.rows[0], view.cardTitleFields).title;
 }
 
 std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,

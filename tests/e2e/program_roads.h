@@ -43,6 +43,10 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
                                                      std::shared_ptr<EntityDefinition> definition,
                                                      const std::vector<SearchCriteria>& typed = {});
 
+// The title of the card the result list shows for the first row of a page the search
+// screen found; empty, and a test failure, without rows.
+std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page);
+
 // What the search screen of the menu path says when its search, without criteria,
 // fails; a search that does not fail fails the test.
 std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,

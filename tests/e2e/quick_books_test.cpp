@@ -230,8 +230,17 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
     }
 }
 
+// The page of every menu path, its cards titled by the record's name or number, which the
+// service's records do not bring first ("SyncToken" does).
 TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompanyAPageAtATime)
 {
+    const std::map<std::string, std::string> kCardTitles = {
+        {"QB_CUSTOMERS", "Display Name : Amy's Bird Sanctuary | Company : Amy's Bird Sanctuary  "},
+        {"QB_VENDORS", "Display Name : Bob's Burger Joint | Company : Bob's Burger Joint  "},
+        {"QB_ITEMS", "Name : Rock Fountain | Type : Inventory  "},
+        {"QB_INVOICES", "Invoice No. : 1037 | Customer : {value: 1, name: Amy's Bird Sanctuary}  "},
+        {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : {value: 56, name: Bob's Burger Joint}  "},
+        {"QB_BILLS", "Bill No. : 56 | Vendor : {value: 56, name: Bob's Burger Joint}  "}};
     test::session().settings.perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
@@ -240,6 +249,7 @@ TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompan
         EXPECT_EQ(server.lastRequest().path, kCompany + "/query");
         EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " STARTPOSITION 1 MAXRESULTS 5");
         ASSERT_EQ(*page->searchResult->items, service.records.all(entityOf(*definition)));
+        EXPECT_EQ(firstCardTitle(page), kCardTitles.at(path.pathCode.value_or("")));
     }
 }
 

@@ -6,6 +6,7 @@
 // 200, as the real one does.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 #include "backend/entity_urls.h"
@@ -29,21 +30,36 @@ namespace {
 const std::string kApi = "/services/data/v59.0";
 const std::string kToken = "00Dxx0000001gEREAY!AQ4AQFhyPbzr";
 
-// One record of each bundled object, with the fields the REST API names.
+// One record of each bundled object, with the fields the REST API names, in the order a
+// FIELDS(ALL) query gives them: bookkeeping flags and ids often come before the name.
 const Json kRecords = Json::parse(R"({
-  "Account": [{"Id": "001Dn00000ABCDeIAH", "Name": "Edge Communications", "AccountNumber": "CD451796",
-               "Type": "Customer - Direct", "Industry": "Electronics", "Phone": "(512) 757-6000"}],
-  "Contact": [{"Id": "003Dn00000ABCDeIAH", "FirstName": "Rose", "LastName": "Gonzalez",
-               "Email": "rose@edge.com", "Phone": "(512) 757-6000", "AccountId": "001Dn00000ABCDeIAH"}],
-  "Opportunity": [{"Id": "006Dn00000ABCDeIAH", "Name": "Edge Emergency Generator", "StageName": "Closed Won",
-                   "Amount": 75000, "CloseDate": "2024-03-02", "AccountId": "001Dn00000ABCDeIAH"}],
-  "Case": [{"Id": "500Dn00000ABCDeIAH", "CaseNumber": "00001001", "Subject": "Generator fails to start",
-            "Status": "New", "Priority": "High", "Origin": "Phone"}],
+  "Account": [{"Id": "001Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "Name": "Edge Communications",
+               "Type": "Customer - Direct", "ParentId": null, "Phone": "(512) 757-6000", "AccountNumber": "CD451796",
+               "Industry": "Electronics"}],
+  "Contact": [{"Id": "003Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "AccountId": "001Dn00000ABCDeIAH",
+               "LastName": "Gonzalez", "FirstName": "Rose", "Salutation": null, "Phone": "(512) 757-6000",
+               "Email": "rose@edge.com"}],
+  "Opportunity": [{"Id": "006Dn00000ABCDeIAH", "IsDeleted": false, "AccountId": "001Dn00000ABCDeIAH", "IsPrivate": false,
+                   "Name": "Edge Emergency Generator", "StageName": "Closed Won", "Amount": 75000,
+                   "CloseDate": "2024-03-02"}],
+  "Case": [{"Id": "500Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "CaseNumber": "00001001",
+            "Subject": "Generator fails to start", "Status": "New", "Priority": "High", "Origin": "Phone"}],
   "Product2": [{"Id": "01tDn00000ABCDeIAH", "Name": "GenWatt Diesel 1000kW", "ProductCode": "GC1060",
                 "Family": "Generators", "IsActive": true}],
-  "Order": [{"Id": "801Dn00000ABCDeIAH", "OrderNumber": "00000100", "AccountId": "001Dn00000ABCDeIAH",
-             "EffectiveDate": "2024-03-01", "Status": "Draft", "TotalAmount": 0}]
+  "Order": [{"Id": "801Dn00000ABCDeIAH", "OwnerId": "005Dn00000ABCDeIAH", "AccountId": "001Dn00000ABCDeIAH",
+             "EffectiveDate": "2024-03-01", "IsReductionOrder": false, "Status": "Draft", "OrderNumber": "00000100",
+             "TotalAmount": 0}]
 })");
+
+// What each object's result card is titled with: the record's name or number first.
+const std::map<std::string, std::string> kCardTitles = {
+    {"Account", "Account Name : Edge Communications | Account Number : CD451796  "},
+    {"Contact", "First Name : Rose | Last Name : Gonzalez  "},
+    {"Opportunity", "Name : Edge Emergency Generator | Stage : Closed Won  "},
+    {"Case", "Case Number : 00001001 | Subject : Generator fails to start  "},
+    {"Product2", "Product Name : GenWatt Diesel 1000kW | Product Code : GC1060  "},
+    {"Order", "Order Number : 00000100 | Start Date : 2024-03-01  "},
+};
 
 FakeReply salesforceError(int status, const std::string& code, const std::string& message)
 {
@@ -187,6 +203,7 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
     }
 }
 
+// The page of every menu path, its cards titled by the record's name or number.
 TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
 {
     test::session().settings.perPageController = "1";
@@ -197,6 +214,7 @@ TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
         EXPECT_EQ(server.lastRequest().path, kApi + "/query");
         EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " limit 1");
         ASSERT_EQ(*page->searchResult->items, Json::array({service.records.all(object)[0]}));
+        EXPECT_EQ(firstCardTitle(page), kCardTitles.at(object));
     }
 }
 

@@ -267,6 +267,7 @@ TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const std::string orders = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder");
     EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);
+    EXPECT_EQ(firstCardTitle(first), "Purchase Order : 4500000001 | Company Code : 1710  ");
 
     const auto next = first->startSearchResultsForCloud(false);
     ASSERT_TRUE(next);

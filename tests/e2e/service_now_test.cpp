@@ -128,6 +128,7 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
     const auto first = searchFirstPage(instance, path, definition);
     EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?&sysparm_limit=3");
     ASSERT_EQ(first->searchResult->items->size(), 3u);
+    EXPECT_EQ(firstCardTitle(first), "Number : INC0010004 | Short Description : Unable to connect to email  ");
 
     const auto next = first->startSearchResultsForCloud(false);
     ASSERT_TRUE(next);

@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 #include <QToolButton>
 
+#include "ui/common/app_theme_style.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/text_field_with_scanner.h"
@@ -16,6 +17,7 @@ SelectFormField::SelectFormField(const FieldDescription& description, std::share
     : FormFieldControl(parent), _state(description), _sink(std::move(sink)), _combo(new QComboBox(this))
 {
     _combo->setObjectName(QStringLiteral("fieldChoices"));
+    drawLikeATextInput(*_combo);
     _combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (description.fieldWidth)
         _combo->setFixedWidth(int(*description.fieldWidth));
