@@ -25,7 +25,7 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 }
 
 // The definition a tap leads to; a test failure naming the path when it leads nowhere.
-std::shared_ptr<EntityDefinition> definitionOf(const MenuTapOutcome& outcome, const MenuPath& path)
+std::shared_ptr<const EntityDefinition> definitionOf(const MenuTapOutcome& outcome, const MenuPath& path)
 {
     if (const auto* search = std::get_if<menu_tap::OpenSearch>(&outcome))
         return search->definition;
@@ -100,7 +100,7 @@ MenuPath BundledApplication::menuPath(const std::string& pathCode) const
     return MenuPath{};
 }
 
-std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
+std::shared_ptr<const EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
 {
     PageState opened;  // the page of the screen the tap opens
     return definitionOf(resolveMenuTap(test::session(),

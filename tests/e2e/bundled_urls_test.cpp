@@ -21,7 +21,7 @@ TEST_P(BundledUrls, NoDoubleSlashAfterTheScheme)
     AppInstance instance = application.logInWithToken(stored, "token", {{"realmId", "9341452"}});
     instance.baseApi = "11.13.18.05";
     for (const MenuPath& path : paths) {
-        const std::shared_ptr<EntityDefinition>& definition = path.entityDefinition;
+        const std::shared_ptr<const EntityDefinition>& definition = path.entityDefinition;
         const std::optional<std::string> url = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
                                                                              definition.get());
         ASSERT_TRUE(url) << path.pathCode.value_or("");

@@ -19,6 +19,7 @@
 #include "state/global_states.h"
 #include "core/form_model/recording_navigator.h"
 #include "form_model/form_commands.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -26,12 +27,12 @@ namespace {
 
 // The menu path as a search screen hands it to a record it opens: with its child menu
 // paths, each holding its form fields.
-std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path)
+std::shared_ptr<const MenuPath> withChildMenus(const MenuPath& path)
 {
     auto children = std::make_shared<std::vector<MenuPath>>(*test::localData().getChildMenus(path));
     for (MenuPath& child : *children)
         if (child.entityDefinition)
-            child.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(
+            test::editable(child.entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>(
                 test::localData().getMenuFields(child.id)->value_or(std::vector<MenuFormField>{}));
     auto withChildren = std::make_shared<MenuPath>(path);
     withChildren->childMenus = std::move(children);
@@ -41,7 +42,7 @@ std::shared_ptr<MenuPath> withChildMenus(const MenuPath& path)
 // The search screen of the menu path with each criterion's value typed into its field
 // and its condition chosen.
 SearchScreenActions searchActions(const AppInstance& instance, const MenuPath& path,
-                                  std::shared_ptr<EntityDefinition> definition, const std::vector<SearchCriteria>& typed)
+                                  std::shared_ptr<const EntityDefinition> definition, const std::vector<SearchCriteria>& typed)
 {
     SearchScreenActions actions;
     actions.entityDefinition = std::move(definition);
@@ -81,7 +82,7 @@ Json readFirstPage(const AppInstance& instance, const EntityDefinition& definiti
 }
 
 std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance, const MenuPath& path,
-                                                     std::shared_ptr<EntityDefinition> definition,
+                                                     std::shared_ptr<const EntityDefinition> definition,
                                                      const std::vector<SearchCriteria>& typed)
 {
     SearchScreenActions actions = searchActions(instance, path, std::move(definition), typed);
@@ -102,7 +103,7 @@ std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page)
 }
 
 std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,
-                                std::shared_ptr<EntityDefinition> definition)
+                                std::shared_ptr<const EntityDefinition> definition)
 {
     SearchScreenActions actions = searchActions(instance, path, std::move(definition), {});
     const SearchButtonOutcome outcome = pressSearchButton(test::session(), actions, SearchButton::search);
@@ -112,7 +113,7 @@ std::string failedSearchMessage(const AppInstance& instance, const MenuPath& pat
 }
 
 FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
-                             std::shared_ptr<EntityDefinition> definition, std::optional<std::string> link,
+                             std::shared_ptr<const EntityDefinition> definition, std::optional<std::string> link,
                              std::optional<Json> row)
 {
     FormHeaderService form(test::session(), {.appInstance = instance});
@@ -127,7 +128,7 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
     return form;
 }
 
-SearchRoad::SearchRoad(const AppInstance& instance, const MenuPath& path, std::shared_ptr<EntityDefinition> definition)
+SearchRoad::SearchRoad(const AppInstance& instance, const MenuPath& path, std::shared_ptr<const EntityDefinition> definition)
     : _posting([](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }),
       session(std::move(definition), path, instance, true)
 {
@@ -328,7 +329,7 @@ Json readChildTab(const AppInstance& instance, FormHeader& record, const std::st
     return std::move(*rows);
 }
 
-Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
+Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<const EntityDefinition> definition,
                                    const ListOfValuesField& field)
 {
     LovCloud cloud(test::session());

@@ -40,7 +40,7 @@ Json readFirstPage(const AppInstance& instance, const EntityDefinition& definiti
 // criterion's value into its field and chosen its condition, and pressed "Search": the
 // service of that page. A search that fails, or a page with an error, fails the test.
 std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance, const MenuPath& path,
-                                                     std::shared_ptr<EntityDefinition> definition,
+                                                     std::shared_ptr<const EntityDefinition> definition,
                                                      const std::vector<SearchCriteria>& typed = {});
 
 // The title of the card the result list shows for the first row of a page the search
@@ -50,7 +50,7 @@ std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page);
 // What the search screen of the menu path says when its search, without criteria,
 // fails; a search that does not fail fails the test.
 std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,
-                                std::shared_ptr<EntityDefinition> definition);
+                                std::shared_ptr<const EntityDefinition> definition);
 
 // The form service of a record opened from a search row of the menu path: its document
 // at `link` (the record link the program built; none where the type finds the record by
@@ -58,7 +58,7 @@ std::string failedSearchMessage(const AppInstance& instance, const MenuPath& pat
 // child menu paths (the program's child-menu query, each with its form fields), loaded
 // by the type's road (getFormHeaderData). The record is the service's formHeader.
 FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
-                             std::shared_ptr<EntityDefinition> definition, std::optional<std::string> link,
+                             std::shared_ptr<const EntityDefinition> definition, std::optional<std::string> link,
                              std::optional<Json> row = std::nullopt);
 
 // The road of a menu path's search screen, walked through the program's own services as
@@ -68,7 +68,7 @@ FormHeaderService openRecord(const AppInstance& instance, const MenuPath& path,
 // state machine. A step the program refuses fails the test.
 class SearchRoad {
 public:
-    SearchRoad(const AppInstance& instance, const MenuPath& path, std::shared_ptr<EntityDefinition> definition);
+    SearchRoad(const AppInstance& instance, const MenuPath& path, std::shared_ptr<const EntityDefinition> definition);
 
     // The page the search button shows for the texts typed (by field name); an empty page,
     // and a test failure, when the search fails or finds nothing.
@@ -143,7 +143,7 @@ struct ListOfValuesField {
 
 // The field's list of values in a form of `definition`, read as the field's list reads
 // it (LovCloud, kept under the instance's code).
-Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,
+Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<const EntityDefinition> definition,
                                    const ListOfValuesField& field);
 
 }  // namespace plexar::test

@@ -30,7 +30,7 @@ using TextAndCode = std::pair<std::string, std::string>;
 struct TypedCriteriaBackend {
     AppInstance instance;
     MenuPath path;
-    std::shared_ptr<EntityDefinition> definition;
+    std::shared_ptr<const EntityDefinition> definition;
     std::string textField;  // where the hostile values are typed
     std::string codeField;  // the second criterion asks it to equal "K1"
     // Makes the collection hold these rows alone, in this order, before the first search:

@@ -18,7 +18,7 @@ class Session;
 
 // What tapping a favourite opens: its menu path, with the instance of the path's back-end.
 struct FavouriteTarget {
-    std::shared_ptr<MenuPath> menuPath;
+    std::shared_ptr<const MenuPath> menuPath;
     std::optional<AppInstance> appInstance;
 };
 

@@ -119,7 +119,7 @@ Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAns
 }
 
 DiscoveredDefinition outcome(Session& session, std::string_view operation,
-                             const std::shared_ptr<EntityDefinition>& definition, const Result<int>& status)
+                             const std::shared_ptr<const EntityDefinition>& definition, const Result<int>& status)
 {
     if (!status)
         session.log(std::string(operation) + ": " + status.error());
@@ -156,6 +156,11 @@ void EntityDefinitionRepository::setEntityElementsOf(const Json& object)
     }
     if (!object.is_object())
         return;
+    // The lists may be shared with the definition this one was copied from: append to
+    // copies of them.
+    definition.elementNames = std::make_shared<std::vector<std::string>>(*definition.elementNames);
+    if (definition.elementValues)
+        definition.elementValues = std::make_shared<std::vector<Json>>(*definition.elementValues);
     for (const auto& [key, value] : object.items()) {
         definition.elementNames->push_back(key);
         if (definition.elementValues)

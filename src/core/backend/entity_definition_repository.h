@@ -4,6 +4,9 @@
 // discovery per back-end family). Every discovery also points the page of the screen
 // being opened (its docTitle, module, pageUrl) at the entity.
 //
+// The definition being filled is the repository's own until it is handed out: whoever
+// gives one gives a copy nobody else reads, and what is handed out is never changed.
+//
 // A discovery that learns no element names (no login of the needed back-end type, a
 // transport failure, a 403, a reply of another shape) is logged and leaves the
 // definition as far as it was filled; a 403 leaves a message in errorMessage.
@@ -24,7 +27,7 @@ class Session;
 // The definition a back-end discovery worked on, and whether the back-end told it the
 // element names (a record, or the attribute list of a refused probe).
 struct DiscoveredDefinition {
-    std::shared_ptr<EntityDefinition> definition;
+    std::shared_ptr<const EntityDefinition> definition;
     bool learned = false;
 };
 

@@ -50,13 +50,14 @@ EntityDefinitionService::EntityDefinitionService(Session& session, PageState& pa
     : _session(session),
       _entityPath(std::move(entityPath)),
       _entityModule(std::move(entityModule)),
-      _entityDefinition(definitionToResolve(std::move(entityDefinition), _entityPath, _entityModule, entityType)),
-      _entityDefinitionRepository(session, page, _entityDefinition)
+      _entityDefinitionRepository(
+          session, page, definitionToResolve(std::move(entityDefinition), _entityPath, _entityModule, entityType)),
+      _entityDefinition(_entityDefinitionRepository.entityDefinition())
 {
 }
 
 template <class Discover, class Usable>
-std::shared_ptr<EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
+std::shared_ptr<const EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
 {
     const std::string url = probeUrl();
     auto& cache = _session.caches.entityDefinitionMap;
@@ -68,14 +69,14 @@ std::shared_ptr<EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Di
     return discovered.definition;
 }
 
-Result<std::shared_ptr<EntityDefinition>> EntityDefinitionService::getEntityDefinition()
+Result<std::shared_ptr<const EntityDefinition>> EntityDefinitionService::getEntityDefinition()
 {
     const BackendProfile& profile = backendProfileOf(_entityDefinition->entityType);
     if (profile.address.localTable)
         return resolveLocal();
     if (profile.probe.localByName &&
         (isNamed(_entityDefinition->entityInstanceCode, "LOCAL") || isNamed(_entityModule, "LOCAL_ADMIN"))) {
-        _entityDefinition->entityType = EntityType::local;
+        _entityDefinitionRepository.entityDefinition()->entityType = EntityType::local;
         return resolveLocal();
     }
     const auto usable = profile.probe.cachedNeedsElementNames ? hasElementNames : anyDefinition;
@@ -83,7 +84,7 @@ Result<std::shared_ptr<EntityDefinition>> EntityDefinitionService::getEntityDefi
     return _entityDefinition;
 }
 
-Result<std::shared_ptr<EntityDefinition>> EntityDefinitionService::resolveLocal()
+Result<std::shared_ptr<const EntityDefinition>> EntityDefinitionService::resolveLocal()
 {
     auto resolved = _entityDefinitionRepository.getEntityDetailsForLocalEntity();
     if (!resolved)

@@ -20,11 +20,11 @@ namespace plexar {
 
 class EntityDefinitionService {
 public:
-    // Works on `entityDefinition` (shared, not copied), or on a new parent definition of
-    // the path, module and type when none is given. Either way the definition's
-    // entityName becomes the label made from the entity path. A discovery points `page`
-    // (the page of the screen being opened) at the entity. `session` and `page` outlive the
-    // service.
+    // Works on `entityDefinition` (not copied: the caller's own, read by nobody else), or
+    // on a new parent definition of the path, module and type when none is given. Either
+    // way the definition's entityName becomes the label made from the entity path. A
+    // discovery points `page` (the page of the screen being opened) at the entity.
+    // `session` and `page` outlive the service.
     EntityDefinitionService(Session& session, PageState& page, std::optional<std::string> entityPath,
                             std::optional<std::string> entityModule, std::optional<EntityType> entityType,
                             std::shared_ptr<EntityDefinition> entityDefinition = nullptr);
@@ -33,25 +33,25 @@ public:
     // (or an instance code "LOCAL" or module "LOCAL_ADMIN" of any non-SAP, non-Oracle
     // Cloud similar type, which turns the type local), else from the cache, else by
     // discovery. Fails only when a local table cannot be described.
-    Result<std::shared_ptr<EntityDefinition>> getEntityDefinition();
+    Result<std::shared_ptr<const EntityDefinition>> getEntityDefinition();
 
-    const std::shared_ptr<EntityDefinition>& entityDefinition() const { return _entityDefinition; }
+    const std::shared_ptr<const EntityDefinition>& entityDefinition() const { return _entityDefinition; }
     const EntityDefinitionRepository& entityDefinitionRepository() const { return _entityDefinitionRepository; }
     std::string toString() const;
 
 private:
     std::string probeUrl() const;
-    Result<std::shared_ptr<EntityDefinition>> resolveLocal();
+    Result<std::shared_ptr<const EntityDefinition>> resolveLocal();
     // The cached definition of the probe URL, when `usable` accepts it; else the
     // discovery's, cached when it learned the element names.
     template <class Discover, class Usable>
-    std::shared_ptr<EntityDefinition> cachedOrDiscovered(Discover discover, Usable usable);
+    std::shared_ptr<const EntityDefinition> cachedOrDiscovered(Discover discover, Usable usable);
 
     Session& _session;
     std::optional<std::string> _entityPath;
     std::optional<std::string> _entityModule;
-    std::shared_ptr<EntityDefinition> _entityDefinition;
-    EntityDefinitionRepository _entityDefinitionRepository;
+    EntityDefinitionRepository _entityDefinitionRepository;  // fills the definition being resolved
+    std::shared_ptr<const EntityDefinition> _entityDefinition;
 };
 
 }  // namespace plexar

@@ -49,8 +49,9 @@ MenuPath forNavigator(const MenuPath& menuPath)
 {
     MenuPath copy = menuPath;
     if (menuPath.entityDefinition) {
-        copy.entityDefinition = std::make_shared<EntityDefinition>(*menuPath.entityDefinition);
-        copy.entityDefinition->entityName = menuPath.label;
+        auto definition = std::make_shared<EntityDefinition>(*menuPath.entityDefinition);
+        definition->entityName = menuPath.label;
+        copy.entityDefinition = std::move(definition);
     }
     return copy;
 }

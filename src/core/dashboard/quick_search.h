@@ -35,7 +35,7 @@ std::string quickSearchPattern(std::string_view reducedText);
 
 // One menu path found, as its list entry shows it.
 struct QuickSearchHit {
-    std::shared_ptr<MenuPath> menuPath;
+    std::shared_ptr<const MenuPath> menuPath;
     std::string label;  // the entry label, with " - <application code>  " when an instance was found
     std::string name;   // label, path, navigation group, module and id, as the entry's title
     std::optional<AppInstance> instance;

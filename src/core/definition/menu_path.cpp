@@ -113,7 +113,7 @@ std::optional<Json> postPathCodesFrom(const Json& value)
     return std::nullopt;
 }
 
-std::shared_ptr<EntityDefinition> definitionFromColumns(const MenuPath& path, const Json& map)
+std::shared_ptr<const EntityDefinition> definitionFromColumns(const MenuPath& path, const Json& map)
 {
     auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({
         .entityPath = path.pathUrl,

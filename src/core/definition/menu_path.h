@@ -70,7 +70,7 @@ public:
     std::optional<std::string> defaultTrnx;
     std::optional<std::string> resultDisplay;
     std::optional<std::string> pathType;  // SEARCH, DATA, CHILD, REFERENCE, VIEW or ONLY_FORM
-    std::shared_ptr<EntityDefinition> entityDefinition;
+    std::shared_ptr<const EntityDefinition> entityDefinition;
     std::optional<std::int64_t> allowGet;
     std::optional<std::int64_t> allowPost;
     std::optional<std::int64_t> allowPatch;
@@ -97,8 +97,8 @@ public:
     // Not stored: the child paths of the entity, once the search code attaches them,
     // every child path found for new records of the path, and the path's form fields
     // while importers and the search code work on it.
-    std::shared_ptr<std::vector<MenuPath>> childMenus;
-    std::shared_ptr<std::vector<MenuPath>> allChildMenus;
+    std::shared_ptr<const std::vector<MenuPath>> childMenus;
+    std::shared_ptr<const std::vector<MenuPath>> allChildMenus;
     std::vector<MenuFormField> menuFormFields;
 };
 

@@ -4,6 +4,7 @@
 
 #include "backend/entity_urls.h"
 #include "definition/backend_profile.h"
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "form/child_forms_steps.h"
 #include "form/form_screen_utils.h"
@@ -79,12 +80,12 @@ std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& par
     }));
 }
 
-bool hasFields(const std::shared_ptr<EntityDefinition>& definition)
+bool hasFields(const std::shared_ptr<const EntityDefinition>& definition)
 {
     return definition && definition->formFields && !definition->formFields->empty();
 }
 
-Result<std::shared_ptr<EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
+Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
                                                              const EntityDefinition& parent,
                                                              const std::optional<std::string>& entityPath,
                                                              const std::string& name)
@@ -107,7 +108,21 @@ Result<std::shared_ptr<EntityDefinition>> childTabDefinition(Session& session, M
     child->entityPath = entityPath;
     child->entityHierarchyType = EntityHierarchyType::child;
     child->entityName = name;
-    return child;
+    return std::shared_ptr<const EntityDefinition>(std::move(child));
+}
+
+std::shared_ptr<std::vector<MenuPath>> childMenusToChange(const FormHeader& document)
+{
+    if (!document.menuPath || !document.menuPath->childMenus)
+        return nullptr;
+    return std::make_shared<std::vector<MenuPath>>(*document.menuPath->childMenus);
+}
+
+void keepChildMenus(FormHeader& document, std::shared_ptr<std::vector<MenuPath>> childMenus)
+{
+    if (childMenus)
+        document.menuPath = changedCopy(document.menuPath,
+                                        [&](MenuPath& path) { path.childMenus = std::move(childMenus); });
 }
 
 void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields)
@@ -126,9 +141,14 @@ namespace {
 
 using namespace child_form_steps;
 
-std::vector<MenuPath>* childMenusOf(FormHeader& document)
+// The child's definition with `fields` and their names; a child without one gets one.
+void giveFields(MenuPath& child, const SharedList<MenuFormField>& fields)
 {
-    return document.menuPath && document.menuPath->childMenus ? document.menuPath->childMenus.get() : nullptr;
+    auto definition = child.entityDefinition ? std::make_shared<EntityDefinition>(*child.entityDefinition)
+                                             : std::make_shared<EntityDefinition>();
+    definition->formFields = fields;
+    setElementNames(*definition, fields);
+    child.entityDefinition = std::move(definition);
 }
 
 // Local entities defined by a menu path: "Basics" and the child menu tabs, no "Actions".
@@ -138,7 +158,7 @@ Result<> setCloudFormTabTitlesForLocal(Session& session, FormHeader& document, s
     if (!definition.entityPathCode)
         return {};
     startTabs(tabs);
-    auto* childMenus = childMenusOf(document);
+    auto childMenus = childMenusToChange(document);
     if (!childMenus)
         return {};
     for (MenuPath& child : *childMenus) {
@@ -153,13 +173,11 @@ Result<> setCloudFormTabTitlesForLocal(Session& session, FormHeader& document, s
         if (!stored)
             return Error{stored.error()};
         SharedList<MenuFormField> fields = *stored ? *stored : std::make_shared<std::vector<MenuFormField>>();
-        if (!child.entityDefinition)
-            child.entityDefinition = std::make_shared<EntityDefinition>();
-        child.entityDefinition->formFields = fields;
-        setElementNames(*child.entityDefinition, fields);
+        giveFields(child, fields);
         childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
             child.pathUrl, newChildDefinition(definition, child.pathUrl, child.entityDefinition->entityName, fields));
     }
+    keepChildMenus(document, std::move(childMenus));
     return {};
 }
 
@@ -218,7 +236,7 @@ Result<> setCloudFormTabTitlesForOtherEntities(Session& session, FormHeader& doc
 {
     const EntityDefinition& definition = *document.entityDefinition;
     startTabs(tabs);
-    if (auto* childMenus = childMenusOf(document))
+    if (auto childMenus = childMenusToChange(document)) {
         for (MenuPath& child : *childMenus) {
             const auto& childDefinition = child.entityDefinition;
             if (childDefinition && samePath(childDefinition->entityPath, definition.entityPath))
@@ -227,12 +245,15 @@ Result<> setCloudFormTabTitlesForOtherEntities(Session& session, FormHeader& doc
             addChildTab(tabs, child.restTableName.value_or(child.pathCode.value_or("")), child.pathType);
             SharedList<MenuFormField> fields = childDefinition ? childDefinition->formFields : nullptr;
             if (childDefinition)
-                setElementNames(*childDefinition, fields);
+                child.entityDefinition = changedCopy(childDefinition,
+                                                     [&](EntityDefinition& copy) { setElementNames(copy, fields); });
             const auto url = otherChildUrl(session.settings, document, child, instance);
             childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));
         }
+        keepChildMenus(document, std::move(childMenus));
+    }
     if (auto fromData = setFormTabFromFormData(session, document, tabs); !fromData)
         return fromData;
     addPlainTab(tabs, "Actions");

@@ -71,10 +71,11 @@ std::optional<std::string> getFullLinkFromRestDataForOraCloud(FormHeader& docume
 // The child menu paths under the record's menu path (the record's own one skipped).
 void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& document, std::vector<FormTabTitle>& tabs)
 {
-    if (!document.menuPath || !document.menuPath->childMenus)
+    auto childMenus = childMenusToChange(document);
+    if (!childMenus)
         return;
     const EntityDefinition& definition = *document.entityDefinition;
-    for (MenuPath& child : *document.menuPath->childMenus) {
+    for (MenuPath& child : *childMenus) {
         if (child.entityDefinition && samePath(child.entityDefinition->entityPath, definition.entityPath))
             continue;
         useCachedDefinition(caches, child);
@@ -103,6 +104,7 @@ void addOtherChildMenuTabForSapAndOracle(GlobalCaches& caches, FormHeader& docum
         if (child.id)
             caches.cachedEntityDefinition[*child.id] = childDefinition;
     }
+    keepChildMenus(document, std::move(childMenus));
 }
 
 // The child collections among the record's links become tabs; with `showOnlyDefined`
@@ -172,15 +174,11 @@ Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std
             auto read = findChildMenuPathForSAP(session, key, definition.entityPath);
             if (!read)
                 return Error{read.error()};
-            MenuPath& found = *read;
+            const MenuPath& found = *read;
             auto stored = storedFields(session, found.id);
             if (!stored)
                 return Error{stored.error()};
             const SharedList<MenuFormField>& fields = *stored;
-            if (found.entityDefinition && fields && !fields->empty()) {
-                found.entityDefinition->formFields = fields;
-                setElementNames(*found.entityDefinition, fields);
-            }
             addChildTab(tabs, name, found.pathType);
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }

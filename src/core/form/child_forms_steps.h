@@ -38,12 +38,17 @@ std::shared_ptr<EntityDefinition> newChildDefinition(const EntityDefinition& par
                                                      SharedList<MenuFormField> formFields);
 // The definition of a child tab `name` at `entityPath`: a copy of the (cached) definition
 // of its menu path when that has form fields, else a new one with the path's stored fields.
-Result<std::shared_ptr<EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
+Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(Session& session, MenuPath& found,
                                                              const EntityDefinition& parent,
                                                              const std::optional<std::string>& entityPath,
                                                              const std::string& name);
 // Whether a definition exists and has at least one form field.
-bool hasFields(const std::shared_ptr<EntityDefinition>& definition);
+bool hasFields(const std::shared_ptr<const EntityDefinition>& definition);
+// The document's child menu paths, copied to be changed (its menu path is shared); none
+// without any.
+std::shared_ptr<std::vector<MenuPath>> childMenusToChange(const FormHeader& document);
+// The document's menu path becomes a copy that holds the changed child menu paths.
+void keepChildMenus(FormHeader& document, std::shared_ptr<std::vector<MenuPath>> childMenus);
 // The element names of the definition become the names of `fields`, when there are any.
 void setElementNames(EntityDefinition& definition, const SharedList<MenuFormField>& fields);
 

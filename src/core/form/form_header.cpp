@@ -1,5 +1,6 @@
 #include "form/form_header.h"
 
+#include "definition/changed_copy.h"
 #include "util/enum_traits.h"
 #include "util/value_text.h"
 
@@ -74,14 +75,14 @@ FormHeaderPtr FormHeader::path(std::optional<std::string> entityPath)
 }
 
 FormHeaderPtr FormHeader::withEntity(std::optional<std::string> entityPath,
-                                     std::shared_ptr<EntityDefinition> entityDefinition)
+                                     std::shared_ptr<const EntityDefinition> entityDefinition)
 {
     auto document = path(std::move(entityPath));
     document->entityDefinition = std::move(entityDefinition);
     return document;
 }
 
-FormHeaderPtr FormHeader::withData(std::optional<Json> formData, std::shared_ptr<EntityDefinition> entityDefinition)
+FormHeaderPtr FormHeader::withData(std::optional<Json> formData, std::shared_ptr<const EntityDefinition> entityDefinition)
 {
     auto document = std::make_shared<FormHeader>();
     document->formData = std::move(formData);
@@ -89,7 +90,7 @@ FormHeaderPtr FormHeader::withData(std::optional<Json> formData, std::shared_ptr
     return document;
 }
 
-FormHeaderPtr FormHeader::withEntityDefinition(std::shared_ptr<EntityDefinition> entityDefinition,
+FormHeaderPtr FormHeader::withEntityDefinition(std::shared_ptr<const EntityDefinition> entityDefinition,
                                                std::optional<Json> formData)
 {
     auto document = withData(std::move(formData), std::move(entityDefinition));
@@ -197,7 +198,8 @@ bool FormHeader::operator==(const FormHeader& other) const
 void FormHeader::enableSingleFormSubmission()
 {
     if (entityDefinition)
-        entityDefinition->singleFormSubmissionEnabled = true;
+        entityDefinition = changedCopy(entityDefinition,
+                                       [](EntityDefinition& copy) { copy.singleFormSubmissionEnabled = true; });
 }
 
 void FormHeader::resetFormDataFromEntityElements()

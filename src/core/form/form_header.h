@@ -66,7 +66,7 @@ struct FormHeader {
         std::optional<Json> formHeaderData{};
         std::optional<FormHeaderStatus> status{};
         std::optional<std::string> statusMessage{};
-        std::shared_ptr<EntityDefinition> entityDefinition{};
+        std::shared_ptr<const EntityDefinition> entityDefinition{};
         std::shared_ptr<Json> changedData{};
         std::shared_ptr<Json> changedDataForSingleForm{};
         std::shared_ptr<ChildFormMap> childForms{};
@@ -90,11 +90,11 @@ struct FormHeader {
     static FormHeaderPtr noParams();
     static FormHeaderPtr path(std::optional<std::string> entityPath);  // with an empty formData
     static FormHeaderPtr withEntity(std::optional<std::string> entityPath,
-                                    std::shared_ptr<EntityDefinition> entityDefinition);  // with an empty formData
+                                    std::shared_ptr<const EntityDefinition> entityDefinition);  // with an empty formData
     static FormHeaderPtr withData(std::optional<Json> formData,
-                                  std::shared_ptr<EntityDefinition> entityDefinition = nullptr);
+                                  std::shared_ptr<const EntityDefinition> entityDefinition = nullptr);
     // entityPath is the definition's.
-    static FormHeaderPtr withEntityDefinition(std::shared_ptr<EntityDefinition> entityDefinition,
+    static FormHeaderPtr withEntityDefinition(std::shared_ptr<const EntityDefinition> entityDefinition,
                                               std::optional<Json> formData);
     // Exactly the given fields; everything not given is null, maps and lists and
     // view mode included. The fields outside AllParams keep their initial values.
@@ -135,7 +135,7 @@ struct FormHeader {
     std::optional<Json> formHeaderData;
     std::optional<FormHeaderStatus> status;
     std::optional<std::string> statusMessage;
-    std::shared_ptr<EntityDefinition> entityDefinition;
+    std::shared_ptr<const EntityDefinition> entityDefinition;
     std::shared_ptr<Json> changedData = std::make_shared<Json>(Json::object());
     std::shared_ptr<Json> changedDataForSingleForm = std::make_shared<Json>(Json::object());
     std::shared_ptr<ChildFormMap> childForms = std::make_shared<ChildFormMap>();
@@ -150,7 +150,7 @@ struct FormHeader {
     std::optional<FormValidationType> formValidationType = FormValidationType::none;
     std::shared_ptr<std::vector<FormValidationCondition>> formValidationConditions =
         std::make_shared<std::vector<FormValidationCondition>>();
-    std::shared_ptr<MenuPath> menuPath;
+    std::shared_ptr<const MenuPath> menuPath;
     std::optional<std::vector<FormTabTitle>> formTabTitles;  // of a form pinned to the dock
     std::optional<bool> fetchFromDb = true;  // false: a local record takes its own formData
     std::optional<bool> formReadOnly = false;

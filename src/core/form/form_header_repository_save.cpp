@@ -8,6 +8,7 @@
 #include <exception>
 #include <string_view>
 
+#include "definition/changed_copy.h"
 #include "form/change_tracking.h"
 #include "form/form_header_repository.h"
 #include "form/transaction_poster.h"
@@ -122,7 +123,8 @@ public:
             _tracking.updateChangedDataFromFieldsForSingleForm(document);
             post(document);
             if (document.entityDefinition)
-                document.entityDefinition->singleFormSubmissionEnabled = false;
+                document.entityDefinition = changedCopy(
+                    document.entityDefinition, [](EntityDefinition& copy) { copy.singleFormSubmissionEnabled = false; });
             return;  // the merged post carried the child forms
         }
         _tracking.updateChangedDataFromFields(document);

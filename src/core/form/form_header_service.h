@@ -25,7 +25,7 @@ class FormHeaderService {
 public:
     struct Params {
         std::optional<AppInstance> appInstance{};
-        std::shared_ptr<EntityDefinition> entityDefinition{};  // used only with an entityPath
+        std::shared_ptr<const EntityDefinition> entityDefinition{};  // used only with an entityPath
         std::optional<std::string> entityPath{};
         std::optional<bool> isCloud{};
     };

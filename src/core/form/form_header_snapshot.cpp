@@ -1,6 +1,7 @@
 #include "form/form_header_snapshot.h"
 
 #include <map>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -35,7 +36,7 @@ public:
     }
 
 private:
-    std::shared_ptr<EntityDefinition> definition(const std::shared_ptr<EntityDefinition>& source)
+    std::shared_ptr<const EntityDefinition> definition(const std::shared_ptr<const EntityDefinition>& source)
     {
         return remembered(source, [&](std::shared_ptr<EntityDefinition>& copy) {
             copy->formFields = plain(source->formFields);
@@ -49,7 +50,7 @@ private:
         });
     }
 
-    std::shared_ptr<MenuPath> menuPath(const std::shared_ptr<MenuPath>& source)
+    std::shared_ptr<const MenuPath> menuPath(const std::shared_ptr<const MenuPath>& source)
     {
         return remembered(source, [&](std::shared_ptr<MenuPath>& copy) { copyParts(*copy); });
     }
@@ -70,7 +71,7 @@ private:
     template <class T>
     std::shared_ptr<T> plain(const std::shared_ptr<T>& source)
     {
-        return remembered(source, [](std::shared_ptr<T>&) {});
+        return remembered(source, [](auto&) {});
     }
 
     // The copy already made of `source`, else a value copy that `completeCopy` gives
@@ -83,7 +84,7 @@ private:
             return nullptr;
         if (auto made = copyMadeOf(source))
             return made;
-        auto copy = std::make_shared<T>(*source);
+        auto copy = std::make_shared<std::remove_const_t<T>>(*source);
         _copies.emplace(keyOf(source.get()), copy);
         completeCopy(copy);
         return copy;

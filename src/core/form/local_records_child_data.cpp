@@ -45,13 +45,13 @@ constexpr std::string_view kMenuPathColumns[] = {
     "id", "module_name", "module_api", "path_url", "parent_path_url", "label", "icon", "description", "type",
     "entity_definition", "allow_get", "allow_post", "allow_patch", "allow_delete", "sequence"};
 
-std::shared_ptr<EntityDefinition> listDefinition(const std::string& path, const FormHeader& document)
+std::shared_ptr<const EntityDefinition> listDefinition(const std::string& path, const FormHeader& document)
 {
     return std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = path, .entityModule = document.module, .entityType = EntityType::local}));
 }
 
-std::shared_ptr<EntityDefinition> childDefinition(const std::string& path)
+std::shared_ptr<const EntityDefinition> childDefinition(const std::string& path)
 {
     return std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityPath = path,
@@ -235,7 +235,7 @@ Result<> setChildDataForLocalEntity(Session& session, FormHeader& document, cons
         if (!kind)
             return {};
         Result<Json> rows = Json();
-        std::shared_ptr<EntityDefinition> definition = listDefinition(path, document);
+        std::shared_ptr<const EntityDefinition> definition = listDefinition(path, document);
         switch (*kind) {
         case TabDataKind::entityDefinition:
             rows = fieldRows(session, value, formData);

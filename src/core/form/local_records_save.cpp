@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "backend/rest_replies.h"
+#include "definition/changed_copy.h"
 #include "definition/instance_secret_rows.h"
 #include "definition/local_data_repository.h"
 #include "form/form_header_save.h"
@@ -121,7 +122,8 @@ void reduceToPostedElements(FormHeader& document, const Json& source, const std:
             if (reduced.contains(key))
                 reduced[key] = value;
     document.formData = std::move(reduced);
-    document.entityDefinition->entityPath = tableKey;
+    document.entityDefinition =
+        changedCopy(document.entityDefinition, [&](EntityDefinition& copy) { copy.entityPath = tableKey; });
 }
 
 // The changed lines and child forms to write, in child-form order.

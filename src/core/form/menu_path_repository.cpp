@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "definition/changed_copy.h"
 #include "definition/json_values.h"
 #include "definition/local_data_repository.h"
 #include "definition/menu_path_members.h"
@@ -90,7 +91,7 @@ std::optional<std::int64_t> integerAt(const Json& row, std::string_view column)
 
 // The stored definition with the row's say on where the entity lives and what a
 // user may do with it.
-std::shared_ptr<EntityDefinition> storedDefinition(const Json& row, const Log& log)
+std::shared_ptr<const EntityDefinition> storedDefinition(const Json& row, const Log& log)
 {
     auto definition = std::make_shared<EntityDefinition>(
         EntityDefinition::fromString(textAt(row, "entity_definition"), log));
@@ -214,8 +215,10 @@ Result<bool> MenuPathRepository::deleteFieldsFromEntityDefinition(
         auto& path = *found;
         if (!path)
             return Error{"No menu path " + jsonText(id) + " for the open form " + key};
-        path->entityDefinition->formFields =
-            std::make_shared<std::vector<MenuFormField>>(withoutDeletedAndRepeated(std::move(*fields), deletedName));
+        path->entityDefinition = changedCopy(path->entityDefinition, [&](EntityDefinition& copy) {
+            copy.formFields =
+                std::make_shared<std::vector<MenuFormField>>(withoutDeletedAndRepeated(std::move(*fields), deletedName));
+        });
         if (auto saved = local.saveEntity<MenuPath>(path->toMapFromEntity(), false); !saved)
             return Error{"The menu path " + jsonText(id) + " could not be saved: " + saved.error()};
     }

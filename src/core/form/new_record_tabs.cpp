@@ -2,6 +2,7 @@
 // back-end type and path code and then kept for the rest of the run.
 #include <map>
 
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "form/form_screen_utils.h"
@@ -73,7 +74,9 @@ Result<> loadFields(const LocalDataRepository& local, MenuPath& menuPath)
     if (!read)
         return Error{read.error()};
     auto fields = read->value_or(std::vector<MenuFormField>{});
-    menuPath.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+    menuPath.entityDefinition = changedCopy(menuPath.entityDefinition, [&](EntityDefinition& copy) {
+        copy.formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+    });
     menuPath.menuFormFields = std::move(fields);
     return {};
 }
@@ -85,7 +88,9 @@ Result<> addChildMenuTab(MenuPath& child, FormHeader& document, std::vector<Form
         FormScreenUtils::addFormTabTitle(tabs, name, std::nullopt);
     if (!child.entityDefinition)
         return Error{"The child menu path " + name + " has no definition"};
-    child.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
+    child.entityDefinition = changedCopy(child.entityDefinition, [&](EntityDefinition& copy) {
+        copy.selectedAction = document.entityDefinition->selectedAction;
+    });
     (*document.childForms)[name] = FormHeader::withEntity(child.pathUrl, child.entityDefinition);
     return {};
 }
@@ -168,8 +173,10 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, Form
                 return loaded;
         fieldsLoaded = true;
         if (document.menuPath) {
-            document.menuPath->allChildMenus = std::make_shared<std::vector<MenuPath>>(menus);
-            document.menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(lastChildren);
+            document.menuPath = changedCopy(document.menuPath, [&](MenuPath& copy) {
+                copy.allChildMenus = std::make_shared<std::vector<MenuPath>>(menus);
+                copy.childMenus = std::make_shared<std::vector<MenuPath>>(lastChildren);
+            });
             cached[key] = *document.menuPath;
         }
     }

@@ -78,7 +78,7 @@ bool isAddress(const std::optional<std::string>& path)
 // The definition of a new document: the source's, unless that names an address of the
 // source (a child collection read under the source record, whose new rows would be added
 // there): then a copy at the collection's own path.
-std::shared_ptr<EntityDefinition> unaddressed(const std::shared_ptr<EntityDefinition>& definition)
+std::shared_ptr<const EntityDefinition> unaddressed(const std::shared_ptr<const EntityDefinition>& definition)
 {
     if (!definition || !isAddress(definition->entityPath))
         return definition;

@@ -114,8 +114,9 @@ Result<std::shared_ptr<EntityDefinition>> RestCloud::_getFormLineEntity()
     const auto* parent = parentDefinition();
     const auto parentInstanceCode = parent ? parent->entityInstanceCode : std::nullopt;
     if (hasChildFields()) {
-        auto definition = _childFormHeader->header.entityDefinition;
+        auto definition = std::make_shared<EntityDefinition>(*_childFormHeader->header.entityDefinition);
         definition->entityInstanceCode = parentInstanceCode;
+        _childFormHeader->header.entityDefinition = definition;
         return definition;
     }
 
@@ -132,7 +133,7 @@ Result<std::shared_ptr<EntityDefinition>> RestCloud::_getFormLineEntity()
     if (found->empty() || !found->front().entityDefinition)
         return std::shared_ptr<EntityDefinition>();
     const MenuPath& menuPath = found->front();
-    auto definition = menuPath.entityDefinition;
+    auto definition = std::make_shared<EntityDefinition>(*menuPath.entityDefinition);
     definition->entityPath = menuPath.pathUrl;
     definition->entityInstanceCode = parentInstanceCode;
     if (_childFormHeader)

@@ -61,11 +61,12 @@ public:
     const std::optional<AppInstance>& appInstance() const { return _appInstance; }
 
 private:
-    EntityDefinition* parentDefinition() const { return _formHeader.header.entityDefinition.get(); }
+    const EntityDefinition* parentDefinition() const { return _formHeader.header.entityDefinition.get(); }
     std::optional<EntityType> parentType() const;
     bool hasChildFields() const;
 
     void _findAppInstance();
+    // The lines' definition: a copy the child document then holds, filled in by the read.
     Result<std::shared_ptr<EntityDefinition>> _getFormLineEntity();
     std::optional<std::string> _getPathLinkForChildData(const EntityDefinition* child) const;
     Result<Json> _getReturnDataForNewForm() const;

@@ -5,13 +5,13 @@
 
 namespace plexar {
 
-Result<std::shared_ptr<MenuPath>> ChildMenuPath::find(Session& session, const FormHeader& formHeader,
-                                                      const std::shared_ptr<MenuPath>& buttonMenuPath,
+Result<std::shared_ptr<const MenuPath>> ChildMenuPath::find(Session& session, const FormHeader& formHeader,
+                                                      const std::shared_ptr<const MenuPath>& buttonMenuPath,
                                                       const std::string& name)
 {
     const EntityDefinition* definition = formHeader.entityDefinition.get();
     if (!definition || !definition->entityPath)
-        return std::shared_ptr<MenuPath>();
+        return std::shared_ptr<const MenuPath>();
     std::optional<std::string> module;
     if (formHeader.menuPath)
         module = formHeader.menuPath->moduleApi;
@@ -32,12 +32,12 @@ Result<std::shared_ptr<MenuPath>> ChildMenuPath::find(Session& session, const Fo
         rows = local.searchRecordsAsObjects<MenuPath>(Json{{"path_code", name}}, "menu_path", {}, true);
     if (!rows)
         return Error{rows.error()};
-    return rows->empty() ? nullptr : std::make_shared<MenuPath>(std::move(rows->front()));
+    return rows->empty() ? nullptr : std::make_shared<const MenuPath>(std::move(rows->front()));
 }
 
-Result<std::shared_ptr<EntityDefinition>> ChildMenuPath::definitionOf(Session& session, const MenuPath& menuPath)
+Result<std::shared_ptr<const EntityDefinition>> ChildMenuPath::definitionOf(Session& session, const MenuPath& menuPath)
 {
-    const std::shared_ptr<EntityDefinition>& shared = menuPath.entityDefinition;
+    const std::shared_ptr<const EntityDefinition>& shared = menuPath.entityDefinition;
     if (!shared || !menuPath.id)
         return shared;
     auto fields = localData(session).getMenuFields(menuPath.id);
@@ -47,7 +47,7 @@ Result<std::shared_ptr<EntityDefinition>> ChildMenuPath::definitionOf(Session& s
     auto definition = std::make_shared<EntityDefinition>(*shared);
     if (*fields)
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
-    return definition;
+    return std::shared_ptr<const EntityDefinition>(std::move(definition));
 }
 
 }  // namespace plexar

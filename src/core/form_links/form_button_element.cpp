@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "backend/rest_replies.h"
+#include "definition/changed_copy.h"
 #include "form_links/child_menu_path.h"
 #include "form_links/href_link_action.h"
 #include "util/string_extension.h"
@@ -25,6 +26,13 @@ public:
 private:
     std::unique_ptr<ProgressPopup> _popup;
 };
+
+// The definition a button's child document opens with: a copy whose element names start empty.
+std::shared_ptr<const EntityDefinition> withoutElementNames(const std::shared_ptr<const EntityDefinition>& definition)
+{
+    return changedCopy(definition,
+                       [](EntityDefinition& copy) { copy.elementNames = std::make_shared<std::vector<std::string>>(); });
+}
 
 bool hasData(const FormHeader& document)
 {
@@ -50,7 +58,7 @@ Result<> FormButtonElement::onPress(Session& session, ShowFormCubit& cubit, Link
     const bool loaded = record.childForms && record.childForms->count(_params.link.name) > 0;
     if (loaded && _completeForExistingChildForm(cubit))
         return {};
-    const std::shared_ptr<MenuPath>& menuPath = record.menuPath;
+    const std::shared_ptr<const MenuPath>& menuPath = record.menuPath;
     const bool programRequest = menuPath && _params.link.linkType != HrefLinkType::action &&
                                 menuPath->navigationGroup == "REQUEST" && menuPath->pathType == "DATA";
     if (programRequest) {
@@ -83,16 +91,15 @@ Result<bool> FormButtonElement::_completeForProgramRequest(Session& session, Sho
     const auto found = ChildMenuPath::definitionOf(session, **childMenuPath);
     if (!found)
         return Error{found.error()};
-    const std::shared_ptr<EntityDefinition>& definition = *found;
-    if (!definition)
+    if (!*found)
         return false;
+    const std::shared_ptr<const EntityDefinition> definition = withoutElementNames(*found);
     const FormHeaderPtr child = FormHeader::withEntity(_params.link.href, definition);
     child->formFields = definition->formFields ? definition->formFields : child->formFields;
     Json data = Json::object();
     for (const MenuFormField& field : *child->formFields)
         data[field.name] = field.defaultValue ? Json(*field.defaultValue) : Json();
     child->formData = std::move(data);
-    definition->elementNames = std::make_shared<std::vector<std::string>>();
     _storeChild(child);
     cubit.emitShowFormFetchingNewDataCompleted(cubit.getFormWidget());
     return true;
@@ -147,7 +154,7 @@ Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Session& session, Json
     const auto childMenuPath = _getChildMenuPath(session);
     if (!childMenuPath)
         return Error{childMenuPath.error()};
-    std::shared_ptr<EntityDefinition> definition;
+    std::shared_ptr<const EntityDefinition> definition;
     if (*childMenuPath) {
         auto found = ChildMenuPath::definitionOf(session, **childMenuPath);
         if (!found)
@@ -163,13 +170,13 @@ Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Session& session, Json
             .entityHierarchyType = EntityHierarchyType::buttonChild,
             .entityInstanceCode = recordDefinition ? recordDefinition->entityInstanceCode : std::nullopt,
         }));
+    definition = withoutElementNames(definition);
     const FormHeaderPtr child = FormHeader::withEntity(_params.link.href, definition);
     // The reply sits under "items" as it came: its rows are where the back-end type keeps
     // them (a ServiceNow reference answers its one record under "result").
     const Json reply = result.is_object() && result.contains("items") ? result["items"] : result;
     child->formData = RestReplies::getDataFromRestResult(reply, _params.formHeader->entityType());
     child->formViewMode = FormViewMode::create;
-    definition->elementNames = std::make_shared<std::vector<std::string>>();
     return child;
 }
 
@@ -186,7 +193,7 @@ void FormButtonElement::_storeChild(const FormHeaderPtr& child)
         store(*_params.parentFormHeader);
 }
 
-Result<std::shared_ptr<MenuPath>> FormButtonElement::_getChildMenuPath(Session& session)
+Result<std::shared_ptr<const MenuPath>> FormButtonElement::_getChildMenuPath(Session& session)
 {
     if (_childMenuPath)
         return _childMenuPath;

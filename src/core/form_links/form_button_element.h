@@ -34,7 +34,7 @@ public:
         HrefLinkType linkType = HrefLinkType::child;
         HrefLinkAction linkAction = HrefLinkAction::get;
         std::optional<AppInstance> appInstance{};
-        std::shared_ptr<MenuPath> menuPath{};
+        std::shared_ptr<const MenuPath> menuPath{};
         std::string caption{};  // what the button says, when the link names it itself
 
         // The caption; without one, the last "_" part of the name, split at its camel-case
@@ -60,7 +60,7 @@ public:
 
     const Params& params() const { return _params; }
     // Found by the first press that needs it, then reused.
-    const std::shared_ptr<MenuPath>& childMenuPath() const { return _childMenuPath; }
+    const std::shared_ptr<const MenuPath>& childMenuPath() const { return _childMenuPath; }
 
 private:
     bool _completeForExistingChildForm(ShowFormCubit& cubit);
@@ -68,10 +68,10 @@ private:
     Result<> _completeForNoExistingData(Session& session, ShowFormCubit& cubit, LinkNavigator& navigator);
     void _storeChild(const FormHeaderPtr& child);
     Result<FormHeaderPtr> _childDocumentOf(Session& session, Json result);
-    Result<std::shared_ptr<MenuPath>> _getChildMenuPath(Session& session);
+    Result<std::shared_ptr<const MenuPath>> _getChildMenuPath(Session& session);
 
     Params _params;
-    std::shared_ptr<MenuPath> _childMenuPath;
+    std::shared_ptr<const MenuPath> _childMenuPath;
 };
 
 }  // namespace plexar

@@ -23,7 +23,7 @@ struct RecordLinkContext {
     std::optional<AppInstance> appInstance{};
     FormHeaderPtr formHeader{};        // the record's document
     FormHeaderPtr parentFormHeader{};  // the document of the enclosing form
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const MenuPath> menuPath{};
     FormTabTitle formTabTitle{};
     std::shared_ptr<PageState> page{};  // of the form screen showing the record
     std::shared_ptr<const OpenForms> openForms{};  // of that screen

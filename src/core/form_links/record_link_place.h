@@ -15,7 +15,7 @@ namespace plexar {
 
 struct RecordLinkPlace {
     std::optional<AppInstance> appInstance{};
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const MenuPath> menuPath{};
     FormTabTitle formTabTitle{};
     DocumentId documents = kNoDocument;  // the record's, with its form, page and open forms
 };

@@ -110,7 +110,7 @@ std::vector<SectionField>& EntityFormUtils::section(const std::string& name)
     return mappedFormFields[name];
 }
 
-void EntityFormUtils::createMappedEntityFormFields(EntityDefinition& entityDefinition)
+void EntityFormUtils::createMappedEntityFormFields(const EntityDefinition& entityDefinition)
 {
     reset();
     const auto& fields = entityDefinition.formFields;

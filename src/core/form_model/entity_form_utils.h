@@ -32,7 +32,7 @@ public:
 
     // Sections of a search form: "DEFAULT" and the definition's field groups. A field
     // without group is listed under "DEFAULT" and its group becomes "DEFAULT".
-    void createMappedEntityFormFields(EntityDefinition& entityDefinition);
+    void createMappedEntityFormFields(const EntityDefinition& entityDefinition);
 
     // Sections of one record or row. Defined fields whose name (or its camel-case form)
     // is a data key are placed in their group; "attachments" follows; every data key not

@@ -55,7 +55,7 @@ struct FormScreenViewRequest {
     bool isCloud = false;
     bool headerPending = false;
     std::optional<AppInstance> appInstance{};
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const MenuPath> menuPath{};
     DeviceDetails device{};
     bool refreshed = false;            // drawn because the form came back refreshed
 };

@@ -131,7 +131,8 @@ std::optional<std::string> dynamicsPath(const GlobalSettings& settings, const Ap
 {
     if (!appInstance || backendProfileOf(formHeader.entityType()).address.rowLink != RowLink::entityKeys)
         return std::nullopt;
-    return RecordUrls::getRecordUrlForDynamics(settings, *appInstance, *formHeader.entityDefinition, row);
+    EntityDefinition definition = *formHeader.entityDefinition;  // the address keeps its key fields on it
+    return RecordUrls::getRecordUrlForDynamics(settings, *appInstance, definition, row);
 }
 
 // An OData V2 row names its own record in its metadata, as a search row does.
@@ -274,8 +275,8 @@ void LineDocuments::buildFormsForMultipleFormFields(const std::vector<FieldOrDat
              .entityHierarchyType = EntityHierarchyType::child}));
         definition->entityPath = own.entityPath;
     }
-    auto line = FormHeader::withEntity(definition->entityPath, definition);
     definition->elementNames = std::make_shared<std::vector<std::string>>();
+    auto line = FormHeader::withEntity(definition->entityPath, definition);
     for (const FieldOrData& element : list) {
         if (const auto* field = std::get_if<MenuFormField>(&element))
             line->formFields->push_back(*field);

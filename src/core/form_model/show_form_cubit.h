@@ -38,7 +38,7 @@ public:
         std::optional<AppInstance> appInstance{};
         FormHeaderPtr formHeader{};
         FormTabTitle formTabTitle{};
-        std::shared_ptr<MenuPath> menuPath{};
+        std::shared_ptr<const MenuPath> menuPath{};
         FormHeaderPtr parentFormHeader{};
         ShowFormStateKind initialState = ShowFormStateKind::initial;  // or refresh
     };

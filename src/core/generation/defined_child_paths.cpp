@@ -123,8 +123,10 @@ private:
         path.pathCode = parent.pathCode.value_or("") + "_" + std::string(code);
         path.parentPathUrl = parent.pathUrl;
         path.parentPathCode = parent.pathCode;
-        path.entityDefinition->entityPath = path.pathUrl;
-        path.entityDefinition->entityPathCode = path.pathCode;
+        // The copy shares the source's definition: the child gets its own.
+        auto definition = std::make_shared<EntityDefinition>(*path.entityDefinition);
+        definition->entityPath = path.pathUrl;
+        definition->entityPathCode = path.pathCode;
         if (source->id) {
             auto fields = storedFieldsOf(*source->id);
             if (!fields)
@@ -134,7 +136,8 @@ private:
         if (path.menuFormFields.empty())
             path.menuFormFields = source->menuFormFields;
         else
-            path.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(path.menuFormFields);
+            definition->formFields = std::make_shared<std::vector<MenuFormField>>(path.menuFormFields);
+        path.entityDefinition = std::move(definition);
         return std::optional<MenuPath>(std::move(path));
     }
 

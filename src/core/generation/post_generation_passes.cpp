@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 
+#include "definition/changed_copy.h"
 #include "definition/record_from_row.h"
 #include "generation/post_generation_tables.h"
 #include "generation/stored_records.h"
@@ -152,7 +153,8 @@ private:
             if (!isPathNotAllowingPost(path.pathUrl.value_or("")))
                 continue;
             path.allowPost = 0;
-            path.entityDefinition->allowPost = 0;
+            path.entityDefinition =
+                changedCopy(path.entityDefinition, [](EntityDefinition& definition) { definition.allowPost = 0; });
             savePath(path);
         }
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "definition/changed_copy.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_form_field.h"
 #include "definition/menu_path.h"
@@ -111,24 +112,33 @@ MenuPath programPath(const MenuPath& header, const std::string& code, const std:
     path.pathType = "DATA";
     path.moduleName = "ADMIN";
     path.navigationGroup = "REQUEST";
-    path.entityDefinition->resultDisplay = "LIST";
-    path.entityDefinition->pathType = "DATA";
-    path.entityDefinition->enableSingleFormSubmission = 1;
+    path.entityDefinition = changedCopy(path.entityDefinition, [](EntityDefinition& definition) {
+        definition.resultDisplay = "LIST";
+        definition.pathType = "DATA";
+        definition.enableSingleFormSubmission = 1;
+    });
     return path;
 }
 
 MenuPath parameterPath(const MenuPath& line, const MenuPath& program, const std::string& code)
 {
     MenuPath path = MenuPath::withCopy(line);
-    path.allowGet = path.entityDefinition->allowGet = 0;
-    path.allowPost = path.entityDefinition->allowPost = 1;
-    path.allowPatch = path.entityDefinition->allowPatch = 1;
-    path.allowDelete = path.entityDefinition->allowDelete = 0;
+    path.allowGet = 0;
+    path.allowPost = 1;
+    path.allowPatch = 1;
+    path.allowDelete = 0;
+    path.pathType = "ONLY_FORM";
+    path.entityDefinition = changedCopy(path.entityDefinition, [](EntityDefinition& definition) {
+        definition.allowGet = 0;
+        definition.allowPost = 1;
+        definition.allowPatch = 1;
+        definition.allowDelete = 0;
+        definition.pathType = "ONLY_FORM";
+    });
     path.pathUrl = std::string(kLineUrl) + "(sysProgramHeaderId={{sysProgramHeaderId}})";
     path.pathCode = code + "_Parameters";
     path.parentPathUrl = program.pathUrl;
     path.parentPathCode = program.pathCode;
-    path.pathType = path.entityDefinition->pathType = "ONLY_FORM";
     return path;
 }
 

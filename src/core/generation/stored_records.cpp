@@ -80,9 +80,10 @@ Result<std::vector<MenuFormField>> storedFieldsOf(DbConnection& database, std::i
 void setPathFields(MenuPath& path, std::vector<MenuFormField> fields)
 {
     path.menuFormFields = fields;
-    if (!path.entityDefinition)
-        path.entityDefinition = std::make_shared<EntityDefinition>();
-    path.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
+    auto definition = path.entityDefinition ? std::make_shared<EntityDefinition>(*path.entityDefinition)
+                                            : std::make_shared<EntityDefinition>();
+    definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
+    path.entityDefinition = std::move(definition);
 }
 
 Result<> loadPathFields(DbConnection& database, MenuPath& path)

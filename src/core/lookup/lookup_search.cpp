@@ -4,6 +4,7 @@
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "definition/backend_profile.h"
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "lookup/local_lookup_rows.h"
 #include "lookup/lookup_display.h"
@@ -65,7 +66,9 @@ const FieldLabels& LookupSearch::fieldNames(Session& session)
     }
     const auto fields = stored->value_or(std::vector<MenuFormField>{});
     if (_lovMenuPath->entityDefinition)
-        _lovMenuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+        _lovMenuPath->entityDefinition = changedCopy(_lovMenuPath->entityDefinition, [&](EntityDefinition& copy) {
+            copy.formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+        });
     for (const MenuFormField& each : fields)
         _fieldNames.emplace_back(each.name, labelOf(each));
     return _fieldNames;

@@ -44,7 +44,7 @@ using FieldLabels = std::vector<std::pair<std::string, std::string>>;  // name -
 struct LookupPage {
     Json rows = Json::array();  // null when the back-end gave no rows
     std::vector<std::pair<Json, std::string>> entries;
-    std::shared_ptr<EntityDefinition> entityDefinition;  // of the lookup entity, when known
+    std::shared_ptr<const EntityDefinition> entityDefinition;  // of the lookup entity, when known
     std::string url;  // what was fetched; empty for local rows
 };
 
@@ -77,7 +77,7 @@ private:
 
     LookupDialogInput _input;
     std::optional<EntityType> _entityType;
-    std::shared_ptr<EntityDefinition> _entityDefinition;
+    std::shared_ptr<const EntityDefinition> _entityDefinition;
     std::optional<MenuPath> _lovMenuPath;
     FieldLabels _fieldNames;
     bool _fieldsRead = false;

@@ -27,9 +27,9 @@ enum class FormOpenEvent { create, fetch, copy };
 
 struct FormLink {
     std::optional<std::string> pathUrl{};  // absent or "null": built from the login session
-    std::shared_ptr<EntityDefinition> entityDefinition{};  // required
+    std::shared_ptr<const EntityDefinition> entityDefinition{};  // required
     std::optional<Json> formData{};
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const MenuPath> menuPath{};
     std::optional<AppInstance> appInstance{};
     std::optional<FormViewMode> formViewMode{};  // create opens a new record
     std::optional<bool> openInScreenFlag{};      // handed to the form screen; none is false
@@ -41,8 +41,8 @@ struct FormLink {
 struct FormOpenRequest {
     std::string entityPath{};
     std::optional<Json> formData{};
-    std::shared_ptr<EntityDefinition> entityDefinition{};
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const EntityDefinition> entityDefinition{};
+    std::shared_ptr<const MenuPath> menuPath{};
     std::optional<AppInstance> appInstance{};
     std::optional<std::string> name{};  // the document's name: the definition's entity name
     FormOpenEvent firstEvent = FormOpenEvent::fetch;

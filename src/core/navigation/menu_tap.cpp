@@ -1,6 +1,7 @@
 #include "navigation/menu_tap.h"
 
 #include "backend/entity_definition_service.h"
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "navigation/form_link_path.h"
 #include "navigation/role_access.h"
@@ -21,9 +22,8 @@ bool isLoaded(const EntityDefinition* definition)
     return definition && (sizeOf(definition->elementNames) > 1 || sizeOf(definition->formFields) > 1);
 }
 
-// Stores the menu path's form fields in its definition and in the tap's, which are
-// normally one object.
-Result<> reloadFormFields(Session& session, const MenuTap& tap, const std::shared_ptr<EntityDefinition>& definition)
+// The tap's definition with the menu path's stored form fields, when it has any.
+Result<> reloadFormFields(Session& session, const MenuTap& tap, std::shared_ptr<const EntityDefinition>& definition)
 {
     if (!tap.menuPath || tap.menuPath->id.value_or(0) <= 0)
         return {};
@@ -33,19 +33,19 @@ Result<> reloadFormFields(Session& session, const MenuTap& tap, const std::share
     if (!*fields)
         return {};
     auto shared = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
-    for (const auto& target : {tap.menuPath->entityDefinition, definition}) {
-        if (target)
-            target->formFields = shared;
-    }
+    if (definition)
+        definition = changedCopy(definition, [&](EntityDefinition& copy) { copy.formFields = shared; });
     return {};
 }
 
-std::shared_ptr<EntityDefinition> lookUpDefinition(Session& session, const MenuTap& tap,
-                                                   const std::shared_ptr<EntityDefinition>& given, PageState& page)
+std::shared_ptr<const EntityDefinition> lookUpDefinition(Session& session, const MenuTap& tap,
+                                                         const std::shared_ptr<const EntityDefinition>& given,
+                                                         PageState& page)
 {
-    if (given && FormLinkPath::isMissing(given->entityPath))
-        given->entityPath = tap.uriPath;
-    EntityDefinitionService service(session, page, tap.uriPath, tap.module, tap.entityType, given);
+    std::shared_ptr<EntityDefinition> resolved = given ? std::make_shared<EntityDefinition>(*given) : nullptr;
+    if (resolved && FormLinkPath::isMissing(resolved->entityPath))
+        resolved->entityPath = tap.uriPath;
+    EntityDefinitionService service(session, page, tap.uriPath, tap.module, tap.entityType, std::move(resolved));
     auto found = service.getEntityDefinition();
     return found ? *found : nullptr;
 }
@@ -73,7 +73,7 @@ MenuTapOutcome resolveMenuTap(Session& session, const MenuTap& tap, PageState& p
     }
 
     if (tap.menuPath && tap.menuPath->label && !tap.menuPath->label->empty()) {
-        definition->entityName = tap.menuPath->label;
+        definition = changedCopy(definition, [&](EntityDefinition& copy) { copy.entityName = tap.menuPath->label; });
         page.docTitle = tap.menuPath->label;
     } else {
         page.docTitle = definition->entityName;

@@ -21,8 +21,8 @@ struct MenuTap {
     std::optional<std::string> uriPath{};
     std::optional<std::string> module{};
     EntityType entityType = EntityType::local;
-    std::shared_ptr<EntityDefinition> entityDefinition{};  // none: the menu path's own
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const EntityDefinition> entityDefinition{};  // none: the menu path's own
+    std::shared_ptr<const MenuPath> menuPath{};
 };
 
 namespace menu_tap {
@@ -34,10 +34,10 @@ struct Denied {
     std::string message;
 };
 struct OpenRecordForm {
-    std::shared_ptr<EntityDefinition> definition;
+    std::shared_ptr<const EntityDefinition> definition;
 };
 struct OpenSearch {
-    std::shared_ptr<EntityDefinition> definition;
+    std::shared_ptr<const EntityDefinition> definition;
 };
 }  // namespace menu_tap
 

@@ -21,8 +21,8 @@ namespace plexar {
 struct PinnedForm {
     std::optional<std::string> entityPath{};
     std::optional<Json> formData{};
-    std::shared_ptr<EntityDefinition> entityDefinition{};
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const EntityDefinition> entityDefinition{};
+    std::shared_ptr<const MenuPath> menuPath{};
     std::optional<AppInstance> appInstance{};
     FormHeaderSnapshot document{};  // as pinned: it carries the tab titles the form showed then
 };

@@ -4,6 +4,7 @@
 
 #include "backend/entity_definition_service.h"
 #include "definition/backend_profile.h"
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
@@ -35,16 +36,18 @@ Result<std::optional<MenuPath>> firstMenuPath(Session& session, std::string_view
 // on its menu element does; the menu path's label names it.
 void useLocalTableForm(Session& session, MenuPath& menuPath, PageState& page)
 {
-    EntityDefinition& definition = *menuPath.entityDefinition;
+    const EntityDefinition& definition = *menuPath.entityDefinition;
     if (!backendProfileOf(definition.entityType).address.localTable ||
         (definition.formFields && !definition.formFields->empty()))
         return;
+    auto working = std::make_shared<EntityDefinition>(definition);
     EntityDefinitionService service(session, page, definition.entityPath, definition.entityModule, EntityType::local,
-                                    menuPath.entityDefinition);
-    if (const auto resolved = service.getEntityDefinition(); resolved && *resolved)
-        menuPath.entityDefinition = *resolved;
+                                    working);
+    const auto resolved = service.getEntityDefinition();
+    menuPath.entityDefinition = resolved && *resolved ? *resolved : working;
     if (menuPath.label && !menuPath.label->empty())
-        menuPath.entityDefinition->entityName = menuPath.label;
+        menuPath.entityDefinition = changedCopy(menuPath.entityDefinition,
+                                                [&](EntityDefinition& copy) { copy.entityName = menuPath.label; });
 }
 
 }  // namespace
@@ -64,25 +67,32 @@ void setDocTitle(PageState& page, const EntityDefinition& entityDefinition)
     page.docTitle = docTitleOf(entityDefinition);
 }
 
-FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode, std::shared_ptr<MenuPath> menuPath)
+FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode,
+                                     std::shared_ptr<const MenuPath> given)
 {
-    if (!menuPath || !menuPath->entityDefinition) {
+    MenuPath menuPath;
+    if (!given || !given->entityDefinition) {
         auto found = firstMenuPath(session, "SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
         if (!found)
             return Error{found.error()};
         if (!*found)
             return std::optional<SearchScreenTarget>{};
-        menuPath = std::make_shared<MenuPath>(std::move(**found));
+        menuPath = std::move(**found);
+    } else {
+        menuPath = *given;  // the given one is shared: the target gets a changed copy
     }
-    auto fields = localData(session).getMenuFields(menuPath->id);
+    auto fields = localData(session).getMenuFields(menuPath.id);
     if (!fields)
         return Error{fields.error()};
     if (*fields)
-        menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
+        menuPath.entityDefinition = changedCopy(menuPath.entityDefinition, [&](EntityDefinition& copy) {
+            copy.formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
+        });
     PageState page;
-    useLocalTableForm(session, *menuPath, page);
+    useLocalTableForm(session, menuPath, page);
+    auto target = std::make_shared<const MenuPath>(std::move(menuPath));
     return std::optional<SearchScreenTarget>{
-        SearchScreenTarget{menuPath, menuPath->entityDefinition, std::nullopt, std::move(page)}};
+        SearchScreenTarget{target, target->entityDefinition, std::nullopt, std::move(page)}};
 }
 
 FoundSearchTarget searchScreenTargetFromPathId(Session& session, std::int64_t id)

@@ -24,8 +24,8 @@ inline constexpr std::string_view kUserGuideAddress = "https://docs.qorvane.exam
 inline constexpr std::string_view kMakerWebAddress = "https://www.qorvane.example";
 
 struct SearchScreenTarget {
-    std::shared_ptr<MenuPath> menuPath;
-    std::shared_ptr<EntityDefinition> entityDefinition;  // never null
+    std::shared_ptr<const MenuPath> menuPath;
+    std::shared_ptr<const EntityDefinition> entityDefinition;  // never null
     std::optional<AppInstance> appInstance{};
     PageState page{};  // the page the search screen starts from
 };
@@ -42,7 +42,7 @@ void setDocTitle(PageState& page, const EntityDefinition& entityDefinition);
 // The given menu path when it has a definition, else the first menu path of that code;
 // its definition gets the path's form fields. None when no such path exists.
 FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode,
-                                     std::shared_ptr<MenuPath> menuPath = {});
+                                     std::shared_ptr<const MenuPath> menuPath = {});
 // The menu path of that id, with the last loaded instance of its application (form
 // fields not loaded). None when no such path exists.
 FoundSearchTarget searchScreenTargetFromPathId(Session& session, std::int64_t id);

@@ -30,7 +30,7 @@ Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& d
 }
 
 Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
-                                                           std::shared_ptr<EntityDefinition> definition,
+                                                           std::shared_ptr<const EntityDefinition> definition,
                                                            std::optional<AppInstance> instance,
                                                            std::optional<std::string> entityPath,
                                                            std::int64_t limit)

@@ -24,7 +24,7 @@ Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& d
 
 // The service of that URL before it ran: the definition set, the instance given.
 Result<std::shared_ptr<SearchResultService>> allRowsSearch(Session& session,
-                                                           std::shared_ptr<EntityDefinition> definition,
+                                                           std::shared_ptr<const EntityDefinition> definition,
                                                            std::optional<AppInstance> instance,
                                                            std::optional<std::string> entityPath,
                                                            std::int64_t limit);

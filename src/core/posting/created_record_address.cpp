@@ -54,7 +54,10 @@ void addressCreatedRecord(const GlobalSettings& settings, FormHeader& document, 
         address = onInstanceOrigin(*address, instance);
     else if (backendProfileOf(document.entityType()).address.rowLink == RowLink::entityKeys &&
              replyMap.is_object())
-        address = RecordUrls::getRecordUrlForDynamics(settings, instance, *document.entityDefinition, replyMap);
+    {
+        EntityDefinition definition = *document.entityDefinition;  // the address keeps its key fields on it
+        address = RecordUrls::getRecordUrlForDynamics(settings, instance, definition, replyMap);
+    }
     if (!address)
         return;
     document.entityPath = address;

@@ -33,7 +33,7 @@ public:
     std::shared_ptr<FormHeaderService> formHeaderService;  // of the new document
     std::optional<Json> mappedRowData;                     // the first selected row
     std::optional<Json> fetchedData;                       // the line maps made, absent until then
-    std::shared_ptr<EntityDefinition> entityDefinition;    // of the searched entity
+    std::shared_ptr<const EntityDefinition> entityDefinition;    // of the searched entity
     Json selectedRows;                                     // a list of rows, or one row map
     std::optional<std::string> entityPath;                 // of the new document, set by the dispatch
     std::optional<std::string> entityPathCode;

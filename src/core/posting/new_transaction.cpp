@@ -5,6 +5,7 @@
 #include "backend/entity_urls.h"
 #include "backend/lov/lov_cloud.h"
 #include "definition/backend_profile.h"
+#include "definition/changed_copy.h"
 #include "form/form_header_service.h"
 #include "posting/form_override_controller.h"
 #include "posting/transaction_lines.h"
@@ -74,8 +75,8 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
     const std::optional<MenuPath>& target = *found;
     if (!target || !target->entityDefinition)
         return std::shared_ptr<FormHeaderBloc>();
-    const std::shared_ptr<EntityDefinition> definition = target->entityDefinition;
-    nameTarget(*definition, searchDefinition);
+    const std::shared_ptr<const EntityDefinition> definition = changedCopy(
+        target->entityDefinition, [&](EntityDefinition& copy) { nameTarget(copy, searchDefinition); });
     // The searched entity's back-end type and prefixes with the target's module and path.
     EntityDefinition urlDefinition = searchDefinition;
     urlDefinition.entityModule = definition->entityModule;

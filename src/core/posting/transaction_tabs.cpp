@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "form/form_screen_utils.h"
@@ -230,7 +231,9 @@ void addChildForm(MenuPath& menu, const Json& selection, const std::optional<Jso
         FormScreenUtils::addFormTabTitle(tabs, tabName, std::nullopt);
     if (!menu.entityDefinition)
         return;
-    menu.entityDefinition->selectedAction = document.entityDefinition->selectedAction;
+    menu.entityDefinition = changedCopy(menu.entityDefinition, [&](EntityDefinition& copy) {
+        copy.selectedAction = document.entityDefinition->selectedAction;
+    });
     FormHeaderPtr child = FormHeader::withEntity(menu.pathUrl, menu.entityDefinition);
     child->formData = Json::object();
     const bool fromSelection =
@@ -318,8 +321,10 @@ Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDef
             if (auto loaded = loadMenuFields(session, menu); !loaded)
                 return loaded;
         if (document.menuPath) {
-            document.menuPath->allChildMenus = std::make_shared<std::vector<MenuPath>>(allMenus);
-            document.menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(childMenus);
+            document.menuPath = changedCopy(document.menuPath, [&](MenuPath& copy) {
+                copy.allChildMenus = std::make_shared<std::vector<MenuPath>>(allMenus);
+                copy.childMenus = std::make_shared<std::vector<MenuPath>>(childMenus);
+            });
             cache[key] = *document.menuPath;
         }
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "definition/backend_profile.h"
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "session/local_data.h"
@@ -69,7 +70,9 @@ Result<> loadMenuFields(Session& session, MenuPath& menuPath)
         return Error{read.error()};
     std::vector<MenuFormField> fields = read->value_or(std::vector<MenuFormField>{});
     if (menuPath.entityDefinition)
-        menuPath.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+        menuPath.entityDefinition = changedCopy(menuPath.entityDefinition, [&](EntityDefinition& copy) {
+            copy.formFields = std::make_shared<std::vector<MenuFormField>>(fields);
+        });
     menuPath.menuFormFields = std::move(fields);
     return {};
 }

@@ -60,8 +60,8 @@ Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDef
     return joinUrl({*base, "rest", *path, "form", percentEncode(id)});
 }
 
-Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<EntityDefinition>& definition,
-                                      const std::shared_ptr<MenuPath>& menuPath, const Json& row,
+Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+                                      const std::shared_ptr<const MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage)
 {
     const auto id = erpRowId(*definition, row);

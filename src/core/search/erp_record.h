@@ -33,8 +33,8 @@ Result<std::string> erpRecordUrl(const GlobalSettings& settings, const EntityDef
 // where the loaded document is kept for the form (in the session's caches). Fails with the
 // reason when the row has no id, the base URL is not set, the request fails or the reply
 // is no JSON map.
-Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<EntityDefinition>& definition,
-                                      const std::shared_ptr<MenuPath>& menuPath, const Json& row,
+Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+                                      const std::shared_ptr<const MenuPath>& menuPath, const Json& row,
                                       const PageState& searchPage);
 
 }  // namespace plexar

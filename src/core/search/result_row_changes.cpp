@@ -64,8 +64,8 @@ RowActionOutcome changeRowEntityDefinition(Session& session, const FormOpenReque
     return {true, reset ? "Search again to view new entity definition" : "Search again to view updated entity definition"};
 }
 
-RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<EntityDefinition>& definition,
-                                   const std::shared_ptr<MenuPath>& menuPath,
+RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+                                   const std::shared_ptr<const MenuPath>& menuPath,
                                    const std::optional<AppInstance>& appInstance, bool isCloud, const Json& row,
                                    FormAction action)
 {

@@ -40,8 +40,8 @@ RowActionOutcome changeRowEntityDefinition(Session& session, const FormOpenReque
 
 // Carries out a confirmed delete, reset, update or sync of the row; a row whose
 // back-end needs a record link and has none changes nothing and says so.
-RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<EntityDefinition>& definition,
-                                   const std::shared_ptr<MenuPath>& menuPath,
+RowActionOutcome carryOutRowChange(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+                                   const std::shared_ptr<const MenuPath>& menuPath,
                                    const std::optional<AppInstance>& appInstance, bool isCloud, const Json& row,
                                    FormAction action);
 

@@ -6,12 +6,13 @@
 
 namespace plexar {
 
-std::vector<SelectAction> selectActionsOf(EntityDefinition& definition)
+std::vector<SelectAction> selectActionsOf(const EntityDefinition& definition)
 {
     std::vector<SelectAction> actions;
     if (!StringExtension::isNotNull(definition.postUrl))
         return actions;
-    const Json map = definition.getPostUrlMap({}, {});
+    EntityDefinition working = definition;  // the map keeps a working copy of the post URLs on it
+    const Json map = working.getPostUrlMap({}, {});
     for (const auto& [code, url] : map.items()) {
         actions.push_back({getCapitalWords(code).value_or(code),
                            url.is_string() ? url.get<std::string>() : "", code});

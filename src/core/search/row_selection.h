@@ -21,7 +21,7 @@ struct SelectAction {
 };
 
 // One entry per post path code of the definition; none without a post URL.
-std::vector<SelectAction> selectActionsOf(EntityDefinition& definition);
+std::vector<SelectAction> selectActionsOf(const EntityDefinition& definition);
 
 class RowSelection {
 public:

@@ -2,6 +2,7 @@
 
 #include "backend/request_origin.h"
 #include "definition/backend_profile.h"
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "definition/module_records.h"
 #include "search/search_paging.h"
@@ -51,10 +52,13 @@ Result<LoadedSavedSearch> loadSavedSearch(Session& session, SavedSearchResult sa
     auto fields = local.getMenuFields(pathId);
     if (!fields)
         return Error{fields.error()};
-    loaded.menuPath = std::make_shared<MenuPath>(std::move(**menuPath));
+    MenuPath& path = **menuPath;
+    if (*fields && path.entityDefinition)
+        path.entityDefinition = changedCopy(path.entityDefinition, [&](EntityDefinition& copy) {
+            copy.formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
+        });
+    loaded.menuPath = std::make_shared<const MenuPath>(std::move(path));
     loaded.entityDefinition = loaded.menuPath->entityDefinition;
-    if (*fields)
-        loaded.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(**fields));
     return loaded;
 }
 

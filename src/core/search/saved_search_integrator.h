@@ -17,8 +17,8 @@ namespace plexar {
 
 struct LoadedSavedSearch {
     SavedSearchResult savedSearch;
-    std::shared_ptr<MenuPath> menuPath;                   // none when the path is gone
-    std::shared_ptr<EntityDefinition> entityDefinition;  // the path's, with its form fields
+    std::shared_ptr<const MenuPath> menuPath;                   // none when the path is gone
+    std::shared_ptr<const EntityDefinition> entityDefinition;  // the path's, with its form fields
 };
 
 // Reads the saved search's menu path and takes its entity definition with the path's form

@@ -4,6 +4,7 @@
 
 #include "backend/lov/lov_cloud.h"
 #include "definition/backend_profile.h"
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "state/local_menu_paths.h"
 #include "session/local_data.h"
@@ -98,7 +99,9 @@ Result<> SearchFieldPreparation::addMenuFields(Session& session)
         "SELECT * FROM menu_form_field WHERE menu_path_id = ?", {Json(*menuPath->id)});
     if (!fields)
         return Error{fields.error()};
-    menuPath->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    menuPath->entityDefinition = changedCopy(menuPath->entityDefinition, [&](EntityDefinition& copy) {
+        copy.formFields = std::make_shared<std::vector<MenuFormField>>(std::move(*fields));
+    });
     return {};
 }
 

@@ -23,7 +23,7 @@ class SearchFieldPreparation {
 public:
     std::optional<AppInstance> appInstance;
     std::optional<MenuPath> menuPath;
-    std::shared_ptr<EntityDefinition> entityDefinition;
+    std::shared_ptr<const EntityDefinition> entityDefinition;
 
     // Finds the menu path of a local entity by its path when none is known, then reads
     // its search fields from menu_form_field into its own definition. Fails when the

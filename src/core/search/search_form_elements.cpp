@@ -149,7 +149,7 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
     return textOf(session.settings, std::move(element), definition, instance);
 }
 
-SearchFormView searchFormElements(const Session& session, EntityDefinition& definition,
+SearchFormView searchFormElements(const Session& session, const EntityDefinition& definition,
                                   const std::optional<AppInstance>& instance)
 {
     SearchFormView form;

@@ -54,7 +54,7 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
 
 // The whole form of the entity: configured fields in sections, else element names, else
 // its error message. Grouping gives a field without group the group "DEFAULT".
-SearchFormView searchFormElements(const Session& session, EntityDefinition& definition,
+SearchFormView searchFormElements(const Session& session, const EntityDefinition& definition,
                                   const std::optional<AppInstance>& instance);
 
 }  // namespace plexar

@@ -2,6 +2,7 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
+#include "definition/changed_copy.h"
 #include "state/global_states.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
@@ -27,17 +28,20 @@ std::vector<std::string> requiredAttributes(std::string_view body)
     return names;
 }
 
+// The lists are copied before they grow: the definition they came from may share them.
 void addElements(EntityDefinition& definition, const std::vector<std::string>& names)
 {
-    if (!definition.elementNames)
-        definition.elementNames = std::make_shared<std::vector<std::string>>();
-    if (!definition.elementValues)
-        definition.elementValues = std::make_shared<std::vector<Json>>();
+    auto elementNames = definition.elementNames ? std::make_shared<std::vector<std::string>>(*definition.elementNames)
+                                                : std::make_shared<std::vector<std::string>>();
+    auto elementValues = definition.elementValues ? std::make_shared<std::vector<Json>>(*definition.elementValues)
+                                                  : std::make_shared<std::vector<Json>>();
     for (const std::string& name : names) {
-        definition.elementNames->push_back(name);
-        definition.elementValues->push_back(nullptr);
+        elementNames->push_back(name);
+        elementValues->push_back(nullptr);
     }
-    definition.elementCount = static_cast<std::int64_t>(definition.elementNames->size());
+    definition.elementCount = static_cast<std::int64_t>(elementNames->size());
+    definition.elementNames = std::move(elementNames);
+    definition.elementValues = std::move(elementValues);
 }
 
 }  // namespace
@@ -64,7 +68,8 @@ void readRefusal(SearchResult& result, const HttpResponse& response)
     result.answered = true;
     const auto names = requiredAttributes(response.body);
     if (!names.empty() && result.entityDefinition)
-        addElements(*result.entityDefinition, names);
+        result.entityDefinition =
+            changedCopy(result.entityDefinition, [&](EntityDefinition& copy) { addElements(copy, names); });
 }
 
 std::optional<Json> decodedReply(SearchResult& result, const HttpResponse& response)

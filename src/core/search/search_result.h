@@ -32,7 +32,7 @@ struct SearchResult {
     std::optional<std::string> errorMessage;
     // Shared with the search screen and the form engine; a fetch may add the element
     // names a back-end requires.
-    std::shared_ptr<EntityDefinition> entityDefinition;
+    std::shared_ptr<const EntityDefinition> entityDefinition;
     std::optional<std::vector<SearchCriteria>> searchCriteriaList;
     SearchResultDisplayType searchResultDisplayType = SearchResultDisplayType::LIST;
     // The back-end answered: a 200 whose reply was read, or a 400 refusal. Only such

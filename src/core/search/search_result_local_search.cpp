@@ -33,7 +33,7 @@ Result<std::optional<Json>> searchLocalEntity(const LocalDataRepository& local, 
 }  // namespace
 
 std::shared_ptr<SearchResult> SearchResultRepository::findLocalSearchResults(
-    std::shared_ptr<EntityDefinition> entityDefinition, std::int64_t limit, std::int64_t offset, const Json& values,
+    std::shared_ptr<const EntityDefinition> entityDefinition, std::int64_t limit, std::int64_t offset, const Json& values,
     const std::optional<std::vector<SearchCriteria>>& criteria)
 {
     SearchResult& result = *searchResult;

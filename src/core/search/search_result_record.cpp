@@ -6,13 +6,14 @@
 
 namespace plexar {
 
-Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_ptr<EntityDefinition>& definition,
-                                    const std::shared_ptr<MenuPath>& menuPath,
+Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+                                    const std::shared_ptr<const MenuPath>& menuPath,
                                     const std::optional<AppInstance>& appInstance, const Json& row)
 {
     const std::optional<EntityType> type = definition->entityType;
     if (rowNeedsLink(type)) {
-        const std::string link = recordLinkOfRow(session.settings, *definition, row, appInstance);
+        EntityDefinition own = *definition;  // the link keeps the key fields on it
+        const std::string link = recordLinkOfRow(session.settings, own, row, appInstance);
         if (link.empty())
             return Error{std::string(kRowWithoutLink)};
         return prepareFormLink(session, {.pathUrl = link, .entityDefinition = definition, .formData = row,
@@ -26,8 +27,8 @@ Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_pt
                            .name = definition->entityName};
 }
 
-Result<FormOpenRequest> recordToOpen(Session& session, const std::shared_ptr<EntityDefinition>& definition,
-                                     const std::shared_ptr<MenuPath>& menuPath,
+Result<FormOpenRequest> recordToOpen(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+                                     const std::shared_ptr<const MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,
                                      const PageState& searchPage)
 {

@@ -10,15 +10,15 @@ inline constexpr std::string_view kRowWithoutLink = "This row has no record link
 
 // Fails with kRowWithoutLink when the row's back-end needs a link and the row has none:
 // the row is never opened through another row's path.
-Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_ptr<EntityDefinition>& definition,
-                                    const std::shared_ptr<MenuPath>& menuPath,
+Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+                                    const std::shared_ptr<const MenuPath>& menuPath,
                                     const std::optional<AppInstance>& appInstance, const Json& row);
 
 // The record a row opens: recordOfRow for the types with record links (and local rows);
 // the record loaded by the row's id from the maker's ERP for every other type, whose
 // address falls back on the search page's.
-Result<FormOpenRequest> recordToOpen(Session& session, const std::shared_ptr<EntityDefinition>& definition,
-                                     const std::shared_ptr<MenuPath>& menuPath,
+Result<FormOpenRequest> recordToOpen(Session& session, const std::shared_ptr<const EntityDefinition>& definition,
+                                     const std::shared_ptr<const MenuPath>& menuPath,
                                      const std::optional<AppInstance>& appInstance, const Json& row,
                                      const PageState& searchPage);
 

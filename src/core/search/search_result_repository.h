@@ -53,7 +53,7 @@ public:
     // there are none). Sets the screen page's currentPage to the page plus one.
     // Nothing changes for a path that names no table; a store failure (a table missing
     // from the database, a criterion on a column the table lacks) is the message.
-    std::shared_ptr<SearchResult> findLocalSearchResults(std::shared_ptr<EntityDefinition> entityDefinition,
+    std::shared_ptr<SearchResult> findLocalSearchResults(std::shared_ptr<const EntityDefinition> entityDefinition,
                                                          std::int64_t limit, std::int64_t offset,
                                                          const Json& values,
                                                          const std::optional<std::vector<SearchCriteria>>& criteria);

@@ -131,7 +131,7 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
     return service;
 }
 
-SearchResultService& SearchResultService::getLocalSearchResult(std::shared_ptr<EntityDefinition> entityDefinition,
+SearchResultService& SearchResultService::getLocalSearchResult(std::shared_ptr<const EntityDefinition> entityDefinition,
                                                                std::int64_t limit, std::int64_t offset)
 {
     useResult(searchResultRepository.findLocalSearchResults(std::move(entityDefinition), limit,

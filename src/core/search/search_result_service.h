@@ -49,7 +49,7 @@ public:
     Result<std::shared_ptr<SearchResultService>> startCloudSearchResults(std::int64_t limit, std::int64_t offset);
     // This service after a local search of page `offset` (below 0: the first), with the
     // result's criteria. A store failure leaves the result as it was, with the reason.
-    SearchResultService& getLocalSearchResult(std::shared_ptr<EntityDefinition> entityDefinition,
+    SearchResultService& getLocalSearchResult(std::shared_ptr<const EntityDefinition> entityDefinition,
                                               std::int64_t limit, std::int64_t offset = 0);
 
 private:

@@ -24,7 +24,7 @@ inline constexpr std::string_view kNoResultsFound = "No Results Found. Change cr
 class SearchScreenActions {
 public:
     bool isCloud = false;
-    std::shared_ptr<EntityDefinition> entityDefinition;
+    std::shared_ptr<const EntityDefinition> entityDefinition;
     // Its form fields carry the typed texts in their text controllers.
     FormHeaderPtr searchFormHeader;
     // Its changedData["search_criteria"] holds the condition chosen per field.
@@ -53,7 +53,7 @@ public:
     // definition its form opens with. Fails when no row stores a definition.
     struct PathUpdateForm {
         Json row;
-        std::shared_ptr<EntityDefinition> definition;
+        std::shared_ptr<const EntityDefinition> definition;
     };
     Result<PathUpdateForm> completePathUpdateAction(Session& session, PageState& opened) const;
     // Adds the entity's menu path to the user's favourites: the saved row, or none when

@@ -1,6 +1,7 @@
 #include "search/search_screen_session.h"
 
 #include "definition/backend_profile.h"
+#include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
 #include "state/local_menu_paths.h"
 #include "navigation/form_link_path.h"
@@ -15,11 +16,12 @@ namespace plexar {
 namespace {
 
 // A form of element names gives their values too: the maker's ERP searches by them.
-void takeElementValues(EntityDefinition& definition, const std::map<std::string, std::string>& typed)
+// None for a form of configured fields or without element names.
+SharedList<Json> typedElementValues(const EntityDefinition& definition, const std::map<std::string, std::string>& typed)
 {
     const bool configured = definition.formFields && !definition.formFields->empty();
     if (configured || !definition.elementNames || definition.elementNames->empty())
-        return;
+        return nullptr;
     const auto& names = *definition.elementNames;
     auto values = std::make_shared<std::vector<Json>>(names.size());
     for (std::size_t index = 0; index < names.size(); ++index) {
@@ -27,12 +29,25 @@ void takeElementValues(EntityDefinition& definition, const std::map<std::string,
         if (given != typed.end() && !given->second.empty())
             (*values)[index] = given->second;
     }
-    definition.elementValues = std::move(values);
+    return values;
 }
 
 }  // namespace
 
-SearchScreenSession::SearchScreenSession(std::shared_ptr<EntityDefinition> entityDefinition,
+void SearchScreenSession::takeElementValues(const std::map<std::string, std::string>& typed)
+{
+    if (auto values = typedElementValues(*actions.entityDefinition, typed))
+        useDefinition(changedCopy(actions.entityDefinition,
+                                  [&](EntityDefinition& copy) { copy.elementValues = std::move(values); }));
+}
+
+void SearchScreenSession::useDefinition(std::shared_ptr<const EntityDefinition> definition)
+{
+    actions.entityDefinition = std::move(definition);
+    actions.searchFormHeader->entityDefinition = actions.entityDefinition;
+}
+
+SearchScreenSession::SearchScreenSession(std::shared_ptr<const EntityDefinition> entityDefinition,
                                          std::optional<MenuPath> menuPath, std::optional<AppInstance> appInstance,
                                          bool isCloud, PageState page)
 {
@@ -72,7 +87,8 @@ SearchFormView SearchScreenSession::prepare(Session& session)
             field.isValueChanged = false;
             fresh->push_back(std::move(field));
         }
-        actions.entityDefinition->formFields = std::move(fresh);
+        useDefinition(changedCopy(actions.entityDefinition,
+                                  [&](EntityDefinition& copy) { copy.formFields = std::move(fresh); }));
     }
     (void)preparation.getAllSelectElements(session);  // a missing list leaves its field a text field
     if (auto children = loadChildMenus(session); !children)
@@ -90,7 +106,7 @@ Result<> SearchScreenSession::loadChildMenus(Session& session)
     if (!actions.menuPath)
         return {};
     const LocalDataRepository local = localData(session);
-    MenuPath& path = *actions.menuPath;
+    MenuPath& path = *actions.menuPath;  // the session's own copy
     if (path.menuFormFields.empty() && path.id) {
         auto fields = local.getMenuFields(path.id);
         if (!fields)
@@ -109,8 +125,10 @@ Result<> SearchScreenSession::loadChildMenus(Session& session)
         auto fields = local.getMenuFields(child.id);
         if (!fields)
             return Error{fields.error()};
-        child.entityDefinition->formFields =
-            std::make_shared<std::vector<MenuFormField>>(fields->value_or(std::vector<MenuFormField>{}));
+        child.entityDefinition = changedCopy(child.entityDefinition, [&](EntityDefinition& copy) {
+            copy.formFields =
+                std::make_shared<std::vector<MenuFormField>>(fields->value_or(std::vector<MenuFormField>{}));
+        });
     }
     path.childMenus = std::move(children);
     return {};
@@ -139,7 +157,7 @@ void SearchScreenSession::takeCriteria(const std::map<std::string, std::string>&
             search.formData->erase(field.name);
         records->push_back(std::move(field));
     }
-    takeElementValues(*actions.entityDefinition, typed);
+    takeElementValues(typed);
     search.formFields = std::move(records);
     actions.validateForm = [requiredFilled] { return requiredFilled; };
 }

@@ -42,7 +42,7 @@ class SearchScreenSession {
 public:
     // The screen's page starts as its opener prepared it (`page`); without an address it
     // points at the entity.
-    SearchScreenSession(std::shared_ptr<EntityDefinition> entityDefinition, std::optional<MenuPath> menuPath,
+    SearchScreenSession(std::shared_ptr<const EntityDefinition> entityDefinition, std::optional<MenuPath> menuPath,
                         std::optional<AppInstance> appInstance, bool isCloud, PageState page = {});
 
     // Reads the menu path's search fields (fresh copies with empty texts) and the lists of
@@ -84,6 +84,9 @@ private:
     // Puts the values given into the search document (the texts of its criteria records
     // and its data) and sets the form's check: every required criterion has a value.
     void takeCriteria(const std::map<std::string, std::string>& typed);
+    void takeElementValues(const std::map<std::string, std::string>& typed);
+    // The screen's definition changes by replacement: the one handed out stays as it was.
+    void useDefinition(std::shared_ptr<const EntityDefinition> definition);
 
     std::vector<SearchFieldView> _elements;  // of the last preparation, in form order
 };

@@ -97,8 +97,8 @@ struct LoginState {
 // marked "cleared" are emptied by clearAllCaches, the others live as long as the session.
 struct GlobalCaches {
     std::map<std::string, MenuPath> cachedMenuPaths;  // "<entity type>_<path code>"
-    std::map<std::int64_t, std::shared_ptr<EntityDefinition>> cachedEntityDefinition;  // menu path id ->
-    std::map<std::string, std::shared_ptr<EntityDefinition>> entityDefinitionMap;     // cleared
+    std::map<std::int64_t, std::shared_ptr<const EntityDefinition>> cachedEntityDefinition;  // menu path id ->
+    std::map<std::string, std::shared_ptr<const EntityDefinition>> entityDefinitionMap;     // cleared
     std::map<std::string, std::shared_ptr<FormHeader>> formHeaderMap;                 // cleared; by URL
     std::map<std::string, Json> entityDetailsByUrl;                                   // cleared; records read by URL
     SearchResultCache searchResultMap;                                                // cleared; by full URL

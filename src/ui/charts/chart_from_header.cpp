@@ -38,7 +38,7 @@ LoadedChart loadChart(Session& session, const ChartHeader& header, const std::op
     return {.chartMenuPath = std::move(*chartMenuPath), .chart = std::move(*chart)};
 }
 
-std::shared_ptr<MenuPath> shared(const std::optional<MenuPath>& path)
+std::shared_ptr<const MenuPath> shared(const std::optional<MenuPath>& path)
 {
     return path ? std::make_shared<MenuPath>(*path) : nullptr;
 }

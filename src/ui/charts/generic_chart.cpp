@@ -159,7 +159,7 @@ QWidget* GenericChart::titleRow()
 
 void GenericChart::edit()
 {
-    const std::shared_ptr<MenuPath>& path = _inputs.chartMenuPath;
+    const std::shared_ptr<const MenuPath>& path = _inputs.chartMenuPath;
     if (!path || !path->entityDefinition)
         return sayScreenNotAvailable(this, tr("Edit"));
     NavigateFormLink(_worker, this,
@@ -173,7 +173,7 @@ void GenericChart::edit()
 
 void GenericChart::viewData()
 {
-    const std::shared_ptr<MenuPath>& path = _inputs.dataMenuPath;
+    const std::shared_ptr<const MenuPath>& path = _inputs.dataMenuPath;
     if (!path || !path->entityDefinition)
         return sayScreenNotAvailable(this, tr("View Data"));
     NavigateFormLink(_worker, this,

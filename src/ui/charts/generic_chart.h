@@ -26,8 +26,8 @@ struct GenericChartInputs {
     Json rows = Json::array();
     bool insideTab = false;
     std::function<void(const ChartHeader&)> hide{};  // none: "Hide" does nothing
-    std::shared_ptr<MenuPath> chartMenuPath{};       // the chart_header table's; none: "Edit" does nothing
-    std::shared_ptr<MenuPath> dataMenuPath{};        // where the rows came from; none: "View Data" does nothing
+    std::shared_ptr<const MenuPath> chartMenuPath{};       // the chart_header table's; none: "Edit" does nothing
+    std::shared_ptr<const MenuPath> dataMenuPath{};        // where the rows came from; none: "View Data" does nothing
 };
 
 class GenericChart final : public QWidget {

@@ -15,7 +15,7 @@ class CoreWorker;
 class PrimaryNavigationElement;
 
 struct MenuPathEntry {
-    std::shared_ptr<MenuPath> menuPath;  // not null
+    std::shared_ptr<const MenuPath> menuPath;  // not null
     QString name;
     MenuElementType look = MenuElementType::list;
     std::optional<AppInstance> appInstance{};

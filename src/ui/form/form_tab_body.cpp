@@ -16,7 +16,7 @@
 namespace plexar {
 
 FormTabBody::FormTabBody(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
-                         const std::optional<AppInstance>& appInstance, std::shared_ptr<MenuPath> menuPath,
+                         const std::optional<AppInstance>& appInstance, std::shared_ptr<const MenuPath> menuPath,
                          const DeviceDetails& device, QWidget* parent)
     : QWidget(parent), _device(device)
 {

@@ -23,7 +23,7 @@ class FormTabBody final : public QWidget {
 public:
     // `findDocuments` finds, on the worker, the documents the tab's numbers name.
     FormTabBody(CoreWorker& worker, const FormTabView& tab, FindViewDocuments findDocuments,
-                const std::optional<AppInstance>& appInstance, std::shared_ptr<MenuPath> menuPath,
+                const std::optional<AppInstance>& appInstance, std::shared_ptr<const MenuPath> menuPath,
                 const DeviceDetails& device, QWidget* parent = nullptr);
 
     QList<FormSectionView*> sections() const;

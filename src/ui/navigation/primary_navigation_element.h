@@ -31,11 +31,11 @@ struct PrimaryNavigationElementFields {
     std::optional<EntityType> entityType{};        // none: local
     std::optional<EntityType> parentEntityType{};  // of the module dashboard a module element opens
     std::optional<DeviceTextStyle> textStyle{};
-    std::shared_ptr<EntityDefinition> entityDefinition{};  // none with a menu path: the path's own
+    std::shared_ptr<const EntityDefinition> entityDefinition{};  // none with a menu path: the path's own
     // A dashboard button's action; it gets the path code for the local configuration tables.
     std::function<void(QWidget* context, const std::optional<std::string>& pathCode)> onPressed{};
     std::optional<QString> subtitle{};
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const MenuPath> menuPath{};
     std::optional<int> boxIndex{};
     std::optional<AppInstance> appInstance{};
     std::function<void()> onTap{};  // the element's own tap (favourites)

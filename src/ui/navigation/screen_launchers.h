@@ -25,8 +25,8 @@ class CoreWorker;
 
 struct SearchScreenRequest {
     bool isCloud = false;
-    std::shared_ptr<EntityDefinition> entityDefinition{};  // not null
-    std::shared_ptr<MenuPath> menuPath{};
+    std::shared_ptr<const EntityDefinition> entityDefinition{};  // not null
+    std::shared_ptr<const MenuPath> menuPath{};
     std::optional<AppInstance> appInstance{};
     PageState page{};  // the page the search screen starts from, as its opener prepared it
 };

@@ -40,7 +40,7 @@ bool openSearchTarget(QWidget* context, const std::optional<SearchScreenTarget>&
 }
 
 void navigateToSearchScreen(CoreWorker& worker, QWidget* context, const std::string& pathCode,
-                            std::shared_ptr<MenuPath> menuPath, OpenedCallback done)
+                            std::shared_ptr<const MenuPath> menuPath, OpenedCallback done)
 {
     openWhenFound(
         worker, context,

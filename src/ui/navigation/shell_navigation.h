@@ -27,7 +27,7 @@ using OpenedCallback = std::function<void(bool opened)>;
 bool openSearchTarget(QWidget* context, const std::optional<SearchScreenTarget>& target);
 
 void navigateToSearchScreen(CoreWorker& worker, QWidget* context, const std::string& pathCode,
-                            std::shared_ptr<MenuPath> menuPath = {}, OpenedCallback done = {});
+                            std::shared_ptr<const MenuPath> menuPath = {}, OpenedCallback done = {});
 void navigateToSearchScreenFromPathId(CoreWorker& worker, QWidget* context, std::int64_t id,
                                       OpenedCallback done = {});
 // Opens a fresh form of the pinned one; the pin stays.

@@ -49,7 +49,7 @@ QString savedSummary(const std::vector<LineSaveResult>& results)
 
 // The result screen's document: the entity's path and definition, no lines before the
 // edit mode makes them.
-std::unique_ptr<FormHeader> resultDocumentOf(const std::shared_ptr<EntityDefinition>& definition)
+std::unique_ptr<FormHeader> resultDocumentOf(const std::shared_ptr<const EntityDefinition>& definition)
 {
     return std::make_unique<FormHeader>(
         *FormHeader::withEntity(definition ? definition->entityPath : std::nullopt, definition));

@@ -33,7 +33,7 @@ QLabel* selectableLabel(const QString& text)
 
 }  // namespace
 
-SearchResultTileView::SearchResultTileView(std::shared_ptr<EntityDefinition> entityDefinition, QWidget* parent)
+SearchResultTileView::SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition, QWidget* parent)
     : QWidget(parent), _scroll(new QScrollArea)
 {
     setObjectName(QStringLiteral("resultTiles"));

@@ -22,7 +22,7 @@ namespace plexar {
 class SearchResultTileView final : public QWidget {
     Q_OBJECT
 public:
-    explicit SearchResultTileView(std::shared_ptr<EntityDefinition> entityDefinition, QWidget* parent = nullptr);
+    explicit SearchResultTileView(std::shared_ptr<const EntityDefinition> entityDefinition, QWidget* parent = nullptr);
 
     void setRows(const Json& rows);
     // Marks the tiles whose rows are all picked.

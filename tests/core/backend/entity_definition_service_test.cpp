@@ -43,20 +43,20 @@ protected:
         GlobalStates::storeLoginSession(test::session(), type, {"sam", "pw4", made});
         test::session().logins.activeSessions.emplace_back(made);
     }
-    std::shared_ptr<EntityDefinition> resolve(EntityDefinitionService& service)
+    std::shared_ptr<const EntityDefinition> resolve(EntityDefinitionService& service)
     {
         auto resolved = service.getEntityDefinition();
         EXPECT_TRUE(resolved.ok()) << (resolved ? "" : resolved.error());
         return resolved ? *resolved : nullptr;
     }
-    std::shared_ptr<EntityDefinition> resolve(std::optional<std::string> path, std::optional<std::string> module,
+    std::shared_ptr<const EntityDefinition> resolve(std::optional<std::string> path, std::optional<std::string> module,
                                               std::optional<EntityType> type,
-                                              std::shared_ptr<EntityDefinition> given = nullptr)
+                                              std::shared_ptr<const EntityDefinition> given = nullptr)
     {
         EntityDefinitionService service(test::session(), page, std::move(path), std::move(module), type, std::move(given));
         return resolve(service);
     }
-    std::shared_ptr<EntityDefinition> purchaseOrders()
+    std::shared_ptr<const EntityDefinition> purchaseOrders()
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
@@ -206,7 +206,7 @@ protected:
                 " VALUES (?, ?, 'oracleCloudSimilar', 'PO', 'po')",
                 {path, path}));
     }
-    std::shared_ptr<EntityDefinition> poHeaders()
+    std::shared_ptr<const EntityDefinition> poHeaders()
     {
         auto definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
             {.entityPath = "po_headers", .entityModule = "po", .entityType = EntityType::oracleCloudSimilar,

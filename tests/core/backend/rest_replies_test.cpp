@@ -8,6 +8,7 @@
 #include "form/form_header.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -120,7 +121,7 @@ TEST(RestResults, EntityTests)
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = ET::sapHana}));
     EXPECT_TRUE(C::hideField("__metadata", document.entityDefinition.get()));
     EXPECT_FALSE(C::hideField("to_Item", document.entityDefinition.get()));
-    document.entityDefinition->entityType = ET::oracleCloud;
+    test::editable(document.entityDefinition).entityType = ET::oracleCloud;
     EXPECT_FALSE(C::hideField("__metadata", document.entityDefinition.get()));
 
     const EntityDefinition definition = definitionWithFields(

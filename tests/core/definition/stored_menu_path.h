@@ -11,7 +11,7 @@
 
 namespace plexar::test {
 
-inline std::shared_ptr<MenuPath> storeSalesOrdersPath()
+inline std::shared_ptr<const MenuPath> storeSalesOrdersPath()
 {
     MenuPath stored;
     stored.pathUrl = "salesOrders";

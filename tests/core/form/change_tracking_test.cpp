@@ -20,12 +20,12 @@ namespace {
 
 constexpr const char* kPath = "https://erp.example/orders/7";
 
-std::shared_ptr<EntityDefinition> definitionOf(EntityDefinition::Params params)
+std::shared_ptr<const EntityDefinition> definitionOf(EntityDefinition::Params params)
 {
     return std::make_shared<EntityDefinition>(EntityDefinition::noParams(std::move(params)));
 }
 
-FormHeaderPtr documentAt(Json formData, std::shared_ptr<EntityDefinition> definition = nullptr)
+FormHeaderPtr documentAt(Json formData, std::shared_ptr<const EntityDefinition> definition = nullptr)
 {
     auto document = FormHeader::withData(std::move(formData), std::move(definition));
     document->entityPath = kPath;
@@ -89,7 +89,7 @@ TEST_F(ChangeTrackingTest, ANewRecordSendsEveryFilledValueItMayPost)
             MenuFormField("text", {.isIntransient = textIntransient}), MenuFormField("empty"),
             MenuFormField("nullText"), MenuFormField("links"), MenuFormField("zero")});
     };
-    const std::vector<std::pair<std::shared_ptr<EntityDefinition>, Json>> cases = {
+    const std::vector<std::pair<std::shared_ptr<const EntityDefinition>, Json>> cases = {
         {definitionOf({.formFields = fields(false)}), {{"text", "abc"}, {"zero", 0}}},
         {definitionOf({.formFields = fields(true)}), {{"zero", 0}}},
         {definitionOf({}), {{"text", "abc"}, {"zero", 0}, {"undeclared", "u"}}},

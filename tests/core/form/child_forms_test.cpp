@@ -3,6 +3,7 @@
 #include "form/child_forms.h"
 #include "loading_fixture.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -26,7 +27,7 @@ FormHeaderPtr documentWith(EntityType type, std::vector<MenuPath> children, Json
                                                      EntityDefinition::noParams({.entityPath = "purchaseOrders",
                                                                                  .entityType = type})));
     document->menuPath = std::make_shared<MenuPath>();
-    document->menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(std::move(children));
+    test::editable(document->menuPath).childMenus = std::make_shared<std::vector<MenuPath>>(std::move(children));
     document->formData = std::move(formData);
     return document;
 }
@@ -40,7 +41,7 @@ TEST_F(LoadingFixture, OracleChildMenusWinOverLinksYetActionsAreCollectedOnce)
 {
     MenuPath own = childMenu(1, "PO", "purchaseOrders", " PurchaseOrders ");
     MenuPath lines = childMenu(2, "PO_LINES", "purchaseOrders-Lines", "purchaseOrders-lines");
-    lines.entityDefinition->formFields =
+    test::editable(lines.entityDefinition).formFields =
         std::make_shared<std::vector<MenuFormField>>(std::vector{MenuFormField("LineNumber")});
     MenuPath hidden = childMenu(3, "PO_ATTACHMENTS", "purchaseOrders-attachments", "attachments");
     hidden.asChildShowInMain = 1;
@@ -93,7 +94,7 @@ TEST_P(OracleLinkTabs, FollowTheShowOnlyDefinedFlag)
     if (row.storedChild)
         storeMenuPath("purchaseOrders-lines", "purchaseOrders", "PO_LINES", "REFERENCE");
     auto document = documentWith(row.type, {}, {{"links", {link("child", "collection", "lines", "http://x/l")}}});
-    document->entityDefinition->pathType = row.pathType;
+    test::editable(document->entityDefinition).pathType = row.pathType;
 
     ASSERT_TRUE(getChildFormsAndSetFormTabTitles(test::session(), *document, std::nullopt, page->currentFormTabTitles));
 
@@ -142,7 +143,7 @@ TEST_F(LoadingFixture, LocalTabsNeedAPathCodeAndHaveNoActions)
     ASSERT_TRUE(getChildFormsAndSetFormTabTitles(test::session(), *document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "Kept"}));
 
-    document->entityDefinition->entityPathCode = "MODULE";
+    test::editable(document->entityDefinition).entityPathCode = "MODULE";
     ASSERT_TRUE(getChildFormsAndSetFormTabTitles(test::session(), *document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "INSTANCE"}));
     EXPECT_EQ(childKeys(*document), std::vector<std::string>{"APP_INSTANCE"});
@@ -176,9 +177,9 @@ TEST_P(OtherBackEndChildren, TitledByRestTableKeyedByPathCode)
     child.restTableName = "OrderLines";
     child.moduleApi = "services/data";
     auto document = documentWith(row.type, {child}, {{"sys_id", "a b"}});
-    document->entityDefinition->entityPath = "incident";
-    document->entityDefinition->initialEntityPath = "incident";
-    document->entityDefinition->pathPreFix = "api/now/table";
+    test::editable(document->entityDefinition).entityPath = "incident";
+    test::editable(document->entityDefinition).initialEntityPath = "incident";
+    test::editable(document->entityDefinition).pathPreFix = "api/now/table";
     document->fullEntityPath = "http://x/SO(1)";
 
     ASSERT_TRUE(
@@ -206,7 +207,7 @@ TEST_F(LoadingFixture, ListsInTheRecordBecomeChildFormsHoldingTheirLines)
 
     // A DATA record keeps only the lists that a child menu path describes.
     storeMenuPath("orderlines", "purchaseOrders", "PO_LINES");
-    document->entityDefinition->pathType = "DATA";
+    test::editable(document->entityDefinition).pathType = "DATA";
     ASSERT_TRUE(getChildFormsAndSetFormTabTitles(test::session(), *document, std::nullopt, page->currentFormTabTitles));
     EXPECT_EQ(tabNames(), (std::vector<std::string>{"Basics", "lines", "Actions"}));
 }
@@ -233,7 +234,7 @@ TEST(DocumentNames, FromSelfLinksAndSapMetadata)
     sap.entityDefinition = std::make_shared<EntityDefinition>();
     sap.formData = Json{{"__metadata", {{"type", "API.Order"}}}};
     EXPECT_EQ(getEntityNameForSAP(sap), "API.Order");
-    sap.entityDefinition->entityName = "Order";
+    test::editable(sap.entityDefinition).entityName = "Order";
     EXPECT_EQ(getEntityNameForSAP(sap), "Order");
 }
 

@@ -4,6 +4,7 @@
 
 #include "form_fakes.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -104,7 +105,7 @@ TEST_F(FormHeaderServiceTest, ReadForbiddenByMenuPathSkipsReadAndCache)
 {
     auto document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
     document->menuPath = std::make_shared<MenuPath>();
-    document->menuPath->allowGet = 0;
+    test::editable(document->menuPath).allowGet = 0;
     test::session().caches.formHeaderMap["rec/1"] = FormHeader::path("rec/1");
     auto service = makeService(document);
     service->event = FormHeaderEvent::read;

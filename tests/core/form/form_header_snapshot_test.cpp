@@ -1,4 +1,5 @@
 #include "form/form_header_snapshot.h"
+#include "support/editable.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,9 @@ FormHeaderPtr richDocument()
     document->formEntityActions->emplace_back().name = "approve";
     document->formValidationConditions->emplace_back().name = "serial";
     document->menuPath = std::make_shared<MenuPath>();
-    document->menuPath->label = "Invoices";
-    document->menuPath->entityDefinition = definition;
-    document->menuPath->childMenus = std::make_shared<std::vector<MenuPath>>(1);
+    test::editable(document->menuPath).label = "Invoices";
+    test::editable(document->menuPath).entityDefinition = definition;
+    test::editable(document->menuPath).childMenus = std::make_shared<std::vector<MenuPath>>(1);
 
     auto child = FormHeader::withData(Json{{"C", 1}});
     child->parentFormCopy = document;
@@ -63,12 +64,13 @@ TEST(FormHeaderSnapshotTest, ChangesToTheLiveDocumentLeaveTheSnapshotAsItWas)
         {"change map", [](FormHeader& d) { (*d.changedData)["A"] = 2; }},
         {"element names", [](FormHeader& d) { d.entityDefinition->elementNames->push_back("B"); }},
         {"list of values", [](FormHeader& d) { (*d.entityDefinition->lovValues)["A"].push_back("y"); }},
-        {"definition", [](FormHeader& d) { d.entityDefinition->entityPath = "orders"; }},
+        {"definition", [](FormHeader& d) { test::editable(d.entityDefinition).entityPath = "orders"; }},
         {"form field", [](FormHeader& d) { d.formFields->front().label = "Total"; }},
         {"actions", [](FormHeader& d) { d.formEntityActions->clear(); }},
         {"conditions", [](FormHeader& d) { d.formValidationConditions->clear(); }},
-        {"menu path", [](FormHeader& d) { d.menuPath->label = "Orders"; }},
-        {"child menus", [](FormHeader& d) { d.menuPath->childMenus->clear(); }},
+        {"menu path", [](FormHeader& d) { test::editable(d.menuPath).label = "Orders"; }},
+        {"child menus",
+         [](FormHeader& d) { test::editable(d.menuPath).childMenus = std::make_shared<std::vector<MenuPath>>(); }},
         {"child form data", [](FormHeader& d) { d.childForms->at("contacts")->formData = Json{{"C", 2}}; }},
         {"child forms", [](FormHeader& d) { d.childForms->emplace("notes", FormHeader::noParams()); }},
         {"line data", [](FormHeader& d) { (*d.formLines->front()->formData)["L"] = 2; }},

@@ -1,4 +1,5 @@
 #include "form/form_header.h"
+#include "support/editable.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST(FormHeaderTest, MapForHooksHasFixedKeysInOrder)
     document->status = FormHeaderStatus::loaded;
     document->entityDefinition = std::make_shared<EntityDefinition>();
     document->menuPath = std::make_shared<MenuPath>();
-    document->menuPath->entityDefinition = document->entityDefinition;
+    test::editable(document->menuPath).entityDefinition = document->entityDefinition;
     const Json full = document->toMap();
     EXPECT_EQ(full["status"], "FormHeaderStatus.loaded");
     EXPECT_EQ(std::prev(full.end()).key(), "menuPath");
@@ -107,7 +108,7 @@ TEST(FormHeaderTest, ResetFormDataKeepsOneEmptyKeyPerElement)
     EXPECT_EQ(document->formData, Json::object());
 
     document->entityDefinition = std::make_shared<EntityDefinition>();
-    document->entityDefinition->elementNames = std::make_shared<std::vector<std::string>>(
+    test::editable(document->entityDefinition).elementNames = std::make_shared<std::vector<std::string>>(
         std::vector<std::string>{"B", "A"});
     document->resetFormDataFromEntityElements();
     EXPECT_EQ(document->formData->dump(), R"({"B":null,"A":null})");

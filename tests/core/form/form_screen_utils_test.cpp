@@ -10,6 +10,7 @@
 #include "state/color_schemes.h"
 #include "state/global_states.h"
 #include "state/indexed_colors.h"
+#include "support/editable.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/file_io.h"
@@ -65,8 +66,8 @@ TEST_F(FormScreenUtilsTest, ScreenMapKeyJoinsInstanceCodeAndDefinition)
     instance.instanceCode = "PROD";
     FormHeader document;
     document.entityDefinition = std::make_shared<EntityDefinition>();
-    document.entityDefinition->entityType = EntityType::oracleCloud;
-    document.entityDefinition->entityPath = "purchaseOrders";
+    test::editable(document.entityDefinition).entityType = EntityType::oracleCloud;
+    test::editable(document.entityDefinition).entityPath = "purchaseOrders";
 
     EXPECT_EQ(FormScreenUtils::getScreenMapKey(nullptr, nullptr), "");
     EXPECT_EQ(FormScreenUtils::getScreenMapKey(&instance, nullptr), "PROD_");

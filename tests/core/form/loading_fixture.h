@@ -58,14 +58,14 @@ protected:
     }
     std::string url(const std::string& path) const { return server.baseUrl() + path; }
 
-    static std::shared_ptr<EntityDefinition> definition(EntityType type, std::string entityPath)
+    static std::shared_ptr<const EntityDefinition> definition(EntityType type, std::string entityPath)
     {
         return std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(entityPath), .entityType = type}));
     }
     // A repository on a new document of the path and definition, shown on the fixture's page.
     FormHeaderRepository repositoryFor(std::optional<std::string> entityPath,
-                                       std::shared_ptr<EntityDefinition> definition,
+                                       std::shared_ptr<const EntityDefinition> definition,
                                        std::optional<FormHeaderEvent> event = FormHeaderEvent::get)
     {
         return FormHeaderRepository(test::session(), page,

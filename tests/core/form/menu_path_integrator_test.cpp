@@ -46,7 +46,7 @@ protected:
     }
 
     test::LocalHome home;
-    std::shared_ptr<MenuPath> path;
+    std::shared_ptr<const MenuPath> path;
 };
 
 const Json kOrderData = {{"order_no", "SO-1"}, {"item", "AS54888"}, {"qty", 3}};

@@ -10,7 +10,7 @@ namespace {
 
 using NewRecordTest = LocalRecordsFixture;
 
-std::shared_ptr<EntityDefinition> oracleDefinition(std::string path, std::optional<std::string> pathCode = {})
+std::shared_ptr<const EntityDefinition> oracleDefinition(std::string path, std::optional<std::string> pathCode = {})
 {
     return std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = std::move(path), .entityType = EntityType::oracleCloud, .entityName = "Items",

@@ -4,6 +4,7 @@
 #include "form/record_delete.h"
 #include "local_records_fixture.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/fake_http_server.h"
 #include "support/test_services.h"
 
@@ -141,9 +142,9 @@ TEST_F(RecordDeleteTest, DeleteHooksRunAroundTheDeletionAndCanRefuseIt)
         const std::size_t sentBefore = server.requests().size();
         FormHeaderService made = service(EntityType::oracleCloud, server.baseUrl() + "/items/9", "items", {}, {});
         made.formHeader->menuPath = std::make_shared<MenuPath>();
-        made.formHeader->menuPath->entityDefinition = made.formHeader->entityDefinition;
-        made.formHeader->menuPath->beforeDelete = "before";
-        made.formHeader->menuPath->afterDelete = "after";
+        test::editable(made.formHeader->menuPath).entityDefinition = made.formHeader->entityDefinition;
+        test::editable(made.formHeader->menuPath).beforeDelete = "before";
+        test::editable(made.formHeader->menuPath).afterDelete = "after";
 
         const Result<std::string> answer = RecordDelete::deleteFromSearchResultScreen(made);
 

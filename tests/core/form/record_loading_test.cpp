@@ -6,6 +6,7 @@
 #include "form/record_loading.h"
 #include "loading_fixture.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -228,7 +229,7 @@ TEST(PrimaryKeyPart, FromKeyFieldsOrTheFallbackIds)
     const auto part = [](std::vector<MenuFormField> fields, Json data) {
         FormHeader document;
         document.entityDefinition = std::make_shared<EntityDefinition>();
-        document.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
+        test::editable(document.entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
         document.formData = std::move(data);
         return primaryKeyPartForEbs(document);
     };

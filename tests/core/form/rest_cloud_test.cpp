@@ -13,13 +13,14 @@
 #include "form/rest_cloud.h"
 #include "session/session.h"
 #include "store/db_connection.h"
+#include "support/editable.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 
 namespace plexar {
 namespace {
 
-std::shared_ptr<EntityDefinition> definition(std::optional<EntityType> type, std::vector<MenuFormField> fields = {},
+std::shared_ptr<const EntityDefinition> definition(std::optional<EntityType> type, std::vector<MenuFormField> fields = {},
                                              std::optional<std::string> path = std::nullopt)
 {
     auto made = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = std::move(path),
@@ -47,7 +48,7 @@ protected:
     }
 
     // Loads the child tab of a parent of `parentType` whose child document has `child`.
-    Json load(EntityType parentType, std::shared_ptr<EntityDefinition> child, std::optional<AppInstance> instance = {},
+    Json load(EntityType parentType, std::shared_ptr<const EntityDefinition> child, std::optional<AppInstance> instance = {},
               std::string linkPath = "lines")
     {
         parent.entityDefinition = definition(parentType, {}, "parents");
@@ -303,7 +304,7 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     second.applicationCode = "APP";
     test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{first, second};
     parent.menuPath = std::make_shared<MenuPath>();
-    parent.menuPath->applicationCode = "APP";
+    test::editable(parent.menuPath).applicationCode = "APP";
     parent.entityDefinition = definition(EntityType::serviceNow, {}, "parents");
     childHeader.entityDefinition = definition(EntityType::serviceNow, {MenuFormField("a")});
     childDoc.fullEntityPath = url("/lines");

@@ -11,6 +11,7 @@
 #include "form/form_header_repository.h"
 #include "form/transaction_poster.h"
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -151,8 +152,8 @@ TEST_F(SaveWalkTest, PermissionsAndTheNewElementMarkerDecideWhatIsPosted)
         if (!params.entityPath)
             params.entityPath = "order";
         top->entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(params));
-        top->entityDefinition->allowPost = i == 0 ? std::optional<std::int64_t>(0) : std::nullopt;
-        top->entityDefinition->allowPatch = i == 2 ? std::optional<std::int64_t>(0) : std::nullopt;
+        test::editable(top->entityDefinition).allowPost = i == 0 ? std::optional<std::int64_t>(0) : std::nullopt;
+        test::editable(top->entityDefinition).allowPatch = i == 2 ? std::optional<std::int64_t>(0) : std::nullopt;
         top->formViewMode = c.mode;
         if (!c.data.empty())
             top->formData = c.data;

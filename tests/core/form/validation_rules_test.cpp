@@ -2,6 +2,7 @@
 
 #include "form/validation_rules.h"
 #include "loading_fixture.h"
+#include "support/editable.h"
 
 namespace plexar::test {
 namespace {
@@ -12,7 +13,7 @@ protected:
     {
         LoadingFixture::SetUp();
         document = FormHeader::withEntity("inventoryTransactions", std::make_shared<EntityDefinition>());
-        document->entityDefinition->entityModule = "fscmRestApi";
+        test::editable(document->entityDefinition).entityModule = "fscmRestApi";
     }
     AssignFormValidation run(std::string fieldName, std::optional<std::string> fieldValue,
                              std::optional<std::string> controlName = std::nullopt,

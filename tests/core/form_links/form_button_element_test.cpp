@@ -7,6 +7,7 @@
 #include "backend/rest_service.h"
 #include "recording_link_navigator.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
@@ -171,9 +172,9 @@ TEST_F(FormButtonElementTest, RequestMenusOpenABlankChildOfTheStoredChildMenu)
     run("INSERT INTO menu_form_field (menu_path_id, name, default_value) VALUES (?, 'qty', '1'), (?, 'note', NULL)",
         {id, id});
     record->menuPath = std::make_shared<MenuPath>();
-    record->menuPath->navigationGroup = "REQUEST";
-    record->menuPath->pathType = "DATA";
-    record->menuPath->moduleApi = "api";
+    test::editable(record->menuPath).navigationGroup = "REQUEST";
+    test::editable(record->menuPath).pathType = "DATA";
+    test::editable(record->menuPath).moduleApi = "api";
 
     FormButtonElement element = button("lines", "orders/1/lines", HrefLinkType::child, HrefLinkAction::get);
     pressAndCheckProgress(element);
@@ -182,7 +183,7 @@ TEST_F(FormButtonElementTest, RequestMenusOpenABlankChildOfTheStoredChildMenu)
     const FormHeaderPtr child = record->childForms->at("orders/1/lines");
     EXPECT_EQ(child->formData, Json({{"qty", "1"}, {"note", nullptr}}));
     EXPECT_EQ(child->parentFormCopy.lock(), record);
-    const std::shared_ptr<MenuPath> found = element.childMenuPath();
+    const std::shared_ptr<const MenuPath> found = element.childMenuPath();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->pathUrl, "orders/lines");
 

@@ -6,6 +6,7 @@
 #include "recording_navigator.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -86,8 +87,8 @@ TEST_F(ChildLineMenuTest, DeleteGoesThroughTheDeleteDialogWhereAllowed)
 
 TEST_F(ChildLineMenuTest, EntriesFollowThePermissionsAndThePostUrl)
 {
-    collection->entityDefinition->allowDelete = 0;
-    record->entityDefinition->postUrl = "/post";
+    test::editable(collection->entityDefinition).allowDelete = 0;
+    test::editable(record->entityDefinition).postUrl = "/post";
     EXPECT_EQ(menu().getPopupMenuEntries(), (std::vector<ChildLineMenuEntry>{
                                                  {"Add New Line", FormAction::add, true},
                                                  {"Copy Line", FormAction::duplicate, true},

@@ -11,7 +11,7 @@ MenuFormField field(std::string name, std::optional<std::string> group)
     return MenuFormField(std::move(name), {.fieldGroup = std::move(group)});
 }
 
-std::shared_ptr<EntityDefinition> definitionOf(std::vector<MenuFormField> fields)
+std::shared_ptr<const EntityDefinition> definitionOf(std::vector<MenuFormField> fields)
 {
     return std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = "orders", .formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields))}));

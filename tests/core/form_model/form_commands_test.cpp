@@ -9,6 +9,7 @@
 #include "form/form_screen_utils.h"
 #include "recording_navigator.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -127,7 +128,7 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     const std::int64_t id = store("module", {{"module_name", "M"}, {"module_code", "M"}, {"module_type", "SCM"}});
     auto document = LocalRecordsFixture::document("module", {{"id", id}});
     document->menuPath = std::make_shared<MenuPath>();
-    document->menuPath->entityDefinition = document->entityDefinition;
+    test::editable(document->menuPath).entityDefinition = document->entityDefinition;
     FormHeaderService service(test::session());
     service.setFormHeader(document);
     bloc = std::make_unique<FormHeaderBloc>(std::make_shared<FormHeaderService>(service));
@@ -153,7 +154,7 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().find("successfully"), std::string::npos);
 
     // A hook that refuses the delete.
-    document->menuPath->beforeDelete = "beforeDelete";
+    test::editable(document->menuPath).beforeDelete = "beforeDelete";
     engine->answer = [](const std::string&) { return returns(Json{{"deny", "locked"}}); };
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/editable.h"
 #include "support/instance_fixture.h"
 
 namespace plexar::test {
@@ -37,8 +38,8 @@ TEST(FormTabDocumentsTest, NewRecordsWaitForTheirHeaderUnlessSubmittedAsOneForm)
     EXPECT_TRUE(FormTabDocuments::isHeaderPending(*document));
     document->enableSingleFormSubmission();
     EXPECT_FALSE(FormTabDocuments::isHeaderPending(*document));
-    document->entityDefinition->singleFormSubmissionEnabled = false;
-    document->entityDefinition->enableSingleFormSubmission = 1;
+    test::editable(document->entityDefinition).singleFormSubmissionEnabled = false;
+    test::editable(document->entityDefinition).enableSingleFormSubmission = 1;
     EXPECT_FALSE(FormTabDocuments::isHeaderPending(*document));
 
     (*document->childForms)["lines"] = FormHeader::withData(Json{{"items", {{{"line", 1}}}}});

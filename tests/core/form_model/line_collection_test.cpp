@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {
@@ -75,8 +76,8 @@ TEST(LineCollectionTest, ListMenuFollowsPermissionsAndPostAddress)
     FormHeader line;
     line.entityDefinition = std::make_shared<EntityDefinition>(
         EntityDefinition::noParams({.entityType = EntityType::oracleCloud}));
-    line.entityDefinition->allowPost = 0;
-    line.entityDefinition->allowPatch = 0;
+    test::editable(line.entityDefinition).allowPost = 0;
+    test::editable(line.entityDefinition).allowPatch = 0;
     FormHeader tab;
     const auto withoutPost = LineCollection::listRowMenuEntries(line, tab, nullptr);
     const std::vector<ChildLineMenuEntry> expected = {
@@ -98,9 +99,9 @@ TEST(LineCollectionTest, AligningALineFollowsTheTabsDefinition)
     FormHeader tab;
     tab.entityPath = "orders-lines";
     tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({}));
-    tab.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>();
+    test::editable(tab.entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>();
     for (int f = 0; f < 7; ++f)
-        tab.entityDefinition->formFields->push_back(MenuFormField("f" + std::to_string(f)));
+        test::editable(tab.entityDefinition).formFields->push_back(MenuFormField("f" + std::to_string(f)));
     struct Case {
         const char* name;
         std::optional<std::int64_t> post, patch;
@@ -114,8 +115,8 @@ TEST(LineCollectionTest, AligningALineFollowsTheTabsDefinition)
         {"old list covers the definition", std::nullopt, std::nullopt, 8, FormViewMode::update, 8},
     };
     for (const Case& c : cases) {
-        tab.entityDefinition->allowPost = c.post;
-        tab.entityDefinition->allowPatch = c.patch;
+        test::editable(tab.entityDefinition).allowPost = c.post;
+        test::editable(tab.entityDefinition).allowPatch = c.patch;
         FormHeader line;
         line.formFields = std::make_shared<std::vector<MenuFormField>>();
         for (std::size_t f = 0; f < c.oldFields; ++f)

@@ -6,6 +6,7 @@
 #include "form/change_tracking.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 #include "util/json_text.h"
 
@@ -74,7 +75,7 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
 {
     AppInstance instance({.type = EntityType::msDynamics, .hostName = "https://fo.example"});
     FormHeader tab = tabOf(EntityType::msDynamics);
-    tab.entityDefinition->formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
+    test::editable(tab.entityDefinition).formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
     Json rows = Json::array({{{"LineNum", "L5"}, {"links", Json::array({selfLink("/ignored", "Line 5")})}}});
     LineDocuments::buildFormsForMultipleLines(test::session().settings, &instance, tab, rows, nullptr);
     ASSERT_EQ(tab.formLines->size(), 1u);
@@ -105,7 +106,7 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
         FormHeader tab = tabOf(type);
         tab.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
             {.entityPath = collection, .entityType = type, .formFields = tab.entityDefinition->formFields}));
-        tab.entityDefinition->formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
+        test::editable(tab.entityDefinition).formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
         Json rows = Json::array({row});
         LineDocuments::buildFormsForMultipleLines(test::session().settings, &instance, tab, rows, nullptr);
         ASSERT_EQ(tab.formLines->size(), 1u);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "form_model/line_permissions.h"
+#include "support/editable.h"
 
 namespace plexar {
 namespace {
@@ -12,9 +13,9 @@ FormHeader documentOf(std::optional<EntityType> type, Allow post, Allow patch, A
 {
     FormHeader document;
     document.entityDefinition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = type}));
-    document.entityDefinition->allowPost = post;
-    document.entityDefinition->allowPatch = patch;
-    document.entityDefinition->allowDelete = del;
+    test::editable(document.entityDefinition).allowPost = post;
+    test::editable(document.entityDefinition).allowPatch = patch;
+    test::editable(document.entityDefinition).allowDelete = del;
     return document;
 }
 

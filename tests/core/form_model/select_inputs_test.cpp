@@ -6,6 +6,7 @@
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -109,7 +110,7 @@ TEST_F(SelectInputsTest, DefaultTokensResolveIntoTheField)
 
     MenuFormField action("act", {.defaultValue = "QV_SELECTED_ACTION"});
     EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, action, std::nullopt, nullptr), std::nullopt);
-    document.entityDefinition->selectedAction = "APPROVE";
+    test::editable(document.entityDefinition).selectedAction = "APPROVE";
     EXPECT_EQ(SelectInputs::updateDefaultValueOverride(session, document, action, std::nullopt, nullptr), "APPROVE");
     EXPECT_EQ(action.textEditingController, "APPROVE");
     EXPECT_TRUE(action.isValueChanged);

@@ -6,6 +6,7 @@
 #include "lookup/picked_row_copy.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -87,8 +88,8 @@ TEST_F(LookupPickTest, RemoveAllEmptiesEveryFieldButTheKeysAndAddsTheDefinitions
 {
     auto document = record();
     document->entityDefinition = std::make_shared<EntityDefinition>();
-    document->entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(*document->formFields);
-    document->entityDefinition->formFields->push_back(MenuFormField("extra", {.textEditingController = "E"}));
+    test::editable(document->entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>(*document->formFields);
+    test::editable(document->entityDefinition).formFields->push_back(MenuFormField("extra", {.textEditingController = "E"}));
     const MenuFormField picking("calendar", {.selectPathCodeFieldLabel = "QV_REMOVE_ALL"});
     copyPickedRow(*document, picking, Json{{"calendar", "C"}}, copyNamesOf("QV_REMOVE_ALL", Json::object()), *page);
 

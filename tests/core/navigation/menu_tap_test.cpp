@@ -8,6 +8,7 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
+#include "support/editable.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/platform_dirs.h"
@@ -35,7 +36,7 @@ protected:
     }
 
     // A menu path of the id whose definition has the given numbers of element names and fields.
-    static std::shared_ptr<MenuPath> menuPath(std::int64_t id, std::size_t names, std::size_t fields,
+    static std::shared_ptr<const MenuPath> menuPath(std::int64_t id, std::size_t names, std::size_t fields,
                                               EntityType type = EntityType::oracleEBS)
     {
         auto path = std::make_shared<MenuPath>();
@@ -43,8 +44,8 @@ protected:
         path->label = "Purchase Orders";
         path->entityDefinition = std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = "po", .pathType = "SEARCH", .entityType = type}));
-        path->entityDefinition->elementNames = std::make_shared<std::vector<std::string>>(names, "e");
-        path->entityDefinition->formFields =
+        test::editable(path->entityDefinition).elementNames = std::make_shared<std::vector<std::string>>(names, "e");
+        test::editable(path->entityDefinition).formFields =
             std::make_shared<std::vector<MenuFormField>>(fields, MenuFormField("f"));
         return path;
     }
@@ -87,7 +88,7 @@ TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
 
     // A definition whose path is the text "null" is looked up under the tapped path.
     auto path = menuPath(0, 0, 0, EntityType::local);
-    path->entityDefinition->entityPath = "null";
+    test::editable(path->entityDefinition).entityPath = "null";
     resolveMenuTap(test::session(), {.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path},
                    page);
     EXPECT_EQ(path->entityDefinition->entityPath, "app_default");
@@ -98,7 +99,7 @@ TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
 {
     page.showProgress = true;
     auto path = menuPath(0, 2, 0, EntityType::oracleCloudSimilar);
-    path->entityDefinition->entityPath = "invoices/lines";
+    test::editable(path->entityDefinition).entityPath = "invoices/lines";
     auto outcome = resolveMenuTap(test::session(), {.uriPath = "invoices", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::Denied>(outcome));
     EXPECT_EQ(std::get<menu_tap::Denied>(outcome).message,
@@ -110,14 +111,14 @@ TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
 TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
 {
     auto path = menuPath(0, 2, 0);
-    path->entityDefinition->pathType = "DATA";
+    test::editable(path->entityDefinition).pathType = "DATA";
     auto outcome = resolveMenuTap(test::session(), {.uriPath = "po", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
     EXPECT_EQ(path->entityDefinition->entityName, "Purchase Orders");
     EXPECT_EQ(page.docTitle, "Purchase Orders");
 
     path->label.reset();
-    path->entityDefinition->entityName = "Po";
+    test::editable(path->entityDefinition).entityName = "Po";
     resolveMenuTap(test::session(), {.uriPath = "po", .menuPath = path}, page);
     EXPECT_EQ(page.docTitle, "Po");
 }

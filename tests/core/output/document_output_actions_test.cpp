@@ -9,6 +9,7 @@
 #include "print_document_fixture.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/file_io.h"
@@ -98,7 +99,7 @@ TEST_F(DocumentOutputActionsTest, AnswersByBackEndType)
     for (const auto& row : cases) {
         auto document = test::printDocument("Order 42");
         if (row.type)
-            document->entityDefinition->entityType = *row.type;
+            test::editable(document->entityDefinition).entityType = *row.type;
         else
             document->entityDefinition = nullptr;
         auto service = serviceFor(document);
@@ -120,7 +121,7 @@ TEST_F(DocumentOutputActionsTest, PrintUsesTheMenuPathsTemplateAndEvaluatesItsIt
     auto document = test::printDocument("Order 42", {test::printField("total", "Total", "12")});
     document->formData = Json{{"total", 12}};
     document->menuPath = std::make_shared<MenuPath>();
-    document->menuPath->printTemplateCode = "PO";
+    test::editable(document->menuPath).printTemplateCode = "PO";
     auto service = serviceFor(document);
 
     const auto printed = actions.printFormHeaderData(service);
@@ -137,7 +138,7 @@ TEST_F(DocumentOutputActionsTest, ShareHandsTheTextWithTheFileLocationOrTheFileI
     auto document = test::printDocument("Order 42");
     document->formData = Json{{"a", 1}, {"b", nullptr}};
     document->menuPath = std::make_shared<MenuPath>();
-    document->menuPath->label = "Orders";
+    test::editable(document->menuPath).label = "Orders";
     auto service = serviceFor(document);
 
     const auto answer = actions.shareFormHeaderData(service);
@@ -151,7 +152,7 @@ TEST_F(DocumentOutputActionsTest, ShareHandsTheTextWithTheFileLocationOrTheFileI
               "available @ [" + path + "], and delete text till this line. \n\n Shared form data \n\na :  1\nb :  ");
 
     shareSheet->attaches = true;
-    document->menuPath->label = std::nullopt;
+    test::editable(document->menuPath).label = std::nullopt;
     ASSERT_TRUE(actions.shareFormHeaderData(service));
     ASSERT_EQ(shareSheet->shared.size(), 2u);
     EXPECT_EQ(shareSheet->shared[1].files.size(), 1u);

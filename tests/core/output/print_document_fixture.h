@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/form_header.h"
+#include "support/editable.h"
 
 namespace plexar::test {
 
@@ -35,7 +36,7 @@ inline FormHeaderPtr printDocument(std::optional<std::string> name, std::vector<
     auto document = std::make_shared<FormHeader>();
     document->name = std::move(name);
     document->entityDefinition = std::make_shared<EntityDefinition>();
-    document->entityDefinition->entityType = type;
+    test::editable(document->entityDefinition).entityType = type;
     document->formFields = std::make_shared<std::vector<MenuFormField>>(std::move(fields));
     document->formData = Json::object();
     (*document->childForms)["empty"] = std::make_shared<FormHeader>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "print_document_fixture.h"
+#include "support/editable.h"
 
 namespace plexar {
 namespace {
@@ -21,7 +22,7 @@ FormHeaderPtr documentWithCode(std::optional<std::string> code)
 {
     auto document = test::printDocument("Order 42");
     document->menuPath = std::make_shared<MenuPath>();
-    document->menuPath->printTemplateCode = std::move(code);
+    test::editable(document->menuPath).printTemplateCode = std::move(code);
     return document;
 }
 
@@ -38,10 +39,10 @@ TEST(PrintSelection, DocumentNameFallsBackFromNameToEntity)
     auto document = test::printDocument("Order 42");
     EXPECT_EQ(documentName(*document), "Order 42");
     document->name = "NULL";
-    document->entityDefinition->entityName = "Purchase Orders";
-    document->entityDefinition->entityPath = "purchaseOrders";
+    test::editable(document->entityDefinition).entityName = "Purchase Orders";
+    test::editable(document->entityDefinition).entityPath = "purchaseOrders";
     EXPECT_EQ(documentName(*document), "Purchase Orders");
-    document->entityDefinition->entityName = "";
+    test::editable(document->entityDefinition).entityName = "";
     EXPECT_EQ(documentName(*document), "purchaseOrders");
     document->entityDefinition = nullptr;
     EXPECT_EQ(documentName(*document), "Document Header Missing");

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kHost = "https://bc.example/api/v2.0";
 
-std::shared_ptr<EntityDefinition> definitionOf(EntityType type, const std::string& path)
+std::shared_ptr<const EntityDefinition> definitionOf(EntityType type, const std::string& path)
 {
     return std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = path, .entityType = type}));
 }
@@ -38,7 +38,7 @@ protected:
     }
 
     AppInstance instance{{.type = EntityType::msDynamicsBusiness, .hostName = kHost}};
-    std::shared_ptr<EntityDefinition> linesDefinition =
+    std::shared_ptr<const EntityDefinition> linesDefinition =
         definitionOf(EntityType::msDynamicsBusiness, "purchaseOrderLines");
     FormHeaderPtr lines;
 };

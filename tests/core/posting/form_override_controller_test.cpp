@@ -1,5 +1,6 @@
 // The override of a new transaction: which one runs for the entity path, and the lines
 // each makes from the selected row or the records it fetches for it.
+#include "support/editable.h"
 #include "support/fake_http_server.h"
 #include "support/test_services.h"
 #include "session/session.h"
@@ -142,7 +143,7 @@ TEST_F(FormOverrideControllerTest, SerialControlledItemsAndProductsAddTheirCondi
     FormOverrideController inventory = controllerFor(
         "inventoryTransactions-transactionLines",
         {{"SerialGenerationValue", "Predefined serial numbers"}, {"ItemNumber", "AS-1"}, {"LotControlValue", nullptr}});
-    inventory.entityDefinition->postUrl = "Miscellaneous Receipt";
+    test::editable(inventory.entityDefinition).postUrl = "Miscellaneous Receipt";
     ASSERT_TRUE(inventory.override());
     EXPECT_EQ(inventory.fetchedData,
               Json::array({{{"SerialGenerationValue", "Predefined serial numbers"}, {"Item", "AS-1"},

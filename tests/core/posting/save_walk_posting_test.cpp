@@ -22,7 +22,7 @@ protected:
 };
 
 // A document at `url` whose field `name` was edited to `value`.
-FormHeaderPtr edited(std::shared_ptr<EntityDefinition> definition, const std::string& url, const std::string& label,
+FormHeaderPtr edited(std::shared_ptr<const EntityDefinition> definition, const std::string& url, const std::string& label,
                      const std::string& name, const std::string& value)
 {
     auto document = FormHeader::withData(Json{{name, "0"}}, std::move(definition));

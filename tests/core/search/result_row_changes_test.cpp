@@ -51,7 +51,7 @@ namespace {
 
 class RowEntityDefinitionTest : public ::testing::Test {
 protected:
-    FormOpenRequest orderRow(std::shared_ptr<MenuPath> menuPath) const
+    FormOpenRequest orderRow(std::shared_ptr<const MenuPath> menuPath) const
     {
         return {.entityPath = "https://erp.example/salesOrders/1",
                 .formData = Json{{"order_no", "SO-1"}, {"qty", 3}},

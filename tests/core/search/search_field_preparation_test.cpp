@@ -3,6 +3,7 @@
 #include "core/search/search_fixture.h"
 #include "search/search_field_preparation.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -98,7 +99,7 @@ TEST_F(SearchFieldPreparationTest, SelectFieldWithoutMenuPathOfItsCodeGetsNoList
     MenuFormField field("Supplier");
     field.selectPathCode = "NO_SUCH_PATH";
     field.inputType = InputType::select;
-    preparation.entityDefinition->formFields = std::make_shared<std::vector<MenuFormField>>(1, field);
+    test::editable(preparation.entityDefinition).formFields = std::make_shared<std::vector<MenuFormField>>(1, field);
     preparation.appInstance = logIn(EntityType::serviceNow);
     ASSERT_TRUE(preparation.getAllSelectElements(test::session()));
     EXPECT_TRUE(server.requests().empty());

@@ -3,6 +3,7 @@
 #include "core/search/search_fixture.h"
 #include "search/search_screen_actions.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -63,12 +64,12 @@ TEST_F(SearchMenuActionsTest, ConfigEntityDefinitionPrefersTheExactPath)
     EXPECT_EQ(form->definition->entityName, "Menu Path");
     EXPECT_EQ(opened.docTitle, "Menu Path");
 
-    actions.entityDefinition->entityPath = "po_";
+    test::editable(actions.entityDefinition).entityPath = "po_";
     form = actions.completePathUpdateAction(test::session(), opened);
     ASSERT_TRUE(form) << form.error();
     EXPECT_EQ(form->row["path_code"], "LINES") << "no exact path: the first that contains it";
 
-    actions.entityDefinition->entityPath = "invoices";
+    test::editable(actions.entityDefinition).entityPath = "invoices";
     EXPECT_FALSE(actions.completePathUpdateAction(test::session(), opened));
 }
 

@@ -303,7 +303,7 @@ protected:
     }
 
     // The order's fields as a form shows them: required, read-only, a choice, a date, plain.
-    std::shared_ptr<EntityDefinition> orderDefinition() const
+    std::shared_ptr<const EntityDefinition> orderDefinition() const
     {
         auto made = std::make_shared<EntityDefinition>();
         made->entityType = EntityType::externalREST;
@@ -338,7 +338,7 @@ protected:
                                .firstEvent = event};
     }
 
-    std::shared_ptr<EntityDefinition> incidentDefinition() const
+    std::shared_ptr<const EntityDefinition> incidentDefinition() const
     {
         auto made = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
             {.entityPath = "incident", .entityModule = "api", .entityType = EntityType::serviceNow,

@@ -1,3 +1,4 @@
+#include "support/editable.h"
 #include "ui/form/record_link_buttons.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ protected:
                                               FormHeaderPtr parent = nullptr)
     {
         instance.type = type;
-        record->entityDefinition->entityType = type;
+        test::editable(record->entityDefinition).entityType = type;
         (*record->formData)[key] = value;
         worker.drain();  // the documents are named while the worker is idle
         const DocumentId named =

@@ -1,3 +1,4 @@
+#include "support/editable.h"
 #include "ui/navigation/menu_tap_action.h"
 
 #include <QDialog>
@@ -78,7 +79,7 @@ TEST_F(MenuTapActionTest, DataPathOpensTheRecordFormInADialog)
         d.reject();
     });
     auto tap = loadedTap(EntityType::local, "app_default", "DATA");
-    tap.entityDefinition->entityName = "App Defaults";
+    test::editable(tap.entityDefinition).entityName = "App Defaults";
     menuOnTapAction(scene.worker, {.context = scene.page(), .deviceWidth = 500}, tap);
     settle(scene.worker);
     // A link without path on a back-end type without login opens on the empty path.

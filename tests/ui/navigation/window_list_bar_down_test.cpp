@@ -48,7 +48,7 @@ protected:
         PinnedWindows::shared().pin(key, {.entityPath = path, .entityDefinition = definition});
     }
 
-    std::shared_ptr<EntityDefinition> definition;
+    std::shared_ptr<const EntityDefinition> definition;
 };
 
 TEST_F(WindowListBarDownTest, CellsFollowThePinnedFormsAndTheEmptyText)

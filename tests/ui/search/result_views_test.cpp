@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override { worker.reset(); }
 
-    std::shared_ptr<MenuPath> storedPath(const std::string& type)
+    std::shared_ptr<const MenuPath> storedPath(const std::string& type)
     {
         const auto saved = test::localData().saveEntity<MenuPath>(
             {{"path_url", "incident"}, {"path_code", "incident_" + type}, {"type", type}, {"module_name", "ITSM"}, {"module_api", "api"},
@@ -121,7 +121,7 @@ protected:
     ScopedServices posting{[](CoreServices& services) { services.poster = std::make_shared<RestTransactionPoster>(); }};
     ServiceServer server;
     AppInstance instance;
-    std::shared_ptr<MenuPath> menuPath;
+    std::shared_ptr<const MenuPath> menuPath;
     Json rows;
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
     ScreenNavigator navigator;

@@ -98,7 +98,7 @@ protected:
     }
 
     AppInstance instance;
-    std::shared_ptr<EntityDefinition> definition;
+    std::shared_ptr<const EntityDefinition> definition;
     std::vector<FormOpenRequest> opened;
     std::vector<bool> embeddedOpens;
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
@@ -487,7 +487,7 @@ TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
 
 TEST_F(SearchScreensTest, TheMenuOpensTheChartAndTheConfigurationFormsOrSaysWhatIsMissing)
 {
-    const std::shared_ptr<MenuPath> path = test::storeSalesOrdersPath();
+    const std::shared_ptr<const MenuPath> path = test::storeSalesOrdersPath();
     definition->entityPath = "salesOrders";
     definition->entityModule = "fscmRestApi";
     navigator.resize(1000, 600);

@@ -54,9 +54,9 @@ public:
     std::optional<AppInstance> appInstance;
     // The form or menu path asking; its module and entity type steer the URL and the
     // reading of the answer.
-    std::shared_ptr<EntityDefinition> entityDefinition;
+    std::shared_ptr<const EntityDefinition> entityDefinition;
     // Only its presence matters: a SAP cloud list without one leaves out the module.
-    std::shared_ptr<MenuPath> menuPath;
+    std::shared_ptr<const MenuPath> menuPath;
 
     // The list of a form field, from the first source that has one: the cache under the
     // instance key or path key of `entityPath`; the fixed lists, returned keyed by field
