@@ -29,9 +29,9 @@ protected:
         instance = application.logInWithToken({.name = "Business Central",
                                                .code = "BC",
                                                .type = "msDynamicsBusiness",
-                                               .hostName = server.baseUrl() + kRoot,
+                                               .hostName = server.baseUrl() + business_central::kRoot,
                                                .applicationCode = "D365BC"},
-                                              kToken);
+                                              business_central::kToken);
         // The company the user chose in the settings.
         test::session().settings.d365bcCompanyId = kCompanyId;
         test::session().settings.d365bcCompanyName = kCompanyName;
@@ -61,7 +61,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
 
         const Json rows = readFirstPage(instance, *definition);
         ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
+        EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
         EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "200");
         EXPECT_EQ(queryParameters(server.lastRequest())["company"],
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
@@ -75,7 +75,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ((*record->formData)["id"], id);
         const std::string recordPath =
-            kRoot + (entity == "companies" ? "/companies(" + id + ")"
+            business_central::kRoot + (entity == "companies" ? "/companies(" + id + ")"
                                            : "/companies(" + kCompanyId + ")/" + entity + "(" + id + ")");
         EXPECT_EQ(server.lastRequest().path, recordPath);
         EXPECT_EQ(server.lastRequest().query, "");
@@ -95,7 +95,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
             const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
-            EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
+            EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
             EXPECT_EQ(service.count(entity), rows.size() + 1);
         }
         if (path.allowPatch == 1) {
@@ -126,7 +126,7 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
         if (path.parentPathCode && path.parentPathCode != path.pathCode)
             continue;
         const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
-        EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
+        EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
         EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "1");
         EXPECT_EQ(queryParameters(server.lastRequest())["company"],
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
@@ -144,7 +144,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     const auto definition = application.openMenuPath(path);
     auto& settings = test::session().settings;
     const std::string offered = "\"CRONUS USA, Inc.\", \"My Company\"";
-    const std::string companies = "GET " + kRoot + "/companies";
+    const std::string companies = "GET " + business_central::kRoot + "/companies";
 
     settings.d365bcCompanyName.clear();
     settings.d365bcCompanyId.reset();
@@ -168,7 +168,8 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     EXPECT_NE(refused.find(unknownName), std::string::npos) << refused;
     const auto sent = server.received();
     ASSERT_GE(sent.size(), 2u);
-    EXPECT_EQ(sent[sent.size() - 2].substr(0, sent[sent.size() - 2].find('?')), "GET " + kRoot + "/purchaseOrders");
+    EXPECT_EQ(sent[sent.size() - 2].substr(0, sent[sent.size() - 2].find('?')),
+              "GET " + business_central::kRoot + "/purchaseOrders");
     EXPECT_EQ(sent.back(), companies);
 
     settings.d365bcCompanyName = kCompanyName;
@@ -181,7 +182,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     ASSERT_TRUE(link) << "a row of the search has its record link";
     const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
     EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
-    const std::string opened = "GET " + kRoot + "/companies(" + kCompanyId + ")/purchaseOrders("
+    const std::string opened = "GET " + business_central::kRoot + "/companies(" + kCompanyId + ")/purchaseOrders("
                                + row["id"].get<std::string>() + ")";
     const auto asked = server.received();
     EXPECT_NE(std::ranges::find(asked, opened), asked.end()) << opened;
@@ -199,7 +200,8 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     const auto form = road.open(page.rows[0]);
     ASSERT_TRUE(form);
     ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
-    const std::string order = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId + ")";
+    const std::string order =
+        business_central::kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId + ")";
     EXPECT_EQ(server.lastRequest().path, order);
     EXPECT_EQ(tabTitles(*form), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
 
@@ -208,7 +210,7 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     EXPECT_EQ(server.lastRequest().path, order + "/purchaseOrderLines");
     const FormHeaderPtr line = lineOf(lines, 1, documents);
     ASSERT_TRUE(line);
-    const Row second = service.linesOf(kCompanyId, orderId)[1];
+    const business_central::Row second = service.linesOf(kCompanyId, orderId)[1];
     typeInto(line, "quantity", "7", form->formHeaderService().formHeader);
     const FormHeaderPtr saved = save(*form);
     EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
@@ -216,7 +218,7 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     EXPECT_EQ(patch.method + " " + patch.path,
               "PATCH " + order + "/purchaseOrderLines(" + second.data["id"].get<std::string>() + ")");
     EXPECT_EQ(patch.body, R"({"quantity":7})");
-    EXPECT_EQ(patch.header("if-match"), etagOf(second));
+    EXPECT_EQ(patch.header("if-match"), business_central::etagOf(second));
     EXPECT_EQ(service.linesOf(kCompanyId, orderId)[1].data["quantity"], 7);
 }
 
@@ -228,9 +230,9 @@ TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
                           .labelMember = "displayName"});
     ASSERT_TRUE(vendors && *vendors);
     EXPECT_EQ(**vendors, (Json{{"20000", "First Up Consultants"}, {"30000", "Graphic Design Institute"}}));
-    EXPECT_EQ(server.lastRequest().path, kRoot + "/vendors");
+    EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/vendors");
     EXPECT_EQ(queryParameters(server.lastRequest())["company"], "'" + kCompanyName + "'");
-    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + kToken);
+    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + business_central::kToken);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "core/script/js_client.h"
 #include "core/state/global_states.h"
+#include "core/util/argb.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -31,8 +32,6 @@
 namespace plexar {
 
 namespace {
-
-constexpr QRgb kDeepOrange = 0xFFFF5722;
 
 QString qText(std::string_view text)
 {
