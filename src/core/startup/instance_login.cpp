@@ -8,6 +8,7 @@
 #include "backend/rest_service.h"
 #include "definition/backend_profile.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -30,10 +31,12 @@ Result<bool> loginUser(Session& session, AppInstance& instance, const LoginCrede
         return Error{answer.error()};
     if (!answer->has_value())
         return Error{"The login request was not sent"};
-    const Json decoded = Json::parse((*answer)->body, nullptr, false);
-    if (!decoded.is_object())
+    const auto decoded = parseBoundedJson((*answer)->body);
+    if (!decoded)
+        return Error{"The login answer is not a JSON object: " + decoded.error()};
+    if (!decoded->is_object())
         return Error{"The login answer is not a JSON object"};
-    return AfterLogin::updatesAfterLogin(session, decoded, instance);
+    return AfterLogin::updatesAfterLogin(session, *decoded, instance);
 }
 
 LoginCredentials withStoredPassword(const AppInstance& instance, LoginCredentials credentials)
@@ -168,7 +171,8 @@ void InstanceLogin::recordSession(Session& session, AppInstance instance, const 
     }
     GlobalStates::storeLoginSession(session, type,
                                     LoginSession{credentials.userName, credentials.password, instance});
-    sessions.push_back(std::move(instance));
+    // Made in place: moved in as a variant, GCC 12 sees an uninitialised text (a false alarm).
+    sessions.emplace_back(std::in_place_type<AppInstance>, std::move(instance));
 }
 
 void InstanceLogin::removeActiveSession(Session& session, std::size_t index)
