@@ -8,7 +8,6 @@
 
 #include "core/session/session.h"
 #include "core/startup/instance_login.h"
-#include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_frame.h"
@@ -57,43 +56,48 @@ void SignInAgain::hear(const EndedSignIn& ended)
     auto* dialog = new DialogFrame(over ? over : _window.data());
     dialog->setObjectName(QStringLiteral("signInAgain"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->addTitle(QString::fromLatin1(kTitle));
-    dialog->body()->addWidget(wrapped(QString::fromStdString(ended.message), dialog));
-    dialog->body()->addWidget(wrapped(QString::fromLatin1(kWhatStays), dialog));
+    dialog->setMinimumWidth(420);
+    QLabel* title = dialog->addTitle(QString::fromLatin1(kTitle));
+    auto* ask = new QWidget(dialog);
+    auto* lines = new QVBoxLayout(ask);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->addWidget(wrapped(QString::fromStdString(ended.message), ask));
+    lines->addWidget(wrapped(QString::fromLatin1(kWhatStays), ask));
     auto* buttons = new QHBoxLayout;
-    auto* signIn = DialogFrame::colouredButton(QStringLiteral("Sign In Again"), kGreen, dialog);
-    signIn->setObjectName(QStringLiteral("signInAgainButton"));
-    auto* later = DialogFrame::colouredButton(QStringLiteral("Not Now"), kGrey, dialog);
+    auto* signIn = DialogFrame::colouredButton(QStringLiteral("Sign In Again"), kGreen, ask);
+    auto* later = DialogFrame::colouredButton(QStringLiteral("Not Now"), kGrey, ask);
     buttons->addStretch();
     buttons->addWidget(signIn);
     buttons->addWidget(later);
-    dialog->body()->addLayout(buttons);
+    lines->addLayout(buttons);
+    dialog->body()->addWidget(ask);
     connect(later, &QPushButton::clicked, dialog, &QDialog::reject);
-    connect(signIn, &QPushButton::clicked, dialog,
-            [this, dialog, instance = ended.instance] { showLogin(*dialog, instance); });
+    connect(signIn, &QPushButton::clicked, dialog, [this, dialog, title, ask, instance = ended.instance] {
+        title->setText(QString::fromStdString("Sign in to " + instance.instanceName.value_or("")));
+        ask->hide();
+        ask->deleteLater();  // its button is still delivering this click
+        showLogin(*dialog, instance);
+    });
     _open[id] = dialog;
     dialog->open();
 }
 
-// The dialog's content gives way to the instance's browser login.
-void SignInAgain::showLogin(QDialog& dialog, const AppInstance& instance)
+// The instance's browser login in the dialog; once it is complete the dialog closes.
+void SignInAgain::showLogin(DialogFrame& dialog, const AppInstance& instance)
 {
-    auto* frame = qobject_cast<DialogFrame*>(&dialog);
-    clearLayout(*frame->body());
-    frame->addTitle(QString::fromStdString("Sign in to " + instance.instanceName.value_or("")));
-    auto* panel = new OAuthLoginPanel(_worker, instance, desktopOAuthLoginContext, frame);
-    frame->body()->addWidget(panel, 1);
-    auto* close = DialogFrame::colouredButton(QStringLiteral("Close"), kGrey, frame);
-    connect(close, &QPushButton::clicked, frame, &QDialog::reject);
-    frame->body()->addWidget(close, 0, Qt::AlignRight);
-    connect(panel, &OAuthLoginPanel::loggedIn, this, [this, frame](const AppInstance& loggedIn) {
-        QPointer<DialogFrame> open(frame);
+    auto* panel = new OAuthLoginPanel(_worker, instance, desktopOAuthLoginContext, &dialog);
+    dialog.body()->addWidget(panel, 1);
+    auto* close = DialogFrame::colouredButton(QStringLiteral("Close"), kGrey, &dialog);
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.body()->addWidget(close, 0, Qt::AlignRight);
+    QPointer<DialogFrame> open(&dialog);
+    connect(panel, &OAuthLoginPanel::loggedIn, this, [this, open](const AppInstance& loggedIn) {
         _worker.call<AppInstance>(
             [loggedIn](Session& session) { return InstanceLogin::recordOAuthSession(session, loggedIn); }, this,
             [this, open](AppInstance recorded) {
                 if (_window)
-                    customSnackBar(_window, QString::fromStdString("Signed in again to "
-                                                                   + recorded.instanceName.value_or("")),
+                    customSnackBar(_window,
+                                   QString::fromStdString("Signed in again to " + recorded.instanceName.value_or("")),
                                    QColor(0xFF4CAF50));
                 if (open)
                     open->accept();

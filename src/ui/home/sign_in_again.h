@@ -17,6 +17,7 @@ class QWidget;
 namespace plexar {
 
 class CoreWorker;
+class DialogFrame;
 
 class SignInAgain final : public QObject {
     Q_OBJECT
@@ -38,7 +39,7 @@ signals:
 
 private:
     void hear(const EndedSignIn& ended);
-    void showLogin(QDialog& dialog, const AppInstance& instance);
+    void showLogin(DialogFrame& dialog, const AppInstance& instance);
 
     CoreWorker& _worker;
     QPointer<QWidget> _window;

@@ -261,35 +261,14 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
     EXPECT_EQ(without->statusMessage, std::nullopt) << "no secret given, nothing to say of them";
 }
 
-// A credential store that answers but refuses the secret: it keeps it for the running
-// program and says so only once it has been asked to keep it.
-class RefusingSecretStore final : public SecretStore {
-public:
-    static constexpr const char* kWarning = "The credential store did not keep the password of DESK.";
-
-    std::optional<std::string> get(const std::string& code, const std::string& name) override
-    {
-        return _kept.get(code, name);
-    }
-    Result<> set(const std::string& code, const std::string& name, const std::string& value) override
-    {
-        _refused = true;
-        return _kept.set(code, name, value);
-    }
-    Result<> remove(const std::string& code, const std::string& name) override { return _kept.remove(code, name); }
-    std::optional<std::string> warning() override
-    {
-        return _refused ? std::optional<std::string>(kWarning) : std::nullopt;
-    }
-
-private:
-    InMemorySecretStore _kept;
-    bool _refused = false;
-};
-
+// A running keyring that refuses the secret says so only once it was given it: the notice
+// is asked for after the save.
 TEST_F(LocalRecords, AnInstanceWhoseSecretTheStoreRefusedSaysSoAfterItsSave)
 {
-    test::ScopedServices refusing([](CoreServices& core) { core.secrets = std::make_shared<RefusingSecretStore>(); });
+    test::ScopedServices refusing([](CoreServices& core) {
+        core.secrets =
+            std::make_shared<test::KeyringlessSecretStore>(test::KeyringlessSecretStore::Warns::onceGivenASecret);
+    });
     const FormHeaderPtr made = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
                                                          {"instance_name", "Desk"}, {"instance_code", "DESK"},
                                                          {"rest_type_code", "servicenow"}, {"sequence", 1},
@@ -297,7 +276,7 @@ TEST_F(LocalRecords, AnInstanceWhoseSecretTheStoreRefusedSaysSoAfterItsSave)
                                                          {"password", "s3cret"}});
     save(made);
     ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
-    EXPECT_EQ(made->statusMessage, RefusingSecretStore::kWarning);
+    EXPECT_EQ(made->statusMessage, test::KeyringlessSecretStore::kWarning);
 }
 
 // Its requests and role access need a token login: the form says how such an instance

@@ -91,6 +91,8 @@ TEST_F(SignInAgainTest, TheEndedSignInIsToldAndTheUserSignsInAgainWhereTheyWere)
     ASSERT_NE(panel, nullptr);
     worker.drain();  // the listener is bound
     QApplication::processEvents();
+    const QPushButton* notNow = dialog_test::buttonLabelled(*dialog, "Not Now");
+    EXPECT_TRUE(!notNow || !notNow->isVisible()) << "the question gave way to the login";
     test::saveScreenshot(*dialog, "sign_in_again_login");
     dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->click();
     ASSERT_TRUE(signedIn.wait(10000));
