@@ -1,5 +1,6 @@
 #include "platform/js_host_functions.h"
 
+#include "core/util/bounded_json.h"
 #include "core/util/json.h"
 #include "core/util/json_text.h"
 #include "core/util/log.h"
@@ -21,7 +22,10 @@ QString fetchError(const std::string& text)
 
 Result<HttpRequest> requestFrom(const QString& requestJson)
 {
-    const Json fields = Json::parse(requestJson.toStdString(), nullptr, false);
+    const auto read = parseBoundedJson(requestJson.toStdString());
+    if (!read)
+        return Error{"fetch's request cannot be read: " + read.error()};
+    const Json& fields = *read;
     if (!fields.is_object() || !fields.value("url", Json()).is_string())
         return Error{"fetch needs a URL"};
     HttpRequest request;

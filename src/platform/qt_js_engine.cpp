@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/platform/preference_store.h"
+#include "core/util/bounded_json.h"
 #include "platform/js_host_functions.h"
 #include "platform/script_watchdog.h"
 
@@ -150,11 +151,11 @@ JsRunResult QtJsDeviceConfig::Engine::toResult(const QJSValue& value)
         return failure("The script's value is not data: " + text.toString().toStdString());
     if (!text.isString())  // undefined, a function
         return {};
-    Json data = Json::parse(text.toString().toStdString(), nullptr, false);
-    if (data.is_discarded())
-        return failure("The script's value is not data");
+    auto data = parseBoundedJson(text.toString().toStdString());
+    if (!data)
+        return failure("The script's value is not data: " + data.error());
     JsRunResult result;
-    result.value = std::move(data);
+    result.value = std::move(*data);
     return result;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Business Central's API v2.0 played on a ServiceServer, with the real path layout (the
 // tenant's service root, then companies(<id>)/<entity>(<id>)): bearer tokens, the company
-// parameter, "value" collections paged by $top and $skip, "@odata.etag" and If-Match on
-// every change. A purchase order's lines are read and added under the order
+// parameter, "value" collections filtered by $filter (OData V4, e2e/query_languages.h) and
+// paged by $top and $skip, at most a page size of the service's own at a time, the rest
+// behind "@odata.nextLink"; "@odata.etag" and If-Match on every change. A purchase order's lines are read and added under the order
 // (purchaseOrders(<id>)/purchaseOrderLines) and each line is also a record of the company.
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "e2e/query_languages.h"
 #include "e2e/service_server.h"
+#include "util/percent_encoding.h"
 #include "util/json.h"
 
 namespace plexar::test::business_central {
@@ -116,8 +119,33 @@ public:
     }
 
     ServiceServer server;
+    // The most rows a page of a collection holds, as the service's own limit.
+    std::size_t serverPageSize = 20000;
+
+    // Adds a record of the data company; it gets an id of its own.
+    void add(const std::string& entity, Json data)
+    {
+        char id[40];
+        std::snprintf(id, sizeof id, "5d11%04zx-2b6e-ee11-8df0-%012zx", ++_made, entity.size());
+        Json shown = {{"id", id}};
+        shown.update(data);
+        rowsOf(kCompanyId, entity).push_back({shown});
+    }
+
+    // The data company's records of the entity are these alone from now on.
+    void hold(const std::string& entity, const std::vector<Json>& records)
+    {
+        rowsOf(kCompanyId, entity).clear();
+        for (const Json& data : records)
+            add(entity, data);
+    }
 
     std::size_t count(const std::string& entity) { return rowsOf(kCompanyId, entity).size(); }
+    // Another company of the tenant, with no records.
+    void addCompany(const std::string& id, const std::string& name)
+    {
+        _companies.push_back({{{"id", id}, {"name", name}, {"displayName", name}, {"businessProfileId", ""}}});
+    }
     // The records of the data company, in the order they were made.
     const std::vector<Row>& records(const std::string& entity) { return rowsOf(kCompanyId, entity); }
     Row* find(const std::string& company, const std::string& entity, const std::string& id)
@@ -139,15 +167,6 @@ public:
     }
 
 private:
-    void add(const std::string& entity, Json data)
-    {
-        char id[40];
-        std::snprintf(id, sizeof id, "5d11%04zx-2b6e-ee11-8df0-%012zx", ++_made, entity.size());
-        Json shown = {{"id", id}};
-        shown.update(data);
-        rowsOf(kCompanyId, entity).push_back({shown});
-    }
-
     // The line of that id when it belongs to the order.
     Row* lineOf(const std::string& company, const std::string& order, const std::string& id)
     {
@@ -180,23 +199,35 @@ private:
         return answer();
     }
 
-    // The rows that meet the request's filter ("field eq 'text'", in parentheses or not),
-    // a page of them at a time.
-    static FakeReply collection(const RecordedRequest& request, const std::vector<Row>& rows)
+    // The rows that meet the request's filter, a page of them at a time: a page holds at
+    // most `serverPageSize` rows, and leads to the next with "@odata.nextLink".
+    FakeReply collection(const RecordedRequest& request, const std::vector<Row>& rows) const
     {
-        const std::string filter = queryParameters(request)["$filter"];
-        std::smatch condition;
-        if (!filter.empty() && !std::regex_match(filter, condition, std::regex(R"(\(?\s*(\w+) eq\s+'([^']*)'\s*\)?)")))
-            return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", "Invalid filter"}}}});
+        std::map<std::string, std::string> query = queryParameters(request);
+        const auto filter = readODataFilter(query["$filter"], ODataVersion::v4);
+        if (!filter)
+            return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", filter.error()}}}});
         std::vector<const Row*> met;
         for (const Row& row : rows)
-            if (filter.empty() || row.data.value(condition[1].str(), Json()) == condition[2].str())
+            if (filter->selects(row.data))
                 met.push_back(&row);
-        const auto [first, end] = requestedPage(request, met.size());
+        auto [first, end] = requestedPage(request, met.size());
+        const std::size_t asked = end - first;
+        end = std::min(end, first + serverPageSize);
         Json value = Json::array();
         for (std::size_t i = first; i < end; ++i)
             value.push_back(withEtag(*met[i]));
-        return ServiceServer::json(200, {{"@odata.context", "$metadata#collection"}, {"value", value}});
+        Json body = {{"@odata.context", "$metadata#collection"}, {"value", value}};
+        if (end - first < asked) {
+            query["$skip"] = std::to_string(end);
+            if (query.contains("$top"))
+                query["$top"] = std::to_string(asked - (end - first));
+            std::string next;
+            for (const auto& [name, text] : query)
+                next += (next.empty() ? "?" : "&") + percentEncode(name) + "=" + percentEncode(text);
+            body["@odata.nextLink"] = server.baseUrl() + request.path + next;
+        }
+        return ServiceServer::json(200, body);
     }
 
     static FakeReply record(const Row* row)

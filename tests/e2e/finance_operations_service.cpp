@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "e2e/query_languages.h"
 #include "util/text_basics.h"
 
 namespace plexar::test {
@@ -107,27 +108,6 @@ std::optional<Json> keyPairs(std::string_view text)
     return pairs;
 }
 
-// Whether the row meets every "Field eq literal" condition of the filter.
-bool meetsFilter(const Json& row, const std::string& filter)
-{
-    if (filter.empty())
-        return true;
-    for (std::string condition : splitText(filter, " and ")) {
-        // A condition may stand in parentheses: "( Field eq  'x'  )".
-        const std::string_view bare = trimText(condition);
-        if (bare.size() >= 2 && bare.front() == '(' && bare.back() == ')')
-            condition = std::string(bare.substr(1, bare.size() - 2));
-        const std::size_t at = condition.find(" eq ");
-        if (at == std::string::npos)
-            return false;
-        const auto value = literal(condition.substr(at + 4));
-        const std::string field(trimText(std::string_view(condition).substr(0, at)));
-        if (!value || row.value(field, Json()) != *value)
-            return false;
-    }
-    return true;
-}
-
 bool sharesFields(const Json& row, const Json& other, const std::vector<std::string>& fields)
 {
     for (const std::string& field : fields)
@@ -173,10 +153,28 @@ void FinanceOperationsService::add(const std::string& entitySet, Json row)
     store(entitySet, std::move(row));
 }
 
+void FinanceOperationsService::hold(const std::string& entitySet, const std::vector<Json>& rows)
+{
+    std::lock_guard lock(_mutex);
+    _sets[entitySet].clear();
+    for (const Json& row : rows)
+        store(entitySet, row);
+}
+
 std::vector<Json> FinanceOperationsService::rows(const std::string& entitySet) const
 {
     std::lock_guard lock(_mutex);
     return rowsOf(entitySet);
+}
+
+void FinanceOperationsService::saveElsewhere(const std::string& entitySet, const Json& keys, const Json& values)
+{
+    std::lock_guard lock(_mutex);
+    for (Json& row : _sets[entitySet])
+        if (sharesFields(row, keys, entityKeys().at(entitySet))) {
+            row.update(values);
+            row["@odata.etag"] = nextEtag();
+        }
 }
 
 const Json& FinanceOperationsService::store(const std::string& entitySet, Json row)
@@ -202,10 +200,12 @@ FakeReply FinanceOperationsService::collection(const RecordedRequest& request, c
     std::lock_guard lock(_mutex);
     const auto query = queryParameters(request);
     const bool crossCompany = query.contains("cross-company") && query.at("cross-company") == "true";
-    const std::string filter = query.contains("$filter") ? query.at("$filter") : "";
+    const auto filter = readODataFilter(query.contains("$filter") ? query.at("$filter") : "", ODataVersion::v4);
+    if (!filter)
+        return odataError(400, filter.error());
     std::vector<Json> selected;
     for (const Json& row : rowsOf(entitySet))
-        if ((crossCompany || row.value("dataAreaId", "") == kDefaultCompany) && meetsFilter(row, filter))
+        if ((crossCompany || row.value("dataAreaId", "") == kDefaultCompany) && filter->selects(row))
             selected.push_back(row);
     return ServiceServer::json(200, {{"@odata.context", server.baseUrl() + "/data/$metadata#" + entitySet},
                                      {"value", page(request, selected)}});

@@ -1,7 +1,7 @@
 #pragma once
 // Dynamics 365 Finance and Operations as its OData service answers, played on a
 // ServiceServer: entity sets under /data/ with their rows in "value", each row with its
-// "@odata.etag"; $top, $skip and $filter (eq conditions joined by "and"); the rows of
+// "@odata.etag"; $top, $skip and $filter (OData V4, e2e/query_languages.h); the rows of
 // the user's default company only, unless cross-company=true; one record by its whole
 // key, dataAreaId included (a key that lacks a key field is a bad request); an order's
 // lines through its navigation property; POST, and PATCH and DELETE only with the
@@ -24,8 +24,12 @@ public:
 
     // Adds a row to the entity set; it gets its first etag.
     void add(const std::string& entitySet, Json row);
+    // The entity set holds these rows alone from now on, each with its first etag.
+    void hold(const std::string& entitySet, const std::vector<Json>& rows);
     // The rows of the entity set in every company, etags included.
     std::vector<Json> rows(const std::string& entitySet) const;
+    // Another user's change: the row whose key fields hold `keys` takes `values` and a new etag.
+    void saveElsewhere(const std::string& entitySet, const Json& keys, const Json& values);
 
 private:
     // The routes' answers; each holds the lock while it works on the rows.

@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "backend/entity_urls.h"
+#include "backend/lov/lov_cache.h"
 #include "backend/record_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/business_central_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/typed_criteria_table.h"
 #include "e2e/service_server.h"
 #include "form/record_delete.h"
+#include "form_model/form_screen_rules.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -117,8 +121,17 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
     }
 }
 
+// The first page of every menu path, its cards titled by the record's number or name.
 TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
 {
+    const std::map<std::string, std::string> kCardTitles = {
+        {"companies", "Name : CRONUS USA, Inc. | Display Name : CRONUS USA, Inc.  "},
+        {"purchaseOrders", "Number : 106001 | Vendor : 20000  "},
+        {"vendors", "Number : 20000 | Name : First Up Consultants  "},
+        {"customers", "Number : 10000 | Name : Adatum Corporation  "},
+        {"items", "Number : 1896-S | Description : ATHENS Desk  "},
+        {"salesOrders", "Number : 101005 | Customer : 10000  "},
+        {"salesInvoices", "Number : 103001 | Customer : 10000  "}};
     test::session().settings.perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         const std::string entity = path.pathUrl.value_or("");
@@ -131,6 +144,7 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
         EXPECT_EQ(queryParameters(server.lastRequest())["company"],
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
         EXPECT_EQ(page->searchResult->items->size(), 1u);
+        EXPECT_EQ(firstCardTitle(page), kCardTitles.at(entity));
     }
 }
 
@@ -189,6 +203,25 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
 
 // The road of a purchase order: found on the search screen, opened from its row with its
 // lines tab, one line changed and saved in the version it was read in.
+// The service's company names are its words: however many and however written, the
+// message that offers them is one line of readable length.
+TEST_F(BusinessCentralEndToEnd, TheCompaniesOfAnUnknownCompanyMessageAreOneShortLine)
+{
+    for (int i = 0; i < 200; ++i)
+        service.addCompany("c" + std::to_string(i), "Subsidiary " + std::to_string(i) + "\r\nof the group\n");
+    const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
+    test::session().settings.d365bcCompanyName = "CRONUS UK Ltd.";
+    test::session().settings.d365bcCompanyId.reset();
+    const std::string message = failedSearchMessage(instance, path, application.openMenuPath(path));
+    EXPECT_NE(message.find("is not one of the service's companies (\"CRONUS USA, Inc.\", \"My Company\", "
+                           "\"Subsidiary 0 of the group\", "),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos);
+    EXPECT_LT(message.size(), 600u);
+    EXPECT_NE(message.find("\u2026)"), std::string::npos) << message;
+}
+
 TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichChangeAndSave)
 {
     const MenuPath orders = application.menuPath("BC_PURCHASE_ORDERS");
@@ -220,6 +253,119 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     EXPECT_EQ(service.linesOf(kCompanyId, orderId)[1].data["quantity"], 7);
 }
 
+// "Create New" in the menu of an open purchase order: a new order, made by a POST of what
+// was typed, whose lines tab starts with one empty line; a line added once it is saved goes
+// to the new order. The order the form opened with, and its lines, are never written.
+TEST_F(BusinessCentralEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWritesTheOpenOne)
+{
+    const MenuPath orders = application.menuPath("BC_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const ResultPageView page = road.search({{"number", "106001"}});
+    ASSERT_EQ(page.rows.size(), 1u);
+    const std::string openId = page.rows[0]["id"];
+    const auto form = road.open(page.rows[0]);
+    ASSERT_TRUE(form);
+    const Row open = *service.find(kCompanyId, "purchaseOrders", openId);
+    const std::vector<Row> openLines = service.linesOf(kCompanyId, openId);
+
+    const CreatedFromOpen made = createNewFromOpen(*form, server, {{"vendorNumber", "30000"}});
+    ASSERT_TRUE(made.saved);
+    const FormHeaderPtr saved = made.saved;
+    ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+    EXPECT_EQ(made.childRows, (std::map<std::string, std::size_t>{{"LINES", 1}})) << "an empty line to type into";
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kRoot + "/purchaseOrders"});
+    ASSERT_EQ(service.count("purchaseOrders"), 3u);
+    const std::string madeId = service.records("purchaseOrders").back().data["id"];
+    EXPECT_EQ(service.records("purchaseOrders").back().data["vendorNumber"], "30000");
+
+    const std::size_t created = server.requests().size();
+    ViewDocuments savedDocuments;
+    const FormTabView lines = showTab(*form, "LINES", savedDocuments);
+    const FormHeaderPtr line = lineOf(lines, 0, savedDocuments);
+    ASSERT_TRUE(line);
+    typeInto(line, "lineObjectNumber", "1896-S", saved);
+    typeInto(line, "quantity", "3", saved);
+    EXPECT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+    const std::string madeOrder = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + madeId + ")";
+    const std::vector<std::string> writes = writesSince(server, created);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back(), "POST " + madeOrder + "/purchaseOrderLines");
+    for (const std::string& write : writes)
+        EXPECT_NE(write.find(madeOrder), std::string::npos) << write << " is not a write of the new order";
+    ASSERT_EQ(service.linesOf(kCompanyId, madeId).size(), 1u);
+    EXPECT_EQ(service.linesOf(kCompanyId, madeId)[0].data["quantity"], 3);
+
+    EXPECT_EQ(service.find(kCompanyId, "purchaseOrders", openId)->data, open.data);
+    EXPECT_EQ(service.find(kCompanyId, "purchaseOrders", openId)->version, open.version);
+    ASSERT_EQ(service.linesOf(kCompanyId, openId).size(), openLines.size());
+    for (std::size_t i = 0; i < openLines.size(); ++i)
+        EXPECT_EQ(service.linesOf(kCompanyId, openId)[i].data, openLines[i].data);
+}
+
+// Someone else saves the order, or one of its lines, after this user opened it: the change
+// names the version it was opened in and is refused, the form says so and how to see the
+// new version, and keeps what was typed. Opened again, the order shows the other change,
+// and the same change then saves, a second time too.
+TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNeverOverwritten)
+{
+    const MenuPath orders = application.menuPath("BC_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const Json row = road.search({{"number", "106001"}}).rows.at(0);
+    const std::string orderId = row["id"];
+    Row& stored = *service.find(kCompanyId, "purchaseOrders", orderId);
+    const std::string openedIn = etagOf(stored);
+    const auto form = road.open(row);
+    ASSERT_TRUE(form);
+    ViewDocuments documents;
+    const FormHeaderPtr line = lineOf(showTab(*form, "LINES", documents), 0, documents);
+    ASSERT_TRUE(line);
+    const FormHeaderPtr order = form->formHeaderService().formHeader;
+
+    // The other user's change.
+    stored.data["orderDate"] = "2024-06-01";
+    ++stored.version;
+    typeInto(order, "vendorNumber", "30000");
+    const FormHeaderPtr refused = pressSave(*form);
+    EXPECT_EQ(server.lastRequest().method, "PATCH");
+    EXPECT_EQ(server.lastRequest().header("if-match"), openedIn) << "the version it was opened in, not read again";
+    EXPECT_EQ(refused->status, FormHeaderStatus::updateFailed);
+    const std::string message = refused->statusMessage.value_or("");
+    EXPECT_NE(message.find("Someone else changed it since it was opened"), std::string::npos) << message;
+    EXPECT_NE(message.find("reopen it to see the new version"), std::string::npos) << message;
+    const FormOutcome shown = FormScreenRules::updatedOutcome(refused.get());
+    EXPECT_EQ(shown.color, kFailureDeepOrange) << "nothing is reported as saved";
+    EXPECT_EQ(shown.text.rfind("Error in completing the last action.", 0), 0u) << shown.text;
+    EXPECT_EQ(stored.data["vendorNumber"], "20000");
+    EXPECT_EQ((*order->formData)["vendorNumber"], "30000") << "what was typed stays";
+
+    // Opened again: the other change shows, and the change saves, twice in a row.
+    const auto again = road.open(row);
+    ASSERT_TRUE(again);
+    const FormHeaderPtr fresh = again->formHeaderService().formHeader;
+    EXPECT_EQ((*fresh->formData)["orderDate"], "2024-06-01");
+    typeInto(fresh, "vendorNumber", "30000");
+    ASSERT_EQ(pressSave(*again)->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    typeInto(fresh, "vendorNumber", "20000");
+    ASSERT_EQ(pressSave(*again)->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
+    EXPECT_EQ(stored.data["vendorNumber"], "20000");
+    EXPECT_EQ(stored.data["orderDate"], "2024-06-01");
+
+    // A line changed elsewhere is refused the same way.
+    const std::string lineId = (*line->formData)["id"];
+    Row& storedLine = *service.find(kCompanyId, "purchaseOrderLines", lineId);
+    storedLine.data["quantity"] = 9;
+    ++storedLine.version;
+    typeInto(line, "quantity", "5", order);
+    const FormHeaderPtr lineRefused = pressSave(*form);
+    EXPECT_EQ(server.lastRequest().method + " " + server.lastRequest().path,
+              "PATCH " + kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId +
+                  ")/purchaseOrderLines(" + lineId + ")");
+    EXPECT_EQ(lineRefused->status, FormHeaderStatus::updateFailed);
+    EXPECT_NE(lineRefused->statusMessage.value_or("").find("Someone else changed it"), std::string::npos)
+        << lineRefused->statusMessage.value_or("");
+    EXPECT_EQ(storedLine.data["quantity"], 9);
+}
+
 TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
 {
     const auto vendors =
@@ -231,6 +377,62 @@ TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
     EXPECT_EQ(server.lastRequest().path, kRoot + "/vendors");
     EXPECT_EQ(queryParameters(server.lastRequest())["company"], "'" + kCompanyName + "'");
     EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + kToken);
+}
+
+// The service pages its collections ten rows at a time: a list of values follows the next
+// links to the last vendor; a list longer than its 200 entries is cut to them and says so.
+TEST_F(BusinessCentralEndToEnd, AListOfValuesFollowsTheNextLinksUpToItsBound)
+{
+    service.serverPageSize = 10;
+    const auto vendorsNumbered = [&](int count) {
+        std::vector<Json> vendors;
+        for (int n = 0; n < count; ++n)
+            vendors.push_back({{"number", std::to_string(50000 + n)}, {"displayName", "Vendor " + std::to_string(n)}});
+        service.hold("vendors", vendors);
+    };
+    const auto orders = application.openMenuPath(application.menuPath("BC_PURCHASE_ORDERS"));
+    const auto listOf = [&](const std::string& formField) {
+        return readListOfValues(instance, orders, {.formField = formField, .entityPath = "vendors",
+                                                   .codeMember = "number", .labelMember = "displayName"});
+    };
+
+    vendorsNumbered(13);
+    std::size_t sent = server.requests().size();
+    const auto all = listOf("vendorNumber");
+    ASSERT_TRUE(all && *all);
+    EXPECT_EQ((*all)->size(), 13u);
+    EXPECT_EQ((**all).value("50012", ""), "Vendor 12");
+    EXPECT_EQ(LovCache::noteOf(**all), std::nullopt);
+    EXPECT_EQ(server.requests().size() - sent, 2u) << "the first page and the one its link leads to";
+    EXPECT_EQ(queryParameters(server.lastRequest())["$skip"], "10");
+    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + kToken);
+
+    vendorsNumbered(205);
+    sent = server.requests().size();
+    const auto cut = listOf("payToVendorNumber");
+    ASSERT_TRUE(cut && *cut);
+    EXPECT_EQ((*cut)->size(), 201u) << "200 vendors and the note";
+    EXPECT_EQ((**cut).value("50199", ""), "Vendor 199");
+    EXPECT_FALSE((*cut)->contains("50200"));
+    EXPECT_EQ(LovCache::noteOf(**cut), "Only the first 200 entries of this list are shown");
+    EXPECT_EQ(server.requests().size() - sent, 21u) << "201 rows asked for, ten a page";
+}
+
+TEST_F(BusinessCentralEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath vendors = application.menuPath("BC_VENDORS");
+    const auto definition = application.openMenuPath(vendors);
+    ASSERT_TRUE(definition);
+    runTypedCriteriaTable({.instance = instance,
+                           .path = vendors,
+                           .definition = definition,
+                           .textField = "displayName",
+                           .codeField = "email",
+                           .holdRows = [&](const std::vector<Json>& rows) { service.hold("vendors", rows); },
+                           .offersNotEqual = true,
+                           .percentWidens = false,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                                                                      definition.get())});
 }
 
 }  // namespace

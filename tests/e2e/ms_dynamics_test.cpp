@@ -10,6 +10,7 @@
 #include "e2e/end_to_end_test.h"
 #include "e2e/finance_operations_service.h"
 #include "e2e/program_roads.h"
+#include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
 #include "session/session.h"
@@ -129,6 +130,7 @@ TEST_F(FinanceAndOperations, TheSearchScreenFiltersReleasedProductsAndPagesOn)
     const auto first = searchFirstPage(instance, products, definition);
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);
+    EXPECT_EQ(firstCardTitle(first), "Item : D0001 | Search Name : MidRangeSpeaker  ");
 
     const auto next = first->startSearchResultsForCloud(false);
     ASSERT_TRUE(next);
@@ -208,11 +210,14 @@ TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOne
     const FormHeaderPtr line = lineOf(lines, 1, documents);
     ASSERT_TRUE(line);
     typeInto(line, "OrderedPurchaseQuantity", "6", form->formHeaderService().formHeader);
+    const std::size_t opened = server.requests().size();
     const FormHeaderPtr saved = save(*form);
     EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
-    const RecordedRequest patch = server.lastRequest();
-    EXPECT_EQ(patch.method + " " + patch.path,
-              "PATCH /data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)");
+    const std::string line2 = "/data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)";
+    // The change, then the read of the version it made: the service answers 204 without it.
+    EXPECT_EQ(server.received().back(), "GET " + line2);
+    const RecordedRequest patch = server.requests().at(opened);
+    EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + line2);
     EXPECT_EQ(patch.body, R"({"OrderedPurchaseQuantity":6})");
     EXPECT_EQ(rowWith(service.rows("PurchaseOrderLinesV2"), "ItemNumber", "D0002")["OrderedPurchaseQuantity"], 6);
 
@@ -224,12 +229,90 @@ TEST_F(FinanceAndOperations, APurchaseOrderOpensFromItsRowWithItsLinesAndANewOne
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newOrder->statusMessage.value_or("");
     EXPECT_EQ(server.received().back(), "POST /data/PurchaseOrderHeadersV2");
     typeInto(newOrder, "PurchaseOrderName", "Standing desks");
+    const std::size_t madeOnce = server.requests().size();
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newOrder->statusMessage.value_or("");
-    EXPECT_EQ(server.received().back(),
-              "PATCH /data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000901')");
+    EXPECT_EQ(writesSince(server, madeOnce),
+              std::vector<std::string>{"PATCH /data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000901')"});
     EXPECT_EQ(rowWith(service.rows("PurchaseOrderHeadersV2"), "PurchaseOrderNumber", "00000901")["PurchaseOrderName"],
               "Standing desks");
     EXPECT_EQ(service.rows("PurchaseOrderHeadersV2").size(), 3u) << "created once";
+}
+
+// "Create New" in the menu of an open order with lines: a new order made by a POST, its
+// lines tab starting with one empty line; the open order and its lines are never written.
+TEST_F(FinanceAndOperations, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWritesTheOpenOne)
+{
+    const MenuPath orders = application.menuPath("D365_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto form = road.open(road.search({{"PurchaseOrderNumber", "00000101"}}).rows.at(0));
+    ASSERT_TRUE(form);
+    const std::vector<Json> openOrders = service.rows("PurchaseOrderHeadersV2");
+    const std::vector<Json> openLines = service.rows("PurchaseOrderLinesV2");
+
+    const CreatedFromOpen made = createNewFromOpen(
+        *form, server,
+        {{"dataAreaId", "usmf"}, {"OrderVendorAccountNumber", "US-101"}, {"PurchaseOrderName", "Standing desks"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    EXPECT_EQ(made.childRows, (std::map<std::string, std::size_t>{{"LINES", 1}})) << "an empty line to type into";
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST /data/PurchaseOrderHeadersV2"});
+    const std::vector<Json> nowOrders = service.rows("PurchaseOrderHeadersV2");
+    ASSERT_EQ(nowOrders.size(), openOrders.size() + 1);
+    EXPECT_EQ(nowOrders.back()["PurchaseOrderName"], "Standing desks");
+    EXPECT_EQ(std::vector<Json>(nowOrders.begin(), nowOrders.end() - 1), openOrders);
+    EXPECT_EQ(service.rows("PurchaseOrderLinesV2"), openLines);
+}
+
+// Someone else saves the order, or a line of it, after this user opened it: the change
+// names the version it was opened in and is refused, the form says so, and what was typed
+// stays. A change accepted without a new version (204) learns it, so the next change of
+// the same user goes through.
+TEST_F(FinanceAndOperations, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNeverOverwritten)
+{
+    const MenuPath orders = application.menuPath("D365_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const Json row = road.search({{"PurchaseOrderNumber", "00000101"}}).rows.at(0);
+    const auto form = road.open(row);
+    ASSERT_TRUE(form);
+    const FormHeaderPtr order = form->formHeaderService().formHeader;
+    const std::string orderPath = "/data/PurchaseOrderHeadersV2(dataAreaId='usmf',PurchaseOrderNumber='00000101')";
+    const Json orderKeys = {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}};
+
+    typeInto(order, "PurchaseOrderName", "Desks");
+    ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
+    typeInto(order, "PurchaseOrderName", "Standing desks");
+    ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << order->statusMessage.value_or("");
+    EXPECT_EQ(rowWith(service.rows("PurchaseOrderHeadersV2"), "PurchaseOrderName", "Standing desks")["CurrencyCode"],
+              "USD");
+
+    service.saveElsewhere("PurchaseOrderHeadersV2", orderKeys, {{"CurrencyCode", "EUR"}});
+    typeInto(order, "PurchaseOrderName", "Chairs");
+    const FormHeaderPtr refused = pressSave(*form);
+    EXPECT_EQ(server.received().back(), "PATCH " + orderPath);
+    EXPECT_EQ(refused->status, FormHeaderStatus::updateFailed);
+    EXPECT_NE(refused->statusMessage.value_or("").find("Someone else changed it since it was opened"),
+              std::string::npos)
+        << refused->statusMessage.value_or("");
+    EXPECT_EQ((*order->formData)["PurchaseOrderName"], "Chairs");
+    const Json stored = rowWith(service.rows("PurchaseOrderHeadersV2"), "CurrencyCode", "EUR");
+    EXPECT_EQ(stored["PurchaseOrderName"], "Standing desks");
+
+    // A line: opened again, its order shows the other change; a line changed elsewhere is refused.
+    const auto again = road.open(row);
+    ASSERT_TRUE(again);
+    EXPECT_EQ((*again->formHeaderService().formHeader->formData)["CurrencyCode"], "EUR");
+    ViewDocuments documents;
+    const FormHeaderPtr line = lineOf(showTab(*again, "LINES", documents), 1, documents);
+    ASSERT_TRUE(line);
+    service.saveElsewhere("PurchaseOrderLinesV2", {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"},
+                                                   {"LineNumber", 2}},
+                          {{"OrderedPurchaseQuantity", 9}});
+    typeInto(line, "OrderedPurchaseQuantity", "6", again->formHeaderService().formHeader);
+    const FormHeaderPtr lineRefused = pressSave(*again);
+    EXPECT_EQ(server.received().back(),
+              "PATCH /data/PurchaseOrderLinesV2(dataAreaId='usmf',PurchaseOrderNumber='00000101',LineNumber=2)");
+    EXPECT_EQ(lineRefused->status, FormHeaderStatus::updateFailed);
+    EXPECT_EQ(rowWith(service.rows("PurchaseOrderLinesV2"), "ItemNumber", "D0002")["OrderedPurchaseQuantity"], 9);
 }
 
 TEST_F(FinanceAndOperations, AListOfValuesComesFromItsEntitySetOfTheDefaultCompany)
@@ -310,6 +393,27 @@ TEST_F(FinanceAndOperations, TheListOfValuesDialogFiltersAndPagesTheLookupEntity
     search.page(test::session(), 1);
     EXPECT_EQ(server.received().back(),
               "GET /data/" + set + "?$filter=(%20dataAreaId%20eq%20%20'usmf'%20%20)&$top=20&$skip=20");
+}
+
+TEST_F(FinanceAndOperations, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath vendors = application.menuPath("D365_VENDORS");
+    const auto definition = application.openMenuPath(vendors);
+    ASSERT_TRUE(definition);
+    runTypedCriteriaTable({.instance = instance,
+                           .path = vendors,
+                           .definition = definition,
+                           .textField = "VendorOrganizationName",
+                           .codeField = "VendorGroupId",
+                           .holdRows = [&](std::vector<Json> rows) {
+                               for (std::size_t n = 0; n < rows.size(); ++n)
+                                   rows[n].update({{"dataAreaId", "usmf"}, {"VendorAccountNumber", "V" + std::to_string(n)}});
+                               service.hold("VendorsV2", rows);
+                           },
+                           .offersNotEqual = true,
+                           .percentWidens = false,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                                                                      definition.get())});
 }
 
 }  // namespace

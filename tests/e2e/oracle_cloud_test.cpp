@@ -13,6 +13,7 @@
 #include "e2e/oracle_collection.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
+#include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
 #include "form_links/record_links.h"
 #include "form_model/form_tab_documents.h"
@@ -119,6 +120,14 @@ public:
     {
         std::lock_guard lock(_mutex);
         return _resources.at(resource).at("items");
+    }
+
+    // The resource holds these items alone from now on, keyed 1, 2, ... in their order.
+    void holdItems(const std::string& resource, const std::vector<Json>& items)
+    {
+        std::lock_guard lock(_mutex);
+        Json& entry = _resources[resource];
+        entry["items"] = keyedItems(items, entry["key"]);
     }
 
     // The rows of the item's child collection.
@@ -423,6 +432,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?&limit=1");
     const SearchResult& page = *first->searchResult;
     ASSERT_EQ(page.items->size(), 1u);
+    EXPECT_EQ(firstCardTitle(first), "Order Number : US164 | Procurement BU : Vision Operations  ");
     EXPECT_EQ(page.hasMore, true);
     EXPECT_EQ(page.offset, 0);
     EXPECT_TRUE(page.links);
@@ -434,7 +444,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     EXPECT_EQ((*next)->searchResult->hasMore, false);
 
     const auto filtered = searchFirstPage(instance, path, definition, {{"OrderNumber", "US165", "="}});
-    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?q=OrderNumber='US165'&&limit=1");
+    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?q=OrderNumber='US165'&limit=1");
     ASSERT_EQ(filtered->searchResult->items->size(), 1u);
     EXPECT_EQ((*filtered->searchResult->items)[0]["POHeaderId"], 300101);
 }
@@ -463,20 +473,22 @@ TEST_F(OracleCloudEndToEnd, PurchaseOrderOpensAtItsLinkWithItsLinesTab)
 
 // The service names itself "localhost" in its child links while the instance knows it
 // as 127.0.0.1: the lines are read on the instance's host, with its login.
-TEST_F(OracleCloudEndToEnd, ChildLinkNamingTheServiceOtherwiseIsReadOnTheInstanceHost)
+// A child link on another host is read neither there with the instance's credentials nor
+// on the instance's host: the tab says which host the link names, and nothing is sent.
+TEST_F(OracleCloudEndToEnd, AChildLinkOnAnotherHostIsRefusedNamingThatHost)
 {
     const std::string base = server.baseUrl();
-    service.nameItselfInChildLinks("http://localhost" + base.substr(base.rfind(':')));
+    const std::string otherHost = "http://localhost" + base.substr(base.rfind(':'));
+    service.nameItselfInChildLinks(otherHost);
     const FormHeaderPtr order = openPurchaseOrder(purchaseOrderRows().at(0));
     ASSERT_EQ(order->status, FormHeaderStatus::loaded);
+    const std::size_t sent = server.requests().size();
 
-    const Json lines = readChildTab(instance, *order, "ORA_PURCHASE_ORDER_LINES");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["Item"], "AS54888");
-    const RecordedRequest linesRead = server.lastRequest();
-    EXPECT_EQ(linesRead.path, kRoot + "/purchaseOrders/300100/child/lines");
-    EXPECT_EQ(linesRead.header("Host"), base.substr(std::string("http://").size()));
-    EXPECT_EQ(linesRead.header("Authorization"), kBasicLogin);
+    const auto lines = childTabRows(instance, *order, "ORA_PURCHASE_ORDER_LINES");
+    ASSERT_FALSE(lines) << lines->dump();
+    EXPECT_EQ(lines.error(),
+              "The child data is not read: its address names the host " + otherHost + ", not the instance's host " + base);
+    EXPECT_EQ(server.requests().size(), sent);
 }
 
 // The record's links become a lines button; its press reads the lines with the login and
@@ -560,6 +572,38 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     EXPECT_EQ(stored["Description"], "Desk 42");
 }
 
+// "Create New" in the menu of an open purchase order with lines: a POST to the resource,
+// the lines tab of the new order starting with one empty line; the open order and its
+// lines are never written.
+TEST_F(OracleCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWritesTheOpenOne)
+{
+    const MenuPath orders = application.menuPath("ORA_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const Json open = service.items("purchaseOrders");
+    const Json openLines = service.children("purchaseOrders", "300100", "lines");
+
+    const CreatedFromOpen made = createNewFromOpen(
+        *form, server, {{"ProcurementBU", "Vision Operations"}, {"Supplier", "Staffing Services"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    for (const auto& [tab, rows] : made.childRows)
+        EXPECT_EQ(rows, 1u) << tab << ": an empty line to type into";
+    EXPECT_FALSE(made.childRows.empty());
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kRoot + "/purchaseOrders"});
+    const Json posted = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(posted.value("Supplier", ""), "Staffing Services") << posted;
+    for (const char* ofTheOpenOrder : {"POHeaderId", "OrderNumber", "Buyer", "links"})
+        EXPECT_FALSE(posted.contains(ofTheOpenOrder)) << posted;
+    const Json now = service.items("purchaseOrders");
+    ASSERT_EQ(now.size(), open.size() + 1);
+    EXPECT_EQ(now.back()["Supplier"], "Staffing Services");
+    for (std::size_t i = 0; i < open.size(); ++i)
+        EXPECT_EQ(now[i], open[i]);
+    EXPECT_EQ(service.children("purchaseOrders", "300100", "lines"), openLines);
+}
+
 TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)
 {
     const auto values = readListOfValues(
@@ -621,6 +665,20 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
             EXPECT_EQ(request.header("Content-Type"), kItemType);
         }
     }
+}
+
+TEST_F(OracleCloudEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath suppliers = application.menuPath("ORA_SUPPLIERS");
+    runTypedCriteriaTable({.instance = instance,
+                           .path = suppliers,
+                           .definition = application.openMenuPath(suppliers),
+                           .textField = "Supplier",
+                           .codeField = "Status",
+                           .holdRows = [&](const std::vector<Json>& rows) { service.holdItems("suppliers", rows); },
+                           .offersNotEqual = true,
+                           .percentWidens = true,
+                           .lookupPath = "suppliers"});
 }
 
 TEST_F(OracleCloudEndToEnd, TheListOfValuesDialogFiltersAndPagesTheLookupCollection)

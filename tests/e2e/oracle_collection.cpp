@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "e2e/query_languages.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -20,32 +21,18 @@ Error unknownAttribute(const std::string& name)
     return Error{"The attribute " + name + " is not defined in the resource."};
 }
 
-std::string unquoted(std::string_view value)
-{
-    if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'')
-        value = value.substr(1, value.size() - 2);
-    return std::string(value);
-}
-
 Result<Json> filtered(const Json& rows, const std::string& query)
 {
-    Json kept = rows;
-    for (const std::string& condition : splitText(query, ";")) {
-        if (condition.empty())
-            continue;
-        const auto equals = condition.find('=');
-        if (equals == std::string::npos)
-            return Error{"The query condition " + condition + " is not valid."};
-        const std::string name(trimText(std::string_view(condition).substr(0, equals)));
-        const std::string value = unquoted(trimText(std::string_view(condition).substr(equals + 1)));
+    const auto filter = readOracleQuery(query);
+    if (!filter)
+        return Error{filter.error()};
+    for (const std::string& name : filter->fields())
         if (!isAttribute(rows, name))
             return unknownAttribute(name);
-        Json next = Json::array();
-        for (const Json& row : kept)
-            if (textForm(row[name]) == value)
-                next.push_back(row);
-        kept = std::move(next);
-    }
+    Json kept = Json::array();
+    for (const Json& row : rows)
+        if (filter->selects(row))
+            kept.push_back(row);
     return kept;
 }
 
@@ -97,6 +84,16 @@ Result<std::size_t> count(const std::map<std::string, std::string>& parameters, 
 }
 
 }  // namespace
+
+Json keyedItems(const std::vector<Json>& items, const std::string& keyName)
+{
+    Json keyed = Json::array();
+    for (Json item : items) {
+        item[keyName] = keyed.size() + 1;
+        keyed.push_back(std::move(item));
+    }
+    return keyed;
+}
 
 Result<CollectionPage> readCollection(const Json& rows, const std::map<std::string, std::string>& parameters)
 {

@@ -3,6 +3,7 @@
 // its token login and {"items": [...]} replies, which answers 404 to any other address.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 
 #include "backend/entity_urls.h"
@@ -11,6 +12,7 @@
 #include "e2e/oracle_collection.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
+#include "e2e/typed_criteria_table.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
@@ -74,6 +76,14 @@ public:
     {
         std::lock_guard lock(_mutex);
         return _operations.at(operation).at("items");
+    }
+
+    // The operation holds these records alone from now on, keyed 1, 2, ... in their order.
+    void holdItems(const std::string& operation, const std::vector<Json>& items)
+    {
+        std::lock_guard lock(_mutex);
+        Json& entry = _operations[operation];
+        entry["items"] = keyedItems(items, entry["key"]);
     }
 
     ServiceServer server;
@@ -180,8 +190,16 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
         }
 }
 
+// The first page of every menu path, its cards titled by the record's number or name.
 TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
 {
+    const std::map<std::string, std::string> kCardTitles = {
+        {"po_headers/get_po_headers", "PO Number : 6021 | Supplier : Advanced Network Devices  "},
+        {"ap_suppliers/get_suppliers", "Supplier : Advanced Network Devices | Number : 1001  "},
+        {"inv_items/get_items", "Item : CM13139 | Description : Router  "},
+        {"inv_onhand/get_onhand_quantities", "Item : CM13139 | Subinventory : Stores  "},
+        {"rcv_transactions/receipts", "Receipt : 7010 | PO Number : 6021  "},
+        {"wip_entities/get_discrete_jobs", "Job : JOB-3301 | Assembly : CM13139  "}};
     test::session().settings.perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD")
@@ -192,6 +210,7 @@ TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
         EXPECT_EQ(server.received().back(), "GET " + kRoot + "/" + operation + "/?&limit=1");
         EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
         EXPECT_EQ(*page->searchResult->items, Json::array({service.items(operation)[0]}));
+        EXPECT_EQ(firstCardTitle(page), kCardTitles.at(operation));
     }
 }
 
@@ -258,6 +277,25 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
         expected.push_back("POST " + kRoot + "/" + operation + "/");
     }
     EXPECT_EQ(server.received(), expected);
+}
+
+TEST_F(OracleEbsEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath suppliers = application.menuPath("EBS_SUPPLIERS");
+    const auto definition = application.openMenuPath(suppliers);
+    ASSERT_TRUE(definition);
+    runTypedCriteriaTable({.instance = instance,
+                           .path = suppliers,
+                           .definition = definition,
+                           .textField = "vendor_name",
+                           .codeField = "vendor_type_lookup_code",
+                           .holdRows = [&](const std::vector<Json>& rows) {
+                               service.holdItems(operationOf(suppliers), rows);
+                           },
+                           .offersNotEqual = true,
+                           .percentWidens = true,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                                                                      definition.get())});
 }
 
 }  // namespace

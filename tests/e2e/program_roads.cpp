@@ -12,13 +12,13 @@
 #include "form_model/form_tab_documents.h"
 #include "navigation/form_link_request.h"
 #include "posting/rest_transaction_poster.h"
+#include "search/result_card.h"
 #include "search/search_result_record.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
 #include "state/global_states.h"
-#include "backend/rest_service.h"
-#include "form/rest_cloud.h"
-#include "search/search_screen_commands.h"
+#include "core/form_model/recording_navigator.h"
+#include "form_model/form_commands.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -89,6 +89,16 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
     if (outcome.failed || (outcome.message && outcome.message != kNoResultsFound))
         ADD_FAILURE() << "The search of " << path.pathCode.value_or("") << " failed: " << *outcome.message;
     return actions.searchResultService;
+}
+
+std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page)
+{
+    const ResultPageView view = resultPageViewOf(test::session().settings, page);
+    if (view.rows.empty()) {
+        ADD_FAILURE() << "The page has no rows";
+        return {};
+    }
+    return resultCardOf(view.rows[0], view.cardTitleFields).title;
 }
 
 std::string failedSearchMessage(const AppInstance& instance, const MenuPath& path,
@@ -238,18 +248,84 @@ FormHeaderPtr save(FormHeaderBloc& form)
     return form.formHeaderService().formHeader;
 }
 
-Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode)
+void pressMenu(FormHeaderBloc& form, FormAction action)
 {
-    if (!record.childForms || record.childForms->count(pathCode) == 0) {
-        ADD_FAILURE() << "The record has no child tab " << pathCode;
-        return Json::array();
+    RecordingNavigator navigator;
+    navigator.answers = {UserAction::Yes};
+    FormCommands(form, navigator, true).completeFormFunction(action);
+}
+
+FormHeaderPtr pressSave(FormHeaderBloc& form)
+{
+    RecordingNavigator navigator;
+    navigator.answers = {UserAction::Yes};
+    FormCommands(form, navigator, true).saveForm();
+    return form.formHeaderService().formHeader;
+}
+
+std::vector<std::string> writesSince(const ServiceServer& server, std::size_t first)
+{
+    std::vector<std::string> writes;
+    const std::vector<RecordedRequest> requests = server.requests();
+    for (std::size_t i = first; i < requests.size(); ++i)
+        if (requests[i].method != "GET")
+            writes.push_back(requests[i].method + " " + requests[i].path);
+    return writes;
+}
+
+CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& server,
+                                  const std::vector<std::pair<std::string, std::string>>& typed)
+{
+    const auto childTabs = [&] {
+        std::vector<std::string> tabs;
+        for (const std::string& title : tabTitles(form))
+            if (title != "Basics" && title != "Actions")
+                tabs.push_back(title);
+        return tabs;
+    };
+    ViewDocuments openDocuments;
+    for (const std::string& tab : childTabs())
+        showTab(form, tab, openDocuments);
+    const std::size_t first = server.requests().size();
+
+    pressMenu(form, FormAction::addHeader);
+    CreatedFromOpen made;
+    if (form.state().kind != FormHeaderStateKind::loaded) {
+        ADD_FAILURE() << "Create New did not open a new record: " << form.state().message.value_or("");
+        return made;
     }
+    ViewDocuments documents;
+    for (const std::string& tab : childTabs())
+        made.childRows[tab] = showTab(form, tab, documents).lines.rows.size();
+    const FormHeaderPtr record = form.formHeaderService().formHeader;
+    for (const auto& [field, text] : typed)
+        typeInto(record, field, text);
+    made.saved = pressSave(form);
+    made.writes = writesSince(server, first);
+    return made;
+}
+
+Result<Json> childTabRows(const AppInstance& instance, FormHeader& record, const std::string& pathCode)
+{
+    if (!record.childForms || record.childForms->count(pathCode) == 0)
+        return Error{"The record has no child tab " + pathCode};
     FormHeader& child = *record.childForms->at(pathCode);
     RestCloudDocument parent{record, record.entityPath, record.fullEntityPath};
     RestCloudDocument tab{child, child.entityPath, child.fullEntityPath};
-    return RestCloud(test::session(), parent, &tab, pathCode, instance)
-        .getAndSetCloudEntityDataAsMap()
-        ->value("items", Json::array());
+    auto data = RestCloud(test::session(), parent, &tab, pathCode, instance).getAndSetCloudEntityDataAsMap();
+    if (!data)
+        return Error{data.error()};
+    return data->value("items", Json::array());
+}
+
+Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode)
+{
+    auto rows = childTabRows(instance, record, pathCode);
+    if (!rows) {
+        ADD_FAILURE() << rows.error();
+        return Json::array();
+    }
+    return std::move(*rows);
 }
 
 Result<LovValues> readListOfValues(const AppInstance& instance, std::shared_ptr<EntityDefinition> definition,

@@ -9,11 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "backend/lov/lov_cache.h"
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "definition/menu_path.h"
+#include "e2e/service_server.h"
 #include "form/form_header_bloc.h"
 #include "form/form_header_service.h"
 #include "form_model/form_screen_view.h"
@@ -39,6 +42,10 @@ Json readFirstPage(const AppInstance& instance, const EntityDefinition& definiti
 std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance, const MenuPath& path,
                                                      std::shared_ptr<EntityDefinition> definition,
                                                      const std::vector<SearchCriteria>& typed = {});
+
+// The title of the card the result list shows for the first row of a page the search
+// screen found; empty, and a test failure, without rows.
+std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page);
 
 // What the search screen of the menu path says when its search, without criteria,
 // fails; a search that does not fail fails the test.
@@ -96,9 +103,33 @@ void typeInto(const FormHeaderPtr& document, const std::string& field, const std
               const FormHeaderPtr& form = nullptr);
 // The form saved by its Save button; its document afterwards.
 FormHeaderPtr save(FormHeaderBloc& form);
+// An entry of the form's menu ("Create New", "Copy Form", ...) chosen, and the form's Save
+// button pressed, as the form screen runs them (FormCommands), a question they ask
+// ("Missing Required Fields") answered "Save". pressSave gives the document afterwards.
+void pressMenu(FormHeaderBloc& form, FormAction action);
+FormHeaderPtr pressSave(FormHeaderBloc& form);
+
+// The request lines of the requests from the `first` one on that change something
+// (every method but GET).
+std::vector<std::string> writesSince(const ServiceServer& server, std::size_t first);
+
+// What "Create New" in the menu of an open record made: the new record's document after
+// its save, the writes the service got from the choice on, and the rows each child tab of
+// the new record showed before anything was typed.
+struct CreatedFromOpen {
+    FormHeaderPtr saved;
+    std::vector<std::string> writes;
+    std::map<std::string, std::size_t> childRows;
+};
+// The child tabs of the open record shown (their rows read), "Create New" chosen in the
+// form's menu, the texts typed into the new record's fields (by name) and Save pressed.
+CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& server,
+                                  const std::vector<std::pair<std::string, std::string>>& typed);
 
 // The rows of the open record's child tab of the child menu path `pathCode`, loaded as
-// the tab view loads a tab.
+// the tab view loads a tab; or why the tab could not load them.
+Result<Json> childTabRows(const AppInstance& instance, FormHeader& record, const std::string& pathCode);
+// The same rows; a tab that could not load them fails the test.
 Json readChildTab(const AppInstance& instance, FormHeader& record, const std::string& pathCode);
 
 // A form field whose list of values comes from the records at `entityPath`: each

@@ -3,14 +3,14 @@
 // "query", records at "<entity>/<id>"), a bearer token, and its reply shapes: rows in
 // "QueryResponse" under the entity's name, a record under its entity's name, a write as a
 // POST (an update names the Id and the SyncToken it read), and XML unless the request
-// asks for JSON. Its query language filters with WHERE and pages with MAXRESULTS and
-// STARTPOSITION; it knows no LIMIT, and refuses a query that names one.
+// asks for JSON. Its query language (e2e/query_languages.h) filters with WHERE and pages
+// with STARTPOSITION and MAXRESULTS, in that order; it knows no LIMIT, and refuses a query
+// that names one or writes its clauses in another order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <regex>
 #include <vector>
 
 #include "backend/entity_urls.h"
@@ -18,8 +18,10 @@
 #include "definition/backend_profile.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/query_languages.h"
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
+#include "e2e/typed_criteria_table.h"
 #include "lookup/lookup_search.h"
 #include "session/session.h"
 #include "state/global_states.h"
@@ -70,44 +72,6 @@ Json fault(const std::string& code, const std::string& message, const std::strin
             {"time", kTime}};
 }
 
-// A condition of a query's WHERE clause.
-struct Condition {
-    std::string field;
-    bool like = false;
-    std::string text;
-
-    bool meets(const Json& row) const
-    {
-        const std::string value = row.contains(field) ? textForm(row[field]) : "";
-        if (!like)
-            return value == text;
-        const bool anyStart = text.starts_with('%');
-        const bool anyEnd = text.size() > 1 && text.ends_with('%');
-        const std::string core = text.substr(anyStart ? 1 : 0, text.size() - (anyStart ? 1 : 0) - (anyEnd ? 1 : 0));
-        const std::size_t at = value.find(core);
-        return at != std::string::npos && (anyStart || at == 0) && (anyEnd || at + core.size() == value.size());
-    }
-};
-
-// The conditions of a WHERE clause joined by AND; none when there is no clause, no value
-// when a condition cannot be read.
-std::optional<std::vector<Condition>> conditionsOf(const std::string& clause)
-{
-    std::vector<Condition> conditions;
-    if (clause.empty())
-        return conditions;
-    static const std::regex joiner(R"(\s+AND\s+)", std::regex::icase);
-    static const std::regex condition(R"(\s*(\w+)\s*(=|\s+LIKE\s+)\s*'((?:[^'\\]|\\.)*)'\s*)", std::regex::icase);
-    for (std::sregex_token_iterator part(clause.begin(), clause.end(), joiner, -1), end; part != end; ++part) {
-        std::smatch read;
-        const std::string text = *part;
-        if (!std::regex_match(text, read, condition))
-            return std::nullopt;
-        conditions.push_back({read[1], read[2].str() != "=", std::regex_replace(read[3].str(), std::regex(R"(\\(.))"), "$1")});
-    }
-    return conditions;
-}
-
 class QuickBooksService {
 public:
     QuickBooksService()
@@ -146,47 +110,29 @@ private:
         return ServiceServer::json(body.contains("Fault") ? 400 : 200, body);
     }
 
-    // SELECT * FROM <entity> [WHERE <condition> [AND <condition>]...] [STARTPOSITION n]
-    // [MAXRESULTS n]: 100 rows unless told. A condition is <field> = '<text>' or <field>
-    // LIKE '<text>' with % at either end.
+    // SELECT * FROM <entity> [WHERE <condition> [AND <condition>]...] [ORDERBY ...]
+    // [STARTPOSITION n] [MAXRESULTS n] (e2e/query_languages.h), the clauses in this order:
+    // 100 rows unless told.
     Json query(const std::string& text) const
     {
-        static const std::regex limit(R"(\blimit\b)", std::regex::icase);
-        if (std::smatch word; std::regex_search(text, word, limit))
-            return fault("4000", "Error parsing query",
-                         "QueryParserError: Encountered \"" + word.str() + "\" at line 1, column " +
-                             std::to_string(word.position() + 1) + ".");
-        static const std::regex grammar(
-            R"(SELECT\s+\*\s+FROM\s+(\w+)(?:\s+WHERE\s+(.+?))?((?:\s+(?:STARTPOSITION|MAXRESULTS)\s+\d+)*)\s*)",
-            std::regex::icase);
-        std::smatch clause;
-        if (!std::regex_match(text, clause, grammar))
-            return fault("4000", "Error parsing query");
-        const auto entity = kEntities.find(toLowerText(clause[1].str()));
+        const auto query = readSelect(text, SelectDialect::quickBooks);
+        if (!query)
+            return fault("4000", "Error parsing query", "QueryParserError: " + query.error());
+        const auto entity = kEntities.find(toLowerText(query->object));
         if (entity == kEntities.end())
             return fault("4001", "Invalid query");
-        const auto conditions = conditionsOf(clause[2].str());
-        if (!conditions)
-            return fault("4000", "Error parsing query", "QueryParserError: " + clause[2].str());
-        const std::string paging = clause[3];
-        const auto number = [&](const char* keyword, std::size_t otherwise) {
-            std::smatch found;
-            return std::regex_search(paging, found, std::regex(keyword + std::string(R"(\s+(\d+))"), std::regex::icase))
-                       ? std::stoul(found[1])
-                       : otherwise;
-        };
-        const std::size_t start = number("STARTPOSITION", 1);
-        const std::size_t most = number("MAXRESULTS", 100);
+        const std::size_t start = query->offset.value_or(0);
+        const std::size_t most = query->limit.value_or(100);
         Json all = Json::array();
         for (const Json& row : records.all(entity->second))
-            if (std::ranges::all_of(*conditions, [&](const Condition& condition) { return condition.meets(row); }))
+            if (query->filter.selects(row))
                 all.push_back(row);
         Json rows = Json::array();
-        for (std::size_t i = start - 1; i < all.size() && rows.size() < most; ++i)
+        for (std::size_t i = start; i < all.size() && rows.size() < most; ++i)
             rows.push_back(all[i]);
         Json response = Json::object();
         if (!rows.empty())
-            response = {{entity->second, rows}, {"startPosition", start}, {"maxResults", rows.size()}};
+            response = {{entity->second, rows}, {"startPosition", start + 1}, {"maxResults", rows.size()}};
         return {{"QueryResponse", response}, {"time", kTime}};
     }
 
@@ -284,16 +230,26 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
     }
 }
 
+// The page of every menu path, its cards titled by the record's name or number, which the
+// service's records do not bring first ("SyncToken" does).
 TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompanyAPageAtATime)
 {
+    const std::map<std::string, std::string> kCardTitles = {
+        {"QB_CUSTOMERS", "Display Name : Amy's Bird Sanctuary | Company : Amy's Bird Sanctuary  "},
+        {"QB_VENDORS", "Display Name : Bob's Burger Joint | Company : Bob's Burger Joint  "},
+        {"QB_ITEMS", "Name : Rock Fountain | Type : Inventory  "},
+        {"QB_INVOICES", "Invoice No. : 1037 | Customer : {value: 1, name: Amy's Bird Sanctuary}  "},
+        {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : {value: 56, name: Bob's Burger Joint}  "},
+        {"QB_BILLS", "Bill No. : 56 | Vendor : {value: 56, name: Bob's Burger Joint}  "}};
     test::session().settings.perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
         const auto page = searchFirstPage(instance, path, definition);
         EXPECT_EQ(server.lastRequest().path, kCompany + "/query");
-        EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 5 STARTPOSITION 1");
+        EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " STARTPOSITION 1 MAXRESULTS 5");
         ASSERT_EQ(*page->searchResult->items, service.records.all(entityOf(*definition)));
+        EXPECT_EQ(firstCardTitle(page), kCardTitles.at(path.pathCode.value_or("")));
     }
 }
 
@@ -311,15 +267,15 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
     const Json all = service.records.all("Customer");
 
     const ResultPageView first = road.search();
-    EXPECT_EQ(lastQuery(), "SELECT * from customer MAXRESULTS 5 STARTPOSITION 1");
+    EXPECT_EQ(lastQuery(), "SELECT * from customer STARTPOSITION 1 MAXRESULTS 5");
     EXPECT_EQ(first.rows.size(), 5u);
     const ResultPageView second = road.turn(first);
-    EXPECT_EQ(lastQuery(), "SELECT * from customer MAXRESULTS 5 STARTPOSITION 6");
+    EXPECT_EQ(lastQuery(), "SELECT * from customer STARTPOSITION 6 MAXRESULTS 5");
     ASSERT_EQ(second.rows.size(), 5u);
     EXPECT_EQ(second.rows[0], all[5]);
 
     const ResultPageView found = road.search({{"DisplayName", "Cool Cars"}});
-    EXPECT_EQ(lastQuery(), "SELECT * from customer where DisplayName='Cool Cars' MAXRESULTS 5 STARTPOSITION 1");
+    EXPECT_EQ(lastQuery(), "SELECT * from customer where DisplayName='Cool Cars' STARTPOSITION 1 MAXRESULTS 5");
     ASSERT_EQ(found.rows.size(), 1u);
     EXPECT_EQ(found.rows[0]["Id"], "8");
 
@@ -360,6 +316,30 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
     const ResultPageView again = road.search({{"DisplayName", "Plexar Test Customer"}});
     ASSERT_EQ(again.rows.size(), 1u);
     EXPECT_EQ(again.rows[0]["Id"], (*newCustomer->formData)["Id"]);
+}
+
+// "Create New" in the menu of an open customer: the POST is a create (no Id, no SyncToken,
+// not sparse) and the open customer is never written.
+TEST_F(QuickBooksEndToEnd, CreateNewFromAnOpenCustomerMakesANewCustomerAndNeverWritesTheOpenOne)
+{
+    const MenuPath customers = application.menuPath("QB_CUSTOMERS");
+    SearchRoad road(instance, customers, application.openMenuPath(customers));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const Json open = service.records.all("Customer");
+
+    const CreatedFromOpen made = createNewFromOpen(*form, server, {{"DisplayName", "Plexar New Customer"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kCompany + "/customer"});
+    const Json posted = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(posted.value("DisplayName", ""), "Plexar New Customer") << posted;
+    for (const char* update : {"Id", "SyncToken", "sparse"})
+        EXPECT_FALSE(posted.contains(update)) << posted;
+    const Json now = service.records.all("Customer");
+    ASSERT_EQ(now.size(), open.size() + 1);
+    EXPECT_EQ(now.back()["DisplayName"], "Plexar New Customer");
+    EXPECT_EQ(Json(std::vector<Json>(now.begin(), now.end() - 1)), open);
 }
 
 // Creates and (sparse) updates are POSTs to the entity's path; nothing is deleted.
@@ -416,11 +396,31 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
                                        + resource,
                          .entityType = EntityType::quickBooks});
     const LookupPage first = search.search(test::session(), {}, 0);
-    EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 20 STARTPOSITION 1");
+    EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " STARTPOSITION 1 MAXRESULTS 20");
     EXPECT_EQ(first.entries.size(), service.records.all(entityOf(*definition)).size());
 
     search.page(test::session(), 1);
-    EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 20 STARTPOSITION 21");
+    EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " STARTPOSITION 21 MAXRESULTS 20");
+}
+
+// QuickBooks offers no not-equal; its lookups read the whole query of the path and take no
+// criteria.
+TEST_F(QuickBooksEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath customers = application.menuPath("QB_CUSTOMERS");
+    runTypedCriteriaTable({.instance = instance,
+                           .path = customers,
+                           .definition = application.openMenuPath(customers),
+                           .textField = "DisplayName",
+                           .codeField = "CompanyName",
+                           .holdRows = [&](std::vector<Json> rows) {
+                               for (std::size_t n = 0; n < rows.size(); ++n)
+                                   rows[n].update({{"Id", std::to_string(n + 1)}, {"SyncToken", "0"}});
+                               service.records.hold("Customer", rows);
+                           },
+                           .offersNotEqual = false,
+                           .percentWidens = true,
+                           .lookupPath = std::nullopt});
 }
 
 }  // namespace

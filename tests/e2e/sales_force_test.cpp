@@ -1,18 +1,22 @@
 // Salesforce end to end: the bundled application against a service with the REST API's
 // path layout (the API version in the path, SOQL queries at "query", sObject records at
 // "sobjects/<object>/<id>"), a bearer token, and its reply shapes ("records" with
-// "attributes"; 201 with the new id; 204 for updates and deletes). The service refuses a
-// FIELDS(ALL) query without a LIMIT of at most 200, as the real one does.
+// "attributes"; 201 with the new id; 204 for updates and deletes). Its queries are read as
+// SOQL (e2e/query_languages.h); it refuses a FIELDS(ALL) query without a LIMIT of at most
+// 200, as the real one does.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/query_languages.h"
 #include "e2e/service_records.h"
 #include "e2e/service_server.h"
+#include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
 #include "session/session.h"
@@ -26,21 +30,36 @@ namespace {
 const std::string kApi = "/services/data/v59.0";
 const std::string kToken = "00Dxx0000001gEREAY!AQ4AQFhyPbzr";
 
-// One record of each bundled object, with the fields the REST API names.
+// One record of each bundled object, with the fields the REST API names, in the order a
+// FIELDS(ALL) query gives them: bookkeeping flags and ids often come before the name.
 const Json kRecords = Json::parse(R"({
-  "Account": [{"Id": "001Dn00000ABCDeIAH", "Name": "Edge Communications", "AccountNumber": "CD451796",
-               "Type": "Customer - Direct", "Industry": "Electronics", "Phone": "(512) 757-6000"}],
-  "Contact": [{"Id": "003Dn00000ABCDeIAH", "FirstName": "Rose", "LastName": "Gonzalez",
-               "Email": "rose@edge.com", "Phone": "(512) 757-6000", "AccountId": "001Dn00000ABCDeIAH"}],
-  "Opportunity": [{"Id": "006Dn00000ABCDeIAH", "Name": "Edge Emergency Generator", "StageName": "Closed Won",
-                   "Amount": 75000, "CloseDate": "2024-03-02", "AccountId": "001Dn00000ABCDeIAH"}],
-  "Case": [{"Id": "500Dn00000ABCDeIAH", "CaseNumber": "00001001", "Subject": "Generator fails to start",
-            "Status": "New", "Priority": "High", "Origin": "Phone"}],
+  "Account": [{"Id": "001Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "Name": "Edge Communications",
+               "Type": "Customer - Direct", "ParentId": null, "Phone": "(512) 757-6000", "AccountNumber": "CD451796",
+               "Industry": "Electronics"}],
+  "Contact": [{"Id": "003Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "AccountId": "001Dn00000ABCDeIAH",
+               "LastName": "Gonzalez", "FirstName": "Rose", "Salutation": null, "Phone": "(512) 757-6000",
+               "Email": "rose@edge.com"}],
+  "Opportunity": [{"Id": "006Dn00000ABCDeIAH", "IsDeleted": false, "AccountId": "001Dn00000ABCDeIAH", "IsPrivate": false,
+                   "Name": "Edge Emergency Generator", "StageName": "Closed Won", "Amount": 75000,
+                   "CloseDate": "2024-03-02"}],
+  "Case": [{"Id": "500Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "CaseNumber": "00001001",
+            "Subject": "Generator fails to start", "Status": "New", "Priority": "High", "Origin": "Phone"}],
   "Product2": [{"Id": "01tDn00000ABCDeIAH", "Name": "GenWatt Diesel 1000kW", "ProductCode": "GC1060",
                 "Family": "Generators", "IsActive": true}],
-  "Order": [{"Id": "801Dn00000ABCDeIAH", "OrderNumber": "00000100", "AccountId": "001Dn00000ABCDeIAH",
-             "EffectiveDate": "2024-03-01", "Status": "Draft", "TotalAmount": 0}]
+  "Order": [{"Id": "801Dn00000ABCDeIAH", "OwnerId": "005Dn00000ABCDeIAH", "AccountId": "001Dn00000ABCDeIAH",
+             "EffectiveDate": "2024-03-01", "IsReductionOrder": false, "Status": "Draft", "OrderNumber": "00000100",
+             "TotalAmount": 0}]
 })");
+
+// What each object's result card is titled with: the record's name or number first.
+const std::map<std::string, std::string> kCardTitles = {
+    {"Account", "Account Name : Edge Communications | Account Number : CD451796  "},
+    {"Contact", "First Name : Rose | Last Name : Gonzalez  "},
+    {"Opportunity", "Name : Edge Emergency Generator | Stage : Closed Won  "},
+    {"Case", "Case Number : 00001001 | Subject : Generator fails to start  "},
+    {"Product2", "Product Name : GenWatt Diesel 1000kW | Product Code : GC1060  "},
+    {"Order", "Order Number : 00000100 | Start Date : 2024-03-01  "},
+};
 
 FakeReply salesforceError(int status, const std::string& code, const std::string& message)
 {
@@ -84,6 +103,16 @@ public:
         });
     }
 
+    // The object holds these records alone from now on, each with an id of its own.
+    void hold(const std::string& object, const std::vector<Json>& rows)
+    {
+        records.hold(object, {});
+        for (Json row : rows) {
+            row["Id"] = "HLD" + std::to_string(records.nextSerial());
+            add(object, std::move(row));
+        }
+    }
+
     ServiceRecords records;
     ServiceServer server;  // after the records: it stops before they go
 
@@ -95,27 +124,27 @@ private:
         records.add(object, std::move(row));
     }
 
-    // SELECT <fields> FROM <object> [LIMIT n [OFFSET m]]: the rows of the object from the
-    // offset on, up to the limit.
+    // SELECT <fields> FROM <object> [WHERE ...] [LIMIT n] [OFFSET m] (e2e/query_languages.h):
+    // the rows of the object the conditions select, from the offset on, up to the limit.
     FakeReply query(const std::string& soql) const
     {
-        static const std::regex grammar(R"(SELECT\s+(.+?)\s+FROM\s+(\w+)(?:\s+LIMIT\s+(\d+)(?:\s+OFFSET\s+(\d+))?)?\s*)",
-                                        std::regex::icase);
-        std::smatch clause;
-        if (!std::regex_match(soql, clause, grammar))
-            return salesforceError(400, "MALFORMED_QUERY", "unexpected token in " + soql);
-        const bool allFields = std::regex_search(clause[1].str(), std::regex(R"(FIELDS\(ALL\))", std::regex::icase));
-        const int limit = clause[3].matched ? std::stoi(clause[3]) : -1;
-        if (allFields && (limit < 0 || limit > 200))
+        const auto query = readSelect(soql, SelectDialect::soql);
+        if (!query)
+            return salesforceError(400, "MALFORMED_QUERY", query.error());
+        const bool allFields = std::regex_search(query->fields, std::regex(R"(FIELDS\(ALL\))", std::regex::icase));
+        if (allFields && (!query->limit || *query->limit > 200))
             return salesforceError(400, "MALFORMED_QUERY",
                                    "The SOQL FIELDS function must have a LIMIT of at most 200");
-        if (!records.hasCollection(clause[2]))
-            return salesforceError(400, "INVALID_TYPE", "sObject type '" + clause[2].str() + "' is not supported.");
-        Json rows = records.all(clause[2]);
-        const std::size_t offset = clause[4].matched ? std::stoul(clause[4]) : 0;
-        rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(std::min(offset, rows.size())));
-        if (limit >= 0 && rows.size() > std::size_t(limit))
-            rows.erase(rows.begin() + limit, rows.end());
+        if (!records.hasCollection(query->object))
+            return salesforceError(400, "INVALID_TYPE", "sObject type '" + query->object + "' is not supported.");
+        Json rows = Json::array();
+        for (const Json& row : records.all(query->object))
+            if (query->filter.selects(row))
+                rows.push_back(row);
+        const std::size_t offset = std::min(query->offset.value_or(0), rows.size());
+        rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(offset));
+        if (query->limit && rows.size() > *query->limit)
+            rows.erase(rows.begin() + std::ptrdiff_t(*query->limit), rows.end());
         return ServiceServer::json(200, {{"totalSize", rows.size()}, {"done", true}, {"records", rows}});
     }
 };
@@ -174,6 +203,7 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
     }
 }
 
+// The page of every menu path, its cards titled by the record's name or number.
 TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
 {
     test::session().settings.perPageController = "1";
@@ -184,6 +214,7 @@ TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
         EXPECT_EQ(server.lastRequest().path, kApi + "/query");
         EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " limit 1");
         ASSERT_EQ(*page->searchResult->items, Json::array({service.records.all(object)[0]}));
+        EXPECT_EQ(firstCardTitle(page), kCardTitles.at(object));
     }
 }
 
@@ -230,6 +261,30 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
     EXPECT_EQ(writable, 4);
 }
 
+// "Create New" in the menu of an open account: a POST to the object, and the open account
+// is never written.
+TEST_F(SalesforceEndToEnd, CreateNewFromAnOpenAccountMakesANewAccountAndNeverWritesTheOpenOne)
+{
+    const MenuPath accounts = application.menuPath("SF_ACCOUNTS");
+    SearchRoad road(instance, accounts, application.openMenuPath(accounts));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const Json open = service.records.all("Account");
+
+    const CreatedFromOpen made = createNewFromOpen(*form, server, {{"Name", "Plexar Works"}, {"Phone", "555-0100"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kApi + "/sobjects/Account"});
+    const Json posted = Json::parse(server.lastRequest().body);
+    EXPECT_EQ(posted.value("Name", ""), "Plexar Works") << posted;
+    EXPECT_FALSE(posted.contains("Id")) << posted;
+    EXPECT_EQ(posted.value("AccountNumber", Json()), Json()) << "nothing of the open account";
+    const Json now = service.records.all("Account");
+    ASSERT_EQ(now.size(), open.size() + 1);
+    EXPECT_EQ(now.back()["Name"], "Plexar Works");
+    EXPECT_EQ(now.front(), open.front());
+}
+
 TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
 {
     const auto opened = application.openedMenuPaths();
@@ -251,6 +306,21 @@ TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
     const LookupPage second = search.page(test::session(), 1);
     EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 20 OFFSET 20");
     EXPECT_TRUE(second.entries.empty());
+}
+
+// Its lookups read the whole query of the path and take no criteria.
+TEST_F(SalesforceEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath accounts = application.menuPath("SF_ACCOUNTS");
+    runTypedCriteriaTable({.instance = instance,
+                           .path = accounts,
+                           .definition = application.openMenuPath(accounts),
+                           .textField = "Name",
+                           .codeField = "Type",
+                           .holdRows = [&](const std::vector<Json>& rows) { service.hold("Account", rows); },
+                           .offersNotEqual = true,
+                           .percentWidens = true,
+                           .lookupPath = std::nullopt});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/typed_criteria_table.h"
 #include "e2e/sap_service.h"
 #include "e2e/service_server.h"
 #include "posting/rest_transaction_poster.h"
@@ -38,6 +39,15 @@ protected:
     }
 
     std::string pathOf(const std::string& entityPath) const { return std::string(kRoot) + entityPath; }
+
+    // The first purchase order, opened at its address as a search row opens it.
+    FormHeaderPtr openFirstOrder()
+    {
+        const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
+        const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(orders);
+        const auto url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get());
+        return openRecord(instance, orders, definition, url.value_or("") + "('4500000001')").formHeader;
+    }
 };
 
 TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllowed)
@@ -168,13 +178,6 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     EXPECT_EQ(row.data["Supplier"], "17400001");
 }
 
-struct ChildLinkCase {
-    const char* name;
-    bool linksNameAnotherHost;
-};
-
-class SapPurchaseOrderItems : public SapHanaCloudEndToEnd, public ::testing::WithParamInterface<ChildLinkCase> {};
-
 // A supplier found by its account group on the search screen, with the fields its
 // entity has; a new purchase order whose second save changes the record the first made,
 // at the address the service named.
@@ -210,6 +213,33 @@ TEST_F(SapHanaCloudEndToEnd, SuppliersAreFoundAndANewOrderChangesAfterItsCreate)
     EXPECT_EQ(service.find(set, predicate)->data["DocumentCurrency"], "EUR");
 }
 
+// "Create New" in the menu of an open purchase order with items: a POST to the entity set,
+// the items tab of the new order starting with one empty item; the open order is never
+// written.
+TEST_F(SapHanaCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWritesTheOpenOne)
+{
+    const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto form = road.open(road.search({{"Supplier", "17300001"}}).rows.at(0));
+    ASSERT_TRUE(form);
+    const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
+    const Row open = *service.find(set, "('4500000001')");
+    const std::size_t count = service.set(set).rows.size();
+
+    const CreatedFromOpen made = createNewFromOpen(
+        *form, server, {{"CompanyCode", "1710"}, {"PurchaseOrderType", "NB"}, {"Supplier", "17300002"}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    for (const auto& [tab, rows] : made.childRows)
+        EXPECT_EQ(rows, 1u) << tab << ": an empty item to type into";
+    EXPECT_FALSE(made.childRows.empty());
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + pathOf(set)});
+    ASSERT_EQ(service.set(set).rows.size(), count + 1);
+    EXPECT_EQ(service.set(set).rows.back().data["Supplier"], "17300002");
+    EXPECT_EQ(service.find(set, "('4500000001')")->data, open.data);
+    EXPECT_EQ(service.find(set, "('4500000001')")->version, open.version);
+}
+
 // The search form of every menu path asks only for lists the service keeps: the plants
 // come from the plant service.
 TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
@@ -237,6 +267,7 @@ TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const std::string orders = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder");
     EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);
+    EXPECT_EQ(firstCardTitle(first), "Purchase Order : 4500000001 | Company Code : 1710  ");
 
     const auto next = first->startSearchResultsForCloud(false);
     ASSERT_TRUE(next);
@@ -249,17 +280,10 @@ TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     EXPECT_EQ((*filtered->searchResult->items)[0]["PurchaseOrder"], "4500000002");
 }
 
-TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSuppliersFillTheList)
+TEST_F(SapHanaCloudEndToEnd, ItemsTabReadsTheNavigationOnTheInstanceHostAndSuppliersFillTheList)
 {
     const std::string host = "127.0.0.1:" + server.baseUrl().substr(server.baseUrl().rfind(':') + 1);
-    if (GetParam().linksNameAnotherHost)
-        service.linkHost = "localhost" + host.substr(host.find(':'));
-    const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
-    const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(orders);
-    ASSERT_TRUE(definition);
-    const auto url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get());
-    const FormHeaderPtr record =
-        openRecord(instance, orders, definition, url.value_or("") + "('4500000001')").formHeader;
+    const FormHeaderPtr record = openFirstOrder();
     ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
     ASSERT_EQ(record->childForms->count("PurchaseOrderItem"), 1u);
 
@@ -272,7 +296,7 @@ TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSupp
     EXPECT_EQ(itemsRead.header("host"), host);
     EXPECT_EQ(itemsRead.header("authorization"), "Basic " + encodeBase64(kUser + ":" + kPassword));
 
-    const auto suppliers = readListOfValues(instance, definition,
+    const auto suppliers = readListOfValues(instance, record->entityDefinition,
                                             {.formField = "Supplier",
                                              .entityPath = "API_BUSINESS_PARTNER/A_Supplier?$filter=SupplierAccountGroup eq 'SUPL'",
                                              .codeMember = "Supplier", .labelMember = "SupplierName"});
@@ -284,10 +308,43 @@ TEST_P(SapPurchaseOrderItems, ItemsTabReadsTheNavigationOnTheInstanceHostAndSupp
     EXPECT_EQ(queryParameters(listRead)["$filter"], "SupplierAccountGroup eq 'SUPL'");
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, SapPurchaseOrderItems,
-                         ::testing::Values(ChildLinkCase{"on_the_instance_host", false},
-                                           ChildLinkCase{"naming_another_host", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The service names its navigation on another host: the items tab is not read there (without
+// the credentials) nor on the instance's host, and says which host the link names.
+TEST_F(SapHanaCloudEndToEnd, ANavigationOnAnotherHostIsRefusedNamingThatHost)
+{
+    const std::string port = server.baseUrl().substr(server.baseUrl().rfind(':'));
+    service.linkHost = "localhost" + port;
+    const FormHeaderPtr record = openFirstOrder();
+    ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
+    const std::size_t sent = server.requests().size();
+
+    const auto items = childTabRows(instance, *record, "PurchaseOrderItem");
+    ASSERT_FALSE(items) << items->dump();
+    EXPECT_EQ(items.error(), "The child data is not read: its address names the host http://localhost" + port +
+                                 ", not the instance's host " + server.baseUrl());
+    EXPECT_EQ(server.requests().size(), sent);
+}
+
+TEST_F(SapHanaCloudEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath suppliers = application.menuPath("SAP_SUPPLIERS");
+    const auto definition = application.openMenuPath(suppliers);
+    ASSERT_TRUE(definition);
+    runTypedCriteriaTable({.instance = instance,
+                           .path = suppliers,
+                           .definition = definition,
+                           .textField = "SupplierName",
+                           .codeField = "SupplierAccountGroup",
+                           .holdRows = [&](std::vector<Json> rows) {
+                               for (std::size_t n = 0; n < rows.size(); ++n)
+                                   rows[n]["Supplier"] = std::to_string(17500000 + n);
+                               service.hold("API_BUSINESS_PARTNER/A_Supplier", rows);
+                           },
+                           .offersNotEqual = true,
+                           .percentWidens = false,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                                                                      definition.get())});
+}
 
 }  // namespace
 }  // namespace plexar::test

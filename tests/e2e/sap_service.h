@@ -2,8 +2,8 @@
 // SAP S/4HANA Cloud's OData V2 services played on a ServiceServer, with the real path
 // layout (/sap/opu/odata/sap/<service>/<entity set>): reads as {"d": {"results": [...]}}
 // and {"d": {...}} with __metadata and __deferred links, Atom XML unless JSON is asked
-// for, Basic authentication, writes only with the CSRF token and session cookies of a
-// fetch, updates only with the current ETag.
+// for, Basic authentication, $filter read as OData V2 (e2e/query_languages.h), writes only
+// with the CSRF token and session cookies of a fetch, updates only with the current ETag.
 #include <map>
 #include <optional>
 #include <regex>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/query_languages.h"
 #include "e2e/service_server.h"
 #include "util/base64.h"
 #include "util/json.h"
@@ -128,6 +129,15 @@ public:
         });
     }
 
+    // The entity set holds rows of these data alone from now on.
+    void hold(const std::string& set, const std::vector<Json>& rows)
+    {
+        auto& held = _sets.at(set).rows;
+        held.clear();
+        for (const Json& data : rows)
+            held.push_back({data});
+    }
+
     // host[:port] that the service writes into its links; the request's Host when empty.
     std::string linkHost;
     ServiceServer server;
@@ -241,16 +251,20 @@ private:
     {
         if (auto xml = unlessJson(request))
             return *xml;
-        std::vector<const Row*> rows;
-        std::smatch condition;
-        const std::string filter = queryParameters(request)["$filter"];
-        if (!filter.empty() && !std::regex_match(filter, condition, std::regex(R"(\(?\s*(\w+) eq\s+'([^']*)'\s*\)?)")))
-            return ServiceServer::json(400, {{"error", {{"message", {{"value", "Invalid filter " + filter}}}}}});
-        if (!filter.empty())
-            if (auto refused = unknownProperty(_sets.at(name), {{condition[1].str(), condition[2].str()}}))
+        const auto filter = readODataFilter(queryParameters(request)["$filter"], ODataVersion::v2);
+        if (!filter)
+            return ServiceServer::json(400, {{"error", {{"message", {{"value", filter.error()}}}}}});
+        for (const std::string& field : filter->fields())
+            if (auto refused = unknownProperty(_sets.at(name), {{field, ""}}))
                 return *refused;
-        for (const Row& row : _sets.at(name).rows)
-            if (filter.empty() || row.data.value(condition[1].str(), "") == condition[2].str())
+        // A property the row has no value for shows the entity type's.
+        const EntitySet& entitySet = _sets.at(name);
+        const auto text = [&](const Json& data, const std::string& field) {
+            return memberText(data.contains(field) ? data : entitySet.properties, field);
+        };
+        std::vector<const Row*> rows;
+        for (const Row& row : entitySet.rows)
+            if (filter->selects(row.data, text))
                 rows.push_back(&row);
         return page(request, name, rows);
     }

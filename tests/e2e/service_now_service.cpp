@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "e2e/query_languages.h"
 #include "util/base64.h"
 #include "util/text_basics.h"
 
@@ -30,43 +31,26 @@ std::string plain(const Json& record, const std::string& field)
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-bool meets(const Json& record, const std::string& condition)
+// The records that meet the encoded query, in its order; the refusal of a query with a
+// condition the service cannot read or a field no record of the table has.
+Result<std::vector<Json>> selected(std::vector<Json> records, const std::string& encodedQuery)
 {
-    for (const char* op : {"!=", "STARTSWITH", "LIKE", "="}) {
-        const std::size_t at = condition.find(op);
-        if (at == std::string::npos)
-            continue;
-        const std::string field = condition.substr(0, at);
-        const std::string wanted = condition.substr(at + std::string_view(op).size());
-        const std::string value = plain(record, field);
-        if (op == std::string_view("!="))
-            return value != wanted;
-        if (op == std::string_view("STARTSWITH"))
-            return value.starts_with(wanted);
-        if (op == std::string_view("LIKE"))
-            return value.find(wanted) != std::string::npos;
-        return value == wanted;
-    }
-    return false;
-}
-
-// The records that meet the encoded query, in its order.
-std::vector<Json> selected(std::vector<Json> records, const std::string& encodedQuery)
-{
-    if (encodedQuery.empty())
-        return records;
-    for (const std::string& part : splitText(encodedQuery, "^")) {
-        if (part.empty())  // a query may end with its joiner
-            continue;
-        const bool descending = part.starts_with("ORDERBYDESC");
-        if (descending || part.starts_with("ORDERBY")) {
-            const std::string field = part.substr(descending ? 11 : 7);
-            std::stable_sort(records.begin(), records.end(), [&](const Json& a, const Json& b) {
-                return descending ? plain(b, field) < plain(a, field) : plain(a, field) < plain(b, field);
-            });
-            continue;
-        }
-        std::erase_if(records, [&](const Json& record) { return !meets(record, part); });
+    const auto query = readEncodedQuery(encodedQuery);
+    if (!query)
+        return Error{query.error()};
+    for (const std::string& field : query->filter.fields())
+        if (!records.empty() && std::none_of(records.begin(), records.end(),
+                                             [&](const Json& record) { return record.contains(field); }))
+            return Error{"Invalid field " + field + " in the query"};
+    const auto text = [](const Json& record, const std::string& field) -> std::optional<std::string> {
+        return plain(record, field);
+    };
+    std::erase_if(records, [&](const Json& record) { return !query->filter.selects(record, text); });
+    for (auto order = query->order.rbegin(); order != query->order.rend(); ++order) {
+        const auto& [field, descending] = *order;
+        std::stable_sort(records.begin(), records.end(), [&](const Json& a, const Json& b) {
+            return descending ? plain(b, field) < plain(a, field) : plain(a, field) < plain(b, field);
+        });
     }
     return records;
 }
@@ -105,6 +89,14 @@ std::string ServiceNowService::add(const std::string& table, Json record)
 {
     std::lock_guard lock(_mutex);
     return store(table, std::move(record));
+}
+
+void ServiceNowService::hold(const std::string& table, const std::vector<Json>& records)
+{
+    std::lock_guard lock(_mutex);
+    _tables[table].clear();
+    for (const Json& record : records)
+        store(table, record);
 }
 
 std::vector<Json> ServiceNowService::records(const std::string& table) const
@@ -174,8 +166,10 @@ FakeReply ServiceNowService::list(const RecordedRequest& request, const std::str
     if (!_tables.contains(table))
         return failure(400, "Invalid table " + table, "");
     const auto query = queryParameters(request);
-    const std::vector<Json> found =
-        selected(_tables[table], query.contains("sysparm_query") ? query.at("sysparm_query") : "");
+    const auto selection = selected(_tables[table], query.contains("sysparm_query") ? query.at("sysparm_query") : "");
+    if (!selection)
+        return failure(400, selection.error(), "");
+    const std::vector<Json>& found = *selection;
     const auto [first, end] = requestedPage(request, found.size(), {"sysparm_offset", "sysparm_limit"});
     Json result = Json::array();
     for (std::size_t at = first; at < end; ++at)

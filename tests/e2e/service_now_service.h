@@ -1,8 +1,8 @@
 #pragma once
 // ServiceNow's Table API, played on a ServiceServer: /api/now/table/<table> answers
 // {"result": [...]} and /api/now/table/<table>/<sys_id> {"result": {...}}; field values
-// are texts and references {"link", "value"}; sysparm_query (encoded query: conditions
-// joined by "^" with =, !=, LIKE, STARTSWITH, and ORDERBY / ORDERBYDESC),
+// are texts and references {"link", "value"}; sysparm_query (encoded query,
+// e2e/query_languages.h: a condition or a field it cannot read is refused),
 // sysparm_offset, sysparm_limit and sysparm_display_value (true: references as their
 // display text); POST, PUT, PATCH and DELETE on records; every request with HTTP Basic
 // credentials.
@@ -24,6 +24,8 @@ public:
     // its sys_id.
     std::string add(const std::string& table, Json record);
     std::vector<Json> records(const std::string& table) const;
+    // The table holds these records alone from now on, each with a sys_id of its own.
+    void hold(const std::string& table, const std::vector<Json>& records);
     // A reference field's value: the record's address and its sys_id.
     Json reference(const std::string& table, const std::string& sysId) const;
 

@@ -8,6 +8,7 @@
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
+#include "e2e/typed_criteria_table.h"
 #include "e2e/service_now_service.h"
 #include "form/record_delete.h"
 #include "lookup/lookup_search.h"
@@ -127,6 +128,7 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
     const auto first = searchFirstPage(instance, path, definition);
     EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?&sysparm_limit=3");
     ASSERT_EQ(first->searchResult->items->size(), 3u);
+    EXPECT_EQ(firstCardTitle(first), "Number : INC0010004 | Short Description : Unable to connect to email  ");
 
     const auto next = first->startSearchResultsForCloud(false);
     ASSERT_TRUE(next);
@@ -204,6 +206,27 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     EXPECT_EQ(service.records("incident").size(), 4u);
 }
 
+// "Create New" in the menu of an open incident: a POST to the table, and the open incident
+// is never written.
+TEST_F(ServiceNow, CreateNewFromAnOpenIncidentMakesANewIncidentAndNeverWritesTheOpenOne)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    SearchRoad road(instance, incidents, application.openMenuPath(incidents));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const std::vector<Json> open = service.records("incident");
+
+    const CreatedFromOpen made =
+        createNewFromOpen(*form, server, {{"short_description", "Badge reader broken"}, {"caller_id", bethId}});
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST /api/now/table/incident"});
+    const std::vector<Json> now = service.records("incident");
+    ASSERT_EQ(now.size(), open.size() + 1);
+    EXPECT_EQ(now.back()["short_description"], "Badge reader broken");
+    EXPECT_EQ(std::vector<Json>(now.begin(), now.end() - 1), open);
+}
+
 TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)
 {
     const MenuPath incidents = application.menuPath("SN_INCIDENTS");
@@ -221,6 +244,20 @@ TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)
     search.page(test::session(), 2);
     EXPECT_EQ(server.received().back(),
               "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=20&sysparm_offset=40");
+}
+
+TEST_F(ServiceNow, EveryTypedCriterionReachesTheServiceAsOneLiteral)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    runTypedCriteriaTable({.instance = instance,
+                           .path = incidents,
+                           .definition = application.openMenuPath(incidents),
+                           .textField = "short_description",
+                           .codeField = "category",
+                           .holdRows = [&](const std::vector<Json>& rows) { service.hold("incident", rows); },
+                           .offersNotEqual = true,
+                           .percentWidens = false,
+                           .lookupPath = incidents.pathUrl});
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ void ServiceRecords::add(const std::string& collection, Json record)
     _collections[collection].push_back(std::move(record));
 }
 
+void ServiceRecords::hold(const std::string& collection, const std::vector<Json>& records)
+{
+    std::lock_guard lock(_mutex);
+    _collections[collection] = records;
+}
+
 bool ServiceRecords::hasCollection(const std::string& collection) const
 {
     std::lock_guard lock(_mutex);

@@ -18,6 +18,8 @@ public:
     explicit ServiceRecords(const Json& collections = Json::object(), std::string idMember = "Id");
 
     void add(const std::string& collection, Json record);
+    // The collection holds these records alone from now on.
+    void hold(const std::string& collection, const std::vector<Json>& records);
     bool hasCollection(const std::string& collection) const;
     // The collection's records in the order they came, as a JSON array.
     Json all(const std::string& collection) const;

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "backend/http_transport.h"
 #include "session/session.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -24,14 +26,15 @@ std::optional<Json> objectOf(const Json& value)
         return value;
     if (!value.is_string())
         return std::nullopt;
-    Json decoded = Json::parse(value.get<std::string>(), nullptr, /*allow_exceptions=*/false);
+    Json decoded = boundedJsonOrDiscarded(value.get<std::string>());
     if (!decoded.is_object())
         return std::nullopt;
     return decoded;
 }
 
 // The token text of the answer's "token" member (itself, or the "token" of an object);
-// none when absent or null. Another kind of value is an error.
+// none when absent or null. Another kind of value is an error, and so is a text that
+// holds CR, LF or NUL.
 Result<std::optional<std::string>> tokenOf(const Json& answer)
 {
     if (!isPresent(answer, "token"))
@@ -44,6 +47,9 @@ Result<std::optional<std::string>> tokenOf(const Json& answer)
     }
     if (!token->is_string())
         return Error{"The login answer's token is not text"};
+    // The token travels in a header line: a line break in it would add header lines.
+    if (!fitsHeaderLine(token->get_ref<const std::string&>()))
+        return Error{"The login answer's token holds a line break or a NUL character; it is refused"};
     return std::optional<std::string>{token->get<std::string>()};
 }
 

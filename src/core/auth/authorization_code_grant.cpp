@@ -1,6 +1,7 @@
 #include "auth/authorization_code_grant.h"
 
 #include "auth/pkce.h"
+#include "util/server_words.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -62,12 +63,12 @@ Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(
     if (_settings.state && valueOf(answer, "state") != _settings.state)
         return Error{"The answer's state is not the one this login sent"};
     if (const auto error = valueOf(answer, "error")) {
-        std::string text = "Authorization refused: " + *error;
+        std::string words = *error;
         if (const auto description = valueOf(answer, "error_description"))
-            text += " - " + *description;
+            words += " - " + *description;
         if (const auto uri = valueOf(answer, "error_uri"))
-            text += " (" + *uri + ")";
-        return Error{text};
+            words += " (" + *uri + ")";
+        return Error{"Authorization refused: " + shownServerWords(words)};
     }
     const auto code = valueOf(answer, "code");
     if (!code)

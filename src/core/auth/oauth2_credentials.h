@@ -11,6 +11,9 @@
 namespace plexar {
 
 struct OAuth2Credentials {
+    // The longest lifetime a token reply may give a token ("expires_in"): one year.
+    static constexpr std::chrono::seconds kLongestLifetime{366 * 24 * 3600};
+
     std::string accessToken;
     std::optional<std::string> refreshToken;
     std::optional<std::string> idToken;
@@ -19,8 +22,9 @@ struct OAuth2Credentials {
 
     bool isExpired(std::chrono::system_clock::time_point now) const { return expiry && now >= *expiry; }
 
-    // Reads a successful token reply; `now` dates "expires_in". Fails without an
-    // "access_token", or with a "token_type" other than bearer.
+    // Reads a successful token reply; `now` dates "expires_in", which counts from 0 (expired)
+    // up to kLongestLifetime. Fails without an "access_token", with one that holds CR, LF
+    // or NUL, or with a "token_type" other than bearer.
     static Result<OAuth2Credentials> fromTokenReply(const std::string& body,
                                                     std::chrono::system_clock::time_point now);
 };

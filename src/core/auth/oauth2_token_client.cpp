@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "util/base64.h"
-#include "util/json.h"
+#include "util/bounded_json.h"
 #include "util/log.h"
 #include "util/percent_encoding.h"
+#include "util/server_words.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -21,12 +22,14 @@ std::string refusal(const HttpResponse& reply)
     const std::string status = "HTTP " + std::to_string(reply.statusCode);
     if (isUnavailable(reply.statusCode))
         return "The sign-in service is unavailable (" + status + "): try again later";
-    const Json error = Json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
+    auto read = parseBoundedJson(reply.body);
+    const Json error = read ? std::move(*read) : Json();
     std::string text = "The token request was refused (" + status + ")";
     if (error.is_object() && error.contains("error") && error.at("error").is_string()) {
-        text += ": " + error.at("error").get<std::string>();
+        std::string words = error.at("error").get<std::string>();
         if (error.contains("error_description") && error.at("error_description").is_string())
-            text += " - " + error.at("error_description").get<std::string>();
+            words += " - " + error.at("error_description").get<std::string>();
+        text += ": " + shownServerWords(words);
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include "backend/oauth2_client.h"
 #include "session/session.h"
 #include "util/base64.h"
+#include "util/bounded_json.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 
@@ -192,7 +193,10 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
     const auto bytes = decodeBase64(base64);
     if (!bytes)
         return Error{"The login answer is not Base64: " + bytes.error()};
-    const Json loginAnswer = Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    const auto read = parseBoundedJson(*bytes);
+    if (!read)
+        return Error{"The login answer is not a JSON object: " + read.error()};
+    const Json& loginAnswer = *read;
     if (!loginAnswer.is_object())
         return Error{"The login answer is not a JSON object"};
 

@@ -4,7 +4,8 @@
 
 #include "backend/service_refusal.h"
 #include "state/global_states.h"
-#include "util/json.h"
+#include "util/bounded_json.h"
+#include "util/server_words.h"
 #include "util/text_basics.h"
 
 namespace plexar::business_central {
@@ -25,7 +26,10 @@ Result<std::vector<Company>> readCompanies(const CompanyList& companies)
         return Error{answer.error()};
     if (!answer->isSuccess())
         return Error{refusalMessage(answer->statusCode, answer->body)};
-    const Json reply = Json::parse(answer->body, nullptr, /*allow_exceptions=*/false);
+    const auto read = parseBoundedJson(answer->body);
+    if (!read)
+        return Error{"the reply to the company list cannot be read: " + read.error()};
+    const Json& reply = *read;
     if (!reply.is_object() || !reply.contains("value") || !reply["value"].is_array())
         return Error{"the reply to the company list is no list"};
     std::vector<Company> found;
@@ -37,12 +41,13 @@ Result<std::vector<Company>> readCompanies(const CompanyList& companies)
     return found;
 }
 
+// The names as the service gave them, each and all of them on one line of readable length.
 std::string namesOf(const std::vector<Company>& companies)
 {
     std::vector<std::string> names;
     for (const Company& company : companies)
-        names.push_back("\"" + company.name + "\"");
-    return names.empty() ? "none" : joinText(names, ", ");
+        names.push_back("\"" + shownServerWords(company.name) + "\"");
+    return names.empty() ? "none" : shownServerWords(joinText(names, ", "));
 }
 
 std::string noneChosen(const Result<std::vector<Company>>& companies)

@@ -29,15 +29,41 @@ Ask askOf(std::string_view code)
     return Ask::contains;
 }
 
-// The value with each quote written as `quote` (none: left as it is), then percent-encoded.
-std::string literal(const SearchCriteria& criterion, std::string_view quote = {})
+// The value with each `special` text written as `escaped`, then percent-encoded.
+std::string literal(const SearchCriteria& criterion, std::string_view special, std::string_view escaped)
 {
     std::string value = criterion.fieldValue.value_or("");
-    if (quote == "\\'")
-        replaceAll(value, "\\", "\\\\");
-    if (!quote.empty())
-        replaceAll(value, "'", quote);
+    replaceAll(value, special, escaped);
     return percentEncode(value);
+}
+
+// A quoted literal of OData and Oracle's "q": a quote inside is doubled.
+std::string doubledQuotes(const SearchCriteria& criterion)
+{
+    return literal(criterion, "'", "''");
+}
+
+// A quoted literal of the SOQL-like languages: a backslash and a quote inside are escaped
+// by a backslash.
+std::string backslashed(const SearchCriteria& criterion)
+{
+    std::string value = criterion.fieldValue.value_or("");
+    replaceAll(value, "\\", "\\\\");
+    replaceAll(value, "'", "\\'");
+    return percentEncode(value);
+}
+
+// A value of a ServiceNow encoded query, which runs to the next "^": a caret inside is
+// written twice.
+std::string caretsDoubled(const SearchCriteria& criterion)
+{
+    return literal(criterion, "^", "^^");
+}
+
+// Whether the criterion writes a term: a null test always, any other with a value only.
+bool writesTerm(const SearchCriteria& criterion, Ask ask)
+{
+    return ask == Ask::isNull || ask == Ask::notNull || criterion.hasValue();
 }
 
 // The terms of every criterion, each followed by the joiner; a term that needs a value
@@ -48,9 +74,25 @@ std::string joined(const std::vector<SearchCriteria>& criteria, std::string_view
     std::string text;
     for (const SearchCriteria& criterion : criteria) {
         const Ask ask = askOf(criterion.condition);
-        if (ask == Ask::isNull || ask == Ask::notNull || criterion.hasValue())
+        if (writesTerm(criterion, ask))
             text += term(criterion, ask);
         text += joiner;
+    }
+    return text;
+}
+
+// The terms written, with the joiner between them.
+template <class Term>
+std::string separated(const std::vector<SearchCriteria>& criteria, std::string_view joiner, Term term)
+{
+    std::string text;
+    for (const SearchCriteria& criterion : criteria) {
+        const Ask ask = askOf(criterion.condition);
+        if (!writesTerm(criterion, ask))
+            continue;
+        if (!text.empty())
+            text += joiner;
+        text += term(criterion, ask);
     }
     return text;
 }
@@ -58,7 +100,7 @@ std::string joined(const std::vector<SearchCriteria>& criteria, std::string_view
 std::string odataTerm(const SearchCriteria& c, Ask ask, ContainsTerm containsTerm)
 {
     const std::string& f = c.fieldName;
-    const std::string v = c.fieldValue ? literal(c, "''") : "null";
+    const std::string v = c.fieldValue ? doubledQuotes(c) : "null";
     switch (ask) {
     case Ask::startsWith:
         return "startswith(" + f + ",'" + v + "')";
@@ -98,21 +140,21 @@ std::string CriteriaQueries::findQueryStringSearchCriteriaList(const std::vector
         const std::string& f = c.fieldName;
         switch (ask) {
         case Ask::startsWith:
-            return "+" + f + "+LIKE+'" + literal(c, "\\'") + w + "'";
+            return "+" + f + "+LIKE+'" + backslashed(c) + w + "'";
         case Ask::endsWith:
-            return "+" + f + "+LIKE+'" + w + literal(c, "\\'") + "'";
+            return "+" + f + "+LIKE+'" + w + backslashed(c) + "'";
         case Ask::isNull:
             return "+" + f + "=null";
         case Ask::notNull:
             return "+" + f + "!=null";
         case Ask::notEqual:
-            return "+" + f + "!='" + literal(c, "\\'") + "'";
+            return "+" + f + "!='" + backslashed(c) + "'";
         case Ask::compare:
-            return "+" + f + c.condition + "'" + literal(c, "\\'") + "'";
+            return "+" + f + c.condition + "'" + backslashed(c) + "'";
         case Ask::contains:
             break;
         }
-        return "+" + f + "+LIKE+'" + w + literal(c, "\\'") + w + "'";
+        return "+" + f + "+LIKE+'" + w + backslashed(c) + w + "'";
     });
     if (text.size() > 4 && text.find("+AND") != std::string::npos)
         text.resize(text.size() - 4);
@@ -123,25 +165,26 @@ std::string CriteriaQueries::findQueryStringSearchCriteriaListForOracleCloudSimi
     const std::vector<SearchCriteria>& criteria, std::string_view wildcard)
 {
     const std::string w(wildcard);
-    return joined(criteria, "&", [&](const SearchCriteria& c, Ask ask) -> std::string {
+    return separated(criteria, ";", [&](const SearchCriteria& c, Ask ask) -> std::string {
         const std::string& f = c.fieldName;
+        const std::string v = doubledQuotes(c);
         switch (ask) {
         case Ask::startsWith:
-            return f + " LIKE'" + literal(c, "''") + w + "'";
+            return f + " LIKE'" + v + w + "'";
         case Ask::endsWith:
-            return f + " LIKE'" + w + literal(c, "''") + "'";
+            return f + " LIKE'" + w + v + "'";
         case Ask::isNull:
             return f + " IS NULL";
         case Ask::notNull:
             return f + " IS NOT NULL";
         case Ask::notEqual:
-            return f + "<>" + literal(c, "''");
+            return f + "<>'" + v + "'";
         case Ask::compare:
-            return f + c.condition + "'" + literal(c, "''") + "'";
+            return f + c.condition + "'" + v + "'";
         case Ask::contains:
             break;
         }
-        return f + " LIKE '" + w + literal(c, "''") + w + "'";
+        return f + " LIKE '" + w + v + w + "'";
     });
 }
 
@@ -149,24 +192,24 @@ std::string CriteriaQueries::findQueryStringSearchCriteriaListForServiceNow(cons
 {
     return joined(criteria, "^", [](const SearchCriteria& c, Ask ask) -> std::string {
         const std::string& f = c.fieldName;
-        const std::string v = literal(c);
+        const std::string v = caretsDoubled(c);
         switch (ask) {
         case Ask::startsWith:
             return f + "STARTSWITH" + v;
         case Ask::endsWith:
             return f + "ENDSWITH" + v;
         case Ask::isNull:
-            return f + "IS NULL";
+            return f + "ISEMPTY";
         case Ask::notNull:
-            return f + "IS NOT NULL";
+            return f + "ISNOTEMPTY";
         case Ask::notEqual:
-            return f + "<>" + v;
+            return f + "!=" + v;
         case Ask::compare:
             return f + c.condition + v;
         case Ask::contains:
             break;
         }
-        return f + " LIKE" + v;
+        return f + "LIKE" + v;
     });
 }
 
@@ -176,9 +219,8 @@ std::string CriteriaQueries::findQueryStringSearchCriteriaListForODATA(const std
     std::string text;
     const ContainsTerm containsTerm = backendProfileOf(entityType).search.containsTerm;
     for (const SearchCriteria& criterion : criteria)
-        text += "( " + odataTerm(criterion, askOf(criterion.condition), containsTerm) + " )and";
-    if (text.ends_with("and"))
-        text.resize(text.size() - 3);
+        text += std::string(text.empty() ? "" : " and ") + "( " +
+                odataTerm(criterion, askOf(criterion.condition), containsTerm) + " )";
     return text;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The builders that turn a list of search criteria into the filter text of each back-end
-// query language. They read the criteria in order, write one term and one joiner per
-// criterion and keep no state.
+// query language. They read the criteria in order, write one term per criterion and the
+// dialect's joiner, and keep no state.
 //
-// Typed values are escaped for the quoting of their dialect (Oracle-style and OData
-// double a quote, the SOQL-like text writes \') and then percent-encoded, so a value can
-// never end its literal or start another condition: the texts go into URLs as they are.
-// Letters and digits pass unchanged.
+// Every typed value is one literal of its dialect, whatever the condition: Oracle-style
+// and OData quote it and double a quote inside, the SOQL-like text quotes it and escapes a
+// quote and a backslash with a backslash, ServiceNow writes a caret inside as "^^". Then
+// it is percent-encoded, so a value can never end its literal or start another condition:
+// the texts go into URLs as they are. Letters and digits pass unchanged; a typed "%" or
+// "_" stays a wildcard of a LIKE pattern (it widens the search, it escapes nothing).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,13 +26,16 @@ public:
     // Salesforce and QuickBooks: "+<field>+LIKE+'%<v>%'" ... joined by "+AND".
     static std::string findQueryStringSearchCriteriaList(const std::vector<SearchCriteria>& criteria,
                                                          std::string_view wildcard = SearchCriteria::kWildcard);
-    // Oracle "q=": "<field>='<v>'" ... each followed by "&".
+    // Oracle "q=": "<field>='<v>'" ... joined by ";", the language's "and"; a criterion
+    // without a value writes nothing.
     static std::string findQueryStringSearchCriteriaListForOracleCloudSimilar(
         const std::vector<SearchCriteria>& criteria, std::string_view wildcard = SearchCriteria::kWildcard);
-    // ServiceNow "sysparm_query=": "<field>STARTSWITH<v>" ... each followed by "^".
+    // ServiceNow "sysparm_query=": "<field>STARTSWITH<v>" ... each followed by "^"; the
+    // operators are the encoded query's own ("!=", "LIKE", "ISEMPTY", ...).
     static std::string findQueryStringSearchCriteriaListForServiceNow(const std::vector<SearchCriteria>& criteria);
-    // OData "$filter=": "( <term> )and" per criterion, the last "and" removed. Contains is
-    // "contains(" for the Dynamics types, "substringof(" otherwise.
+    // OData "$filter=": "( <term> )" per criterion, joined by " and " (the grammar wants
+    // blanks around "and"). Contains is "contains(" for the Dynamics types, "substringof("
+    // otherwise.
     static std::string findQueryStringSearchCriteriaListForODATA(const std::vector<SearchCriteria>& criteria,
                                                                  std::optional<EntityType> entityType = std::nullopt);
 };

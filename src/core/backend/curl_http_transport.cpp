@@ -56,6 +56,24 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
     return size * count;
 }
 
+// Why the request cannot go as it is: a header name or value, or a header of its upload's
+// part, holds CR, LF or NUL. Only the name is told: a value may be a credential.
+std::optional<std::string> unfitHeader(const HttpRequest& request)
+{
+    for (const auto& [name, value] : request.headers) {
+        if (!fitsHeaderLine(name))
+            return std::string("a header name");
+        if (!fitsHeaderLine(value))
+            return "the value of the header " + name;
+    }
+    if (const auto& upload = request.upload) {
+        if (!fitsHeaderLine(upload->fieldName) || !fitsHeaderLine(upload->fileName)
+            || !fitsHeaderLine(upload->contentType))
+            return std::string("the name or type of the uploaded file");
+    }
+    return std::nullopt;
+}
+
 struct CurlDeleter {
     void operator()(CURL* curl) const noexcept { curl_easy_cleanup(curl); }
 };
@@ -138,6 +156,9 @@ Result<HttpResponse> CurlHttpTransport::send(const HttpRequest& request)
 Result<HttpResponse> CurlHttpTransport::performOnce(const HttpRequest& request, const ClientUrl& url,
                                                    std::string& redirectUrl)
 {
+    if (const auto unfit = unfitHeader(request))
+        return Error{"The request to " + redactedUrl(request.url) + " was not sent: " + *unfit
+                     + " holds a line break or a NUL character"};
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
         return Error{"The HTTP client could not be created"};

@@ -16,6 +16,8 @@
 #include "definition/table_repository.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
+#include "util/server_words.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -92,10 +94,12 @@ Result<int> readProbeReply(EntityDefinitionRepository& repository, const RestAns
     const HttpResponse& reply = **answer;
     switch (reply.statusCode) {
     case 200: {
-        const Json body = Json::parse(reply.body, nullptr, false);
-        const auto record = body.is_discarded() ? std::nullopt : pick(body);
+        const auto body = parseBoundedJson(reply.body);
+        if (!body)
+            return Error{"the reply cannot be read: " + body.error()};
+        const auto record = pick(*body);
         if (!record || !record->is_object())
-            return Error{"the reply holds no record: " + reply.body};
+            return Error{"the reply holds no record: " + shownServerWords(reply.body)};
         repository.setEntityElementsOf(*record);
         return reply.statusCode;
     }
@@ -132,7 +136,7 @@ EntityDefinitionRepository::EntityDefinitionRepository(Session& session, PageSta
 
 Result<> EntityDefinitionRepository::setEntityElements(std::string_view text)
 {
-    const Json object = Json::parse(text, nullptr, false);
+    const Json object = boundedJsonOrDiscarded(text);
     if (!object.is_object())
         return Error{"the element names need a JSON object: " + std::string(text)};
     setEntityElementsOf(object);

@@ -13,8 +13,6 @@
 namespace plexar {
 namespace {
 
-constexpr std::string_view kPageRowLimit = "200";
-
 std::string withTrailingSlash(std::string text)
 {
     if (!text.ends_with('/'))
@@ -178,7 +176,7 @@ std::optional<std::string> EntityUrls::getLovSearchUrl(const GlobalSettings& set
     const BackendProfile& profile = backendProfileOf(definition->entityType);
     if (profile.paging.inQueryText)
         *url += "?" + std::string(profile.queryLanguage.select) + path + "+" +
-                std::string(profile.queryLanguage.pageSizeWord) + "+" + std::string(kPageRowLimit);
+                std::string(profile.queryLanguage.pageSizeWord) + "+" + std::to_string(kListRowLimit);
     return url;
 }
 
@@ -192,20 +190,21 @@ std::string EntityUrls::getQueryOffset(std::optional<EntityType> type)
     return std::string(backendProfileOf(type).paging.offsetKey);
 }
 
-std::string EntityUrls::getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type)
+std::string EntityUrls::getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type,
+                                              std::int64_t rows)
 {
     std::string limited(path);
     if (backendProfileOf(type).paging.inQueryText)
         return limited;
     limited += limited.find('?') == std::string::npos ? "?" : "&";
-    limited += getQueryLimit(type) + "=" + std::string(kPageRowLimit);
+    limited += getQueryLimit(type) + "=" + std::to_string(rows);
     return limited;
 }
 
 std::string EntityUrls::getPathWithLimitAndOrderBy(std::string_view path, std::optional<EntityType> type,
-                                                    std::optional<std::string_view> orderField)
+                                                    std::optional<std::string_view> orderField, std::int64_t rows)
 {
-    std::string limited = getPathWithQueryLimit(path, type);
+    std::string limited = getPathWithQueryLimit(path, type, rows);
     if (orderField && backendProfileOf(type).paging.ordersByParameter)
         limited += "&orderBy=" + percentEncode(*orderField);
     return limited;

@@ -17,6 +17,10 @@ struct AppInstance;
 struct GlobalSettings;
 class EntityDefinition;
 
+// The most rows one read of a collection asks for: the first page a menu path lists, a
+// list of values.
+inline constexpr std::int64_t kListRowLimit = 200;
+
 // The named choices of EntityUrls::getFullEntityUrl.
 struct EntityUrlOptions {
     bool dontUseEntityModule = false;
@@ -68,12 +72,14 @@ public:
     static std::string getQueryLimit(std::optional<EntityType> type);
     // The offset parameter: "$skip", "sysparm_offset", "OFFSET", "STARTPOSITION", else "offset".
     static std::string getQueryOffset(std::optional<EntityType> type);
-    // The path limited to 200 rows ("?" or "&" + limit + "=200"); Salesforce and QuickBooks
+    // The path limited to `rows` ("?" or "&" + limit + "=200"); Salesforce and QuickBooks
     // paths unchanged (their limit is a clause of the query).
-    static std::string getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type);
+    static std::string getPathWithQueryLimit(std::string_view path, std::optional<EntityType> type,
+                                             std::int64_t rows = kListRowLimit);
     // The limited path, ordered by the field for the Oracle kinds only.
     static std::string getPathWithLimitAndOrderBy(std::string_view path, std::optional<EntityType> type,
-                                                  std::optional<std::string_view> orderField);
+                                                  std::optional<std::string_view> orderField,
+                                                  std::int64_t rows = kListRowLimit);
 };
 
 }  // namespace plexar

@@ -17,6 +17,13 @@ class ClientUrl;
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// Whether the text may stand in a header line as it is: a CR or LF would end the line (and
+// what follows would be a header of its own), a NUL the text libcurl reads.
+inline bool fitsHeaderLine(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 // One file of a multipart upload.
 struct MultipartFile {
     std::string fieldName = "file";
@@ -55,8 +62,9 @@ public:
 // The transport of the program: libcurl, TLS verified against the system's
 // certificates, redirects followed (at most five, http and https only; a hop to
 // another origin goes without the credential headers). An address that has no origin
-// (backend/request_origin.h: a control character, two possible readings) fails before
-// anything is sent.
+// (backend/request_origin.h: a control character, two possible readings), and a header
+// name or value (an upload's part headers too) that does not fit a header line, fail
+// before anything is sent.
 class CurlHttpTransport final : public HttpTransport {
 public:
     static constexpr std::size_t kMaxReplyBytes = 256u * 1024 * 1024;

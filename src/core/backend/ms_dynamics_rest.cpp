@@ -5,6 +5,7 @@
 #include "backend/oauth2_client.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
@@ -12,6 +13,18 @@
 #include "util/value_text.h"
 
 namespace plexar {
+namespace {
+
+// Whether an answer names the record's version: an ETag header or an "@odata.etag".
+bool namesVersion(const HttpResponse& answer)
+{
+    if (answer.header("etag"))
+        return true;
+    const Json record = Json::parse(answer.body, nullptr, false);
+    return record.is_object() && record.contains("@odata.etag") && !record["@odata.etag"].is_null();
+}
+
+}  // namespace
 
 MsDynamicsRest::MsDynamicsRest(Session& session, AppInstance instance, std::shared_ptr<HttpTransport> transport)
     : RestService(session, std::move(instance), std::move(transport))
@@ -49,6 +62,18 @@ RestAnswer MsDynamicsRest::put(const std::string& url, const Json& data)
 RestAnswer MsDynamicsRest::patch(const std::string& url, const Json& data)
 {
     return sendIfMatch("PATCH", url, jsonBody(data));
+}
+
+RestAnswer MsDynamicsRest::patchAsRead(const std::string& url, const Json& data,
+                                       const std::optional<std::string>& readVersion)
+{
+    return sendAsRead("PATCH", url, readVersion, jsonBody(data));
+}
+
+RestAnswer MsDynamicsRest::putAsRead(const std::string& url, const Json& data,
+                                     const std::optional<std::string>& readVersion)
+{
+    return sendAsRead("PUT", url, readVersion, jsonBody(data));
 }
 
 RestAnswer MsDynamicsRest::delete_(const std::string& url)
@@ -96,7 +121,7 @@ Result<std::optional<std::string>> MsDynamicsRest::readEtag(const std::string& u
     const auto read = get(url);
     if (!read)
         return Error{read.error()};
-    const Json record = Json::parse((*read)->body, nullptr, false);
+    const Json record = boundedJsonOrDiscarded((*read)->body);
     if (!record.is_object())
         return Error{"MsDynamicsRest: the record read from " + redactedUrl(url) + " (status "
                      + std::to_string((*read)->statusCode) + ") is no JSON object"};
@@ -118,7 +143,34 @@ RestAnswer MsDynamicsRest::sendIfMatch(std::string_view method, const std::strin
         return Error{etag.error()};
     if (!*etag)
         return std::optional<HttpResponse>();
-    return sendInCompany(method, url, {{"If-Match", **etag}}, std::move(body));
+    return sendInVersion(method, url, **etag, std::move(body));
+}
+
+RestAnswer MsDynamicsRest::sendInVersion(std::string_view method, const std::string& url, const std::string& etag,
+                                         std::optional<std::string> body)
+{
+    return sendInCompany(method, url, {{"If-Match", etag}}, std::move(body));
+}
+
+RestAnswer MsDynamicsRest::sendAsRead(std::string_view method, const std::string& url,
+                                      const std::optional<std::string>& etag, std::optional<std::string> body)
+{
+    // Reading the etag now would name the version someone else may have saved meanwhile.
+    if (!etag || etag->empty())
+        return Error{"The version of the record as it was opened is not known, so the change was not sent. "
+                     "Open the record again and repeat the change."};
+    RestAnswer sent = sendInVersion(method, url, *etag, std::move(body));
+    if (!sent || !*sent || !(*sent)->isSuccess() || namesVersion(**sent))
+        return sent;
+    // Accepted without the version it made (204): read at once, so that the next change
+    // names that version and not the one this change replaced.
+    const auto made = readEtag(url);
+    if (!made)
+        session().log("MsDynamicsRest: the version of the changed record " + redactedUrl(url) +
+                      " was not read: " + made.error());
+    else if (*made)
+        (*sent)->headers.emplace_back("ETag", **made);
+    return sent;
 }
 
 Result<HttpResponse> MsDynamicsRest::sendOnOwnRoad(std::string_view method, const std::string& url,

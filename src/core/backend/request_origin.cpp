@@ -89,6 +89,12 @@ Result<ClientUrl> ClientUrl::read(std::string_view address)
     return ClientUrl(std::move(handle), *client);
 }
 
+std::string shownOrigin(const RequestOrigin& origin)
+{
+    const bool defaultPort = origin.port == defaultPortOf(origin.scheme);
+    return origin.scheme + "://" + origin.host + (defaultPort ? "" : ":" + std::to_string(origin.port));
+}
+
 Result<RequestOrigin> checkedOriginOf(std::string_view address)
 {
     auto url = ClientUrl::read(address);

@@ -50,6 +50,10 @@ private:
     RequestOrigin _origin;
 };
 
+// The origin as a message names it: "https://erp.example.com", the port only when it is
+// not the scheme's default.
+std::string shownOrigin(const RequestOrigin& origin);
+
 // The origin of an address (see ClientUrl::read), or why it has none.
 Result<RequestOrigin> checkedOriginOf(std::string_view address);
 // None for an address that is not absolute http or https, or that has no origin (see above).

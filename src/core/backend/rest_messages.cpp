@@ -13,7 +13,7 @@ struct KnownStatus {
 
 // The texts are shown as they stand, the 201 explanation's trailing blank and the 400
 // explanation's missing closing parenthesis included.
-constexpr std::array<KnownStatus, 11> kKnownStatuses = {{
+constexpr std::array<KnownStatus, 12> kKnownStatuses = {{
     {200, "OK", "The request was successfully completed. A 200 status is returned for a successful GET method"},
     {201, "Created", "The request has been fulfilled and resulted in a new resource being created. "},
     {202, "Accepted", "The request has been accepted for processing, but the processing has not been completed."},
@@ -33,6 +33,9 @@ constexpr std::array<KnownStatus, 11> kKnownStatuses = {{
      "method requires a filter, which was not provided."},
     {409, "Conflict",
      "Either the version number does not match, or a duplicate resource was requested and cannot be recreated."},
+    {412, "Precondition Failed",
+     "Someone else changed it since it was opened: reopen it to see the new version. Not saved; what you typed "
+     "is still in the form."},
     {500, "Internal Server Error",
      "The server encountered an unexpected condition that prevented it from fulfilling the request."},
 }};

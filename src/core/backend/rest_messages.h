@@ -15,8 +15,8 @@ class RestMessages final {
 public:
     RestMessages() = delete;
 
-    // The meaning of 200, 201, 202, 204, 400, 401, 403, 404, 405, 409 and 500; "Unknown
-    // Error" for every other status, 0 (no reply) included.
+    // The meaning of 200, 201, 202, 204, 400, 401, 403, 404, 405, 409, 412 and 500;
+    // "Unknown Error" for every other status, 0 (no reply) included.
     static StatusMeaning findStatusMeaning(int statusCode);
 };
 

@@ -22,6 +22,7 @@
 #include "session/session.h"
 #include "state/global_states.h"
 #include "util/base64.h"
+#include "util/bounded_json.h"
 #include "util/content_types.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
@@ -121,6 +122,16 @@ Result<std::optional<Json>> RestService::fetchEntityDetails(std::optional<std::s
 RestAnswer RestService::fileUpload(const std::string&, const UploadFile&)
 {
     return notImplemented("fileUpload");
+}
+
+RestAnswer RestService::patchAsRead(const std::string& url, const Json& data, const std::optional<std::string>&)
+{
+    return patch(url, data);
+}
+
+RestAnswer RestService::putAsRead(const std::string& url, const Json& data, const std::optional<std::string>&)
+{
+    return put(url, data);
 }
 
 RestAnswer RestService::delete_(const std::string&)
@@ -333,7 +344,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
         _session.log(failure + "status " + std::to_string(sent->statusCode));
         return std::nullopt;
     }
-    Json decoded = Json::parse(sent->body, nullptr, false);
+    Json decoded = boundedJsonOrDiscarded(sent->body);
     if (!decoded.is_object()) {
         _session.log(failure + "the reply is not a JSON object");
         return std::nullopt;

@@ -81,6 +81,14 @@ public:
                             std::optional<HrefLinkType> linkType = std::nullopt) = 0;
     virtual RestAnswer delete_(const std::string& url);
     virtual RestAnswer patch(const std::string& url, const Json& data) = 0;
+    // The change of a record that was read at version `readVersion` (its ETag): the
+    // dialects whose writes are conditional name that version, so that the back-end
+    // refuses the change (412) when someone else changed the record since; the others
+    // send it as patch and put do.
+    virtual RestAnswer patchAsRead(const std::string& url, const Json& data,
+                                   const std::optional<std::string>& readVersion);
+    virtual RestAnswer putAsRead(const std::string& url, const Json& data,
+                                 const std::optional<std::string>& readVersion);
     // The JWT login: the credentials as JSON to the login URL, on the plain path and with
     // no authorization of the instance's. A failed exchange fails as it is: no dialect
     // makes an answer up for it.

@@ -35,8 +35,10 @@ public:
     RestAnswer patch(const std::string& url, const Json& data) override;
     // The change of a record read at version `readEtag` ("if-match": that ETag; none
     // sends no "if-match"), on the OAuth path too.
-    RestAnswer patchAsRead(const std::string& url, const Json& data, const std::optional<std::string>& readEtag);
-    RestAnswer putAsRead(const std::string& url, const Json& data, const std::optional<std::string>& readEtag);
+    RestAnswer patchAsRead(const std::string& url, const Json& data,
+                           const std::optional<std::string>& readEtag) override;
+    RestAnswer putAsRead(const std::string& url, const Json& data,
+                         const std::optional<std::string>& readEtag) override;
 
     // The plain-path writes (token fetch, then the change), with the data as given; the
     // body text of the answer.

@@ -1,16 +1,14 @@
 #include "backend/service_refusal.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "util/json.h"
+#include "util/bounded_json.h"
+#include "util/server_words.h"
 #include "util/text_basics.h"
 
 namespace plexar {
 namespace {
-
-constexpr std::size_t kExcerptBytes = 400;
 
 // The member's text; none when it is missing, not text or blank.
 std::optional<std::string> textOf(const Json& map, const char* key)
@@ -109,7 +107,10 @@ std::optional<std::string> errorListWords(const Json& reply)
 
 std::optional<std::string> knownWords(std::string_view body)
 {
-    const Json reply = Json::parse(body, nullptr, /*allow_exceptions=*/false);
+    const auto read = parseBoundedJson(body);
+    if (!read)
+        return std::nullopt;
+    const Json& reply = *read;
     if (reply.is_array())
         return errorListWords(reply);
     if (!reply.is_object())
@@ -121,27 +122,13 @@ std::optional<std::string> knownWords(std::string_view body)
     return problemWords(reply);
 }
 
-std::string excerpt(std::string_view body)
-{
-    body = trimText(body);
-    std::size_t length = std::min(body.size(), kExcerptBytes);
-    // Never cut a UTF-8 sequence in two.
-    while (length < body.size() && length > 0 && (static_cast<unsigned char>(body[length]) & 0xC0) == 0x80)
-        --length;
-    std::string text(body.substr(0, length));
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
-    if (length < body.size())
-        text += "...";
-    return text;
-}
-
 }  // namespace
 
 std::string serviceWords(std::string_view body)
 {
     if (auto words = knownWords(body))
-        return *words;
-    return excerpt(body);
+        return shownServerWords(*words);
+    return shownServerWords(body);
 }
 
 std::string refusalMessage(int statusCode, std::string_view body)

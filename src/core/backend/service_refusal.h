@@ -7,14 +7,15 @@
 //   QuickBooks                                {"Fault": {"Error": [{"Message": text, "Detail": text}]}}
 //   Oracle (and problem details)              {"title": text, "detail": text, "o:errorDetails": [...]}
 //   OAuth token end points                    {"error": code, "error_description": text}
-// Any other reply is shown as its first characters on one line.
+// Any other reply is shown as its first characters. Either way the words are shown as
+// util/server_words.h makes them: one line, cut at a few hundred characters.
 #include <string>
 #include <string_view>
 
 namespace plexar {
 
-// The service's words in a refusal's body; for a body of no known shape its first
-// characters, line breaks as blanks, cut at a whole character ("..." when cut).
+// The service's words in a refusal's body, or for a body of no known shape (or one too
+// large or too deep to read) its first characters; on one line, cut with "…".
 std::string serviceWords(std::string_view body);
 
 // "HTTP <status>: <the service's words>"; "HTTP <status>" alone for an empty body.

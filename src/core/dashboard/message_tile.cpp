@@ -8,6 +8,7 @@
 #include "formula/formula_field.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 
@@ -35,10 +36,10 @@ Rows rowsOfAnswer(const RestAnswer& answer, std::optional<EntityType> type)
     const std::optional<HttpResponse>& response = *answer;
     if (!response || !response->isSuccess())
         return std::optional<Json>{};
-    const Json body = Json::parse(response->body, nullptr, false);
-    if (body.is_discarded())
-        return Error{"The answer of the message's address is not JSON"};
-    Json items = RestReplies::getDataFromRestResult(body, type).value("items", Json());
+    const auto body = parseBoundedJson(response->body);
+    if (!body)
+        return Error{"The answer of the message's address cannot be read: " + body.error()};
+    Json items = RestReplies::getDataFromRestResult(*body, type).value("items", Json());
     if (!items.is_array())
         return std::optional<Json>{};
     return std::optional<Json>{std::move(items)};

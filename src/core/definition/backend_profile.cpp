@@ -9,20 +9,23 @@ constexpr PagingRules kOraclePaging{.pageSizeKey = "limit",
                                     .offsetKey = "offset",
                                     .inQueryText = false,
                                     .firstPosition = 0,
-                                    .ordersByParameter = true};
+                                    .ordersByParameter = true,
+                                    .positionFirst = false};
 constexpr PagingRules kPlainPaging{.pageSizeKey = "limit",
                                    .offsetKey = "offset",
                                    .inQueryText = false,
                                    .firstPosition = 0,
-                                   .ordersByParameter = false};
+                                   .ordersByParameter = false,
+                                   .positionFirst = false};
 // OData servers ignore a plain "skip", so every page would be the first.
 constexpr PagingRules kODataPaging{.pageSizeKey = "$top",
                                    .offsetKey = "$skip",
                                    .inQueryText = false,
                                    .firstPosition = 0,
-                                   .ordersByParameter = false};
+                                   .ordersByParameter = false,
+                                   .positionFirst = false};
 constexpr QueryLanguageRules kNoQueryLanguage{
-    .select = "", .escapesQuotes = false, .pageSizeWord = "", .firstPageSize = "", .firstPageTail = ""};
+    .select = "", .escapesQuotes = false, .pageSizeWord = "", .firstPageSize = ""};
 
 constexpr ReplyRules rowsUnder(std::string_view key)
 {
@@ -223,7 +226,8 @@ constexpr BackendProfile kServiceNow = completed(EntityType::serviceNow, Backend
                .offsetKey = "sysparm_offset",
                .inQueryText = false,
                .firstPosition = 0,
-               .ordersByParameter = false},
+               .ordersByParameter = false,
+               .positionFirst = false},
     .queryLanguage = kNoQueryLanguage,
     .lovPaging = LovPaging::filterParameter,
     .reply = rowsUnder("result"),
@@ -252,12 +256,12 @@ constexpr BackendProfile kSalesForce = completed(EntityType::salesForce, Backend
                .offsetKey = "OFFSET",
                .inQueryText = true,
                .firstPosition = 0,
-               .ordersByParameter = false},
+               .ordersByParameter = false,
+               .positionFirst = false},
     .queryLanguage = {.select = "q=SELECT+FIELDS(ALL)+from+",
                       .escapesQuotes = true,
                       .pageSizeWord = "LIMIT",
-                      .firstPageSize = "+limit ",
-                      .firstPageTail = ""},
+                      .firstPageSize = "+limit "},
     .lovPaging = LovPaging::queryWords,
     .reply = rowsUnder("records"),
     .address = {.takesAlternateHost = true,
@@ -273,8 +277,8 @@ constexpr BackendProfile kSalesForce = completed(EntityType::salesForce, Backend
     .records = restRecords(RecordRead::onInstance, CachedEvents::reads),
     .probe = kCloudProbe});
 
-// QuickBooks knows no LIMIT: it pages with MAXRESULTS and STARTPOSITION, counted from 1,
-// on every page.
+// QuickBooks knows no LIMIT: it pages with STARTPOSITION, counted from 1, and MAXRESULTS,
+// in that order (its grammar refuses them the other way round), on every page.
 constexpr BackendProfile kQuickBooks = completed(EntityType::quickBooks, BackendProfile{
     .search = {.dialect = SearchDialect::quickBooks,
                .filterText = FilterText::queryLanguage,
@@ -285,12 +289,12 @@ constexpr BackendProfile kQuickBooks = completed(EntityType::quickBooks, Backend
                .offsetKey = "STARTPOSITION",
                .inQueryText = true,
                .firstPosition = 1,
-               .ordersByParameter = false},
+               .ordersByParameter = false,
+               .positionFirst = true},
     .queryLanguage = {.select = "query=SELECT+*+from+",
                       .escapesQuotes = false,
                       .pageSizeWord = "MAXRESULTS",
-                      .firstPageSize = "+MAXRESULTS+",
-                      .firstPageTail = "+STARTPOSITION+1"},
+                      .firstPageSize = "+STARTPOSITION+1+MAXRESULTS+"},
     .lovPaging = LovPaging::queryWords,
     .reply = {.rowsPlace = RowsPlace::queryResponse, .rowsKey = "", .holdsRestRows = true, .hiddenField = ""},
     // QuickBooks answers queries at "<module>/company/<realm>/query" only.
@@ -364,6 +368,14 @@ const BackendProfile& backendProfileOf(std::optional<EntityType> type)
     case EntityType::modulePath: return kModulePath;
     default: return kErp;
     }
+}
+
+std::string queryPagingWords(const BackendProfile& profile, std::int64_t pageSize, std::int64_t offset)
+{
+    const std::string size = std::string(profile.queryLanguage.pageSizeWord) + "+" + std::to_string(pageSize);
+    const std::string position =
+        std::string(profile.paging.offsetKey) + "+" + std::to_string(offset + profile.paging.firstPosition);
+    return profile.paging.positionFirst ? position + "+" + size : size + "+" + position;
 }
 
 }  // namespace plexar

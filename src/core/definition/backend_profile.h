@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "definition/backend_profile_links.h"
@@ -53,6 +54,7 @@ struct PagingRules {
     bool inQueryText = false;      // the paging words are clauses of the query text: "+OFFSET+40"
     std::int64_t firstPosition = 0;  // the position written for the first row
     bool ordersByParameter = false;  // a row order is asked with "&orderBy=<field>"
+    bool positionFirst = false;      // the offset clause of a query text comes before the page size's
 };
 
 // The query language of the systems that are searched with a SELECT in the URL.
@@ -61,7 +63,6 @@ struct QueryLanguageRules {
     bool escapesQuotes = false;     // criteria quotes travel as "%27"
     std::string_view pageSizeWord;  // the page-size clause of a list of values: "LIMIT", ...
     std::string_view firstPageSize;  // what precedes the page size of a search's first page
-    std::string_view firstPageTail;  // what follows it
 };
 
 // Where the rows of a reply sit.
@@ -184,5 +185,10 @@ struct BackendProfile {
 // types that are no back-end system (the menu entries' chart, scan and module path differ
 // from it only in what they open).
 const BackendProfile& backendProfileOf(std::optional<EntityType> type);
+
+// The paging clauses of a query text in the order its language wants them, blanks written
+// as "+": "LIMIT+20+OFFSET+40", "STARTPOSITION+41+MAXRESULTS+20". `offset` counts the rows
+// skipped.
+std::string queryPagingWords(const BackendProfile& profile, std::int64_t pageSize, std::int64_t offset);
 
 }  // namespace plexar

@@ -20,6 +20,7 @@ struct LookupRules {
     std::string_view lovModule;         // the module of a list of values whose definition names none
     bool lovModuleOnlyInMenus = false;  // a list of values outside a menu path is read without the module
     bool lovReadsAnyStatus = false;     // a list of values reads every answer, not only 200 with JSON
+    bool lovFollowsNextLinks = false;   // the service pages a list with "@odata.nextLink": it is read on
     std::string_view lookupQuery;       // appended to a lookup's search URL before the entity's name
     PreparedLists preparedLists = PreparedLists::none;
     bool organisationRequired = false;  // "organizationId" and "orgId" are required in every search

@@ -259,6 +259,9 @@ constexpr LookupRules lookupRulesOf(EntityType type)
         rules.lovByQuery = true;
         rules.lookupQuery = "?query=SELECT+*+from+";
         break;
+    case EntityType::msDynamicsBusiness:
+        rules.lovFollowsNextLinks = true;
+        break;
     default: break;
     }
     return rules;

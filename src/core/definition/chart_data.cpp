@@ -1,5 +1,6 @@
 #include "definition/chart_data.h"
 
+#include "util/bounded_json.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -31,7 +32,7 @@ ChartData ChartData::fromString(std::string_view text, const Log& log)
     ChartData data;
     if (text.empty())
         return data;
-    const Json decoded = Json::parse(text, nullptr, false);
+    const Json decoded = boundedJsonOrDiscarded(text);
     if (decoded.is_discarded()) {
         log.write("ChartData.fromString error: not JSON: " + std::string(text));
         return data;

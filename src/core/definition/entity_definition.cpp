@@ -9,6 +9,7 @@
 
 #include "definition/parse_to_string.h"
 #include "definition/json_values.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/json_text.h"
 #include "util/log.h"
@@ -265,7 +266,7 @@ EntityDefinition EntityDefinition::fromString(std::optional<std::string_view> te
     if (!text || text->empty())
         return definition;
 
-    const Json decoded = Json::parse(*text, nullptr, false);
+    const Json decoded = boundedJsonOrDiscarded(*text);
     if (decoded.is_discarded() || !decoded.is_object()) {
         log.write("Stored entity definition is not a JSON object: " + std::string(*text));
     } else if (const auto entity = decoded.find("entity"); entity != decoded.end() && !entity->is_null()) {

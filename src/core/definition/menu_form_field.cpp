@@ -6,6 +6,7 @@
 #include "definition/menu_form_field_integrator.h"
 #include "definition/record_fields.h"
 #include "definition/record_text.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/json_text.h"
 #include "util/string_extension.h"
@@ -159,7 +160,7 @@ void readSelectMap(const Json& value, std::optional<Json>& field)
     if (!value.is_string() || value.get_ref<const std::string&>().empty())
         return;
     const std::string& text = value.get_ref<const std::string&>();
-    Json decoded = Json::parse(text, nullptr, false);
+    Json decoded = boundedJsonOrDiscarded(text);
     field = decoded.is_object() ? std::move(decoded) : lenientMap(text);
 }
 

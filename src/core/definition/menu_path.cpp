@@ -6,6 +6,7 @@
 #include "definition/menu_path_members.h"
 #include "definition/parse_to_string.h"
 #include "definition/record_fields.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/json_text.h"
@@ -105,7 +106,7 @@ std::optional<Json> postPathCodesFrom(const Json& value)
     if (value.is_object())
         return value;
     if (value.is_string()) {
-        Json decoded = Json::parse(value.get<std::string>(), nullptr, false);
+        Json decoded = boundedJsonOrDiscarded(value.get<std::string>());
         if (decoded.is_object())
             return decoded;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "util/bounded_json.h"
 #include "util/log.h"
 
 namespace plexar {
@@ -16,7 +17,7 @@ ReportSelect ReportSelect::fromString(std::string_view text, const Log& log)
     ReportSelect select;
     if (text.empty())
         return select;
-    const Json decoded = Json::parse(text, nullptr, false);
+    const Json decoded = boundedJsonOrDiscarded(text);
     if (decoded.is_discarded()) {
         log.write("ReportSelect.fromString error: not JSON: " + std::string(text));
         return select;

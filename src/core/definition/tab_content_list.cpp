@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "util/bounded_json.h"
 #include "util/log.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -61,7 +62,7 @@ TabContentData readTabContent(const TabContentKind& kind, std::string_view text,
     const TabContentData empty = defaultContent(kind);
     if (text.empty())
         return empty;
-    const Json decoded = Json::parse(text, nullptr, false);
+    const Json decoded = boundedJsonOrDiscarded(text);
     if (decoded.is_discarded()) {
         log.write(std::string(kind.listName) + ".fromString error: not JSON: " + std::string(text));
         return empty;

@@ -1,5 +1,6 @@
 #include "fields/select_field_state.h"
 
+#include "backend/lov/lov_cache.h"
 #include "fields/field_look.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -19,7 +20,8 @@ std::vector<SelectChoice> choicesOf(const std::optional<Json>& list)
     if (!list || !list->is_object())
         return choices;
     for (const auto& [value, label] : list->items())
-        choices.push_back({trimmed(value), trimmed(label.is_string() ? label.get<std::string>() : textForm(label))});
+        if (!label.is_null())  // the note of a list cut short
+            choices.push_back({trimmed(value), trimmed(label.is_string() ? label.get<std::string>() : textForm(label))});
     return choices;
 }
 
@@ -65,11 +67,20 @@ std::string SelectFieldState::fieldValue() const
     return value.is_string() ? value.get<std::string>() : textForm(value);
 }
 
-std::vector<SelectChoice> SelectFieldState::choices() const
+const std::optional<Json>& SelectFieldState::list() const
 {
     const auto& definition = _description.entityFormField;
-    return choicesOf(definition && hasChoices(definition->selectList) ? definition->selectList
-                                                                      : _description.selectList);
+    return definition && hasChoices(definition->selectList) ? definition->selectList : _description.selectList;
+}
+
+std::vector<SelectChoice> SelectFieldState::choices() const
+{
+    return choicesOf(list());
+}
+
+std::optional<std::string> SelectFieldState::listNote() const
+{
+    return list() ? LovCache::noteOf(*list()) : std::nullopt;
 }
 
 std::optional<std::size_t> SelectFieldState::selectedIndex() const

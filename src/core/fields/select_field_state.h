@@ -38,6 +38,9 @@ public:
     std::string fieldValue() const;
     // The definition's choices when it has any, else the description's, in their order.
     std::vector<SelectChoice> choices() const;
+    // What the list says of itself when a bound cut it short (backend/lov/lov_cache.h): it
+    // is no choice.
+    std::optional<std::string> listNote() const;
     // The position among choices() of the value, trimmed; none for "null" and unknown values.
     std::optional<std::size_t> selectedIndex() const;
     // A read-only field with a selected value offers that choice alone.
@@ -62,6 +65,8 @@ public:
     Argb labelColor() const { return _labelColor; }
 
 private:
+    // The definition's list when it has choices, else the description's.
+    const std::optional<Json>& list() const;
     bool isRequired() const { return _description.isRequired.value_or(false); }
 
     FieldDescription _description;

@@ -5,6 +5,7 @@
 #include "definition/backend_profile.h"
 #include "form/form_output_actions.h"
 #include "form/java_script_validation.h"
+#include "form/record_copy.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
 
@@ -53,37 +54,6 @@ FormHeaderPtr readByType(FormHeaderRepository& repository, EntityType type, cons
         break;
     }
     return repository.fetchNonCloudEntityDetails();
-}
-
-// A copy that shares nothing it could change with the source: its own data maps,
-// change maps and field definitions, and copies of its lines and child forms.
-FormHeaderPtr detachedCopy(const FormHeader& source)
-{
-    auto copy = FormHeader::withCopy(source);
-    copy->changedData = std::make_shared<Json>(source.changedData ? *source.changedData : Json::object());
-    copy->changedDataForSingleForm =
-        std::make_shared<Json>(source.changedDataForSingleForm ? *source.changedDataForSingleForm : Json::object());
-    if (source.formFields)
-        copy->formFields = std::make_shared<std::vector<MenuFormField>>(*source.formFields);
-    if (source.formLines) {
-        copy->formLines = std::make_shared<FormHeaderList>();
-        for (const auto& line : *source.formLines) {
-            auto lineCopy = line ? detachedCopy(*line) : nullptr;
-            if (lineCopy)
-                lineCopy->parentFormCopy = copy;
-            copy->formLines->push_back(lineCopy);
-        }
-    }
-    if (source.childForms) {
-        copy->childForms = std::make_shared<ChildFormMap>();
-        for (const auto& [key, child] : *source.childForms) {
-            auto childCopy = child ? detachedCopy(*child) : nullptr;
-            if (childCopy)
-                childCopy->parentFormCopy = copy;
-            (*copy->childForms)[key] = childCopy;
-        }
-    }
-    return copy;
 }
 
 Json& dataMap(FormHeader& document)
@@ -168,7 +138,8 @@ FormHeaderPtr FormHeaderService::loadDocument()
     if (!formHeader)
         throw std::runtime_error("The record could not be read: it has no address");
     if (!local && isEvent(event, {FormHeaderEvent::copy, FormHeaderEvent::copyToNew}))
-        setFormHeader(detachedCopy(*formHeader));
+        setFormHeader(newRecordFrom(*formHeader, event == FormHeaderEvent::copy ? CopiedValues::copied
+                                                                                 : CopiedValues::none));
     applyViewMode();
     return formHeader;
 }
@@ -185,7 +156,8 @@ FormHeaderPtr FormHeaderService::readLocal()
 }
 
 // A read whose document is marked loadingFailed is not cached, and a failed
-// document is never served: the next load reads again.
+// document is never served: the next load reads again. A read for a copy is not kept
+// either: the copy's load empties the fields of the document it read.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
     auto& cache = session.caches.formHeaderMap;
@@ -204,7 +176,7 @@ FormHeaderPtr FormHeaderService::readOrServeFromCache()
     if (loaded->entityPath) {
         if (loaded->status == FormHeaderStatus::loadingFailed)
             cache.erase(*loaded->entityPath);
-        else
+        else if (!isEvent(event, {FormHeaderEvent::copy, FormHeaderEvent::copyToNew}))
             cache[*loaded->entityPath] = loaded;
     }
     return formHeader;

@@ -39,7 +39,8 @@ public:
     // Each operation returns what it made, or why it failed.
 
     // Loads the document for the current event and returns the service's document.
-    // A copy or copy-to-new event works on a copy of the loaded document.
+    // A copy or copy-to-new event of a back-end record works on a new record made from
+    // the loaded one (form/record_copy.h): the loaded record is never the one saved.
     Result<FormHeaderPtr> getFormHeaderData();
     // Saves a local or back-end document; other documents are returned unchanged.
     Result<FormHeaderPtr> saveFormHeaderData();

@@ -11,6 +11,7 @@
 #include "form/child_forms.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -102,7 +103,10 @@ const Json* quickBooksRecord(const Json& reply)
 
 Result<Json> formDataFromBody(std::string_view body, std::optional<EntityType> entityType)
 {
-    Json record = Json::parse(body, nullptr, false);
+    auto read = parseBoundedJson(body);
+    if (!read)
+        return Error{"The reply cannot be read: " + read.error()};
+    Json record = std::move(*read);
     if (record.is_array())
         record = record.empty() ? Json() : Json(record.front());
     if (!record.is_object())

@@ -18,6 +18,7 @@
 #include "definition/saved_search_result.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/identifier_labels.h"
 #include "util/json_text.h"
 #include "util/value_text.h"
@@ -66,7 +67,7 @@ Result<std::vector<MenuFormField>> definitionFields(Session& session, const Json
     std::vector<MenuFormField> fields;
     Json stored = definition.value("formFields", Json());
     if (stored.is_string())
-        stored = Json::parse(stored.get<std::string>(), nullptr, false);
+        stored = boundedJsonOrDiscarded(stored.get<std::string>());
     if (stored.is_array())
         for (const Json& field : stored)
             if (field.is_object())

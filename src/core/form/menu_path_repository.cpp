@@ -15,6 +15,7 @@
 #include "state/global_states.h"
 #include "store/db_connection.h"
 #include "store/schema/table_schemas.h"
+#include "util/bounded_json.h"
 #include "util/json_text.h"
 
 namespace plexar {
@@ -117,7 +118,7 @@ Result<std::optional<std::vector<MenuFormField>>> openFormFields(const Json& def
         return Fields();
     Json fields = valueAt(definition, "formFields");
     if (fields.is_string())
-        fields = Json::parse(fields.get<std::string>(), nullptr, false);
+        fields = boundedJsonOrDiscarded(fields.get<std::string>());
     if (!fields.is_array())
         return Fields(std::vector<MenuFormField>{});
     auto list = parsedRecords<MenuFormField>(fields);

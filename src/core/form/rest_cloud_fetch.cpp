@@ -1,8 +1,8 @@
 // The fetching branches of the child-tab loader, one per family of back-ends. Each
 // answers an empty map when the back-end holds no child data for it (an error status, a
 // body of another shape, no URL to read) and fails when the data could not be read (no
-// login of the back-end, a failed exchange). A reply that is not a success (2xx) is
-// never taken for child rows.
+// login of the back-end, a failed exchange, an address on another host than the
+// instance's). A reply that is not a success (2xx) is never taken for child rows.
 #include <exception>
 #include <utility>
 
@@ -38,6 +38,20 @@ bool oracleLoginOwns(const Uri& url, const std::optional<AppInstance>& instance)
     return instance && target && target == originOfInstance(*instance);
 }
 
+// Why a link is not read for the instance's record: it names another scheme, host or port
+// than the instance's. Its rows would be another server's, and the instance's credentials
+// go nowhere else; none when the link is on the instance's own origin or has no origin
+// to judge (the transport refuses those).
+std::optional<std::string> elsewhere(const std::string& link, const AppInstance& instance)
+{
+    const auto target = originOf(link);
+    const auto own = originOfInstance(instance);
+    if (!target || !own || target == own)
+        return std::nullopt;
+    return "The child data is not read: its address names the host " + shownOrigin(*target) +
+           ", not the instance's host " + shownOrigin(*own);
+}
+
 }  // namespace
 
 Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, const EntityDefinition* child)
@@ -47,14 +61,12 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
     std::optional<AppInstance> instance = _appInstance;
     if (!address.localTable && !instance)
         instance = GlobalStates::getAppInstance(_session, child ? child->entityType : std::nullopt);
-    // A link the back-end wrote with another name for itself is read on the instance's
-    // own host, where the instance's credentials may go.
-    std::optional<std::string> path = link;
     if (instance && beginsWithHttp(link))
-        path = onInstanceOrigin(*link, *instance);
+        if (auto refused = elsewhere(*link, *instance))
+            return Error{*refused};
 
     try {
-        auto answer = _readChildData(address, path, instance, child);
+        auto answer = _readChildData(address, link, instance, child);
         if (answer && !answer->is_object())
             return Json::object();
         return answer;
@@ -165,9 +177,11 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
 {
     if (!beginsWithHttp(path))
         return Json::object();
-    // A link that names the login's server under another name is read on the login's host.
     const auto login = oracleLoginInstance(_session);
-    const auto url = parseUri(login ? onInstanceOrigin(*path, *login) : *path);
+    if (login)
+        if (auto refused = elsewhere(*path, *login))
+            return Error{*refused};
+    const auto url = parseUri(*path);
     if (!url)
         return Error{"The child data could not be read: " + url.error()};
     const bool withCredentials = oracleLoginOwns(*url, login);

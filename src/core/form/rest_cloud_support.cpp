@@ -3,6 +3,7 @@
 #include <string>
 
 #include "session/session.h"
+#include "util/bounded_json.h"
 
 namespace plexar {
 
@@ -31,12 +32,12 @@ Result<std::optional<Json>> successBody(Session& session, const RestAnswer& answ
         session.log(where + "the back-end answered " + std::to_string(response.statusCode) + "; no child data");
         return std::optional<Json>();
     }
-    Json decoded = Json::parse(response.body, nullptr, false);
-    if (decoded.is_discarded()) {
-        session.log(where + "the answer is not JSON");
+    auto decoded = parseBoundedJson(response.body);
+    if (!decoded) {
+        session.log(where + "the answer cannot be read: " + decoded.error());
         return std::optional<Json>();
     }
-    return std::optional<Json>(std::move(decoded));
+    return std::optional<Json>(std::move(*decoded));
 }
 
 }  // namespace plexar

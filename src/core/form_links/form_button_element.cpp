@@ -37,6 +37,8 @@ FormButtonElement::FormButtonElement(Params params) : _params(std::move(params))
 
 std::string FormButtonElement::Link::label() const
 {
+    if (!caption.empty())
+        return caption;
     return StringExtension::camelToCapitalize(name.substr(name.rfind('_') + 1));
 }
 

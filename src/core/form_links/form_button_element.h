@@ -35,8 +35,10 @@ public:
         HrefLinkAction linkAction = HrefLinkAction::get;
         std::optional<AppInstance> appInstance{};
         std::shared_ptr<MenuPath> menuPath{};
+        std::string caption{};  // what the button says, when the link names it itself
 
-        // The last "_" part of the name, split at its camel-case humps, words capitalised.
+        // The caption; without one, the last "_" part of the name, split at its camel-case
+        // humps, words capitalised.
         std::string label() const;
     };
 

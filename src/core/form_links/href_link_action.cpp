@@ -8,14 +8,11 @@
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
+#include "util/server_words.h"
 
 namespace plexar {
 namespace {
-
-Json parsedOrDiscarded(const std::string& text)
-{
-    return Json::parse(text, nullptr, false);
-}
 
 // "Action Message : <the service's words> ", the status standing in for an empty body.
 Json replyError(const HttpResponse& response)
@@ -43,7 +40,7 @@ Result<HrefLinkResult> sapGet(RestService& client, const std::string& link)
         return Error{answer.error()};
     if (!*answer || (*answer)->statusCode != 200)
         return HrefLinkResult(Json::object());
-    const Json reply = parsedOrDiscarded((*answer)->body);
+    const Json reply = boundedJsonOrDiscarded((*answer)->body);
     if (!reply.is_object())
         return Error{"The SAP reply is not a JSON object."};
     const Json d = reply.value("d", Json());
@@ -108,7 +105,7 @@ HrefLinkResult actionReply(const HttpResponse& response)
     if (response.body.empty())
         return Json{{"message", HrefLinkActions::kActionCompleted}};
     Json result = Json::object();
-    const Json reply = parsedOrDiscarded(response.body);
+    const Json reply = boundedJsonOrDiscarded(response.body);
     if (reply.is_object())
         result = reply;
     else if (reply.is_array())
@@ -116,6 +113,10 @@ HrefLinkResult actionReply(const HttpResponse& response)
             if (member.is_object())
                 for (const auto& [key, value] : member.items())
                     result[key] = value;
+    // The service's "message" or "error" is shown as the outcome: its words, on one line.
+    for (const char* shown : {"message", "error"})
+        if (const auto words = result.find(shown); words != result.end() && words->is_string())
+            *words = shownServerWords(words->get_ref<const std::string&>());
     return result;
 }
 
@@ -145,7 +146,7 @@ HrefLinkResult savedFile(Session& session, const HttpResponse& response, LinkNav
 
 HrefLinkResult childReply(const HttpResponse& response)
 {
-    const Json reply = parsedOrDiscarded(response.body);
+    const Json reply = boundedJsonOrDiscarded(response.body);
     if (reply.is_object() && reply.contains("items"))
         return reply;
     if (reply.is_object() || reply.is_array())

@@ -2,7 +2,9 @@
 
 #include "backend/cloud_links.h"
 #include "form_links/child_collections.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
+#include "util/identifier_labels.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -39,6 +41,37 @@ void takeSelfLink(FormHeader& record)
             record.fullEntityPath = link.contains("href") ? std::optional(textForm(link["href"])) : std::nullopt;
 }
 
+// The label of the record's form field of that name; empty without one.
+std::string fieldLabel(const FormHeader* record, const std::string& name)
+{
+    if (!record)
+        return {};
+    for (const auto& fields : {record->formFields,
+                               record->entityDefinition ? record->entityDefinition->formFields : nullptr}) {
+        if (!fields)
+            continue;
+        for (const MenuFormField& field : *fields)
+            if (field.name == name && field.label && !trimText(*field.label).empty())
+                return std::string(trimText(*field.label));
+    }
+    return {};
+}
+
+// A reference to another record ({"link", "value"}, with "display_value" where the reply
+// gives it) names what it opens: the referenced record's display value, else the label
+// of its field, else the field's name in capital words. Never only the last part of a
+// name such as "caller_id".
+std::string referenceCaption(const FormHeader* record, const std::string& dataKey, const Json& reference)
+{
+    if (const Json shown = reference.value("display_value", Json()); !shown.is_null()) {
+        if (std::string text(trimText(textForm(shown))); !text.empty())
+            return text;
+    }
+    if (std::string label = fieldLabel(record, dataKey); !label.empty())
+        return label;
+    return std::string(trimText(getCapitalWords(dataKey).value_or(dataKey)));
+}
+
 }  // namespace
 
 FormButtonElement::Params RecordLinks::pressParams(const RecordLinkContext& context,
@@ -59,7 +92,9 @@ LinkParts RecordLinks::getButtonWidgetForLinks(const RecordLinkContext& context,
         getButtonWidgetForLinksInList(context, value, buttonRelType, parts);
     } else if (value.is_object()) {
         const std::string href = value.contains("link") ? textForm(value["link"]) : std::string();
-        parts.emplace_back(button(context, dataKey, href, HrefLinkType::child, HrefLinkAction::get, true));
+        LinkButton reference = button(context, dataKey, href, HrefLinkType::child, HrefLinkAction::get, true);
+        reference.link.caption = referenceCaption(context.formHeader.get(), dataKey, value);
+        parts.emplace_back(std::move(reference));
         ChildCollections::addButtonChildElements(context, href, dataKey, parts);
     } else {
         return {LinkSpacer{}};
@@ -118,7 +153,7 @@ std::optional<std::string> RecordLinks::sapUri(const Json& value)
     if (!value.is_string())
         return std::nullopt;
     const std::string text = value.get<std::string>();
-    const Json parsed = Json::parse(text, nullptr, false);
+    const Json parsed = boundedJsonOrDiscarded(text);
     if (!parsed.is_discarded())
         return uriOf(parsed);
     const auto at = text.rfind("uri:");

@@ -9,20 +9,18 @@
 
 namespace plexar {
 
-FormCommands::FormCommands(FormHeaderBloc& bloc, FormNavigator& navigator, FormHeaderPtr screenDocument,
-                           bool isCloud)
-    : _bloc(bloc), _navigator(navigator), _screenDocument(std::move(screenDocument)), _isCloud(isCloud)
+FormCommands::FormCommands(FormHeaderBloc& bloc, FormNavigator& navigator, bool isCloud)
+    : _bloc(bloc), _navigator(navigator), _isCloud(isCloud)
 {
 }
 
 void FormCommands::saveForm()
 {
-    if (_screenDocument)
-        validateFormHeader(*_screenDocument);
     _missingFields.clear();
     const FormHeaderPtr& document = _bloc.formHeaderService().formHeader;
     if (!document)
         return;
+    validateFormHeader(*document);
     _missingFields = RequiredFields::validateForMandatoryFields(*document);
     if (_missingFields.empty()) {
         saveTheForm();
@@ -44,10 +42,10 @@ void FormCommands::saveTheForm()
     if (!backendProfileOf(type).address.localTable) {
         if (!_isCloud && !isRestEntityType(type))
             return;
-        const auto mode = _screenDocument ? _screenDocument->formViewMode : document->formViewMode;
-        document->formViewMode = mode;
+        // The document is saved in its own mode: a record made from the one the form
+        // opened with is new, and never takes that record's mode (and so its address).
         if (service.formHeaderRepository && service.formHeaderRepository->formHeader)
-            service.formHeaderRepository->formHeader->formViewMode = mode;
+            service.formHeaderRepository->formHeader->formViewMode = document->formViewMode;
     } else if (service.page->isNewForm) {
         document->changedData = std::make_shared<Json>(document->formData.value_or(Json::object()));
     }

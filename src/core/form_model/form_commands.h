@@ -15,9 +15,10 @@ namespace plexar {
 
 class FormCommands {
 public:
-    // `screenDocument` is the document the screen shows (normally the bloc's own);
-    // `isCloud` is the screen's cloud mark.
-    FormCommands(FormHeaderBloc& bloc, FormNavigator& navigator, FormHeaderPtr screenDocument, bool isCloud);
+    // The commands work on the document the state machine holds when they run (after
+    // "Copy Form" or "Create New" that is the new record, not the one the form opened
+    // with); `isCloud` is the screen's cloud mark.
+    FormCommands(FormHeaderBloc& bloc, FormNavigator& navigator, bool isCloud);
 
     void saveForm();
     void completeFormFunction(FormAction action);
@@ -31,7 +32,6 @@ private:
 
     FormHeaderBloc& _bloc;
     FormNavigator& _navigator;
-    FormHeaderPtr _screenDocument;
     bool _isCloud;
     std::vector<std::string> _missingFields;
 };

@@ -5,6 +5,7 @@
 #include "definition/record_from_row.h"
 #include "session/session.h"
 #include "store/db_connection.h"
+#include "util/bounded_json.h"
 #include "util/url_join.h"
 
 namespace plexar {
@@ -66,10 +67,10 @@ Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnect
         return Error{"no answer from " + url};
     if ((*answer)->statusCode != 200)
         return Error{"the database description answered HTTP " + std::to_string((*answer)->statusCode)};
-    Json reply = Json::parse((*answer)->body, nullptr, false);
-    if (reply.is_discarded())
-        return Error{"the database description is not JSON"};
-    auto entries = entriesOf(reply);
+    const auto reply = parseBoundedJson((*answer)->body);
+    if (!reply)
+        return Error{"the database description cannot be read: " + reply.error()};
+    auto entries = entriesOf(*reply);
     if (!entries)
         return Error{entries.error()};
     return DatabaseDescription{url, std::move(*entries), false};

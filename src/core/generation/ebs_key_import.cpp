@@ -4,6 +4,7 @@
 #include "generation/ebs_import.h"
 #include "generation/stored_records.h"
 #include "store/db_connection.h"
+#include "util/bounded_json.h"
 #include "util/file_io.h"
 #include "util/string_extension.h"
 
@@ -57,7 +58,10 @@ Result<KeyMap> findPrimaryKeys(const std::filesystem::path& keyFolder)
         auto text = readFile(entry);
         if (!text)
             return Error{text.error()};
-        const Json tables = Json::parse(*text, nullptr, false);
+        const auto read = parseBoundedJson(*text);
+        if (!read)
+            return Error{entry.filename().string() + " cannot be read: " + read.error()};
+        const Json& tables = *read;
         if (!tables.is_object())
             return Error{entry.filename().string() + " holds no JSON object"};
         for (const auto& [table, columns] : tables.items()) {

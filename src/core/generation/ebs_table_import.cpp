@@ -10,6 +10,7 @@
 #include "generation/stored_records.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
+#include "util/bounded_json.h"
 #include "util/file_io.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
@@ -190,7 +191,10 @@ Result<std::size_t> createEbsMenuPaths(DbConnection& database, const std::filesy
         auto text = readFile(file);
         if (!text)
             return Error{text.error()};
-        const Json tables = Json::parse(*text, nullptr, false);
+        const auto read = parseBoundedJson(*text);
+        if (!read)
+            return Error{fileName + " cannot be read: " + read.error()};
+        const Json& tables = *read;
         if (!tables.is_object())
             return Error{fileName + " holds no JSON object"};
         for (const auto& [table, columns] : tables.items()) {

@@ -4,6 +4,7 @@
 
 #include "definition/record_from_row.h"
 #include "store/db_connection.h"
+#include "util/bounded_json.h"
 
 namespace plexar {
 namespace {
@@ -44,14 +45,14 @@ Result<std::vector<MenuPath>> storedPaths(DbConnection& database, std::string_vi
 
 Result<std::vector<MenuFormField>> fieldsOfStoredDefinition(const std::string& definitionText)
 {
-    const Json stored = Json::parse(definitionText, nullptr, false);
+    const Json stored = boundedJsonOrDiscarded(definitionText);
     if (!stored.is_object() || !stored.contains("entity") || !stored["entity"].is_object())
         return std::vector<MenuFormField>{};
     const Json& entity = stored["entity"];
     const auto text = entity.find("formFields");
     if (text == entity.end() || !text->is_string())
         return std::vector<MenuFormField>{};
-    const Json list = Json::parse(text->get<std::string>(), nullptr, false);
+    const Json list = boundedJsonOrDiscarded(text->get<std::string>());
     Json named = Json::array();
     if (list.is_array())
         for (const Json& map : list)

@@ -11,6 +11,7 @@
 #include "session/session_state.h"
 #include "store/db_connection.h"
 #include "util/address_policy.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
@@ -313,7 +314,10 @@ Result<Json> fetchDescription(GlobalCaches& caches, HttpTransport& transport, co
         return Error{reply.error()};
     if (reply->statusCode != 200)
         return Error{"the description answered HTTP " + std::to_string(reply->statusCode)};
-    Json body = Json::parse(reply->body, nullptr, false);
+    auto read = parseBoundedJson(reply->body);
+    if (!read)
+        return Error{"the description cannot be read: " + read.error()};
+    Json body = std::move(*read);
     if (!isDescription(body))
         return Error{"the reply is not a Swagger description with \"paths\" and \"definitions\""};
     cache[url] = body;

@@ -14,13 +14,14 @@ bool holdsQuery(const std::string& url)
 
 // The search texts carry their values encoded; their own blanks are encoded here, so
 // that the URL goes out as it is.
-std::string criteriaTextOf(FilterText language, const std::vector<SearchCriteria>& criteria)
+std::string criteriaTextOf(std::optional<EntityType> type, const std::vector<SearchCriteria>& criteria)
 {
+    const FilterText language = backendProfileOf(type).search.filterText;
     std::string text;
     if (language == FilterText::serviceNow)
         text = CriteriaQueries::findQueryStringSearchCriteriaListForServiceNow(criteria);
     else if (language == FilterText::odata)
-        text = CriteriaQueries::findQueryStringSearchCriteriaListForODATA(criteria);
+        text = CriteriaQueries::findQueryStringSearchCriteriaListForODATA(criteria, type);
     else
         text = CriteriaQueries::findQueryStringSearchCriteriaListForOracleCloudSimilar(criteria,
                                                                                       SearchCriteria::kUrlWildcard);
@@ -48,19 +49,21 @@ std::string lookupPageUrl(std::optional<EntityType> type, std::string url, const
     switch (profile.lovPaging) {
     case LovPaging::filterParameter:
         if (withCriteria)
-            url += "?" + std::string(profile.search.filterKey) + "=" +
-                   criteriaTextOf(profile.search.filterText, criteria);
+            appendParameters(url, std::string(profile.search.filterKey) + "=" +
+                                      criteriaTextOf(type, criteria));
         appendParameters(url, limit + "=" + size + "&" + skip + "=" + std::to_string(offset));
         return url;
     case LovPaging::queryWords:
-        return url + (holdsQuery(url) ? "+" : "?") + std::string(profile.queryLanguage.pageSizeWord) + "+" + size +
-               "+" + skip + "+" + std::to_string(offset + paging.firstPosition);
+        return url + (holdsQuery(url) ? "+" : "?") + queryPagingWords(profile, kLookupPageSize, offset);
     case LovPaging::oracleQuery:
         break;
     }
-    if (withCriteria)
-        url += (url.find("?q=") != std::string::npos ? "&" : "?q=") +
-               criteriaTextOf(profile.search.filterText, criteria);
+    // The criteria join the conditions of the path's own "q", inside that one parameter.
+    const std::string text = withCriteria ? criteriaTextOf(type, criteria) : "";
+    if (!text.empty() && (url.find("?q=") != std::string::npos || url.find("&q=") != std::string::npos))
+        url += (url.ends_with(';') ? "" : ";") + text;
+    else if (!text.empty())
+        appendParameters(url, "q=" + text);
     if (url.ends_with(';'))
         url.pop_back();
     const std::string pagingText = limit + "=" + size + "&" + skip + "=" + std::to_string(offset);

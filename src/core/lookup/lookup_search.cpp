@@ -10,6 +10,7 @@
 #include "lookup/lookup_page_url.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/enum_traits.h"
 #include "util/identifier_labels.h"
@@ -25,11 +26,6 @@ std::string labelOf(const MenuFormField& field)
     if (field.label && !field.label->empty() && !equalsIgnoringCase(*field.label, "null"))
         return *field.label;
     return getCapitalWords(field.name).value_or(field.name);
-}
-
-Json jsonOf(const std::string& body)
-{
-    return Json::parse(body, nullptr, /*allow_exceptions*/ false);
 }
 
 // The one row the dialog shows as the reason no rows came.
@@ -206,7 +202,7 @@ Json LookupSearch::backEndRows(Session& session, int pageNo, std::string& url) c
     const auto answer = RestService::init(session, *instance)->get(url);
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return nullptr;
-    const Json reply = jsonOf((*answer)->body);
+    const Json reply = boundedJsonOrDiscarded((*answer)->body);
     if (reply.is_discarded())
         return nullptr;
     const Json data = RestReplies::getDataFromRestResult(reply, _entityType);

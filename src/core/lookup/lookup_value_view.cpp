@@ -6,6 +6,7 @@
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_display.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 
 namespace plexar {
@@ -41,7 +42,7 @@ std::optional<std::string> fetchLookupValueText(Session& session, const FieldDes
                             ->get(valueViewUrl(path, type, *lovHrefPath, *definition->selectPathCodeFieldName, value));
     if (!answer || !*answer || (*answer)->statusCode != 200)
         return std::nullopt;
-    const Json reply = Json::parse((*answer)->body, nullptr, /*allow_exceptions*/ false);
+    const Json reply = boundedJsonOrDiscarded((*answer)->body);
     if (reply.is_discarded())
         return std::nullopt;
     const Json data = RestReplies::getDataFromRestResult(reply, type);

@@ -8,6 +8,7 @@
 #include "search/search_reply.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/json_text.h"
 
 namespace plexar {
@@ -59,7 +60,7 @@ Json storedRows(const std::optional<std::string>& text)
 {
     if (!text)
         return Json::array();
-    Json rows = Json::parse(*text, nullptr, false);
+    Json rows = boundedJsonOrDiscarded(*text);
     return rows.is_array() ? rows : Json::array();
 }
 

@@ -1,4 +1,5 @@
 #include "output/report_tab_heading.h"
+#include "util/bounded_json.h"
 
 namespace plexar {
 namespace {
@@ -11,7 +12,7 @@ std::size_t rowCountOf(const MenuAndSearchResult& tab)
         tab.searchResultService->searchResult->hasRows())
         return tab.searchResultService->searchResult->items->size();
     if (tab.savedSearchResult && tab.savedSearchResult->resultItems) {
-        const Json stored = Json::parse(*tab.savedSearchResult->resultItems, nullptr, false);
+        const Json stored = boundedJsonOrDiscarded(*tab.savedSearchResult->resultItems);
         if (stored.is_array())
             return stored.size();
     }

@@ -2,7 +2,6 @@
 
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
-#include "backend/sap_cloud_rest.h"
 #include "definition/backend_profile.h"
 #include "posting/created_record_address.h"
 #include "posting/outgoing_data.h"
@@ -57,15 +56,11 @@ RestAnswer sendRequest(Session& session, const AppInstance* instance, const Requ
     const auto client = RestService::init(session, *instance);
     if (request.method == Method::post)
         return client->post(request.url, request.body);
-    // SAP names the version of the record that was read, so a change made meanwhile by
-    // someone else is refused instead of overwritten.
-    if (auto* sap = dynamic_cast<SapCloudRest*>(client.get())) {
-        const auto version = readVersion(document);
-        return request.method == Method::put ? sap->putAsRead(request.url, request.body, version)
-                                             : sap->patchAsRead(request.url, request.body, version);
-    }
-    return request.method == Method::put ? client->put(request.url, request.body)
-                                         : client->patch(request.url, request.body);
+    // A change names the version of the record that was read, so that a change made
+    // meanwhile by someone else is refused instead of overwritten.
+    const auto version = readVersion(document);
+    return request.method == Method::put ? client->putAsRead(request.url, request.body, version)
+                                         : client->patchAsRead(request.url, request.body, version);
 }
 
 // Where a change goes: the post URL of a view, the entity path when it is a URL, the
@@ -179,8 +174,8 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         if (!examineAnswer(_session, _formHeader, answer, *entityPath, request.url, failures))
             continue;
         const HttpResponse reply = answer->value_or(HttpResponse{});
-        if (const auto etag = reply.header("etag"))
-            keepVersion(_formHeader, *etag);
+        if (const auto version = answeredVersion(reply))
+            keepVersion(_formHeader, *version);
         if (creating && instance)
             addressCreatedRecord(_session.settings, _formHeader, reply, *instance);
     }

@@ -6,9 +6,9 @@
 #include "definition/backend_profile.h"
 #include "fields/date_texts.h"
 #include "posting/ebs_values.h"
-#include "search/reply_json.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 
 namespace plexar {
 namespace {
@@ -131,10 +131,12 @@ Result<std::optional<Json>> FormOverrideController::fetchRecord(EntityType type,
     // An error body is no record: it never becomes a transaction line.
     if (!*answer || !(*answer)->isSuccess())
         return std::optional<Json>();
-    auto record = parseReply((*answer)->body);
-    if (!record || !record->is_object())
+    auto record = parseBoundedJson((*answer)->body);
+    if (!record)
+        return Error{"The record could not be read: " + record.error()};
+    if (!record->is_object())
         return std::optional<Json>();
-    return record;
+    return std::optional<Json>(std::move(*record));
 }
 
 void FormOverrideController::linesFromItems(const Json& record, const LineOfItem& lineOf)

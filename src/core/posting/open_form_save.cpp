@@ -9,6 +9,7 @@
 #include "posting/form_header_repository_cloud.h"
 #include "posting/open_form_savers.h"
 #include "posting/oracle_scm_overrides.h"
+#include "posting/record_version.h"
 #include "posting/request_outcome.h"
 #include "state/global_states.h"
 #include "util/text_basics.h"
@@ -126,7 +127,9 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
                                                      .value_or("");
         }
         examineAnswer(_session, form,
-                      sendRecord(_session, GlobalStates::getAppInstance(_session, type), create, url, *data), savePath,
+                      sendRecord(_session, GlobalStates::getAppInstance(_session, type), create, url, *data,
+                                 readVersion(form)),
+                      savePath,
                       url, failures);
         return true;
     });
@@ -162,6 +165,7 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
         addElementsToFormHeaderChangedData(form, changes);
         std::string url;
         Json body = Json::object();
+        std::optional<std::string> version;  // of the line as it was read
         if (create) {
             std::string path = definition.entityPath.value_or("");
             Json data = std::move(changes);
@@ -179,13 +183,15 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
                 entityPath = line.is_object() && line.contains("__metadata") && line["__metadata"].contains("uri")
                                  ? textForm(line["__metadata"]["uri"])
                                  : "";
+                version = recordVersion(line);
             }
             url = entityPath;
             body = Json{{"d", std::move(changes)}};
         }
         examineAnswer(
             _session, form,
-            sendRecord(_session, GlobalStates::getAppInstance(_session, EntityType::sapHanaCloud), create, url, body),
+            sendRecord(_session, GlobalStates::getAppInstance(_session, EntityType::sapHanaCloud), create, url, body,
+                       version),
             entityPath, url, failures, ProcessingFailureMeaning::omitted);
         return true;
     });

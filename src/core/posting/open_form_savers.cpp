@@ -5,6 +5,7 @@
 #include "definition/backend_profile.h"
 #include "posting/form_header_repository_cloud.h"
 #include "posting/outgoing_data.h"
+#include "posting/record_version.h"
 #include "posting/request_outcome.h"
 #include "state/global_states.h"
 #include "util/string_extension.h"
@@ -62,7 +63,8 @@ void _saveChangedData(Session& session, const std::optional<AppInstance>& instan
         else if (create && newRecord == OpenFormCreate::dataCollection)
             url = host(instance) + "/data/" + definition.entityPath.value_or("");
         const Json body = create ? mergeChangedAndFormData(changes, form) : changes;
-        examineAnswer(session, form, sendRecord(session, instance, create, url, body), entityPath, url, failures);
+        examineAnswer(session, form, sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
+                      url, failures);
         return true;
     });
 }
@@ -85,7 +87,8 @@ void _saveChangedDataForServiceNow(Session& session, const std::optional<AppInst
             body = mergeChangedAndFormData(changes, form);
         }
         updateTopLevelQVConstants(session, body);
-        examineAnswer(session, form, sendRecord(session, instance, create, url, body), entityPath, url, failures);
+        examineAnswer(session, form, sendRecord(session, instance, create, url, body, readVersion(form)), entityPath,
+                      url, failures);
         return true;
     });
 }
@@ -124,12 +127,12 @@ bool hasSomethingToSend(const FormHeader& form)
 }
 
 RestAnswer sendRecord(Session& session, const std::optional<AppInstance>& instance, bool create, const std::string& url,
-                      const Json& body)
+                      const Json& body, const std::optional<std::string>& readVersion)
 {
     if (!instance)
         return Error{"No back-end instance is logged in for this record"};
     const auto client = RestService::init(session, *instance);
-    return create ? client->post(url, body) : client->patch(url, body);
+    return create ? client->post(url, body) : client->patchAsRead(url, body, readVersion);
 }
 
 void saveCloudEntityChangedForMultipleFormInDynamicsNew(Session& session, const AppInstance* instance,

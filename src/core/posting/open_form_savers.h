@@ -30,9 +30,10 @@ void saveCloudEntityChangedForMultipleFormInServiceNow(Session& session, const A
 // Whether the form has something to send: changes, or a record still to create.
 bool hasSomethingToSend(const FormHeader& form);
 
-// POSTs a new record or PATCHes changes through the instance's client.
+// POSTs a new record, or PATCHes changes of the record read at `readVersion` through the
+// instance's client (RestService::patchAsRead).
 RestAnswer sendRecord(Session& session, const std::optional<AppInstance>& instance, bool create,
-                      const std::string& url, const Json& body);
+                      const std::string& url, const Json& body, const std::optional<std::string>& readVersion);
 
 // Calls `send(savePath, recordKey, changes)` for every record of two-level changed data, in order,
 // until it returns false. A record whose changes are no map is not sent, and said so.

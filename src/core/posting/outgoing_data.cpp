@@ -7,6 +7,7 @@
 
 #include "session/default_value_tokens.h"
 #include "session/session.h"
+#include "util/bounded_json.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -168,7 +169,7 @@ Json withNumbersAsNumbers(Json map, const FormHeader& document)
         const auto value = map.find(field.name);
         if (field.inputType != InputType::number || value == map.end() || !value->is_string())
             continue;
-        Json number = Json::parse(value->get<std::string>(), nullptr, false);
+        Json number = boundedJsonOrDiscarded(value->get<std::string>());
         if (number.is_number() && (!number.is_number_float() || std::isfinite(number.get<double>())))
             *value = std::move(number);
     }

@@ -6,6 +6,7 @@ namespace plexar {
 namespace {
 
 constexpr const char* kMetadata = "__metadata";
+constexpr const char* kODataEtag = "@odata.etag";
 constexpr const char* kEtagHeader = "etag";
 
 std::optional<std::string> setText(const Json& map, const char* key)
@@ -16,24 +17,51 @@ std::optional<std::string> setText(const Json& map, const char* key)
     return text.empty() ? std::nullopt : std::optional<std::string>(std::move(text));
 }
 
+bool hasData(const FormHeader& document)
+{
+    return document.formData && document.formData->is_object();
+}
+
 }  // namespace
+
+std::optional<std::string> recordVersion(const Json& record)
+{
+    if (!record.is_object())
+        return std::nullopt;
+    if (auto etag = setText(record.value(kMetadata, Json()), "etag"))
+        return etag;
+    return setText(record, kODataEtag);
+}
 
 std::optional<std::string> readVersion(const FormHeader& document)
 {
-    if (document.formData && document.formData->is_object()) {
-        if (auto etag = setText(document.formData->value(kMetadata, Json()), "etag"))
+    if (hasData(document))
+        if (auto etag = recordVersion(*document.formData))
             return etag;
-    }
     if (document.formHeaderData)
         return setText(*document.formHeaderData, kEtagHeader);
     return std::nullopt;
 }
 
+std::optional<std::string> answeredVersion(const HttpResponse& reply)
+{
+    if (auto etag = reply.header(kEtagHeader); etag && !etag->empty())
+        return etag;
+    const Json body = Json::parse(reply.body, nullptr, false);
+    if (auto etag = recordVersion(body))
+        return etag;
+    return recordVersion(body.is_object() ? body.value("d", Json()) : Json());
+}
+
 void keepVersion(FormHeader& document, const std::string& etag)
 {
-    if (document.formData && document.formData->is_object() && document.formData->contains(kMetadata) &&
-        (*document.formData)[kMetadata].is_object())
-        (*document.formData)[kMetadata]["etag"] = etag;
+    if (hasData(document)) {
+        Json& data = *document.formData;
+        if (data.contains(kMetadata) && data[kMetadata].is_object())
+            data[kMetadata]["etag"] = etag;
+        if (data.contains(kODataEtag))
+            data[kODataEtag] = etag;
+    }
     // A record just created has no headers of a read yet: the version it was created in is its first.
     if (!document.formHeaderData || !document.formHeaderData->is_object())
         document.formHeaderData = Json::object();

@@ -5,16 +5,26 @@
 #include <optional>
 #include <string>
 
+#include "backend/http_transport.h"
 #include "form/form_header.h"
+#include "util/json.h"
 
 namespace plexar {
 
-// "__metadata"."etag" of the document's data (an OData record, also a line of one), else
-// the ETag header of the read that loaded the document; none when it holds neither.
+// The version a record map names: "__metadata"."etag" (OData version 2, SAP) or
+// "@odata.etag" (OData version 4, Dynamics); none when it names neither.
+std::optional<std::string> recordVersion(const Json& record);
+
+// The version of the document's data (an OData record, also a line of one), else the
+// ETag header of the read that loaded the document; none when it holds neither.
 std::optional<std::string> readVersion(const FormHeader& document);
 
+// The version a back-end answered an accepted change with: its ETag header, else the
+// version of the record in its body; none when it names none.
+std::optional<std::string> answeredVersion(const HttpResponse& reply);
+
 // After a change the back-end accepted: the ETag it answered with becomes the version the
-// document holds, in both places.
+// document holds, in every place it is kept.
 void keepVersion(FormHeader& document, const std::string& etag);
 
 }  // namespace plexar

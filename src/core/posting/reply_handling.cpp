@@ -1,11 +1,14 @@
 #include "posting/reply_handling.h"
 
+#include "backend/rest_messages.h"
 #include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
 #include "form/form_screen_utils.h"
 #include "form/load_completion.h"
 #include "state/global_states.h"
 #include "util/argb.h"
+#include "util/bounded_json.h"
+#include "util/server_words.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -20,6 +23,12 @@ constexpr std::string_view kFailureLine =
 bool isExaminedStatus(int statusCode)
 {
     return statusCode == 200 || statusCode == 201 || statusCode == 204 || statusCode == 405;
+}
+
+// A status whose explanation tells the user what to do, beyond what the service says.
+bool explainsWhatToDo(int statusCode)
+{
+    return statusCode == 412;
 }
 
 bool isTrueFlag(const Json& value)
@@ -58,16 +67,16 @@ std::string errorExplanation(const Json& replyMap, std::string_view replyText)
     if (replyText == kErrorWhenProcessingResource)
         return "\n" + std::string(replyText);
     if (replyMap.contains("ErrorExplanation"))
-        return "\n" + textForm(replyMap["ErrorExplanation"]);
+        return "\n" + shownServerWords(textForm(replyMap["ErrorExplanation"]));
     if (const auto message = odataErrorMessage(replyMap.value("error", Json())))
-        return "\n" + *message;
+        return "\n" + shownServerWords(*message);
     std::string text;
     for (const auto& [key, value] : replyMap.items()) {
         if (!value.is_array())
             continue;
         for (const Json& element : value) {
             if (element.is_object() && element.contains("ErrorMessages") && !element["ErrorMessages"].is_null())
-                text += "\n" + textForm(element["ErrorMessages"]);
+                text += "\n" + shownServerWords(textForm(element["ErrorMessages"]));
         }
     }
     return text;
@@ -149,7 +158,7 @@ Json readReplyMap(std::string_view replyText)
 {
     if (replyText.empty() || replyText == kErrorWhenProcessingResource)
         return Json::object();
-    Json decoded = Json::parse(replyText, nullptr, false);
+    Json decoded = boundedJsonOrDiscarded(replyText);
     if (decoded.is_object())
         return decoded;
     if (decoded.is_array() && !decoded.empty() && decoded[0].is_object())
@@ -179,6 +188,27 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
     document.statusMessage = text;
     FormScreenUtils::updateFormMessage(session, text, kDeepOrangeAccent);
     return text;
+}
+
+std::string refusalReason(const Json& replyMap, int statusCode, std::string_view replyText, bool statesStatus)
+{
+    if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
+        // The explanation's lines, then the line that says where the whole reply is kept.
+        const std::string explanation = errorExplanation(replyMap, replyText);
+        const std::string words(trimText(explanation));
+        const std::string failure(kFailureLine.substr(1));
+        return words.empty() ? failure : words + "\n" + failure;
+    }
+    const StatusMeaning meaning = RestMessages::findStatusMeaning(statusCode);
+    const std::string words = serviceWords(replyText);
+    std::string reason;
+    if (words.empty())
+        reason = meaning.explanation;
+    else if (explainsWhatToDo(statusCode))
+        reason = meaning.explanation + " (" + words + ")";
+    else
+        reason = words;
+    return statesStatus ? meaning.title + " : " + reason : reason;
 }
 
 }  // namespace plexar

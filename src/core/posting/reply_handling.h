@@ -37,4 +37,13 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
                                            int statusCode, const std::string& entityPath,
                                            const std::string& replyText);
 
+// Why the back-end refused a write, its own words first, as the message bar shows it:
+// - a business error: its explanation's lines, then the line that the whole reply is in
+//   the log;
+// - any other refusal: "<status title> : " (only when `statesStatus`) and the service's
+//   words in the reply (service_refusal.h); the status's explanation where the service
+//   says nothing, and for a 412 (the record changed since it was opened) always, with
+//   the service's words after it in parentheses.
+std::string refusalReason(const Json& replyMap, int statusCode, std::string_view replyText, bool statesStatus);
+
 }  // namespace plexar

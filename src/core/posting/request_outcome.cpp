@@ -6,6 +6,32 @@
 #include "session/session.h"
 
 namespace plexar {
+namespace {
+
+bool holds(const FormHeader& kept, const FormHeader& part)
+{
+    if (&kept == &part)
+        return true;
+    if (kept.formLines)
+        for (const FormHeaderPtr& line : *kept.formLines)
+            if (line && holds(*line, part))
+                return true;
+    if (kept.childForms)
+        for (const auto& [name, child] : *kept.childForms)
+            if (child && holds(*child, part))
+                return true;
+    return false;
+}
+
+// The record changed on the back-end since it was read: the copy kept of that read (the
+// document itself, or the record that holds it as a line or child form) is dropped, so
+// that the record opened again is read anew. The open form keeps its document.
+void forgetReadCopies(GlobalCaches& caches, const FormHeader& part)
+{
+    std::erase_if(caches.formHeaderMap, [&](const auto& entry) { return entry.second && holds(*entry.second, part); });
+}
+
+}  // namespace
 
 bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& answer, const std::string& entityPath,
                    const std::string& url, std::vector<std::string>& failures,
@@ -22,15 +48,21 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
     }
     // No reply at all counts as an empty reply without a status.
     const HttpResponse reply = answer->value_or(HttpResponse{});
-    if (processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource) {
+    const Json replyMap = readReplyMap(reply.body);
+    const std::string examination =
+        logBusinessErrorFromRestReturn(session, document, replyMap, reply.statusCode, entityPath, reply.body);
+    if (document.status == FormHeaderStatus::updated) {
         const StatusMeaning meaning = RestMessages::findStatusMeaning(reply.statusCode);
-        message += meaning.title + " : " + meaning.explanation;
-    }
-    message += logBusinessErrorFromRestReturn(session, document, readReplyMap(reply.body), reply.statusCode,
-                                              entityPath, reply.body);
-    document.statusMessage = message;
-    if (document.status == FormHeaderStatus::updated)
+        document.statusMessage = message + meaning.title + " : " + meaning.explanation + examination;
         return true;
+    }
+    // A refusal leads with the service's own words: the message bar shows its first lines.
+    const bool statesStatus =
+        processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource;
+    message += refusalReason(replyMap, reply.statusCode, reply.body, statesStatus);
+    if (reply.statusCode == 412)
+        forgetReadCopies(session.caches, document);
+    document.statusMessage = message;
     failures.push_back(std::move(message));
     return false;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // What a save makes of one request it sent: the response message ("Action Message : ",
-// the status meaning and what the reply handling finds in the reply, or why it was not
+// then for a success the status meaning and what the reply handling finds in the reply,
+// for a refusal the reason in the service's own words (refusalReason), or why it was not
 // sent), written to the document's statusMessage, with the document's status following.
-// Each reply is examined on its own; failures are gathered by the caller so that a later
-// success never hides an earlier failure.
+// A 412 (the record changed since it was read) also drops the copy of the record kept
+// from its read, so that opening it again shows the new version. Each reply is examined
+// on its own; failures are gathered by the caller so that a later success never hides an
+// earlier failure.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "backend/rest_service.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -81,7 +82,10 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<En
     if (!response->isSuccess() || !isJsonReply(*response))
         return Error{std::string(kErpRecordNotLoaded) + "the server answered " +
                      std::to_string(response->statusCode) + " without a JSON record"};
-    Json record = Json::parse(response->body, nullptr, false);
+    auto read = parseBoundedJson(response->body);
+    if (!read)
+        return Error{std::string(kErpRecordNotLoaded) + "the reply cannot be read: " + read.error()};
+    Json record = std::move(*read);
     if (!record.is_object())
         return Error{std::string(kErpRecordNotLoaded) + "the reply is no JSON record"};
     // The form engine reads no record of the maker's ERP: it finds the loaded one among

@@ -1,5 +1,7 @@
 #include "search/result_card.h"
 
+#include <algorithm>
+
 #include "fields/date_texts.h"
 #include "state/global_states.h"
 #include "util/identifier_labels.h"
@@ -20,26 +22,82 @@ bool namesATitleField(const std::string& name)
     return toLowerText(name.substr(name.size() - 2)) != "id";
 }
 
+bool isCardLine(const std::string& name, const Json& value)
+{
+    return !value.is_array() && !isServiceEntry(name, value);
+}
+
+std::string shownText(const Json& value)
+{
+    return value.is_null() ? std::string() : shownValueText(value);
+}
+
+bool titlesACard(const std::string& text)
+{
+    return !text.empty() && text.size() <= kLongestTitleValue;
+}
+
+std::string capitalWordsOf(const std::string& name)
+{
+    return std::string(trimText(getCapitalWords(name).value_or(name)));
+}
+
+// Up to two fields, "Label : value | Label : value  ".
+class CardTitle {
+public:
+    bool full() const { return _fields == kTitleFields; }
+    void add(const std::string& label, const std::string& text)
+    {
+        _text += label + " : " + text + (_fields == 0 ? " | " : "  ");
+        ++_fields;
+    }
+    std::string text() && { return std::move(_text); }
+
+private:
+    std::string _text;
+    std::size_t _fields = 0;
+};
+
 }  // namespace
 
-ResultCard resultCardOf(const Json& row)
+std::vector<CardTitleField> cardTitleFieldsOf(const std::vector<MenuFormField>& formFields)
+{
+    std::vector<CardTitleField> fields;
+    for (const MenuFormField& field : formFields) {
+        if (field.isHidden.value_or(false) || !namesATitleField(field.name))
+            continue;
+        const std::string label(trimText(field.label.value_or("")));
+        fields.push_back({field.name, label.empty() ? capitalWordsOf(field.name) : label});
+    }
+    return fields;
+}
+
+ResultCard resultCardOf(const Json& row, const std::vector<CardTitleField>& configured)
 {
     ResultCard card;
     if (!row.is_object())
         return card;
-    std::size_t titleFields = 0;
-    for (const auto& [name, value] : row.items()) {
-        if (value.is_array() || isServiceEntry(name, value))
+    CardTitle title;
+    std::vector<std::string> taken;
+    for (const CardTitleField& field : configured) {
+        const auto found = row.find(field.name);
+        if (title.full() || found == row.end() || !isCardLine(field.name, *found))
             continue;
-        const std::string text = value.is_null() ? std::string() : shownValueText(value);
-        if (titleFields < kTitleFields && namesATitleField(name) && !text.empty()
-            && text.size() <= kLongestTitleValue) {
-            card.title += std::string(trimText(getCapitalWords(name).value_or(name))) + " : " + text
-                          + (titleFields == 0 ? " | " : "  ");
-            ++titleFields;
+        if (const std::string text = shownText(*found); titlesACard(text)) {
+            title.add(field.label, text);
+            taken.push_back(field.name);
         }
+    }
+    for (const auto& [name, value] : row.items()) {
+        if (!isCardLine(name, value))
+            continue;
+        const std::string text = shownText(value);
+        const bool untaken = std::ranges::find(taken, name) == taken.end();
+        if (!title.full() && untaken && namesATitleField(name) && titlesACard(text))
+            title.add(capitalWordsOf(name), text);
         card.lines.push_back({name, text});
     }
+    card.title = std::move(title).text();
     return card;
 }
 

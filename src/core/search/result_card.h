@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "definition/menu_form_field.h"
 #include "util/json.h"
 
 namespace plexar {
@@ -16,13 +17,27 @@ struct ResultCardLine {
 };
 
 struct ResultCard {
-    // "Name : value | " (the name in capital words) for the first title field, "Name : value  " for the second.
+    // "Name : value | " for the first title field, "Name : value  " for the second.
     std::string title;
     std::vector<ResultCardLine> lines;
 };
 
+// A field the configuration of an entity offers to title its cards, named by its label.
+struct CardTitleField {
+    std::string name;
+    std::string label;
+    bool operator==(const CardTitleField&) const = default;
+};
+
+// The shown form fields, in the configuration's order, whose names could title a card:
+// the configuration puts a record's number or name among its first fields, where a reply
+// may put any bookkeeping field first.
+std::vector<CardTitleField> cardTitleFieldsOf(const std::vector<MenuFormField>& formFields);
+
 // A title field has a name of 3 or more characters that neither ends in "id" (any case)
 // nor starts with "@", and a value whose text is not empty and shorter than 40 characters.
-ResultCard resultCardOf(const Json& row);
+// The configured fields the row carries title the card first, by their labels; the row's
+// own fields fill the rest, in the row's order and by their names in capital words.
+ResultCard resultCardOf(const Json& row, const std::vector<CardTitleField>& configured = {});
 
 }  // namespace plexar

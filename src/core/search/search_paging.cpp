@@ -11,30 +11,37 @@ namespace {
 struct PagingKey {
     std::string text;
     std::int64_t firstPosition = 0;  // the position written for the first row
+    std::string pageSizeClause;      // the clause the offset goes before; empty when it goes last
 };
 
 PagingKey pagingKeyOf(std::optional<EntityType> type)
 {
-    const PagingRules& paging = backendProfileOf(type).paging;
+    const BackendProfile& profile = backendProfileOf(type);
+    const PagingRules& paging = profile.paging;
     const std::string key(paging.offsetKey);
-    if (paging.inQueryText)
-        return {"+" + key + "+", paging.firstPosition};
-    return {"&" + key + "=", paging.firstPosition};
+    if (!paging.inQueryText)
+        return {"&" + key + "=", paging.firstPosition, ""};
+    return {"+" + key + "+", paging.firstPosition,
+            paging.positionFirst ? "+" + std::string(profile.queryLanguage.pageSizeWord) + "+" : ""};
 }
 
-// The most digits an offset in a URL is read with.
+// The most digits an offset in a URL is read with; a longer one is the largest offset.
 constexpr std::size_t kOffsetDigits = 15;
 constexpr std::int64_t kLargestOffset = 999'999'999'999'999;
 
-// The whole number right after `at`; none when no digit follows.
-std::optional<std::int64_t> numberAt(const std::string& url, std::size_t at)
+// Where the digits that start at `at` end.
+std::size_t digitsEnd(const std::string& url, std::size_t at)
 {
     std::size_t end = at;
-    while (end < url.size() && std::isdigit(static_cast<unsigned char>(url[end])) && end - at < kOffsetDigits)
+    while (end < url.size() && std::isdigit(static_cast<unsigned char>(url[end])))
         ++end;
-    if (end == at)
-        return std::nullopt;
-    return std::stoll(url.substr(at, end - at));
+    return end;
+}
+
+// The number of the digits [at, end); kLargestOffset when there are too many to read.
+std::int64_t numberOf(const std::string& url, std::size_t at, std::size_t end)
+{
+    return end - at > kOffsetDigits ? kLargestOffset : std::stoll(url.substr(at, end - at));
 }
 
 }  // namespace
@@ -49,16 +56,26 @@ PageRequest otherPage(const std::string& fullSearchUrl, std::int64_t shownOffset
 {
     const PagingKey key = pagingKeyOf(entityType);
     const std::int64_t size = pageSizeOf(limit);
-    std::string base = fullSearchUrl;
+    // The URL around the offset: what comes before its key, and what follows its number.
+    std::string before = fullSearchUrl;
+    std::string after;
     std::int64_t offset = shownOffset;
     if (const std::size_t at = fullSearchUrl.find(key.text); at != std::string::npos) {
-        base = fullSearchUrl.substr(0, at);
-        if (const auto written = numberAt(fullSearchUrl, at + key.text.size()))
-            offset = *written - key.firstPosition;
+        before = fullSearchUrl.substr(0, at);
+        const std::size_t digits = at + key.text.size();
+        const std::size_t end = digitsEnd(fullSearchUrl, digits);
+        if (end > digits)
+            offset = numberOf(fullSearchUrl, digits, end) - key.firstPosition;
+        after = fullSearchUrl.substr(end);
+    } else if (const std::size_t sizeAt = key.pageSizeClause.empty() ? std::string::npos
+                                                                     : fullSearchUrl.find(key.pageSizeClause);
+               sizeAt != std::string::npos) {
+        before = fullSearchUrl.substr(0, sizeAt);
+        after = fullSearchUrl.substr(sizeAt);
     }
     offset = std::clamp<std::int64_t>(offset, 0, kLargestOffset);
     const std::int64_t next = previous ? std::max<std::int64_t>(offset - size, 0) : offset + size;
-    return {base + key.text + std::to_string(next + key.firstPosition), next};
+    return {before + key.text + std::to_string(next + key.firstPosition) + after, next};
 }
 
 }  // namespace plexar

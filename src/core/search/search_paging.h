@@ -4,8 +4,11 @@
 // query text (Salesforce "+OFFSET+", QuickBooks "+STARTPOSITION+", which counts from 1).
 //
 // The offset of the shown page is the one its URL holds after the paging key, else the
-// result's. The new URL is the shown one cut at its paging key, then the key and the new
-// offset: so a URL never carries two offsets. Previous from the first page stays there.
+// result's. The new URL is the shown one with the new offset written in place of the old
+// one: so a URL never carries two offsets, and what follows the offset stays where it is.
+// A URL without an offset gets one at the end, or, where the language wants the offset
+// before the page size (QuickBooks), just before the page-size clause. Previous from the
+// first page stays there.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -121,7 +121,7 @@ Result<FirstPage> queryLanguage(const SearchQueryInputs& in, const QueryLanguage
     std::string full = *base + std::string(language.select) + in.entityDefinition.entityPath.value_or("");
     if (text)
         full += "+where" + *text;
-    full += std::string(language.firstPageSize) + limitText(in) + std::string(language.firstPageTail);
+    full += std::string(language.firstPageSize) + limitText(in);
     return FirstPage{*base, std::move(full)};
 }
 

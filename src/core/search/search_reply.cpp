@@ -2,8 +2,9 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
-#include "search/reply_json.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
+#include "util/server_words.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -68,13 +69,14 @@ void readRefusal(SearchResult& result, const HttpResponse& response)
 
 std::optional<Json> decodedReply(SearchResult& result, const HttpResponse& response)
 {
-    auto reply = parseReply(response.body);
+    auto reply = parseBoundedJson(response.body);
     if (!reply) {
-        result.errorMessage = "The server's reply is not JSON: " + response.body.substr(0, 200);
+        result.errorMessage = "The server's reply cannot be read: " + reply.error() + ". It begins: "
+                              + shownServerWords(response.body, 200);
         return std::nullopt;
     }
     result.answered = true;
-    return reply;
+    return std::move(*reply);
 }
 
 bool isHtmlReply(const HttpResponse& response)

@@ -258,8 +258,11 @@ ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<
     if (result.hasRows())
         view.rows = *result.items;
     view.offset = result.offset;
-    if (result.entityDefinition)
-        view.entityPath = result.entityDefinition->entityPath.value_or("");
+    if (const auto& definition = result.entityDefinition) {
+        view.entityPath = definition->entityPath.value_or("");
+        if (definition->formFields)
+            view.cardTitleFields = cardTitleFieldsOf(*definition->formFields);
+    }
     view.service = std::move(service);
     view.displayType = settings.searchResultDisplayType;
     return view;

@@ -10,6 +10,7 @@
 
 #include "fields/field_edit.h"
 #include "navigation/form_link_request.h"
+#include "search/result_card.h"
 #include "search/search_form_elements.h"
 #include "search/search_screen_actions.h"
 #include "search/search_screen_commands.h"
@@ -24,6 +25,7 @@ struct ResultPageView {
     Json rows = Json::array();
     std::int64_t offset = 0;
     std::string entityPath;
+    std::vector<CardTitleField> cardTitleFields;  // of the entity's configuration
     std::shared_ptr<SearchResultService> service;
     // The view the result screen opens in: the one last chosen.
     SearchResultDisplayType displayType = SearchResultDisplayType::LIST;

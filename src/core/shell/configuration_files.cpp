@@ -320,15 +320,27 @@ Result<> importRecords(DbConnection& connection, SecretStore& secrets, std::stri
 
 }  // namespace
 
+std::size_t memoryBudget(std::size_t fileBytes)
+{
+    return std::max(kMinimumMemoryBudget, fileBytes * kMemoryBudgetPerFileByte);
+}
+
 Result<Json> decode(std::string_view fileText)
 {
+    const std::size_t budget = memoryBudget(fileText.size());
     auto bytes = decodeBase64(trimText(fileText));
     if (!bytes)
         return Error{"configuration file is not Base64: " + bytes.error()};
-    auto text = gzipDecompress(*bytes);
+    InflateLimit inflateLimit;
+    inflateLimit.maxBytes = std::min(inflateLimit.maxBytes, budget);
+    auto text = gzipDecompress(*bytes, inflateLimit);
     if (!text)
         return Error{"configuration file cannot be decompressed: " + text.error()};
-    auto object = parseBoundedJson(*text);
+    // The inflated text is within the budget; the value read from it gets the rest.
+    JsonBounds bounds;
+    bounds.maxTextBytes = text->size();
+    bounds.maxMemoryBytes = budget - text->size();
+    auto object = parseBoundedJson(*text, bounds);
     if (!object)
         return Error{"configuration file cannot be read as JSON: " + object.error()};
     if (!object->is_object())

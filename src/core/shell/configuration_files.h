@@ -24,10 +24,19 @@ namespace ConfigurationFiles {
 
 inline constexpr std::size_t kTuplesPerInsert = 150;
 
+// What reading one file may cost in memory, its inflated text and the value read from it
+// together: 256 times the file's size, and 16 MiB for any file. A configuration costs up
+// to some 80 times its size (rows of form fields with many empty columns), a file of
+// nothing but empty lists some 18,000 times.
+inline constexpr std::size_t kMemoryBudgetPerFileByte = 256;
+inline constexpr std::size_t kMinimumMemoryBudget = std::size_t{16} * 1024 * 1024;
+std::size_t memoryBudget(std::size_t fileBytes);
+
 // Trimmed text -> Base64 -> GZIP -> UTF-8 JSON; the result is a JSON object. A file
-// that inflates past the default InflateLimit fails before anything else is read, and
-// one whose JSON passes the default JsonBounds (nesting, number of values) fails as soon
-// as the reading reaches that point.
+// that inflates past the default InflateLimit, or past its memory budget, fails before
+// anything else is read; one whose JSON passes the default JsonBounds (nesting, number of
+// values) or would take the rest of the budget fails as soon as the reading reaches that
+// point. Each failure names the limit.
 Result<Json> decode(std::string_view fileText);
 
 // The columns a tuple of "MenuPath" or "MenuFormField" carries, in file order;

@@ -11,6 +11,9 @@ constexpr Argb kLightText = 0xFF212121;
 constexpr Argb kLightCaption = 0xFF555555;
 constexpr Argb kDarkCaption = 0xFFBDBDBD;
 constexpr Argb kCardText = 0xFF333333;
+constexpr Argb kLightSurfaceCaption = 0xFF616161;
+// A dark theme raises a surface by a veil of white over its background.
+constexpr Argb kDarkSurfaceVeil = 0x0DFFFFFF;  // white at 5 %
 
 double channel(Argb colour, int shift)
 {
@@ -51,6 +54,20 @@ Argb readableOn(Argb background, Argb preferred, double minimum)
     return contrastRatio(background, kBlack) >= contrastRatio(background, kWhite) ? kBlack : kWhite;
 }
 
+Argb readableShade(Argb background, Argb preferred, double minimum)
+{
+    constexpr int kSteps = 20;
+    const Argb opaque = preferred | 0xFF000000u;
+    const Argb toward = contrastRatio(background, kBlack) >= contrastRatio(background, kWhite) ? kBlack : kWhite;
+    for (int step = 0; step < kSteps; ++step) {
+        const auto share = static_cast<Argb>(std::lround(255.0 * step / kSteps));
+        const Argb shade = drawnOver((share << 24) | (toward & 0x00FFFFFFu), opaque);
+        if (contrastRatio(background, shade) >= minimum)
+            return shade;
+    }
+    return toward;
+}
+
 ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme)
 {
     const Argb page = theme.dark ? theme.dark->background : kLightPage;
@@ -63,6 +80,9 @@ ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme)
         .card = kWhite,
         .cardText = kCardText,
         .cardIcon = readableOn(kWhite, scheme.icon, kIconContrast),
+        .surface = theme.dark ? drawnOver(kDarkSurfaceVeil, page) : kWhite,
+        .surfaceText = theme.dark ? theme.dark->onSurface : kLightText,
+        .surfaceCaption = theme.dark ? kDarkCaption : kLightSurfaceCaption,
         .headerBg = scheme.headerBg,
         .headerText = headerText,
         .focus = readableOn(page, readableOn(kWhite, scheme.headerBg, kIconContrast), kIconContrast),

@@ -20,6 +20,9 @@ double contrastRatio(Argb first, Argb second);
 Argb drawnOver(Argb colour, Argb background);
 // `preferred` when it reaches `minimum` against `background`, else black or white.
 Argb readableOn(Argb background, Argb preferred, double minimum);
+// `preferred` when it reaches `minimum` against `background`, else the least darkened (on
+// a light background) or lightened (on a dark one) shade of it that does: the hue stays.
+Argb readableShade(Argb background, Argb preferred, double minimum);
 
 // The roles of the shell's screens under one scheme and its theme.
 struct ShellColors {
@@ -30,6 +33,9 @@ struct ShellColors {
     Argb card;           // tiles, drawer entries, cards
     Argb cardText;
     Argb cardIcon;
+    Argb surface;         // a form's sections and the result cards, raised a little from the page
+    Argb surfaceText;     // titles on the surface
+    Argb surfaceCaption;  // paler lines on the surface
     Argb headerBg;       // title bars and the drawer header
     Argb headerText;     // text and icons on headerBg
     Argb focus;          // the outline of the focused tile or entry

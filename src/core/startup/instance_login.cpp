@@ -9,6 +9,7 @@
 #include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -58,10 +59,12 @@ std::optional<Refusal> loginUser(Session& session, AppInstance& instance, const 
         return Refusal{std::nullopt, std::string(kWrongCredentials)};
     if (!answer->isSuccess())
         return Refusal{std::nullopt, refusalMessage(answer->statusCode, answer->body)};
-    const Json decoded = Json::parse(answer->body, nullptr, false);
-    if (!decoded.is_object())
+    const auto decoded = parseBoundedJson(answer->body);
+    if (!decoded)
+        return failedWith("The login answer is not a JSON object: " + decoded.error());
+    if (!decoded->is_object())
         return failedWith("The login answer is not a JSON object");
-    const auto accepted = AfterLogin::updatesAfterLogin(session, decoded, instance);
+    const auto accepted = AfterLogin::updatesAfterLogin(session, *decoded, instance);
     if (!accepted)
         return failedWith(accepted.error());
     if (!*accepted)
@@ -196,7 +199,8 @@ void InstanceLogin::recordSession(Session& session, AppInstance instance, const 
     }
     GlobalStates::storeLoginSession(session, type,
                                     LoginSession{credentials.userName, credentials.password, instance});
-    sessions.push_back(std::move(instance));
+    // Made in place: moved in as a variant, GCC 12 sees an uninitialised text (a false alarm).
+    sessions.emplace_back(std::in_place_type<AppInstance>, std::move(instance));
 }
 
 AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance instance)

@@ -1,9 +1,17 @@
 #pragma once
-// Reading JSON text that comes from outside the program with bounds on what it may build:
-// how deep values nest and how many values one text holds. The bounds are checked while
-// the text is read, so a file of nothing but "[" fails at its first levels instead of
-// building one array per byte until memory runs out.
+// Reading JSON text that comes from outside the program (a server's reply, a file, a
+// value stored from either) with bounds on what it may cost: how long the text is, how
+// deep values nest, how many values it holds and how much memory the value built takes.
+// The length is checked before anything is read, the rest while the text is read, so a
+// text of nothing but "[" fails at its first levels instead of building one array per
+// byte until memory runs out.
+//
+// The value is built bottom up: each object's members are gathered first and moved into
+// an object reserved at its final size, and a repeated key is found through an index, so
+// reading takes time in proportion to the text. The result equals Json::parse of the
+// same text (a repeated key keeps its place and its last value).
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include "util/json.h"
@@ -11,13 +19,26 @@
 
 namespace plexar {
 
+// The longest text read by default: a page of records, a service's description or an
+// import file is a few megabytes; this is ten times that and more.
+inline constexpr std::size_t kMaxJsonTextBytes = std::size_t{32} * 1024 * 1024;
+
 struct JsonBounds {
-    std::size_t maxDepth = 64;            // levels of arrays and objects inside each other
-    std::size_t maxValues = 10'000'000;   // values of every kind, containers included
+    std::size_t maxDepth = 64;              // levels of arrays and objects inside each other
+    std::size_t maxValues = 10'000'000;     // values of every kind, containers included
+    std::size_t maxTextBytes = kMaxJsonTextBytes;
+    // What the value built may take in memory, counted as it is built (its nodes, the room
+    // of its lists and members, the bytes of its texts, what each allocation adds).
+    std::size_t maxMemoryBytes = std::numeric_limits<std::size_t>::max();
 };
 
-// The value of the text; fails with "it nests deeper than <n> levels", "it holds more than
-// <n> values" or the reader's own message for text that is not JSON.
+// The value of the text; fails with "it is larger than <size>, the most read as JSON",
+// "it nests deeper than <n> levels", "it holds more than <n> values", "it would take more
+// than <n> bytes of memory", or the reader's own message for text that is not JSON.
 Result<Json> parseBoundedJson(std::string_view text, JsonBounds bounds = {});
+
+// For a reader to whom text that cannot be read within the default bounds holds no value (a
+// stored text that may be JSON, a body that need not be): the value, or a discarded one.
+Json boundedJsonOrDiscarded(std::string_view text);
 
 }  // namespace plexar

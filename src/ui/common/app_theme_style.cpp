@@ -1,6 +1,7 @@
 #include "ui/common/app_theme_style.h"
 
 #include <QFontDatabase>
+#include <QWidget>
 
 #include "core/util/device_details.h"
 #include "ui/common/argb_color.h"
@@ -18,6 +19,9 @@ constexpr Argb kDisabledText = 0x61000000;
 // Placeholders are hints, paler than typed text, yet readable: 4.5:1 on the field.
 constexpr Argb kLightPlaceholder = 0x99000000;  // black at 60 %
 constexpr double kDarkPlaceholderOpacity = 0.6;
+// The frame of a tab widget's page: a thin divider of the page's text colour.
+constexpr Argb kLightDivider = 0x1F000000;
+constexpr Argb kDarkDivider = 0x1FFFFFFF;
 
 int densityStep(ThemeDensity density)
 {
@@ -108,12 +112,24 @@ QString themeStyleSheet(const AppTheme& theme)
                " border: none; border-radius: 4px; padding: 0 16px; }\n"
                "QPushButton:disabled { background-color: %5; color: %6; }\n"
                "QTabBar::tab { background-color: %7; color: %8; padding: 8px 16px; }\n"
-               "QTabBar::tab:selected { border-bottom: 2px solid %8; }\n")
+               "QTabBar::tab:selected { border-bottom: 2px solid %8; }\n"
+               // A tab's page is the page's colour, not the style's button colour: what a
+               // page leaves transparent must read on it.
+               "QTabWidget::pane { background-color: palette(window); border: 1px solid %9; }\n")
         .arg(cssColor(button), cssColor(textColorOn(button)))
         .arg(metrics.buttonMinWidth)
         .arg(metrics.buttonMinHeight)
         .arg(cssColor(toQColor(0x1F000000)), cssColor(toQColor(kDisabledText)),
-             cssColor(toQColor(theme.primary)), cssColor(toQColor(tabLabelColor(theme))));
+             cssColor(toQColor(theme.primary)), cssColor(toQColor(tabLabelColor(theme))),
+             cssColor(toQColor(theme.dark ? kDarkDivider : kLightDivider)));
+}
+
+void drawLikeATextInput(QWidget& input)
+{
+    QPalette colours = input.palette();
+    colours.setColor(QPalette::Button, colours.color(QPalette::Base));
+    colours.setColor(QPalette::ButtonText, colours.color(QPalette::Text));
+    input.setPalette(colours);
 }
 
 }  // namespace plexar

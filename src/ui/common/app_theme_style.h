@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QString>
 
+class QWidget;
+
 #include "core/state/app_themes.h"
 
 namespace plexar {
@@ -26,7 +28,12 @@ QFont themeFont();
 QPalette themePalette(const AppTheme& theme);
 
 // Push buttons in the theme's button colour and metrics; tab labels in its tab colour on
-// the primary colour, or in black or white where that colour would not read.
+// the primary colour, or in black or white where that colour would not read; tab pages in
+// the page's colour.
 QString themeStyleSheet(const AppTheme& theme);
+
+// A drop-down drawn as the text inputs are, in the field colours of the widget's palette,
+// not as a button in the theme's colour, on which its text or placeholder would not read.
+void drawLikeATextInput(QWidget& input);
 
 }  // namespace plexar

@@ -8,6 +8,7 @@
 
 #include "core/fields/field_look.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 #include "ui/common/window_device.h"
 
@@ -15,10 +16,21 @@ namespace plexar {
 namespace {
 
 constexpr Argb kErrorColor = 0xFFD32F2F;  // red, shade 700
+// The thin strokes of a label's small text rarely show their full colour: its colour reads
+// with a margin.
+constexpr double kLabelContrast = kTextContrast + 0.5;
 
 QString colorText(Argb color)
 {
     return QColor::fromRgba(color).name(QColor::HexArgb);
+}
+
+// A text colour of the field's look where it reads on the page and on a form's section,
+// whatever the scheme: a shade of it otherwise.
+QString readableColorText(Argb color)
+{
+    const ShellColors shell = shellColors();
+    return colorText(readableShade(shell.surface, readableShade(shell.page, color, kLabelContrast), kLabelContrast));
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ void FormFieldControl::place(FieldLayout layout, QWidget* input)
     column->addLayout(line);
     _error = new QLabel(this);
     _error->setObjectName(QStringLiteral("fieldError"));
-    _error->setStyleSheet(QStringLiteral("color: %1;").arg(colorText(kErrorColor)));
+    _error->setStyleSheet(QStringLiteral("color: %1;").arg(readableColorText(kErrorColor)));
     _error->hide();
     column->addWidget(_error);
     if (layout != FieldLayout::tableCell) {
@@ -86,7 +98,7 @@ void FormFieldControl::setLabel(const std::string& text, Argb color)
     if (!_label)
         return;
     _label->setText(QString::fromStdString(text));
-    _label->setStyleSheet(QStringLiteral("color: %1;").arg(colorText(color)));
+    _label->setStyleSheet(QStringLiteral("color: %1;").arg(readableColorText(color)));
 }
 
 void FormFieldControl::showError(const std::optional<std::string>& error)

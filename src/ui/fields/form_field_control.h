@@ -2,7 +2,7 @@
 // The shared frame of the field controls: the label beside the input on a wide screen
 // (a box 180 wide), above it otherwise, none in a table cell; the input; the text of a
 // failed check below it; a thin line under the whole field. Focusing the field focuses
-// its input.
+// its input. Label and error keep their colours where these read in the selected scheme.
 #include <QWidget>
 #include <optional>
 #include <string>

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QStandardItemModel>
 #include <QToolButton>
 
+#include "ui/common/app_theme_style.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/text_field_with_scanner.h"
@@ -15,6 +17,7 @@ SelectFormField::SelectFormField(const FieldDescription& description, std::share
     : FormFieldControl(parent), _state(description), _sink(std::move(sink)), _combo(new QComboBox(this))
 {
     _combo->setObjectName(QStringLiteral("fieldChoices"));
+    drawLikeATextInput(*_combo);
     _combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (description.fieldWidth)
         _combo->setFixedWidth(int(*description.fieldWidth));
@@ -36,6 +39,13 @@ void SelectFormField::fillChoices()
     _combo->clear();
     for (const SelectChoice& choice : _state.offeredChoices())
         _combo->addItem(QString::fromStdString(choice.label), QString::fromStdString(choice.value));
+    // A list cut short says so below its last choice, where the missing ones would be.
+    if (const auto note = _state.listNote(); note && !_state.isReadOnly()) {
+        _combo->addItem(QString::fromStdString(*note));
+        if (auto* model = qobject_cast<QStandardItemModel*>(_combo->model()))
+            model->item(_combo->count() - 1)->setEnabled(false);
+        _combo->setToolTip(QString::fromStdString(*note));
+    }
     _combo->setPlaceholderText(QString::fromStdString(_state.label()));
     const auto selected = _state.selectedIndex();
     _combo->setCurrentIndex(!selected ? -1 : _state.isReadOnly() ? 0 : int(*selected));

@@ -1,8 +1,9 @@
 #pragma once
 // The control of a select field: a drop-down of the field's choices, each shown by its
-// label. A pick goes to the field's definition and the document; on a read-only field a
-// pick is refused with a message, or ignored when nothing is selected. "View as text
-// field" swaps the drop-down for a text input for the rest of the control's life.
+// label; a list cut short ends with its note, which cannot be picked. A pick goes to the
+// field's definition and the document; on a read-only field a pick is refused with a
+// message, or ignored when nothing is selected. "View as text field" swaps the drop-down
+// for a text input for the rest of the control's life.
 #include <memory>
 
 #include "core/fields/select_field_state.h"

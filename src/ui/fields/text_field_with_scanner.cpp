@@ -7,14 +7,12 @@
 #include <QToolButton>
 
 #include "core/fields/field_look.h"
-#include "platform/frame_source.h"
 #include "ui/common/error_boundary.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
-#include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
+#include "ui/lookup/scan_input.h"
 #include "ui/lookup/text_field_lookups.h"
-#include "ui/scanner/barcode_scan.h"
 
 namespace plexar {
 namespace {
@@ -58,7 +56,7 @@ TextFieldWithScanner::TextFieldWithScanner(const FieldDescription& description, 
         _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 1.3 * defaultFontSize(), this);
         inputRow()->addWidget(_scan, 0, Qt::AlignTop);
         inputRow()->addSpacing(int(defaultFontSize()));
-        connect(_scan, &QToolButton::clicked, this, &TextFieldWithScanner::scan);
+        connectScanner(*_scan, *_editor, [this](const QString& scanned) { fillScanned(scanned); });
     }
     fitHeight();
     connect(_editor, &QPlainTextEdit::textChanged, this, &TextFieldWithScanner::textEdited);
@@ -97,17 +95,12 @@ void TextFieldWithScanner::textEdited()
     fitHeight();
 }
 
-void TextFieldWithScanner::scan()
+void TextFieldWithScanner::fillScanned(const QString& scanned)
 {
-    if (!cameraAvailable()) {
-        QorDialog::showDialogMessage(this, QString::fromUtf8(kScanMessage), nullptr, QString::fromUtf8(kScanTitle));
+    if (_state.isReadOnly())
         return;
-    }
-    const auto scanned = BarcodeScan::scanInDialog(this);
-    if (!scanned || scanned->isEmpty() || _state.isReadOnly())
-        return;
-    _editor->setPlainText(*scanned);  // marks the definition changed, as typing does
-    left();                           // the focus never came back: hand the text on now
+    _editor->setPlainText(scanned);  // marks the definition changed, as typing does
+    left();                          // the focus may never come back: hand the text on now
 }
 
 void TextFieldWithScanner::left()

@@ -49,7 +49,7 @@ struct FormWorkerSide {
     FormCommands& formCommands()
     {
         if (!commands)
-            commands = std::make_unique<FormCommands>(*bloc, *navigator, bloc->formHeaderService().formHeader, isCloud);
+            commands = std::make_unique<FormCommands>(*bloc, *navigator, isCloud);
         return *commands;
     }
 };
@@ -58,17 +58,22 @@ namespace {
 
 constexpr Argb kFailureRed = 0xFFF44336;
 
+// The form's bar is drawn in the window's colours, not a coloured app bar's: its buttons
+// are flat and take the window's text colour so they read on it.
+void drawOnTheBar(QToolButton& button, const QWidget& bar)
+{
+    button.setAutoRaise(true);
+    QPalette colours = button.palette();
+    colours.setColor(QPalette::ButtonText, bar.palette().windowText().color());
+    button.setPalette(colours);
+}
+
 QToolButton* textButton(const QString& text, const QString& tooltip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setText(text);
     button->setToolTip(tooltip);
-    button->setAutoRaise(true);
-    // The form's bar is drawn in the window's colours, not a coloured app bar's: its text
-    // buttons take the window's text colour so they read on it.
-    QPalette colours = button->palette();
-    colours.setColor(QPalette::ButtonText, parent->palette().windowText().color());
-    button->setPalette(colours);
+    drawOnTheBar(*button, *parent);
     return button;
 }
 
@@ -121,6 +126,7 @@ EntityFormScreen::EntityFormScreen(CoreWorker& worker, const FormOpenRequest& re
     _expand = textButton(QStringLiteral("Expand All"), QStringLiteral("Expand All"), bar);
     _menu = new FormMenu([this] { return _view.allowEdit; }, [this](FormAction action) { completeFormFunction(action); },
                          bar);
+    drawOnTheBar(*_menu, *bar);
     _save->setVisible(false);
     _expand->setVisible(false);
     row->addWidget(_save);

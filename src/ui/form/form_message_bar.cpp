@@ -32,13 +32,12 @@ MessageNow currentMessage(Session& session)
     return {FormScreenUtils::formMessage(session).value(), session.formMessages.formMessageBackgroundColor};
 }
 
-QToolButton* whiteIconButton(const QString& text, const QString& tooltip, QWidget* parent)
+QToolButton* iconButton(const QString& text, const QString& tooltip, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setText(text);
     button->setToolTip(tooltip);
     button->setAutoRaise(true);
-    button->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     return button;
 }
 
@@ -55,8 +54,8 @@ FormMessageBar::FormMessageBar(CoreWorker& worker, double deviceWidth, int botto
     layout->setContentsMargins(16, 4, 8, 4);
     if (parent)
         parent->installEventFilter(this);
-    _viewAll = whiteIconButton(QStringLiteral("☰"), QStringLiteral("View all messages"), this);
-    _hide = whiteIconButton(QStringLiteral("✕"), QStringLiteral("Hide messages"), this);
+    _viewAll = iconButton(QStringLiteral("☰"), QStringLiteral("View all messages"), this);
+    _hide = iconButton(QStringLiteral("✕"), QStringLiteral("Hide messages"), this);
     layout->addWidget(_viewAll);
     layout->addWidget(_hide);
     setAutoFillBackground(true);
@@ -125,7 +124,6 @@ QPlainTextEdit* FormMessageBar::textArea()
         _text->setReadOnly(true);
         _text->setFrameShape(QFrame::NoFrame);
         _text->setMaximumHeight(2 * fontMetrics().lineSpacing() + 8);
-        _text->setStyleSheet(QStringLiteral("background: transparent; color: white;"));
         static_cast<QHBoxLayout*>(layout())->insertWidget(0, _text, 1);
     }
     return _text;
@@ -145,6 +143,12 @@ void FormMessageBar::showMessage(const QString& text, unsigned int argb)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, _color);
     setPalette(colours);
+    // White on a dark message colour, black on a light one (the success green, the failure orange).
+    const QString textColour = textColorOn(_color).name();
+    for (QToolButton* button : {_viewAll, _hide})
+        button->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(textColour));
+    if (_text)
+        _text->setStyleSheet(QStringLiteral("background: transparent; color: %1;").arg(textColour));
     setVisible(shown);
     if (shown)
         placeOverParent();

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/form_model/cell_fit.h"
+#include "ui/common/argb_color.h"
+#include "ui/common/shell_colors.h"
 #include "ui/navigation/flow_layout.h"
 
 namespace plexar {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kExpectedCellHeight = 80;
 constexpr int kCellsMargin = 8;
+constexpr double kCellsOpacity = 0.7;
 
 }  // namespace
 
@@ -44,8 +47,9 @@ FormSectionView::FormSectionView(SectionLayout sectionLayout, CellFactory makeCe
     fitWidth(expectedWidth);
     makeCellsWithin(visibleHeight);
     // A palette, not a style sheet: a sheet here would restyle every field control inside.
+    // The cells lie on the scheme's surface, white in a light scheme, a dark grey in a dark one.
     QPalette cellsPalette = _cells->palette();
-    cellsPalette.setColor(QPalette::Window, QColor(255, 255, 255, 178));
+    cellsPalette.setColor(QPalette::Window, withOpacity(shellColors().surface, kCellsOpacity));
     _cells->setPalette(cellsPalette);
     _cells->setAutoFillBackground(true);
     layout->addWidget(_cells);

@@ -14,11 +14,14 @@
 namespace plexar {
 namespace {
 
+// The green of the closing row, dark enough for its white text to read (green 800).
+constexpr const char* kSaveGreen = "#2E7D32";
+
 QString badgeStyle(StepMark mark)
 {
     switch (mark) {
     case StepMark::save:
-        return QStringLiteral("background:#4CAF50;");
+        return QStringLiteral("background:%1;").arg(QLatin1String(kSaveGreen));
     case StepMark::current:
         return QStringLiteral("background:#1565C0;");
     case StepMark::done:
@@ -169,7 +172,7 @@ QWidget* StepFormView::closingRow()
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     auto* save = namedButton(QStringLiteral("Save"), row);
-    save->setStyleSheet(QStringLiteral("background:#4CAF50; color:white; padding:4px 16px;"));
+    save->setStyleSheet(QStringLiteral("background:%1; color:white; padding:4px 16px;").arg(QLatin1String(kSaveGreen)));
     connect(save, &QPushButton::clicked, this, [this] {
         if (_actions.onSave)
             _actions.onSave();

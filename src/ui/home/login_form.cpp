@@ -15,6 +15,7 @@
 
 #include "core/script/js_client.h"
 #include "core/state/global_states.h"
+#include "ui/common/app_theme_style.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -154,12 +155,7 @@ QWidget* LoginForm::buildForm()
     _instanceBox->setMaximumWidth(dropDownMaxWidth(screenWidth));
     _instanceBox->setMinimumHeight(36);
     _instanceBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    // The drop-down reads like the fields below it, not like a button in the theme's colour,
-    // on which its placeholder would not read.
-    QPalette fieldColours = _instanceBox->palette();
-    fieldColours.setColor(QPalette::Button, fieldColours.color(QPalette::Base));
-    fieldColours.setColor(QPalette::ButtonText, fieldColours.color(QPalette::Text));
-    _instanceBox->setPalette(fieldColours);
+    drawLikeATextInput(*_instanceBox);  // it reads like the fields below it
     auto* refreshButton = new QToolButton;
     refreshButton->setObjectName(QStringLiteral("refreshList"));
     refreshButton->setIcon(MaterialIcons::icon(QStringLiteral("refresh"), iconColor, 24));

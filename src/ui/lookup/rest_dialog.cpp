@@ -171,10 +171,7 @@ void RestDialog::addInputRow(SearchInput& input, const std::string& label, bool 
     line->addWidget(value, 1);
     if (withCondition) {
         QToolButton* camera = iconButton(QStringLiteral("camera_alt"), tr("Scan"), row);
-        connect(camera, &QToolButton::clicked, this, [this, value] {
-            if (const auto scanned = scanForInput(this))
-                value->setText(*scanned);
-        });
+        connectScanner(*camera, *value, [value](const QString& scanned) { value->setText(scanned); });
         line->addWidget(camera);
     }
     _searchRows->addWidget(row);

@@ -1,14 +1,18 @@
 #pragma once
-// The camera of a search input: the scanning page in a dialog, or, on a computer
-// without a camera, the message that says so.
+// The camera of a text input: the scanning page in a dialog, or, on a computer without a
+// camera, the message that says so.
 #include <QString>
-#include <optional>
+#include <functional>
 
+class QToolButton;
 class QWidget;
 
 namespace plexar {
 
-// The scanned text; none without a camera or when the page ends without a value.
-std::optional<QString> scanForInput(QWidget* parent);
+// Makes `button` the camera of `input`: a click scans and hands a scanned text to `fill`
+// (nothing when the page ends without a value).
+// The button takes no keyboard focus, so Tab goes from input to input; where a camera can
+// be used, F9 in the input scans as the click does.
+void connectScanner(QToolButton& button, QWidget& input, std::function<void(const QString&)> fill);
 
 }  // namespace plexar

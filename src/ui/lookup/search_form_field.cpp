@@ -11,6 +11,7 @@
 #include "core/state/global_states.h"
 #include "core/store/search_criteria.h"
 #include "core/util/value_text.h"
+#include "ui/common/app_theme_style.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/lookup/scan_input.h"
@@ -31,6 +32,7 @@ SearchFormField::SearchFormField(const FieldDescription& description, std::share
     const FieldLayout layout = layoutFor(description.isTableCell(), parent);
     _state.update(description, layout == FieldLayout::labelBeside);
     _condition->setObjectName(QStringLiteral("condition"));
+    drawLikeATextInput(*_condition);
     for (const auto& [code, shown] : SearchCriteria::getSearchCriteriaSelectItems())
         _condition->addItem(QString::fromStdString(shown), QString::fromStdString(code));
     _condition->setFixedWidth(int(5 * defaultFontSize()));
@@ -50,11 +52,9 @@ SearchFormField::SearchFormField(const FieldDescription& description, std::share
             inputRow()->addWidget(_pickArrow);
         }
         _scan = fieldActionButton(QStringLiteral("camera_alt"), tr("Scan"), 0.9 * defaultFontSize(), this);
-        connect(_scan, &QToolButton::clicked, this, [this] {
-            if (const auto scanned = scanForInput(this)) {
-                _editor->setText(*scanned);
-                typed(*scanned);  // recorded as typed text is
-            }
+        connectScanner(*_scan, *_editor, [this](const QString& scanned) {
+            _editor->setText(scanned);
+            typed(scanned);  // recorded as typed text is
         });
         inputRow()->addSpacing(16);
         inputRow()->addWidget(_scan);

@@ -13,6 +13,7 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/pinned_windows.h"
@@ -60,7 +61,7 @@ void WindowListBarDown::rebuildCells()
     const auto& forms = PinnedWindows::shared().forms();
     if (forms.empty()) {
         auto* none = new QLabel(QStringLiteral("No pinned windows"), _cells);
-        none->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(selectedColorScheme().headerText).name()));
+        none->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().headerText).name()));
         layout->addWidget(none);
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/search/entity_search_screen.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,14 +49,14 @@ QString screenTitle(const SearchScreenRequest& request)
     return QString::fromStdString(definition.entityName.value_or(definition.entityPath.value_or("")));
 }
 
+// A button of the theme on the bar: its text and icon in the theme's colour for text on
+// its buttons, which reads on them.
 QPushButton* searchBarButton(const QString& text, const QString& icon)
 {
-    const QColor textColor = QColor::fromRgba(selectedColorScheme().headerText);
+    const QColor textColor = QGuiApplication::palette().color(QPalette::ButtonText);
     auto* button = new QPushButton(MaterialIcons::icon(icon, textColor), text);
-    button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setLayoutDirection(Qt::RightToLeft);  // the icon follows the text
-    button->setStyleSheet(QStringLiteral("color: %1;").arg(textColor.name()));
     return button;
 }
 

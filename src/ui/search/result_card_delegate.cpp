@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/common/argb_color.h"
+#include "ui/common/shell_colors.h"
 #include "ui/search/result_rows_model.h"
 
 namespace plexar {
@@ -11,10 +13,13 @@ namespace {
 constexpr int kBodyLines = 3;
 constexpr int kMargin = 6;
 constexpr int kPadding = 8;
-const QColor kSelectedCard(191, 230, 192);  // light green
+constexpr Argb kSelectedCard = 0xFFBFE6C0;  // light green
+constexpr double kOutlineOpacity = 0.3;
 
 }  // namespace
 
+// A card lies on the scheme's surface, a marked one on light green; its title and lines
+// take the surface's text colours, or colours that read on the green.
 void ResultCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
@@ -23,8 +28,10 @@ void ResultCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QPainterPath outline;
     outline.addRoundedRect(card, 5, 5);
     const bool marked = (option.state & QStyle::State_Selected) || index.data(ResultRowsModel::PickedRole).toBool();
-    painter->fillPath(outline, marked ? kSelectedCard : QColor(Qt::white));
-    painter->setPen(QColor(0xDD, 0xDD, 0xDD));
+    const ShellColors shell = shellColors();
+    const Argb fill = marked ? kSelectedCard : shell.surface;
+    painter->fillPath(outline, toQColor(fill));
+    painter->setPen(withOpacity(shell.surfaceCaption, kOutlineOpacity));
     painter->drawPath(outline);
 
     const QFontMetrics metrics(option.font);
@@ -33,11 +40,11 @@ void ResultCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
-    painter->setPen(QColor(0x21, 0x21, 0x21));
+    painter->setPen(toQColor(readableOn(fill, shell.surfaceText, kTextContrast)));
     painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
                       metrics.elidedText(index.data().toString(), Qt::ElideRight, int(line.width())));
     painter->setFont(option.font);
-    painter->setPen(QColor(0x61, 0x61, 0x61));
+    painter->setPen(toQColor(readableShade(fill, shell.surfaceCaption, kTextContrast)));
     const QStringList lines = index.data(ResultRowsModel::CardLinesRole).toStringList();
     for (int i = 0; i < std::min<int>(kBodyLines, int(lines.size())); ++i) {
         line.translate(0, metrics.height());

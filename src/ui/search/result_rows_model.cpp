@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-
 namespace plexar {
 namespace {
 
@@ -18,7 +17,7 @@ QStringList cardLines(const ResultCard& card)
 
 ResultRowsModel::ResultRowsModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void ResultRowsModel::setRows(const Json& rows)
+void ResultRowsModel::setRows(const Json& rows, const std::vector<CardTitleField>& titleFields)
 {
     beginResetModel();
     _rows = rows.is_array() ? rows : Json::array();
@@ -26,7 +25,7 @@ void ResultRowsModel::setRows(const Json& rows)
     _picked.clear();
     _cards.reserve(_rows.size());
     for (const Json& row : _rows)
-        _cards.push_back(resultCardOf(row));
+        _cards.push_back(resultCardOf(row, titleFields));
     endResetModel();
 }
 

@@ -19,7 +19,8 @@ public:
 
     explicit ResultRowsModel(QObject* parent = nullptr);
 
-    void setRows(const Json& rows);
+    // The cards are titled by the configured fields the rows carry (resultCardOf).
+    void setRows(const Json& rows, const std::vector<CardTitleField>& titleFields = {});
     const Json& row(int index) const { return _rows.at(static_cast<std::size_t>(index)); }
     // New rows start with none picked.
     void togglePicked(int index);

@@ -119,6 +119,10 @@ void SearchCriteriaForm::addSection(const SearchSectionView& section, bool open,
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     header->setAutoRaise(true);
+    // A heading on the page, not a button in the theme's colour: open or not, it reads in
+    // the page's text colour.
+    header->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; padding: 4px;"
+                                         " color: palette(window-text); }"));
     body->setVisible(open);
     connect(header, &QToolButton::toggled, body, [header, body](bool shown) {
         body->setVisible(shown);

@@ -15,6 +15,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
 #include "ui/navigation/open_screen.h"
 
@@ -23,9 +24,10 @@ namespace {
 
 constexpr int kBarWidth = 400;
 
+// The scheme's header text, or black or white where it does not read on the bar.
 QColor headerText()
 {
-    return QColor::fromRgba(selectedColorScheme().headerText);
+    return QColor::fromRgba(shellColors().headerText);
 }
 
 QToolButton* barItem(const QString& name, const QString& label, const QString& icon, const QString& tooltip)
@@ -38,7 +40,12 @@ QToolButton* barItem(const QString& name, const QString& label, const QString& i
     item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     item->setAutoRaise(true);
     item->setCheckable(true);
-    item->setStyleSheet(QStringLiteral("color: %1").arg(headerText().name()));
+    // Flat on the bar: the view shown is underlined, so its label stays on the bar's colour.
+    item->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: none;"
+                                       " padding: 2px 8px; }"
+                                       " QToolButton:checked { border-bottom: 2px solid %1; }"
+                                       " QToolButton::menu-button { background: transparent; border: none; }")
+                            .arg(headerText().name()));
     return item;
 }
 

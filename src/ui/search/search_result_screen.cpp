@@ -420,7 +420,7 @@ void SearchResultScreen::turnPage(bool previous)
 void SearchResultScreen::showPage(ResultPageView page)
 {
     _page = std::move(page);
-    _model->setRows(_page.rows);
+    _model->setRows(_page.rows, _page.cardTitleFields);
     _tilesHavePage = false;
     _tableHasPage = false;
     fillShownView();

@@ -108,5 +108,38 @@ TEST_F(CurlHttpTransportTest, AnAddressTwoParsersReadApartIsRefusedBeforeAnythin
     EXPECT_TRUE(server.requests().empty());
 }
 
+// A line break in a header would end its line and start another: with the token
+// "abc\r\nX-Injected: 1" a separate X-Injected header would reach the server. Nothing is
+// sent, and the message names the header, never its value.
+TEST_F(CurlHttpTransportTest, AHeaderThatWouldBreakItsLineIsRefusedBeforeAnythingIsSent)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        HttpHeaders headers;
+        std::optional<MultipartFile> upload;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"CR LF in a value", {{"authorization", "Bearer abc\r\nX-Injected: 1"}}, {}, "the value of the header authorization"},
+        {"LF alone", {{"Accept", "application/json\nX-Injected: 1"}}, {}, "the value of the header Accept"},
+        {"CR alone", {{"Accept", "a\rb"}}, {}, "the value of the header Accept"},
+        {"NUL", {{"APIKey", "k\0X"s}}, {}, "the value of the header APIKey"},
+        {"a name", {{"X-A\r\nX-Injected", "1"}}, {}, "a header name"},
+        {"an upload's file name", {}, MultipartFile{"file", "a.txt\r\nX-Injected: 1", "text/plain", "x"},
+         "the name or type of the uploaded file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request{"POST", server.baseUrl() + "/items", c.headers, R"({"a":1})"};
+        request.upload = c.upload;
+        const auto sent = transport.send(request);
+        ASSERT_FALSE(sent);
+        EXPECT_EQ(sent.error(), "The request to " + server.baseUrl() + "/items was not sent: " + c.named
+                                    + " holds a line break or a NUL character");
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
 }  // namespace
 }  // namespace plexar

@@ -185,6 +185,55 @@ TEST_P(DynamicsEtagRead, NoEtagMeansNoWrite)
 INSTANTIATE_TEST_SUITE_P(Rows, DynamicsEtagRead, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A change of a record as it was read names the version it was read in, reads nothing
+// before, and learns the version it made when the answer does not name it.
+TEST_F(MsDynamicsRestTest, AChangeAsReadNamesTheVersionReadAndLearnsTheOneItMade)
+{
+    const auto rest = dynamics(EntityType::msDynamics);
+    const std::string record = url("/data/Customers(5)");
+    const std::string opened = "W/\"opened\"";
+    const auto sentSince = [&](std::size_t first) {
+        const auto all = server.requests();
+        return std::vector<test::RecordedRequest>(all.begin() + std::ptrdiff_t(first), all.end());
+    };
+    using Change = std::function<RestAnswer()>;
+    for (const auto& [method, change] :
+         {std::pair<std::string, Change>{"PATCH", [&] { return rest->patchAsRead(record, {{"a", 1}}, opened); }},
+          std::pair<std::string, Change>{"PUT", [&] { return rest->putAsRead(record, {{"a", 1}}, opened); }}}) {
+        SCOPED_TRACE(method);
+        const std::size_t first = server.requests().size();
+        const RestAnswer answer = change();
+        ASSERT_TRUE(answer && *answer) << (answer ? "no answer" : answer.error());
+        EXPECT_EQ((*answer)->statusCode, 204);
+        EXPECT_EQ((*answer)->header("etag"), kEtag) << "the version the change made, read after it";
+        const auto seen = sentSince(first);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].method, method);
+        EXPECT_EQ(seen[0].header("if-match"), opened);
+        EXPECT_EQ(seen[1].method, "GET");
+    }
+
+    // Refused, or answered with the version: nothing is read.
+    for (const test::FakeReply& reply :
+         {test::FakeReply{412, R"({"error":{"message":"Changed"}})"}, test::FakeReply{200, R"({"@odata.etag":"W/2"})"}}) {
+        const std::size_t first = server.requests().size();
+        server.setHandler([reply](const test::RecordedRequest&) { return reply; });
+        const RestAnswer answer = rest->patchAsRead(record, {{"a", 1}}, opened);
+        ASSERT_TRUE(answer && *answer);
+        EXPECT_EQ((*answer)->statusCode, reply.status);
+        EXPECT_EQ(sentSince(first).size(), 1u);
+    }
+
+    // Without the version it was read in, nothing is sent.
+    const std::size_t first = server.requests().size();
+    for (const std::optional<std::string>& unknown : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        const RestAnswer answer = rest->patchAsRead(record, {{"a", 1}}, unknown);
+        ASSERT_FALSE(answer);
+        EXPECT_NE(answer.error().find("Open the record again"), std::string::npos) << answer.error();
+    }
+    EXPECT_TRUE(sentSince(first).empty());
+}
+
 TEST_F(MsDynamicsRestTest, NothingIsSentWithoutAUrlOrAReachableHost)
 {
     const auto rest = dynamics(EntityType::msDynamicsBusiness);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "util/json.h"
+#include "util/server_words.h"
+
 namespace plexar {
 namespace {
 
@@ -57,9 +60,45 @@ TEST(ServiceRefusal, ShowsEachServicesOwnWordsWithTheStatus)
 
 TEST(ServiceRefusal, AnUnknownBodyIsCutAtAWholeCharacter)
 {
-    const std::string longBody = std::string(399, 'x') + "\xC3\xBC" + "tail";
-    EXPECT_EQ(serviceWords(longBody), std::string(399, 'x') + "...");
+    const std::string longBody = std::string(299, 'x') + "\xC3\xBC" + "tail";
+    EXPECT_EQ(serviceWords(longBody), std::string(299, 'x') + "\u2026");
     EXPECT_EQ(serviceWords("<html><body>Bad Gateway</body></html>"), "<html><body>Bad Gateway</body></html>");
+}
+
+// The service's words, in every shape a refusal comes in, are one line of at most a few
+// hundred characters, however long and however broken into lines they came.
+TEST(ServiceRefusal, EveryShapeShowsOneShortLine)
+{
+    std::string words;
+    for (int i = 0; i < 100'000; ++i)
+        words += i % 100 == 99 ? '\n' : 'w';
+    const Json text = words;
+    const Json shapes[] = {
+        {{"error", {{"code", "X"}, {"message", text}}}},
+        {{"error", {{"message", {{"lang", "en"}, {"value", text}}}}}},
+        {{"error", {{"message", "Operation Failed"}, {"detail", text}}}},
+        Json::array({{{"message", text}, {"errorCode", "E"}}}),
+        {{"Fault", {{"Error", Json::array({{{"Message", "M"}, {"Detail", text}}})}}}},
+        {{"title", "Bad Request"}, {"detail", text}},
+        {{"o:errorDetails", Json::array({{{"detail", text}}})}},
+        {{"error", "invalid_grant"}, {"error_description", text}},
+    };
+    for (const Json& shape : shapes) {
+        const std::string shown = refusalMessage(400, shape.dump());
+        SCOPED_TRACE(shown.substr(0, 60));
+        EXPECT_TRUE(shown.starts_with("HTTP 400: "));
+        EXPECT_EQ(shown.find('\n'), std::string::npos);
+        EXPECT_LE(shown.size(), std::string("HTTP 400: ").size() + kMaxShownServerCharacters + 2);
+        EXPECT_TRUE(shown.ends_with("\u2026"));
+    }
+}
+
+// A body of 32 MiB of "[" is read no deeper than the reader's bounds: it is shown as the
+// text it is, not built into one list per byte.
+TEST(ServiceRefusal, ABodyTooDeepToReadIsShownAsItsFirstCharacters)
+{
+    const std::string body(32u << 20, '[');
+    EXPECT_EQ(refusalMessage(500, body), "HTTP 500: " + std::string(kMaxShownServerCharacters - 1, '[') + "\u2026");
 }
 
 }  // namespace

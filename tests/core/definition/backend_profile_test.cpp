@@ -26,36 +26,36 @@ struct SearchAndPaging {
     bool ordersByParameter;
     LP lovPaging;
     // The query language: select, escaped quotes, list-of-values page-size word, first
-    // page's size prefix and tail.
+    // page's size prefix; whether the offset clause comes before the page size's.
     std::string select;
     bool escapesQuotes;
     std::string pageSizeWord;
     std::string firstPageSize;
-    std::string firstPageTail;
+    bool positionFirst;
     ContainsTerm containsTerm;  // how an OData filter asks for a contained text
 };
 
 const SearchAndPaging kOracle{SD::oracleCloud, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, true,
-                              LP::oracleQuery, "", false, "", "", "", ContainsTerm::substringOf};
+                              LP::oracleQuery, "", false, "", "", false, ContainsTerm::substringOf};
 const SearchAndPaging kOracleSimilar{SD::oracleSimilar, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, true,
-                                     LP::oracleQuery, "", false, "", "", "", ContainsTerm::substringOf};
+                                     LP::oracleQuery, "", false, "", "", false, ContainsTerm::substringOf};
 const SearchAndPaging kSapCloud{SD::sapCloud, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
-                                LP::filterParameter, "", false, "", "", "", ContainsTerm::substringOf};
+                                LP::filterParameter, "", false, "", "", false, ContainsTerm::substringOf};
 const SearchAndPaging kSapOther{SD::erp, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
-                                LP::filterParameter, "", false, "", "", "", ContainsTerm::substringOf};
+                                LP::filterParameter, "", false, "", "", false, ContainsTerm::substringOf};
 const SearchAndPaging kDynamics{SD::dynamics, FT::odata, "$filter", 2, "$top", "$skip", false, 0, false,
-                                LP::filterParameter, "", false, "", "", "", ContainsTerm::contains};
+                                LP::filterParameter, "", false, "", "", false, ContainsTerm::contains};
 const SearchAndPaging kServiceNow{SD::serviceNow, FT::serviceNow, "sysparm_query", 3, "sysparm_limit",
-                                  "sysparm_offset", false, 0, false, LP::filterParameter, "", false, "", "", "",
+                                  "sysparm_offset", false, 0, false, LP::filterParameter, "", false, "", "", false,
                                   ContainsTerm::substringOf};
 const SearchAndPaging kSalesForce{SD::salesForce, FT::queryLanguage, "q", 3, "LIMIT ", "OFFSET", true, 0, false,
-                                  LP::queryWords, "q=SELECT+FIELDS(ALL)+from+", true, "LIMIT", "+limit ", "",
+                                  LP::queryWords, "q=SELECT+FIELDS(ALL)+from+", true, "LIMIT", "+limit ", false,
                                   ContainsTerm::substringOf};
 const SearchAndPaging kQuickBooks{SD::quickBooks, FT::queryLanguage, "query", 3, "MAXRESULTS ", "STARTPOSITION",
                                   true, 1, false, LP::queryWords, "query=SELECT+*+from+", false, "MAXRESULTS",
-                                  "+MAXRESULTS+", "+STARTPOSITION+1", ContainsTerm::substringOf};
+                                  "+STARTPOSITION+1+MAXRESULTS+", true, ContainsTerm::substringOf};
 const SearchAndPaging kErp{SD::erp, FT::oracleSimilar, "q", 2, "limit", "offset", false, 0, false,
-                           LP::oracleQuery, "", false, "", "", "", ContainsTerm::substringOf};
+                           LP::oracleQuery, "", false, "", "", false, ContainsTerm::substringOf};
 
 void expectSearchAndPaging(const BackendProfile& p, const SearchAndPaging& e)
 {
@@ -73,7 +73,7 @@ void expectSearchAndPaging(const BackendProfile& p, const SearchAndPaging& e)
     EXPECT_EQ(p.queryLanguage.escapesQuotes, e.escapesQuotes);
     EXPECT_EQ(p.queryLanguage.pageSizeWord, e.pageSizeWord);
     EXPECT_EQ(p.queryLanguage.firstPageSize, e.firstPageSize);
-    EXPECT_EQ(p.queryLanguage.firstPageTail, e.firstPageTail);
+    EXPECT_EQ(p.paging.positionFirst, e.positionFirst);
     EXPECT_EQ(p.search.containsTerm, e.containsTerm);
 }
 

@@ -130,35 +130,77 @@ TEST_F(FormHeaderServiceTest, LocalRecordsAreReadEveryTimeAndNeverCached)
     EXPECT_EQ(failed.error(), "disk");
 }
 
-TEST_F(FormHeaderServiceTest, CopyWorksOnACopyOfTheCachedDocument)
+// "Copy Form" and "Create New" make a new record: nothing of it names the record it came
+// from (address, version, key), and nothing of the source changes with it.
+TEST_F(FormHeaderServiceTest, CopyAndCreateNewMakeANewRecordThatNamesNothingOfTheSource)
 {
-    auto definition = definitionOf(EntityType::msDynamics);
+    auto definition = definitionOf(EntityType::msDynamicsBusiness);
+    definition->entityPath = "purchaseOrders";
+    MenuFormField key("id");
+    key.isPrimaryKey = true;
     MenuFormField notCopied("A");
     notCopied.isNotCopied = true;
+    MenuFormField typed("B");
+    typed.textEditingController = "typed in the source";
+    typed.isValueChanged = true;
     definition->formFields = std::make_shared<std::vector<MenuFormField>>(
-        std::vector<MenuFormField>{notCopied, MenuFormField("B"), MenuFormField("C")});
-    auto cached = FormHeader::withEntity("rec/1", definition);
-    cached->formData = Json{{"A", 1}, {"B", "x"}, {"C", nullptr}};
-    cached->formLines->push_back(FormHeader::withData(Json{{"L", 1}}));
-    test::session().caches.formHeaderMap["rec/1"] = cached;
+        std::vector<MenuFormField>{key, notCopied, typed, MenuFormField("C")});
+    const std::string address = "http://h/companies(1)/purchaseOrders(7)";
+    auto cached = FormHeader::withEntity(address, definition);
+    cached->fullEntityPath = address;
+    cached->formHeaderData = Json{{"etag", "W/\"7\""}};
+    cached->formData = Json{{"@odata.etag", "W/\"7\""}, {"id", "7"}, {"A", 1}, {"B", "x"}, {"C", nullptr}};
+    cached->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{typed});
+    auto lineDefinition = definitionOf(EntityType::msDynamicsBusiness);
+    lineDefinition->entityPath = address + "/purchaseOrderLines";  // read under the open order
+    lineDefinition->initialEntityPath = "purchaseOrderLines";
+    lineDefinition->formFields =
+        std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{key, MenuFormField("quantity")});
+    auto lines = FormHeader::withEntity(address + "/purchaseOrderLines", lineDefinition);
+    lines->fullEntityPath = address + "/purchaseOrderLines";
+    lines->formData = Json{{"items", {{{"@odata.etag", "W/\"8\""}, {"id", "8"}, {"quantity", 4}}}}};
+    lines->formLines->push_back(FormHeader::withData(lines->formData->at("items")[0]));
+    (*cached->childForms)["LINES"] = lines;
+    test::session().caches.formHeaderMap[address] = cached;
     const Json original = *cached->formData;
 
-    const Load copied = load(EntityType::msDynamics, FormHeaderEvent::copy);
-    EXPECT_EQ(*copied.document->formData, (Json{{"A", nullptr}, {"B", "x"}, {"C", nullptr}}));
-    EXPECT_EQ(*copied.document->changedData, (Json{{"B", "x"}}));
-    EXPECT_EQ(copied.document->formViewMode, FormViewMode::create);
+    const Load copied = load(EntityType::msDynamicsBusiness, FormHeaderEvent::copy, address);
+    const FormHeaderPtr copy = copied.document;
+    EXPECT_NE(copy, cached);
+    EXPECT_EQ(*copy->formData, (Json{{"id", nullptr}, {"A", nullptr}, {"B", "x"}, {"C", nullptr}}));
+    EXPECT_EQ(*copy->changedData, (Json{{"B", "x"}}));
+    EXPECT_EQ(copy->formViewMode, FormViewMode::create);
     EXPECT_TRUE(copied.service->page->isNewForm);
-    (*copied.document->formLines->front()->formData)["L"] = 2;
+    EXPECT_EQ(copy->entityPath, "purchaseOrders") << "the collection, not the record";
+    EXPECT_FALSE(copy->fullEntityPath);
+    EXPECT_FALSE(copy->formHeaderData) << "no version of the source";
+    EXPECT_EQ(copy->formFields->front().textEditingController, "x");
+    EXPECT_FALSE(copy->formFields->front().isValueChanged);
+    const FormHeaderPtr copiedLines = copy->childForms->at("LINES");
+    EXPECT_EQ(*copiedLines->formData, (Json{{"items", {{{"id", nullptr}, {"quantity", 4}}}}}));
+    EXPECT_EQ(copiedLines->entityPath, "purchaseOrderLines");
+    EXPECT_EQ(copiedLines->entityDefinition->entityPath, "purchaseOrderLines") << "new lines never go to the open order";
+    EXPECT_EQ(lineDefinition->entityPath, address + "/purchaseOrderLines");
+    EXPECT_FALSE(copiedLines->fullEntityPath);
+    EXPECT_EQ(copiedLines->formViewMode, FormViewMode::create);
+    EXPECT_EQ(copiedLines->parentFormCopy.lock(), copy);
+    (*copy->formData)["C"] = "changed in the copy";
+    (*copiedLines->formData)["items"][0]["quantity"] = 5;
+
+    const Load blank = load(EntityType::msDynamicsBusiness, FormHeaderEvent::copyToNew, address);
+    EXPECT_EQ(*blank.document->formData, (Json{{"id", nullptr}, {"A", nullptr}, {"B", nullptr}, {"C", nullptr}}));
+    EXPECT_EQ(blank.document->formFields->front().textEditingController, "");
+    EXPECT_EQ(*blank.document->childForms->at("LINES")->formData, (Json{{"items", {{{"id", nullptr},
+                                                                                   {"quantity", nullptr}}}}}))
+        << "one empty line to type into";
 
     EXPECT_EQ(*cached->formData, original);
     EXPECT_TRUE(cached->changedData->empty());
     EXPECT_EQ(cached->formViewMode, FormViewMode::update);
-    EXPECT_EQ((*cached->formLines->front()->formData)["L"], 1);
-    EXPECT_EQ(test::session().caches.formHeaderMap.at("rec/1"), cached);
-
-    const Load blank = load(EntityType::msDynamics, FormHeaderEvent::copyToNew);
-    EXPECT_EQ(*blank.document->formData, (Json{{"A", nullptr}, {"B", nullptr}, {"C", nullptr}}));
-    EXPECT_EQ(*cached->formData, original);
+    EXPECT_EQ(cached->fullEntityPath, address);
+    EXPECT_EQ(lines->formData->at("items")[0]["quantity"], 4);
+    EXPECT_EQ(cached->formFields->front().textEditingController, "typed in the source");
+    EXPECT_EQ(test::session().caches.formHeaderMap.at(address), cached);
 }
 
 TEST_F(FormHeaderServiceTest, SaveTakesTheRoadOfTheBackEndType)

@@ -315,19 +315,26 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     EXPECT_EQ(cloud.appInstance()->id, 2);
 }
 
-// A link naming the server under another name is read on the login's own host, so the
-// credentials go with it and never to the other name.
-TEST_F(RestCloudTest, DirectRequestReadsLinksOnTheOracleLoginHostWithItsCredentials)
+// A link on the login's own host is read with its credentials; one naming another host
+// (even the same server under another name) is read nowhere: the tab says which host it
+// names.
+TEST_F(RestCloudTest, DirectRequestReadsLinksOnTheOracleLoginHostOnlyWithItsCredentials)
 {
-    const std::string ownHost = "127.0.0.1:" + std::to_string(server.port());
-    for (const std::string& base : {server.baseUrl(), "http://localhost:" + std::to_string(server.port())}) {
-        childDoc.entityPath = base + "/lines?x=1";
-        load(EntityType::oracleCloud, definition(EntityType::oracleCloud, {MenuFormField("a")}));
-        const auto seen = server.requests().back();
-        EXPECT_EQ(seen.header("Host"), ownHost) << base;
-        EXPECT_EQ(seen.path + "?" + seen.query, "/lines?x=1&limit=1000") << base;
-        EXPECT_EQ(seen.header("Authorization"), test::kOracleBasic) << base;
-    }
+    childDoc.entityPath = server.baseUrl() + "/lines?x=1";
+    load(EntityType::oracleCloud, definition(EntityType::oracleCloud, {MenuFormField("a")}));
+    const auto seen = server.requests().back();
+    EXPECT_EQ(seen.path + "?" + seen.query, "/lines?x=1&limit=1000");
+    EXPECT_EQ(seen.header("Authorization"), test::kOracleBasic);
+
+    const std::string otherName = "http://localhost:" + std::to_string(server.port());
+    childDoc.entityPath = otherName + "/lines?x=1";
+    parent.entityDefinition = definition(EntityType::oracleCloud, {}, "parents");
+    childHeader.entityDefinition = definition(EntityType::oracleCloud, {MenuFormField("a")});
+    const auto refused = RestCloud(test::session(), parentDoc, &childDoc, "lines").getAndSetCloudEntityDataAsMap();
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "The child data is not read: its address names the host " + otherName +
+                                   ", not the instance's host " + server.baseUrl());
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 // --- Local links ---

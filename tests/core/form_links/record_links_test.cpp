@@ -109,6 +109,28 @@ TEST_F(RecordLinksTest, OtherValuesAndFileUrls)
     EXPECT_EQ(std::get<LinkButton>(file[1]).link.menuPath, nullptr);
 }
 
+// A reference to another record ({"link", "value"}) names what it opens, never only the
+// last part of its key ("caller_id" is no "Id").
+TEST_F(RecordLinksTest, AReferenceButtonNamesTheRecordOrItsField)
+{
+    record->formFields = std::make_shared<std::vector<MenuFormField>>(
+        std::vector<MenuFormField>{MenuFormField("caller_id", {.label = "Caller"})});
+    const Json reference = {{"link", "https://sn.test/api/now/table/sys_user/62826b"}, {"value", "62826b"}};
+    const auto caption = [&](const Json& value, const std::string& key) {
+        const LinkParts parts = partsFor(value, std::nullopt, key);
+        return parts.size() > 1 ? std::get<LinkButton>(parts[1]).link.label() : std::string("no button");
+    };
+    EXPECT_EQ(caption(reference, "caller_id"), "Caller") << "the field's label";
+    Json shown = reference;
+    shown["display_value"] = "Abel Tuter";
+    EXPECT_EQ(caption(shown, "caller_id"), "Abel Tuter") << "the referenced record's display value";
+    shown["display_value"] = "";
+    EXPECT_EQ(caption(shown, "caller_id"), "Caller");
+    EXPECT_EQ(caption(reference, "assignment_group"), "Assignment Group") << "a field the form does not list";
+    // The button still finds a child form loaded under its key.
+    EXPECT_EQ(std::get<LinkButton>(partsFor(reference, std::nullopt, "caller_id")[1]).link.name, "caller_id");
+}
+
 TEST_F(RecordLinksTest, SapNavigationPropertyUris)
 {
     const std::pair<Json, std::optional<std::string>> cases[] = {

@@ -73,14 +73,10 @@ TEST_F(FormCommandsTest, SaveGoesToTheStateMachineOnlyForTypesItCanSave)
         SCOPED_TRACE(c.name);
         published = 0;
         auto document = FormHeader::withEntity("rec", definitionOf(c.type));
-        auto screen = FormHeader::withEntity("rec", definitionOf(c.type));
-        screen->formViewMode = FormViewMode::create;
-        FormCommands commands(blocOn(document), navigator, screen, c.isCloud);
+        FormCommands commands(blocOn(document), navigator, c.isCloud);
         commands.completeFormFunction(FormAction::save);
         EXPECT_EQ(published > 0, c.eventAdded);
-        if (c.eventAdded && c.type != EntityType::local) {
-            EXPECT_EQ(document->formViewMode, FormViewMode::create);
-        }
+        EXPECT_EQ(document->formViewMode, FormViewMode::update) << "saved in its own mode";
     }
     EXPECT_TRUE(navigator.questions.empty());
 }
@@ -91,7 +87,7 @@ TEST_F(FormCommandsTest, MissingRequiredFieldsAreConfirmedBeforeSaving)
     document->formData = Json{{"site", ""}};
     document->formFields->push_back(MenuFormField("customer", {.label = "Customer", .isRequired = true}));
     document->formFields->push_back(MenuFormField("site", {.isRequired = true}));
-    FormCommands commands(blocOn(document), navigator, document, false);
+    FormCommands commands(blocOn(document), navigator, false);
 
     navigator.answers = {UserAction::No};
     commands.saveForm();
@@ -110,7 +106,7 @@ TEST_F(FormCommandsTest, NewLocalRecordSavesEveryValueAsChanged)
 {
     page->isNewForm = true;
     auto document = LocalRecordsFixture::document("module", {{"module_name", "M"}, {"module_code", "C"}});
-    FormCommands commands(blocOn(document), navigator, document, false);
+    FormCommands commands(blocOn(document), navigator, false);
     commands.saveForm();
     EXPECT_EQ(*document->changedData, Json({{"module_name", "M"}, {"module_code", "C"}}));
     EXPECT_TRUE(saved());
@@ -119,7 +115,7 @@ TEST_F(FormCommandsTest, NewLocalRecordSavesEveryValueAsChanged)
 TEST_F(FormCommandsTest, CopyAndCreateNewMarkTheDefinitionForOneSubmission)
 {
     auto document = FormHeader::withEntity("rec", definitionOf(EntityType::oracleCloud));
-    FormCommands commands(blocOn(document), navigator, document, false);
+    FormCommands commands(blocOn(document), navigator, false);
     commands.completeFormFunction(FormAction::addHeader);
     EXPECT_TRUE(document->entityDefinition->singleFormSubmissionEnabled);
     commands.completeFormFunction(FormAction::pinToDock);
@@ -135,7 +131,7 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     FormHeaderService service(test::session());
     service.setFormHeader(document);
     bloc = std::make_unique<FormHeaderBloc>(std::make_shared<FormHeaderService>(service));
-    FormCommands commands(*bloc, navigator, document, false);
+    FormCommands commands(*bloc, navigator, false);
 
     commands.completeFormFunction(FormAction::delete_);  // answered No
     EXPECT_EQ(navigator.log.back(), "snack Delete action is cancelled");

@@ -102,16 +102,20 @@ TEST_F(OpenFormSaveTest, ALaterSuccessDoesNotHideAnEarlierError)
     const std::string base = server.baseUrl();
     auto order = form(EntityType::msDynamics, "SalesOrderHeadersV2", FormViewMode::update,
                       {{base + "/data/SalesOrderHeadersV2(1)", {{"0", {{"Name", "A"}}}, {"1", {{"Name", "B"}}}}}});
+    order->formData = Json{{"@odata.etag", "W/1"}};  // the version the order was read in
     openForms = {{"Basics", order}};
-    // Each change is read first for the version it changes.
-    server.on("GET", "/.*", [](const auto&, const auto&) { return ServiceServer::json(200, {{"@odata.etag", "W/1"}}); });
+    // A change accepted without the version it made is followed by a read of it.
+    server.on("GET", "/.*", [](const auto&, const auto&) { return ServiceServer::json(200, {{"@odata.etag", "W/2"}}); });
     answer(400, {{"error", {{"message", "Name is locked"}}}});
     answer(204, Json());
 
     saveOpen(*order, dynamics);
 
-    EXPECT_EQ(server.received(), (std::vector<std::string>{"GET /data/SalesOrderHeadersV2(1)", "PATCH /data/SalesOrderHeadersV2(1)",
-                                                           "GET /data/SalesOrderHeadersV2(1)", "PATCH /data/SalesOrderHeadersV2(1)"}));
+    EXPECT_EQ(server.received(), (std::vector<std::string>{"PATCH /data/SalesOrderHeadersV2(1)",
+                                                           "PATCH /data/SalesOrderHeadersV2(1)",
+                                                           "GET /data/SalesOrderHeadersV2(1)"}));
+    for (const std::size_t patch : {0u, 1u})
+        EXPECT_EQ(server.requests()[patch].header("If-Match"), "W/1") << "the version it was read in, not re-read";
     EXPECT_EQ(order->status, FormHeaderStatus::updateFailed);
     EXPECT_NE(order->statusMessage->find("Name is locked"), std::string::npos) << *order->statusMessage;
 }

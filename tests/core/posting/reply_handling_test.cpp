@@ -11,13 +11,15 @@ namespace plexar::test {
 namespace {
 
 const std::string kFailureLine = "\nTransaction failed because of wrong data. Check the logMessage for details.";
+const std::string kLogged = kFailureLine.substr(1);
 
 struct ReplyCase {
     const char* name;
     FakeReply reply;
     FormHeaderStatus outcome;
-    std::string examination;  // what follows the status meaning in the message
+    std::string examination;  // what the reply handling finds in the reply
     std::size_t sessionLogEntries;
+    std::string refusal = "";  // what the message says after "Action Message : " when the write is refused
 };
 
 FakeReply jsonReply(int status, const Json& body)
@@ -30,37 +32,59 @@ FakeReply textReply(int status, std::string body)
     return FakeReply{status, std::move(body), "text/plain"};
 }
 
+const std::string kChangedSinceRead =
+    "Precondition Failed : Someone else changed it since it was opened: reopen it to see the new version. Not "
+    "saved; what you typed is still in the form.";
+
+// A refusal leads with the service's own words: the message bar shows the first lines.
 const ReplyCase kReplyCases[] = {
     {"created_with_an_empty_body", textReply(201, ""), FormHeaderStatus::updated, "", 0},
     {"return_status_error_with_its_explanation",
      jsonReply(200, {{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Supplier 1001 is on hold"}}),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nSupplier 1001 is on hold", 1},
+     FormHeaderStatus::updateFailed, kFailureLine + "\nSupplier 1001 is on hold", 1,
+     "Supplier 1001 is on hold\n" + kLogged},
     {"return_status_error_in_any_letter_case", jsonReply(200, {{"ReturnStatus", "Error"}}),
-     FormHeaderStatus::updateFailed, kFailureLine, 1},
+     FormHeaderStatus::updateFailed, kFailureLine, 1, kLogged},
     {"errors_exist_flag_as_a_boolean_with_line_messages",
      jsonReply(200, {{"ErrorsExistFlag", true}, {"lines", {{{"ErrorMessages", "Line 1: no quantity"}}, {{"id", 2}}}}}),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nLine 1: no quantity", 1},
+     FormHeaderStatus::updateFailed, kFailureLine + "\nLine 1: no quantity", 1, "Line 1: no quantity\n" + kLogged},
     {"errors_exist_flag_as_text_in_any_letter_case", jsonReply(200, {{"ErrorsExistFlag", "TRUE"}}),
-     FormHeaderStatus::updateFailed, kFailureLine, 1},
+     FormHeaderStatus::updateFailed, kFailureLine, 1, kLogged},
     {"success_markers_are_no_error", jsonReply(200, {{"ReturnStatus", "SUCCESS"}, {"ErrorsExistFlag", "false"}}),
      FormHeaderStatus::updated, "", 0},
     {"odata_error_inside_a_success",
      jsonReply(200, {{"error", {{"code", "SY/530"}, {"message", {{"lang", "en"}, {"value", "Supplier is blocked"}}}}}}),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nSupplier is blocked", 1},
+     FormHeaderStatus::updateFailed, kFailureLine + "\nSupplier is blocked", 1, "Supplier is blocked\n" + kLogged},
     {"odata_error_of_version_4_in_a_405", jsonReply(405, {{"error", {{"message", "PATCH is not allowed here"}}}}),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nPATCH is not allowed here", 1},
-    {"a_405_without_error_keys", textReply(405, ""), FormHeaderStatus::updateFailed, " ", 0},
+     FormHeaderStatus::updateFailed, kFailureLine + "\nPATCH is not allowed here", 1,
+     "PATCH is not allowed here\n" + kLogged},
+    {"a_405_without_error_keys", textReply(405, ""), FormHeaderStatus::updateFailed, " ", 0,
+     "Method Not Allowed : " + RestMessages::findStatusMeaning(405).explanation},
     {"bad_request_with_a_text_body", textReply(400, "Quantity must be positive"), FormHeaderStatus::updateFailed,
-     " Quantity must be positive", 0},
-    {"bad_request_with_the_services_error", jsonReply(400, {{"title", "Bad Request"}, {"detail", "Quantity is text"}}),
-     FormHeaderStatus::updateFailed, " Bad Request: Quantity is text", 0},
-    {"a_redirect_that_leads_nowhere", textReply(302, ""), FormHeaderStatus::updateFailed, " ", 0},
+     " Quantity must be positive", 0, "Bad Request : Quantity must be positive"},
+    {"bad_request_with_the_services_error",
+     jsonReply(400, {{"error", {{"code", "SY/530"}, {"message", {{"lang", "en"}, {"value",
+                                                                   "Value 'ABCDEFGHIJKL' is not a valid String(10)"}}}}}}),
+     FormHeaderStatus::updateFailed, " Value 'ABCDEFGHIJKL' is not a valid String(10)", 0,
+     "Bad Request : Value 'ABCDEFGHIJKL' is not a valid String(10)"},
+    {"bad_request_with_problem_details", jsonReply(400, {{"title", "Bad Request"}, {"detail", "Quantity is text"}}),
+     FormHeaderStatus::updateFailed, " Bad Request: Quantity is text", 0, "Bad Request : Bad Request: Quantity is text"},
+    {"changed_since_it_was_read",
+     jsonReply(412, {{"error", {{"code", "Request_EntityChanged"},
+                                {"message", "Another user has already changed the record."}}}}),
+     FormHeaderStatus::updateFailed, " Another user has already changed the record.", 0,
+     kChangedSinceRead + " (Another user has already changed the record.)"},
+    {"changed_since_it_was_read_without_words", textReply(412, ""), FormHeaderStatus::updateFailed, " ", 0,
+     kChangedSinceRead},
+    {"a_redirect_that_leads_nowhere", textReply(302, ""), FormHeaderStatus::updateFailed, " ", 0,
+     "Unknown Error : An unknown error has occurred. Contact the admin"},
     {"error_when_processing_resource", textReply(200, "Error when processing resource"),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nError when processing resource", 1},
+     FormHeaderStatus::updateFailed, kFailureLine + "\nError when processing resource", 1,
+     "Error when processing resource\n" + kLogged},
     {"a_json_array_is_read_by_its_first_record",
      jsonReply(200, Json::array({{{"ReturnStatus", "ERROR"}, {"ErrorExplanation", "Duplicate order"}},
                                  {{"ReturnStatus", "SUCCESS"}}})),
-     FormHeaderStatus::updateFailed, kFailureLine + "\nDuplicate order", 1},
+     FormHeaderStatus::updateFailed, kFailureLine + "\nDuplicate order", 1, "Duplicate order\n" + kLogged},
 };
 
 class ReplyHandling : public PostingFixture, public ::testing::WithParamInterface<ReplyCase> {};
@@ -77,7 +101,9 @@ TEST_P(ReplyHandling, SetsStatusMessageSessionLogAndModeOfANewRecord)
     const StatusMeaning meaning = RestMessages::findStatusMeaning(c.reply.status);
     EXPECT_EQ(document->status, c.outcome);
     EXPECT_EQ(document->statusMessage,
-              "Action Message : " + meaning.title + " : " + meaning.explanation + c.examination);
+              "Action Message : " + (c.outcome == FormHeaderStatus::updated
+                                         ? meaning.title + " : " + meaning.explanation + c.examination
+                                         : c.refusal));
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(), c.examination);
     EXPECT_EQ(test::session().logins.sessionLog.size(), c.sessionLogEntries);
     // Only a record the back-end took leaves create mode; a failed one is created again.
@@ -94,7 +120,8 @@ TEST(RestMessages, ExplainsKnownStatusesAndCallsTheRestUnknown)
               (StatusMeaning{"Created",
                              "The request has been fulfilled and resulted in a new resource being created. "}));
     EXPECT_EQ(RestMessages::findStatusMeaning(409).title, "Conflict");
-    for (const int status : {0, 302, 412, 503})
+    EXPECT_EQ(RestMessages::findStatusMeaning(412).title, "Precondition Failed");
+    for (const int status : {0, 302, 503})
         EXPECT_EQ(RestMessages::findStatusMeaning(status),
                   (StatusMeaning{"Unknown Error", "An unknown error has occurred. Contact the admin"}));
 }

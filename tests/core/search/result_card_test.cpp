@@ -51,6 +51,34 @@ TEST(ResultCard, EveryFieldButListsAndBookkeepingEntriesIsABodyLine)
     EXPECT_EQ(card.title, "Name : Pump | ");
 }
 
+// A reply may put bookkeeping fields first (Salesforce: IsDeleted, flags, ids); the
+// configuration puts the record's number or name first, so its fields title the card.
+TEST(ResultCard, TheConfiguredFieldsTheRowCarriesTitleTheCard)
+{
+    const std::vector<CardTitleField> configured = cardTitleFieldsOf(
+        {MenuFormField("Id", {.label = "Id", .isHidden = true}), MenuFormField("Missing", {.label = "Missing"}),
+         MenuFormField("Notes", {.label = "Notes"}), MenuFormField("AccountId", {.label = "Account"}),
+         MenuFormField("OrderNumber", {.label = "Order Number"}), MenuFormField("Status"),
+         MenuFormField("Total", {.label = "Total"})});
+    EXPECT_EQ(configured, (std::vector<CardTitleField>{{"Missing", "Missing"},
+                                                       {"Notes", "Notes"},
+                                                       {"OrderNumber", "Order Number"},
+                                                       {"Status", "Status"},
+                                                       {"Total", "Total"}}))
+        << "hidden fields and names ending in id never title a card";
+    const Json order = {{"attributes", {{"type", "Order"}}}, {"Id", "801"}, {"IsReductionOrder", false},
+                        {"EffectiveDate", "2024-03-01"}, {"Notes", std::string(40, 'n')}, {"Status", "Draft"},
+                        {"OrderNumber", "00000100"}};
+    const ResultCard card = resultCardOf(order, configured);
+    EXPECT_EQ(card.title, "Order Number : 00000100 | Status : Draft  ");
+    EXPECT_EQ(card.lines.size(), 7u) << "the body still shows every field in the row's order";
+    EXPECT_EQ(card.lines[2], (ResultCardLine{"IsReductionOrder", "false"}));
+    // The row's own fields fill what the configured ones leave, each field once.
+    EXPECT_EQ(resultCardOf(Json{{"id", 4}, {"Description", "Pump"}}, configured).title, "Description : Pump | ");
+    EXPECT_EQ(resultCardOf(Json{{"Region", "West"}, {"Status", "Open"}}, configured).title,
+              "Status : Open | Region : West  ");
+}
+
 TEST(SearchLayout, WidthsAndSectionTitles)
 {
     EXPECT_FALSE(searchFormIsWide(600));

@@ -17,6 +17,21 @@
 
 namespace plexar::test {
 
+// An instance of the type at `hostName`, logged in without a request.
+inline AppInstance loggedInInstance(EntityType type, const std::string& hostName)
+{
+    AppInstance instance({.id = 7,
+                          .type = type,
+                          .instanceName = "Test",
+                          .instanceCode = "TEST",
+                          .hostName = hostName,
+                          .authorizationType = AuthorizationType::noAuth});
+    instance.applicationCode = "APP";
+    GlobalStates::storeLoginSession(test::session(), type, {"ann", "pw", instance});
+    test::session().logins.activeSessions.emplace_back(instance);
+    return instance;
+}
+
 class SearchFixture : public ::testing::Test {
 protected:
     // Every request is answered with `reply`.
@@ -27,19 +42,7 @@ protected:
     void answerJson(const Json& body, int status = 200) { answer({status, body.dump()}); }
 
     // The instance of the type at the server, logged in.
-    AppInstance logIn(EntityType type)
-    {
-        AppInstance instance({.id = 7,
-                              .type = type,
-                              .instanceName = "Test",
-                              .instanceCode = "TEST",
-                              .hostName = server.baseUrl(),
-                              .authorizationType = AuthorizationType::noAuth});
-        instance.applicationCode = "APP";
-        GlobalStates::storeLoginSession(test::session(), type, {"ann", "pw", instance});
-        test::session().logins.activeSessions.emplace_back(instance);
-        return instance;
-    }
+    AppInstance logIn(EntityType type) { return loggedInInstance(type, server.baseUrl()); }
 
     static std::shared_ptr<EntityDefinition> definitionOf(EntityType type, std::string path = "items")
     {

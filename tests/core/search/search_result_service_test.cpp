@@ -3,6 +3,7 @@
 #include "core/search/search_fixture.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "util/bounded_json.h"
 
 namespace plexar::test {
 namespace {
@@ -122,6 +123,30 @@ TEST_F(SearchResultServiceTest, FailedExchangeSaysWhy)
     EXPECT_FALSE(page->items);
     EXPECT_TRUE(page->errorMessage && !page->errorMessage->empty());
     EXPECT_TRUE(test::session().caches.searchResultMap.empty());
+}
+
+// A reply larger than the program reads is refused unread, naming the limit; one that
+// nests too deep is refused at its first levels. Neither is kept.
+TEST_F(SearchResultServiceTest, AReplyTooLargeOrTooDeepToReadSaysWhichLimitItPassed)
+{
+    logIn(EntityType::serviceNow);
+    std::string large = R"({"result":[)";
+    while (large.size() <= kMaxJsonTextBytes)
+        large += R"({"number":"INC0010001","short_description":"Printer out of paper"},)";
+    large += "{}]}";
+    const std::pair<std::string, std::string> replies[] = {
+        {large, "The server's reply cannot be read: it is larger than 32 MiB, the most read as JSON. It begins: "
+                R"({"result":[{"number":"INC0010001",)"},
+        {std::string(1u << 20, '['), "The server's reply cannot be read: it nests deeper than 64 levels. It begins: [[["},
+    };
+    for (const auto& [body, message] : replies) {
+        answer({200, body});
+        const auto page = run(*serviceOf(EntityType::serviceNow));
+        EXPECT_FALSE(page->items);
+        ASSERT_TRUE(page->errorMessage);
+        EXPECT_TRUE(page->errorMessage->starts_with(message)) << page->errorMessage->substr(0, 200);
+        EXPECT_TRUE(test::session().caches.searchResultMap.empty());
+    }
 }
 
 TEST_F(SearchResultServiceTest, MissingLoginSaysSo)

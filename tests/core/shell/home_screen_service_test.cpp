@@ -4,6 +4,7 @@
 
 #include "backend/rest_service.h"
 #include "platform/asset_reader.h"
+#include "shell/configuration_files.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "support/fake_http_server.h"
@@ -130,6 +131,51 @@ TEST_F(HomeScreenServiceTest, ANestingBombFailsAtOnceAndInstallsNothing)
               std::string::npos)
         << loaded.error();
     EXPECT_EQ(count("1 = 1"), paths);
+}
+
+// A file of empty lists and objects is small (they compress to almost nothing) and within
+// the limits of nesting, values and inflation, but read whole it would build some 70 bytes
+// per 3 bytes of text: ten million empty lists in a 175 KB file would build 720 MB. A
+// file may cost its memory budget, some 256 times its size: its text inflates no further,
+// and the value read from it takes only the rest.
+TEST_F(HomeScreenServiceTest, ASmallFileThatWouldBuildALargeValueFailsAtItsBudgetAndInstallsNothing)
+{
+    const auto emptyContainers = [](std::size_t count, GzipLevel level) {
+        std::string text = R"({"MenuPath":[)";
+        for (std::size_t i = 0; i < count; ++i)
+            text += std::string(i ? "," : "") + (i % 7 ? "[]" : "{}");
+        return encodeBase64(*gzipCompress(text + "]}", level));
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string error;
+    };
+    const std::string inflatesPast = emptyContainers(6'000'000, GzipLevel::Smallest);  // 18 MB in 58 KB
+    const Case cases[] = {
+        {"the text inflates past the budget", inflatesPast,
+         "configuration file cannot be decompressed: gzip: the data inflates to more than "
+             + std::to_string(ConfigurationFiles::memoryBudget(inflatesPast.size())) + " bytes"},
+        {"the value would take the rest of the budget", emptyContainers(9'999'998, GzipLevel::Fastest),
+         "configuration file cannot be read as JSON: it would take more than "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeHttpServer server;
+        server.setHandler([&](const test::RecordedRequest& request) {
+            if (request.path == "/ebs/plexar_OracleEBS_3.txt")
+                return test::FakeReply{200, c.file, "text/plain"};
+            return test::FakeReply{200, fileText({{"MenuPath", {pathTuple(250001, "oracleCloudSimilar")}}}), "text/plain"};
+        });
+        const auto id = addApplication("application_type", {"Internal"});
+        const auto paths = count("1 = 1");
+
+        const auto loaded = service(server.baseUrl() + "/ebs").completeInitialDataLoad(ApplicationType::EBS, {}, id);
+        ASSERT_FALSE(loaded);
+        EXPECT_NE(loaded.error().find(c.error), std::string::npos) << loaded.error();
+        EXPECT_EQ(count("1 = 1"), paths);
+        ASSERT_TRUE(db.execute("DELETE FROM qorvane_application", {}));
+    }
 }
 
 TEST_F(HomeScreenServiceTest, DownloadsOnlyOverHttpsOrToThisMachine)

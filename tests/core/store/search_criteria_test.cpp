@@ -67,36 +67,41 @@ const TextCase kCases[] = {
     {"soql_one_empty_equal_keeps_its_joiner", kSoql, {valued("A", "=", "")}, "+AND"},
     {"soql_two_empty_equals", kSoql, {valued("A", "=", ""), valued("B", "=", "")}, "+AND"},
     {"soql_quote_escaped_and_encoded", kSoql, {valued("Name", "=", "O'Brien & Co")}, "+Name='O%5C%27Brien%20%26%20Co'"},
+    {"soql_backslash_escaped_before_the_quote", kSoql, {valued("Name", "!=", "a\\'")}, "+Name!='a%5C%5C%5C%27'"},
 
-    // Oracle-style: every criterion ends with "&", nothing is cut.
-    {"oracle_equal", kOracle, {valued("Status", "=", "OPEN")}, "Status='OPEN'&"},
+    // Oracle-style: the conditions joined by ";" inside the one "q", every value quoted.
+    {"oracle_equal", kOracle, {valued("Status", "=", "OPEN")}, "Status='OPEN'"},
     {"oracle_starts_ends", kOracle, {valued("A", "STARTS WITH", "x"), valued("B", "ENDS WITH", "y")},
-     "A LIKE'x%'&B LIKE'%y'&"},
-    {"oracle_null_not_null", kOracle, {bare("A", "NULL"), bare("B", "NOT NULL")}, "A IS NULL&B IS NOT NULL&"},
-    {"oracle_not_equal_unquoted", kOracle, {valued("A", "<>", "5")}, "A<>5&"},
-    {"oracle_contains", kOracle, {valued("A", "%", "x")}, "A LIKE '%x%'&"},
-    {"oracle_empty_value_keeps_joiner", kOracle, {valued("A", "=", "1"), valued("B", "=", "")}, "A='1'&&"},
-    {"oracle_quote_doubled_and_encoded", kOracle, {valued("Note", "=", "it's ;a")}, "Note='it%27%27s%20%3Ba'&"},
+     "A LIKE'x%';B LIKE'%y'"},
+    {"oracle_null_not_null", kOracle, {bare("A", "NULL"), bare("B", "NOT NULL")}, "A IS NULL;B IS NOT NULL"},
+    {"oracle_not_equal_quoted", kOracle, {valued("A", "<>", "zzz or A<>zzz")}, "A<>'zzz%20or%20A%3C%3Ezzz'"},
+    {"oracle_contains", kOracle, {valued("A", "%", "x")}, "A LIKE '%x%'"},
+    {"oracle_empty_value_writes_nothing", kOracle, {valued("A", "=", ""), valued("B", "=", "1"), valued("C", "=", "")},
+     "B='1'"},
+    {"oracle_quote_doubled_and_encoded", kOracle, {valued("Note", "=", "it's ;a")}, "Note='it%27%27s%20%3Ba'"},
 
-    // ServiceNow: "^" after every criterion; a value cannot open another condition.
+    // ServiceNow: "^" after every criterion, the encoded query's own operators; a caret of a
+    // value is written twice, so it cannot open another condition.
     {"servicenow_terms", kServiceNow,
      {valued("a", "STARTS WITH", "x"), valued("b", "ENDS WITH", "y"), bare("c", "NULL"), bare("d", "NOT NULL")},
-     "aSTARTSWITHx^bENDSWITHy^cIS NULL^dIS NOT NULL^"},
+     "aSTARTSWITHx^bENDSWITHy^cISEMPTY^dISNOTEMPTY^"},
     {"servicenow_compare_and_not_equal", kServiceNow, {valued("a", "=", "1"), valued("b", "<>", "2")},
-     "a=1^b<>2^"},
-    {"servicenow_contains", kServiceNow, {valued("a", "", "x")}, "a LIKEx^"},
+     "a=1^b!=2^"},
+    {"servicenow_contains", kServiceNow, {valued("a", "", "x")}, "aLIKEx^"},
     {"servicenow_empty_value", kServiceNow, {valued("a", "=", ""), valued("b", "=", "1")}, "^b=1^"},
-    {"servicenow_caret_encoded", kServiceNow, {valued("a", "=", "x^b=1")}, "a=x%5Eb%3D1^"},
+    {"servicenow_caret_doubled_and_encoded", kServiceNow, {valued("a", "%", "abc^ORactive=true")},
+     "aLIKEabc%5E%5EORactive%3Dtrue^"},
 
-    // OData: every criterion is wrapped, the last "and" is cut.
+    // OData: every criterion is wrapped, joined by " and " (blanks around it).
     {"odata_equal_and_greater", odata(EntityType::sapHanaCloud),
-     {valued("Material", "=", "100"), valued("Plant", ">", "10")}, "( Material eq  '100'  )and( Plant gt '10' )"},
+     {valued("Material", "=", "100"), valued("Plant", ">", "10")}, "( Material eq  '100'  ) and ( Plant gt '10' )"},
     {"odata_flag_unquoted_only_for_equal", odata(std::nullopt),
-     {valued("Active", "=", "true"), valued("Active", ">", "true")}, "( Active eq  true  )and( Active gt 'true' )"},
+     {valued("Active", "=", "true"), valued("Active", ">", "true")}, "( Active eq  true  ) and ( Active gt 'true' )"},
     {"odata_other_terms", odata(std::nullopt),
      {bare("A", "NULL"), bare("B", "NOT NULL"), valued("C", "<>", "x"), valued("D", "<=", "1"),
       valued("E", "STARTS WITH", "s"), valued("F", "ENDS WITH", "e")},
-     "( A eq null )and( B ne null )and( C ne 'x' )and( D le '1' )and( startswith(E,'s') )and( endswith(F,'e') )"},
+     "( A eq null ) and ( B ne null ) and ( C ne 'x' ) and ( D le '1' ) and ( startswith(E,'s') ) and "
+     "( endswith(F,'e') )"},
     {"odata_contains_dynamics", odata(EntityType::msDynamicsBusiness), {valued("N", "", "x")},
      "( contains(N,'x') )"},
     {"odata_contains_others", odata(EntityType::sapHanaCloud), {valued("N", "", "x")}, "( substringof('x',N) )"},
@@ -112,7 +117,7 @@ TEST(SearchCriteria, UrlWildcardIsTheEscapeOfPercent)
     const Criteria criteria = {valued("Name", "", "Acme")};
     EXPECT_EQ(CriteriaQueries::findQueryStringSearchCriteriaListForOracleCloudSimilar(criteria,
                                                                                       SearchCriteria::kUrlWildcard),
-              "Name LIKE '%25Acme%25'&");
+              "Name LIKE '%25Acme%25'");
     EXPECT_EQ(CriteriaQueries::findQueryStringSearchCriteriaList(criteria, SearchCriteria::kUrlWildcard),
               "+Name+LIKE+'%25Acme%25'");
 }

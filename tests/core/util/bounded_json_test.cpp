@@ -9,9 +9,18 @@ namespace {
 
 std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+// `count` copies of `element` in a list.
+std::string listOf(std::size_t count, const std::string& element)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i)
+        text += (i ? "," : "") + element;
+    return text + "]";
+}
+
 TEST(BoundedJson, ReadsWithinTheBoundsAndStopsAtTheFirstValuePastThem)
 {
-    const JsonBounds bounds{.maxDepth = 4, .maxValues = 6};
+    const JsonBounds bounds{.maxDepth = 4, .maxValues = 6, .maxTextBytes = 1 << 21, .maxMemoryBytes = 4096};
     struct Case {
         std::string text;
         const char* error;  // part of the refusal; none when read
@@ -24,6 +33,8 @@ TEST(BoundedJson, ReadsWithinTheBoundsAndStopsAtTheFirstValuePastThem)
         {R"({"a":{"b":{"c":{"d":{}}}}})", "it nests deeper than 4 levels"},
         {"[1,2,3,4,5,6]", "it holds more than 6 values"},
         {std::string(1 << 20, '['), "it nests deeper than 4 levels"},  // unterminated, still refused first
+        {std::string(1 << 21, ' ') + "1", "it is larger than 2 MiB, the most read as JSON"},
+        {"\"" + std::string(5000, 'x') + "\"", "it would take more than 4096 bytes of memory"},
         {"[1,", "parse error"},
     };
     for (const auto& c : cases) {
@@ -35,6 +46,62 @@ TEST(BoundedJson, ReadsWithinTheBoundsAndStopsAtTheFirstValuePastThem)
             ASSERT_FALSE(read) << c.text.substr(0, 40);
             EXPECT_NE(read.error().find(c.error), std::string::npos) << read.error();
         }
+    }
+}
+
+// A text of a few bytes per value can build tens of bytes per value: the memory bound
+// counts what is built, not what is read.
+TEST(BoundedJson, TheMemoryBoundStopsASmallTextThatBuildsALargeValue)
+{
+    const JsonBounds bounds{.maxMemoryBytes = 1 << 20};
+    const std::string emptyLists = listOf(100'000, "[]");
+    const auto refused = parseBoundedJson(emptyLists, bounds);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "it would take more than 1048576 bytes of memory");
+    EXPECT_TRUE(parseBoundedJson(emptyLists)) << "the default bounds count no memory";
+
+    const std::string records = listOf(1000, R"({"OrderNumber":"US164011","Supplier":"Lee Supplies","Amount":12.5})");
+    EXPECT_TRUE(parseBoundedJson(records, bounds)) << "a realistic text costs a few times its size";
+}
+
+TEST(BoundedJson, TheDefaultLengthIsRefusedBeforeAnythingIsRead)
+{
+    const std::string tooLong(kMaxJsonTextBytes + 1, '[');
+    const auto read = parseBoundedJson(tooLong);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error(), "it is larger than 32 MiB, the most read as JSON");
+}
+
+TEST(BoundedJson, DecodesAsTheJsonParserDoes)
+{
+    // An object past the members searched one by one finds its repeated keys by index.
+    std::string manyMembers = "{";
+    for (int i = 0; i < 1000; ++i)
+        manyMembers += "\"k" + std::to_string(i % 700) + "\":" + std::to_string(i) + ",";
+    manyMembers += R"("":[]})";
+    const std::vector<std::string> texts = {
+        R"({"items":[{"b":1,"a":[true,null,-2,3.5e2,18446744073709551615],"c":{"z":"é\n","y":{}}},[]],"count":2})",
+        R"({"a":1,"b":2,"a":3})",
+        manyMembers,
+        R"([1,[2,[3,{"k":[]}]]])",
+        R"("text")",
+        "42",
+        "null",
+    };
+    for (const std::string& text : texts) {
+        const auto decoded = parseBoundedJson(text);
+        ASSERT_TRUE(decoded) << text.substr(0, 40) << ": " << decoded.error();
+        EXPECT_EQ(decoded->dump(), Json::parse(text).dump()) << "values and member order of " << text.substr(0, 40);
+    }
+}
+
+TEST(BoundedJson, RefusesWhatIsNotOneJsonValue)
+{
+    for (const char* text : {"", "<html>", R"({"a":1)", R"({"a":1} x)", "[1,]"}) {
+        const auto read = parseBoundedJson(text);
+        ASSERT_FALSE(read) << text;
+        EXPECT_TRUE(read.error().starts_with("parse error")) << read.error();
+        EXPECT_TRUE(boundedJsonOrDiscarded(text).is_discarded()) << text;
     }
 }
 

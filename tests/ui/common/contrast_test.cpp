@@ -1,12 +1,16 @@
-// Every colour scheme keeps the shell readable: measured on the pixels the widgets draw,
+// Every colour scheme keeps the screens readable: measured on the pixels the widgets draw,
 // text reaches 4.5:1 against its background and icons 3:1.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -15,6 +19,10 @@
 
 #include <map>
 
+#include "core/form/form_screen_utils.h"
+#include "core/search/search_fixture.h"
+#include "core/form_model/form_navigator.h"
+#include "core/search/search_screen_session.h"
 #include "core/shell/readable_colors.h"
 #include "core/session/session.h"
 #include "support/drawn_contrast.h"
@@ -27,14 +35,18 @@
 #include "ui/common/screen_settings.h"
 #include "ui/dashboard/fixed_dashboard.h"
 #include "ui/dashboard/tile_button.h"
+#include "ui/form/entity_form_screen.h"
 #include "ui/form/form_menu.h"
 #include "ui/form/form_section_view.h"
 #include "ui/home/login_form.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
+#include "ui/search/entity_search_screen.h"
+#include "ui/search/search_result_screen.h"
 #include "ui/shell/screen_title.h"
 #include "ui/shell/status_views.h"
 #include "support/test_services.h"
+#include "ui/form/form_screen_fixture.h"
 
 namespace plexar {
 namespace {
@@ -206,6 +218,208 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
         menu->entries()->close();
         done(content, {"tab label", "section header", "login placeholder", "Close Message", "menu entry"});
     }
+}
+
+// The record form, its step form, the search screen and its result cards against an
+// in-process back-end. Every text the screens draw is measured where it is drawn: a
+// label's box, an input's or a button's face inside its frame, each line of a card.
+class ScreenContrast : public SchemeContrast {
+protected:
+    ScreenContrast()
+    {
+        server.setHandler([this](const test::RecordedRequest& request) -> test::FakeReply {
+            if (request.path == "/orders/1")
+                return {200, test::purchaseOrder().dump()};
+            if (request.path == "/incident")
+                return {200, Json{{"result", incidents}}.dump()};
+            return {404, "{}"};
+        });
+    }
+
+    // Every visible text of `root` reaches 4.5:1 where it is drawn; each kind is named by its class.
+    void expectTextsReadable(const QImage& image, const QWidget& root)
+    {
+        const auto measure = [&](const QWidget& widget, QRect part, const char* kind, const QString& text) {
+            const QRect area = areaOf(widget, part);
+            if (area.isEmpty())
+                return;
+            ++measured[kind];
+            EXPECT_GE(drawnContrast(image, area), kTextContrast)
+                << kind << " \"" << text.toStdString() << "\" (" << widget.objectName().toStdString() << ") in "
+                << scheme;
+        };
+        constexpr int kFrame = 3;
+        for (const QWidget* widget : root.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&window) || widget->width() <= 2 * kFrame || widget->height() <= 2 * kFrame)
+                continue;
+            const QRect inside = widget->rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+            if (const auto* label = qobject_cast<const QLabel*>(widget); label && !label->text().isEmpty())
+                measure(*label, label->contentsRect(), "label", label->text());
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+                     button && !button->text().isEmpty())
+                measure(*button, inside, "button", button->text());
+            else if (const auto* line = qobject_cast<const QLineEdit*>(widget); line && !line->text().isEmpty())
+                measure(*line, inside, "input", line->text());
+            else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget);
+                     text && !text->toPlainText().isEmpty())
+                measure(*text, inside, "input", text->toPlainText());
+            else if (const auto* box = qobject_cast<const QComboBox*>(widget); box && !box->currentText().isEmpty())
+                measure(*box, inside.adjusted(0, 0, -box->height(), 0), "choice", box->currentText());
+        }
+    }
+
+    // Each card's title and body lines, measured apart: the title is bold, the lines are not.
+    void expectCardsReadable(const QImage& image, const QListView& list)
+    {
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            const QRect card = list.visualRect(list.model()->index(row, 0));
+            const int line = list.fontMetrics().height();
+            for (const auto& [top, kind] : {std::pair{0, "card title"}, std::pair{1, "card line"}}) {
+                const QRect text(card.left() + 12, card.top() + 8 + top * line, card.width() / 2, line);
+                const QRect area = areaOf(*list.viewport(), text);
+                if (area.isEmpty())
+                    continue;
+                ++measured[kind];
+                EXPECT_GE(drawnContrast(image, area), kTextContrast) << kind << " of card " << row << " in " << scheme;
+            }
+        }
+    }
+
+    // Each cell of the table that shows a text, in the table's own colours.
+    void expectCellsReadable(const QImage& image, const QTableView& table)
+    {
+        for (int row = 0; row < table.model()->rowCount(); ++row)
+            for (int column = 0; column < table.model()->columnCount(); ++column) {
+                const QModelIndex index = table.model()->index(row, column);
+                if (table.isColumnHidden(column) || index.data().toString().isEmpty())
+                    continue;
+                const QRect area = areaOf(*table.viewport(), table.visualRect(index).adjusted(2, 2, -2, -2));
+                if (area.isEmpty())
+                    continue;
+                ++measured["table cell"];
+                EXPECT_GE(drawnContrast(image, area), kTextContrast)
+                    << "cell \"" << index.data().toString().toStdString() << "\" in " << scheme;
+            }
+    }
+
+    // The order's fields as a form shows them: required, read-only, a choice, a date, plain.
+    std::shared_ptr<EntityDefinition> orderDefinition() const
+    {
+        auto made = std::make_shared<EntityDefinition>();
+        made->entityType = EntityType::externalREST;
+        made->entityPath = "orders";
+        made->entityName = "Purchase Order";
+        made->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
+            MenuFormField("OrderNumber", {.label = "Order Number", .isReadonly = true}),
+            MenuFormField("Supplier", {.label = "Supplier", .isRequired = true}),
+            MenuFormField("Status", {.label = "Status", .inputType = InputType::select,
+                                     .selectList = Json{{"Open", "Open"}, {"Closed", "Closed"}}}),
+            MenuFormField("OrderDate", {.label = "Order Date", .inputType = InputType::date, .isRequired = true}),
+            MenuFormField("CreatedBy", {.label = "Created By"}),
+            MenuFormField("Total", {.label = "Total", .inputType = InputType::number})});
+        for (MenuFormField& field : *made->formFields)
+            field.fieldGroup = "DEFAULT";
+        return made;
+    }
+
+    FormOpenRequest orderRequest(FormOpenEvent event) const
+    {
+        AppInstance instance;
+        instance.type = EntityType::externalREST;
+        instance.instanceCode = "EX";
+        instance.hostName = server.baseUrl();
+        instance.authorizationType = AuthorizationType::noAuth;
+        // A new record has an address of its own: the forms keep their documents by address.
+        const std::string address = event == FormOpenEvent::create ? "/orders" : "/orders/1";
+        return FormOpenRequest{.entityPath = server.baseUrl() + address,
+                               .entityDefinition = orderDefinition(),
+                               .appInstance = instance,
+                               .name = "Purchase Order",
+                               .firstEvent = event};
+    }
+
+    std::shared_ptr<EntityDefinition> incidentDefinition() const
+    {
+        auto made = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+            {.entityPath = "incident", .entityModule = "api", .entityType = EntityType::serviceNow,
+             .entityName = "Incidents"}));
+        made->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
+            MenuFormField("number", {.label = "Number"}),
+            MenuFormField("state", {.label = "State"})});
+        return made;
+    }
+
+    void settle()
+    {
+        for (int round = 0; round < 6; ++round) {
+            worker.drain();
+            QApplication::processEvents();
+        }
+    }
+
+    test::FakeHttpServer server;
+    Json incidents = Json::array({{{"number", "INC1"}, {"short_description", "Disk full"}, {"state", "New"}},
+                                  {{"number", "INC2"}, {"short_description", "No mail"}, {"state", "Closed"}}});
+};
+
+TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
+{
+    const AppInstance incidentDesk = test::loggedInInstance(EntityType::serviceNow, server.baseUrl());
+    for (const ColorScheme& each : colorSchemes()) {
+        const QString name = QString::fromStdString(std::string(each.name));
+        // The record's form, its labels beside the inputs, and a new record's step form.
+        for (const FormOpenEvent event : {FormOpenEvent::fetch, FormOpenEvent::create}) {
+            QWidget* content = contentIn(each);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* form = new EntityFormScreen(worker, orderRequest(event), {.isCloud = true, .deviceWidth = 1200});
+            column->addWidget(form);
+            pictureOf(*content, QSize(1200, 700));
+            const bool steps = event == FormOpenEvent::create;
+            // The message bar over the form, in the colours of an outcome that went well and one that did not.
+            worker.post([steps](Session& session) {
+                FormScreenUtils::updateFormMessage(session, steps ? "Unable to complete last request" : "Saved",
+                                                   steps ? kFailureDeepOrange : kSuccessGreen);
+            });
+            settle();
+            const QImage image = window.grab().toImage();
+            expectTextsReadable(image, *form);
+            if (scheme == kDefaultColorSchemeName || scheme == "Black")
+                test::saveScreenshot(window, QStringLiteral("contrast_%1_%2").arg(steps ? "steps" : "form", name));
+            done(content, {"label", "button", "input", steps ? "label" : "choice"});
+        }
+        // The search form with its settings, then the result cards.
+        QWidget* content = contentIn(each);
+        auto* row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* search = new EntitySearchScreen(worker, {true, incidentDefinition(), nullptr, incidentDesk});
+        row->addWidget(search, 1);
+        SearchScreenSession session(incidentDefinition(), std::nullopt, incidentDesk, true);
+        const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
+        ASSERT_TRUE(run.page) << run.message.value_or("");
+        auto* results = new SearchResultScreen(worker, {true, incidentDefinition(), nullptr, incidentDesk}, *run.page);
+        row->addWidget(results, 1);
+        pictureOf(*content, QSize(1400, 600));
+        settle();
+        const QImage image = window.grab().toImage();
+        expectTextsReadable(image, *content);
+        expectCardsReadable(image, *results->list());
+        if (scheme == kDefaultColorSchemeName || scheme == "Black")
+            test::saveScreenshot(window, QStringLiteral("contrast_search_%1").arg(name));
+        // The same page as tiles and as a table.
+        for (const SearchResultDisplayType view : {SearchResultDisplayType::TILE, SearchResultDisplayType::TABLE}) {
+            results->rebuildWithSearchResultDisplayType(view);
+            settle();
+            const QImage shown = window.grab().toImage();
+            expectTextsReadable(shown, *results);
+            for (const QTableView* table : results->findChildren<QTableView*>())
+                expectCellsReadable(shown, *table);
+            if (scheme == "Black")
+                test::saveScreenshot(window, QStringLiteral("contrast_results_%1_%2").arg(int(view)).arg(name));
+        }
+        done(content, {"label", "button", "card title", "card line", "table cell"});
+    }
+    worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
 }
 
 }  // namespace

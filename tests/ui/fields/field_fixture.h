@@ -6,12 +6,16 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/session/session.h"
 #include "core/state/global_states.h"
+#include "support/still_frame_source.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/field_edit_sink.h"
+#include "ui/scanner/barcode_scanner_view.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -36,6 +40,19 @@ inline std::shared_ptr<DialogSeen> answerNextDialog(const QString& button)
         dialog_test::buttonLabelled(dialog, button)->click();
     });
     return seen;
+}
+
+// The next scanner page that opens selects what the camera shows then: `code`, or nothing.
+inline void scanOnTheNextPage(ScopedFrameSource& camera, std::optional<std::string> code)
+{
+    dialog_test::whenDialogOpens([&camera, code = std::move(code)](QDialog& dialog) {
+        auto* view = dialog.findChild<BarcodeScannerView*>();
+        if (code) {
+            camera.last->show(stillBarcodes({*code}));
+            view->finishRecognition();
+        }
+        view->button("Select")->click();
+    });
 }
 
 class FieldFixture : public ::testing::Test {

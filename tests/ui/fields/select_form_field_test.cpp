@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QAbstractItemView>
 #include <QPlainTextEdit>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
 
+#include "core/backend/lov/lov_cache.h"
+#include "support/screenshot.h"
 #include "ui/fields/field_fixture.h"
 #include "ui/fields/text_field_with_scanner.h"
 
@@ -40,6 +44,35 @@ TEST_F(SelectFormFieldTest, AValueWithBlanksIsSelectedAndAPickReachesTheDocument
     EXPECT_EQ((*document->changedData)["Status"], "I");
     EXPECT_EQ(fieldNamed("Status").textEditingController, "I");
     EXPECT_TRUE(fieldNamed("Status").isValueChanged);
+}
+
+// A list of values the service had more entries of than the list holds says so below its
+// last choice; the note is no choice.
+TEST_F(SelectFormFieldTest, AListCutShortEndsWithItsNoteWhichCannotBePicked)
+{
+    const std::string note = "Only the first 2 entries of this list are shown";
+    *document->formData = Json{{"Vendor", Json()}};
+    addField(MenuFormField(
+        "Vendor", {.selectList = LovCache::withNote(Json{{"20000", "First Up"}, {"30000", "Graphic Design"}}, note)}));
+    SelectFormField field({.entityFormField = fieldNamed("Vendor"), .eName = "Vendor", .eLabel = "Vendor"}, sink);
+    QComboBox& combo = *field.comboBox();
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(2).toStdString(), note);
+    EXPECT_FALSE(qobject_cast<QStandardItemModel*>(combo.model())->item(2)->isEnabled());
+    EXPECT_EQ(combo.toolTip().toStdString(), note);
+
+    emit combo.activated(1);
+    settle();
+    EXPECT_EQ((*document->formData)["Vendor"], "30000");
+    EXPECT_EQ(combo.currentText(), "Graphic Design");
+    EXPECT_EQ(combo.count(), 3);
+
+    field.resize(420, 60);
+    field.show();
+    combo.showPopup();
+    settle();
+    EXPECT_TRUE(test::saveScreenshot(*combo.view()->window(), QStringLiteral("select_list_cut_short")));
+    combo.hidePopup();
 }
 
 TEST_F(SelectFormFieldTest, AReadOnlyFieldOffersItsValueAloneAndRefusesAPick)

@@ -4,12 +4,13 @@
 #include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
-#include "support/still_frame_source.h"
+#include "support/screenshot.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
-#include "ui/scanner/barcode_scanner_view.h"
 #include "ui/fields/field_fixture.h"
 
 namespace plexar {
@@ -82,28 +83,66 @@ TEST_F(TextFieldWithScannerTest, AScannedValueFillsTheFieldAndReachesTheDocument
     test::ScopedFrameSource camera({{"rear", LensDirection::back}});
     addField(MenuFormField("lot", {.textEditingController = ""}));
     TextFieldWithScanner field({.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink);
-    const auto scanWith = [&camera](std::optional<std::string> code) {
-        dialog_test::whenDialogOpens([&camera, code](QDialog& dialog) {
-            auto* view = dialog.findChild<BarcodeScannerView*>();
-            if (code) {
-                camera.last->show(test::stillBarcodes({*code}));
-                view->finishRecognition();
-            }
-            view->button("Select")->click();
-        });
-    };
-    scanWith(std::nullopt);  // selected with nothing scanned: the field is left alone
+    test::scanOnTheNextPage(camera, std::nullopt);  // selected with nothing scanned: the field is left alone
     field.scanButton()->click();
     settle();
     EXPECT_EQ(field.text(), "");
     EXPECT_TRUE(document->changedData->empty());
 
-    scanWith("LOT-2291");
+    test::scanOnTheNextPage(camera, "LOT-2291");
     field.scanButton()->click();
     settle();
     EXPECT_EQ(field.text(), "LOT-2291");
     EXPECT_EQ((*document->formData)["lot"], "LOT-2291");
     EXPECT_EQ((*document->changedData)["lot"], "LOT-2291");
+}
+
+// Tab goes from one field's text to the next one's, never to the camera button between
+// them. F9 in the text scans where a camera can be used; without one it does nothing.
+TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
+{
+    addField(MenuFormField("lot", {.textEditingController = ""}));
+    addField(MenuFormField("bin", {.textEditingController = ""}));
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* lot = new TextFieldWithScanner({.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink, &window);
+    auto* bin = new TextFieldWithScanner({.entityFormField = fieldNamed("bin"), .eName = "bin"}, sink, &window);
+    column->addWidget(lot);
+    column->addWidget(bin);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    lot->editor()->setFocus();
+    QTest::keyClick(lot->editor(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), bin->editor());
+    QTest::keyClick(bin->editor(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), lot->editor());
+    test::saveScreenshot(window, "text_fields_tab_order");
+
+    QStringList dialogs;  // any dialog the key opens, closed at once
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogs << dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    closer.start(0);
+    {
+        test::ScopedFrameSource noCamera({});
+        QTest::keyClick(lot->editor(), Qt::Key_F9);
+        settle();
+    }
+    closer.stop();
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(", ").toStdString();
+    EXPECT_EQ(lot->text(), "");
+
+    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
+    test::scanOnTheNextPage(camera, "LOT-7");
+    QTest::keyClick(lot->editor(), Qt::Key_F9);
+    settle();
+    EXPECT_EQ(lot->text(), "LOT-7");
+    EXPECT_EQ((*document->changedData)["lot"], "LOT-7");
 }
 
 TEST_F(TextFieldWithScannerTest, LongTextsTakeMoreLinesAndNullShowsEmpty)

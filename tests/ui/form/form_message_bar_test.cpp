@@ -3,12 +3,16 @@
 #include "ui/form/form_message_bar.h"
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "core/form/form_screen_utils.h"
 #include "core/form_model/form_navigator.h"
+#include "core/form_model/form_screen_rules.h"
+#include "core/posting/reply_handling.h"
 #include "core/session/session.h"
 #include "core/state/global_states.h"
 #include "support/screenshot.h"
@@ -81,6 +85,49 @@ TEST_F(FormMessageBarTest, FloatsAtTheLowerRightOfItsBodyAndFollowsItsSize)
         settle();
         EXPECT_EQ(bar.width(), std::min(width, 700)) << c.deviceWidth;
         EXPECT_EQ(body.height() - bar.geometry().bottom() - 1, c.expectedDistance) << c.deviceWidth;
+    }
+}
+
+// A refused save shows what the user needs in the lines the bar shows without scrolling:
+// the service's own sentence, and for a record changed since it was opened how to see
+// the new version.
+TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyInTheLinesOfTheBar)
+{
+    struct Case {
+        const char* name;
+        int status;
+        std::string reply;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"refused_save", 400,
+         R"json({"error":{"code":"SY/530","message":{"lang":"en","value":"Value 'ABCDEFGHIJKL' is not a valid String(10)"}}})json",
+         QStringLiteral("is not a valid String(10)")},
+        {"changed_since_opened", 412,
+         R"json({"error":{"code":"Request_EntityChanged","message":"Another user has already changed the record."}})json",
+         QStringLiteral("reopen it to see the new version")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget body;
+        body.resize(1000, 700);
+        FormMessageBar bar(worker, 1200, 0, &body, 600);
+        body.show();
+        FormHeader refused;
+        refused.status = FormHeaderStatus::updateFailed;
+        refused.statusMessage = "Action Message : " + refusalReason(readReplyMap(c.reply), c.status, c.reply, true);
+        const FormOutcome outcome = FormScreenRules::updatedOutcome(&refused);
+        write(outcome.text, outcome.color);
+        test::saveScreenshot(body, QStringLiteral("form_message_bar_%1").arg(QString::fromUtf8(c.name)));
+
+        const auto* text = bar.findChild<QPlainTextEdit*>();
+        ASSERT_TRUE(text);
+        const int at = text->toPlainText().indexOf(c.shown);
+        ASSERT_GE(at, 0) << text->toPlainText().toStdString();
+        QTextCursor words(text->document());
+        words.setPosition(at + int(c.shown.size()));
+        EXPECT_LE(text->cursorRect(words).bottom(), text->viewport()->height()) << "shown without scrolling";
+        EXPECT_EQ(bar.color().rgba(), kFailureDeepOrange);
     }
 }
 

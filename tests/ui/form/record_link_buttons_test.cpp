@@ -273,11 +273,16 @@ TEST_F(RecordLinkButtonsTest, AServiceNowReferenceShowsItsRecordAsOneRow)
     instance.authorizationType = AuthorizationType::basic;
     instance.userName = "integration.user";
     instance.password = "Secr3t:pw";
+    record->formFields = std::make_shared<std::vector<MenuFormField>>(
+        std::vector<MenuFormField>{MenuFormField("caller_id", {.label = "Caller"})});
     auto links = cellOf(EntityType::serviceNow, "caller_id", service.reference("sys_user", abel));
     ASSERT_EQ(links->linkButtons().size(), 1);
+    EXPECT_EQ(links->linkButtons()[0]->text(), "Caller") << "named by its field, not \"Id\"";
 
-    press(*links, links->linkButtons()[0]->text());
+    press(*links, "Caller");
     settle();
+    ASSERT_FALSE(links->linkButtons().empty());
+    EXPECT_EQ(links->linkButtons()[0]->text(), "Caller");
     EXPECT_EQ(service.server.received(), std::vector<std::string>{"GET /api/now/table/sys_user/" + abel});
     ASSERT_NE(links->childTable(), nullptr);
     const QAbstractItemModel* rows = links->childTable()->model();

@@ -5,13 +5,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/lookup/lookup_fixture.h"
 #include "support/screenshot.h"
-#include "support/still_frame_source.h"
 #include "ui/fields/field_fixture.h"
 #include "ui/fields/generic_form_field.h"
-#include "ui/scanner/barcode_scanner_view.h"
 #include "ui/table/qorvane_table.h"
 
 namespace plexar {
@@ -73,16 +72,40 @@ TEST_F(SearchFormFieldTest, AScannedCodeIsRecordedAsTypedTextIs)
 {
     test::ScopedFrameSource camera({{"rear", LensDirection::back}});
     SearchFormField field(itemNumber(), searchSink);
-    dialog_test::whenDialogOpens([&camera](QDialog& dialog) {
-        auto* view = dialog.findChild<BarcodeScannerView*>();
-        camera.last->show(test::stillBarcodes({"AS54888"}));
-        view->finishRecognition();
-        view->button("Select")->click();
-    });
+    test::scanOnTheNextPage(camera, "AS54888");
     field.scanButton()->click();
     settle();
     EXPECT_EQ(field.text(), "AS54888");
     EXPECT_EQ((*document->changedData)["items"]["2"]["itemNumber"], "AS54888");
+}
+
+// Tab goes from a criterion's text to the next criterion, never to the camera between
+// them; F9 in the text scans as the camera does.
+TEST_F(SearchFormFieldTest, TabPassesTheCameraAndF9Scans)
+{
+    FieldDescription second = itemNumber();
+    second.eName = "lotNumber";
+    second.entityFormField = MenuFormField("lotNumber");
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* first = new SearchFormField(itemNumber(), searchSink, &window);
+    auto* next = new SearchFormField(second, searchSink, &window);
+    column->addWidget(first);
+    column->addWidget(next);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->editor()->setFocus();
+    QTest::keyClick(first->editor(), Qt::Key_Tab);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->parentWidget(), next) << "the next criterion, not this one's camera";
+
+    test::ScopedFrameSource camera({{"rear", LensDirection::back}});
+    test::scanOnTheNextPage(camera, "AS54889");
+    QTest::keyClick(first->editor(), Qt::Key_F9);
+    settle();
+    EXPECT_EQ(first->text(), "AS54889");
+    EXPECT_EQ((*document->changedData)["items"]["2"]["itemNumber"], "AS54889");
 }
 
 TEST_F(SearchFormFieldTest, ActionsFollowTheFlagsAndARequiredCriterionNamesItself)

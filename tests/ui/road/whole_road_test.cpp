@@ -766,8 +766,8 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     typeInto(*record, "vendorNumber", "30000");
     const std::size_t before = service.server.requests().size();
     save(*record, "5_saved");
-    // Each change: the record read for its version, then changed in that version with
-    // the bearer token, at its address in the company.
+    // Each change: in the version the record was opened in, read nothing before, with the
+    // bearer token, at its address in the company.
     const std::string company = bc::kRoot + "/companies(" + bc::kCompanyId + ")";
     const std::string line = order + "(" + orderLines[1].data["id"].get<std::string>() + ")";
     const std::tuple<std::string, std::string, std::string> changes[] = {
@@ -775,12 +775,10 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
          bc::etagOf({service.find(bc::kCompanyId, "purchaseOrders", orderId)->data, 1})},
         {line, R"({"quantity":7})", bc::etagOf(orderLines[1])}};
     const auto sent = service.server.requests();
-    ASSERT_EQ(sent.size(), before + 4);
+    ASSERT_EQ(sent.size(), before + 2);
     for (std::size_t change = 0; change < 2; ++change) {
         const auto& [path, body, version] = changes[change];
-        const test::RecordedRequest& read = sent[before + 2 * change];
-        const test::RecordedRequest& patch = sent[before + 2 * change + 1];
-        EXPECT_EQ(read.method + " " + read.path, "GET " + path);
+        const test::RecordedRequest& patch = sent[before + change];
         EXPECT_EQ(patch.method + " " + patch.path, "PATCH " + path);
         EXPECT_EQ(patch.body, body);
         EXPECT_EQ(patch.header("authorization"), "Bearer " + bc::kToken);

@@ -51,4 +51,20 @@ bool LovCache::isMissingOrNone(const GlobalCaches& caches, const std::string& ke
     return found == entries.end() || found->second.is_null();
 }
 
+Json LovCache::withNote(Json list, const std::string& note)
+{
+    list[note] = nullptr;
+    return list;
+}
+
+std::optional<std::string> LovCache::noteOf(const Json& list)
+{
+    if (!list.is_object())
+        return std::nullopt;
+    for (const auto& [key, value] : list.items())
+        if (value.is_null())
+            return key;
+    return std::nullopt;
+}
+
 }  // namespace plexar

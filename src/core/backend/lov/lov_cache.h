@@ -13,7 +13,8 @@ namespace plexar {
 
 struct GlobalCaches;
 
-// A list of values, or none.
+// A list of values, or none. A list that a bound cut short ends with a note instead of a
+// choice: an entry whose value is null and whose key is the text that tells the user so.
 using LovValues = std::optional<Json>;
 
 class LovCache final {
@@ -34,6 +35,11 @@ public:
     static bool isFilled(const GlobalCaches& caches, const std::string& key);
     // Whether the entry is missing or holds null.
     static bool isMissingOrNone(const GlobalCaches& caches, const std::string& key);
+
+    // The list with `note` as its last entry (see LovValues).
+    static Json withNote(Json list, const std::string& note);
+    // The note of a list; none when it holds none.
+    static std::optional<std::string> noteOf(const Json& list);
 };
 
 }  // namespace plexar

@@ -5,10 +5,12 @@
 #include "backend/entity_urls.h"
 #include "backend/lov/lov_rest_values.h"
 #include "backend/lov/static_lov_values.h"
+#include "backend/request_origin.h"
 #include "backend/rest_service.h"
 #include "definition/backend_profile.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "util/bounded_json.h"
 
 namespace plexar {
 namespace {
@@ -35,6 +37,17 @@ const ListOfValue* lovRecordOf(const GlobalCaches& caches, const std::string& fi
         if (record.formFieldName == fieldName)
             return &record;
     return nullptr;
+}
+
+constexpr const char* kNextLink = "@odata.nextLink";
+// The rows a list holds at most.
+constexpr std::size_t kListRows = std::size_t(kListRowLimit);
+
+// The note of a list cut short: how many of its entries it shows.
+std::string listCutNote(const Json& answer)
+{
+    const std::size_t rows = answer.value("value", Json::array()).size();
+    return "Only the first " + std::to_string(rows) + " entries of this list are shown";
 }
 
 bool isHtml(const HttpResponse& response)
@@ -101,8 +114,15 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
     if (!decoded)
         return Error{decoded.error()};
     LovValues values;
-    if (*decoded)
-        values = _findLovValuesFromRestData(fieldLabel, dbFieldName, appInstance->type, **decoded);
+    if (*decoded) {
+        Json& answer = **decoded;
+        const auto cut = readNextPages(answer);
+        if (!cut)
+            return Error{cut.error()};
+        values = _findLovValuesFromRestData(fieldLabel, dbFieldName, appInstance->type, answer);
+        if (*cut)
+            values = LovCache::withNote(std::move(*values), listCutNote(answer));
+    }
 
     LovCache::store(_session.caches, instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
                                  : LovCache::pathKey(entityPathOfLov, formFieldName),
@@ -156,7 +176,9 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
          .entityType = type});
     if (!url)
         return std::nullopt;
-    return EntityUrls::getPathWithLimitAndOrderBy(*url, type, dbFieldName);
+    // One row more than a list holds tells whether there are more.
+    return EntityUrls::getPathWithLimitAndOrderBy(*url, type, dbFieldName,
+                                                  kListRowLimit + (rules.lovFollowsNextLinks ? 1 : 0));
 }
 
 Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::string>& url) const
@@ -172,11 +194,41 @@ Result<std::optional<Json>> LovCloud::fetchDecoded(const std::optional<std::stri
     const bool readAnyStatus = backendProfileOf(appInstance->type).lookup.lovReadsAnyStatus;
     if (!readAnyStatus && (response.statusCode != 200 || isHtml(response) || response.body.empty()))
         return std::optional<Json>{};
-    try {
-        return std::optional<Json>{Json::parse(response.body)};
-    } catch (const Json::parse_error& error) {
-        return Error{std::string("list of values reply is not JSON: ") + error.what()};
+    auto reply = parseBoundedJson(response.body);
+    if (!reply)
+        return Error{"list of values reply is not JSON: " + reply.error()};
+    return std::optional<Json>{std::move(*reply)};
+}
+
+Result<bool> LovCloud::readNextPages(Json& answer) const
+{
+    if (!appInstance || !backendProfileOf(appInstance->type).lookup.lovFollowsNextLinks || !answer.is_object() ||
+        !answer.value("value", Json()).is_array())
+        return false;
+    Json rows = std::move(answer["value"]);
+    Json next = answer.value(kNextLink, Json());
+    answer.erase(kNextLink);
+    bool unread = false;  // a page the links lead to was not read
+    for (std::size_t pages = 1; next.is_string() && rows.size() <= kListRows; ++pages) {
+        // The instance's credentials go to its own host only: a page elsewhere is not read.
+        unread = pages == kMostListPages || originOf(next.get<std::string>()) != originOfInstance(*appInstance);
+        if (unread)
+            break;
+        auto page = fetchDecoded(next.get<std::string>());
+        if (!page)
+            return Error{page.error()};
+        unread = !*page || !(*page)->is_object() || !(*page)->value("value", Json()).is_array();
+        if (unread)
+            break;
+        for (Json& row : (**page)["value"])
+            rows.push_back(std::move(row));
+        next = (*page)->value(kNextLink, Json());
     }
+    const bool cut = unread || rows.size() > kListRows;
+    if (rows.size() > kListRows)
+        rows.erase(rows.begin() + std::ptrdiff_t(kListRows), rows.end());
+    answer["value"] = std::move(rows);
+    return cut;
 }
 
 }  // namespace plexar

@@ -7,7 +7,11 @@
 //   without an instance code under "<entity path>-<field>";
 // - a fixed list is kept under the bare field name, where form fields look lists up.
 // Back-end lists are fetched 200 rows at a time, ordered by the code member on the
-// Oracle kinds; Salesforce and QuickBooks lists are a query of the list's entity.
+// Oracle kinds; Salesforce and QuickBooks lists are a query of the list's entity. Where the
+// service pages its answer with "@odata.nextLink" (Business Central), the list follows the
+// links on the instance's own host, at most kMostListPages pages, up to the 200 rows; a
+// list longer than that is cut to them and ends with a note that says so (LovValues).
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +27,9 @@
 namespace plexar {
 
 class Session;
+
+// The most pages of one list of values that are read.
+inline constexpr std::size_t kMostListPages = 50;
 
 // The named choices of LovCloud::findLOVValue.
 struct LovFindOptions {
@@ -89,6 +96,9 @@ private:
     std::optional<std::string> lovUrl(const std::string& entityPathOfLov, const std::string& dbFieldName) const;
     // The decoded reply of the URL; none when there is nothing to decode.
     Result<std::optional<Json>> fetchDecoded(const std::optional<std::string>& url) const;
+    // Adds the rows of the pages the answer's next links lead to, where the system pages
+    // so, and cuts them to the list's bound: whether the list is longer than what it holds.
+    Result<bool> readNextPages(Json& answer) const;
 
     Session& _session;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// A new record made from an open one ("Copy Form" and "Create New" of the form menu). It
+// is a record of its own: it shares nothing it could change with its source, and it
+// carries nothing that names the source: no address (the record's, its child forms' or
+// its lines'), no version (ETag, "@odata.etag", "__metadata", SyncToken) and no key, so
+// that its save creates a record and never writes the source. Its child forms keep the
+// rows they have (a copy) or start with one empty row (a new record), and are never read
+// from the source.
+#include "form/form_header.h"
+
+namespace plexar {
+
+enum class CopiedValues {
+    copied,  // the values of the fields that may be copied: every field but keys and "not copied" ones
+    none,    // no values at all
+};
+
+FormHeaderPtr newRecordFrom(const FormHeader& source, CopiedValues values);
+
+}  // namespace plexar

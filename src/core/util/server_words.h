@@ -1,0 +1,20 @@
+#pragma once
+// A server's words as the program shows them. A refusal, a token end point's error or a
+// list of names comes from outside the program and may hold line breaks, control
+// characters or a whole web page; every place that shows such words passes them through
+// here, so that a message stays one line of readable length.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace plexar {
+
+inline constexpr std::size_t kMaxShownServerCharacters = 300;
+
+// The words on one line: line breaks, tabs and other control characters (the Unicode line
+// and paragraph separators too) become blanks, every run of blanks one blank, none at
+// either end. Longer than `maxCharacters` characters, they are cut at a whole character
+// and end with "…", which counts as one of them.
+std::string shownServerWords(std::string_view words, std::size_t maxCharacters = kMaxShownServerCharacters);
+
+}  // namespace plexar
