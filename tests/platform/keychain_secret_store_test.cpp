@@ -6,12 +6,12 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/util/log.h"
+#include "support/scripted_keyring.h"
 
 namespace plexar {
 namespace {
@@ -103,34 +103,6 @@ TEST_F(KeychainSecretStoreTest, WithoutACredentialStoreWarnsOnceAndKeepsSecretsI
         EXPECT_EQ(line.find(secretValue), std::string::npos) << "a secret in the log: " << line;
 }
 
-// A credential store that answers as the test tells it.
-class ScriptedKeyring final : public Keyring {
-public:
-    KeyringAnswer read(const QString& key) override
-    {
-        if (readAnswer)
-            return *readAnswer;
-        const auto found = entries.find(key);
-        return found == entries.end() ? KeyringAnswer{KeyringAnswer::Outcome::notFound, {}}
-                                      : KeyringAnswer{KeyringAnswer::Outcome::done, found->second};
-    }
-    KeyringAnswer write(const QString& key, const QString& text) override
-    {
-        if (writeAnswer)
-            return *writeAnswer;
-        entries[key] = text;
-        return {};
-    }
-    KeyringAnswer remove(const QString& key) override
-    {
-        return entries.erase(key) ? KeyringAnswer{} : KeyringAnswer{KeyringAnswer::Outcome::notFound, {}};
-    }
-
-    std::map<QString, QString> entries;
-    std::optional<KeyringAnswer> readAnswer;
-    std::optional<KeyringAnswer> writeAnswer;
-};
-
 class RefusingKeychainTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -140,7 +112,7 @@ protected:
 
     std::shared_ptr<Log> log = std::make_shared<Log>();
     std::vector<std::string> logLines;
-    ScriptedKeyring* keyring = new ScriptedKeyring;
+    test::ScriptedKeyring* keyring = new test::ScriptedKeyring;
     KeychainSecretStore store{log, std::unique_ptr<Keyring>(keyring)};
 };
 

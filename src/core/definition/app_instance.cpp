@@ -124,8 +124,8 @@ std::optional<std::string> AppInstance::authorizationRefusal() const
     if (authorizationType != AuthorizationType::basic || !type || !backendProfileOf(type).session.needsTokenLogin)
         return std::nullopt;
     return "An instance of type " + std::string(toValue(*type))
-           + " signs in with JWT (its Login Url answers a token) or with OAuth2: choose one of them as its "
-             "Authorization Type. Basic authorization cannot serve its requests.";
+           + " signs in with JWT (its Login Url answers a token and the user's roles) or with OAuth2Local: choose "
+             "one of them as its Authorization Type. Basic authorization cannot serve its requests.";
 }
 
 std::string AppInstance::toString() const

@@ -59,11 +59,12 @@ std::optional<Refusal> loginUser(Session& session, AppInstance& instance, const 
         return Refusal{std::nullopt, std::string(kWrongCredentials)};
     if (!answer->isSuccess())
         return Refusal{std::nullopt, refusalMessage(answer->statusCode, answer->body)};
+    const std::string notAnObject = "The login answer is not a JSON object";
     const auto decoded = parseBoundedJson(answer->body);
     if (!decoded)
-        return failedWith("The login answer is not a JSON object: " + decoded.error());
+        return Refusal{std::string(kUnableToLoginJwt) + notAnObject + ": " + decoded.error(), notAnObject};
     if (!decoded->is_object())
-        return failedWith("The login answer is not a JSON object");
+        return failedWith(notAnObject);
     const auto accepted = AfterLogin::updatesAfterLogin(session, *decoded, instance);
     if (!accepted)
         return failedWith(accepted.error());

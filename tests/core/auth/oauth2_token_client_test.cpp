@@ -91,7 +91,7 @@ TEST_F(OAuth2TokenClientTest, WhyNoTokenCanBeHad)
          "renewing its access token failed (The sign-in service is unavailable (HTTP 503): try again later)", 2},
         {"unreachable", Error{"Couldn't connect to server"}, "RT",
          "renewing its access token failed (The token request failed: Couldn't connect to server)", 2},
-        {"unreadable", test::jsonReply(200, "<html/>"), "RT",
+        {"unreadable", test::jsonReply(200, "[]"), "RT",
          "renewing its access token failed (The token reply is not a JSON object)", 2},
     };
     for (const Case& c : cases) {

@@ -291,7 +291,8 @@ TEST_F(LocalRecords, AnOracleSimilarInstanceWithBasicAuthorizationIsRefusedByIts
     save(basic);
     EXPECT_EQ(basic->status, FormHeaderStatus::updateFailed);
     EXPECT_TRUE(basic->statusMessage.value_or("").starts_with(
-        "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a token) or with OAuth2"))
+        "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a token and the user's "
+        "roles) or with OAuth2Local"))
         << basic->statusMessage.value_or("");
     EXPECT_EQ(count("app_instance"), before);
 

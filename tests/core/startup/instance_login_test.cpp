@@ -122,8 +122,8 @@ TEST_F(InstanceLoginTest, AnOracleSimilarInstanceWithBasicAuthorizationIsToldHow
         test::session(), instance(5, EntityType::oracleCloudSimilar, AuthorizationType::basic), ann);
     EXPECT_FALSE(outcome.loggedIn);
     EXPECT_EQ(outcome.bottomSheet, "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a "
-                                   "token) or with OAuth2: choose one of them as its Authorization Type. Basic "
-                                   "authorization cannot serve its requests.");
+                                   "token and the user's roles) or with OAuth2Local: choose one of them as its "
+                                   "Authorization Type. Basic authorization cannot serve its requests.");
     EXPECT_TRUE(test::session().logins.activeSessions.empty());
     EXPECT_TRUE(server.requests().empty());
 }
