@@ -105,16 +105,18 @@ MenuPath BundledApplication::menuPath(const std::string& pathCode) const
     return MenuPath{};
 }
 
-std::shared_ptr<const EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
+std::shared_ptr<EntityDefinition> BundledApplication::openMenuPath(const MenuPath& path)
 {
     PageState opened;  // the page of the screen the tap opens
-    return definitionOf(resolveMenuTap(test::session(),
-                                       {.uriPath = path.pathUrl,
-                                        .module = path.moduleApi,
-                                        .entityType = path.type.value_or(EntityType::local),
-                                        .menuPath = std::make_shared<MenuPath>(path)},
-                                       opened),
-                        path);
+    const auto definition = definitionOf(resolveMenuTap(test::session(),
+                                                        {.uriPath = path.pathUrl,
+                                                         .module = path.moduleApi,
+                                                         .entityType = path.type.value_or(EntityType::local),
+                                                         .menuPath = std::make_shared<MenuPath>(path)},
+                                                        opened),
+                                         path);
+    // The test's own copy: the record links it makes keep their key fields on it.
+    return definition ? std::make_shared<EntityDefinition>(*definition) : nullptr;
 }
 
 std::vector<BundledApplication::OpenedPath> BundledApplication::openedMenuPaths() const

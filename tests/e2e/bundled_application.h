@@ -39,10 +39,10 @@ public:
     // The definition a tap on the menu path resolves to (form fields loaded, elements
     // discovered from the back-end where the type discovers them); none, and a test
     // failure, when the tap leads nowhere.
-    static std::shared_ptr<const EntityDefinition> openMenuPath(const MenuPath& path);
+    static std::shared_ptr<EntityDefinition> openMenuPath(const MenuPath& path);
     struct OpenedPath {
         MenuPath path;
-        std::shared_ptr<const EntityDefinition> definition;
+        std::shared_ptr<EntityDefinition> definition;
     };
     // Every menu path with the definition it opens to; a path that opens nothing fails
     // the test and is left out.

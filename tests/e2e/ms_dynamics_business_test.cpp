@@ -60,7 +60,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
         SCOPED_TRACE(entity);
         if (path.parentPathCode && path.parentPathCode != path.pathCode)
             continue;  // a child collection: read under its parent's records
-        const std::shared_ptr<const EntityDefinition> definition = application.openMenuPath(path);
+        const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
         ASSERT_TRUE(definition);
 
         const Json rows = readFirstPage(instance, *definition);

@@ -44,7 +44,7 @@ protected:
     FormHeaderPtr openFirstOrder()
     {
         const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
-        const std::shared_ptr<const EntityDefinition> definition = application.openMenuPath(orders);
+        const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(orders);
         const auto url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get());
         return openRecord(instance, orders, definition, url.value_or("") + "('4500000001')").formHeader;
     }
@@ -58,7 +58,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
     for (const MenuPath& path : paths) {
         const std::string entityPath = path.pathUrl.value_or("");
         SCOPED_TRACE(entityPath);
-        const std::shared_ptr<const EntityDefinition> definition = application.openMenuPath(path);
+        const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
         ASSERT_TRUE(definition);
         const std::string key = definition->formFields->front().name;
 
@@ -137,7 +137,7 @@ TEST_F(SapHanaCloudEndToEnd, AWriteCarriesTheFetchedTokenAndOnlyTheNameValuePair
 TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasReadWith)
 {
     const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
-    const std::shared_ptr<const EntityDefinition> definition = application.openMenuPath(orders);
+    const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(orders);
     ASSERT_TRUE(definition);
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
     const std::string address = server.baseUrl() + pathOf(set + "('4500000001')");
@@ -260,7 +260,7 @@ TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
 TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
 {
     const MenuPath path = application.menuPath("SAP_PURCHASE_ORDERS");
-    const std::shared_ptr<const EntityDefinition> definition = application.openMenuPath(path);
+    const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
     test::session().settings.perPageController = "1";
     const auto first = searchFirstPage(instance, path, definition);

@@ -71,7 +71,8 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
                                      std::shared_ptr<const MenuPath> given)
 {
     MenuPath menuPath;
-    if (!given || !given->entityDefinition) {
+    const bool lookedUp = !given || !given->entityDefinition;
+    if (lookedUp) {
         auto found = firstMenuPath(session, "SELECT * FROM menu_path WHERE path_code = ? LIMIT 1", Json(pathCode));
         if (!found)
             return Error{found.error()};
@@ -79,7 +80,7 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
             return std::optional<SearchScreenTarget>{};
         menuPath = std::move(**found);
     } else {
-        menuPath = *given;  // the given one is shared: the target gets a changed copy
+        menuPath = *given;  // the given one is shared: a change goes to a copy
     }
     auto fields = localData(session).getMenuFields(menuPath.id);
     if (!fields)
@@ -90,7 +91,10 @@ FoundSearchTarget searchScreenTarget(Session& session, std::string_view pathCode
         });
     PageState page;
     useLocalTableForm(session, menuPath, page);
-    auto target = std::make_shared<const MenuPath>(std::move(menuPath));
+    // The given path itself when nothing changed its definition.
+    auto target = !lookedUp && menuPath.entityDefinition == given->entityDefinition
+                      ? given
+                      : std::make_shared<const MenuPath>(std::move(menuPath));
     return std::optional<SearchScreenTarget>{
         SearchScreenTarget{target, target->entityDefinition, std::nullopt, std::move(page)}};
 }

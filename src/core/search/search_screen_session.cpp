@@ -167,7 +167,7 @@ SearchRunOutcome SearchScreenSession::run(Session& session, SearchButton button,
 {
     takeCriteria(typed);
     const SearchButtonOutcome outcome = pressSearchButton(session, actions, button);
-    SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt};
+    SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt, actions.entityDefinition};
     if (!outcome.message && !outcome.failed && actions.searchResultService) {
         run.page = resultPageViewOf(session.settings, actions.searchResultService);
         run.page->searchPage = *actions.page;

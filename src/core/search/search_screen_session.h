@@ -36,6 +36,9 @@ struct SearchRunOutcome {
     std::optional<std::string> message;  // shown instead of rows
     bool failed = false;
     std::optional<ResultPageView> page;  // when rows were found
+    // The screen's definition as the run left it (with the typed element values): the
+    // result screen opens with it.
+    std::shared_ptr<const EntityDefinition> entityDefinition;
 };
 
 class SearchScreenSession {

@@ -34,6 +34,7 @@ struct PreparedForm {
     std::int64_t perPage = 0;
     SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
     std::optional<MenuPath> menuPath;  // found when the screen had none, with its child paths
+    std::shared_ptr<const EntityDefinition> entityDefinition;  // as the preparation left it
 };
 
 std::unique_ptr<SearchScreenSession> searchSessionOf(const SearchScreenRequest& request)
@@ -109,9 +110,11 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
         [](Session& core, SearchScreenSession& session) {
             SearchFormView form = session.prepare(core);
             return PreparedForm{std::move(form), session.menuEntries(), GlobalStates::getPerPage(core),
-                                core.settings.searchResultDisplayType, session.actions.menuPath};
+                                core.settings.searchResultDisplayType, session.actions.menuPath,
+                                session.actions.entityDefinition};
         },
         this, [this](PreparedForm prepared) {
+            _request.entityDefinition = std::move(prepared.entityDefinition);
             if (prepared.menuPath)  // the results and their records open with it
                 _request.menuPath = std::make_shared<MenuPath>(std::move(*prepared.menuPath));
             showForm(prepared.form, prepared.perPage, prepared.displayType);
@@ -225,6 +228,7 @@ void EntitySearchScreen::runSearch(SearchButton button)
         [this, sheet](SearchRunOutcome outcome) {
             if (sheet)
                 emit sheet->closeRequested();
+            _request.entityDefinition = std::move(outcome.entityDefinition);
             if (outcome.page) {
                 openScreen(this, [&] { return new SearchResultScreen(_worker, _request, *outcome.page); });
                 return;

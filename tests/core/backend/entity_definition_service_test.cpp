@@ -51,7 +51,7 @@ protected:
     }
     std::shared_ptr<const EntityDefinition> resolve(std::optional<std::string> path, std::optional<std::string> module,
                                               std::optional<EntityType> type,
-                                              std::shared_ptr<const EntityDefinition> given = nullptr)
+                                              std::shared_ptr<EntityDefinition> given = nullptr)
     {
         EntityDefinitionService service(test::session(), page, std::move(path), std::move(module), type, std::move(given));
         return resolve(service);

@@ -124,7 +124,7 @@ struct FormFixture {
     std::shared_ptr<FakeFormHeaderRepository> repository;
 };
 
-inline std::shared_ptr<const EntityDefinition> definitionOf(EntityType type)
+inline std::shared_ptr<EntityDefinition> definitionOf(EntityType type)
 {
     auto definition = std::make_shared<EntityDefinition>();
     definition->entityType = type;

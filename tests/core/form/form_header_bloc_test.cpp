@@ -26,8 +26,9 @@ protected:
     void SetUp() override
     {
         document = FormHeader::withEntity("rec/1", definitionOf(EntityType::oracleCloud));
-        document->menuPath = std::make_shared<MenuPath>();
-        auto& path = *document->menuPath;
+        auto editedPath = std::make_shared<MenuPath>();
+        document->menuPath = editedPath;
+        auto& path = *editedPath;
         path.entityDefinition = document->entityDefinition;
         path.beforeGet = "beforeGet";
         path.afterGet = "afterGet";

@@ -14,8 +14,9 @@ using test::returns;
 FormHeaderPtr documentWithHook(JsCallPoint callPoint, std::string script)
 {
     auto document = FormHeader::withData(Json{{"name", "x"}, {"items", Json::array({Json{{"old", 1}}})}});
-    document->menuPath = std::make_shared<MenuPath>();
-    auto& path = *document->menuPath;
+    auto editedPath = std::make_shared<MenuPath>();
+    document->menuPath = editedPath;
+    auto& path = *editedPath;
     path.entityDefinition = std::make_shared<EntityDefinition>();
     std::optional<std::string>* fields[] = {&path.beforeGet,   &path.afterGet,    &path.beforePost,
                                             &path.afterPost,   &path.beforePatch, &path.afterPatch,

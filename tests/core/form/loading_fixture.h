@@ -58,7 +58,7 @@ protected:
     }
     std::string url(const std::string& path) const { return server.baseUrl() + path; }
 
-    static std::shared_ptr<const EntityDefinition> definition(EntityType type, std::string entityPath)
+    static std::shared_ptr<EntityDefinition> definition(EntityType type, std::string entityPath)
     {
         return std::make_shared<EntityDefinition>(
             EntityDefinition::noParams({.entityPath = std::move(entityPath), .entityType = type}));

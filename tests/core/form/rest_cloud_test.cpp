@@ -20,7 +20,7 @@
 namespace plexar {
 namespace {
 
-std::shared_ptr<const EntityDefinition> definition(std::optional<EntityType> type, std::vector<MenuFormField> fields = {},
+std::shared_ptr<EntityDefinition> definition(std::optional<EntityType> type, std::vector<MenuFormField> fields = {},
                                              std::optional<std::string> path = std::nullopt)
 {
     auto made = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = std::move(path),

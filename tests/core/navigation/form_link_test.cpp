@@ -5,6 +5,7 @@
 #include "navigation/form_link_request.h"
 #include "session/session.h"
 #include "state/global_states.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -109,7 +110,7 @@ TEST_F(FormLinkTest, DialogIsTitledByTheEntityNameElseForm)
 {
     FormLink link = linkTo("users");
     EXPECT_EQ(prepareFormLink(test::session(), link)->dialogTitle(), "Users");
-    link.entityDefinition->entityName.reset();
+    test::editable(link.entityDefinition).entityName.reset();
     EXPECT_EQ(prepareFormLink(test::session(), link)->dialogTitle(), "Form");
 }
 

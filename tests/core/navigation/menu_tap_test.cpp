@@ -36,7 +36,7 @@ protected:
     }
 
     // A menu path of the id whose definition has the given numbers of element names and fields.
-    static std::shared_ptr<const MenuPath> menuPath(std::int64_t id, std::size_t names, std::size_t fields,
+    static std::shared_ptr<MenuPath> menuPath(std::int64_t id, std::size_t names, std::size_t fields,
                                               EntityType type = EntityType::oracleEBS)
     {
         auto path = std::make_shared<MenuPath>();

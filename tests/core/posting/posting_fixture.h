@@ -83,7 +83,7 @@ protected:
     std::deque<FakeReply> replies;
     ServiceServer server;
     AppInstance instance = visionInstanceAt(server.baseUrl());
-    std::shared_ptr<const EntityDefinition> definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
+    std::shared_ptr<EntityDefinition> definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = "purchaseOrders", .entityModule = "fscmRestApi", .entityType = EntityType::oracleCloud}));
 };
 

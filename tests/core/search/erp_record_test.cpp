@@ -17,7 +17,7 @@ protected:
         searchPage.pageUrl = "another/page";
         definition = definitionOf(EntityType::Others, "sales/orders");
     }
-    std::shared_ptr<const EntityDefinition> definition;
+    std::shared_ptr<EntityDefinition> definition;
     PageState searchPage;
 };
 

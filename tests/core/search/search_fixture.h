@@ -44,7 +44,7 @@ protected:
     // The instance of the type at the server, logged in.
     AppInstance logIn(EntityType type) { return loggedInInstance(type, server.baseUrl()); }
 
-    static std::shared_ptr<const EntityDefinition> definitionOf(EntityType type, std::string path = "items")
+    static std::shared_ptr<EntityDefinition> definitionOf(EntityType type, std::string path = "items")
     {
         return std::make_shared<EntityDefinition>(EntityDefinition::noParams(
             {.entityPath = path, .entityModule = "api", .entityType = type, .entityName = "Receipts"}));

@@ -2,6 +2,7 @@
 
 #include "core/search/search_fixture.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 #include "util/bounded_json.h"
 
@@ -268,7 +269,7 @@ TEST_F(SearchResultServiceTest, SavedOracleSearchesFilterByTheFilledElements)
     GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", login});
     answerJson({{"items", kTwo}, {"offset", 10}});
     auto service = serviceOf(EntityType::oracleCloud);
-    EntityDefinition& definition = *service->searchResult->entityDefinition;
+    EntityDefinition& definition = test::editable(service->searchResult->entityDefinition);
     definition.elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Status", "Org"});
     definition.elementValues = std::make_shared<std::vector<Json>>(std::vector<Json>{"OPEN", ""});
     const auto page = service->startCloudSearchResults(5, 10);

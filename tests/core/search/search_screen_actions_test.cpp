@@ -3,6 +3,7 @@
 #include "core/search/search_fixture.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
+#include "support/editable.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -131,7 +132,7 @@ TEST_F(SearchScreenActionsTest, ClearSearchResultRemovesOnlyTheEntitysLastPage)
               kSearchResultsCleared);
     EXPECT_EQ(cache.keys().size(), 3u) << "an entity without a path names no page";
 
-    actions.entityDefinition->entityModule.reset();
+    test::editable(actions.entityDefinition).entityModule.reset();
     EXPECT_EQ(clearSearchCache(test::session().caches, *actions.entityDefinition), kNothingToClear);
     EXPECT_EQ(cache.keys().size(), 3u);
 }
@@ -146,7 +147,7 @@ TEST_F(SearchScreenActionsTest, ClearSearchCriteriaEmptiesTextsAndKeepsCondition
     EXPECT_EQ((*actions.criteriaFormHeader->changedData)["search_criteria"]["row"]["number"], "STARTS WITH");
 
     actions.searchFormHeader->formFields->front().textEditingController = "INC2";
-    actions.entityDefinition->entityModule.reset();
+    test::editable(actions.entityDefinition).entityModule.reset();
     EXPECT_EQ(clearSearchCriteria(*actions.entityDefinition, *actions.searchFormHeader, *actions.criteriaFormHeader),
               kNothingToClear);
     EXPECT_EQ(actions.searchFormHeader->formFields->front().textEditingController, "INC2");

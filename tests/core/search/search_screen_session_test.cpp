@@ -30,7 +30,7 @@ protected:
     }
 
     AppInstance instance;
-    std::shared_ptr<const EntityDefinition> definition;
+    std::shared_ptr<EntityDefinition> definition;
 };
 
 TEST_F(SearchScreenSessionTest, SectionsStartWithDefaultAndRequiredFieldsFollowTheEntityType)

@@ -35,7 +35,7 @@ TEST_F(LocalMenuPathsTest, EveryLocalTableHasAMenuPathThatResolvesToItsColumns)
 
         PageState page;
         EntityDefinitionService service(test::session(), page, path->pathUrl, path->moduleApi, path->type,
-                                        path->entityDefinition);
+                                        std::make_shared<EntityDefinition>(*path->entityDefinition));
         const auto definition = service.getEntityDefinition();
         ASSERT_TRUE(definition.ok()) << name;
         const auto& names = *(*definition)->elementNames;

@@ -40,7 +40,7 @@ protected:
     }
 
     // A definition describing the order's header fields in two sections.
-    static std::shared_ptr<const EntityDefinition> definition(EntityType type)
+    static std::shared_ptr<EntityDefinition> definition(EntityType type)
     {
         auto made = std::make_shared<EntityDefinition>();
         made->entityType = type;
@@ -58,7 +58,7 @@ protected:
         return made;
     }
 
-    FormOpenRequest request(std::shared_ptr<const EntityDefinition> entityDefinition = definition(EntityType::externalREST))
+    FormOpenRequest request(std::shared_ptr<EntityDefinition> entityDefinition = definition(EntityType::externalREST))
     {
         AppInstance instance;
         instance.type = EntityType::externalREST;

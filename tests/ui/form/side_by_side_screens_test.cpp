@@ -81,7 +81,7 @@ protected:
     }
 
     std::map<std::string, Json> orders;
-    std::shared_ptr<const EntityDefinition> incidents;
+    std::shared_ptr<EntityDefinition> incidents;
     AppInstance serviceNow;
     QWidget window;
 };

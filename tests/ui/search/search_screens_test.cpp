@@ -98,7 +98,7 @@ protected:
     }
 
     AppInstance instance;
-    std::shared_ptr<const EntityDefinition> definition;
+    std::shared_ptr<EntityDefinition> definition;
     std::vector<FormOpenRequest> opened;
     std::vector<bool> embeddedOpens;
     std::unique_ptr<CoreWorker> worker = std::make_unique<CoreWorker>(test::session());
