@@ -74,8 +74,8 @@ TEST_F(MenuTapTest, FieldsReloadOnlyWhileTheDefinitionLooksUnloaded)
         auto outcome = resolveMenuTap(test::session(),
                                       {.uriPath = "po", .entityType = EntityType::oracleEBS, .menuPath = path}, page);
         ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(outcome));
-        EXPECT_EQ(std::get<menu_tap::OpenSearch>(outcome).definition, path->entityDefinition);
-        EXPECT_EQ(fieldCount(*path), c.fieldsAfter);
+        EXPECT_EQ(std::get<menu_tap::OpenSearch>(outcome).definition->formFields->size(), c.fieldsAfter);
+        EXPECT_EQ(fieldCount(*path), c.fields);  // the tapped path's own definition is shared: never changed
     }
 }
 
@@ -89,10 +89,11 @@ TEST_F(MenuTapTest, PathWithoutIdGoesToTheDefinitionLookup)
     // A definition whose path is the text "null" is looked up under the tapped path.
     auto path = menuPath(0, 0, 0, EntityType::local);
     test::editable(path->entityDefinition).entityPath = "null";
-    resolveMenuTap(test::session(), {.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path},
-                   page);
-    EXPECT_EQ(path->entityDefinition->entityPath, "app_default");
-    EXPECT_GT(path->entityDefinition->elementNames->size(), 1U);
+    auto looked = resolveMenuTap(test::session(),
+                                 {.uriPath = "app_default", .entityType = EntityType::local, .menuPath = path}, page);
+    ASSERT_TRUE(std::holds_alternative<menu_tap::OpenSearch>(looked));
+    EXPECT_EQ(std::get<menu_tap::OpenSearch>(looked).definition->entityPath, "app_default");
+    EXPECT_GT(std::get<menu_tap::OpenSearch>(looked).definition->elementNames->size(), 1U);
 }
 
 TEST_F(MenuTapTest, DeniedEntityGivesItsMessageAndClearsTheProgress)
@@ -114,7 +115,7 @@ TEST_F(MenuTapTest, TitleComesFromTheLabelAndDataPathsOpenTheRecordForm)
     test::editable(path->entityDefinition).pathType = "DATA";
     auto outcome = resolveMenuTap(test::session(), {.uriPath = "po", .menuPath = path}, page);
     ASSERT_TRUE(std::holds_alternative<menu_tap::OpenRecordForm>(outcome));
-    EXPECT_EQ(path->entityDefinition->entityName, "Purchase Orders");
+    EXPECT_EQ(std::get<menu_tap::OpenRecordForm>(outcome).definition->entityName, "Purchase Orders");
     EXPECT_EQ(page.docTitle, "Purchase Orders");
 
     path->label.reset();

@@ -92,11 +92,12 @@ TEST_F(SearchScreenSessionTest, SearchesWhatTheCriteriaWithARecordHold)
     definition->elementNames = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"caller"});
     SearchScreenSession named(definition, std::nullopt, instance, true);
     named.prepare(test::session());
-    ASSERT_TRUE(named.run(test::session(), SearchButton::search, {{"caller", "ann"}}).page);
+    const SearchRunOutcome typed = named.run(test::session(), SearchButton::search, {{"caller", "ann"}});
+    ASSERT_TRUE(typed.page);
     const std::string second = server.requests().back().query;
     EXPECT_NE(second.find("caller"), std::string::npos) << second;
-    ASSERT_TRUE(definition->elementValues);
-    EXPECT_EQ(definition->elementValues->at(0), "ann");
+    ASSERT_TRUE(typed.entityDefinition && typed.entityDefinition->elementValues);
+    EXPECT_EQ(typed.entityDefinition->elementValues->at(0), "ann");
 }
 
 TEST_F(SearchScreenSessionTest, PreparingGivesTheMenuPathItsChildPathsWithTheirFields)

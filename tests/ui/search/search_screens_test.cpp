@@ -514,8 +514,13 @@ TEST_F(SearchScreensTest, TheMenuOpensTheChartAndTheConfigurationFormsOrSaysWhat
     settle();
     EXPECT_EQ(sheetText().toStdString(), kNoNavigateToButton);
 
-    definition->entityName.reset();  // a chart needs the entity's name
-    search->runMenuAction(FormAction::createChart);
+    // A chart needs the entity's name: a search screen of an entity without one refuses it.
+    auto nameless = std::make_shared<EntityDefinition>(*definition);
+    nameless->entityName.reset();
+    auto* unnamed = qobject_cast<EntitySearchScreen*>(
+        navigator.push([&] { return new EntitySearchScreen(*worker, {true, nameless, path, instance}); }));
+    settle();
+    unnamed->runMenuAction(FormAction::createChart);
     settle();
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_FALSE(sheetText().isEmpty());
