@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/frame_source.h"
+#include "ui/common/screen_application.h"
 
 namespace plexar::test {
 
@@ -37,15 +38,15 @@ private:
 class ScopedFrameSource {
 public:
     explicit ScopedFrameSource(std::vector<CameraDescription> cameras, bool opens = true)
-        : _previous(frameSourceFactory())
+        : _previous(ScreenApplication::instance().frameSources())
     {
-        frameSourceFactory() = [this, cameras, opens] {
+        ScreenApplication::instance().frameSources() = [this, cameras, opens] {
             auto source = std::make_unique<StillFrameSource>(cameras, opens);
             last = source.get();
             return source;
         };
     }
-    ~ScopedFrameSource() { frameSourceFactory() = _previous; }
+    ~ScopedFrameSource() { ScreenApplication::instance().frameSources() = _previous; }
     ScopedFrameSource(const ScopedFrameSource&) = delete;
     ScopedFrameSource& operator=(const ScopedFrameSource&) = delete;
 

@@ -299,4 +299,19 @@ void RestDialog::pick(const Json& row)
     accept();
 }
 
+Json showRestMessage(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+                     std::optional<MenuFormField> menuFormField, std::optional<EntityType> entityType,
+                     std::optional<std::string> entityPath,
+                     std::vector<std::pair<std::string, std::string>> searchFieldMap, const QString& title)
+{
+    RestDialog dialog(worker, title, QStringLiteral("Click on the value to select it"), std::move(searchFieldMap),
+                      {.appInstance = std::move(appInstance),
+                       .menuFormField = std::move(menuFormField),
+                       .entityPath = std::move(entityPath),
+                       .entityType = entityType},
+                      parent);
+    dialog.exec();
+    return dialog.pickedValue();
+}
+
 }  // namespace plexar

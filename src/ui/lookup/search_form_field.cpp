@@ -12,8 +12,8 @@
 #include "core/store/search_criteria.h"
 #include "core/util/value_text.h"
 #include "ui/common/app_theme_style.h"
-#include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
+#include "ui/lookup/rest_dialog.h"
 #include "ui/lookup/scan_input.h"
 
 namespace plexar {
@@ -131,7 +131,7 @@ void SearchFormField::pick()
         this,
         [this](LookupRequest request) {
             const auto& definition = _description.entityFormField;
-            const Json result = QorDialog::showRestMessage(
+            const Json result = showRestMessage(
                 _sink->worker(), request.appInstance, this, definition, request.entityType, request.entityPath,
                 request.searchFields, QString::fromStdString(_state.label()));
             const auto picked = pickedValueOf(result, definition);
