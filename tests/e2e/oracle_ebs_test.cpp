@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
@@ -14,15 +16,16 @@
 #include "e2e/service_server.h"
 #include "e2e/typed_criteria_table.h"
 #include "session/session.h"
+#include "startup/instance_login.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
 
 namespace plexar::test {
 namespace {
 
-const std::string kRoot = "/webservices/rest";
-const std::string kToken = "ebs-session-7f3a";
-const std::string kBearer = "Bearer " + kToken;
+const std::string kEbsRoot = "/webservices/rest";
+const std::string kEbsToken = "ebs-session-7f3a";
+const std::string kBearer = "Bearer " + kEbsToken;
 
 // Each operation: the attribute that keys its records, and its records.
 const Json kOperations = Json::parse(R"({
@@ -61,15 +64,30 @@ public:
         std::string names;
         for (const auto& [name, operation] : kOperations.items())
             names += (names.empty() ? "" : "|") + name;
-        const std::string operation = kRoot + "/(" + names + ")/";
-        server.on("POST", kRoot + "/login", [](const RecordedRequest& r, const auto&) { return login(r); });
+        const std::string operation = kEbsRoot + "/(" + names + ")/";
+        server.on("POST", kEbsRoot + "/login", [this](const RecordedRequest& r, const auto&) { return login(r); });
         server.on("GET", operation, [this](const auto& r, const auto& m) { return collection(r, m[1]); });
         server.on("GET", operation + "\\((\\w+)=([^,]+),\\)",
                   [this](const auto&, const auto& m) { return record(m[1], m[2], m[3]); });
         server.on("POST", operation, [this](const auto& r, const auto& m) { return create(r, m[1]); });
-        server.requireCredentials([](const RecordedRequest& r) {
-            return r.path == kRoot + "/login" || r.header("Authorization") == kBearer;
+        server.requireCredentials([this](const RecordedRequest& r) {
+            return r.path == kEbsRoot + "/login" || (r.header("Authorization") == kBearer && !_sessionEnded);
         });
+    }
+
+    // The gateway no longer takes the token of the login (its session timed out).
+    void endSession() { _sessionEnded = true; }
+    // Logins, or the reads of collections, get `reply` in place of the service's answer
+    // while it is set: the gateway down, its sign-on page, a fault in its own envelope.
+    void answerLoginsWith(std::optional<FakeReply> reply)
+    {
+        std::lock_guard lock(_mutex);
+        _loginReply = std::move(reply);
+    }
+    void answerCollectionsWith(std::optional<FakeReply> reply)
+    {
+        std::lock_guard lock(_mutex);
+        _collectionReply = std::move(reply);
     }
 
     Json items(const std::string& operation) const
@@ -90,8 +108,10 @@ public:
 
 private:
     // The token of the gateway's session and the services the user's responsibilities open.
-    static FakeReply login(const RecordedRequest& request)
+    FakeReply login(const RecordedRequest& request) const
     {
+        if (std::lock_guard lock(_mutex); _loginReply)
+            return *_loginReply;
         const Json credentials = Json::parse(request.body, nullptr, false);
         if (!credentials.is_object() || credentials.value("username", "") != "OPERATIONS" ||
             credentials.value("password", "") != "welcome")
@@ -99,12 +119,14 @@ private:
         Json roles = Json::object();
         for (const auto& [name, operation] : kOperations.items())
             roles[name.substr(0, name.find('/'))] = "Y";
-        return ServiceServer::json(200, {{"token", kToken}, {"roleAccess", roles}});
+        return ServiceServer::json(200, {{"token", kEbsToken}, {"roleAccess", roles}});
     }
 
     FakeReply collection(const RecordedRequest& request, const std::string& operation) const
     {
         std::lock_guard lock(_mutex);
+        if (_collectionReply)
+            return *_collectionReply;
         const auto page = readCollection(_operations.at(operation).at("items"), queryParameters(request));
         if (!page)
             return ServiceServer::json(400, {{"error", page.error()}});
@@ -144,6 +166,9 @@ private:
 
     mutable std::mutex _mutex;
     Json _operations = kOperations;
+    std::atomic<bool> _sessionEnded = false;
+    std::optional<FakeReply> _loginReply;
+    std::optional<FakeReply> _collectionReply;
 };
 
 // The operation a bundled path names: "po_headers/get_po_headers" of
@@ -160,14 +185,14 @@ protected:
     {
         instance = application.logIn({.name = "EBS Test", .code = "EBS1", .type = "oracleCloudSimilar",
                                       .authorizationType = "JWT", .hostName = server.baseUrl(),
-                                      .loginUrl = server.baseUrl() + kRoot + "/login"},
+                                      .loginUrl = server.baseUrl() + kEbsRoot + "/login"},
                                      "OPERATIONS", "welcome");
     }
 };
 
 TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
 {
-    std::vector<std::string> expected = {"POST " + kRoot + "/login"};
+    std::vector<std::string> expected = {"POST " + kEbsRoot + "/login"};
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD")
             continue;  // read through its parent record (below)
@@ -181,7 +206,7 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
         const Json rows = readFirstPage(instance, *definition);
 
         EXPECT_EQ(rows, stored);
-        expected.push_back("GET " + kRoot + "/" + operation + "/?limit=200");
+        expected.push_back("GET " + kEbsRoot + "/" + operation + "/?limit=200");
     }
     EXPECT_EQ(server.received(), expected);
     for (const RecordedRequest& request : server.requests())
@@ -207,7 +232,7 @@ TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
         const std::string operation = operationOf(path);
         SCOPED_TRACE(operation);
         const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
-        EXPECT_EQ(server.received().back(), "GET " + kRoot + "/" + operation + "/?&limit=1");
+        EXPECT_EQ(server.received().back(), "GET " + kEbsRoot + "/" + operation + "/?&limit=1");
         EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
         EXPECT_EQ(*page->searchResult->items, Json::array({service.items(operation)[0]}));
         EXPECT_EQ(firstCardTitle(page), kCardTitles.at(operation));
@@ -231,9 +256,9 @@ TEST_F(OracleEbsEndToEnd, PurchaseOrderOpensByItsKeyWithItsLinesTab)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["item_description"], "Router");
     EXPECT_EQ(server.received(),
-              (std::vector<std::string>{"POST " + kRoot + "/login",
-                                        "GET " + kRoot + "/po_headers/get_po_headers/(po_header_id=5,)",
-                                        "GET " + kRoot + "/po_headers/get_po_lines/?q=po_header_id=5"}));
+              (std::vector<std::string>{"POST " + kEbsRoot + "/login",
+                                        "GET " + kEbsRoot + "/po_headers/get_po_headers/(po_header_id=5,)",
+                                        "GET " + kEbsRoot + "/po_headers/get_po_lines/?q=po_header_id=5"}));
 }
 
 TEST_F(OracleEbsEndToEnd, PurchaseOrderListOfValuesIsReadInCodeOrder)
@@ -247,12 +272,12 @@ TEST_F(OracleEbsEndToEnd, PurchaseOrderListOfValuesIsReadInCodeOrder)
     EXPECT_EQ(**values, Json::parse(R"({"6020": "6020 : Office Supplies, Inc.",
                                         "6021": "6021 : Advanced Network Devices"})"));
     EXPECT_EQ(server.received().back(),
-              "GET " + kRoot + "/po_headers/get_po_headers/?limit=200&orderBy=segment1");
+              "GET " + kEbsRoot + "/po_headers/get_po_headers/?limit=200&orderBy=segment1");
 }
 
 TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
 {
-    std::vector<std::string> expected = {"POST " + kRoot + "/login"};
+    std::vector<std::string> expected = {"POST " + kEbsRoot + "/login"};
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD" || path.allowPost != 1)
             continue;
@@ -274,7 +299,7 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
         for (const auto& [name, value] : record.items())
             EXPECT_EQ(stored[name], value) << name;
         EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
-        expected.push_back("POST " + kRoot + "/" + operation + "/");
+        expected.push_back("POST " + kEbsRoot + "/" + operation + "/");
     }
     EXPECT_EQ(server.received(), expected);
 }
@@ -296,6 +321,91 @@ TEST_F(OracleEbsEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
                            .percentWidens = true,
                            .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
                                                                       definition.get())});
+}
+
+
+// A login that fails says why: a password the gateway refuses is a wrong credential, a
+// gateway that answers with a failure of its own says so in its words, one that cannot be
+// reached is named, and basic authorization, which cannot serve this type, sends nothing.
+TEST_F(OracleEbsEndToEnd, ALoginThatFailsSaysWhy)
+{
+    const int closed = closedPort();
+    struct Case {
+        const char* name;
+        std::string password;
+        std::optional<FakeReply> gateway;
+        std::string loginUrl;
+        std::string authorizationType;
+        std::string messageLine;
+        std::optional<std::string> sheetStart;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {"wrong password", "welcome!", std::nullopt, server.baseUrl() + kEbsRoot + "/login", "JWT", "Wrong Credentials",
+         std::nullopt, true},
+        {"gateway down", "welcome",
+         ServiceServer::json(503, {{"message", "The Integrated SOA Gateway is down for maintenance"}}),
+         server.baseUrl() + kEbsRoot + "/login", "JWT", "HTTP 503: The Integrated SOA Gateway is down for maintenance",
+         std::nullopt, true},
+        {"unreachable", "welcome", std::nullopt, "http://127.0.0.1:" + std::to_string(closed) + kEbsRoot + "/login",
+         "JWT", "Connection Error : Make sure you are online",
+         "Unable to login  : Could not reach 127.0.0.1:" + std::to_string(closed) + ": ", false},
+        {"basic", "welcome", std::nullopt, server.baseUrl() + kEbsRoot + "/login", "basic", "",
+         "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a token and the user's "
+         "roles) or with OAuth2Local",
+         false},
+    };
+    int made = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.answerLoginsWith(c.gateway);
+        const std::size_t before = server.requests().size();
+        ++made;
+        const AppInstance other = application.store({.name = "EBS " + std::to_string(made),
+                                                     .code = "EBS" + std::to_string(made),
+                                                     .type = "oracleCloudSimilar",
+                                                     .authorizationType = c.authorizationType,
+                                                     .hostName = server.baseUrl(),
+                                                     .loginUrl = c.loginUrl});
+        const LoginOutcome outcome = InstanceLogin::login(test::session(), other, {"OPERATIONS", c.password});
+        EXPECT_FALSE(outcome.loggedIn);
+        EXPECT_EQ(outcome.messageLine.value_or(""), c.messageLine);
+        if (c.sheetStart)
+            EXPECT_TRUE(outcome.bottomSheet.value_or("").starts_with(*c.sheetStart)) << outcome.bottomSheet.value_or("");
+        else
+            EXPECT_EQ(outcome.bottomSheet, std::nullopt);
+        EXPECT_EQ(server.requests().size(), before + (c.sent ? 1 : 0));
+        EXPECT_FALSE(InstanceLogin::hasActiveSession(test::session().logins, other));
+    }
+}
+
+// A search whose answer the program cannot read says so, and one the gateway refuses for
+// its login says that the login is not accepted; none shows an empty result.
+TEST_F(OracleEbsEndToEnd, ASearchTheProgramCannotReadSaysSo)
+{
+    const MenuPath receipts = application.menuPath("EBS_RECEIPTS");
+    struct Case {
+        const char* name;
+        FakeReply reply;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"sign-on page", {200, "<html><title>Login</title></html>", "text/html"},
+         "The server's answer cannot be read: it is no JSON (text/html)"},
+        {"fault in its envelope", ServiceServer::json(200, {{"message", "Responsibility is not valid"}}),
+         "The server's answer holds no list of records (\"items\"): Responsibility is not valid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.answerCollectionsWith(c.reply);
+        EXPECT_EQ(failedSearchMessage(instance, receipts, application.openMenuPath(receipts)), c.message);
+    }
+
+    service.answerCollectionsWith(std::nullopt);
+    service.endSession();
+    EXPECT_EQ(failedSearchMessage(instance, receipts, application.openMenuPath(receipts)),
+              "The login to EBS Test is not accepted (HTTP 401: Unauthorized): end its session and log in again.");
+    EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
 }
 
 }  // namespace
