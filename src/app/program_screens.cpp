@@ -21,12 +21,6 @@
 
 namespace plexar {
 
-QString SearchScreenRequest::entityTitle() const
-{
-    const EntityDefinition& definition = *entityDefinition;
-    return QString::fromStdString(definition.entityName.value_or(definition.entityPath.value_or("")));
-}
-
 namespace {
 
 QString text(const std::optional<std::string>& value)

@@ -32,7 +32,10 @@ struct SearchScreenRequest {
     PageState page{};  // the page the search screen starts from, as its opener prepared it
 
     // The title of the search screens: the entity's name, else its path.
-    QString entityTitle() const;
+    QString entityTitle() const
+    {
+        return QString::fromStdString(entityDefinition->entityName.value_or(entityDefinition->entityPath.value_or("")));
+    }
 };
 
 struct ModuleDashboardRequest {
