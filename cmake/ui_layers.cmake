@@ -13,7 +13,7 @@ set(PLEXAR_UI_LAYERS
     shell
     files
     scanner
-    fields+lookup
+    fields
     navigation
     charts
     form_lines

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     }
 
     CoreWorker worker(std::move(session));  // declared first: outlives the window and its pending results
-    installSearchScreen(worker);
+    installSearchScreen(app.launchers(), worker);
     ErrorHandler errorHandler;
     errorHandler.setBuilder(
         [&worker](const ErrorDetails& details) { return QorErrorWidgetWithAppBar::showWidget(details, worker); });

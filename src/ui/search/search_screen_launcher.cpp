@@ -1,14 +1,13 @@
 #include "ui/search/search_screen_launcher.h"
 
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/search/entity_search_screen.h"
 
 namespace plexar {
 
-void installSearchScreen(CoreWorker& worker)
+void installSearchScreen(ScreenLaunchers& launchers, CoreWorker& worker)
 {
-    ScreenApplication::instance().launchers().searchScreen = [&worker](const SearchScreenRequest& request) -> QWidget* {
+    launchers.searchScreen = [&worker](const SearchScreenRequest& request) -> QWidget* {
         return new EntitySearchScreen(worker, request);
     };
 }

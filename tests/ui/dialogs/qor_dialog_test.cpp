@@ -10,7 +10,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
 #include "support/test_services.h"
-#include "ui/lookup/rest_dialog.h"
+#include "ui/fields/rest_dialog.h"
 
 namespace plexar {
 namespace {

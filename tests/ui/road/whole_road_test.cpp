@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         HomeFixture::SetUp();
-        installSearchScreen(*worker);  // as the program's start does
+        installSearchScreen(ScreenApplication::instance().launchers(), *worker);  // as the program's start does
     }
     void TearDown() override
     {

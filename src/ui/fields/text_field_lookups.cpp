@@ -1,4 +1,4 @@
-#include "ui/lookup/text_field_lookups.h"
+#include "ui/fields/text_field_lookups.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -11,7 +11,7 @@
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/form_field_control.h"
-#include "ui/lookup/rest_dialog.h"
+#include "ui/fields/rest_dialog.h"
 
 namespace plexar {
 

@@ -1,4 +1,4 @@
-#include "ui/lookup/rest_dialog.h"
+#include "ui/fields/rest_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/window_device.h"
-#include "ui/lookup/scan_input.h"
+#include "ui/fields/scan_input.h"
 #include "ui/table/qorvane_table.h"
 
 namespace plexar {

@@ -1,4 +1,4 @@
-#include "ui/lookup/search_form_field.h"
+#include "ui/fields/search_form_field.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,8 +13,8 @@
 #include "core/util/value_text.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/fields/field_edit_sink.h"
-#include "ui/lookup/rest_dialog.h"
-#include "ui/lookup/scan_input.h"
+#include "ui/fields/rest_dialog.h"
+#include "ui/fields/scan_input.h"
 
 namespace plexar {
 

@@ -1,4 +1,4 @@
-#include "ui/lookup/scan_input.h"
+#include "ui/fields/scan_input.h"
 
 #include <QEvent>
 #include <QKeyEvent>
