@@ -29,17 +29,47 @@ function(plexar_core_library name)
     endforeach()
     list(FILTER sources EXCLUDE REGEX "/store/schema/")
     add_library(${name} STATIC ${sources})
+    plexar_unity_build(${name})
     plexar_core_include_folder(${name} ${LIB_FOLDERS})
     target_link_libraries(${name} PUBLIC ${LIB_DEPENDS} PRIVATE ${LIB_PRIVATE})
-    # Each header also compiles on its own with what the library sees, so a header that only
-    # higher libraries include cannot reach up either.
-    set(root "${PLEXAR_CORE_INCLUDE_ROOT}/${name}")
-    set(headers)
-    foreach(folder IN LISTS LIB_FOLDERS)
-        file(GLOB_RECURSE folder_headers FOLLOW_SYMLINKS CONFIGURE_DEPENDS "${root}/${folder}/*.h")
-        list(APPEND headers ${folder_headers})
+    plexar_core_header_checks(${name} ${LIB_FOLDERS})
+endfunction()
+
+# Every core header also compiles on its own, with what its library sees: a header that misses
+# one of the project's headers it uses, or includes one of a library above its own, fails the
+# build. The JSON library, which nearly every header uses and which costs most of each such
+# compile, comes precompiled (with the standard headers it includes); nothing is optimised
+# and no debug information is written, as the objects are never linked.
+set(PLEXAR_HEADER_CHECK_ROOT "${PROJECT_BINARY_DIR}/core_header_checks")
+set(PLEXAR_HEADER_CHECK_OPTIONS -O0 -g0)
+file(CONFIGURE OUTPUT "${PLEXAR_HEADER_CHECK_ROOT}/json.cpp" CONTENT "// The JSON library, precompiled\n")
+add_library(plexar_header_check_json OBJECT "${PLEXAR_HEADER_CHECK_ROOT}/json.cpp")
+target_compile_options(plexar_header_check_json PRIVATE ${PLEXAR_HEADER_CHECK_OPTIONS})
+target_precompile_headers(plexar_header_check_json PRIVATE <nlohmann/json.hpp>)
+add_custom_target(plexar_core_header_checks ALL)
+
+# plexar_core_header_checks(<library> <folder>...): a source per header of the folders that
+# includes the header alone, compiled with the library's include folders.
+function(plexar_core_header_checks library)
+    set(sources)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE headers RELATIVE "${PROJECT_SOURCE_DIR}/src/core" CONFIGURE_DEPENDS
+            "${PROJECT_SOURCE_DIR}/src/core/${folder}/*.h")
+        foreach(header IN LISTS headers)
+            if(header MATCHES "^store/schema/")
+                continue()
+            endif()
+            set(source "${PLEXAR_HEADER_CHECK_ROOT}/${library}/${header}.cpp")
+            file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n")
+            list(APPEND sources "${source}")
+        endforeach()
     endforeach()
-    list(FILTER headers EXCLUDE REGEX "/store/schema/")
-    target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS "${root}" FILES ${headers})
-    set_target_properties(${name} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${library}_header_checks OBJECT ${sources})
+    target_link_libraries(${library}_header_checks PRIVATE ${library})
+    target_compile_options(${library}_header_checks PRIVATE ${PLEXAR_HEADER_CHECK_OPTIONS})
+    target_precompile_headers(${library}_header_checks REUSE_FROM plexar_header_check_json)
+    add_dependencies(plexar_core_header_checks ${library}_header_checks)
 endfunction()

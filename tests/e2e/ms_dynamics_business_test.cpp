@@ -33,9 +33,9 @@ protected:
         instance = application.logInWithToken({.name = "Business Central",
                                                .code = "BC",
                                                .type = "msDynamicsBusiness",
-                                               .hostName = server.baseUrl() + kRoot,
+                                               .hostName = server.baseUrl() + business_central::kRoot,
                                                .applicationCode = "D365BC"},
-                                              kToken);
+                                              business_central::kToken);
         // The company the user chose in the settings.
         test::session().settings.d365bcCompanyId = kCompanyId;
         test::session().settings.d365bcCompanyName = kCompanyName;
@@ -65,7 +65,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
 
         const Json rows = readFirstPage(instance, *definition);
         ASSERT_FALSE(rows.empty());
-        EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
+        EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
         EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "200");
         EXPECT_EQ(queryParameters(server.lastRequest())["company"],
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
@@ -79,7 +79,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ((*record->formData)["id"], id);
         const std::string recordPath =
-            kRoot + (entity == "companies" ? "/companies(" + id + ")"
+            business_central::kRoot + (entity == "companies" ? "/companies(" + id + ")"
                                            : "/companies(" + kCompanyId + ")/" + entity + "(" + id + ")");
         EXPECT_EQ(server.lastRequest().path, recordPath);
         EXPECT_EQ(server.lastRequest().query, "");
@@ -99,7 +99,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
             const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
-            EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
+            EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
             EXPECT_EQ(service.count(entity), rows.size() + 1);
         }
         if (path.allowPatch == 1) {
@@ -139,7 +139,7 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
         if (path.parentPathCode && path.parentPathCode != path.pathCode)
             continue;
         const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
-        EXPECT_EQ(server.lastRequest().path, kRoot + "/" + entity);
+        EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/" + entity);
         EXPECT_EQ(queryParameters(server.lastRequest())["$top"], "1");
         EXPECT_EQ(queryParameters(server.lastRequest())["company"],
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
@@ -158,7 +158,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     const auto definition = application.openMenuPath(path);
     auto& settings = test::session().settings;
     const std::string offered = "\"CRONUS USA, Inc.\", \"My Company\"";
-    const std::string companies = "GET " + kRoot + "/companies";
+    const std::string companies = "GET " + business_central::kRoot + "/companies";
 
     settings.d365bcCompanyName.clear();
     settings.d365bcCompanyId.reset();
@@ -182,7 +182,8 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     EXPECT_NE(refused.find(unknownName), std::string::npos) << refused;
     const auto sent = server.received();
     ASSERT_GE(sent.size(), 2u);
-    EXPECT_EQ(sent[sent.size() - 2].substr(0, sent[sent.size() - 2].find('?')), "GET " + kRoot + "/purchaseOrders");
+    EXPECT_EQ(sent[sent.size() - 2].substr(0, sent[sent.size() - 2].find('?')),
+              "GET " + business_central::kRoot + "/purchaseOrders");
     EXPECT_EQ(sent.back(), companies);
 
     settings.d365bcCompanyName = kCompanyName;
@@ -195,7 +196,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     ASSERT_TRUE(link) << "a row of the search has its record link";
     const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
     EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
-    const std::string opened = "GET " + kRoot + "/companies(" + kCompanyId + ")/purchaseOrders("
+    const std::string opened = "GET " + business_central::kRoot + "/companies(" + kCompanyId + ")/purchaseOrders("
                                + row["id"].get<std::string>() + ")";
     const auto asked = server.received();
     EXPECT_NE(std::ranges::find(asked, opened), asked.end()) << opened;
@@ -232,7 +233,8 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     const auto form = road.open(page.rows[0]);
     ASSERT_TRUE(form);
     ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
-    const std::string order = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId + ")";
+    const std::string order =
+        business_central::kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId + ")";
     EXPECT_EQ(server.lastRequest().path, order);
     EXPECT_EQ(tabTitles(*form), (std::vector<std::string>{"Basics", "LINES", "Actions"}));
 
@@ -241,7 +243,7 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     EXPECT_EQ(server.lastRequest().path, order + "/purchaseOrderLines");
     const FormHeaderPtr line = lineOf(lines, 1, documents);
     ASSERT_TRUE(line);
-    const Row second = service.linesOf(kCompanyId, orderId)[1];
+    const business_central::Row second = service.linesOf(kCompanyId, orderId)[1];
     typeInto(line, "quantity", "7", form->formHeaderService().formHeader);
     const FormHeaderPtr saved = save(*form);
     EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
@@ -249,7 +251,7 @@ TEST_F(BusinessCentralEndToEnd, APurchaseOrderOpensFromItsRowWithItsLinesWhichCh
     EXPECT_EQ(patch.method + " " + patch.path,
               "PATCH " + order + "/purchaseOrderLines(" + second.data["id"].get<std::string>() + ")");
     EXPECT_EQ(patch.body, R"({"quantity":7})");
-    EXPECT_EQ(patch.header("if-match"), etagOf(second));
+    EXPECT_EQ(patch.header("if-match"), business_central::etagOf(second));
     EXPECT_EQ(service.linesOf(kCompanyId, orderId)[1].data["quantity"], 7);
 }
 
@@ -265,15 +267,15 @@ TEST_F(BusinessCentralEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWr
     const std::string openId = page.rows[0]["id"];
     const auto form = road.open(page.rows[0]);
     ASSERT_TRUE(form);
-    const Row open = *service.find(kCompanyId, "purchaseOrders", openId);
-    const std::vector<Row> openLines = service.linesOf(kCompanyId, openId);
+    const business_central::Row open = *service.find(kCompanyId, "purchaseOrders", openId);
+    const std::vector<business_central::Row> openLines = service.linesOf(kCompanyId, openId);
 
     const CreatedFromOpen made = createNewFromOpen(*form, server, {{"vendorNumber", "30000"}});
     ASSERT_TRUE(made.saved);
     const FormHeaderPtr saved = made.saved;
     ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
     EXPECT_EQ(made.childRows, (std::map<std::string, std::size_t>{{"LINES", 1}})) << "an empty line to type into";
-    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kRoot + "/purchaseOrders"});
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + business_central::kRoot + "/purchaseOrders"});
     ASSERT_EQ(service.count("purchaseOrders"), 3u);
     const std::string madeId = service.records("purchaseOrders").back().data["id"];
     EXPECT_EQ(service.records("purchaseOrders").back().data["vendorNumber"], "30000");
@@ -286,7 +288,7 @@ TEST_F(BusinessCentralEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWr
     typeInto(line, "lineObjectNumber", "1896-S", saved);
     typeInto(line, "quantity", "3", saved);
     EXPECT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
-    const std::string madeOrder = kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + madeId + ")";
+    const std::string madeOrder = business_central::kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + madeId + ")";
     const std::vector<std::string> writes = writesSince(server, created);
     ASSERT_FALSE(writes.empty());
     EXPECT_EQ(writes.back(), "POST " + madeOrder + "/purchaseOrderLines");
@@ -312,7 +314,7 @@ TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNev
     SearchRoad road(instance, orders, application.openMenuPath(orders));
     const Json row = road.search({{"number", "106001"}}).rows.at(0);
     const std::string orderId = row["id"];
-    Row& stored = *service.find(kCompanyId, "purchaseOrders", orderId);
+    business_central::Row& stored = *service.find(kCompanyId, "purchaseOrders", orderId);
     const std::string openedIn = etagOf(stored);
     const auto form = road.open(row);
     ASSERT_TRUE(form);
@@ -352,13 +354,13 @@ TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNev
 
     // A line changed elsewhere is refused the same way.
     const std::string lineId = (*line->formData)["id"];
-    Row& storedLine = *service.find(kCompanyId, "purchaseOrderLines", lineId);
+    business_central::Row& storedLine = *service.find(kCompanyId, "purchaseOrderLines", lineId);
     storedLine.data["quantity"] = 9;
     ++storedLine.version;
     typeInto(line, "quantity", "5", order);
     const FormHeaderPtr lineRefused = pressSave(*form);
     EXPECT_EQ(server.lastRequest().method + " " + server.lastRequest().path,
-              "PATCH " + kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId +
+              "PATCH " + business_central::kRoot + "/companies(" + kCompanyId + ")/purchaseOrders(" + orderId +
                   ")/purchaseOrderLines(" + lineId + ")");
     EXPECT_EQ(lineRefused->status, FormHeaderStatus::updateFailed);
     EXPECT_NE(lineRefused->statusMessage.value_or("").find("Someone else changed it"), std::string::npos)
@@ -374,9 +376,9 @@ TEST_F(BusinessCentralEndToEnd, VendorsFillTheVendorListOfAPurchaseOrder)
                           .labelMember = "displayName"});
     ASSERT_TRUE(vendors && *vendors);
     EXPECT_EQ(**vendors, (Json{{"20000", "First Up Consultants"}, {"30000", "Graphic Design Institute"}}));
-    EXPECT_EQ(server.lastRequest().path, kRoot + "/vendors");
+    EXPECT_EQ(server.lastRequest().path, business_central::kRoot + "/vendors");
     EXPECT_EQ(queryParameters(server.lastRequest())["company"], "'" + kCompanyName + "'");
-    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + kToken);
+    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + business_central::kToken);
 }
 
 // The service pages its collections ten rows at a time: a list of values follows the next
@@ -405,7 +407,7 @@ TEST_F(BusinessCentralEndToEnd, AListOfValuesFollowsTheNextLinksUpToItsBound)
     EXPECT_EQ(LovCache::noteOf(**all), std::nullopt);
     EXPECT_EQ(server.requests().size() - sent, 2u) << "the first page and the one its link leads to";
     EXPECT_EQ(queryParameters(server.lastRequest())["$skip"], "10");
-    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + kToken);
+    EXPECT_EQ(server.lastRequest().header("authorization"), "Bearer " + business_central::kToken);
 
     vendorsNumbered(205);
     sent = server.requests().size();

@@ -20,11 +20,11 @@
 namespace plexar::test {
 namespace {
 
-constexpr const char* kToken = "fo-access-token";
+constexpr const char* kFoToken = "fo-access-token";
 
 class FinanceAndOperations : public EndToEndTest<FinanceOperationsService> {
 protected:
-    FinanceAndOperations() : EndToEndTest("D365", kToken)
+    FinanceAndOperations() : EndToEndTest("D365", kFoToken)
     {
         const std::pair<const char*, Json> rows[] = {
             {"PurchaseOrderHeadersV2",
@@ -72,7 +72,7 @@ protected:
         instance = application.logInWithToken(
             {.name = "Contoso FO", .code = "FO", .type = "msDynamics", .authorizationType = "OAuth2",
              .hostName = server.baseUrl()},
-            kToken);
+            kFoToken);
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(FinanceAndOperations, EveryMenuPathReadsItsFirstPageAndOpensARecordByItsC
 
         const Json rows = readFirstPage(instance, *definition);
         EXPECT_EQ(server.received().back(), "GET /data/" + entitySet + "?$top=200");
-        EXPECT_EQ(server.lastRequest().header("Authorization"), std::string("Bearer ") + kToken);
+        EXPECT_EQ(server.lastRequest().header("Authorization"), std::string("Bearer ") + kFoToken);
         ASSERT_FALSE(rows.empty());
         for (const Json& row : rows)
             EXPECT_EQ(row["dataAreaId"], "usmf") << "only the default company without cross-company";

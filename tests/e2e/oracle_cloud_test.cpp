@@ -27,8 +27,8 @@
 namespace plexar::test {
 namespace {
 
-const std::string kRoot = "/fscmRestApi/resources/11.13.18.05";
-const std::string kRootPattern = "/fscmRestApi/resources/11\\.13\\.18\\.05";
+const std::string kOracleRoot = "/fscmRestApi/resources/11.13.18.05";
+const std::string kOracleRootPattern = "/fscmRestApi/resources/11\\.13\\.18\\.05";
 const std::string kCollectionType = "application/vnd.oracle.adf.resourcecollection+json";
 const std::string kItemType = "application/vnd.oracle.adf.resourceitem+json";
 const std::string kBasicLogin = "Basic " + encodeBase64("casey.brown:Welcome1");
@@ -94,7 +94,7 @@ public:
         std::string names;
         for (const auto& [name, resource] : kResources.items())
             names += (names.empty() ? "" : "|") + name;
-        const std::string resource = kRootPattern + "/(" + names + ")";
+        const std::string resource = kOracleRootPattern + "/(" + names + ")";
         server.on("GET", resource, [this](const auto& r, const auto& m) { return collection(r, m[1]); });
         server.on("GET", resource + "/(\\d+)", [this](const auto&, const auto& m) { return item(m[1], m[2]); });
         server.on("GET", resource + "/(\\d+)/child/(\\w+)",
@@ -142,7 +142,8 @@ public:
 private:
     std::string itemHref(const std::string& resource, const Json& item) const
     {
-        return server.baseUrl() + kRoot + "/" + resource + "/" + textForm(item.at(_resources.at(resource).at("key")));
+        const Json& key = item.at(_resources.at(resource).at("key"));
+        return server.baseUrl() + kOracleRoot + "/" + resource + "/" + textForm(key);
     }
 
     Json withLinks(Json item, const std::string& resource) const
@@ -152,7 +153,7 @@ private:
         const std::string key = textForm(item.at(_resources.at(resource).at("key")));
         const Json children = _resources.at(resource).value("children", Json::object());
         for (const auto& [child, ignored] : children.items())
-            links.push_back(link("child", _childLinkHost + kRoot + "/" + resource + "/" + key + "/child/" + child,
+            links.push_back(link("child", _childLinkHost + kOracleRoot + "/" + resource + "/" + key + "/child/" + child,
                                  child, "collection"));
         item["links"] = std::move(links);
         return item;
@@ -395,10 +396,10 @@ TEST_F(OracleCloudEndToEnd, EveryMenuPathIsDiscoveredAndReadsItsFirstPage)
         const std::string key = kResources[resource]["key"];
         EXPECT_EQ(rows[0][key], stored[0][key]);
         EXPECT_EQ(selfHref(rows[0]),
-                  server.baseUrl() + kRoot + "/" + resource + "/" + textForm(stored[0][key]));
+                  server.baseUrl() + kOracleRoot + "/" + resource + "/" + textForm(stored[0][key]));
 
-        expected.push_back("GET " + kRoot + "/" + resource + "?limit=1");
-        expected.push_back("GET " + kRoot + "/" + resource + "?limit=200");
+        expected.push_back("GET " + kOracleRoot + "/" + resource + "?limit=1");
+        expected.push_back("GET " + kOracleRoot + "/" + resource + "?limit=200");
     }
     EXPECT_EQ(server.received(), expected);
     for (const RecordedRequest& request : server.requests())
@@ -415,7 +416,7 @@ TEST_F(OracleCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     }
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
-        EXPECT_EQ(request.path, kRoot + "/inventoryOrganizations");
+        EXPECT_EQ(request.path, kOracleRoot + "/inventoryOrganizations");
     const auto& lists = test::session().caches.lovMapValues;
     const auto organizations = lists.find("FUSION-inventoryOrganizations-OrganizationCode");
     ASSERT_NE(organizations, lists.end());
@@ -429,7 +430,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     ASSERT_TRUE(definition);
     test::session().settings.perPageController = "1";
     const auto first = searchFirstPage(instance, path, definition);
-    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?&limit=1");
+    EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/purchaseOrders?&limit=1");
     const SearchResult& page = *first->searchResult;
     ASSERT_EQ(page.items->size(), 1u);
     EXPECT_EQ(firstCardTitle(first), "Order Number : US164 | Procurement BU : Vision Operations  ");
@@ -439,12 +440,12 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
 
     const auto next = first->startSearchResultsForCloud(false);
     ASSERT_TRUE(next);
-    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?&limit=1&offset=1");
+    EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/purchaseOrders?&limit=1&offset=1");
     EXPECT_EQ((*(*next)->searchResult->items)[0]["OrderNumber"], "US165");
     EXPECT_EQ((*next)->searchResult->hasMore, false);
 
     const auto filtered = searchFirstPage(instance, path, definition, {{"OrderNumber", "US165", "="}});
-    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/purchaseOrders?q=OrderNumber='US165'&limit=1");
+    EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/purchaseOrders?q=OrderNumber='US165'&limit=1");
     ASSERT_EQ(filtered->searchResult->items->size(), 1u);
     EXPECT_EQ((*filtered->searchResult->items)[0]["POHeaderId"], 300101);
 }
@@ -466,9 +467,9 @@ TEST_F(OracleCloudEndToEnd, PurchaseOrderOpensAtItsLinkWithItsLinesTab)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["Description"], "Consulting");
     EXPECT_EQ(server.received(),
-              (std::vector<std::string>{"GET " + kRoot + "/purchaseOrders?limit=200",
-                                        "GET " + kRoot + "/purchaseOrders/300101",
-                                        "GET " + kRoot + "/purchaseOrders/300101/child/lines"}));
+              (std::vector<std::string>{"GET " + kOracleRoot + "/purchaseOrders?limit=200",
+                                        "GET " + kOracleRoot + "/purchaseOrders/300101",
+                                        "GET " + kOracleRoot + "/purchaseOrders/300101/child/lines"}));
 }
 
 // The service names itself "localhost" in its child links while the instance knows it
@@ -515,7 +516,7 @@ TEST_F(OracleCloudEndToEnd, LinesButtonOfAPurchaseOrderShowsItsLines)
     ASSERT_TRUE(button.onPress(test::session(), cubit, navigator));
     EXPECT_EQ(cubit.state().kind, ShowFormStateKind::fetchingNewDataCompleted);
     EXPECT_EQ(navigator.log, (std::vector<std::string>{"progress 1", "close 1"}));
-    EXPECT_EQ(server.lastRequest().path, kRoot + "/purchaseOrders/300100/child/lines");
+    EXPECT_EQ(server.lastRequest().path, kOracleRoot + "/purchaseOrders/300100/child/lines");
     EXPECT_EQ(server.lastRequest().header("Authorization"), kBasicLogin);
     EXPECT_EQ(order->childForms->at(lines.href)->formData->at("items").at(0).at("Item"), "AS54888");
 
@@ -539,7 +540,7 @@ TEST_F(OracleCloudEndToEnd, LinesTabLoadsItsRowsOnce)
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->formData->at("items").at(0).at("Description"), "Consulting");
     const std::size_t sent = server.requests().size();
-    EXPECT_EQ(server.lastRequest().path, kRoot + "/purchaseOrders/300101/child/lines");
+    EXPECT_EQ(server.lastRequest().path, kOracleRoot + "/purchaseOrders/300101/child/lines");
     EXPECT_EQ(open(), lines);
     EXPECT_EQ(server.requests().size(), sent);
 }
@@ -555,7 +556,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     ASSERT_TRUE(tab);
     const Json row = tab->formData->at("items").at(0);
     const std::string href = selfHref(row);
-    EXPECT_EQ(href, server.baseUrl() + kRoot + "/purchaseOrders/300100/child/lines/1");
+    EXPECT_EQ(href, server.baseUrl() + kOracleRoot + "/purchaseOrders/300100/child/lines/1");
 
     // The line as the save walk posts it: its changes under its own address.
     const FormHeaderPtr line = FormHeader::withEntity(href, tab->entityDefinition);
@@ -565,7 +566,7 @@ TEST_F(OracleCloudEndToEnd, AChangedLineGoesOutWithItsNumbersAsNumbers)
     RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *line);
 
     EXPECT_EQ(line->status, FormHeaderStatus::updated) << line->statusMessage.value_or("");
-    EXPECT_EQ(server.received().back(), "PATCH " + kRoot + "/purchaseOrders/300100/child/lines/1");
+    EXPECT_EQ(server.received().back(), "PATCH " + kOracleRoot + "/purchaseOrders/300100/child/lines/1");
     EXPECT_EQ(server.lastRequest().body, R"({"Quantity":12,"Price":260.5,"Description":"Desk 42"})");
     const Json stored = service.children("purchaseOrders", "300100", "lines").at(0);
     EXPECT_EQ(stored["Quantity"], 12);
@@ -591,7 +592,7 @@ TEST_F(OracleCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWrites
     for (const auto& [tab, rows] : made.childRows)
         EXPECT_EQ(rows, 1u) << tab << ": an empty line to type into";
     EXPECT_FALSE(made.childRows.empty());
-    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kRoot + "/purchaseOrders"});
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kOracleRoot + "/purchaseOrders"});
     const Json posted = Json::parse(server.lastRequest().body);
     EXPECT_EQ(posted.value("Supplier", ""), "Staffing Services") << posted;
     for (const char* ofTheOpenOrder : {"POHeaderId", "OrderNumber", "Buyer", "links"})
@@ -616,7 +617,7 @@ TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)
     EXPECT_EQ(**values, Json::parse(R"({"Lee Supplies": "Lee Supplies : 1252",
                                         "Staffing Services": "Staffing Services : 1300"})"));
     EXPECT_EQ(server.received(),
-              std::vector<std::string>{"GET " + kRoot + "/suppliers?limit=200&orderBy=Supplier"});
+              std::vector<std::string>{"GET " + kOracleRoot + "/suppliers?limit=200&orderBy=Supplier"});
 }
 
 TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
@@ -638,7 +639,7 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
         ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
         const std::string href = selfHref(Json::parse((*created)->body));
         const std::string key = href.substr(href.rfind('/') + 1);
-        expected.push_back("POST " + kRoot + "/" + resource);
+        expected.push_back("POST " + kOracleRoot + "/" + resource);
 
         if (path.allowPatch == 1) {
             const MenuFormField& editable = editableTextField(*definition);
@@ -646,7 +647,7 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
             ASSERT_TRUE(updated && *updated);
             EXPECT_EQ((*updated)->statusCode, 200) << (*updated)->body;
             EXPECT_EQ(service.items(resource).back()[editable.name], "Changed");
-            expected.push_back("PATCH " + kRoot + "/" + resource + "/" + key);
+            expected.push_back("PATCH " + kOracleRoot + "/" + resource + "/" + key);
         }
         if (path.allowDelete == 1) {
             FormHeaderService form = openRecord(instance, path, definition, href);
@@ -654,8 +655,8 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
             const auto deleted = RecordDelete::deleteFormHeaderData(form);
             EXPECT_TRUE(deleted) << deleted.error();
             EXPECT_FALSE(holdsKey(service.items(resource), kResources[resource]["key"], key));
-            expected.push_back("GET " + kRoot + "/" + resource + "/" + key);
-            expected.push_back("DELETE " + kRoot + "/" + resource + "/" + key);
+            expected.push_back("GET " + kOracleRoot + "/" + resource + "/" + key);
+            expected.push_back("DELETE " + kOracleRoot + "/" + resource + "/" + key);
         }
     }
     EXPECT_EQ(server.received(), expected);
@@ -689,12 +690,12 @@ TEST_F(OracleCloudEndToEnd, TheListOfValuesDialogFiltersAndPagesTheLookupCollect
                          .entityPath = "suppliers",
                          .entityType = EntityType::oracleCloud});
     const LookupPage first = search.search(test::session(), {{"Status", "ACTIVE", ""}}, 0);
-    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/suppliers?q=Status='ACTIVE'&limit=20&offset=0");
+    EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/suppliers?q=Status='ACTIVE'&limit=20&offset=0");
     ASSERT_EQ(first.entries.size(), 2u);
     EXPECT_EQ(first.entries[0].second, "1300");
 
     const LookupPage second = search.page(test::session(), 1);
-    EXPECT_EQ(server.received().back(), "GET " + kRoot + "/suppliers?q=Status='ACTIVE'&limit=20&offset=20");
+    EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/suppliers?q=Status='ACTIVE'&limit=20&offset=20");
     EXPECT_TRUE(second.entries.empty());
 }
 

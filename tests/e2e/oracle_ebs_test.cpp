@@ -20,9 +20,9 @@
 namespace plexar::test {
 namespace {
 
-const std::string kRoot = "/webservices/rest";
-const std::string kToken = "ebs-session-7f3a";
-const std::string kBearer = "Bearer " + kToken;
+const std::string kEbsRoot = "/webservices/rest";
+const std::string kEbsToken = "ebs-session-7f3a";
+const std::string kBearer = "Bearer " + kEbsToken;
 
 // Each operation: the attribute that keys its records, and its records.
 const Json kOperations = Json::parse(R"({
@@ -61,14 +61,14 @@ public:
         std::string names;
         for (const auto& [name, operation] : kOperations.items())
             names += (names.empty() ? "" : "|") + name;
-        const std::string operation = kRoot + "/(" + names + ")/";
-        server.on("POST", kRoot + "/login", [](const RecordedRequest& r, const auto&) { return login(r); });
+        const std::string operation = kEbsRoot + "/(" + names + ")/";
+        server.on("POST", kEbsRoot + "/login", [](const RecordedRequest& r, const auto&) { return login(r); });
         server.on("GET", operation, [this](const auto& r, const auto& m) { return collection(r, m[1]); });
         server.on("GET", operation + "\\((\\w+)=([^,]+),\\)",
                   [this](const auto&, const auto& m) { return record(m[1], m[2], m[3]); });
         server.on("POST", operation, [this](const auto& r, const auto& m) { return create(r, m[1]); });
         server.requireCredentials([](const RecordedRequest& r) {
-            return r.path == kRoot + "/login" || r.header("Authorization") == kBearer;
+            return r.path == kEbsRoot + "/login" || r.header("Authorization") == kBearer;
         });
     }
 
@@ -99,7 +99,7 @@ private:
         Json roles = Json::object();
         for (const auto& [name, operation] : kOperations.items())
             roles[name.substr(0, name.find('/'))] = "Y";
-        return ServiceServer::json(200, {{"token", kToken}, {"roleAccess", roles}});
+        return ServiceServer::json(200, {{"token", kEbsToken}, {"roleAccess", roles}});
     }
 
     FakeReply collection(const RecordedRequest& request, const std::string& operation) const
@@ -160,14 +160,14 @@ protected:
     {
         instance = application.logIn({.name = "EBS Test", .code = "EBS1", .type = "oracleCloudSimilar",
                                       .authorizationType = "JWT", .hostName = server.baseUrl(),
-                                      .loginUrl = server.baseUrl() + kRoot + "/login"},
+                                      .loginUrl = server.baseUrl() + kEbsRoot + "/login"},
                                      "OPERATIONS", "welcome");
     }
 };
 
 TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
 {
-    std::vector<std::string> expected = {"POST " + kRoot + "/login"};
+    std::vector<std::string> expected = {"POST " + kEbsRoot + "/login"};
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD")
             continue;  // read through its parent record (below)
@@ -181,7 +181,7 @@ TEST_F(OracleEbsEndToEnd, EveryMenuPathOpensAndReadsItsFirstPage)
         const Json rows = readFirstPage(instance, *definition);
 
         EXPECT_EQ(rows, stored);
-        expected.push_back("GET " + kRoot + "/" + operation + "/?limit=200");
+        expected.push_back("GET " + kEbsRoot + "/" + operation + "/?limit=200");
     }
     EXPECT_EQ(server.received(), expected);
     for (const RecordedRequest& request : server.requests())
@@ -207,7 +207,7 @@ TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
         const std::string operation = operationOf(path);
         SCOPED_TRACE(operation);
         const auto page = searchFirstPage(instance, path, application.openMenuPath(path));
-        EXPECT_EQ(server.received().back(), "GET " + kRoot + "/" + operation + "/?&limit=1");
+        EXPECT_EQ(server.received().back(), "GET " + kEbsRoot + "/" + operation + "/?&limit=1");
         EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
         EXPECT_EQ(*page->searchResult->items, Json::array({service.items(operation)[0]}));
         EXPECT_EQ(firstCardTitle(page), kCardTitles.at(operation));
@@ -231,9 +231,9 @@ TEST_F(OracleEbsEndToEnd, PurchaseOrderOpensByItsKeyWithItsLinesTab)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["item_description"], "Router");
     EXPECT_EQ(server.received(),
-              (std::vector<std::string>{"POST " + kRoot + "/login",
-                                        "GET " + kRoot + "/po_headers/get_po_headers/(po_header_id=5,)",
-                                        "GET " + kRoot + "/po_headers/get_po_lines/?q=po_header_id=5"}));
+              (std::vector<std::string>{"POST " + kEbsRoot + "/login",
+                                        "GET " + kEbsRoot + "/po_headers/get_po_headers/(po_header_id=5,)",
+                                        "GET " + kEbsRoot + "/po_headers/get_po_lines/?q=po_header_id=5"}));
 }
 
 TEST_F(OracleEbsEndToEnd, PurchaseOrderListOfValuesIsReadInCodeOrder)
@@ -247,12 +247,12 @@ TEST_F(OracleEbsEndToEnd, PurchaseOrderListOfValuesIsReadInCodeOrder)
     EXPECT_EQ(**values, Json::parse(R"({"6020": "6020 : Office Supplies, Inc.",
                                         "6021": "6021 : Advanced Network Devices"})"));
     EXPECT_EQ(server.received().back(),
-              "GET " + kRoot + "/po_headers/get_po_headers/?limit=200&orderBy=segment1");
+              "GET " + kEbsRoot + "/po_headers/get_po_headers/?limit=200&orderBy=segment1");
 }
 
 TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
 {
-    std::vector<std::string> expected = {"POST " + kRoot + "/login"};
+    std::vector<std::string> expected = {"POST " + kEbsRoot + "/login"};
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD" || path.allowPost != 1)
             continue;
@@ -274,7 +274,7 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
         for (const auto& [name, value] : record.items())
             EXPECT_EQ(stored[name], value) << name;
         EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
-        expected.push_back("POST " + kRoot + "/" + operation + "/");
+        expected.push_back("POST " + kEbsRoot + "/" + operation + "/");
     }
     EXPECT_EQ(server.received(), expected);
 }

@@ -35,7 +35,7 @@ namespace {
 
 const std::string kRealm = "9341452";
 const std::string kCompany = "/v3/company/" + kRealm;
-const std::string kToken = "eyJlbmMiOiJBMTI4Q0JDLUhTMjU2IiwiYWxnIjoiZGlyIn0..qb";
+const std::string kQuickBooksToken = "eyJlbmMiOiJBMTI4Q0JDLUhTMjU2IiwiYWxnIjoiZGlyIn0..qb";
 const std::string kTime = "2024-03-04T10:15:00.000-08:00";
 
 // The entity of each resource path; queries name entities in any letter case.
@@ -44,7 +44,7 @@ const std::map<std::string, std::string> kEntities = {
     {"invoice", "Invoice"},   {"purchaseorder", "PurchaseOrder"}, {"bill", "Bill"}};
 
 // One record of each bundled entity, with the fields the accounting API names.
-const Json kRecords = Json::parse(R"({
+const Json kQuickBooksRecords = Json::parse(R"({
   "Customer": [{"Id": "1", "SyncToken": "0", "DisplayName": "Amy's Bird Sanctuary",
                 "CompanyName": "Amy's Bird Sanctuary", "PrimaryEmailAddr": {"Address": "Birds@Intuit.com"},
                 "Balance": 239.0}],
@@ -76,7 +76,7 @@ class QuickBooksService {
 public:
     QuickBooksService()
     {
-        server.requireAuthorization("Bearer " + kToken);
+        server.requireAuthorization("Bearer " + kQuickBooksToken);
         server.on("GET", kCompany + "/query", [this](const RecordedRequest& request, const std::smatch&) {
             return answer(request, query(queryParameters(request)["query"]));
         });
@@ -96,7 +96,7 @@ public:
         });
     }
 
-    ServiceRecords records{kRecords};
+    ServiceRecords records{kQuickBooksRecords};
     ServiceServer server;  // after the records: it stops before they go
 
 private:
@@ -173,7 +173,7 @@ protected:
     {
         instance = application.logInWithToken(
             {.name = "QuickBooks Online", .code = "QBO", .type = "quickBooks", .hostName = server.baseUrl()},
-            kToken, {{"realmId", kRealm}});
+            kQuickBooksToken, {{"realmId", kRealm}});
     }
     void TearDown() override
     {
@@ -193,7 +193,7 @@ protected:
 TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 {
     const auto opened = application.openedMenuPaths();
-    ASSERT_EQ(opened.size(), kRecords.size());
+    ASSERT_EQ(opened.size(), kQuickBooksRecords.size());
     for (const auto& [path, definition] : opened) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");

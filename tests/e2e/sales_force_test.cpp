@@ -28,11 +28,11 @@ namespace plexar::test {
 namespace {
 
 const std::string kApi = "/services/data/v59.0";
-const std::string kToken = "00Dxx0000001gEREAY!AQ4AQFhyPbzr";
+const std::string kSalesforceToken = "00Dxx0000001gEREAY!AQ4AQFhyPbzr";
 
 // One record of each bundled object, with the fields the REST API names, in the order a
 // FIELDS(ALL) query gives them: bookkeeping flags and ids often come before the name.
-const Json kRecords = Json::parse(R"({
+const Json kSalesforceRecords = Json::parse(R"({
   "Account": [{"Id": "001Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "Name": "Edge Communications",
                "Type": "Customer - Direct", "ParentId": null, "Phone": "(512) 757-6000", "AccountNumber": "CD451796",
                "Industry": "Electronics"}],
@@ -75,10 +75,10 @@ class SalesforceService {
 public:
     SalesforceService()
     {
-        for (const auto& [object, rows] : kRecords.items())
+        for (const auto& [object, rows] : kSalesforceRecords.items())
             for (const Json& row : rows)
                 add(object, row);
-        server.requireAuthorization("Bearer " + kToken);
+        server.requireAuthorization("Bearer " + kSalesforceToken);
         server.on("GET", kApi + "/query", [this](const RecordedRequest& request, const std::smatch&) {
             return query(queryParameters(request)["q"]);
         });
@@ -155,7 +155,7 @@ protected:
     {
         instance = application.logInWithToken(
             {.name = "Salesforce Production", .code = "SF", .type = "salesForce", .hostName = server.baseUrl()},
-            kToken);
+            kSalesforceToken);
     }
 
     // The address of a record of the definition's object: its entity URL and the id.
@@ -172,7 +172,7 @@ protected:
 TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 {
     const auto opened = application.openedMenuPaths();
-    ASSERT_EQ(opened.size(), kRecords.size());
+    ASSERT_EQ(opened.size(), kSalesforceRecords.size());
     for (const auto& [path, definition] : opened) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string object = definition->entityPath.value_or("");

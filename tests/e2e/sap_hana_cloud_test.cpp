@@ -38,7 +38,7 @@ protected:
                                      kUser, kPassword);
     }
 
-    std::string pathOf(const std::string& entityPath) const { return std::string(kRoot) + entityPath; }
+    std::string pathOf(const std::string& entityPath) const { return std::string(sap::kRoot) + entityPath; }
 
     // The first purchase order, opened at its address as a search row opens it.
     FormHeaderPtr openFirstOrder()
@@ -127,7 +127,7 @@ TEST_F(SapHanaCloudEndToEnd, AWriteCarriesTheFetchedTokenAndOnlyTheNameValuePair
     EXPECT_EQ(seen[1].method, "PATCH");
     EXPECT_EQ(seen[1].path, order);
     EXPECT_EQ(seen[1].header("cookie"), kSessionCookie + "; " + kClientCookie);
-    EXPECT_EQ(seen[1].header("x-csrf-token"), kToken);
+    EXPECT_EQ(seen[1].header("x-csrf-token"), sap::kToken);
     EXPECT_EQ(seen[1].header("if-match"), "W/\"datetimeoffset'2024-05-01T10:00:00.1234567Z'\"");
     EXPECT_EQ(seen[1].header("authorization"), std::nullopt);
     EXPECT_EQ(service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')")->data["Supplier"],
@@ -141,7 +141,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     ASSERT_TRUE(definition);
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
     const std::string address = server.baseUrl() + pathOf(set + "('4500000001')");
-    Row& row = *service.find(set, "('4500000001')");
+    sap::Row& row = *service.find(set, "('4500000001')");
     // The record as a form reads it, with a change typed into it.
     const auto readForChange = [&] {
         GlobalStates::clearAllCaches(test::session());
@@ -152,20 +152,20 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
 
     // Someone else changes the record after it was read: the change is refused.
     const FormHeaderPtr stale = readForChange();
-    const std::string readEtag = etagOf(row);
+    const std::string readEtag = sap::etagOf(row);
     ++row.version;
     RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *stale);
     const RecordedRequest refused = server.lastRequest();
     EXPECT_EQ(refused.method, "PATCH");
     EXPECT_EQ(refused.header("if-match"), readEtag);
-    EXPECT_EQ(refused.header("x-csrf-token"), kToken);
+    EXPECT_EQ(refused.header("x-csrf-token"), sap::kToken);
     EXPECT_EQ(stale->status, FormHeaderStatus::updateFailed);
     EXPECT_NE(stale->statusMessage.value_or("").find("Precondition failed"), std::string::npos);
     EXPECT_EQ(row.data["Supplier"], "17300001");
 
     // Read again, the same change goes through.
     const FormHeaderPtr fresh = readForChange();
-    const std::string freshEtag = etagOf(row);
+    const std::string freshEtag = sap::etagOf(row);
     RestTransactionPoster().saveCloudEntityChangedData(test::session(), instance, *fresh);
     EXPECT_EQ(server.lastRequest().header("if-match"), freshEtag);
     EXPECT_EQ(fresh->status, FormHeaderStatus::updated) << fresh->statusMessage.value_or("");
@@ -223,7 +223,7 @@ TEST_F(SapHanaCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWrite
     const auto form = road.open(road.search({{"Supplier", "17300001"}}).rows.at(0));
     ASSERT_TRUE(form);
     const std::string set = "API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder";
-    const Row open = *service.find(set, "('4500000001')");
+    const sap::Row open = *service.find(set, "('4500000001')");
     const std::size_t count = service.set(set).rows.size();
 
     const CreatedFromOpen made = createNewFromOpen(

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace action_assignment_layout {
 
 constexpr RecordField<ActionAssignment> kFields[] = {
     {"id", &ActionAssignment::id},
@@ -15,10 +15,12 @@ constexpr RecordField<ActionAssignment> kFields[] = {
 };
 constexpr std::string_view kRequiredColumns[] = {"id", "action_header_id", "menu_path_code"};
 
-}  // namespace
-
-const RecordLayout<ActionAssignment> ActionAssignment::kLayout{
+constexpr RecordLayout<ActionAssignment> kLayout{
     kFields, TableDescription::fullTable, {}, {}, kRequiredColumns};
+
+}  // namespace action_assignment_layout
+
+const RecordLayout<ActionAssignment> ActionAssignment::kLayout = action_assignment_layout::kLayout;
 template struct TableRecord<ActionAssignment>;
 
 }  // namespace plexar

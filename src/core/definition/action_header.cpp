@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace action_header_layout {
 
 constexpr RecordField<ActionHeader> kFields[] = {
     {"id", &ActionHeader::id},
@@ -18,9 +18,11 @@ constexpr RecordField<ActionHeader> kFields[] = {
     {"icon", &ActionHeader::icon},
 };
 
-}  // namespace
+constexpr RecordLayout<ActionHeader> kLayout{kFields, TableDescription::none};
 
-const RecordLayout<ActionHeader> ActionHeader::kLayout{kFields, TableDescription::none};
+}  // namespace action_header_layout
+
+const RecordLayout<ActionHeader> ActionHeader::kLayout = action_header_layout::kLayout;
 template struct TableRecord<ActionHeader>;
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace app_default_layout {
 
 constexpr RecordField<AppDefault> kFields[] = {
     {"id", &AppDefault::id},
@@ -21,10 +21,12 @@ constexpr RecordField<AppDefault> kFields[] = {
 constexpr std::string_view kCheckBoxColumns[] = {"is_required", "show_after_login"};
 constexpr std::string_view kRequiredColumns[] = {"id", "application_code", "field_name"};
 
-}  // namespace
-
-const RecordLayout<AppDefault> AppDefault::kLayout{
+constexpr RecordLayout<AppDefault> kLayout{
     kFields, TableDescription::fullTable, kCheckBoxColumns, {}, kRequiredColumns};
+
+}  // namespace app_default_layout
+
+const RecordLayout<AppDefault> AppDefault::kLayout = app_default_layout::kLayout;
 template struct TableRecord<AppDefault>;
 template struct SavedTableRecord<AppDefault>;
 

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace chart_definition_layout {
 
 constexpr RecordField<ChartDefinition> kFields[] = {
     {"id", &ChartDefinition::id},
@@ -18,9 +18,11 @@ constexpr RecordField<ChartDefinition> kFields[] = {
     {"path_url", &ChartDefinition::pathUrl},
 };
 
-}  // namespace
+constexpr RecordLayout<ChartDefinition> kLayout{kFields, TableDescription::none};
 
-const RecordLayout<ChartDefinition> ChartDefinition::kLayout{kFields, TableDescription::none};
+}  // namespace chart_definition_layout
+
+const RecordLayout<ChartDefinition> ChartDefinition::kLayout = chart_definition_layout::kLayout;
 template struct TableRecord<ChartDefinition>;
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace chart_field_layout {
 
 constexpr RecordField<ChartField> kFields[] = {
     {"id", &ChartField::id},
@@ -15,10 +15,12 @@ constexpr RecordField<ChartField> kFields[] = {
 };
 constexpr std::string_view kRequiredColumns[] = {"id", "chart_definition_id", "field_name", "field_type"};
 
-}  // namespace
-
-const RecordLayout<ChartField> ChartField::kLayout{
+constexpr RecordLayout<ChartField> kLayout{
     kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+
+}  // namespace chart_field_layout
+
+const RecordLayout<ChartField> ChartField::kLayout = chart_field_layout::kLayout;
 template struct TableRecord<ChartField>;
 
 }  // namespace plexar

@@ -5,7 +5,7 @@
 #include "util/value_text.h"
 
 namespace plexar {
-namespace {
+namespace chart_header_layout {
 
 using R = ChartHeader;
 
@@ -42,12 +42,14 @@ constexpr RecordField<R> kFields[] = {
 constexpr std::string_view kCheckBoxColumns[] = {"show_in_dashboard", "show_in_all_dashboards", "show_in_all_navigators"};
 constexpr std::string_view kRequiredColumns[] = {"id", "chart_name", "chart_code", "chart_type"};
 
-}  // namespace
-
-const RecordLayout<R> ChartHeader::kLayout{
+constexpr RecordLayout<ChartHeader> kLayout{
     kFields, TableDescription::tableNameAndColumns, kCheckBoxColumns, {}, kRequiredColumns};
-template struct TableRecord<R>;
-template struct SavedTableRecord<R>;
+
+}  // namespace chart_header_layout
+
+const RecordLayout<ChartHeader> ChartHeader::kLayout = chart_header_layout::kLayout;
+template struct TableRecord<ChartHeader>;
+template struct SavedTableRecord<ChartHeader>;
 
 ChartHeader ChartHeader::fromMap(const Json& map)
 {

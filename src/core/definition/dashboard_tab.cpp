@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace dashboard_tab_layout {
 
 constexpr RecordField<DashboardTab> kFields[] = {
     {"id", &DashboardTab::id},
@@ -16,9 +16,11 @@ constexpr RecordField<DashboardTab> kFields[] = {
     {"tab_content", &DashboardTab::tabContent},
 };
 
-}  // namespace
+constexpr RecordLayout<DashboardTab> kLayout{kFields, TableDescription::tableName};
 
-const RecordLayout<DashboardTab> DashboardTab::kLayout{kFields, TableDescription::tableName};
+}  // namespace dashboard_tab_layout
+
+const RecordLayout<DashboardTab> DashboardTab::kLayout = dashboard_tab_layout::kLayout;
 template struct TableRecord<DashboardTab>;
 
 }  // namespace plexar

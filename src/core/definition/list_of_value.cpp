@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace list_of_value_layout {
 
 constexpr RecordField<ListOfValue> kFields[] = {
     {"id", &ListOfValue::id},
@@ -22,10 +22,12 @@ constexpr std::string_view kCheckBoxColumns[] = {"fetched_at_login"};
 constexpr std::string_view kReadOnlyColumns[] = {"id"};
 constexpr std::string_view kRequiredColumns[] = {"id", "form_field_name", "lov_type"};
 
-}  // namespace
-
-const RecordLayout<ListOfValue> ListOfValue::kLayout{
+constexpr RecordLayout<ListOfValue> kLayout{
     kFields, TableDescription::fullTable, kCheckBoxColumns, kReadOnlyColumns, kRequiredColumns};
+
+}  // namespace list_of_value_layout
+
+const RecordLayout<ListOfValue> ListOfValue::kLayout = list_of_value_layout::kLayout;
 template struct TableRecord<ListOfValue>;
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace menu_form_field_v_layout {
 
 constexpr RecordField<MenuFormFieldV> kFields[] = {
     {"id", &MenuFormFieldV::id},
@@ -55,10 +55,12 @@ constexpr RecordField<MenuFormFieldV> kFields[] = {
 };
 constexpr std::string_view kRequiredColumns[] = {"id", "menu_path_id"};
 
-}  // namespace
-
-const RecordLayout<MenuFormFieldV> MenuFormFieldV::kLayout{
+constexpr RecordLayout<MenuFormFieldV> kLayout{
     kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+
+}  // namespace menu_form_field_v_layout
+
+const RecordLayout<MenuFormFieldV> MenuFormFieldV::kLayout = menu_form_field_v_layout::kLayout;
 template struct TableRecord<MenuFormFieldV>;
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace message_box_layout {
 
 constexpr RecordField<MessageBox> kFields[] = {
     {"id", &MessageBox::id},
@@ -36,10 +36,12 @@ constexpr std::string_view kCheckBoxColumns[] = {
 constexpr std::string_view kRequiredColumns[] = {
     "id", "message_name", "message_label", "message_code", "message_type"};
 
-}  // namespace
-
-const RecordLayout<MessageBox> MessageBox::kLayout{
+constexpr RecordLayout<MessageBox> kLayout{
     kFields, TableDescription::tableNameAndColumns, kCheckBoxColumns, {}, kRequiredColumns};
+
+}  // namespace message_box_layout
+
+const RecordLayout<MessageBox> MessageBox::kLayout = message_box_layout::kLayout;
 template struct TableRecord<MessageBox>;
 template struct SavedTableRecord<MessageBox>;
 

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace module_layout {
 
 constexpr RecordField<Module> kFields[] = {
     {"id", &Module::id},
@@ -15,9 +15,11 @@ constexpr RecordField<Module> kFields[] = {
     {"icon", &Module::icon},
 };
 
-}  // namespace
+constexpr RecordLayout<Module> kLayout{kFields, TableDescription::fullTable};
 
-const RecordLayout<Module> Module::kLayout{kFields, TableDescription::fullTable};
+}  // namespace module_layout
+
+const RecordLayout<Module> Module::kLayout = module_layout::kLayout;
 template struct TableRecord<Module>;
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace module_group_layout {
 
 constexpr RecordField<ModuleGroup> kFields[] = {
     {"id", &ModuleGroup::id},
@@ -17,10 +17,12 @@ constexpr RecordField<ModuleGroup> kFields[] = {
 constexpr std::string_view kRequiredColumns[] = {
     "id", "group_name", "group_code", "module_group_type", "type"};
 
-}  // namespace
-
-const RecordLayout<ModuleGroup> ModuleGroup::kLayout{
+constexpr RecordLayout<ModuleGroup> kLayout{
     kFields, TableDescription::fullTable, {}, {}, kRequiredColumns};
+
+}  // namespace module_group_layout
+
+const RecordLayout<ModuleGroup> ModuleGroup::kLayout = module_group_layout::kLayout;
 template struct TableRecord<ModuleGroup>;
 
 }  // namespace plexar

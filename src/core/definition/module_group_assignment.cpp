@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace module_group_assignment_layout {
 
 constexpr RecordField<ModuleGroupAssignment> kFields[] = {
     {"id", &ModuleGroupAssignment::id},
@@ -13,10 +13,12 @@ constexpr RecordField<ModuleGroupAssignment> kFields[] = {
 };
 constexpr std::string_view kRequiredColumns[] = {"id", "module_group_id", "module_code"};
 
-}  // namespace
-
-const RecordLayout<ModuleGroupAssignment> ModuleGroupAssignment::kLayout{
+constexpr RecordLayout<ModuleGroupAssignment> kLayout{
     kFields, TableDescription::fullTable, {}, {}, kRequiredColumns};
+
+}  // namespace module_group_assignment_layout
+
+const RecordLayout<ModuleGroupAssignment> ModuleGroupAssignment::kLayout = module_group_assignment_layout::kLayout;
 template struct TableRecord<ModuleGroupAssignment>;
 
 }  // namespace plexar

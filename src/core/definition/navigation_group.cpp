@@ -12,7 +12,7 @@
 #include "util/value_text.h"
 
 namespace plexar {
-namespace {
+namespace navigation_group_layout {
 
 constexpr RecordField<NavigationGroup> kFields[] = {
     {"id", &NavigationGroup::id},
@@ -22,6 +22,12 @@ constexpr RecordField<NavigationGroup> kFields[] = {
     {"sequence", &NavigationGroup::sequence},
     {"icon", &NavigationGroup::icon},
 };
+
+constexpr RecordLayout<NavigationGroup> kLayout{kFields, TableDescription::fullTable};
+
+}  // namespace navigation_group_layout
+
+namespace {
 
 constexpr std::array<std::pair<const char*, std::optional<std::string> NavigationGroup::*>, 4> kRowTextColumns = {{
     {"group_name", &NavigationGroup::groupName},
@@ -41,7 +47,6 @@ std::string typeError(const char* key, const Json& value, const char* expected)
         + " or null is expected";
 }
 
-
 Result<std::int64_t> storedSequence(const Json& value)
 {
     if (value.is_null() || !CommonUtils::isNumeric(value))
@@ -51,10 +56,9 @@ Result<std::int64_t> storedSequence(const Json& value)
         return *number;
     return Error{"format error: \"sequence\" holds " + text + ", not a whole number"};
 }
-
 }  // namespace
 
-const RecordLayout<NavigationGroup> NavigationGroup::kLayout{kFields, TableDescription::fullTable};
+const RecordLayout<NavigationGroup> NavigationGroup::kLayout = navigation_group_layout::kLayout;
 template struct TableRecord<NavigationGroup>;
 
 Result<NavigationGroup> NavigationGroup::fromRepositoryRow(const Json& row)

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace print_template_layout {
 
 constexpr RecordField<PrintTemplate> kFields[] = {
     {"id", &PrintTemplate::id},
@@ -40,9 +40,11 @@ constexpr RecordField<PrintTemplate> kFields[] = {
     {"label_text_size", &PrintTemplate::labelTextSize},
 };
 
-}  // namespace
+constexpr RecordLayout<PrintTemplate> kLayout{kFields, TableDescription::fullTable};
 
-const RecordLayout<PrintTemplate> PrintTemplate::kLayout{kFields, TableDescription::fullTable};
+}  // namespace print_template_layout
+
+const RecordLayout<PrintTemplate> PrintTemplate::kLayout = print_template_layout::kLayout;
 template struct TableRecord<PrintTemplate>;
 
 }  // namespace plexar

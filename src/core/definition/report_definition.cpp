@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace report_definition_layout {
 
 using R = ReportDefinition;
 
@@ -19,10 +19,12 @@ constexpr RecordField<R> kFields[] = {
     {"report_clauses", &R::reportClauses},
 };
 
-}  // namespace
+constexpr RecordLayout<ReportDefinition> kLayout{kFields, TableDescription::tableNameAndColumns};
 
-const RecordLayout<R> ReportDefinition::kLayout{kFields, TableDescription::tableNameAndColumns};
-template struct TableRecord<R>;
+}  // namespace report_definition_layout
+
+const RecordLayout<ReportDefinition> ReportDefinition::kLayout = report_definition_layout::kLayout;
+template struct TableRecord<ReportDefinition>;
 
 ReportDefinition ReportDefinition::fromMap(const Json& map)
 {

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace report_header_layout {
 
 constexpr RecordField<ReportHeader> kFields[] = {
     {"id", &ReportHeader::id},
@@ -18,10 +18,12 @@ constexpr RecordField<ReportHeader> kFields[] = {
 };
 constexpr std::string_view kRequiredColumns[] = {"id", "report_name", "report_code"};
 
-}  // namespace
-
-const RecordLayout<ReportHeader> ReportHeader::kLayout{
+constexpr RecordLayout<ReportHeader> kLayout{
     kFields, TableDescription::tableNameAndColumns, {}, {}, kRequiredColumns};
+
+}  // namespace report_header_layout
+
+const RecordLayout<ReportHeader> ReportHeader::kLayout = report_header_layout::kLayout;
 template struct TableRecord<ReportHeader>;
 
 }  // namespace plexar

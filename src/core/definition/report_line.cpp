@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace report_line_layout {
 
 constexpr RecordField<ReportLine> kFields[] = {
     {"id", &ReportLine::id},
@@ -17,10 +17,12 @@ constexpr std::string_view kReadOnlyColumns[] = {"line_entity_code"};
 constexpr std::string_view kRequiredColumns[] = {
     "id", "report_header_id", "line_entity_type", "line_entity_code"};
 
-}  // namespace
-
-const RecordLayout<ReportLine> ReportLine::kLayout{
+constexpr RecordLayout<ReportLine> kLayout{
     kFields, TableDescription::tableNameAndColumns, {}, kReadOnlyColumns, kRequiredColumns};
+
+}  // namespace report_line_layout
+
+const RecordLayout<ReportLine> ReportLine::kLayout = report_line_layout::kLayout;
 template struct TableRecord<ReportLine>;
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace rest_type_layout {
 
 constexpr RecordField<RestType> kFields[] = {
     {"id", &RestType::id},
@@ -23,10 +23,12 @@ constexpr RecordField<RestType> kFields[] = {
 };
 constexpr std::string_view kRequiredColumns[] = {"id", "rest_type_name", "rest_type_code", "update_type"};
 
-}  // namespace
-
-const RecordLayout<RestType> RestType::kLayout{
+constexpr RecordLayout<RestType> kLayout{
     kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+
+}  // namespace rest_type_layout
+
+const RecordLayout<RestType> RestType::kLayout = rest_type_layout::kLayout;
 template struct TableRecord<RestType>;
 
 }  // namespace plexar

@@ -4,7 +4,7 @@
 #include "util/common_utils.h"
 
 namespace plexar {
-namespace {
+namespace saved_search_result_layout {
 
 constexpr RecordField<SavedSearchResult> kFields[] = {
     {"id", &SavedSearchResult::id},
@@ -25,10 +25,12 @@ constexpr RecordField<SavedSearchResult> kFields[] = {
 constexpr std::string_view kCheckBoxColumns[] = {"show_in_notification"};
 constexpr std::string_view kRequiredColumns[] = {"id", "saved_result_name", "saved_result_code"};
 
-}  // namespace
-
-const RecordLayout<SavedSearchResult> SavedSearchResult::kLayout{
+constexpr RecordLayout<SavedSearchResult> kLayout{
     kFields, TableDescription::tableNameAndColumns, kCheckBoxColumns, {}, kRequiredColumns};
+
+}  // namespace saved_search_result_layout
+
+const RecordLayout<SavedSearchResult> SavedSearchResult::kLayout = saved_search_result_layout::kLayout;
 template struct TableRecord<SavedSearchResult>;
 
 SavedSearchResult SavedSearchResult::fromMap(const Json& map)

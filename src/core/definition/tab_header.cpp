@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace tab_header_layout {
 
 constexpr RecordField<TabHeader> kFields[] = {
     {"id", &TabHeader::id},
@@ -19,10 +19,12 @@ constexpr RecordField<TabHeader> kFields[] = {
 };
 constexpr std::string_view kRequiredColumns[] = {"id", "tab_name", "tab_code", "content_type", "sequence"};
 
-}  // namespace
-
-const RecordLayout<TabHeader> TabHeader::kLayout{
+constexpr RecordLayout<TabHeader> kLayout{
     kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+
+}  // namespace tab_header_layout
+
+const RecordLayout<TabHeader> TabHeader::kLayout = tab_header_layout::kLayout;
 template struct TableRecord<TabHeader>;
 template struct SavedTableRecord<TabHeader>;
 

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace tab_line_layout {
 
 constexpr RecordField<TabLine> kFields[] = {
     {"id", &TabLine::id},
@@ -24,10 +24,12 @@ constexpr RecordField<TabLine> kFields[] = {
 };
 constexpr std::string_view kRequiredColumns[] = {"id", "tab_header_id", "sequence", "line_code"};
 
-}  // namespace
-
-const RecordLayout<TabLine> TabLine::kLayout{
+constexpr RecordLayout<TabLine> kLayout{
     kFields, TableDescription::columnNames, {}, {}, kRequiredColumns};
+
+}  // namespace tab_line_layout
+
+const RecordLayout<TabLine> TabLine::kLayout = tab_line_layout::kLayout;
 template struct TableRecord<TabLine>;
 
 }  // namespace plexar

@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace user_dashboard_layout {
 
 constexpr RecordField<UserDashboard> kFields[] = {
     {"id", &UserDashboard::id},
@@ -27,9 +27,11 @@ constexpr RecordField<UserDashboard> kFields[] = {
     {"tab8", &UserDashboard::tab8},
 };
 
-}  // namespace
+constexpr RecordLayout<UserDashboard> kLayout{kFields, TableDescription::none};
 
-const RecordLayout<UserDashboard> UserDashboard::kLayout{kFields, TableDescription::none};
+}  // namespace user_dashboard_layout
+
+const RecordLayout<UserDashboard> UserDashboard::kLayout = user_dashboard_layout::kLayout;
 template struct TableRecord<UserDashboard>;
 
 }  // namespace plexar

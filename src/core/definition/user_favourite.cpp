@@ -3,7 +3,7 @@
 #include "definition/record_layout.h"
 
 namespace plexar {
-namespace {
+namespace user_favourite_layout {
 
 using R = UserFavourite;
 
@@ -24,15 +24,17 @@ constexpr RecordField<R> kRowMapFields[] = {
     {"description", &R::description},
 };
 
-}  // namespace
+constexpr RecordLayout<UserFavourite> kLayout{kFields, TableDescription::tableName};
 
-const RecordLayout<R> UserFavourite::kLayout{kFields, TableDescription::tableName};
-template struct TableRecord<R>;
-template struct SavedTableRecord<R>;
+}  // namespace user_favourite_layout
+
+const RecordLayout<UserFavourite> UserFavourite::kLayout = user_favourite_layout::kLayout;
+template struct TableRecord<UserFavourite>;
+template struct SavedTableRecord<UserFavourite>;
 
 RowValues UserFavourite::toRowValues() const
 {
-    return newRecordRowValues<R>(*this, kRowMapFields);
+    return newRecordRowValues<UserFavourite>(*this, user_favourite_layout::kRowMapFields);
 }
 
 }  // namespace plexar

@@ -54,7 +54,7 @@ bool isHtml(const HttpResponse& reply)
     return type && type->find("text/html") != std::string::npos;
 }
 
-void readInto(FormHeaderRepository& repository, const AppInstance& instance, const RecordRead& read)
+void readInto(FormHeaderRepository& repository, const AppInstance& instance, const RecordRequest& read)
 {
     FormHeader& document = *repository.formHeader;
     const auto client = RestService::init(repository.session, instance);
@@ -77,7 +77,7 @@ void readInto(FormHeaderRepository& repository, const AppInstance& instance, con
 }  // namespace
 
 FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<AppInstance>& instance,
-                         const RecordRead& read)
+                         const RecordRequest& read)
 {
     if (!repository.formHeader)
         return nullptr;

@@ -24,7 +24,7 @@ enum class AcceptedStatus {
     exactlyOk,   // 200 only
 };
 
-struct RecordRead {
+struct RecordRequest {
     std::optional<std::string> url;
     AcceptedStatus accepted = AcceptedStatus::anySuccess;
     std::string_view logPrefix;  // starts the log line of a failure
@@ -34,7 +34,7 @@ struct RecordRead {
 // document and returns that document. Without an instance the document is marked
 // loadingFailed and nothing is sent.
 FormHeaderPtr readRecord(FormHeaderRepository& repository, const std::optional<AppInstance>& instance,
-                         const RecordRead& read);
+                         const RecordRequest& read);
 
 // The key part appended to the entity URL of a record read without its own path:
 // "(A=1,B=2,)" from the primary-key fields of the definition that the form data holds,

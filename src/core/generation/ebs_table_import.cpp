@@ -20,12 +20,12 @@
 namespace plexar {
 namespace {
 
-struct PrefixModule {
+struct EbsPrefixModule {
     std::array<std::string_view, 5> prefixes;
     std::string_view module;
 };
 
-constexpr PrefixModule kPrefixModules[] = {
+constexpr EbsPrefixModule kEbsPrefixModules[] = {
     {{"WIP", "QA", "FLM", "MFG"}, "MFG"},
     {{"INV", "WMS", "IBE"}, "INV"},
     {{"OM", "ONT", "OE", "RLM"}, "OM"},
@@ -165,7 +165,7 @@ Result<std::vector<std::filesystem::path>> folderEntries(const std::filesystem::
 std::string ebsModuleName(std::string_view prefix)
 {
     const std::string upper = toUpperText(prefix);
-    for (const PrefixModule& entry : kPrefixModules) {
+    for (const EbsPrefixModule& entry : kEbsPrefixModules) {
         if (!upper.empty() && std::ranges::find(entry.prefixes, std::string_view(upper)) != entry.prefixes.end())
             return std::string(entry.module);
     }

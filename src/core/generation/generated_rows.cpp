@@ -13,7 +13,7 @@ namespace plexar {
 namespace {
 
 template <class Record>
-struct Column {
+struct RowColumn {
     std::string_view name;
     std::function<Json(const Record&)> value;
 };
@@ -46,11 +46,11 @@ Json storedMap(const std::optional<Json>& map)
 }
 
 using P = MenuPath;
-#define PATH_TEXT(column, member) Column<P>{column, [](const P& p) { return text(p.member); }}
-#define PATH_FLAG(column, member) Column<P>{column, [](const P& p) { return flag(p.member); }}
-const std::vector<Column<P>>& pathColumns()
+#define PATH_TEXT(column, member) RowColumn<P>{column, [](const P& p) { return text(p.member); }}
+#define PATH_FLAG(column, member) RowColumn<P>{column, [](const P& p) { return flag(p.member); }}
+const std::vector<RowColumn<P>>& pathColumns()
 {
-    static const std::vector<Column<P>> columns{
+    static const std::vector<RowColumn<P>> columns{
         PATH_TEXT("path_url", pathUrl),
         {"type", [](const P& p) { return p.type ? Json(std::string(toValue(*p.type))) : Json("null"); }},
         PATH_TEXT("module_name", moduleName),
@@ -101,11 +101,11 @@ const std::vector<Column<P>>& pathColumns()
 #undef PATH_FLAG
 
 using F = MenuFormField;
-#define FIELD_TEXT(column, member) Column<F>{column, [](const F& f) { return text(f.member); }}
-#define FIELD_FLAG(column, member) Column<F>{column, [](const F& f) { return flag(f.member); }}
-const std::vector<Column<F>>& fieldColumns()
+#define FIELD_TEXT(column, member) RowColumn<F>{column, [](const F& f) { return text(f.member); }}
+#define FIELD_FLAG(column, member) RowColumn<F>{column, [](const F& f) { return flag(f.member); }}
+const std::vector<RowColumn<F>>& fieldColumns()
 {
-    static const std::vector<Column<F>> columns{
+    static const std::vector<RowColumn<F>> columns{
         {"menu_path_id", [](const F& f) { return number(f.menuPathId); }},
         {"name", [](const F& f) { return Json(f.name); }},
         FIELD_TEXT("parent_field_name", parentFieldName),
@@ -156,7 +156,7 @@ const std::vector<Column<F>>& fieldColumns()
 #undef FIELD_FLAG
 
 template <class Record>
-RowsInsert rowsInsert(std::string_view table, const std::vector<Column<Record>>& columns,
+RowsInsert rowsInsert(std::string_view table, const std::vector<RowColumn<Record>>& columns,
                       const std::vector<const Record*>& records)
 {
     RowsInsert insert;

@@ -14,7 +14,7 @@ struct ModuleEntry {
 };
 
 // Table-name prefixes of the maker's ERP.
-const std::vector<ModuleEntry> kPrefixModules{
+const std::vector<ModuleEntry> kErpPrefixModules{
     {"wip", "MFG"}, {"bom", "MFG"}, {"qa", "MFG"}, {"cst", "CST"}, {"user", "ADMIN"}, {"sys", "ADMIN"},
     {"sd", "OM"}, {"prj", "PRJ"}, {"po", "PO"}, {"pm", "MFG"}, {"mdm", "PLM"}, {"lms", "DOC"}, {"cms", "DOC"},
     {"inv", "INV"}, {"hr", "HR"}, {"hd", "SLOG"}, {"gl", "GL"}, {"fp", "SCP"}, {"fa", "FA"}, {"eam", "EAM"},
@@ -63,7 +63,7 @@ std::string trimmedLower(std::string_view text) { return toLowerText(trimText(te
 
 std::optional<std::string> prefixModule(const std::string& prefix)
 {
-    for (const auto& entry : kPrefixModules) {
+    for (const auto& entry : kErpPrefixModules) {
         if (entry.key == prefix)
             return std::string(entry.module);
     }

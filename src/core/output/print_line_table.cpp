@@ -48,7 +48,7 @@ void appendLineTable(std::vector<PrintBand>& bands, const LineTable& table, doub
                                 print_palette::textColorOn(print_palette::kBase), measurer);
     std::vector<PlacedItem> backgrounds;
     for (std::size_t column = 0; column < table.titles.size(); ++column)
-        backgrounds.push_back(PlacedBox{{columnWidth * static_cast<double>(column), 0, columnWidth, header.height},
+        backgrounds.emplace_back(PlacedBox{{columnWidth * static_cast<double>(column), 0, columnWidth, header.height},
                                         print_palette::kDarkBlueGrey, 2});
     header.items.insert(header.items.begin(), backgrounds.begin(), backgrounds.end());
     const std::size_t headerIndex = bands.size();
@@ -56,7 +56,7 @@ void appendLineTable(std::vector<PrintBand>& bands, const LineTable& table, doub
 
     for (const auto& cells : table.rows) {
         PrintBand row = tableRow(cells, columnWidth, TextStyle{.size = 10}, print_palette::kDarkBlueGrey, measurer);
-        row.items.push_back(PlacedRule{0, row.height, width, row.height, 0.5, print_palette::kAccent});
+        row.items.emplace_back(PlacedRule{0, row.height, width, row.height, 0.5, print_palette::kAccent});
         row.repeatedBand = headerIndex;
         bands.push_back(std::move(row));
     }

@@ -1,6 +1,7 @@
 // The rewrites of the Oracle EBS interface tables reached through the REST layer.
 #include <chrono>
 
+#include "posting/ebs_values.h"
 #include "posting/oracle_scm_overrides.h"
 #include "state/global_states.h"
 #include "util/common_utils.h"
@@ -10,11 +11,6 @@
 
 namespace plexar {
 namespace {
-
-bool hasValue(const Json& data, const char* key)
-{
-    return data.contains(key) && !data[key].is_null();
-}
 
 bool isIssueTransaction(const Json& data)
 {

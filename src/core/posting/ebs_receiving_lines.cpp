@@ -9,11 +9,6 @@
 namespace plexar {
 namespace {
 
-bool hasValue(const Json& row, const char* key)
-{
-    return row.contains(key) && !row[key].is_null();
-}
-
 // The first item's value under the key, when the body has items.
 std::optional<Json> firstItemValue(const std::optional<Json>& body, const char* key)
 {

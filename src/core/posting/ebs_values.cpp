@@ -11,6 +11,11 @@
 
 namespace plexar {
 
+bool hasValue(const Json& map, const char* key)
+{
+    return map.contains(key) && !map[key].is_null();
+}
+
 std::optional<std::string> ebsUrl(Session& session, std::string_view path)
 {
     return GlobalStates::getEntityFullURL(session, std::nullopt, path, EntityType::oracleCloudSimilar);

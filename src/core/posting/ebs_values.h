@@ -1,6 +1,6 @@
 #pragma once
 // What the Oracle EBS interface overrides share: the URLs of the EBS REST layer, the
-// transaction date and interface ids of interface rows, the row copied under camel-case
+// transaction date and interface ids of interface rows, present values, the row copied under camel-case
 // keys, the title of a line, and row values placed in "q=" filters.
 #include <cstddef>
 #include <initializer_list>
@@ -14,6 +14,8 @@ namespace plexar {
 
 class Session;
 
+// Whether the map holds the key with a value other than null.
+bool hasValue(const Json& map, const char* key);
 // The host of the logged-in EBS REST layer, "/" and the path; none without that login.
 std::optional<std::string> ebsUrl(Session& session, std::string_view path);
 // The value of "QV_CURRENT_DATE_TIME_EBS": the previous local day at "00:00:00".

@@ -14,8 +14,6 @@ namespace plexar {
 namespace {
 
 constexpr std::string_view kAuditFields[] = {"CreatedBy", "CreationDate", "LastUpdateDate", "LastUpdatedBy"};
-constexpr std::pair<std::string_view, std::string_view> kOrganisationPairs[] = {
-    {"OrganizationId", "ToOrganizationId"}, {"OrganizationCode", "ToOrganizationCode"}};
 
 // The row of the line at `position`: the row map itself for a selection of one.
 const Json* rowAt(const Json& selection, std::size_t position)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "definition/menu_form_field.h"
@@ -36,6 +37,10 @@ Json linesFromSelection(Session& session, const std::vector<MenuFormField>& fiel
 // The field's default value written into the line: nothing when it has none or names a
 // field between double braces; the value of a token; any other text as stored.
 void applyDefaultValue(Session& session, const MenuFormField& field, Json& line);
+
+// The organisation fields of a line, each with the column of a row it is copied from.
+inline constexpr std::pair<std::string_view, std::string_view> kOrganisationPairs[] = {
+    {"OrganizationId", "ToOrganizationId"}, {"OrganizationCode", "ToOrganizationCode"}};
 
 // "OrganizationId" and "OrganizationCode" without value take "ToOrganizationId" and
 // "ToOrganizationCode" of the row at the line's position.

@@ -12,15 +12,11 @@
 #include "posting/transaction_target.h"
 #include "session/local_data.h"
 #include "state/global_states.h"
-#include "form/form_screen_utils.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
 namespace plexar {
 namespace {
-
-constexpr std::pair<std::string_view, std::string_view> kOrganisationPairs[] = {
-    {"OrganizationId", "ToOrganizationId"}, {"OrganizationCode", "ToOrganizationCode"}};
 
 struct Query {
     std::string where;

@@ -11,8 +11,6 @@ namespace {
 // Main shades of the palette swatches the themes derive from.
 constexpr Argb kIndigo = 0xFF3F51B5;
 constexpr Argb kRed = 0xFFF44336;
-constexpr Argb kGrey = 0xFF9E9E9E;
-constexpr Argb kGreen = 0xFF4CAF50;
 constexpr Argb kBlueGrey = 0xFF607D8B;
 constexpr Argb kOrange = 0xFFFF9800;
 constexpr Argb kPurple = 0xFF9C27B0;

@@ -10,4 +10,11 @@ inline constexpr Argb kWhite = 0xFFFFFFFF;
 inline constexpr Argb kBlack = 0xFF000000;
 inline constexpr Argb kBlack45 = 0x73000000;  // black at 45 % opacity
 
+// The named colours that screens and colour schemes share.
+inline constexpr Argb kGreen = 0xFF4CAF50;
+inline constexpr Argb kLightGreen = 0xFF8BC34A;
+inline constexpr Argb kGrey = 0xFF9E9E9E;
+inline constexpr Argb kDeepOrange = 0xFFFF5722;
+inline constexpr Argb kRedAccent = 0xFFFF5252;
+
 }  // namespace plexar

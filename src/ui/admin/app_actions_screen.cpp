@@ -9,6 +9,7 @@
 #include "core/admin/field_attribute_actions.h"
 #include "core/admin/screen_boxes.h"
 #include "core/generation/generation_job_service.h"
+#include "core/util/argb.h"
 #include "platform/process_local_server_launcher.h"
 #include "ui/admin/app_actions_cubit_signals.h"
 #include "ui/admin/field_boxes.h"
@@ -30,10 +31,6 @@
 
 namespace plexar {
 namespace {
-
-constexpr QRgb kGreen = 0xFF4CAF50;
-constexpr QRgb kLightGreen = 0xFF8BC34A;
-constexpr QRgb kRedAccent = 0xFFFF5252;
 
 enum Page { kLoading, kContent, kError };
 

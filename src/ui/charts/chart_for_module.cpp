@@ -25,7 +25,6 @@ struct LoadedModuleCharts {
 
 namespace {
 
-constexpr int kSpinnerStroke = 20;
 constexpr int kVerticalInset = 16;
 
 LoadedModuleCharts loadCharts(Session& session, const ModuleChartsRequest& request)
@@ -51,7 +50,7 @@ ChartForModule::ChartForModule(CoreWorker& worker, ModuleChartsRequest request, 
 void ChartForModule::load()
 {
     _charts.clear();
-    showInBody(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke));
+    showInBody(new ProgressRing(palette().color(QPalette::Highlight), kThickRingStroke));
     _worker.call<LoadedModuleCharts>([request = _request](Session& session) { return loadCharts(session, request); },
                                      this, [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
 }

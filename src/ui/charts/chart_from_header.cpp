@@ -24,8 +24,6 @@ struct LoadedChart {
 
 namespace {
 
-constexpr int kSpinnerStroke = 20;
-
 LoadedChart loadChart(Session& session, const ChartHeader& header, const std::optional<AppInstance>& instance)
 {
     FoundMenuPath chartMenuPath = LocalMenuPaths::getChatMenuPath(session);
@@ -50,7 +48,7 @@ ChartFromHeader::ChartFromHeader(CoreWorker& worker, ChartHeader chartHeader, st
     : QWidget(parent), _worker(worker), _chartHeader(std::move(chartHeader)), _body(new QVBoxLayout(this))
 {
     _body->setContentsMargins(0, 0, 0, 0);
-    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignCenter);
+    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kThickRingStroke), 0, Qt::AlignCenter);
     _worker.call<LoadedChart>([header = _chartHeader, instance = std::move(instance)](Session& session) {
         return loadChart(session, header, instance);
     },

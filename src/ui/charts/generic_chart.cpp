@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kTitleLimit = 30;
 constexpr int kSideMargin = 16;
-constexpr int kSpinnerStroke = 20;
 
 Result<std::vector<ChartField>> readChartFields(Session& session, const ChartHeader& header)
 {
@@ -83,7 +82,7 @@ QString GenericChart::titleText(const ChartHeader& header)
 
 void GenericChart::refresh()
 {
-    showInBody(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke));
+    showInBody(new ProgressRing(palette().color(QPalette::Highlight), kThickRingStroke));
     _worker.call<Result<std::vector<ChartField>>>(
         [header = _inputs.chartHeader](Session& session) { return readChartFields(session, header); }, this,
         [this](Result<std::vector<ChartField>> fields) { showFields(std::move(fields)); });

@@ -16,7 +16,6 @@ namespace plexar {
 namespace {
 
 constexpr int kHeight = 56;
-constexpr int kIconSize = 24;
 
 // The dialog the bar's screen is shown in, when it stands in one rather than on a
 // navigator: there the back arrow closes the dialog.
@@ -37,8 +36,8 @@ AppBar::AppBar(const QString& title, QWidget* parent)
     background.setColor(QPalette::Window, toQColor(colors.headerBg));
     setPalette(background);
 
-    _back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), toQColor(colors.headerText), kIconSize));
-    _back->setIconSize({kIconSize, kIconSize});
+    _back->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back"), toQColor(colors.headerText), kIconPixelSize));
+    _back->setIconSize({kIconPixelSize, kIconPixelSize});
     _back->setAutoRaise(true);
     _back->setToolTip(tr("Back"));
     _back->hide();

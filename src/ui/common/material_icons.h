@@ -12,6 +12,9 @@
 
 namespace plexar {
 
+// The size icons are drawn at where a screen does not choose one.
+inline constexpr int kIconPixelSize = 24;
+
 class MaterialIcons final {
 public:
     MaterialIcons() = delete;
@@ -23,7 +26,7 @@ public:
     static QFont font(int pixelSize);
 
     // The icon drawn in `color`; an empty icon for an unknown name.
-    static QIcon icon(const QString& name, const QColor& color, int pixelSize = 24);
+    static QIcon icon(const QString& name, const QColor& color, int pixelSize = kIconPixelSize);
 
     // Reads "name code" pairs from a code point list: the plain one-pair-a-line form and
     // the style sheet map form ("name": code,) both count; other lines are skipped.

@@ -19,7 +19,6 @@ constexpr int kSheetRingStroke = 15;
 constexpr int kNextIconSize = 32;
 constexpr int kSearchTextSize = 20;
 constexpr int kSearchGap = 8;
-constexpr int kIconSize = 24;
 
 QLabel* iconLabel(const QString& name, const QColor& color, int pixelSize)
 {
@@ -57,7 +56,7 @@ QWidget* goToSearchButton(bool showProgress)
     auto* text = new QLabel(QStringLiteral("View Advanced Search"));
     DeviceTextStyle{QColor(Qt::white), kSearchTextSize, QFont::Bold}.applyTo(*text);
     row->addWidget(text);
-    row->addWidget(iconLabel(QStringLiteral("screen_search_desktop"), Qt::white, kIconSize));
+    row->addWidget(iconLabel(QStringLiteral("screen_search_desktop"), Qt::white, kIconPixelSize));
     row->addStretch();
     return content;
 }

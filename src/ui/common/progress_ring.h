@@ -8,6 +8,9 @@ class QTimer;
 
 namespace plexar {
 
+// The stroke of a ring that fills the room of a whole card or chart while it waits.
+inline constexpr int kThickRingStroke = 20;
+
 class ProgressRing final : public QWidget {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/session/session.h"
+#include "core/util/argb.h"
 #include "core/util/file_utils.h"
 #include "platform/qt_path.h"
 #include "ui/common/app_bar.h"
@@ -26,7 +27,6 @@ const QString kUnknownError = QStringLiteral(
     "does not work, then reopen the application");
 constexpr int kProgressStroke = 20;
 constexpr double kNoticeFontSize = 14;
-constexpr Argb kRedAccent = 0xFFFF5252;
 
 }  // namespace
 

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace plexar {
 
+// Windows up to this width lay screens out in one column.
+inline constexpr int kNarrowWindowWidth = 600;
+
 DeviceDetails windowDevice(const QWidget* widget);
 
 }  // namespace plexar

@@ -11,7 +11,6 @@
 namespace plexar {
 namespace {
 
-constexpr int kWideScreen = 600;
 constexpr double kColumnShare = 0.48;
 
 }  // namespace
@@ -26,7 +25,7 @@ DashboardNavigationList::DashboardNavigationList(CoreWorker& worker, ModuleListR
     _modules = new ModuleNavigationList(worker, request);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (deviceWidth <= kWideScreen) {
+    if (deviceWidth <= kNarrowWindowWidth) {
         layout->addWidget(_modules, 0, Qt::AlignTop);
         return;
     }

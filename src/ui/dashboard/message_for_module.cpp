@@ -14,7 +14,6 @@ namespace plexar {
 namespace {
 
 constexpr int kVerticalInset = 16;
-constexpr int kSpinnerStroke = 4;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ MessageForModule::MessageForModule(CoreWorker& worker, std::optional<AppInstance
 void MessageForModule::load()
 {
     clearLayout(*_body);
-    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
+    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight)), 0, Qt::AlignHCenter);
     _worker.call<Result<std::vector<MessageBox>>>(
         [instance = _appInstance, type = _moduleGroupType](Session& session) {
             return dashboardMessageBoxes(session, instance, type);

@@ -18,7 +18,6 @@ namespace plexar {
 namespace {
 
 constexpr int kSpacing = 8;
-constexpr int kSpinnerStroke = 4;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ ModuleNavigationList::ModuleNavigationList(CoreWorker& worker, ModuleListRequest
         showTiles(customizationButtons());
         return;
     }
-    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight), kSpinnerStroke), 0, Qt::AlignHCenter);
+    _body->addWidget(new ProgressRing(palette().color(QPalette::Highlight)), 0, Qt::AlignHCenter);
     _worker.call<Result<std::vector<Module>>>(
         [type = _entityType, group = *_request.moduleGroupType](Session& session) {
             return moduleGroupModules(session, type, group);

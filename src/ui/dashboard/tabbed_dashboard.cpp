@@ -16,7 +16,6 @@
 namespace plexar {
 namespace {
 
-constexpr int kWideScreen = 600;
 constexpr QRgb kTabIconColor = 0xFF78909C;  // blue grey
 
 }  // namespace
@@ -47,7 +46,7 @@ QTabWidget* TabbedDashboard::showTabs()
     _tabs = new QTabWidget;
     _tabs->setObjectName(QStringLiteral("dashboardTabs"));
     _tabs->setDocumentMode(true);
-    _tabs->tabBar()->setUsesScrollButtons(windowDevice(this).deviceWidth.value_or(0) < kWideScreen);
+    _tabs->tabBar()->setUsesScrollButtons(windowDevice(this).deviceWidth.value_or(0) < kNarrowWindowWidth);
     _body->setCurrentIndex(_body->addWidget(_tabs));
     return _tabs;
 }

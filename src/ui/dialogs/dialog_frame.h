@@ -11,9 +11,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-inline constexpr Argb kGreen = 0xFF4CAF50;
-inline constexpr Argb kDeepOrange = 0xFFFF5722;
-inline constexpr Argb kGrey = 0xFF9E9E9E;
 
 class DialogFrame : public QDialog {
     Q_OBJECT

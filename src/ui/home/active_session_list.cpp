@@ -7,6 +7,7 @@
 
 #include "core/session/session.h"
 #include "core/startup/instance_login.h"
+#include "core/util/argb.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
@@ -15,8 +16,6 @@
 namespace plexar {
 
 namespace {
-
-constexpr QRgb kRedAccent = 0xFFFF5252;
 
 QWidget* sessionRow(const QString& title, const QString& subtitle, QToolButton* remove)
 {

@@ -15,6 +15,7 @@
 
 #include "core/script/js_client.h"
 #include "core/state/global_states.h"
+#include "core/util/argb.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
@@ -32,8 +33,6 @@
 namespace plexar {
 
 namespace {
-
-constexpr QRgb kDeepOrange = 0xFFFF5722;
 
 QString qText(std::string_view text)
 {

@@ -13,6 +13,7 @@
 #include "core/admin/qorvane_application_service.h"
 #include "core/state/global_states.h"
 #include "core/store/db_connection.h"
+#include "core/util/argb.h"
 #include "core/util/text_basics.h"
 #include "core/util/string_extension.h"
 #include "ui/admin/app_actions_screen.h"
@@ -35,9 +36,7 @@ namespace plexar {
 
 namespace {
 
-constexpr QRgb kGreen = 0xFF4CAF50;
 constexpr QRgb kBlueGrey = 0xFF607D8B;
-constexpr QRgb kRedAccent = 0xFFFF5252;
 constexpr QRgb kFaintBlack = 0x61000000;  // black at 38 %
 
 const QString kViewOnly = QStringLiteral("ViewOnly");

@@ -17,6 +17,13 @@
 #include "ui/settings/app_config_screen.h"
 
 namespace plexar {
+
+QString SearchScreenRequest::entityTitle() const
+{
+    const EntityDefinition& definition = *entityDefinition;
+    return QString::fromStdString(definition.entityName.value_or(definition.entityPath.value_or("")));
+}
+
 namespace {
 
 QString text(const std::optional<std::string>& value)

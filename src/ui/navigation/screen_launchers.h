@@ -29,6 +29,9 @@ struct SearchScreenRequest {
     std::shared_ptr<MenuPath> menuPath{};
     std::optional<AppInstance> appInstance{};
     PageState page{};  // the page the search screen starts from, as its opener prepared it
+
+    // The title of the search screens: the entity's name, else its path.
+    QString entityTitle() const;
 };
 
 struct ModuleDashboardRequest {

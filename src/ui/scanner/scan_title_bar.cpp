@@ -13,7 +13,6 @@ namespace plexar {
 namespace {
 
 constexpr int kHeight = 56;
-constexpr int kIconSize = 24;
 constexpr int kTitleSize = 20;
 
 }  // namespace
@@ -30,8 +29,8 @@ QWidget* scanTitleBar(QWidget* parent, QToolButton** back)
     *back = new QToolButton(bar);
     (*back)->setObjectName(QStringLiteral("scanBack"));
     (*back)->setAutoRaise(true);
-    (*back)->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back_ios_new"), toQColor(scheme.headerText), kIconSize));
-    (*back)->setIconSize({kIconSize, kIconSize});
+    (*back)->setIcon(MaterialIcons::icon(QStringLiteral("arrow_back_ios_new"), toQColor(scheme.headerText), kIconPixelSize));
+    (*back)->setIconSize({kIconPixelSize, kIconPixelSize});
     (*back)->setToolTip(QObject::tr("Back"));
     auto* title = new QLabel(QObject::tr("Scan"), bar);
     QFont font = title->font();

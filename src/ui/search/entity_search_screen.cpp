@@ -43,12 +43,6 @@ std::unique_ptr<SearchScreenSession> searchSessionOf(const SearchScreenRequest& 
         request.appInstance, request.isCloud, request.page);
 }
 
-QString screenTitle(const SearchScreenRequest& request)
-{
-    const EntityDefinition& definition = *request.entityDefinition;
-    return QString::fromStdString(definition.entityName.value_or(definition.entityPath.value_or("")));
-}
-
 // A button of the theme on the bar: its text and icon in the theme's colour for text on
 // its buttons, which reads on them.
 QPushButton* searchBarButton(const QString& text, const QString& icon)
@@ -81,7 +75,7 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* appBar = new AppBar(screenTitle(_request));
+    auto* appBar = new AppBar(_request.entityTitle());
     _menu->setObjectName(QStringLiteral("searchMenu"));
     _menu->setIcon(MaterialIcons::icon(QStringLiteral("more_vert"), QColor::fromRgba(selectedColorScheme().headerText)));
     _menu->setAutoRaise(true);
@@ -138,7 +132,7 @@ QLineEdit* EntitySearchScreen::perPageField() const
 void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPage,
                                   SearchResultDisplayType displayType)
 {
-    _criteria = new SearchCriteriaForm(form, screenTitle(_request), _sink, perPage, displayType);
+    _criteria = new SearchCriteriaForm(form, _request.entityTitle(), _sink, perPage, displayType);
     connect(_criteria, &SearchCriteriaForm::displayTypePicked, this, [this](const QString& key) {
         _worker.post([key = key.toStdString()](Session& session) {
             (void)GlobalStates::setGlobalStateValues(session, "searchResultDisplayType",

@@ -53,12 +53,6 @@ QToolButton* barButton(const QString& name, const QString& icon, const QString& 
     return button;
 }
 
-QString screenTitle(const SearchScreenRequest& request)
-{
-    const EntityDefinition& definition = *request.entityDefinition;
-    return QString::fromStdString(definition.entityName.value_or(definition.entityPath.value_or("")));
-}
-
 }  // namespace
 
 SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest request, ResultPageView page,
@@ -66,7 +60,7 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
     : QWidget(parent),
       _worker(worker),
       _request(std::move(request)),
-      _appBar(new AppBar(screenTitle(_request))),
+      _appBar(new AppBar(_request.entityTitle())),
       _previous(barButton(QStringLiteral("previousPage"), QStringLiteral("navigate_before"),
                           tr("View previous set of results"))),
       _next(barButton(QStringLiteral("nextPage"), QStringLiteral("navigate_next"), tr("View next set of results"))),

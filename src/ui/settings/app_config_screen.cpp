@@ -8,6 +8,7 @@
 #include "core/session/session.h"
 #include "core/admin/screen_boxes.h"
 #include "core/state/global_states.h"
+#include "core/util/argb.h"
 #include "ui/admin/app_actions_screen.h"
 #include "ui/admin/field_boxes.h"
 #include "ui/admin/field_text.h"
@@ -24,7 +25,6 @@
 namespace plexar {
 namespace {
 
-constexpr QRgb kLightGreen = 0xFF8BC34A;
 constexpr double kFieldWidth = 450;
 
 enum Page { kLoading, kContent };

@@ -17,8 +17,7 @@
 namespace plexar {
 namespace {
 
-constexpr int kRandomColorCount = 8;
-constexpr int kSpinnerStroke = 20;
+constexpr int kCardColorCount = 8;
 
 QString cardStyle(const std::optional<QColor>& fill)
 {
@@ -32,7 +31,7 @@ QColor FullPageCard::cardColorFor(std::optional<QColor> iconColor, std::optional
 {
     if (iconColor)
         return *iconColor;
-    const int index = colorIndex ? *colorIndex : QRandomGenerator::global()->bounded(kRandomColorCount);
+    const int index = colorIndex ? *colorIndex : QRandomGenerator::global()->bounded(kCardColorCount);
     return toQColor(FormScreenUtils::getBackGroundColor(index));
 }
 
@@ -100,7 +99,7 @@ QWidget* FullPageCard::makeTopElement(const FullPageCardFields& fields, const QC
         icon->setObjectName(QStringLiteral("fullPageCardIcon"));
         return icon;
     }
-    return new ProgressRing(color, kSpinnerStroke);
+    return new ProgressRing(color, kThickRingStroke);
 }
 
 FullPageCardWithScaffold::FullPageCardWithScaffold(const std::optional<QString>& title, FullPageCardFields fields,

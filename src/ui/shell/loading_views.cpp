@@ -14,8 +14,7 @@
 namespace plexar {
 namespace {
 
-constexpr int kStroke = 20;
-constexpr int kRandomColorCount = 20;
+constexpr int kLoadingColorCount = 20;
 constexpr int kMessageGap = 32;
 
 // A spinner whose arc is the colour at 60 % opacity on a white track.
@@ -84,22 +83,22 @@ ShowCircularProgressIndicator::ShowCircularProgressIndicator(const std::optional
     : SpinnerPage(parent)
 {
     if (message)
-        showBare(new ProgressRing(toQColor(scheme.icon), kStroke), message, {32, 16, 32, 16}, kMessageGap);
+        showBare(new ProgressRing(toQColor(scheme.icon), kThickRingStroke), message, {32, 16, 32, 16}, kMessageGap);
     else
-        showOnCard(spinnerOnWhite(kStroke, scheme.headerBg), toQColor(scheme.icon), device);
+        showOnCard(spinnerOnWhite(kThickRingStroke, scheme.headerBg), toQColor(scheme.icon), device);
 }
 
 plain::ShowCircularProgressIndicator::ShowCircularProgressIndicator(const std::optional<QString>& message,
                                                                     QWidget* parent)
     : SpinnerPage(parent)
 {
-    showBare(new ProgressRing(palette().color(QPalette::Highlight), kStroke), message, {}, 0);
+    showBare(new ProgressRing(palette().color(QPalette::Highlight), kThickRingStroke), message, {}, 0);
 }
 
 CircularProgressIndicatorWithScaffold::CircularProgressIndicatorWithScaffold(const DeviceDetails& device,
                                                                              const ColorScheme& scheme,
                                                                              QWidget* parent)
-    : QWidget(parent), _spinner(new ProgressRing(toQColor(scheme.icon), kStroke))
+    : QWidget(parent), _spinner(new ProgressRing(toQColor(scheme.icon), kThickRingStroke))
 {
     auto* body = new QWidget;
     auto* centre = new QVBoxLayout(body);
@@ -111,7 +110,7 @@ CircularProgressIndicatorWithScaffold::CircularProgressIndicatorWithScaffold(con
 RandomColourSpinnerCard::RandomColourSpinnerCard(const QString& message, double spinnerStroke,
                                                  const std::optional<QString>& title, const DeviceDetails& device,
                                                  QWidget* parent)
-    : QWidget(parent), _colorIndex(QRandomGenerator::global()->bounded(kRandomColorCount))
+    : QWidget(parent), _colorIndex(QRandomGenerator::global()->bounded(kLoadingColorCount))
 {
     const Argb color = FormScreenUtils::getBackGroundColor(_colorIndex);
     _card = new FullPageCard({.message = message,
@@ -126,7 +125,7 @@ RandomColourSpinnerCard::RandomColourSpinnerCard(const QString& message, double 
 
 ShowCircularProgressIndicatorFullPageCard::ShowCircularProgressIndicatorFullPageCard(const DeviceDetails& device,
                                                                                      QWidget* parent)
-    : RandomColourSpinnerCard(QStringLiteral("Preparing the application"), kStroke, std::nullopt, device, parent)
+    : RandomColourSpinnerCard(QStringLiteral("Preparing the application"), kThickRingStroke, std::nullopt, device, parent)
 {}
 
 ShowCircularProgressIndicatorWithScaffold::ShowCircularProgressIndicatorWithScaffold(const QString& title,

@@ -12,6 +12,7 @@
 #include "shell/home_screen_service.h"
 #include "state/global_states.h"
 #include "store/db_connection.h"
+#include "support/configuration_file_text.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -24,7 +25,7 @@ namespace {
 
 using Service = QorvaneApplicationService;
 
-std::string fileText(const Json& object) { return encodeBase64(*gzipCompress(object.dump())); }
+using test::fileText;
 
 std::string pathTuple(int id, std::string_view type)
 {

@@ -12,7 +12,7 @@ namespace {
 constexpr auto QB = EntityType::quickBooks;
 constexpr auto SF = EntityType::salesForce;
 constexpr auto SN = EntityType::serviceNow;
-constexpr EntityType kDialects[] = {QB, SF, SN};
+constexpr EntityType kBasicDialects[] = {QB, SF, SN};
 
 const std::string kBasic = "Basic cWE6cHc6MQ==";  // qa:pw:1, the instance's own user
 const std::string kOAuth = "Bearer acc-1";
@@ -115,7 +115,7 @@ TEST_F(BasicAuthRestTest, PlainPathHeadersByDialectAndVerb)
 TEST_F(BasicAuthRestTest, OAuthPathCarriesTheBearerTokenOnEveryVerb)
 {
     giveOAuthClient(1);
-    for (const auto type : kDialects) {
+    for (const auto type : kBasicDialects) {
         auto rest = client(withUser(type, AuthorizationType::OAuth2));
         for (const auto& verb : verbCases()) {
             SCOPED_TRACE(std::string(toText(type)) + " " + verb.verb);
@@ -200,7 +200,7 @@ TEST_F(BasicAuthRestTest, CredentialsGoOnlyToTheInstancesOwnHost)
 {
     test::FakeHttpServer elsewhere;
     const std::string foreign = elsewhere.baseUrl() + "/next?page=2";
-    for (const auto type : kDialects) {
+    for (const auto type : kBasicDialects) {
         SCOPED_TRACE(toText(type));
         test::session().logins.oAuthValues.clear();
         ASSERT_TRUE(client(withUser(type))->post(foreign, Json{{"a", 1}}));
@@ -219,7 +219,7 @@ TEST_F(BasicAuthRestTest, AnswersOfAnyStatusAndFailures)
     server.setHandler([](const test::RecordedRequest&) {
         return test::FakeReply{404, "<html>no such record</html>", "text/html"};
     });
-    for (const auto type : kDialects) {
+    for (const auto type : kBasicDialects) {
         SCOPED_TRACE(toText(type));
         auto rest = client(withUser(type));
         const auto missing = rest->patch(url(), Json{{"a", 1}});
@@ -248,7 +248,7 @@ TEST_F(BasicAuthRestTest, AnswersOfAnyStatusAndFailures)
 TEST_F(BasicAuthRestTest, EntityDetailsAreFetchedOnceWithTheInstancesCredentials)
 {
     server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{200, R"({"ItemNumber":"A"})"}; });
-    for (const auto type : kDialects) {
+    for (const auto type : kBasicDialects) {
         SCOPED_TRACE(toText(type));
         test::session().caches.entityDetailsByUrl.clear();
         const auto before = server.requests().size();

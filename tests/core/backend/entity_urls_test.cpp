@@ -10,7 +10,7 @@
 namespace plexar {
 namespace {
 
-using C = EntityUrls;
+using Urls = EntityUrls;
 using ET = EntityType;
 using P = EntityDefinition::Params;
 
@@ -118,7 +118,7 @@ TEST_F(BackEndUrls, FullEntityUrlOfEachBackEndForm)
         std::optional<EntityDefinition> definition;
         if (c.definition)
             definition = EntityDefinition::noParams(*c.definition);
-        EXPECT_EQ(C::getFullEntityUrl(test::session().settings, c.withInstance ? &instance : nullptr,
+        EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings, c.withInstance ? &instance : nullptr,
                                       definition ? &*definition : nullptr, c.options),
                   c.url);
     }
@@ -129,9 +129,10 @@ TEST_F(BackEndUrls, PathFallsBackFromInitialToCurrentEntityPath)
     EntityDefinition definition =
         EntityDefinition::noParams({.entityPath = "incident", .entityType = ET::serviceNow});
     definition.entityPath = "problem";
-    EXPECT_EQ(C::getFullEntityUrl(test::session().settings, &instance, &definition), std::string(kHost) + "incident");
+    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings, &instance, &definition),
+              std::string(kHost) + "incident");
     definition.initialEntityPath = "";
-    EXPECT_EQ(C::getFullEntityUrl(test::session().settings, &instance, &definition), std::string(kHost) + "problem");
+    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings, &instance, &definition), std::string(kHost) + "problem");
 }
 
 TEST_F(BackEndUrls, RealmComesFromTheLoginAndIsEncoded)
@@ -139,7 +140,7 @@ TEST_F(BackEndUrls, RealmComesFromTheLoginAndIsEncoded)
     instance.oauthResponseParameters = {{"realmId", "12 34"}};
     const EntityDefinition definition = EntityDefinition::noParams(
         {.entityPath = "Item", .entityModule = "v3", .entityType = ET::quickBooks});
-    EXPECT_EQ(C::getFullEntityUrl(test::session().settings, &instance, &definition),
+    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings, &instance, &definition),
               std::string(kHost) + "v3/company/12%2034/Item");
 }
 
@@ -153,14 +154,14 @@ TEST_F(BackEndUrls, PathPrefixOfInstanceApplication)
     const EntityDefinition serviceNow =
         EntityDefinition::noParams({.pathPreFix = "api/now/table/", .entityType = ET::serviceNow});
 
-    EXPECT_EQ(C::getPathPreFix(nullptr, &instance), "");
-    EXPECT_EQ(C::getPathPreFix(&similar, &instance), "ebs/");
-    EXPECT_EQ(C::getPathPreFix(&serviceNow), "api/now/table/");
+    EXPECT_EQ(Urls::getPathPreFix(nullptr, &instance), "");
+    EXPECT_EQ(Urls::getPathPreFix(&similar, &instance), "ebs/");
+    EXPECT_EQ(Urls::getPathPreFix(&serviceNow), "api/now/table/");
     instance.application = application;
-    EXPECT_EQ(C::getPathPreFix(nullptr, &instance), "qorvane/");
-    EXPECT_EQ(C::getPathPreFix(&similar, &instance), "qorvane/");
-    EXPECT_EQ(C::getPathPreFix(&similarWithPrefix, &instance), "custom/");
-    EXPECT_EQ(C::getPathPreFix(nullptr, nullptr), "");
+    EXPECT_EQ(Urls::getPathPreFix(nullptr, &instance), "qorvane/");
+    EXPECT_EQ(Urls::getPathPreFix(&similar, &instance), "qorvane/");
+    EXPECT_EQ(Urls::getPathPreFix(&similarWithPrefix, &instance), "custom/");
+    EXPECT_EQ(Urls::getPathPreFix(nullptr, nullptr), "");
 }
 
 TEST_F(BackEndUrls, SearchAndListOfValuesUrls)
@@ -174,17 +175,17 @@ TEST_F(BackEndUrls, SearchAndListOfValuesUrls)
         EntityDefinition::noParams({.entityModule = "fscmRestApi", .entityType = ET::oracleCloud});
     const std::string host = kHost;
 
-    EXPECT_EQ(C::getEntitySearchUrl(test::session().settings, &instance, &salesForce, "Account"),
+    EXPECT_EQ(Urls::getEntitySearchUrl(test::session().settings, &instance, &salesForce, "Account"),
               host + "services/data/v58.0/query");
-    EXPECT_EQ(C::getLovSearchUrl(test::session().settings, &instance, &salesForce, "Account"),
+    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings, &instance, &salesForce, "Account"),
               host + "services/data/v58.0/query?q=SELECT+FIELDS(ALL)+from+Account+LIMIT+200");
-    EXPECT_EQ(C::getEntitySearchUrl(test::session().settings, &instance, &quickBooks, "Item"),
+    EXPECT_EQ(Urls::getEntitySearchUrl(test::session().settings, &instance, &quickBooks, "Item"),
               host + "v3/company/9341/query");
-    EXPECT_EQ(C::getLovSearchUrl(test::session().settings, &instance, &quickBooks, "item"),
+    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings, &instance, &quickBooks, "item"),
               host + "v3/company/9341/query?query=SELECT+*+from+item+MAXRESULTS+200");
-    EXPECT_EQ(C::getLovSearchUrl(test::session().settings, &instance, &oracle, "suppliers"),
+    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings, &instance, &oracle, "suppliers"),
               host + "fscmRestApi/resources/11.13.18.05/suppliers");
-    EXPECT_EQ(C::getLovSearchUrl(test::session().settings, nullptr, &salesForce, "Account"), std::nullopt);
+    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings, nullptr, &salesForce, "Account"), std::nullopt);
 }
 
 struct PagingCase {
@@ -204,24 +205,24 @@ TEST(BackEndPaging, ParameterNamesPerBackEnd)
     };
     for (const PagingCase& c : cases) {
         SCOPED_TRACE(c.limit);
-        EXPECT_EQ(C::getQueryLimit(c.type), c.limit);
-        EXPECT_EQ(C::getQueryOffset(c.type), c.offset);
+        EXPECT_EQ(Urls::getQueryLimit(c.type), c.limit);
+        EXPECT_EQ(Urls::getQueryOffset(c.type), c.offset);
     }
 }
 
 TEST(BackEndPaging, LimitedAndOrderedPaths)
 {
-    EXPECT_EQ(C::getPathWithQueryLimit("purchaseOrders", ET::oracleCloud), "purchaseOrders?limit=200");
-    EXPECT_EQ(C::getPathWithQueryLimit("A_PurchaseOrder", ET::sapHana), "A_PurchaseOrder?$top=200");
-    EXPECT_EQ(C::getPathWithQueryLimit("incident?x=1", ET::serviceNow), "incident?x=1&sysparm_limit=200");
-    EXPECT_EQ(C::getPathWithQueryLimit("po?q=Note='a?b'", ET::oracleEBS), "po?q=Note='a?b'&limit=200");
-    EXPECT_EQ(C::getPathWithQueryLimit("query?q=SELECT+Id+FROM+Account", ET::salesForce),
+    EXPECT_EQ(Urls::getPathWithQueryLimit("purchaseOrders", ET::oracleCloud), "purchaseOrders?limit=200");
+    EXPECT_EQ(Urls::getPathWithQueryLimit("A_PurchaseOrder", ET::sapHana), "A_PurchaseOrder?$top=200");
+    EXPECT_EQ(Urls::getPathWithQueryLimit("incident?x=1", ET::serviceNow), "incident?x=1&sysparm_limit=200");
+    EXPECT_EQ(Urls::getPathWithQueryLimit("po?q=Note='a?b'", ET::oracleEBS), "po?q=Note='a?b'&limit=200");
+    EXPECT_EQ(Urls::getPathWithQueryLimit("query?q=SELECT+Id+FROM+Account", ET::salesForce),
               "query?q=SELECT+Id+FROM+Account");
-    EXPECT_EQ(C::getPathWithLimitAndOrderBy("purchaseOrders", ET::oracleCloud, "CreationDate:desc"),
+    EXPECT_EQ(Urls::getPathWithLimitAndOrderBy("purchaseOrders", ET::oracleCloud, "CreationDate:desc"),
               "purchaseOrders?limit=200&orderBy=CreationDate%3Adesc");
-    EXPECT_EQ(C::getPathWithLimitAndOrderBy("A_PurchaseOrder", ET::sapHana, "PurchaseOrder"),
+    EXPECT_EQ(Urls::getPathWithLimitAndOrderBy("A_PurchaseOrder", ET::sapHana, "PurchaseOrder"),
               "A_PurchaseOrder?$top=200");
-    EXPECT_EQ(C::getPathWithLimitAndOrderBy("purchaseOrders", ET::oracleCloud, std::nullopt),
+    EXPECT_EQ(Urls::getPathWithLimitAndOrderBy("purchaseOrders", ET::oracleCloud, std::nullopt),
               "purchaseOrders?limit=200");
 }
 

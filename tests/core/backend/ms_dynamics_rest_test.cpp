@@ -81,14 +81,16 @@ TEST_P(DynamicsCompany, GetNamesTheCompanyWhereTheUrlDoesNot)
 INSTANTIATE_TEST_SUITE_P(Rows, DynamicsCompany, ::testing::ValuesIn(kCompanyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using Call = std::function<RestAnswer(RestService&, const std::string& url)>;
+using Call = test::ClientCall;
+using test::kEmptyish;
+using test::postOf;
 
 struct SentRequest {
     std::string method;
     std::string query;
 };
 
-struct VerbCase {
+struct DynamicsVerbCase {
     const char* name;
     bool oauth;
     Call call;
@@ -97,32 +99,26 @@ struct VerbCase {
     const char* body;               // of the last request
 };
 
-const Json kSparse = {{"a", "1"}, {"b", ""}, {"@odata.context", "x"}};
-const Json kEmptyish = {{"a", "null"}, {"b", ""}};
+const Json kSparseCustomer = {{"a", "1"}, {"b", ""}, {"@odata.context", "x"}};
 const char* const kCompany = "company='Sales%20Unit'";
 
-Call postOf(Json data)
-{
-    return [=](RestService& c, const std::string& u) { return c.post(u, data); };
-}
-
-const VerbCase kVerbCases[] = {
-    {"post_cleaned", false, postOf(kSparse), {{"POST", kCompany}}, nullptr, R"({"a":"1"})"},
+const DynamicsVerbCase kVerbCases[] = {
+    {"post_cleaned", false, postOf(kSparseCustomer), {{"POST", kCompany}}, nullptr, R"({"a":"1"})"},
     {"post_nothing_left_plain_sends_no_body", false, postOf(kEmptyish), {{"POST", kCompany}}, nullptr, ""},
     {"post_nothing_left_oauth_sends_braces", true, postOf(kEmptyish), {{"POST", kCompany}}, nullptr, "{}"},
     {"put_unchanged_if_match", false, [](RestService& c, const std::string& u) { return c.put(u, kEmptyish); },
      {{"GET", kCompany}, {"PUT", kCompany}}, kEtag.c_str(), R"({"a":"null","b":""})"},
-    {"patch_oauth_if_match", true, [](RestService& c, const std::string& u) { return c.patch(u, kSparse); },
+    {"patch_oauth_if_match", true, [](RestService& c, const std::string& u) { return c.patch(u, kSparseCustomer); },
      {{"GET", kCompany}, {"PATCH", kCompany}}, kEtag.c_str(), R"({"a":"1","b":"","@odata.context":"x"})"},
     {"delete_if_match", false, [](RestService& c, const std::string& u) { return c.delete_(u); },
      {{"GET", kCompany}, {"DELETE", kCompany}}, kEtag.c_str(), ""},
 };
 
-class DynamicsVerb : public MsDynamicsRestTest, public ::testing::WithParamInterface<VerbCase> {};
+class DynamicsVerb : public MsDynamicsRestTest, public ::testing::WithParamInterface<DynamicsVerbCase> {};
 
 TEST_P(DynamicsVerb, SendsTheExpectedRequests)
 {
-    const VerbCase& row = GetParam();
+    const DynamicsVerbCase& row = GetParam();
     const auto rest = dynamics(EntityType::msDynamicsBusiness, row.oauth);
     const auto answer = row.call(*rest, url("/api/v2.0/customers(5)"));
     ASSERT_TRUE(answer) << answer.error();

@@ -9,22 +9,14 @@
 namespace plexar {
 namespace {
 
-using Call = std::function<RestAnswer(RestService&, const std::string& url)>;
-
-RestAnswer getAt(RestService& c, const std::string& u) { return c.get(u); }
-RestAnswer deleteAt(RestService& c, const std::string& u) { return c.delete_(u); }
-Call postOf(Json data, std::optional<HrefLinkType> linkType = std::nullopt)
-{
-    return [=](RestService& c, const std::string& u) { return c.post(u, data, linkType); };
-}
-Call putOf(Json data)
-{
-    return [=](RestService& c, const std::string& u) { return c.put(u, data); };
-}
-Call patchOf(Json data)
-{
-    return [=](RestService& c, const std::string& u) { return c.patch(u, data); };
-}
+using Call = test::ClientCall;
+using test::deleteAt;
+using test::getAt;
+using test::kEmptyish;
+using test::kSparse;
+using test::patchOf;
+using test::postOf;
+using test::putOf;
 
 constexpr const char* kAbsent = nullptr;
 constexpr const char* kJsonType = "application/json";
@@ -47,8 +39,6 @@ class OracleShapedRest : public test::RestFixture {};
 
 const std::string kOracle = test::kOracleBasic;
 const std::string kJwt = test::kJwtBearer;
-const Json kSparse = {{"a", "1"}, {"b", ""}, {"c", "NULL"}, {"@odata.context", "x"}, {"d", 0}};
-const Json kEmptyish = {{"a", "null"}, {"b", ""}};
 
 const WireCase kWireCases[] = {
     // Oracle Cloud: its session's Basic login (delete: the JWT of the instance code when

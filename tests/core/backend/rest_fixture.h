@@ -3,7 +3,9 @@
 // Oracle Cloud login and a JWT kept for the instance code.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/oauth2_client.h"
@@ -18,6 +20,27 @@ namespace plexar::test {
 // "Basic " + Base64 of "ann:pw": the Oracle Cloud login of the fixture.
 inline const std::string kOracleBasic = "Basic YW5uOnB3";
 inline const std::string kJwtBearer = "Bearer jwt-1";
+
+// A request a test makes through a client, and the usual ones.
+using ClientCall = std::function<RestAnswer(RestService&, const std::string& url)>;
+inline RestAnswer getAt(RestService& c, const std::string& u) { return c.get(u); }
+inline RestAnswer deleteAt(RestService& c, const std::string& u) { return c.delete_(u); }
+inline ClientCall postOf(Json data, std::optional<HrefLinkType> linkType = std::nullopt)
+{
+    return [=](RestService& c, const std::string& u) { return c.post(u, data, linkType); };
+}
+inline ClientCall putOf(Json data)
+{
+    return [=](RestService& c, const std::string& u) { return c.put(u, data); };
+}
+inline ClientCall patchOf(Json data)
+{
+    return [=](RestService& c, const std::string& u) { return c.patch(u, data); };
+}
+
+// A record whose empty, "NULL" and service values are not sent, and one left with nothing.
+inline const Json kSparse = {{"a", "1"}, {"b", ""}, {"c", "NULL"}, {"@odata.context", "x"}, {"d", 0}};
+inline const Json kEmptyish = {{"a", "null"}, {"b", ""}};
 
 class RestFixture : public ::testing::Test {
 protected:

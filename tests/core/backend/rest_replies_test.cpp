@@ -13,7 +13,7 @@
 namespace plexar {
 namespace {
 
-using C = RestReplies;
+using Replies = RestReplies;
 using ET = EntityType;
 
 EntityDefinition definitionWithFields(EntityType type, std::string path, std::vector<MenuFormField> fields)
@@ -101,7 +101,7 @@ TEST(RestResults, RowsAreFoundWhereEachBackEndPutsThem)
     };
     for (const UnwrapCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(C::getDataFromRestResult(c.reply, c.type), (Json{{"items", c.items}}));
+        EXPECT_EQ(Replies::getDataFromRestResult(c.reply, c.type), (Json{{"items", c.items}}));
     }
 }
 
@@ -109,25 +109,25 @@ TEST(RestResults, EntityTests)
 {
     for (const EntityType type : {ET::sapHana, ET::oracleEBS, ET::msDynamics, ET::serviceNow, ET::salesForce,
                                   ET::quickBooks, ET::local})
-        EXPECT_TRUE(C::entityHasRestData(type)) << toValue(type);
+        EXPECT_TRUE(Replies::entityHasRestData(type)) << toValue(type);
     for (const EntityType type : {ET::qorREST, ET::externalREST, ET::webLocal, ET::chart})
-        EXPECT_FALSE(C::entityHasRestData(type)) << toValue(type);
-    EXPECT_FALSE(C::entityHasRestData(std::nullopt));
+        EXPECT_FALSE(Replies::entityHasRestData(type)) << toValue(type);
+    EXPECT_FALSE(Replies::entityHasRestData(std::nullopt));
 
     FormHeader document;
-    EXPECT_FALSE(C::hideField("__metadata", document.entityDefinition.get()));
+    EXPECT_FALSE(Replies::hideField("__metadata", document.entityDefinition.get()));
     document.entityDefinition =
         std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityType = ET::sapHana}));
-    EXPECT_TRUE(C::hideField("__metadata", document.entityDefinition.get()));
-    EXPECT_FALSE(C::hideField("to_Item", document.entityDefinition.get()));
+    EXPECT_TRUE(Replies::hideField("__metadata", document.entityDefinition.get()));
+    EXPECT_FALSE(Replies::hideField("to_Item", document.entityDefinition.get()));
     document.entityDefinition->entityType = ET::oracleCloud;
-    EXPECT_FALSE(C::hideField("__metadata", document.entityDefinition.get()));
+    EXPECT_FALSE(Replies::hideField("__metadata", document.entityDefinition.get()));
 
     const EntityDefinition definition = definitionWithFields(
         ET::oracleCloud, "po",
         {MenuFormField("a"), MenuFormField("b", {.isNotPosted = true}), MenuFormField("c")});
-    EXPECT_EQ(C::getEntityElementNames(&definition), (std::vector<std::string>{"a", "c"}));
-    EXPECT_TRUE(C::getEntityElementNames(nullptr).empty());
+    EXPECT_EQ(Replies::getEntityElementNames(&definition), (std::vector<std::string>{"a", "c"}));
+    EXPECT_TRUE(Replies::getEntityElementNames(nullptr).empty());
 }
 
 }  // namespace

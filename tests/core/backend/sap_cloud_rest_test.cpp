@@ -10,25 +10,15 @@
 namespace plexar {
 namespace {
 
-using Call = std::function<RestAnswer(RestService&, const std::string& url)>;
-
-Call postOf(Json data)
-{
-    return [=](RestService& c, const std::string& u) { return c.post(u, data); };
-}
-Call putOf(Json data)
-{
-    return [=](RestService& c, const std::string& u) { return c.put(u, data); };
-}
-Call patchOf(Json data)
-{
-    return [=](RestService& c, const std::string& u) { return c.patch(u, data); };
-}
+using Call = test::ClientCall;
+using test::kEmptyish;
+using test::kSparse;
+using test::patchOf;
+using test::postOf;
+using test::putOf;
 
 const std::string kSapBasic = "Basic c2FtOnB3NA==";  // sam:pw4
 const std::string kCookieText = "a=1; b=2=x";
-const Json kSparse = {{"a", "1"}, {"b", ""}, {"c", "NULL"}, {"@odata.context", "x"}, {"d", 0}};
-const Json kEmptyish = {{"a", "null"}, {"b", ""}};
 
 // A SAP cloud service: reads hand out a token and a session; writes answer 201.
 struct SapBackEnd {

@@ -30,7 +30,7 @@ TEST_P(OtherPage, CarriesOneOffsetInTheDialectsKey)
     EXPECT_EQ(page.offset, c.expectedOffset);
 }
 
-const PagingCase kCases[] = {
+const PagingCase kPagingCases[] = {
     {"oracle_next_from_first", "h/po?&limit=20", 0, 20, false, EntityType::oracleCloud, "h/po?&limit=20&offset=20", 20},
     {"oracle_previous_from_first_stays", "h/po?&limit=20", 0, 20, true, EntityType::oracleCloud,
      "h/po?&limit=20&offset=0", 0},
@@ -67,7 +67,7 @@ const PagingCase kCases[] = {
      "h/incident?&sysparm_limit=5&sysparm_offset=1000000000000004", 1000000000000004},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialects, OtherPage, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Dialects, OtherPage, ::testing::ValuesIn(kPagingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_P(FirstPageUrl, IsTheBaseUrlWithTheDialectsFilterAndPageSize)
 }
 
 const SearchCriteria kOpen{"Status", "OPEN", "="};
-const UrlCase kCases[] = {
+const UrlCase kFirstPageCases[] = {
     {"oracle_without_criteria", EntityType::oracleCloud, "purchaseOrders", "fscmRestApi", {},
      "fscmRestApi/purchaseOrders?&limit=5"},
     {"oracle_with_criteria", EntityType::oracleEBS, "po", "ebsApi", {kOpen}, "ebsApi/po?q=Status='OPEN'&limit=5"},
@@ -74,7 +74,7 @@ const UrlCase kCases[] = {
      "v3/company/9341/query?query=SELECT+*+from+Item+where+Status='OPEN'+STARTPOSITION+1+MAXRESULTS+5"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialects, FirstPageUrl, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Dialects, FirstPageUrl, ::testing::ValuesIn(kFirstPageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SearchQueryUrls : public ::testing::Test {

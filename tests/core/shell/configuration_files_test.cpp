@@ -7,6 +7,7 @@
 #include "platform/secret_store.h"
 #include "session/local_data.h"
 #include "store/db_connection.h"
+#include "support/configuration_file_text.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/base64.h"
@@ -18,8 +19,8 @@ namespace {
 
 namespace Files = ConfigurationFiles;
 
-std::string encodedFile(std::string_view content) { return encodeBase64(*gzipCompress(content)); }
-std::string fileText(const Json& object) { return encodedFile(object.dump()); }
+using test::encodedFile;
+using test::fileText;
 
 // A tuple of `columns` values: the given leading literals, then empty texts.
 std::string tuple(std::vector<std::string> leading, std::size_t columns)

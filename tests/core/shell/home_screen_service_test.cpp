@@ -7,6 +7,7 @@
 #include "shell/configuration_files.h"
 #include "session/session.h"
 #include "store/db_connection.h"
+#include "support/configuration_file_text.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -17,7 +18,7 @@
 namespace plexar {
 namespace {
 
-std::string fileText(const Json& object) { return encodeBase64(*gzipCompress(object.dump())); }
+using test::fileText;
 
 std::string pathTuple(int id, std::string_view type)
 {

@@ -14,7 +14,7 @@
 namespace plexar {
 namespace {
 
-const DeviceDetails kDevice = DeviceDetails::forWindow(1000, 700);
+const DeviceDetails kDesktopWindow = DeviceDetails::forWindow(1000, 700);
 const ColorScheme& scheme()
 {
     return colorSchemeNamed("DarkBlue");
@@ -22,7 +22,7 @@ const ColorScheme& scheme()
 
 TEST(LoadingViewsTest, WithoutMessageASpinnerSitsOnACardInTheSchemesIconColour)
 {
-    ShowCircularProgressIndicator view(std::nullopt, kDevice, scheme());
+    ShowCircularProgressIndicator view(std::nullopt, kDesktopWindow, scheme());
     ASSERT_NE(view.card(), nullptr);
     EXPECT_EQ(view.card()->cardColor(), toQColor(scheme().icon));
     EXPECT_FALSE(view.card()->isPlain());
@@ -31,7 +31,7 @@ TEST(LoadingViewsTest, WithoutMessageASpinnerSitsOnACardInTheSchemesIconColour)
     EXPECT_EQ(view.spinner()->color(), withOpacity(scheme().headerBg, 0.6));
     EXPECT_EQ(view.spinner()->trackColor(), QColor(Qt::white));
 
-    const ShowCircularProgressIndicator withMessage(QStringLiteral("Loading orders"), kDevice, scheme());
+    const ShowCircularProgressIndicator withMessage(QStringLiteral("Loading orders"), kDesktopWindow, scheme());
     EXPECT_EQ(withMessage.card(), nullptr);
     EXPECT_EQ(withMessage.messageLabel()->text(), "Loading orders");
     EXPECT_EQ(withMessage.spinner()->color(), toQColor(scheme().icon));
@@ -39,18 +39,18 @@ TEST(LoadingViewsTest, WithoutMessageASpinnerSitsOnACardInTheSchemesIconColour)
 
 TEST(LoadingViewsTest, RandomCardsKeepColourAndIndexTogether)
 {
-    const ShowCircularProgressIndicatorFullPageCard preparing(kDevice);
+    const ShowCircularProgressIndicatorFullPageCard preparing(kDesktopWindow);
     EXPECT_GE(preparing.colorIndex(), 0);
     EXPECT_LT(preparing.colorIndex(), 20);
     EXPECT_EQ(preparing.card()->cardColor(), toQColor(FormScreenUtils::getBackGroundColor(preparing.colorIndex())));
     EXPECT_EQ(preparing.card()->messageLabel()->text(), "Preparing the application");
 
-    ShowCircularProgressIndicatorWithScaffold analyzing(QStringLiteral("Loading Camera"), kDevice);
+    ShowCircularProgressIndicatorWithScaffold analyzing(QStringLiteral("Loading Camera"), kDesktopWindow);
     EXPECT_EQ(analyzing.frame()->title(), "Loading Camera");
     EXPECT_EQ(analyzing.frame()->appBar()->fill().color, FormScreenUtils::getBackGroundColor(analyzing.colorIndex()));
     EXPECT_EQ(analyzing.card()->messageLabel()->text(), "Analyzing history and preparing new data sets...");
 
-    const CircularProgressIndicatorWithScaffold loading(kDevice, scheme());
+    const CircularProgressIndicatorWithScaffold loading(kDesktopWindow, scheme());
     EXPECT_EQ(loading.frame()->title(), "Loading...");
     EXPECT_EQ(loading.spinner()->color(), toQColor(scheme().icon));
 
