@@ -1,7 +1,8 @@
-# The core is a stack of static libraries, one per subsystem, each linking only the ones below
-# it. A library sees its own headers and those of the libraries below it, nothing else: its
-# include folder holds links to its own source folders alone, and the folders below arrive
-# through the libraries it links. An include that runs back up therefore fails to compile.
+# The core is a set of static libraries, one per subsystem, each linking the libraries its code
+# uses. A library sees its own headers and those of the libraries it links (and what they
+# link), nothing else: its include folder holds links to its own source folders alone, and the
+# others arrive through the libraries it links. An include of a library above it or beside it
+# therefore fails to compile.
 
 set(PLEXAR_CORE_INCLUDE_ROOT "${PROJECT_BINARY_DIR}/core_include")
 

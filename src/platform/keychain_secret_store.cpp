@@ -4,12 +4,15 @@
 #include <QEventLoop>
 #include <QSemaphore>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <qt6keychain/keychain.h>
+#include <vector>
 
 #include "core/util/log.h"
+#include "core/util/text_basics.h"
 
 namespace plexar {
 namespace {
@@ -84,28 +87,75 @@ JobOutcome runEntryJob(const QString& service, const QString& key,
     });
 }
 
-// The credential store itself answered, whatever it found.
-bool answered(const JobOutcome& outcome)
+KeyringAnswer::Outcome outcomeOf(QKeychain::Error error)
 {
-    return outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound;
+    switch (error) {
+    case QKeychain::NoError: return KeyringAnswer::Outcome::done;
+    case QKeychain::EntryNotFound: return KeyringAnswer::Outcome::notFound;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented: return KeyringAnswer::Outcome::noKeyring;
+    case QKeychain::OtherError: return KeyringAnswer::Outcome::unclear;
+    default: return KeyringAnswer::Outcome::refused;
+    }
 }
 
-std::string failureText(const char* what, const JobOutcome& outcome)
+KeyringAnswer answerOf(const JobOutcome& outcome)
 {
-    return std::string("The credential store could not ") + what + " a secret: " + outcome.errorText.toStdString();
+    return {outcomeOf(outcome.error), outcome.error == QKeychain::NoError ? outcome.text : outcome.errorText};
+}
+
+// The desktop's credential store, its entries filed under the service name.
+class DesktopKeyring final : public Keyring {
+public:
+    explicit DesktopKeyring(QString service) : _service(std::move(service)) {}
+
+    KeyringAnswer read(const QString& key) override
+    {
+        return answerOf(runEntryJob<QKeychain::ReadPasswordJob>(_service, key));
+    }
+    KeyringAnswer write(const QString& key, const QString& text) override
+    {
+        return answerOf(runEntryJob<QKeychain::WritePasswordJob>(
+            _service, key, [&text](auto& job) { job.setTextData(text); }));
+    }
+    KeyringAnswer remove(const QString& key) override
+    {
+        return answerOf(runEntryJob<QKeychain::DeletePasswordJob>(_service, key));
+    }
+
+private:
+    QString _service;
+};
+
+std::string failureText(const char* what, const KeyringAnswer& answer)
+{
+    return std::string("The credential store could not ") + what + " a secret: " + answer.text.toStdString();
 }
 
 }  // namespace
 
 KeychainSecretStore::KeychainSecretStore(std::shared_ptr<const Log> log, QString service)
-    : _log(std::move(log)), _service(std::move(service))
+    : KeychainSecretStore(std::move(log), std::make_unique<DesktopKeyring>(std::move(service)))
 {
 }
 
-bool KeychainSecretStore::fellBack(int jobError)
+KeychainSecretStore::KeychainSecretStore(std::shared_ptr<const Log> log, std::unique_ptr<Keyring> keyring)
+    : _log(std::move(log)), _keyring(std::move(keyring))
 {
-    if (jobError != QKeychain::NoBackendAvailable && jobError != QKeychain::NotImplemented
-        && jobError != QKeychain::OtherError)
+}
+
+void KeychainSecretStore::heard(const KeyringAnswer& answer)
+{
+    using Outcome = KeyringAnswer::Outcome;
+    _answered = _answered || answer.outcome == Outcome::done || answer.outcome == Outcome::notFound;
+}
+
+bool KeychainSecretStore::fellBack(const KeyringAnswer& answer)
+{
+    using Outcome = KeyringAnswer::Outcome;
+    // A failure of no stated kind from a store that has answered before is its refusal.
+    const bool noKeyring = answer.outcome == Outcome::noKeyring || (answer.outcome == Outcome::unclear && !_answered);
+    if (!noKeyring)
         return false;
     _inProcessOnly = true;
     _log->write(kFallbackWarning);
@@ -114,14 +164,14 @@ bool KeychainSecretStore::fellBack(int jobError)
 
 std::optional<std::string> KeychainSecretStore::get(const std::string& instanceCode, const std::string& name)
 {
-    if (!_inProcessOnly) {
-        const auto read = runEntryJob<QKeychain::ReadPasswordJob>(_service, entryKey(instanceCode, name));
-        _answered = _answered || answered(read);
-        if (read.error == QKeychain::NoError)
+    if (!_inProcessOnly && !_unkept.contains({instanceCode, name})) {
+        const auto read = _keyring->read(entryKey(instanceCode, name));
+        heard(read);
+        if (read.outcome == KeyringAnswer::Outcome::done)
             return read.text.toStdString();
-        if (read.error == QKeychain::EntryNotFound)
+        if (read.outcome == KeyringAnswer::Outcome::notFound)
             return std::nullopt;
-        if (!fellBack(read.error)) {
+        if (!fellBack(read)) {
             _log->write(failureText("read", read));
             return std::nullopt;
         }
@@ -132,26 +182,30 @@ std::optional<std::string> KeychainSecretStore::get(const std::string& instanceC
 Result<> KeychainSecretStore::set(const std::string& instanceCode, const std::string& name, const std::string& value)
 {
     if (!_inProcessOnly) {
-        const QString text = QString::fromStdString(value);
-        const auto written = runEntryJob<QKeychain::WritePasswordJob>(
-            _service, entryKey(instanceCode, name), [&text](auto& job) { job.setTextData(text); });
-        _answered = _answered || answered(written);
-        if (written.error == QKeychain::NoError)
-            return {};
-        if (!fellBack(written.error))
-            return Error{failureText("keep", written)};
+        const auto written = _keyring->write(entryKey(instanceCode, name), QString::fromStdString(value));
+        heard(written);
+        if (written.outcome == KeyringAnswer::Outcome::done) {
+            _unkept.erase({instanceCode, name});
+            return _inProcess.remove(instanceCode, name);
+        }
+        if (!fellBack(written)) {
+            _log->write(failureText("keep", written) + " (" + instanceCode + " " + name
+                        + " is kept until the program closes)");
+            _unkept[{instanceCode, name}] = written.text.toStdString();
+        }
     }
     return _inProcess.set(instanceCode, name, value);
 }
 
 Result<> KeychainSecretStore::remove(const std::string& instanceCode, const std::string& name)
 {
+    _unkept.erase({instanceCode, name});
     if (!_inProcessOnly) {
-        const auto removed = runEntryJob<QKeychain::DeletePasswordJob>(_service, entryKey(instanceCode, name));
-        _answered = _answered || answered(removed);
-        if (removed.error == QKeychain::NoError || removed.error == QKeychain::EntryNotFound)
-            return {};
-        if (!fellBack(removed.error))
+        const auto removed = _keyring->remove(entryKey(instanceCode, name));
+        heard(removed);
+        const bool gone = removed.outcome == KeyringAnswer::Outcome::done
+                          || removed.outcome == KeyringAnswer::Outcome::notFound;
+        if (!gone && !fellBack(removed))
             return Error{failureText("remove", removed)};
     }
     return _inProcess.remove(instanceCode, name);
@@ -161,12 +215,26 @@ std::optional<std::string> KeychainSecretStore::warning()
 {
     if (!_answered && !_inProcessOnly) {
         // A name no secret has: instance codes are never empty.
-        const auto probe = runEntryJob<QKeychain::ReadPasswordJob>(_service, entryKey("", "availability"));
-        _answered = answered(probe);
+        const auto probe = _keyring->read(entryKey("", "availability"));
+        heard(probe);
         if (!_answered)
-            fellBack(probe.error);
+            fellBack(probe);
     }
-    return _inProcessOnly ? std::optional<std::string>(kFallbackWarning) : std::nullopt;
+    if (_inProcessOnly)
+        return std::string(kFallbackWarning);
+    if (_unkept.empty())
+        return std::nullopt;
+    std::vector<std::string> codes;
+    std::string reason;
+    for (const auto& [entry, words] : _unkept) {
+        if (std::find(codes.begin(), codes.end(), entry.first) == codes.end())
+            codes.push_back(entry.first);
+        reason = words;
+    }
+    return "The credential store did not keep the password or client secret of " + joinText(codes, ", ")
+           + (reason.empty() ? std::string() : " (" + reason + ")")
+           + ". It is kept only until the program closes; after a restart, type the password on the login page "
+             "and the client secret of an OAuth2 instance on its login page.";
 }
 
 }  // namespace plexar

@@ -59,6 +59,11 @@ BundledApplication::~BundledApplication()
     RestService::clearClientCache(test::session());
 }
 
+AppInstance BundledApplication::store(TestInstance instance) const
+{
+    return storedInstance(std::move(instance), _applicationCode);
+}
+
 AppInstance BundledApplication::logIn(TestInstance instance, const std::string& userName, const std::string& password)
 {
     const LoginOutcome outcome =

@@ -21,6 +21,8 @@ public:
     explicit BundledApplication(std::string applicationCode);
     ~BundledApplication();
 
+    // Stores the instance (its application is this one) as start-up offers it for login.
+    AppInstance store(TestInstance instance) const;
     // Stores the instance (its application is this one) and logs in without OAuth:
     // basic, no-auth or JWT against the instance's login URL.
     AppInstance logIn(TestInstance instance, const std::string& userName, const std::string& password);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
@@ -14,6 +16,7 @@
 #include "e2e/service_server.h"
 #include "e2e/typed_criteria_table.h"
 #include "session/session.h"
+#include "startup/instance_login.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
 
@@ -62,14 +65,29 @@ public:
         for (const auto& [name, operation] : kOperations.items())
             names += (names.empty() ? "" : "|") + name;
         const std::string operation = kEbsRoot + "/(" + names + ")/";
-        server.on("POST", kEbsRoot + "/login", [](const RecordedRequest& r, const auto&) { return login(r); });
+        server.on("POST", kEbsRoot + "/login", [this](const RecordedRequest& r, const auto&) { return login(r); });
         server.on("GET", operation, [this](const auto& r, const auto& m) { return collection(r, m[1]); });
         server.on("GET", operation + "\\((\\w+)=([^,]+),\\)",
                   [this](const auto&, const auto& m) { return record(m[1], m[2], m[3]); });
         server.on("POST", operation, [this](const auto& r, const auto& m) { return create(r, m[1]); });
-        server.requireCredentials([](const RecordedRequest& r) {
-            return r.path == kEbsRoot + "/login" || r.header("Authorization") == kBearer;
+        server.requireCredentials([this](const RecordedRequest& r) {
+            return r.path == kEbsRoot + "/login" || (r.header("Authorization") == kBearer && !_sessionEnded);
         });
+    }
+
+    // The gateway no longer takes the token of the login (its session timed out).
+    void endSession() { _sessionEnded = true; }
+    // Logins, or the reads of collections, get `reply` in place of the service's answer
+    // while it is set: the gateway down, its sign-on page, a fault in its own envelope.
+    void answerLoginsWith(std::optional<FakeReply> reply)
+    {
+        std::lock_guard lock(_mutex);
+        _loginReply = std::move(reply);
+    }
+    void answerCollectionsWith(std::optional<FakeReply> reply)
+    {
+        std::lock_guard lock(_mutex);
+        _collectionReply = std::move(reply);
     }
 
     Json items(const std::string& operation) const
@@ -90,8 +108,10 @@ public:
 
 private:
     // The token of the gateway's session and the services the user's responsibilities open.
-    static FakeReply login(const RecordedRequest& request)
+    FakeReply login(const RecordedRequest& request) const
     {
+        if (std::lock_guard lock(_mutex); _loginReply)
+            return *_loginReply;
         const Json credentials = Json::parse(request.body, nullptr, false);
         if (!credentials.is_object() || credentials.value("username", "") != "OPERATIONS" ||
             credentials.value("password", "") != "welcome")
@@ -105,6 +125,8 @@ private:
     FakeReply collection(const RecordedRequest& request, const std::string& operation) const
     {
         std::lock_guard lock(_mutex);
+        if (_collectionReply)
+            return *_collectionReply;
         const auto page = readCollection(_operations.at(operation).at("items"), queryParameters(request));
         if (!page)
             return ServiceServer::json(400, {{"error", page.error()}});
@@ -144,6 +166,9 @@ private:
 
     mutable std::mutex _mutex;
     Json _operations = kOperations;
+    std::atomic<bool> _sessionEnded = false;
+    std::optional<FakeReply> _loginReply;
+    std::optional<FakeReply> _collectionReply;
 };
 
 // The operation a bundled path names: "po_headers/get_po_headers" of
@@ -296,6 +321,91 @@ TEST_F(OracleEbsEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
                            .percentWidens = true,
                            .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
                                                                       definition.get())});
+}
+
+
+// A login that fails says why: a password the gateway refuses is a wrong credential, a
+// gateway that answers with a failure of its own says so in its words, one that cannot be
+// reached is named, and basic authorization, which cannot serve this type, sends nothing.
+TEST_F(OracleEbsEndToEnd, ALoginThatFailsSaysWhy)
+{
+    const int closed = closedPort();
+    struct Case {
+        const char* name;
+        std::string password;
+        std::optional<FakeReply> gateway;
+        std::string loginUrl;
+        std::string authorizationType;
+        std::string messageLine;
+        std::optional<std::string> sheetStart;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {"wrong password", "welcome!", std::nullopt, server.baseUrl() + kEbsRoot + "/login", "JWT", "Wrong Credentials",
+         std::nullopt, true},
+        {"gateway down", "welcome",
+         ServiceServer::json(503, {{"message", "The Integrated SOA Gateway is down for maintenance"}}),
+         server.baseUrl() + kEbsRoot + "/login", "JWT", "HTTP 503: The Integrated SOA Gateway is down for maintenance",
+         std::nullopt, true},
+        {"unreachable", "welcome", std::nullopt, "http://127.0.0.1:" + std::to_string(closed) + kEbsRoot + "/login",
+         "JWT", "Connection Error : Make sure you are online",
+         "Unable to login  : Could not reach 127.0.0.1:" + std::to_string(closed) + ": ", false},
+        {"basic", "welcome", std::nullopt, server.baseUrl() + kEbsRoot + "/login", "basic", "",
+         "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a token and the user's "
+         "roles) or with OAuth2Local",
+         false},
+    };
+    int made = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.answerLoginsWith(c.gateway);
+        const std::size_t before = server.requests().size();
+        ++made;
+        const AppInstance other = application.store({.name = "EBS " + std::to_string(made),
+                                                     .code = "EBS" + std::to_string(made),
+                                                     .type = "oracleCloudSimilar",
+                                                     .authorizationType = c.authorizationType,
+                                                     .hostName = server.baseUrl(),
+                                                     .loginUrl = c.loginUrl});
+        const LoginOutcome outcome = InstanceLogin::login(test::session(), other, {"OPERATIONS", c.password});
+        EXPECT_FALSE(outcome.loggedIn);
+        EXPECT_EQ(outcome.messageLine.value_or(""), c.messageLine);
+        if (c.sheetStart)
+            EXPECT_TRUE(outcome.bottomSheet.value_or("").starts_with(*c.sheetStart)) << outcome.bottomSheet.value_or("");
+        else
+            EXPECT_EQ(outcome.bottomSheet, std::nullopt);
+        EXPECT_EQ(server.requests().size(), before + (c.sent ? 1 : 0));
+        EXPECT_FALSE(InstanceLogin::hasActiveSession(test::session().logins, other));
+    }
+}
+
+// A search whose answer the program cannot read says so, and one the gateway refuses for
+// its login says that the login is not accepted; none shows an empty result.
+TEST_F(OracleEbsEndToEnd, ASearchTheProgramCannotReadSaysSo)
+{
+    const MenuPath receipts = application.menuPath("EBS_RECEIPTS");
+    struct Case {
+        const char* name;
+        FakeReply reply;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"sign-on page", {200, "<html><title>Login</title></html>", "text/html"},
+         "The server's answer cannot be read: it is no JSON (text/html)"},
+        {"fault in its envelope", ServiceServer::json(200, {{"message", "Responsibility is not valid"}}),
+         "The server's answer holds no list of records (\"items\"): Responsibility is not valid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.answerCollectionsWith(c.reply);
+        EXPECT_EQ(failedSearchMessage(instance, receipts, application.openMenuPath(receipts)), c.message);
+    }
+
+    service.answerCollectionsWith(std::nullopt);
+    service.endSession();
+    EXPECT_EQ(failedSearchMessage(instance, receipts, application.openMenuPath(receipts)),
+              "The login to EBS Test is not accepted (HTTP 401: Unauthorized): end its session and log in again.");
+    EXPECT_EQ(server.lastRequest().header("Authorization"), kBearer);
 }
 
 }  // namespace

@@ -45,6 +45,21 @@ void ServiceServer::requireAuthorization(std::string authorization)
     });
 }
 
+void ServiceServer::requireLiveBearerToken(std::function<bool(const std::string& token)> live)
+{
+    std::lock_guard lock(_mutex);
+    _refusal = [live = std::move(live)](const RecordedRequest& request) -> std::optional<FakeReply> {
+        const std::string authorization = request.header("Authorization").value_or("");
+        if (!authorization.starts_with("Bearer "))
+            return json(401, {{"error", "Unauthorized"}}, {{"WWW-Authenticate", "Bearer realm=\"service\""}});
+        if (!live(authorization.substr(7)))
+            return json(401, {{"error", "Unauthorized"}},
+                        {{"WWW-Authenticate", "Bearer realm=\"service\", error=\"invalid_token\", "
+                                              "error_description=\"The access token expired or was revoked\""}});
+        return std::nullopt;
+    };
+}
+
 RecordedRequest ServiceServer::lastRequest() const
 {
     const std::vector<RecordedRequest> all = requests();
@@ -79,10 +94,12 @@ FakeReply ServiceServer::answer(const RecordedRequest& request)
 {
     std::vector<Entry> routes;
     CredentialCheck credentials;
+    std::function<std::optional<FakeReply>(const RecordedRequest&)> refusal;
     {
         std::lock_guard lock(_mutex);
         routes = _routes;
         credentials = _credentials;
+        refusal = _refusal;
     }
     for (const Entry& entry : routes) {
         std::smatch match;
@@ -90,6 +107,8 @@ FakeReply ServiceServer::answer(const RecordedRequest& request)
             continue;
         if (credentials && !credentials(request))
             return json(401, {{"error", "Unauthorized"}});
+        if (auto refused = refusal ? refusal(request) : std::nullopt)
+            return *refused;
         return entry.route(request, match);
     }
     std::lock_guard lock(_mutex);

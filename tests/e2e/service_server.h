@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ public:
     // Answers 401 to a request whose Authorization header is not `authorization` (a
     // bearer token, Basic credentials).
     void requireAuthorization(std::string authorization);
+    // Answers 401 as a bearer-token service does (RFC 6750 section 3.1): the challenge
+    // "Bearer" to a request without a bearer token, and error="invalid_token" to one whose
+    // token `live` refuses (expired, revoked, never issued).
+    void requireLiveBearerToken(std::function<bool(const std::string& token)> live);
 
     // "http://127.0.0.1:<port>"
     std::string baseUrl() const { return _server.baseUrl(); }
@@ -62,6 +67,7 @@ private:
     mutable std::mutex _mutex;
     std::vector<Entry> _routes;
     CredentialCheck _credentials;
+    std::function<std::optional<FakeReply>(const RecordedRequest&)> _refusal;  // a refusal with its own answer
     std::vector<std::string> _unserved;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/util/log.h"
+#include "support/scripted_keyring.h"
 
 namespace plexar {
 namespace {
@@ -100,6 +101,59 @@ TEST_F(KeychainSecretStoreTest, WithoutACredentialStoreWarnsOnceAndKeepsSecretsI
     }
     for (const auto& line : logLines)
         EXPECT_EQ(line.find(secretValue), std::string::npos) << "a secret in the log: " << line;
+}
+
+class RefusingKeychainTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        log->replaceSink([this](std::string_view line) { logLines.emplace_back(line); });
+    }
+
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    std::vector<std::string> logLines;
+    test::ScriptedKeyring* keyring = new test::ScriptedKeyring;
+    KeychainSecretStore store{log, std::unique_ptr<Keyring>(keyring)};
+};
+
+// A running store that refuses a secret (its prompt cancelled, access denied, or a failure
+// of no stated kind once it has answered) keeps the others; the refused secret serves this
+// run, and the store's warning names its instance and says it lasts until the program closes.
+TEST_F(RefusingKeychainTest, ARefusedSecretLastsUntilTheProgramClosesAndTheWarningSaysSo)
+{
+    ASSERT_TRUE(store.set("FIN", "password", "kept"));
+    EXPECT_EQ(store.warning(), std::nullopt);
+
+    keyring->writeAnswer = KeyringAnswer{KeyringAnswer::Outcome::refused, "The user cancelled the prompt"};
+    ASSERT_TRUE(store.set("HR", "password", "hr-pass"));
+    keyring->writeAnswer = KeyringAnswer{KeyringAnswer::Outcome::unclear, "Prompt dismissed"};
+    ASSERT_TRUE(store.set("OPS", "secret", "ops-secret"));
+    EXPECT_EQ(store.get("HR", "password"), "hr-pass");
+    EXPECT_EQ(store.get("OPS", "secret"), "ops-secret");
+    EXPECT_EQ(store.get("FIN", "password"), "kept");
+    EXPECT_EQ(store.warning(),
+              "The credential store did not keep the password or client secret of HR, OPS (Prompt dismissed). It is "
+              "kept only until the program closes; after a restart, type the password on the login page and the "
+              "client secret of an OAuth2 instance on its login page.");
+
+    keyring->writeAnswer.reset();
+    ASSERT_TRUE(store.set("HR", "password", "hr-pass"));
+    ASSERT_TRUE(store.remove("OPS", "secret"));
+    EXPECT_EQ(store.warning(), std::nullopt) << "every secret is kept in the store again";
+    EXPECT_EQ(keyring->entries.at(QStringLiteral("HR/password")), QStringLiteral("hr-pass"));
+    for (const auto& line : logLines) {
+        EXPECT_EQ(line.find("hr-pass"), std::string::npos) << line;
+        EXPECT_EQ(line.find("ops-secret"), std::string::npos) << line;
+    }
+}
+
+// Before the store has ever answered, a failure of no stated kind means there is none.
+TEST_F(RefusingKeychainTest, AFailureOfNoStatedKindBeforeAnyAnswerMeansNoCredentialStore)
+{
+    keyring->writeAnswer = KeyringAnswer{KeyringAnswer::Outcome::unclear, "No D-Bus session"};
+    ASSERT_TRUE(store.set("HR", "password", "hr-pass"));
+    EXPECT_EQ(store.warning(), KeychainSecretStore::kFallbackWarning);
+    EXPECT_EQ(store.get("HR", "password"), "hr-pass");
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ struct TestInstance {
     std::optional<std::string> loginKey{};
     std::optional<std::string> description{};
     std::string applicationCode = "ORACLE";
+    // An OAuth2 client: its id and secret, the end points and the loopback redirect address.
+    std::optional<std::string> identifier{};
+    std::optional<std::string> secret{};
+    std::optional<std::string> authorizationEndPoint{};
+    std::optional<std::string> tokenEndPoint{};
+    std::optional<std::string> desktopRedirectUrl{};
 };
 
 class InstanceHome {
@@ -41,6 +47,7 @@ public:
     // Stores the instance and marks its application installed; gives its id.
     static std::int64_t addInstance(const TestInstance& instance)
     {
+        const auto optional = [](const std::optional<std::string>& value) { return value ? Json(*value) : Json(); };
         Json row = {{"type", instance.type},
                     {"instance_name", instance.name},
                     {"instance_code", instance.code},
@@ -54,7 +61,12 @@ public:
                     {"password", instance.password ? Json(*instance.password) : Json()},
                     {"login_key", instance.loginKey ? Json(*instance.loginKey) : Json()},
                     {"login_url", instance.loginUrl ? Json(*instance.loginUrl) : Json()},
-                    {"application_code", instance.applicationCode}};
+                    {"application_code", instance.applicationCode},
+                    {"identifier", optional(instance.identifier)},
+                    {"secret", optional(instance.secret)},
+                    {"authorization_end_point", optional(instance.authorizationEndPoint)},
+                    {"token_end_point", optional(instance.tokenEndPoint)},
+                    {"desktop_redirect_url", optional(instance.desktopRedirectUrl)}};
         EXPECT_TRUE(test::localData().executeSQL("UPDATE qorvane_application SET is_installed = 1 WHERE code = ?",
                                         {Json(instance.applicationCode)}));
         const auto stored = test::localData().saveEntity<AppInstance>(std::move(row), true);

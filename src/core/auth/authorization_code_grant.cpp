@@ -78,13 +78,13 @@ Result<std::shared_ptr<OAuth2TokenClient>> AuthorizationCodeGrant::handleAnswer(
         = {{"grant_type", "authorization_code"}, {"code", *code}, {"redirect_uri", _settings.redirectUri}};
     if (_settings.sendCodeVerifier)
         fields.emplace_back("code_verifier", _codeVerifier);
-    const auto now = std::chrono::system_clock::now();
-    auto credentials = requestTokens(*_transport, _settings.identity, std::move(fields), now);
+    auto credentials = requestTokens(*_transport, _settings.identity, std::move(fields), _settings.clock());
     if (!credentials)
         return Error{credentials.error()};
     if (credentials->scopes.empty())
         credentials->scopes = _settings.scopes;
-    return std::make_shared<OAuth2TokenClient>(_settings.identity, std::move(*credentials), _transport, _log);
+    return std::make_shared<OAuth2TokenClient>(_settings.identity, std::move(*credentials), _transport, _log,
+                                               _settings.clock);
 }
 
 }  // namespace plexar

@@ -20,6 +20,7 @@ struct GrantSettings {
     std::optional<std::string> state;  // when set, the answer must carry it unchanged
     std::vector<std::string> scopes;
     bool sendCodeVerifier = true;      // some servers refuse a "code_verifier" they did not expect
+    OAuth2TokenClient::Clock clock = std::chrono::system_clock::now;  // of the tokens' expiry
 };
 
 class AuthorizationCodeGrant {

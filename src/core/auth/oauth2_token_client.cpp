@@ -1,5 +1,7 @@
 #include "auth/oauth2_token_client.h"
 
+#include <algorithm>
+
 #include "util/base64.h"
 #include "util/bounded_json.h"
 #include "util/log.h"
@@ -10,11 +12,19 @@
 namespace plexar {
 namespace {
 
+bool isUnavailable(int statusCode)
+{
+    return statusCode == 502 || statusCode == 503 || statusCode == 504;
+}
+
 std::string refusal(const HttpResponse& reply)
 {
+    const std::string status = "HTTP " + std::to_string(reply.statusCode);
+    if (isUnavailable(reply.statusCode))
+        return "The sign-in service is unavailable (" + status + "): try again later";
     auto read = parseBoundedJson(reply.body);
     const Json error = read ? std::move(*read) : Json();
-    std::string text = "The token request was refused (HTTP " + std::to_string(reply.statusCode) + ")";
+    std::string text = "The token request was refused (" + status + ")";
     if (error.is_object() && error.contains("error") && error.at("error").is_string()) {
         std::string words = error.at("error").get<std::string>();
         if (error.contains("error_description") && error.at("error_description").is_string())
@@ -24,21 +34,8 @@ std::string refusal(const HttpResponse& reply)
     return text;
 }
 
-}  // namespace
-
-std::string formEncode(const UrlEncodedFields& fields)
-{
-    std::string body;
-    for (const auto& [name, value] : fields) {
-        if (!body.empty())
-            body += '&';
-        body += percentEncode(name) + '=' + percentEncode(value);
-    }
-    return body;
-}
-
-Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2ClientIdentity& identity,
-    UrlEncodedFields fields, std::chrono::system_clock::time_point now)
+Result<HttpResponse> postTokenRequest(HttpTransport& transport, const OAuth2ClientIdentity& identity,
+                                      UrlEncodedFields fields)
 {
     HttpRequest request;
     request.method = "POST";
@@ -58,6 +55,28 @@ Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2Cl
     auto reply = transport.send(request);
     if (!reply)
         return Error{"The token request failed: " + reply.error()};
+    return reply;
+}
+
+}  // namespace
+
+std::string formEncode(const UrlEncodedFields& fields)
+{
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty())
+            body += '&';
+        body += percentEncode(name) + '=' + percentEncode(value);
+    }
+    return body;
+}
+
+Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2ClientIdentity& identity,
+    UrlEncodedFields fields, std::chrono::system_clock::time_point now)
+{
+    auto reply = postTokenRequest(transport, identity, std::move(fields));
+    if (!reply)
+        return Error{reply.error()};
     if (!reply->isSuccess())
         return Error{refusal(*reply)};
     return OAuth2Credentials::fromTokenReply(reply->body, now);
@@ -67,21 +86,31 @@ OAuth2TokenClient::OAuth2TokenClient(OAuth2ClientIdentity identity, OAuth2Creden
                                      std::shared_ptr<HttpTransport> transport, std::shared_ptr<const Log> log,
                                      Clock clock)
     : _identity(std::move(identity)),
-      _credentials(std::move(credentials)),
       _transport(std::move(transport)),
       _log(std::move(log)),
       _clock(std::move(clock))
 {
+    take(std::move(credentials));
 }
 
-std::optional<std::string> OAuth2TokenClient::accessToken()
+Result<std::string> OAuth2TokenClient::accessToken()
 {
     std::lock_guard lock(_mutex);
-    if (_credentials.isExpired(_clock())) {
-        if (auto refreshed = refreshLocked(); !refreshed) {
-            _log->write("OAuth2 token could not be refreshed: " + refreshed.error());
-            return std::nullopt;
-        }
+    if (renewalIsDue()) {
+        if (auto refreshed = refreshLocked(); !refreshed)
+            return Error{refreshed.error()};
+    }
+    return _credentials.accessToken;
+}
+
+Result<std::string> OAuth2TokenClient::renewAccessToken(const std::string& refused)
+{
+    std::lock_guard lock(_mutex);
+    if (_credentials.accessToken == refused)
+        _refused = true;
+    if (renewalIsDue()) {
+        if (auto refreshed = refreshLocked(); !refreshed)
+            return Error{refreshed.error()};
     }
     return _credentials.accessToken;
 }
@@ -92,23 +121,64 @@ Result<> OAuth2TokenClient::refresh()
     return refreshLocked();
 }
 
+bool OAuth2TokenClient::renewalIsDue() const
+{
+    if (_refused || _ended)
+        return true;
+    if (!_credentials.expiry)
+        return false;
+    const auto lifetime = *_credentials.expiry - _receivedAt;
+    const auto margin = std::min<std::chrono::system_clock::duration>(kRenewalMargin, lifetime / 2);
+    return _clock() >= *_credentials.expiry - margin;
+}
+
 Result<> OAuth2TokenClient::refreshLocked()
 {
+    if (_ended)
+        return Error{*_ended};
+    const auto endFor = [this](std::string why) -> Result<> {
+        _log->write("OAuth2 sign-in ended: " + why);
+        _ended = std::move(why);
+        return Error{*_ended};
+    };
+    const auto failed = [this](const std::string& why) -> Result<> {
+        _log->write("OAuth2 token could not be renewed: " + why);
+        return Error{"renewing its access token failed (" + why + ")"};
+    };
     if (!_credentials.refreshToken)
-        return Error{"The access token has expired and there is no refresh token"};
+        return endFor(_refused ? "the service no longer accepts its access token, and there is no refresh token"
+                               : "its access token has expired, and there is no refresh token to renew it");
+
     UrlEncodedFields fields = {{"grant_type", "refresh_token"}, {"refresh_token", *_credentials.refreshToken}};
     if (!_credentials.scopes.empty())
         fields.emplace_back("scope", joinText(_credentials.scopes, " "));
-    auto renewed = requestTokens(*_transport, _identity, std::move(fields), _clock());
+    const auto reply = postTokenRequest(*_transport, _identity, std::move(fields));
+    if (!reply)
+        return failed(reply.error());
+    if (!reply->isSuccess()) {
+        // The end point answered and refused the refresh token (invalid_grant, a client
+        // no longer known ...): asking again will not help. One that is down may recover.
+        if (reply->statusCode >= 400 && reply->statusCode < 500)
+            return endFor("the token end point refused to renew it (" + refusal(*reply) + ")");
+        return failed(refusal(*reply));
+    }
+    auto renewed = OAuth2Credentials::fromTokenReply(reply->body, _clock());
     if (!renewed)
-        return Error{renewed.error()};
+        return failed(renewed.error());
     // RFC 6749 section 6: a reply without a new refresh token keeps the old one.
     if (!renewed->refreshToken)
         renewed->refreshToken = _credentials.refreshToken;
     if (renewed->scopes.empty())
         renewed->scopes = _credentials.scopes;
-    _credentials = std::move(*renewed);
+    take(std::move(*renewed));
     return {};
+}
+
+void OAuth2TokenClient::take(OAuth2Credentials credentials)
+{
+    _credentials = std::move(credentials);
+    _receivedAt = _clock();
+    _refused = false;
 }
 
 OAuth2Credentials OAuth2TokenClient::credentials() const

@@ -1,12 +1,14 @@
 #pragma once
 // The OAuth2 client a login leaves behind: it holds the credentials in memory, gives the
-// REST clients the bearer token and refreshes an expired token with the refresh token.
-// Token requests go through the HttpTransport (libcurl, TLS verified) and ask for JSON.
+// REST clients the bearer token and renews it with the refresh token a little before it
+// expires, or when the service has refused it. Token requests go through the
+// HttpTransport (libcurl, TLS verified) and ask for JSON.
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "auth/oauth2_credentials.h"
@@ -32,7 +34,7 @@ using UrlEncodedFields = std::vector<std::pair<std::string, std::string>>;
 std::string formEncode(const UrlEncodedFields& fields);
 
 // One POST to the token endpoint; the reply's error (RFC 6749 section 5.2) becomes the
-// error text.
+// error text, and an end point that is unavailable (HTTP 502, 503, 504) says so.
 Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2ClientIdentity& identity,
                                         UrlEncodedFields fields, std::chrono::system_clock::time_point now);
 
@@ -40,26 +42,40 @@ class OAuth2TokenClient final : public OAuth2Client {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // A token that cannot be refreshed is written to `log`.
+    // How long before its expiry a token is renewed, at most: half its lifetime for a
+    // token that lives shorter than twice this.
+    static constexpr std::chrono::seconds kRenewalMargin{30};
+
+    // A token that cannot be renewed is written to `log`. `clock` also dates the
+    // credentials' "expires_in" at each renewal.
     OAuth2TokenClient(OAuth2ClientIdentity identity, OAuth2Credentials credentials,
                       std::shared_ptr<HttpTransport> transport, std::shared_ptr<const Log> log,
                       Clock clock = std::chrono::system_clock::now);
 
-    // The current access token, refreshed first when it has expired; none when it has
-    // expired and cannot be refreshed.
-    std::optional<std::string> accessToken() override;
-    // Fails without a refresh token or when the token endpoint refuses it.
+    // The current access token, renewed first when its renewal is due. Fails when it is
+    // due and cannot be had: without a refresh token, when the token endpoint refuses the
+    // refresh token (the sign-in has ended for good: later calls fail at once) or cannot
+    // be reached or read (later calls try again).
+    Result<std::string> accessToken() override;
+    // The service refused `refused`: renewed as above, unless the token was renewed since.
+    Result<std::string> renewAccessToken(const std::string& refused) override;
+    // Renews the token now; fails as accessToken does.
     Result<> refresh();
     OAuth2Credentials credentials() const;
 
 private:
+    bool renewalIsDue() const;
     Result<> refreshLocked();
+    void take(OAuth2Credentials credentials);
 
     OAuth2ClientIdentity _identity;
     OAuth2Credentials _credentials;
     std::shared_ptr<HttpTransport> _transport;
     std::shared_ptr<const Log> _log;
     Clock _clock;
+    std::chrono::system_clock::time_point _receivedAt;  // of the credentials held
+    bool _refused = false;                              // the service refused the access token held
+    std::optional<std::string> _ended;                  // why no renewal can help any more
     mutable std::mutex _mutex;
 };
 

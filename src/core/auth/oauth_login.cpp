@@ -23,22 +23,36 @@ std::vector<std::string> scopesOf(const AppInstance& instance)
     return splitText(*instance.authScopes, ",");
 }
 
-bool completes(const QueryParams& answer, const OAuthRedirect& redirect)
+bool carriesState(const QueryParams& answer, const std::string& state)
 {
-    if (!answer.contains("code"))
-        return false;
-    if (!redirect.stateMustMatch)
-        return true;
-    const auto state = answer.find("state");
-    return state != answer.end() && state->second == redirect.state;
+    const auto found = answer.find("state");
+    return found != answer.end() && found->second == state;
 }
 
 }  // namespace
 
+struct OAuthLogin::SentState {
+    void set(std::string state)
+    {
+        std::lock_guard lock(mutex);
+        text = std::move(state);
+    }
+    // Whether the answer completes the attempt: a code, and the state it was sent.
+    bool completedBy(const QueryParams& answer) const
+    {
+        std::lock_guard lock(mutex);
+        return answer.contains("code") && carriesState(answer, text);
+    }
+
+    mutable std::mutex mutex;
+    std::string text;
+};
+
 OAuthLogin::OAuthLogin(AppInstance instance, OAuthLoginContext context)
     : _instance(std::move(instance)),
       _context(std::move(context)),
-      _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier()))
+      _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier())),
+      _sentState(std::make_shared<SentState>())
 {
 }
 
@@ -52,9 +66,8 @@ bool OAuthLogin::openListener()
             return false;
         tls = std::move(*files);
     }
-    const OAuthRedirect redirect = _redirect;
-    auto opened = RedirectListener::open(redirect.port, redirect.path, tls,
-        [redirect](const QueryParams& answer) { return completes(answer, redirect); });
+    auto opened = RedirectListener::open(_redirect.port, _redirect.path, tls,
+        [sent = _sentState](const QueryParams& answer) { return sent->completedBy(answer); });
     if (!opened)
         return false;
     std::lock_guard lock(_listenerMutex);
@@ -117,6 +130,9 @@ Result<LoginStart> OAuthLogin::start()
     if (!StringExtension::isNotNull(_instance.identifier) || !StringExtension::isNotNull(_instance.secret))
         return Error{"ClientId and ClientSecret must be not empty. "};
 
+    // Each attempt sends a state of its own: an answer to an earlier one is not taken.
+    _redirect = OAuthRedirect::forInstance(_instance, makeCodeVerifier());
+    _sentState->set(_redirect.state);
     GrantSettings settings;
     settings.identity = {*_instance.identifier, *_instance.secret, _instance.tokenEndPoint.value_or(""), true};
     settings.authorizationEndpoint = _instance.authorizationEndPoint.value_or("");
@@ -124,6 +140,7 @@ Result<LoginStart> OAuthLogin::start()
     settings.state = _redirect.state;
     settings.scopes = scopesOf(_instance);
     settings.sendCodeVerifier = toLowerText(_instance.instanceName.value_or("")).find("visma") == std::string::npos;
+    settings.clock = _context.clock;
     _grant.emplace(settings, _context.transport, _context.log, makeCodeVerifier());
 
     auto url = _grant->authorizationUrl();
@@ -151,7 +168,9 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(Session& session, const
 
     Result<std::shared_ptr<OAuth2Client>> client = Error{""};
     if (_instance.authorizationType == AuthorizationType::OAuth2Local) {
-        client = clientFromLocalAnswer(session, *answer, _instance);
+        client = carriesState(*answer, _redirect.state)
+                     ? clientFromLocalAnswer(session, *answer, _instance)
+                     : Result<std::shared_ptr<OAuth2Client>>(Error{"The answer's state is not the one this login sent"});
     } else if (auto standard = _grant->handleAnswer(*answer)) {
         client = std::shared_ptr<OAuth2Client>(std::move(*standard));
     } else {
@@ -207,7 +226,9 @@ void OAuthLogin::storeLogin(Session& session, const std::shared_ptr<OAuth2Client
     std::optional<std::string> idToken;
     if (const auto* tokens = dynamic_cast<OAuth2TokenClient*>(client.get()))
         idToken = tokens->credentials().idToken;
-    const auto accessToken = client->accessToken();
+    std::optional<std::string> accessToken;
+    if (auto token = client->accessToken())
+        accessToken = std::move(*token);
 
     _instance.token = accessToken;
     _instance.idToken = idToken;
@@ -221,12 +242,15 @@ void OAuthLogin::storeLogin(Session& session, const std::shared_ptr<OAuth2Client
             loaded.oauthResponseParameters = parameters;
         }
     }
-    const bool active = std::any_of(logins.activeSessions.begin(), logins.activeSessions.end(), [&](const auto& s) {
+    // A sign-in again, after the earlier one ended, takes the place of its entry.
+    const auto listed = std::find_if(logins.activeSessions.begin(), logins.activeSessions.end(), [&](const auto& s) {
         const auto* instance = std::get_if<AppInstance>(&s);
         return instance && instance->id == _instance.id;
     });
-    if (!active)
+    if (listed == logins.activeSessions.end())
         logins.activeSessions.emplace_back(_instance);
+    else
+        *listed = _instance;
 }
 
 }  // namespace plexar

@@ -36,6 +36,7 @@ struct OAuthLoginContext {
     std::function<Result<ListenerTls>()> tlsFiles;
     std::chrono::milliseconds timeLimit = std::chrono::minutes(5);
     std::shared_ptr<const Log> log;  // of the session, for the client the login leaves
+    OAuth2TokenClient::Clock clock = std::chrono::system_clock::now;  // dates the tokens' expiry
 };
 
 class OAuthLogin {
@@ -51,16 +52,18 @@ public:
 
     // The client secret typed at login, for an instance whose secret no store keeps.
     void useClientSecret(std::string secret);
-    // Opens the authorization URL in the browser. Fails without a listener, without
-    // client id or secret, and for an authorization URL that is no web address.
+    // Opens the authorization URL in the browser, with a state and a code verifier drawn
+    // for this attempt alone. Fails without a listener, without client id or secret, and
+    // for an authorization URL that is no web address.
     Result<LoginStart> start();
     // Waits at the listener for the browser's answer; none after the time limit, after
     // `cancel`, or without a listener.
     std::optional<QueryParams> waitForAnswer();
-    // Makes the client from the answer and closes the listener (it serves one login). On
-    // success the client is kept in the session's logins under the instance's id, the loaded
-    // instances of that id receive the tokens and the answer's parameters, and the
-    // instance joins the active sessions.
+    // Makes the client from the answer and closes the listener (it serves one login). An
+    // answer that does not carry the state of the attempt back is refused. On success the
+    // client is kept in the session's logins under the instance's id, the loaded instances
+    // of that id receive the tokens and the answer's parameters, and the instance joins
+    // the active sessions (or replaces its entry there, on a sign-in again).
     Result<std::shared_ptr<OAuth2Client>> finish(Session& session, const std::optional<QueryParams>& answer);
     // The three steps in one go (the wait also when no browser opened).
     Result<std::shared_ptr<OAuth2Client>> run(Session& session);
@@ -72,6 +75,8 @@ public:
                                                                        AppInstance& instance);
 
 private:
+    struct SentState;  // the state of the current attempt, also read by the listener's thread
+
     std::shared_ptr<RedirectListener> currentListener() const;
     void dropListener();
     void storeLogin(Session& session, const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer);
@@ -79,6 +84,7 @@ private:
     AppInstance _instance;
     OAuthLoginContext _context;
     OAuthRedirect _redirect;
+    std::shared_ptr<SentState> _sentState;
     std::optional<AuthorizationCodeGrant> _grant;  // from `start`
     mutable std::mutex _listenerMutex;
     std::shared_ptr<RedirectListener> _listener;

@@ -57,10 +57,7 @@ OAuthRedirect OAuthRedirect::forInstance(const AppInstance& instance, const std:
     }
     redirect.tls = redirect.redirectUrlText.rfind("https", 0) == 0;
 
-    redirect.state = "redirect_url=" + listenerAddress();
-    redirect.stateMustMatch = !local;
-    if (redirect.stateMustMatch)
-        redirect.state += "&nonce=" + nonce;
+    redirect.state = "redirect_url=" + listenerAddress() + "&nonce=" + nonce;
     return redirect;
 }
 

@@ -17,12 +17,11 @@ struct OAuthRedirect {
     bool tls = false;
     std::string redirectUrlText;  // the address the listener answers at
     std::string redirectUri;      // sent as "redirect_uri"
-    std::string state;            // sent as "state"
-    // For a standard login the state carries a random nonce and must come back
-    // unchanged; the local variant's server reads the state and needs it byte-exact.
-    bool stateMustMatch = true;
+    // Sent as "state": the listener's address, which the local variant's server sends the
+    // browser on to, and a random nonce; the answer must carry it back unchanged.
+    std::string state;
 
-    // Works the above out from the instance; `nonce` is appended to a standard state.
+    // Works the above out from the instance; `nonce` is appended to the state.
     static OAuthRedirect forInstance(const AppInstance& instance, const std::string& nonce);
 };
 

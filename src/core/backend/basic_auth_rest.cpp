@@ -41,9 +41,9 @@ Result<std::optional<Json>> BasicAuthRest::fetchEntityDetails(std::optional<std:
     return fetchEntityDetailsFrom(_dialect.entityType, module, path, query, headers);
 }
 
-HeaderMap BasicAuthRest::getHeaderForOAuth(OAuth2Client& client)
+HeaderMap BasicAuthRest::getHeaderForOAuth(const std::string& accessToken)
 {
-    HeaderMap headers = RestService::getHeaderForOAuth(client);
+    HeaderMap headers = RestService::getHeaderForOAuth(accessToken);
     if (_dialect.asksForJson)
         headers["Accept"] = kJson;
     return headers;

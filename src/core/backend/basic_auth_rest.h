@@ -23,7 +23,7 @@ public:
     RestAnswer post(const std::string& url, const Json& data, std::optional<HrefLinkType> linkType) override;
     RestAnswer delete_(const std::string& url) override;
     RestAnswer patch(const std::string& url, const Json& data) override;
-    HeaderMap getHeaderForOAuth(OAuth2Client& client) override;
+    HeaderMap getHeaderForOAuth(const std::string& accessToken) override;
 
 protected:
     struct Dialect {

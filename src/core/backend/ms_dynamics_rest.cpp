@@ -42,7 +42,7 @@ RestAnswer MsDynamicsRest::get(const std::optional<std::string>& url)
 {
     if (!url)
         return std::optional<HttpResponse>();
-    return sendInCompany("GET", *url, requestHeaders());
+    return sendInCompany("GET", *url, {});
 }
 
 RestAnswer MsDynamicsRest::post(const std::string& url, const Json& data, std::optional<HrefLinkType>)
@@ -51,7 +51,7 @@ RestAnswer MsDynamicsRest::post(const std::string& url, const Json& data, std::o
     std::optional<std::string> body;
     if (getClientForRest() || !cleaned.empty())
         body = jsonBody(cleaned);
-    return sendInCompany("POST", url, requestHeaders(), std::move(body));
+    return sendInCompany("POST", url, {}, std::move(body));
 }
 
 RestAnswer MsDynamicsRest::put(const std::string& url, const Json& data)
@@ -87,16 +87,17 @@ bool MsDynamicsRest::takesCompanyParameter(const std::string& url) const
            && url.find("companies") == std::string::npos;
 }
 
-RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::string& url, const HeaderMap& headers,
+RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::string& url, const HeaderMap& extra,
                                          std::optional<std::string> body)
 {
     if (!takesCompanyParameter(url))
-        return answered(send(method, url, headers, std::move(body)));
-    const auto companies = [this] { return send("GET", joinUrl({appInstance().hostName.value_or(""), "companies"}),
-                                                requestHeaders()); };
+        return answered(sendOnOwnRoad(method, url, extra, std::move(body)));
+    const auto companies = [this] {
+        return sendOnOwnRoad("GET", joinUrl({appInstance().hostName.value_or(""), "companies"}), {}, std::nullopt);
+    };
     if (auto chosen = business_central::completeCompany(session().settings, companies); !chosen)
         return Error{chosen.error()};
-    auto sent = send(method, _updateUrlWithCompany(url), headers, std::move(body));
+    auto sent = sendOnOwnRoad(method, _updateUrlWithCompany(url), extra, std::move(body));
     if (sent && (sent->statusCode == 400 || sent->statusCode == 404))
         if (auto unknown = business_central::unknownCompany(session().settings, companies))
             return Error{*unknown};
@@ -148,9 +149,7 @@ RestAnswer MsDynamicsRest::sendIfMatch(std::string_view method, const std::strin
 RestAnswer MsDynamicsRest::sendInVersion(std::string_view method, const std::string& url, const std::string& etag,
                                          std::optional<std::string> body)
 {
-    HeaderMap headers = requestHeaders();
-    headers["If-Match"] = etag;
-    return sendInCompany(method, url, headers, std::move(body));
+    return sendInCompany(method, url, {{"If-Match", etag}}, std::move(body));
 }
 
 RestAnswer MsDynamicsRest::sendAsRead(std::string_view method, const std::string& url,
@@ -174,10 +173,15 @@ RestAnswer MsDynamicsRest::sendAsRead(std::string_view method, const std::string
     return sent;
 }
 
-HeaderMap MsDynamicsRest::requestHeaders()
+Result<HttpResponse> MsDynamicsRest::sendOnOwnRoad(std::string_view method, const std::string& url,
+                                                   const HeaderMap& extra, std::optional<std::string> body)
 {
-    const auto client = getClientForRest();
-    return client ? getHeaderForOAuth(*client) : instanceHeaders();
+    if (const auto client = getClientForRest())
+        return sendWithOAuth(*client, method, url, std::move(body), std::nullopt, extra);
+    HeaderMap headers = instanceHeaders();
+    for (const auto& [name, value] : extra)
+        headers[name] = value;
+    return send(method, url, headers, std::move(body));
 }
 
 }  // namespace plexar

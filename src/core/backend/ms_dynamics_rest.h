@@ -42,7 +42,7 @@ private:
     // Sends to the URL as Business Central wants it; a URL that takes the company
     // parameter goes only with a chosen company, and a 400 or 404 to it fails with a
     // clear message when the company is not the service's.
-    RestAnswer sendInCompany(std::string_view method, const std::string& url, const HeaderMap& headers,
+    RestAnswer sendInCompany(std::string_view method, const std::string& url, const HeaderMap& extra,
                              std::optional<std::string> body = std::nullopt);
     // The URL as Business Central wants it: with the company parameter when it takes one
     // and a company name is set.
@@ -58,9 +58,10 @@ private:
     // The change of a record in the version it was read in; an error without one.
     RestAnswer sendAsRead(std::string_view method, const std::string& url, const std::optional<std::string>& etag,
                           std::optional<std::string> body);
-    // The headers of the request's road: the OAuth2 client's when the instance has one,
-    // else the instance's own.
-    HeaderMap requestHeaders();
+    // The request on the instance's road, with `extra` headers on top: through the OAuth2
+    // client when the instance has one, else with the instance's own headers.
+    Result<HttpResponse> sendOnOwnRoad(std::string_view method, const std::string& url, const HeaderMap& extra,
+                                       std::optional<std::string> body);
 };
 
 }  // namespace plexar

@@ -53,23 +53,28 @@ RestAnswer OracleCloudRest::writeCleaned(std::string_view method, const std::str
     std::optional<std::string> body;
     if (!cleaned.empty())
         body = jsonBody(cleaned);
-    return answered(send(method, url, writeHeaders(getClient().get(), linkType), std::move(body)));
+    return write(method, url, std::move(body), linkType);
 }
 
 RestAnswer OracleCloudRest::patch(const std::string& url, const Json& data)
 {
-    const auto client = getClient();
-    if (!client)
+    if (!getClient())
         session().log("patch data in oracle cloud  " + redactedData(data));
-    return answered(send("PATCH", url, writeHeaders(client.get(), std::nullopt), jsonBody(data)));
+    return write("PATCH", url, jsonBody(data), std::nullopt);
 }
 
-HeaderMap OracleCloudRest::writeHeaders(OAuth2Client* client, std::optional<HrefLinkType> linkType)
+RestAnswer OracleCloudRest::write(std::string_view method, const std::string& url, std::optional<std::string> body,
+                                  std::optional<HrefLinkType> linkType)
 {
-    HeaderMap headers = client ? getHeaderForOAuth(*client) : loginHeaders(linkType);
+    HeaderMap recordType;
     if (appInstance().type == EntityType::oracleCloud && linkType != HrefLinkType::action)
-        headers["Content-Type"] = kAdfItemType;
-    return headers;
+        recordType["Content-Type"] = kAdfItemType;
+    if (const auto client = getClient())
+        return answered(sendWithOAuth(*client, method, url, std::move(body), std::nullopt, recordType));
+    HeaderMap headers = loginHeaders(linkType);
+    for (const auto& [name, value] : recordType)
+        headers[name] = value;
+    return answered(send(method, url, headers, std::move(body)));
 }
 
 RestAnswer OracleCloudRest::delete_(const std::string& url)

@@ -23,8 +23,10 @@ public:
     RestAnswer patch(const std::string& url, const Json& data) override;
 
 private:
-    // The headers of a write on the road taken (OAuth2 client or plain path).
-    HeaderMap writeHeaders(OAuth2Client* client, std::optional<HrefLinkType> linkType);
+    // A write on the instance's road (OAuth2 client or plain path), a record of an Oracle
+    // Cloud instance in the ADF item type.
+    RestAnswer write(std::string_view method, const std::string& url, std::optional<std::string> body,
+                     std::optional<HrefLinkType> linkType);
     // POST or PUT of the cleaned data, without a body when nothing is left of it.
     RestAnswer writeCleaned(std::string_view method, const std::string& url, const Json& data,
                             std::optional<HrefLinkType> linkType);

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "backend/bearer_challenge.h"
 #include "backend/complete_credentials.h"
+#include "backend/ended_sign_ins.h"
 #include "backend/external_rest.h"
 #include "backend/log_redaction.h"
 #include "backend/ms_dynamics_rest.h"
@@ -138,12 +140,14 @@ RestAnswer RestService::delete_(const std::string&)
     return Error{"This back-end does not delete records: nothing was deleted."};
 }
 
-HeaderMap RestService::getHeaderForOAuth(OAuth2Client& client)
+Result<HttpResponse> RestService::postLogin(const std::string& url, const Json& credentials)
 {
-    HeaderMap headers{{"Content-Type", std::string(kJsonContentType)}};
-    if (const auto token = client.accessToken(); StringExtension::isNotNull(token))
-        headers["authorization"] = "Bearer " + *token;
-    return headers;
+    return send("POST", url, {{"Content-Type", std::string(kJsonContentType)}}, jsonBody(credentials));
+}
+
+HeaderMap RestService::getHeaderForOAuth(const std::string& accessToken)
+{
+    return {{"Content-Type", std::string(kJsonContentType)}, {"authorization", "Bearer " + accessToken}};
 }
 
 Json RestService::cleanDataBeforePosting(const Json& data)
@@ -253,12 +257,43 @@ Result<HttpResponse> RestService::send(std::string_view method, const std::strin
 
 Result<HttpResponse> RestService::sendWithOAuth(OAuth2Client& client, std::string_view method,
                                                 const std::string& url, std::optional<std::string> body,
-                                                std::optional<MultipartFile> upload)
+                                                std::optional<MultipartFile> upload, const HeaderMap& extra)
 {
-    HeaderMap headers = getHeaderForOAuth(client);
+    const auto token = client.accessToken();
+    if (!token)
+        return signInEnded(token.error());
+    auto sent = send(method, url, oauthHeaders(*token, upload.has_value(), extra), body, upload);
+    // Only the instance's own host is sent its token, so only its refusal speaks of it.
+    const auto uri = parseUri(url);
+    if (!sent || !refusesTokenAsInvalid(*sent) || !uri || originOf(*uri) != originOfInstance(_appInstance))
+        return sent;
+    const auto renewed = client.renewAccessToken(*token);
+    if (!renewed)
+        return signInEnded(renewed.error());
+    auto again = send(method, url, oauthHeaders(*renewed, upload.has_value(), extra), std::move(body),
+                      std::move(upload));
+    if (again && refusesTokenAsInvalid(*again))
+        return signInEnded("the service does not accept its renewed access token either");
+    return again;
+}
+
+HeaderMap RestService::oauthHeaders(const std::string& accessToken, bool upload, const HeaderMap& extra)
+{
+    HeaderMap headers = getHeaderForOAuth(accessToken);
     if (upload)
         headers["Content-Type"] = "multipart/form-data";
-    return send(method, url, headers, std::move(body), std::move(upload));
+    for (const auto& [name, value] : extra)
+        headers[name] = value;
+    return headers;
+}
+
+Error RestService::signInEnded(const std::string& reason)
+{
+    const std::string message = "The sign-in to " + _appInstance.instanceName.value_or("the instance")
+                                + " has ended: " + reason + ". Sign in again to go on.";
+    _session.log(message);
+    EndedSignIns::of(_session).report({_appInstance, message});
+    return Error{message};
 }
 
 RestAnswer RestService::answered(Result<HttpResponse> sent)

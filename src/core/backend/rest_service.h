@@ -6,8 +6,9 @@
 // and body themselves.
 //
 // Two roads lead to the back-end: the OAuth path, when the instance has an OAuth2
-// client (the request carries "Bearer " and its access token), and the plain path,
-// where each dialect attaches a header set built for the instance. On both roads
+// client (the request carries "Bearer " and its access token, and goes nowhere without
+// one), and the plain path, where each dialect attaches a header set built for the
+// instance. On both roads
 // credentials travel only to the instance's own scheme, host and port: a request to any
 // other address goes without them, and no log line shows them (backend/log_redaction.h).
 #include <map>
@@ -88,9 +89,13 @@ public:
                                    const std::optional<std::string>& readVersion);
     virtual RestAnswer putAsRead(const std::string& url, const Json& data,
                                  const std::optional<std::string>& readVersion);
-    // "Content-Type": "application/json" and "authorization": "Bearer <access token>"
-    // (left out while the client has no token).
-    virtual HeaderMap getHeaderForOAuth(OAuth2Client& client);
+    // The JWT login: the credentials as JSON to the login URL, on the plain path and with
+    // no authorization of the instance's. A failed exchange fails as it is: no dialect
+    // makes an answer up for it.
+    Result<HttpResponse> postLogin(const std::string& url, const Json& credentials);
+
+    // "Content-Type": "application/json" and "authorization": "Bearer <access token>".
+    virtual HeaderMap getHeaderForOAuth(const std::string& accessToken);
 
     // A copy of the map without absent (null) values, values whose text form is empty or
     // "null" in any letter case, and the key "@odata.context"; order kept. Zero, false, a
@@ -143,10 +148,16 @@ protected:
     Result<HttpResponse> send(std::string_view method, const std::string& url, const HeaderMap& headers,
                               std::optional<std::string> body = std::nullopt,
                               std::optional<MultipartFile> upload = std::nullopt);
-    // The OAuth path: `send` with getHeaderForOAuth(client).
+    // The OAuth path: `send` with getHeaderForOAuth of the client's access token and
+    // `extra` on top. Nothing is sent without a token: when the client has none to give,
+    // the sign-in has ended (signInEnded). A 401 of the instance's own host that refuses
+    // the token as invalid (backend/bearer_challenge.h) has the token renewed and the
+    // request sent once more; a token that cannot be renewed, or a renewed one refused
+    // alike, ends the sign-in.
     Result<HttpResponse> sendWithOAuth(OAuth2Client& client, std::string_view method, const std::string& url,
                                        std::optional<std::string> body = std::nullopt,
-                                       std::optional<MultipartFile> upload = std::nullopt);
+                                       std::optional<MultipartFile> upload = std::nullopt,
+                                       const HeaderMap& extra = {});
     // Wraps a sent exchange as an answer.
     static RestAnswer answered(Result<HttpResponse> sent);
     // The exchange on the instance's road: through its OAuth2 client when getClient gives
@@ -173,6 +184,12 @@ protected:
     Session& session() const { return _session; }
 
 private:
+    // "The sign-in to <instance> has ended: <reason>. Sign in again to go on.", told to
+    // the session's EndedSignIns (backend/ended_sign_ins.h).
+    Error signInEnded(const std::string& reason);
+    // The headers of one OAuth request with `accessToken`.
+    HeaderMap oauthHeaders(const std::string& accessToken, bool upload, const HeaderMap& extra);
+
     Session& _session;
     AppInstance _appInstance;
     std::shared_ptr<HttpTransport> _transport;

@@ -138,10 +138,10 @@ RestAnswer SapCloudRest::writeBy(std::string_view oauthMethod, std::string_view 
                                  const Json& data, const SapIfMatch& ifMatch)
 {
     if (const auto client = getClient()) {
-        HeaderMap headers = getHeaderForOAuth(*client);
+        HeaderMap ifMatchHeader;
         if (!ifMatch.fromFetch && ifMatch.etag)
-            headers["if-match"] = *ifMatch.etag;
-        auto sent = send(oauthMethod, url, headers, jsonBody(data));
+            ifMatchHeader["if-match"] = *ifMatch.etag;
+        auto sent = sendWithOAuth(*client, oauthMethod, url, jsonBody(data), std::nullopt, ifMatchHeader);
         if (sent)
             rememberResponse(*sent);
         return answered(std::move(sent));

@@ -21,6 +21,9 @@ struct SessionRules {
     bool ownInstanceHeaders = false;    // asked for the Oracle Cloud login's headers, it sends its instance's
     std::string_view redirectHost = "127.0.0.1";  // the host the sign-in answer is sent back to
     bool checksRoleAccess = false;      // entities are open to the roles the login names only
+    // Its requests and role access need the token of a login (JWT or OAuth2): basic
+    // authorization cannot serve it.
+    bool needsTokenLogin = false;
 };
 
 }  // namespace plexar

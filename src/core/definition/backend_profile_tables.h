@@ -159,6 +159,7 @@ constexpr SessionRules sessionRulesOf(EntityType type)
     case EntityType::oracleCloudSimilar:
         rules.ownInstanceHeaders = true;
         rules.checksRoleAccess = true;
+        rules.needsTokenLogin = true;
         break;
     case EntityType::sapHana:
         rules.loginHeaders = LoginHeaders::sapOnPremise;

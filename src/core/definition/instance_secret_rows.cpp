@@ -51,14 +51,14 @@ void forgetInstanceSecrets(SecretStore& secrets, const Json& deletedRow, const L
     }
 }
 
-std::optional<std::string> unkeptSecretsNotice(SecretStore& secrets, const Json& row)
+bool givesSecret(const Json& row)
 {
     if (!row.is_object())
-        return std::nullopt;
+        return false;
     for (const auto& [key, value] : row.items())
         if (secretColumnOf(key) && StringExtension::isNotNull(value))
-            return secrets.warning();
-    return std::nullopt;
+            return true;
+    return false;
 }
 
 }  // namespace plexar

@@ -25,8 +25,7 @@ Result<Json> rowWithoutSecrets(SecretStore& secrets, const Json& row,
 // is written to `log`.
 void forgetInstanceSecrets(SecretStore& secrets, const Json& deletedRow, const Log& log);
 
-// The store's warning when the row gives a secret and the store cannot keep secrets
-// beyond the running program; none otherwise.
-std::optional<std::string> unkeptSecretsNotice(SecretStore& secrets, const Json& row);
+// Whether the row gives a value to a secret column (by column or camelCase key).
+bool givesSecret(const Json& row);
 
 }  // namespace plexar

@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "backend/rest_replies.h"
+#include "definition/app_instance.h"
 #include "definition/instance_secret_rows.h"
 #include "definition/local_data_repository.h"
 #include "form/form_header_save.h"
 #include "form/local_records_derived.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
+#include "platform/secret_store.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "store/db_connection.h"
@@ -80,15 +82,14 @@ void runTableWork(FormHeader& document, const std::string& table, const Log& log
     }
 }
 
-// What the instance form tells after its save when the secrets typed in it cannot be
-// kept beyond the running program.
-std::optional<std::string> secretsNoticeOf(SecretStore& secrets, const FormHeader& document)
+// The row the instance form saves.
+Json instanceRowOf(const FormHeader& document)
 {
     if (!document.formData)
-        return std::nullopt;
+        return Json::object();
     const Json& data = *document.formData;
     const bool inItems = data.contains("items") && data["items"].is_array() && !data["items"].empty();
-    return unkeptSecretsNotice(secrets, inItems ? data["items"][0] : data);
+    return inItems ? data["items"][0] : data;
 }
 
 bool hasChangedField(const FormHeader& document)
@@ -258,13 +259,14 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
     }
     const bool headerIsNew = document.formViewMode == FormViewMode::create;
     const std::string headerTable = tableOf(document);
-    const auto secretsNotice =
-        headerTable == kInstanceTable ? secretsNoticeOf(secretsOf(session), document) : std::nullopt;
     const auto failed = [&](const std::string& error) {
         document.status = FormHeaderStatus::updateFailed;
         document.statusMessage = error;
         return formHeader;
     };
+    const Json instanceRow = headerTable == kInstanceTable ? instanceRowOf(document) : Json::object();
+    if (const auto refusal = AppInstance::fromMap(instanceRow).authorizationRefusal())
+        return failed(*refusal);
 
     auto transaction = Transaction::begin(databaseOf(session));
     if (!transaction)
@@ -292,7 +294,8 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
         acceptSaved(*children[i], childRows[i]);
     if (*header && document.status != FormHeaderStatus::updateFailed) {
         document.status = FormHeaderStatus::updated;
-        document.statusMessage = secretsNotice;
+        // Asked after the write: the store knows by then whether it kept the secrets.
+        document.statusMessage = givesSecret(instanceRow) ? secretsOf(session).warning() : std::nullopt;
     }
     return formHeader;
 }

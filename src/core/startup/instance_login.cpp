@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 #include "auth/after_login.h"
+#include "backend/request_origin.h"
 #include "backend/rest_service.h"
+#include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
 #include "state/global_states.h"
 #include "util/bounded_json.h"
@@ -22,21 +23,54 @@ bool sameInstance(const AppInstance& a, const AppInstance& b)
     return a.instanceName == b.instanceName;
 }
 
-// Posts the credentials; the decoded answer goes to AfterLogin. True when it held a token.
-Result<bool> loginUser(Session& session, AppInstance& instance, const LoginCredentials& credentials)
+// What the login form shows of a JWT login that did not succeed.
+struct Refusal {
+    std::optional<std::string> bottomSheet;
+    std::string messageLine;
+};
+
+// "127.0.0.1:8080": the host and port an address names, or the address itself.
+std::string hostOf(const std::string& url)
 {
+    const auto origin = originOf(url);
+    return origin ? origin->host + ":" + std::to_string(origin->port) : url;
+}
+
+Refusal failedWith(std::string error)
+{
+    return {std::string(kUnableToLoginJwt) + error, std::move(error)};
+}
+
+// Posts the credentials to the instance's login URL; the decoded answer goes to
+// AfterLogin. None when its token was taken, else why not: a host that cannot be reached
+// is named, 401 and 403 are wrong credentials, any other refusal shows the service's words.
+std::optional<Refusal> loginUser(Session& session, AppInstance& instance, const LoginCredentials& credentials)
+{
+    const std::string loginUrl = instance.loginUrl.value_or("");
     const Json body = {{"username", credentials.userName}, {"password", credentials.password}};
-    const RestAnswer answer = RestService::init(session, instance)->post(instance.loginUrl.value_or(""), body);
-    if (!answer)
-        return Error{answer.error()};
-    if (!answer->has_value())
-        return Error{"The login request was not sent"};
-    const auto decoded = parseBoundedJson((*answer)->body);
+    const auto answer = RestService::init(session, instance)->postLogin(loginUrl, body);
+    if (!answer) {
+        if (!InstanceLogin::isNetworkSocketError(answer.error()))
+            return failedWith(answer.error());
+        return Refusal{std::string(kUnableToLoginJwt) + "Could not reach " + hostOf(loginUrl) + ": " + answer.error(),
+                       std::string(kConnectionErrorMessage)};
+    }
+    if (answer->statusCode == 401 || answer->statusCode == 403)
+        return Refusal{std::nullopt, std::string(kWrongCredentials)};
+    if (!answer->isSuccess())
+        return Refusal{std::nullopt, refusalMessage(answer->statusCode, answer->body)};
+    const std::string notAnObject = "The login answer is not a JSON object";
+    const auto decoded = parseBoundedJson(answer->body);
     if (!decoded)
-        return Error{"The login answer is not a JSON object: " + decoded.error()};
+        return Refusal{std::string(kUnableToLoginJwt) + notAnObject + ": " + decoded.error(), notAnObject};
     if (!decoded->is_object())
-        return Error{"The login answer is not a JSON object"};
-    return AfterLogin::updatesAfterLogin(session, *decoded, instance);
+        return failedWith(notAnObject);
+    const auto accepted = AfterLogin::updatesAfterLogin(session, *decoded, instance);
+    if (!accepted)
+        return failedWith(accepted.error());
+    if (!*accepted)
+        return Refusal{std::nullopt, std::string(kWrongCredentials)};
+    return std::nullopt;
 }
 
 LoginCredentials withStoredPassword(const AppInstance& instance, LoginCredentials credentials)
@@ -116,6 +150,11 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
     }
     if (!instance.type)
         instance.type = EntityType::oracleCloud;
+    if (auto refusal = instance.authorizationRefusal()) {
+        outcome.bottomSheet = std::move(refusal);
+        outcome.instance = std::move(instance);
+        return outcome;
+    }
     const LoginCredentials credentials = withStoredPassword(instance, typed);
     if (credentialsRequired(&instance) && !hasCredentials(instance, typed)) {
         outcome.bottomSheet = std::string(kEnterCredentialsMessage);
@@ -130,21 +169,11 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
         instance.password = credentials.password;
 
     if (routeFor(instance) == LoginRoute::jwt) {
-        Result<bool> accepted = Error{""};
-        try {
-            accepted = loginUser(session, instance, credentials);
-        } catch (const std::exception& error) {
-            accepted = Error{error.what()};
-        }
-        if (!accepted) {
-            outcome.bottomSheet = std::string(kUnableToLoginJwt) + accepted.error();
-            outcome.messageLine = std::string(isNetworkSocketError(accepted.error()) ? kConnectionErrorMessage
-                                                                                     : kWrongCredentials);
-            outcome.instance = std::move(instance);
-            return outcome;
-        }
-        if (!*accepted) {
-            outcome.messageLine = std::string(kWrongCredentials);
+        const auto refused = resultOf([&] { return loginUser(session, instance, credentials); });
+        if (!refused || *refused) {
+            const Refusal shown = refused ? **refused : failedWith(refused.error());
+            outcome.bottomSheet = shown.bottomSheet;
+            outcome.messageLine = shown.messageLine;
             outcome.instance = std::move(instance);
             return outcome;
         }
@@ -173,6 +202,24 @@ void InstanceLogin::recordSession(Session& session, AppInstance instance, const 
                                     LoginSession{credentials.userName, credentials.password, instance});
     // Made in place: moved in as a variant, GCC 12 sees an uninitialised text (a false alarm).
     sessions.emplace_back(std::in_place_type<AppInstance>, std::move(instance));
+}
+
+AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance instance)
+{
+    auto& sessions = session.logins.activeSessions;
+    const auto entry = std::find_if(sessions.begin(), sessions.end(), [&](const ActiveSession& active) {
+        const auto* listed = std::get_if<AppInstance>(&active);
+        return listed && listed->id == instance.id;
+    });
+    if (entry != sessions.end()) {
+        instance = std::get<AppInstance>(*entry);
+        sessions.erase(entry);
+    }
+    if (!instance.type)
+        instance.type = EntityType::oracleCloud;
+    recordSession(session, instance, {});
+    GlobalStates::storeLoginSession(session, *instance.type, LoginSession{.instance = instance});  // no credentials
+    return instance;
 }
 
 void InstanceLogin::removeActiveSession(Session& session, std::size_t index)

@@ -61,10 +61,12 @@ public:
     static std::optional<AppInstance> loadedInstance(const LoginState& logins, std::int64_t id);
     static bool hasActiveSession(const LoginState& logins, const AppInstance& instance);
 
-    // A login that is not an OAuth one: refused while the instance holds a session, and
-    // without a user name and a password (typed or stored) where credentials are required;
-    // a JWT instance posts the credentials and must get a token back; the others succeed
-    // at once. On success the caches are emptied and the session is recorded, its
+    // A login that is not an OAuth one: refused while the instance holds a session, for an
+    // authorization type its back-end type cannot serve (AppInstance::authorizationRefusal),
+    // and without a user name and a password (typed or stored) where credentials are
+    // required; a JWT instance posts the credentials and must get a token back (a host that
+    // cannot be reached is named, 401 and 403 are wrong credentials, another refusal shows
+    // the service's words); the others succeed at once. On success the caches are emptied and the session is recorded, its
     // instance holding the credentials of this login.
     static LoginOutcome login(Session& session, AppInstance instance, const LoginCredentials& credentials);
 
@@ -73,6 +75,13 @@ public:
     // session holds the credentials and the instance, appended to the session list.
     // An instance without type logs in as oracleCloud.
     static void recordSession(Session& session, AppInstance instance, const LoginCredentials& credentials);
+
+    // Records the session of a completed OAuth login (OAuthLogin::finish has kept its
+    // client and put the instance, tokens included, on the session list): that entry gives
+    // way to the session recorded the way every login records one (the type's session, the
+    // one-session rule), so it is not doubled; the type's session holds only the instance,
+    // which is returned as recorded.
+    static AppInstance recordOAuthSession(Session& session, AppInstance instance);
 
     // Takes the entry out of the session list together with what its login left: the
     // bearer token of its code, its OAuth2 client and, when it holds the session of its

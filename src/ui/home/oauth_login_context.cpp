@@ -16,6 +16,7 @@ OAuthLoginContext desktopOAuthLoginContext(Session& session)
     context.transport = services.transport;
     context.launcher = services.urlLauncher;
     context.log = services.log;
+    context.clock = [&session] { return session.now(); };  // the client lives in the session
     // Asked on the core worker, and only for an https redirect address.
     context.tlsFiles = [support = services.dirs.applicationSupport,
                         secrets = services.secrets]() -> Result<ListenerTls> {

@@ -13,6 +13,7 @@
 #include "ui/common/screen_settings.h"
 #include "ui/home/home_page.h"
 #include "ui/home/main_screen_controller.h"
+#include "ui/home/sign_in_again.h"
 #include "ui/common/escape_closes.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(CoreWorker& worker, QWidget* parent) : QMainWindow(parent
     resize(1100, 720);
     _navigator = new ScreenNavigator(this);
     setCentralWidget(_navigator);
+    new SignInAgain(worker, this);  // lives as long as the window, across restarts
     restart();
 }
 

@@ -3,7 +3,8 @@
 // restart drops every open screen, reads the settings from the preferences again, applies
 // the colour scheme they name and runs the start-up tasks anew, while the process-wide
 // state (sessions, tokens, caches) stays. The first screen is chosen by
-// MainScreenController.
+// MainScreenController. Over whatever is open, the window leads the user to sign in again
+// when an OAuth2 sign-in ends (SignInAgain).
 #include <QMainWindow>
 
 namespace plexar {

@@ -63,7 +63,7 @@ TEST_F(AuthorizationCodeGrantTest, TokenRequestAndAnswerChecks)
     ASSERT_TRUE(grant.authorizationUrl().ok());
     auto client = grant.handleAnswer({{"code", "c 1"}, {"state", "redirect_url=http://127.0.0.1:63638/auth"}});
     ASSERT_TRUE(client.ok()) << client.error();
-    EXPECT_EQ((*client)->accessToken(), "AT");
+    EXPECT_EQ(*(*client)->accessToken(), "AT");
     EXPECT_EQ((*client)->credentials().idToken, "ID");
 
     ASSERT_EQ(transport->requests.size(), 1u);

@@ -10,14 +10,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The token, or the error that came instead.
+std::string given(const Result<std::string>& token)
+{
+    return token ? *token : "error: " + token.error();
+}
+
 class OAuth2TokenClientTest : public ::testing::Test {
 protected:
-    std::shared_ptr<OAuth2TokenClient> makeClient(std::optional<std::string> refreshToken)
+    std::shared_ptr<OAuth2TokenClient> makeClient(std::optional<std::string> refreshToken,
+                                                  std::chrono::seconds lifetime = 600s)
     {
         OAuth2Credentials credentials;
         credentials.accessToken = "old";
         credentials.refreshToken = std::move(refreshToken);
-        credentials.expiry = start + 60s;
+        credentials.expiry = start + lifetime;
         credentials.scopes = {"read", "write"};
         return std::make_shared<OAuth2TokenClient>(OAuth2ClientIdentity{"id", "", "https://idp.test/token", true},
             credentials, transport, std::make_shared<Log>(), [this] { return now; });
@@ -26,34 +33,78 @@ protected:
     std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
     std::chrono::system_clock::time_point now = start;
     std::shared_ptr<test::RecordingTransport> transport = std::make_shared<test::RecordingTransport>(
-        test::jsonReply(200, R"({"access_token": "new", "token_type": "bearer", "expires_in": 60})"));
+        test::jsonReply(200, R"({"access_token": "new", "token_type": "bearer", "expires_in": 600})"));
 };
 
-TEST_F(OAuth2TokenClientTest, ExpiredTokenIsRefreshedOnce)
+// A token is renewed a little before it expires (half the lifetime of a short-lived one),
+// once, and a reply without a new refresh token keeps the old one.
+TEST_F(OAuth2TokenClientTest, ATokenIsRenewedOnceALittleBeforeItExpires)
 {
     auto client = makeClient("RT");
-    EXPECT_EQ(client->accessToken(), "old");
+    now = start + 600s - OAuth2TokenClient::kRenewalMargin - 1s;
+    EXPECT_EQ(given(client->accessToken()), "old");
     EXPECT_TRUE(transport->requests.empty());
 
-    now = start + 61s;
-    EXPECT_EQ(client->accessToken(), "new");
-    EXPECT_EQ(client->accessToken(), "new");
+    now = start + 600s - OAuth2TokenClient::kRenewalMargin;
+    EXPECT_EQ(given(client->accessToken()), "new");
+    EXPECT_EQ(given(client->accessToken()), "new");
     ASSERT_EQ(transport->requests.size(), 1u);
     // Without a secret the client names itself in the body.
     EXPECT_EQ(transport->requests[0].body, "grant_type=refresh_token&refresh_token=RT&scope=read%20write&client_id=id");
-    EXPECT_EQ(client->credentials().refreshToken, "RT") << "a reply without a new refresh token keeps the old one";
-    EXPECT_EQ(client->credentials().expiry, now + 60s);
+    EXPECT_EQ(client->credentials().refreshToken, "RT");
+    EXPECT_EQ(client->credentials().expiry, now + 600s);
+
+    now = start;
+    auto shortLived = makeClient("RT", 20s);
+    now = start + 9s;
+    EXPECT_EQ(given(shortLived->accessToken()), "old");
+    now = start + 10s;
+    EXPECT_EQ(given(shortLived->accessToken()), "new");
 }
 
-TEST_F(OAuth2TokenClientTest, ExpiredTokenThatCannotBeRefreshedIsNotHandedOut)
+TEST_F(OAuth2TokenClientTest, ARefusedTokenIsRenewedUnlessRenewedMeanwhile)
 {
-    auto withoutRefresh = makeClient(std::nullopt);
-    auto refused = makeClient("RT");
-    transport->reply = test::jsonReply(400, R"({"error": "invalid_grant"})");
-    now = start + 61s;
-    EXPECT_EQ(withoutRefresh->accessToken(), std::nullopt);
-    EXPECT_EQ(refused->accessToken(), std::nullopt);
-    EXPECT_NE(refused->refresh().error().find("invalid_grant"), std::string::npos);
+    auto client = makeClient("RT");
+    EXPECT_EQ(given(client->renewAccessToken("old")), "new");
+    EXPECT_EQ(given(client->renewAccessToken("old")), "new") << "renewed by another request meanwhile";
+    EXPECT_EQ(transport->requests.size(), 1u);
+}
+
+// A refresh token the end point refuses ends the sign-in for good; an end point that is
+// down or answers nothing readable fails this request only.
+TEST_F(OAuth2TokenClientTest, WhyNoTokenCanBeHad)
+{
+    struct Case {
+        const char* name;
+        Result<HttpResponse> reply;
+        std::optional<std::string> refreshToken;
+        std::string error;
+        std::size_t requestsAfterTwoTries;
+    };
+    const std::vector<Case> cases = {
+        {"no refresh token", test::jsonReply(200, "{}"), std::nullopt,
+         "its access token has expired, and there is no refresh token to renew it", 0},
+        {"refused", test::jsonReply(400, R"({"error": "invalid_grant", "error_description": "revoked"})"), "RT",
+         "the token end point refused to renew it (The token request was refused (HTTP 400): invalid_grant - revoked)",
+         1},
+        {"down", test::jsonReply(503, ""), "RT",
+         "renewing its access token failed (The sign-in service is unavailable (HTTP 503): try again later)", 2},
+        {"unreachable", Error{"Couldn't connect to server"}, "RT",
+         "renewing its access token failed (The token request failed: Couldn't connect to server)", 2},
+        {"unreadable", test::jsonReply(200, "[]"), "RT",
+         "renewing its access token failed (The token reply is not a JSON object)", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        transport->requests.clear();
+        transport->reply = c.reply;
+        auto client = makeClient(c.refreshToken);
+        now = start + 601s;
+        EXPECT_EQ(client->accessToken().error(), c.error);
+        EXPECT_EQ(client->accessToken().error(), c.error);
+        EXPECT_EQ(transport->requests.size(), c.requestsAfterTwoTries);
+        now = start;
+    }
 }
 
 TEST(OAuth2CredentialsTest, TokenReplies)

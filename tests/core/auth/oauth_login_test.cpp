@@ -142,6 +142,33 @@ TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
     EXPECT_EQ(test::session().logins.oAuthValues.at(7), *client);
 }
 
+// Every attempt on one login page sends a state of its own: the answer to an earlier
+// attempt, replayed, is refused.
+TEST_F(OAuthLoginTest, EachAttemptSendsAStateOfItsOwn)
+{
+    auto login = makeLogin();
+    ASSERT_TRUE(login.openListener());
+    browser->redirectQuery = "state={state}&error=access_denied";
+    ASSERT_FALSE(login.run(test::session()).ok());
+    const std::string first = queryValue(browser->launchedUrl, "state");
+
+    ASSERT_TRUE(login.openListener());  // as the page does for another try
+    browser->redirectQuery = "code=abc&state=" + percentEncode(first);
+    const auto replayed = login.run(test::session());
+    ASSERT_FALSE(replayed.ok());
+    EXPECT_NE(replayed.error().find("state"), std::string::npos) << replayed.error();
+    EXPECT_EQ(browser->pageShown, RedirectListener::kErrorPage);
+    const std::string second = queryValue(browser->launchedUrl, "state");
+    EXPECT_NE(second, first);
+    EXPECT_NE(queryValue(browser->launchedUrl, "code_challenge"), "");
+
+    ASSERT_TRUE(login.openListener());
+    browser->redirectQuery = "code=abc&state={state}";
+    ASSERT_TRUE(login.run(test::session()).ok());
+    EXPECT_NE(queryValue(browser->launchedUrl, "state"), second);
+    EXPECT_EQ(transport->requests.size(), 1u) << "only the answer to its own attempt is exchanged";
+}
+
 TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
 {
     auto login = makeLogin(1min);
@@ -177,15 +204,25 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     // The local variant always listens on the default port; skip if something holds it.
     browser->port = OAuthRedirect::kDefaultPort;
     const std::string answer = R"({"token": "T1", "userName": "admin", "userDetails": {"id": 3}})";
-    browser->redirectQuery = "code=" + percentEncode(encodeBase64(answer));
+    const std::string code = "code=" + percentEncode(encodeBase64(answer));
     auto login = makeLogin();
     if (!login.openListener())
         GTEST_SKIP() << "port 63638 is in use";
+    // The local server sends the state back with the code; another one is refused.
+    browser->redirectQuery = code + "&state=redirect_url%3Dhttp%3A%2F%2Flocalhost%3A63638%2Fauth";
+    const auto forged = login.run(test::session());
+    ASSERT_FALSE(forged.ok());
+    EXPECT_NE(forged.error().find("state"), std::string::npos) << forged.error();
+    EXPECT_EQ(browser->pageShown, RedirectListener::kErrorPage);
+    EXPECT_TRUE(test::session().logins.oAuthValues.empty());
+
+    ASSERT_TRUE(login.openListener());
+    browser->redirectQuery = code + "&state={state}";
     auto client = login.run(test::session());
     ASSERT_TRUE(client.ok()) << client.error();
-    EXPECT_EQ((*client)->accessToken(), "T1");
+    EXPECT_EQ(*(*client)->accessToken(), "T1");
     EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
-    EXPECT_EQ(queryValue(browser->launchedUrl, "state"), "redirect_url=http://localhost:63638/auth");
+    EXPECT_TRUE(queryValue(browser->launchedUrl, "state").starts_with("redirect_url=http://localhost:63638/auth&nonce="));
     EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
     EXPECT_TRUE(transport->requests.empty()) << "the local variant makes no token request";
     EXPECT_TRUE(test::session().logins.qorvaneDisableClientSecurity);
@@ -206,7 +243,7 @@ TEST_F(OAuthLoginTest, LocalAnswers)
         auto client = OAuthLogin::clientFromLocalAnswer(test::session(), {{"code", code}}, instance);
         ASSERT_EQ(client.ok(), token.has_value());
         if (token) {
-            EXPECT_EQ((*client)->accessToken(), token);
+            EXPECT_EQ(*(*client)->accessToken(), token);
         }
     }
 }

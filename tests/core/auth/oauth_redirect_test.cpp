@@ -15,7 +15,7 @@ TEST(OAuthRedirectTest, WorkedOutFromTheInstance)
         std::string path;
         bool tls;
         std::string redirectUri;
-        std::string state;  // without the nonce
+        std::string state;
     };
     const Case cases[] = {
         {EntityType::oracleCloud, AuthorizationType::OAuth2, std::nullopt, 63638, "/auth", false,
@@ -28,9 +28,9 @@ TEST(OAuthRedirectTest, WorkedOutFromTheInstance)
             "https://127.0.0.1:8443/cb?x=1", "redirect_url=http://127.0.0.1:8443/auth&nonce=N"},
         {EntityType::serviceNow, AuthorizationType::OAuth2, "http://127.0.0.1:abc/auth", 63638, "/auth", false,
             "http://127.0.0.1:abc/auth", "redirect_url=http://127.0.0.1:63638/auth&nonce=N"},
-        // The local variant ignores the desktop address and sends its state unchanged.
+        // The local variant ignores the desktop address; its state names the listener too.
         {EntityType::oracleCloudSimilar, AuthorizationType::OAuth2Local, "https://127.0.0.1:8443/auth", 63638, "/auth",
-            false, "https://sso.test/login", "redirect_url=http://127.0.0.1:63638/auth"},
+            false, "https://sso.test/login", "redirect_url=http://127.0.0.1:63638/auth&nonce=N"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.redirectUri);
@@ -45,7 +45,6 @@ TEST(OAuthRedirectTest, WorkedOutFromTheInstance)
         EXPECT_EQ(redirect.tls, c.tls);
         EXPECT_EQ(redirect.redirectUri, c.redirectUri);
         EXPECT_EQ(redirect.state, c.state);
-        EXPECT_EQ(redirect.stateMustMatch, c.authorization == AuthorizationType::OAuth2);
     }
 }
 

@@ -33,7 +33,7 @@ public:
         return std::nullopt;
     }
 
-    HttpResponse reply;
+    Result<HttpResponse> reply;  // an answer, or a failed exchange
     std::vector<HttpRequest> requests;
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "backend/ended_sign_ins.h"
 #include "backend/upload_file.h"
 #include "core/backend/rest_fixture.h"
 #include "session/session.h"
@@ -163,11 +164,52 @@ TEST_F(RestServiceTest, AnAddressTheTransportWouldReadApartSendsNothing)
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(RestServiceTest, OAuthClientWithoutTokenSendsNoAuthorization)
+// An OAuth2 instance whose client has no token to give sends nothing: its sign-in has
+// ended, which the request's error says and the session's EndedSignIns hear.
+TEST_F(RestServiceTest, OAuthClientWithoutTokenSendsNothingAndEndsTheSignIn)
 {
+    std::vector<std::string> heard;
+    EndedSignIns::of(test::session()).subscribe([&](const EndedSignIn& ended) { heard.push_back(ended.message); });
     giveOAuthClient(1, std::nullopt);
-    ASSERT_TRUE(client(instance(EntityType::oracleCloud, AuthorizationType::OAuth2))->get(url("/items")));
-    EXPECT_EQ(server.requests().at(0).header("authorization"), std::nullopt);
+    const auto answer = client(instance(EntityType::oracleCloud, AuthorizationType::OAuth2))->get(url("/items"));
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error(),
+              "The sign-in to instance 1 has ended: its login left no access token. Sign in again to go on.");
+    EXPECT_EQ(heard, std::vector<std::string>{answer.error()});
+    EXPECT_TRUE(server.requests().empty());
+}
+
+// A 401 refusing the token as invalid (RFC 6750) is met with a renewed token and one more
+// try; a client that cannot renew ends the sign-in after that one refusal.
+TEST_F(RestServiceTest, ARefusedTokenIsRenewedAndTheRequestSentOnceMore)
+{
+    server.setHandler([](const test::RecordedRequest& request) {
+        if (request.header("authorization") == "Bearer fresh")
+            return test::FakeReply{200, R"({"ok":true})"};
+        return test::FakeReply{401, "{}", "application/json", {{"WWW-Authenticate", R"(Bearer error="invalid_token")"}}};
+    });
+    struct Renewing final : OAuth2Client {
+        Result<std::string> accessToken() override { return token; }
+        Result<std::string> renewAccessToken(const std::string&) override { return token = "fresh"; }
+        std::string token = "stale";
+    };
+    test::session().logins.oAuthValues[1] = std::make_shared<Renewing>();
+    const auto oauth = client(instance(EntityType::oracleCloud, AuthorizationType::OAuth2));
+    const auto renewed = oauth->patch(url("/items(1)"), {{"a", 1}});
+    ASSERT_TRUE(renewed && *renewed) << (renewed ? "" : renewed.error());
+    EXPECT_EQ((*renewed)->statusCode, 200);
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].header("authorization"), "Bearer stale");
+    EXPECT_EQ(seen[1].header("authorization"), "Bearer fresh");
+    EXPECT_EQ(seen[1].method + seen[1].path + seen[1].body, "PATCH/items(1){\"a\":1}");
+
+    giveOAuthClient(1, "acc-1");  // a fixed token cannot be renewed
+    const auto ended = oauth->get(url("/items"));
+    ASSERT_FALSE(ended);
+    EXPECT_EQ(ended.error(), "The sign-in to instance 1 has ended: the service no longer accepts its access token. "
+                             "Sign in again to go on.");
+    EXPECT_EQ(server.requests().size(), 3u);
 }
 
 TEST_F(RestServiceTest, TheRoadFollowsTheAuthorizationType)

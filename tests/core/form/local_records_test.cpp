@@ -261,6 +261,48 @@ TEST_F(LocalRecords, AnInstanceSavedWithoutACredentialStoreSaysItsSecretsAreNotK
     EXPECT_EQ(without->statusMessage, std::nullopt) << "no secret given, nothing to say of them";
 }
 
+// A running keyring that refuses the secret says so only once it was given it: the notice
+// is asked for after the save.
+TEST_F(LocalRecords, AnInstanceWhoseSecretTheStoreRefusedSaysSoAfterItsSave)
+{
+    test::ScopedServices refusing([](CoreServices& core) {
+        core.secrets =
+            std::make_shared<test::KeyringlessSecretStore>(test::KeyringlessSecretStore::Warns::onceGivenASecret);
+    });
+    const FormHeaderPtr made = document("app_instance", {{"id", nullptr}, {"type", "serviceNow"},
+                                                         {"instance_name", "Desk"}, {"instance_code", "DESK"},
+                                                         {"rest_type_code", "servicenow"}, {"sequence", 1},
+                                                         {"host_name", "https://h"}, {"user_name", "ana"},
+                                                         {"password", "s3cret"}});
+    save(made);
+    ASSERT_EQ(made->status, FormHeaderStatus::updated) << made->statusMessage.value_or("");
+    EXPECT_EQ(made->statusMessage, test::KeyringlessSecretStore::kWarning);
+}
+
+// Its requests and role access need a token login: the form says how such an instance
+// signs in and stores nothing.
+TEST_F(LocalRecords, AnOracleSimilarInstanceWithBasicAuthorizationIsRefusedByItsForm)
+{
+    Json row = {{"id", nullptr},       {"type", "oracleCloudSimilar"}, {"instance_name", "EBS"},
+                {"instance_code", "EBS"}, {"rest_type_code", "ebs"},     {"sequence", 1},
+                {"host_name", "https://ebs.example.com"}, {"authorization_type", "basic"}};
+    const std::int64_t before = count("app_instance");
+    const FormHeaderPtr basic = document("app_instance", row);
+    save(basic);
+    EXPECT_EQ(basic->status, FormHeaderStatus::updateFailed);
+    EXPECT_TRUE(basic->statusMessage.value_or("").starts_with(
+        "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a token and the user's "
+        "roles) or with OAuth2Local"))
+        << basic->statusMessage.value_or("");
+    EXPECT_EQ(count("app_instance"), before);
+
+    row["authorization_type"] = "JWT";
+    const FormHeaderPtr jwt = document("app_instance", row);
+    save(jwt);
+    EXPECT_EQ(jwt->status, FormHeaderStatus::updated) << jwt->statusMessage.value_or("");
+    EXPECT_EQ(count("app_instance"), before + 1);
+}
+
 TEST_F(LocalRecords, PathWithQuerySavesAndDeletesTheTableBeforeIt)
 {
     const FormHeaderPtr made =

@@ -209,17 +209,38 @@ TEST_F(SearchResultServiceTest, MenuPathNamesTheLastLoggedInInstanceOfItsApplica
     EXPECT_EQ(service->appInstance->instanceCode, "SECOND");
 }
 
-TEST_F(SearchResultServiceTest, OracleSimilarRefusalNamesTheEntityAndAListIsItsRows)
+TEST_F(SearchResultServiceTest, OracleSimilarRepliesAreReadOrSaidToBeUnreadable)
 {
     const AppInstance instance = logIn(EntityType::oracleCloudSimilar);
-    answerJson({{"message", "expired"}}, 401);
-    auto page = run(*serviceOf(EntityType::oracleCloudSimilar, "/items?x=1", instance));
-    EXPECT_EQ(page->errorMessage, "You don't have access to Receipts.\nMessage from server expired");
-
-    answerJson(Json::array({{{"a", 1}}, {{"a", 2}}, {{"a", 3}}}));
-    page = run(*serviceOf(EntityType::oracleCloudSimilar, "/items?x=2", instance));
-    EXPECT_EQ(page->items->size(), 3u);
-    EXPECT_EQ(page->count, 3);
+    struct Case {
+        const char* name;
+        test::FakeReply reply;
+        std::optional<std::size_t> rows;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"items", {200, R"({"items": [{"a": 1}, {"a": 2}], "hasMore": false})", "application/json; charset=utf-8"}, 2,
+         ""},
+        {"bare list", {200, R"([{"a": 1}, {"a": 2}, {"a": 3}])"}, 3, ""},
+        {"login not accepted", {401, R"({"message": "expired"})"}, std::nullopt,
+         "The login to Test is not accepted (HTTP 401: expired): end its session and log in again."},
+        {"no items", {200, R"({"message": "Session timed out"})"}, std::nullopt,
+         "The server's answer holds no list of records (\"items\"): Session timed out"},
+        {"items not a list", {200, R"({"items": {"a": 1}})"}, std::nullopt,
+         "The server's answer holds no list of records (\"items\"): {\"items\":{\"a\":1}}"},
+        {"web page", {200, "<html>Sign in</html>", "text/html"}, std::nullopt,
+         "The server's answer cannot be read: it is no JSON (text/html)"},
+        {"empty", {200, "", "application/json"}, std::nullopt,
+         "The server's answer cannot be read: it is no JSON (application/json, empty)"},
+    };
+    int search = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answer(c.reply);
+        const auto page = run(*serviceOf(EntityType::oracleCloudSimilar, "/items?x=" + std::to_string(++search), instance));
+        EXPECT_EQ(page->items ? std::optional<std::size_t>(page->items->size()) : std::nullopt, c.rows);
+        EXPECT_EQ(page->errorMessage.value_or(""), c.message);
+    }
 }
 
 TEST_F(SearchResultServiceTest, NextPagesMoveOnWhenRepliesNameNoOffset)

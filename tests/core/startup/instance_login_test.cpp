@@ -80,28 +80,52 @@ TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
         std::optional<std::string> sheetStart;
         std::string messageLine;
     };
+    const int closed = test::closedPort();
     const std::vector<Case> cases = {
         {"refused", [&] { answerWith(401, R"({"message":"no"})"); }, std::nullopt, "Wrong Credentials"},
-        {"not json", [&] { answerWith(500, "<html>down</html>"); },
-         "Unable to login  : The login answer is not a JSON object", "Wrong Credentials"},
-        {"unreachable", [] {}, "Unable to login  : ", "Connection Error : Make sure you are online"},
+        {"forbidden", [&] { answerWith(403, R"({"message":"locked"})"); }, std::nullopt, "Wrong Credentials"},
+        {"no token", [&] { answerWith(200, R"({"userName":"ann"})"); }, std::nullopt, "Wrong Credentials"},
+        {"server error", [&] { answerWith(500, R"({"title":"Login service down"})"); }, std::nullopt,
+         "HTTP 500: Login service down"},
+        {"not json", [&] { answerWith(200, "<html>sign in</html>"); },
+         "Unable to login  : The login answer is not a JSON object", "The login answer is not a JSON object"},
+        {"unreachable", [] {}, "Unable to login  : Could not reach 127.0.0.1:" + std::to_string(closed) + ": ",
+         "Connection Error : Make sure you are online"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
-        AppInstance target = instance(2, EntityType::oracleCloud);
+        // The Oracle-similar dialect makes a failed POST up as a 400 for its callers; the
+        // login sees the failure itself.
+        AppInstance target = instance(2, std::string(c.name) == "unreachable" ? EntityType::oracleCloudSimilar
+                                                                               : EntityType::oracleCloud);
         if (std::string(c.name) == "unreachable")
-            target.loginUrl = "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/login";
+            target.loginUrl = "http://127.0.0.1:" + std::to_string(closed) + "/login";
         const LoginOutcome outcome = InstanceLogin::login(test::session(), target, ann);
         EXPECT_FALSE(outcome.loggedIn);
         EXPECT_EQ(outcome.messageLine, c.messageLine);
         if (c.sheetStart)
-            EXPECT_TRUE(outcome.bottomSheet && outcome.bottomSheet->starts_with(*c.sheetStart)) << *outcome.bottomSheet;
+            EXPECT_TRUE(outcome.bottomSheet && outcome.bottomSheet->starts_with(*c.sheetStart))
+                << outcome.bottomSheet.value_or("");
         else
             EXPECT_FALSE(outcome.bottomSheet);
         EXPECT_EQ(listedIds(), std::vector<std::int64_t>{9});
         EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud)->username, "bob");
     }
+}
+
+// Its requests and role access need a token login: a basic instance of the type is told
+// how it signs in, and nothing is recorded.
+TEST_F(InstanceLoginTest, AnOracleSimilarInstanceWithBasicAuthorizationIsToldHowItSignsIn)
+{
+    const LoginOutcome outcome = InstanceLogin::login(
+        test::session(), instance(5, EntityType::oracleCloudSimilar, AuthorizationType::basic), ann);
+    EXPECT_FALSE(outcome.loggedIn);
+    EXPECT_EQ(outcome.bottomSheet, "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a "
+                                   "token and the user's roles) or with OAuth2Local: choose one of them as its "
+                                   "Authorization Type. Basic authorization cannot serve its requests.");
+    EXPECT_TRUE(test::session().logins.activeSessions.empty());
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(InstanceLoginTest, ASecondLoginToAListedInstanceIsRefused)

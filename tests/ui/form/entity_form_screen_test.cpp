@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/session/local_data.h"
 #include "core/session/session.h"
 #include "core/state/local_menu_paths.h"
 #include "core/form_model/form_navigator.h"
@@ -21,10 +22,12 @@
 #include "core/state/global_states.h"
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"
+#include "support/scripted_keyring.h"
 #include "support/test_services.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
+#include "ui/fields/secret_form_field.h"
 #include "ui/form/form_menu.h"
 #include "ui/form/form_message_bar.h"
 #include "ui/form/form_section_list.h"
@@ -72,7 +75,32 @@ QStringList menuTexts(FormMenu& menu)
     return texts;
 }
 
-class EntityFormScreenTest : public test::FormScreenFixture {};
+class EntityFormScreenTest : public test::FormScreenFixture {
+protected:
+    // The instance form of the stored instance, as its search row opens it, every section open.
+    std::unique_ptr<EntityFormScreen> openInstanceForm(std::int64_t id)
+    {
+        const auto path = *LocalMenuPaths::getAppInstanceMenuPath(test::session());
+        if (!path)
+            return nullptr;
+        const auto target = *searchScreenTarget(test::session(), "app_instance", std::make_shared<MenuPath>(*path));
+        const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance WHERE id = ?", {id}));
+        if (!target || rows.size() != 1)
+            return nullptr;
+        const auto record =
+            recordOfRow(test::session(), target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
+        if (!record) {
+            ADD_FAILURE() << record.error();
+            return nullptr;
+        }
+        auto screen = open(*record);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        for (FormSectionView* section : screen->findChildren<FormSectionView*>())
+            section->setOpen(true);
+        return screen;
+    }
+};
 
 TEST_F(EntityFormScreenTest, LoadedOrderShowsItsSectionsFieldsAndLines)
 {
@@ -399,20 +427,8 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     test::TestInstance stored;
     stored.description = "Before";
     const std::int64_t id = test::InstanceHome::addInstance(stored);
-    const auto path = *LocalMenuPaths::getAppInstanceMenuPath(test::session());
-    ASSERT_TRUE(path);
-    const auto target = *searchScreenTarget(test::session(), "app_instance", std::make_shared<MenuPath>(*path));
-    ASSERT_TRUE(target);
-    const Json rows = (*test::localData().runSQL("SELECT * FROM app_instance WHERE id = ?", {id}));
-    ASSERT_EQ(rows.size(), 1u);
-    const auto record = recordOfRow(test::session(), target->entityDefinition, target->menuPath, target->appInstance, rows[0]);
-    ASSERT_TRUE(record) << record.error();
-
-    auto screen = open(*record);
-    screen->show();
-    QApplication::setActiveWindow(screen.get());
-    for (FormSectionView* section : screen->findChildren<FormSectionView*>())
-        section->setOpen(true);
+    auto screen = openInstanceForm(id);
+    ASSERT_TRUE(screen);
     auto* description = screen->findChild<GenericFormField*>("description");
     ASSERT_NE(description, nullptr);
     auto* editor = description->findChild<QPlainTextEdit*>();
@@ -426,6 +442,39 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     const Json saved = (*test::localData().runSQL("SELECT description FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].value("description", Json()), Json("Typed last")) << saved.dump();
+}
+
+// A password the desktop's credential store refuses to keep (its prompt cancelled) is kept
+// until the program closes, and the instance form says so after its save rather than
+// telling of a plain success; the database keeps no password.
+TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsUntilTheProgramCloses)
+{
+    auto* keyring = new test::ScriptedKeyring;
+    keyring->writeAnswer = KeyringAnswer{KeyringAnswer::Outcome::refused, "The user dismissed the prompt"};
+    test::ScopedServices refusing([keyring](CoreServices& core) {
+        core.secrets = std::make_shared<KeychainSecretStore>(core.log, std::unique_ptr<Keyring>(keyring));
+    });
+    const std::int64_t id = test::InstanceHome::addInstance({});
+    auto screen = openInstanceForm(id);
+    ASSERT_TRUE(screen);
+    auto* password = screen->findChild<SecretFormField*>();
+    ASSERT_NE(password, nullptr);
+    password->editor()->setFocus();
+    QTest::keyClicks(password->editor(), "n3w-Secret");
+    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
+    settle();
+
+    const auto* bar = tab(*screen, 0)->messageBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->message().toStdString(),
+              "Update action is completed.  : The credential store did not keep the password or client secret of OT "
+              "(The user dismissed the prompt). It is kept only until the program closes; after a restart, type the "
+              "password on the login page and the client secret of an OAuth2 instance on its login page.");
+    test::saveScreenshot(*screen, "instance_form_password_not_kept");
+    EXPECT_EQ(secretsOf(test::session()).get("OT", "password"), "n3w-Secret");
+    const Json saved = (*test::localData().runSQL("SELECT password FROM app_instance WHERE id = ?", {id}));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(saved[0]["password"].is_null() || saved[0]["password"] == "") << saved.dump();
 }
 
 // The menu beside "Expand All" shows its entries, readable, in the main window and in a

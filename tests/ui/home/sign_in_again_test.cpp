@@ -1,0 +1,121 @@
+#include "ui/home/sign_in_again.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/auth/oauth_test_support.h"
+#include "core/backend/oauth2_client.h"
+#include "core/backend/rest_service.h"
+#include "core/session/session.h"
+#include "support/fake_http_server.h"
+#include "support/screenshot.h"
+#include "support/test_services.h"
+#include "ui/common/core_worker.h"
+#include "ui/dialogs/dialog_helpers.h"
+#include "ui/login/oauth_login_panel.h"
+
+namespace plexar {
+namespace {
+
+// A request of an OAuth2 instance whose sign-in has ended leads the user, over whatever is
+// open, to sign in again; the browser (played by the test) completes it and the next
+// request carries the new token.
+class SignInAgainTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.setHandler([](const test::RecordedRequest& request) {
+            if (request.path == "/token")
+                return test::FakeReply{200, R"({"access_token":"AT2","token_type":"bearer"})"};
+            return test::FakeReply{200, R"({"value":[]})"};
+        });
+        browser->port = test::freeLoopbackPort();
+        browser->redirectQuery = "code=abc&state={state}";
+        instance.id = 3;
+        instance.instanceName = "Vision ERP";
+        instance.type = EntityType::serviceNow;
+        instance.authorizationType = AuthorizationType::OAuth2;
+        instance.hostName = server.baseUrl();
+        instance.identifier = "client";
+        instance.secret = "secret";
+        instance.authorizationEndPoint = "https://idp.test/authorize";
+        instance.tokenEndPoint = server.baseUrl() + "/token";
+        instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(browser->port) + "/auth";
+        test::session().logins.activeSessions.emplace_back(instance);
+        test::session().logins.oAuthValues[3] = std::make_shared<FixedTokenClient>(std::nullopt);
+        window.resize(900, 640);
+        window.show();
+    }
+    void TearDown() override { RestService::clearClientCache(test::session()); }
+
+    // A search of the instance, as a screen would send it on the worker.
+    void request()
+    {
+        worker.post([instance = instance, url = server.baseUrl() + "/api/now/table/incident"](Session& session) {
+            (void)RestService::init(session, instance)->get(url);
+        });
+    }
+
+    test::FakeHttpServer server;
+    std::shared_ptr<test::BrowserDouble> browser = std::make_shared<test::BrowserDouble>();
+    test::ScopedServices services{[this](CoreServices& core) { core.urlLauncher = browser; }};
+    AppInstance instance;
+    CoreWorker worker{test::session()};
+    QWidget window;
+    SignInAgain prompt{worker, &window};
+};
+
+TEST_F(SignInAgainTest, TheEndedSignInIsToldAndTheUserSignsInAgainWhereTheyWere)
+{
+    request();
+    request();  // a second refusal of the same sign-in opens no second dialog
+    QDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = prompt.dialogOf(3)); }, 5000));
+    worker.drain();
+    QApplication::processEvents();
+    EXPECT_EQ(window.findChildren<QDialog*>().size(), 1);
+    const QString texts = dialog_test::labelTexts(*dialog).join("|");
+    EXPECT_TRUE(texts.contains("The sign-in to Vision ERP has ended: its login left no access token."))
+        << texts.toStdString();
+    EXPECT_TRUE(texts.contains(SignInAgain::kWhatStays));
+    test::saveScreenshot(*dialog, "sign_in_again");
+    EXPECT_TRUE(server.requests().empty());
+
+    QSignalSpy signedIn(&prompt, &SignInAgain::signedIn);
+    dialog_test::buttonLabelled(*dialog, "Sign In Again")->click();
+    auto* panel = dialog->findChild<OAuthLoginPanel*>();
+    ASSERT_NE(panel, nullptr);
+    worker.drain();  // the listener is bound
+    QApplication::processEvents();
+    const QPushButton* notNow = dialog_test::buttonLabelled(*dialog, "Not Now");
+    EXPECT_TRUE(!notNow || !notNow->isVisible()) << "the question gave way to the login";
+    test::saveScreenshot(*dialog, "sign_in_again_login");
+    dialog_test::buttonLabelled(*panel, "Login to Vision ERP")->click();
+    ASSERT_TRUE(signedIn.wait(10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prompt.dialogOf(3); }, 5000)) << "the dialog closes";
+
+    request();
+    worker.drain();
+    ASSERT_EQ(server.requests().size(), 2u);  // the token request, then the search
+    EXPECT_EQ(server.requests()[1].header("authorization"), "Bearer AT2");
+    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
+}
+
+TEST_F(SignInAgainTest, NotNowClosesTheDialogAndTheNextRefusalAsksAgain)
+{
+    request();
+    QDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = prompt.dialogOf(3)); }, 5000));
+    dialog_test::buttonLabelled(*dialog, "Not Now")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompt.dialogOf(3); }, 5000));
+    request();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.dialogOf(3) != nullptr; }, 5000));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+}  // namespace plexar
