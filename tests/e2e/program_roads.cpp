@@ -16,7 +16,6 @@
 #include "search/search_result_record.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "core/form_model/recording_navigator.h"
 #include "form_model/form_commands.h"
 #include "support/test_services.h"
@@ -64,7 +63,7 @@ SearchScreenActions searchActions(const AppInstance& instance, const MenuPath& p
 
 Json readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query)
 {
-    std::string url = EntityUrls::getLovSearchUrl(test::session().settings, &instance, &definition,
+    std::string url = EntityUrls::getLovSearchUrl(test::session().settings(), &instance, &definition,
                                                    definition.entityPath.value_or(""))
                           .value_or("");
     if (!query.empty())
@@ -93,7 +92,7 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
 
 std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page)
 {
-    const ResultPageView view = resultPageViewOf(test::session().settings, page);
+    const ResultPageView view = resultPageViewOf(test::session().settings(), page);
     if (view.rows.empty()) {
         ADD_FAILURE() << "The page has no rows";
         return {};

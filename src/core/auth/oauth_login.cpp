@@ -216,7 +216,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
 void OAuthLogin::storeLogin(Session& session, const std::shared_ptr<OAuth2Client>& client,
                             const QueryParams& answer)
 {
-    LoginState& logins = session.logins;
+    LoginState& logins = session.logins();
     const std::int64_t id = _instance.id.value_or(0);
     logins.oAuthValues[id] = client;
 

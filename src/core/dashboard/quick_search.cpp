@@ -4,7 +4,7 @@
 #include <array>
 
 #include "dashboard/menu_entry.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -34,8 +34,8 @@ bool isNoiseWord(std::string_view word)
 // else the active session of the path's type and instance name.
 std::optional<AppInstance> instanceFor(const Session& session, const MenuPath& menuPath)
 {
-    if (menuPath.applicationCode && session.logins.loadedAppInstanceList) {
-        const auto& instances = *session.logins.loadedAppInstanceList;
+    if (menuPath.applicationCode && session.logins().loadedAppInstanceList) {
+        const auto& instances = *session.logins().loadedAppInstanceList;
         const auto found = std::find_if(instances.rbegin(), instances.rend(), [&](const AppInstance& instance) {
             return instance.instanceName && instance.applicationCode == menuPath.applicationCode;
         });
@@ -43,7 +43,7 @@ std::optional<AppInstance> instanceFor(const Session& session, const MenuPath& m
             return *found;
     }
     const auto type = menuPath.entityDefinition ? menuPath.entityDefinition->entityType : menuPath.type;
-    auto active = resultOf([&] { return GlobalStates::getAppInstance(session, type, menuPath.instanceName); });
+    auto active = resultOf([&] { return session.logins().getAppInstance(type, menuPath.instanceName); });
     if (!active)
         return std::nullopt;
     return *active;

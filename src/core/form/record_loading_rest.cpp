@@ -4,7 +4,7 @@
 
 #include "backend/entity_urls.h"
 #include "form/record_loading.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/percent_encoding.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -20,7 +20,7 @@ AppInstance chooseInstance(Session& session, const std::optional<AppInstance>& g
 {
     if (given)
         return *given;
-    if (auto loggedIn = GlobalStates::getAppInstance(session, type))
+    if (auto loggedIn = session.logins().getAppInstance(type))
         return *loggedIn;
     throw std::runtime_error("No logged-in instance of " +
                              (type ? std::string(toValue(*type)) : std::string("an unknown type")));

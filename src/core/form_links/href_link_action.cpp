@@ -7,7 +7,7 @@
 #include "form/form_header_utils.h"
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 
@@ -28,7 +28,7 @@ Result<AppInstance> instanceFor(Session& session, const HrefLink& request)
         return *request.appInstance;
     if (!request.formHeader || !request.formHeader->entityDefinition)
         return Error{"The record has no entity definition to find its back-end instance."};
-    if (auto instance = GlobalStates::getAppInstance(session, request.formHeader->entityType()))
+    if (auto instance = session.logins().getAppInstance(request.formHeader->entityType()))
         return *instance;
     return Error{"No back-end instance is logged in for the record."};
 }

@@ -99,7 +99,7 @@ Result<std::string> GenerationJobService::importRestDocs(Session& session, DbCon
 {
     if (!services.transport)
         return Error{"no connection is available"};
-    auto imported = createSwaggerMenus(session.caches, database, *services.transport,
+    auto imported = createSwaggerMenus(session.caches(), database, *services.transport,
                                        services.setting(AdminJobServices::kVismaApiBaseUrlKey));
     if (!imported)
         return Error{imported.error()};

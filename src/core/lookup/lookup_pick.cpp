@@ -4,7 +4,7 @@
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -20,13 +20,13 @@ std::optional<AppInstance> instanceFor(const Session& session, const FieldDescri
     if (description.appInstance)
         return description.appInstance;
     const auto& definition = description.entityFormField;
-    const auto& loaded = session.logins.loadedAppInstanceList;
+    const auto& loaded = session.logins().loadedAppInstanceList;
     if (definition && definition->applicationCode && loaded) {
         for (auto instance = loaded->rbegin(); instance != loaded->rend(); ++instance)
             if (instance->applicationCode == definition->applicationCode)
                 return *instance;
     }
-    return GlobalStates::getAppInstance(session, type);
+    return session.logins().getAppInstance(type);
 }
 
 bool isUnset(const Json& value)

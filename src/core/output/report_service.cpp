@@ -7,7 +7,7 @@
 #include "output/report_row_groups.h"
 #include "search/search_reply.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/json_text.h"
 
@@ -186,7 +186,7 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
         probe.entityDefinition = definition;
         instance = searchInstance(_session, probe, std::nullopt);
     }
-    auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings.maximumSearchResult);
+    auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings().maximumSearchResult);
     if (!made) {
         auto service = std::make_shared<SearchResultService>(_session, menuPath.pathUrl, std::nullopt, 0);
         service->searchResult->entityDefinition = definition;

@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "session/default_value_tokens.h"
-#include "state/global_states.h"
+#include "session/session.h"
+#include "session/login_urls.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -18,7 +19,7 @@ bool hasValue(const Json& map, const char* key)
 
 std::optional<std::string> ebsUrl(Session& session, std::string_view path)
 {
-    return GlobalStates::getEntityFullURL(session, std::nullopt, path, EntityType::oracleCloudSimilar);
+    return getEntityFullURL(session.logins(), std::nullopt, path, EntityType::oracleCloudSimilar);
 }
 
 std::string ebsTransactionDate(Session& session)

@@ -3,7 +3,7 @@
 #include "definition/local_data_repository.h"
 #include "form/form_header_service.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {
@@ -20,7 +20,7 @@ SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown)
 
 void keepDisplayType(Session& session, SearchResultDisplayType shown)
 {
-    session.settings.searchResultDisplayType = shown;
+    session.settings().searchResultDisplayType = shown;
 }
 
 bool servesBarActions(const EntityDefinition* definition)

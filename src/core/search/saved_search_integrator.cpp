@@ -74,7 +74,7 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, co
     service->searchResult->fullSearchUrl = url;
     service->searchResult->entityDefinition = loaded.entityDefinition;
     // The instance is settled here, so the one whose host was checked is the one asked.
-    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(session.logins, *loaded.menuPath) : std::nullopt;
+    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(session.logins(), *loaded.menuPath) : std::nullopt;
     service->appInstance = searchInstance(session, *service->searchResult, named);
     if (service->appInstance) {
         const std::string query = "The saved query \"" + saved.savedResultName.value_or("") + "\"";

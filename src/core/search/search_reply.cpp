@@ -2,7 +2,7 @@
 
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 #include "util/text_basics.h"
@@ -51,9 +51,9 @@ std::optional<AppInstance> searchInstance(const Session& session, const SearchRe
     if (!type && definition)
         type = definition->entityType;
     if (definition && definition->applicationCode)
-        if (auto named = GlobalStates::getAppInstance(session, type, *definition->applicationCode))
+        if (auto named = session.logins().getAppInstance(type, *definition->applicationCode))
             return named;
-    return GlobalStates::getAppInstance(session, type);
+    return session.logins().getAppInstance(type);
 }
 
 void readRefusal(SearchResult& result, const HttpResponse& response)

@@ -12,7 +12,7 @@ Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_pt
 {
     const std::optional<EntityType> type = definition->entityType;
     if (rowNeedsLink(type)) {
-        const std::string link = recordLinkOfRow(session.settings, *definition, row, appInstance);
+        const std::string link = recordLinkOfRow(session.settings(), *definition, row, appInstance);
         if (link.empty())
             return Error{std::string(kRowWithoutLink)};
         return prepareFormLink(session, {.pathUrl = link, .entityDefinition = definition, .formData = row,

@@ -50,7 +50,7 @@ void ScreenSettings::update(GlobalSettings settings)
 
 void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> then)
 {
-    worker.call<GlobalSettings>([](Session& session) { return session.settings; }, receiver,
+    worker.call<GlobalSettings>([](Session& session) { return session.settings(); }, receiver,
                                 [then = std::move(then)](GlobalSettings settings) {
                                     ScreenSettings::shared().update(std::move(settings));
                                     if (then)

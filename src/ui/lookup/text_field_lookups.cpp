@@ -6,7 +6,7 @@
 #include "core/fields/field_dispatch.h"
 #include "core/lookup/lookup_pick.h"
 #include "core/lookup/lookup_value_view.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "core/util/value_text.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"

@@ -9,7 +9,6 @@
 #include "core/output/search_result_export.h"
 #include "core/search/result_nav_bar.h"
 #include "core/search/saved_search_naming.h"
-#include "core/state/global_states.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"

@@ -14,7 +14,7 @@ class SearchScreenSessionTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        test::session().settings.perPageController = "2";
+        test::session().settings().perPageController = "2";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{

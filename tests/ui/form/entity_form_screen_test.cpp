@@ -19,7 +19,6 @@
 #include "core/form_model/form_navigator.h"
 #include "core/navigation/screen_helpers.h"
 #include "core/search/search_result_record.h"
-#include "core/state/global_states.h"
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"
 #include "support/scripted_keyring.h"
