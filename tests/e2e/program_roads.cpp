@@ -145,7 +145,7 @@ ResultPageView SearchRoad::search(const std::map<std::string, std::string>& type
 
 ResultPageView SearchRoad::turn(const ResultPageView& page, bool previous)
 {
-    const auto turned = turnResultPage(test::session(), page, previous);
+    const auto turned = turnResultPage(test::session().settings(), page, previous);
     if (!turned) {
         ADD_FAILURE() << "The page did not turn: " << turned.error();
         return page;

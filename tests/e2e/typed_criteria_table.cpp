@@ -111,7 +111,7 @@ std::vector<TextAndCode> searchedRows(const TypedCriteriaBackend& backend, const
             ADD_FAILURE() << "The search pages on without end";
             break;
         }
-        const auto turned = turnResultPage(test::session(), page, false);
+        const auto turned = turnResultPage(test::session().settings(), page, false);
         if (!turned) {
             ADD_FAILURE() << "The page did not turn: " << turned.error();
             break;

@@ -32,10 +32,10 @@ bool isNoiseWord(std::string_view word)
 
 // The last named instance of the path's application among those offered for login,
 // else the active session of the path's type and instance name.
-std::optional<AppInstance> instanceFor(const Session& session, const MenuPath& menuPath)
+std::optional<AppInstance> instanceFor(const LoginState& logins, const MenuPath& menuPath)
 {
-    if (menuPath.applicationCode && session.logins().loadedAppInstanceList) {
-        const auto& instances = *session.logins().loadedAppInstanceList;
+    if (menuPath.applicationCode && logins.loadedAppInstanceList) {
+        const auto& instances = *logins.loadedAppInstanceList;
         const auto found = std::find_if(instances.rbegin(), instances.rend(), [&](const AppInstance& instance) {
             return instance.instanceName && instance.applicationCode == menuPath.applicationCode;
         });
@@ -43,7 +43,7 @@ std::optional<AppInstance> instanceFor(const Session& session, const MenuPath& m
             return *found;
     }
     const auto type = menuPath.entityDefinition ? menuPath.entityDefinition->entityType : menuPath.type;
-    auto active = resultOf([&] { return session.logins().getAppInstance(type, menuPath.instanceName); });
+    auto active = resultOf([&] { return logins.getAppInstance(type, menuPath.instanceName); });
     if (!active)
         return std::nullopt;
     return *active;
@@ -52,7 +52,7 @@ std::optional<AppInstance> instanceFor(const Session& session, const MenuPath& m
 QuickSearchHit hitFor(const Session& session, MenuPath menuPath)
 {
     QuickSearchHit hit;
-    hit.instance = instanceFor(session, menuPath);
+    hit.instance = instanceFor(session.logins(), menuPath);
     hit.label = menuEntryLabel(menuPath);
     if (hit.instance)
         hit.label += " - " + hit.instance->applicationCode.value_or("") + "  ";

@@ -23,9 +23,9 @@ namespace plexar {
 namespace {
 
 // The instance of the Oracle Cloud login, whose credentials the direct reads carry.
-std::optional<AppInstance> oracleLoginInstance(Session& session)
+std::optional<AppInstance> oracleLoginInstance(const LoginState& logins)
 {
-    const auto login = session.logins().getLoginSession(EntityType::oracleCloud);
+    const auto login = logins.getLoginSession(EntityType::oracleCloud);
     return login ? login->instance : std::nullopt;
 }
 
@@ -176,7 +176,7 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
 {
     if (!beginsWithHttp(path))
         return Json::object();
-    const auto login = oracleLoginInstance(_session);
+    const auto login = oracleLoginInstance(_session.logins());
     if (login)
         if (auto refused = elsewhere(*path, *login))
             return Error{*refused};

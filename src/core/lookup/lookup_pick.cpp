@@ -13,20 +13,20 @@
 namespace plexar {
 namespace {
 
-std::optional<AppInstance> instanceFor(const Session& session, const FieldDescription& description, EntityType type)
+std::optional<AppInstance> instanceFor(const LoginState& logins, const FieldDescription& description, EntityType type)
 {
     if (backendProfileOf(type).address.localTable)
         return std::nullopt;
     if (description.appInstance)
         return description.appInstance;
     const auto& definition = description.entityFormField;
-    const auto& loaded = session.logins().loadedAppInstanceList;
+    const auto& loaded = logins.loadedAppInstanceList;
     if (definition && definition->applicationCode && loaded) {
         for (auto instance = loaded->rbegin(); instance != loaded->rend(); ++instance)
             if (instance->applicationCode == definition->applicationCode)
                 return *instance;
     }
-    return session.logins().getAppInstance(type);
+    return logins.getAppInstance(type);
 }
 
 bool isUnset(const Json& value)
@@ -60,7 +60,7 @@ LookupRequest lookupRequestFor(const Session& session, const FieldDescription& d
 {
     LookupRequest request;
     request.entityType = description.entityType.value_or(EntityType::oracleCloud);
-    request.appInstance = instanceFor(session, description, request.entityType);
+    request.appInstance = instanceFor(session.logins(), description, request.entityType);
     if (const auto& definition = description.entityFormField) {
         for (const auto& name : {definition->selectPathCodeFieldLabel, definition->selectPathCodeFieldName})
             if (name)

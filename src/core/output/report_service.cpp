@@ -184,7 +184,7 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
     if (definition && !local) {
         SearchResult probe(0, std::nullopt);
         probe.entityDefinition = definition;
-        instance = searchInstance(_session, probe, std::nullopt);
+        instance = searchInstance(_session.logins(), probe, std::nullopt);
     }
     auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings().maximumSearchResult);
     if (!made) {

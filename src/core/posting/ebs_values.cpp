@@ -17,9 +17,9 @@ bool hasValue(const Json& map, const char* key)
     return map.contains(key) && !map[key].is_null();
 }
 
-std::optional<std::string> ebsUrl(Session& session, std::string_view path)
+std::optional<std::string> ebsUrl(const LoginState& logins, std::string_view path)
 {
-    return getEntityFullURL(session.logins(), std::nullopt, path, EntityType::oracleCloudSimilar);
+    return getEntityFullURL(logins, std::nullopt, path, EntityType::oracleCloudSimilar);
 }
 
 std::string ebsTransactionDate(Session& session)

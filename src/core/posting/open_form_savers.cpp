@@ -16,9 +16,9 @@ namespace plexar {
 namespace {
 
 // A given instance, else that of the type's login session.
-std::optional<AppInstance> instanceOr(Session& session, const AppInstance* instance, std::optional<EntityType> type)
+std::optional<AppInstance> instanceOr(const LoginState& logins, const AppInstance* instance, std::optional<EntityType> type)
 {
-    return instance ? std::optional(*instance) : session.logins().getAppInstance(type);
+    return instance ? std::optional(*instance) : logins.getAppInstance(type);
 }
 
 std::string host(const std::optional<AppInstance>& instance)
@@ -139,7 +139,7 @@ void saveCloudEntityChangedForMultipleFormInDynamicsNew(Session& session, const 
                                                         const std::string& entityPath, FormHeader& form,
                                                         std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(session, instance, EntityType::msDynamics);
+    const auto chosen = instanceOr(session.logins(), instance, EntityType::msDynamics);
     if (hasSomethingToSend(form))
         _saveChangedData(session, chosen, changesOf(form), form, entityPath, nullptr, failures);
     forEachPartToSend(form, [&](FormHeader& part) {
@@ -151,7 +151,7 @@ void saveCloudEntityChangedForMultipleFormInServiceNow(Session& session, const A
                                                        const std::string& entityPath, FormHeader& form,
                                                        std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(session, instance, form.entityType());
+    const auto chosen = instanceOr(session.logins(), instance, form.entityType());
     if (hasSomethingToSend(form)) {
         // A change goes to the record itself when the form knows its URL, not to the
         // collection.

@@ -18,9 +18,9 @@ SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown)
     return shown == SearchResultDisplayType::LIST ? SearchResultDisplayType::TABLE : SearchResultDisplayType::LIST;
 }
 
-void keepDisplayType(Session& session, SearchResultDisplayType shown)
+void keepDisplayType(GlobalSettings& settings, SearchResultDisplayType shown)
 {
-    session.settings().searchResultDisplayType = shown;
+    settings.searchResultDisplayType = shown;
 }
 
 bool servesBarActions(const EntityDefinition* definition)

@@ -42,7 +42,7 @@ void addElements(EntityDefinition& definition, const std::vector<std::string>& n
 
 }  // namespace
 
-std::optional<AppInstance> searchInstance(const Session& session, const SearchResult& result,
+std::optional<AppInstance> searchInstance(const LoginState& logins, const SearchResult& result,
                                           const std::optional<AppInstance>& given, std::optional<EntityType> type)
 {
     if (given)
@@ -51,9 +51,9 @@ std::optional<AppInstance> searchInstance(const Session& session, const SearchRe
     if (!type && definition)
         type = definition->entityType;
     if (definition && definition->applicationCode)
-        if (auto named = session.logins().getAppInstance(type, *definition->applicationCode))
+        if (auto named = logins.getAppInstance(type, *definition->applicationCode))
             return named;
-    return session.logins().getAppInstance(type);
+    return logins.getAppInstance(type);
 }
 
 void readRefusal(SearchResult& result, const HttpResponse& response)

@@ -268,7 +268,7 @@ ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<
     return view;
 }
 
-Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, bool previous)
+Result<TurnedPage> turnResultPage(const GlobalSettings& settings, const ResultPageView& page, bool previous)
 {
     const SearchResult& shown = *page.service->searchResult;
     const auto& definition = shown.entityDefinition;
@@ -277,7 +277,7 @@ Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, 
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);
-        service->getLocalSearchResult(definition, session.settings().getPerPage(),
+        service->getLocalSearchResult(definition, settings.getPerPage(),
                                       shown.offset + (previous ? -1 : 1));
     } else {
         auto turned = page.service->startSearchResultsForCloud(previous);
@@ -285,7 +285,7 @@ Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, 
             return Error{turned.error()};
         service = *turned;
     }
-    TurnedPage turned{resultPageViewOf(session.settings(), service), std::nullopt};
+    TurnedPage turned{resultPageViewOf(settings, service), std::nullopt};
     turned.page.searchPage = page.searchPage;
     if (!previous && turned.page.rows.empty())
         turned.message = std::string(kNoNewRecordFound);

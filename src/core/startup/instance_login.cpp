@@ -221,9 +221,8 @@ AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance inst
     return instance;
 }
 
-void InstanceLogin::removeActiveSession(Session& session, std::size_t index)
+void InstanceLogin::removeActiveSession(LoginState& logins, std::size_t index)
 {
-    auto& logins = session.logins();
     if (index >= logins.activeSessions.size())
         return;
     const ActiveSession removed = logins.activeSessions[index];
@@ -236,9 +235,9 @@ void InstanceLogin::removeActiveSession(Session& session, std::size_t index)
     if (instance->id)
         logins.oAuthValues.erase(*instance->id);
     if (instance->type) {
-        const auto login = session.logins().getLoginSession(*instance->type);
+        const auto login = logins.getLoginSession(*instance->type);
         if (login && login->instance && sameInstance(*login->instance, *instance))
-            session.logins().removeLoginSession(*instance->type);
+            logins.removeLoginSession(*instance->type);
     }
 }
 

@@ -124,7 +124,7 @@ void SearchResultNavBar::switchView()
 {
     _displayType = switchedDisplayType(_displayType);
     select(0);
-    _worker.post([type = _displayType](Session& session) { keepDisplayType(session, type); });
+    _worker.post([type = _displayType](Session& session) { keepDisplayType(session.settings(), type); });
     showSwitch();
     if (_onDisplayType)
         _onDisplayType(_displayType);

@@ -200,8 +200,8 @@ TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllows
     test::session().logins().jwsToken["I1"] = "jwt-7";
     ASSERT_FALSE(test::session().logins().getLoginMapData(EntityType::oracleCloud).empty());
 
-    InstanceLogin::removeActiveSession(test::session(), 0);
-    InstanceLogin::removeActiveSession(test::session(), 5);  // out of range: nothing
+    InstanceLogin::removeActiveSession(test::session().logins(), 0);
+    InstanceLogin::removeActiveSession(test::session().logins(), 5);  // out of range: nothing
 
     EXPECT_TRUE(test::session().logins().activeSessions.empty());
     EXPECT_FALSE(test::session().logins().jwsToken.contains("I1"));
