@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "definition/backend_profile.h"
+#include "definition/backend_reads.h"
 #include "form/form_output_actions.h"
 #include "form/java_script_validation.h"
 #include "form/record_copy.h"
@@ -37,24 +38,25 @@ bool servedFromCache(std::optional<EntityType> type, std::optional<FormHeaderEve
     return event.has_value();
 }
 
-FormHeaderPtr readByType(FormHeaderRepository& repository, EntityType type, const std::optional<AppInstance>& instance)
-{
-    switch (backendProfileOf(type).records.read) {
-    case RecordRead::oracleCloud:
-        return repository.fetchOracleCloudEntityDetails();
-    case RecordRead::dynamics:
-        return repository.fetchD365EntityDetails(instance);
-    case RecordRead::serviceNow:
-        return repository.fetchServiceNowEntityDetails(instance);
-    case RecordRead::onInstance:
-        return repository.fetchEntityDetails(instance);
-    case RecordRead::odata:
-        return repository.fetchSAPCloudEntityDetails();
-    case RecordRead::byUrl:
-        break;
+// The repository's reads; those that take an instance are given the service's.
+class RepositoryReads final : public RecordReaders<FormHeaderPtr> {
+public:
+    RepositoryReads(FormHeaderRepository& repository, const std::optional<AppInstance>& instance)
+        : _repository(repository), _instance(instance)
+    {
     }
-    return repository.fetchNonCloudEntityDetails();
-}
+
+    FormHeaderPtr oracleCloud() override { return _repository.fetchOracleCloudEntityDetails(); }
+    FormHeaderPtr odata() override { return _repository.fetchSAPCloudEntityDetails(); }
+    FormHeaderPtr dynamics() override { return _repository.fetchD365EntityDetails(_instance); }
+    FormHeaderPtr serviceNow() override { return _repository.fetchServiceNowEntityDetails(_instance); }
+    FormHeaderPtr onInstance() override { return _repository.fetchEntityDetails(_instance); }
+    FormHeaderPtr byUrl() override { return _repository.fetchNonCloudEntityDetails(); }
+
+private:
+    FormHeaderRepository& _repository;
+    const std::optional<AppInstance>& _instance;
+};
 
 Json& dataMap(FormHeader& document)
 {
@@ -169,7 +171,8 @@ FormHeaderPtr FormHeaderService::readOrServeFromCache()
             return formHeader;
         }
     }
-    FormHeaderPtr loaded = readByType(*formHeaderRepository, type.value_or(EntityType::Others), appInstance);
+    RepositoryReads reads(*formHeaderRepository, appInstance);
+    FormHeaderPtr loaded = readRecordOf(backendProfileOf(type), reads);
     if (!loaded)
         return nullptr;
     setFormHeader(loaded);

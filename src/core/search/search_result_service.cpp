@@ -1,6 +1,7 @@
 #include "search/search_result_service.h"
 
 #include "definition/backend_profile.h"
+#include "definition/backend_reads.h"
 #include "search/search_paging.h"
 #include "search/search_query_urls.h"
 #include "session/session.h"
@@ -19,6 +20,29 @@ std::string filledElements(const EntityDefinition& definition)
             text += name + "=" + percentEncode(value) + ";";
     return text;
 }
+
+using ResultPage = std::shared_ptr<SearchResult>;
+
+// The repository's fetches; those that take an instance are given the service's.
+class RepositoryFetches final : public SearchFetchers<ResultPage> {
+public:
+    RepositoryFetches(SearchResultRepository& repository, const std::optional<AppInstance>& instance)
+        : _repository(repository), _instance(instance)
+    {
+    }
+
+    ResultPage oracleCloud() override { return _repository.findCloudSearchResults(); }
+    ResultPage oracleSimilar() override { return _repository.findNonCloudSearchResultsSimilarToOracle(); }
+    ResultPage sapCloud() override { return _repository.findSAPCloudSearchResults(); }
+    ResultPage dynamics() override { return _repository.findD365SearchResults(_instance); }
+    ResultPage serviceNow() override { return _repository.findServiceNowSearchResults(_instance); }
+    ResultPage salesForce() override { return _repository.findSalesForceSearchResults(_instance); }
+    ResultPage quickBooks() override { return _repository.findSearchResults(_instance); }
+
+private:
+    SearchResultRepository& _repository;
+    const std::optional<AppInstance>& _instance;
+};
 
 }  // namespace
 
@@ -71,25 +95,8 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
 
 std::shared_ptr<SearchResult> SearchResultService::fetch()
 {
-    SearchResultRepository& repository = searchResultRepository;
-    switch (backendProfileOf(searchResult->entityDefinition->entityType).search.dialect) {
-    case SearchDialect::sapCloud:
-        return repository.findSAPCloudSearchResults();
-    case SearchDialect::oracleSimilar:
-        return repository.findNonCloudSearchResultsSimilarToOracle();
-    case SearchDialect::serviceNow:
-        return repository.findServiceNowSearchResults(appInstance);
-    case SearchDialect::salesForce:
-        return repository.findSalesForceSearchResults(appInstance);
-    case SearchDialect::quickBooks:
-        return repository.findSearchResults(appInstance);
-    case SearchDialect::dynamics:
-        return repository.findD365SearchResults(appInstance);
-    case SearchDialect::oracleCloud:
-    case SearchDialect::erp:
-        break;
-    }
-    return repository.findCloudSearchResults();
+    RepositoryFetches fetches(searchResultRepository, appInstance);
+    return fetchSearchOf(backendProfileOf(searchResult->entityDefinition->entityType), fetches);
 }
 
 Result<std::shared_ptr<SearchResultService>> SearchResultService::startSearchResultsForCloud(bool previous)
