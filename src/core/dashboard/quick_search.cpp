@@ -49,10 +49,10 @@ std::optional<AppInstance> instanceFor(const LoginState& logins, const MenuPath&
     return *active;
 }
 
-QuickSearchHit hitFor(const Session& session, MenuPath menuPath)
+QuickSearchHit hitFor(const LoginState& logins, MenuPath menuPath)
 {
     QuickSearchHit hit;
-    hit.instance = instanceFor(session.logins(), menuPath);
+    hit.instance = instanceFor(logins, menuPath);
     hit.label = menuEntryLabel(menuPath);
     if (hit.instance)
         hit.label += " - " + hit.instance->applicationCode.value_or("") + "  ";
@@ -113,7 +113,7 @@ Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(Session&
     std::vector<QuickSearchHit> hits;
     hits.reserve(menuPaths->size());
     for (MenuPath& menuPath : *menuPaths)
-        hits.push_back(hitFor(session, std::move(menuPath)));
+        hits.push_back(hitFor(session.logins(), std::move(menuPath)));
     return hits;
 }
 

@@ -56,11 +56,11 @@ bool isCancel(const Json& value)
 
 }  // namespace
 
-LookupRequest lookupRequestFor(const Session& session, const FieldDescription& description, FormHeader* record)
+LookupRequest lookupRequestFor(const LoginState& logins, const FieldDescription& description, FormHeader* record)
 {
     LookupRequest request;
     request.entityType = description.entityType.value_or(EntityType::oracleCloud);
-    request.appInstance = instanceFor(session.logins(), description, request.entityType);
+    request.appInstance = instanceFor(logins, description, request.entityType);
     if (const auto& definition = description.entityFormField) {
         for (const auto& name : {definition->selectPathCodeFieldLabel, definition->selectPathCodeFieldName})
             if (name)

@@ -121,7 +121,7 @@ void SearchFormField::pick()
         return;
     _sink->call<LookupRequest>(
         [description = _description](Session& session, const FieldDocuments& documents) {
-            LookupRequest request = lookupRequestFor(session, description, nullptr);
+            LookupRequest request = lookupRequestFor(session.logins(), description, nullptr);
             if (request.entityPath)
                 request.entityPath = resolveDeferredPath(*request.entityPath,
                                                          documents.openForms ? *documents.openForms : OpenForms{},

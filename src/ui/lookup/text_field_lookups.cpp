@@ -65,7 +65,7 @@ void TextFieldLookups::pick()
 {
     _sink->call<LookupRequest>(
         [description = _description](Session& session, const FieldDocuments& documents) {
-            return lookupRequestFor(session, description, documents.formHeader.get());
+            return lookupRequestFor(session.logins(), description, documents.formHeader.get());
         },
         this,
         [this](LookupRequest request) {
