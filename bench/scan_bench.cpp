@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/barcode_recognizer.h"
-#include "support/still_frame_source.h"
+#include "support/still_barcodes.h"
 
 namespace plexar {
 namespace {

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "app/error_handler.h"
+#include "app/program_screens.h"
 #include "app/reporting_application.h"
 #include "core/admin/administration_forms.h"
 #include "core/backend/http_transport.h"
@@ -26,8 +27,8 @@
 #include "platform/url_launcher.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/qor_error_widget_with_app_bar.h"
+#include "ui/home/main_window.h"
 #include "ui/search/search_screen_launcher.h"
-#include "ui/shell/main_window.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
 {
     using namespace plexar;
     ReportingApplication app(argc, argv);
+    app.launchers() = programLaunchers();
     ReportingApplication::setOrganizationName(QStringLiteral("Qorvane"));
     ReportingApplication::setApplicationName(QStringLiteral("Plexar"));
 
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
     }
 
     CoreWorker worker(std::move(session));  // declared first: outlives the window and its pending results
-    installSearchScreen(worker);
+    installSearchScreen(app.launchers(), worker);
     ErrorHandler errorHandler;
     errorHandler.setBuilder(
         [&worker](const ErrorDetails& details) { return QorErrorWidgetWithAppBar::showWidget(details, worker); });

@@ -4,12 +4,12 @@
 
 namespace plexar {
 
-ReportingApplication::ReportingApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ReportingApplication::ReportingApplication(int& argc, char** argv) : ScreenApplication(argc, argv) {}
 
 bool ReportingApplication::notify(QObject* receiver, QEvent* event)
 {
     bool handled = false;
-    ErrorHandler::guard([&] { handled = QApplication::notify(receiver, event); });
+    ErrorHandler::guard([&] { handled = ScreenApplication::notify(receiver, event); });
     return handled;
 }
 

@@ -1,18 +1,10 @@
 #include "platform/frame_source.h"
 
-#include "platform/qt_camera_frame_source.h"
-
 namespace plexar {
 
-FrameSourceFactory& frameSourceFactory()
+bool cameraAvailable(const FrameSourceFactory& sources)
 {
-    static FrameSourceFactory factory = [] { return std::make_unique<QtCameraFrameSource>(); };
-    return factory;
-}
-
-bool cameraAvailable()
-{
-    return !frameSourceFactory()()->cameras().empty();
+    return !sources()->cameras().empty();
 }
 
 }  // namespace plexar

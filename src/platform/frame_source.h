@@ -31,10 +31,7 @@ signals:
 
 using FrameSourceFactory = std::function<std::unique_ptr<FrameSource>()>;
 
-// Makes the frame source of each scanner page: the Qt Multimedia cameras until replaced.
-FrameSourceFactory& frameSourceFactory();
-
-// True when the frame source names at least one camera.
-bool cameraAvailable();
+// True when a frame source of `sources` names at least one camera.
+bool cameraAvailable(const FrameSourceFactory& sources);
 
 }  // namespace plexar

@@ -1,15 +1,18 @@
-// Test entry point for the Qt suites: a QApplication on the offscreen platform
-// unless the caller chose another one, under the program's error boundary.
-#include <QApplication>
+// Test entry point for the Qt suites: the screens' application object, with the
+// program's screens registered, on the offscreen platform unless the caller chose another
+// one, under the program's error boundary.
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "app/error_handler.h"
+#include "app/program_screens.h"
+#include "ui/common/screen_application.h"
 
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    plexar::ScreenApplication app(argc, argv);
+    app.launchers() = plexar::programLaunchers();
     const plexar::ErrorHandler boundary;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,16 +1,14 @@
 #pragma once
 // A frame source for scanner tests: cameras as the test lists them, and still images sent
 // as frames when the test says so. ScopedFrameSource hands one to every scanner page made
-// in its scope; stillBarcodes() draws QR codes side by side with ZXing's writer.
+// in its scope; the frames come from support/still_barcodes.h.
 #include <QImage>
-#include <QPainter>
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/frame_source.h"
+#include "support/still_barcodes.h"
+#include "ui/common/screen_application.h"
 
 namespace plexar::test {
 
@@ -37,15 +35,15 @@ private:
 class ScopedFrameSource {
 public:
     explicit ScopedFrameSource(std::vector<CameraDescription> cameras, bool opens = true)
-        : _previous(frameSourceFactory())
+        : _previous(ScreenApplication::instance().frameSources())
     {
-        frameSourceFactory() = [this, cameras, opens] {
+        ScreenApplication::instance().frameSources() = [this, cameras, opens] {
             auto source = std::make_unique<StillFrameSource>(cameras, opens);
             last = source.get();
             return source;
         };
     }
-    ~ScopedFrameSource() { frameSourceFactory() = _previous; }
+    ~ScopedFrameSource() { ScreenApplication::instance().frameSources() = _previous; }
     ScopedFrameSource(const ScopedFrameSource&) = delete;
     ScopedFrameSource& operator=(const ScopedFrameSource&) = delete;
 
@@ -54,27 +52,5 @@ public:
 private:
     FrameSourceFactory _previous;
 };
-
-// A white 640 x 480 frame with one QR code per text, left to right.
-inline QImage stillBarcodes(const std::vector<std::string>& texts)
-{
-    constexpr int kSide = 200;
-    QImage frame(640, 480, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    QPainter painter(&frame);
-    int left = 20;
-    for (const std::string& text : texts) {
-        const ZXing::BitMatrix matrix =
-            ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(0).encode(text, kSide, kSide);
-        for (int y = 0; y < matrix.height(); ++y) {
-            for (int x = 0; x < matrix.width(); ++x) {
-                if (matrix.get(x, y))
-                    painter.fillRect(left + x, 140 + y, 1, 1, Qt::black);
-            }
-        }
-        left += kSide + 60;
-    }
-    return frame;
-}
 
 }  // namespace plexar::test

@@ -4,7 +4,7 @@
 // values fill the lookup path), opens the dialog and hands the result back to the worker:
 //
 //   LookupRequest request = lookupRequestFor(session.logins(), description, liveRecord.get());  // worker
-//   Json result = QorDialog::showRestMessage(...);                                      // screen
+//   Json result = showRestMessage(...);                                                 // screen
 //   if (auto picked = pickedValueOf(result, definition))
 //       applyLookupPick(session, {state.leave(text), *picked}, documents);                     // worker
 #include <optional>

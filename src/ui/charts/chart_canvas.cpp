@@ -4,23 +4,13 @@
 
 #include "core/form/form_screen_utils.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/screen_application.h"
 
 namespace plexar {
-namespace {
-
-bool animationsOn = true;
-
-}  // namespace
-
-void setChartAnimations(bool on)
-{
-    animationsOn = on;
-}
-
 QChartView* chartCanvas(QChart* chart, int width, int height, bool animated)
 {
     chart->legend()->hide();
-    chart->setAnimationOptions(animated && animationsOn ? QChart::SeriesAnimations : QChart::NoAnimation);
+    chart->setAnimationOptions(animated && ScreenApplication::instance().chartAnimations() ? QChart::SeriesAnimations : QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);

@@ -8,10 +8,8 @@
 
 namespace plexar {
 
-// `animated` charts animate only while animations are on (the default); pictures taken
-// at once, where no time passes, turn them off to show the finished drawing.
+// `animated` charts animate only while the application's chart animations are on.
 QChartView* chartCanvas(QChart* chart, int width, int height, bool animated);
-void setChartAnimations(bool on);
 // The bar and slice colour of the point at `index`.
 QColor chartPointColor(std::size_t index);
 

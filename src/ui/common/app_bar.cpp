@@ -7,6 +7,7 @@
 
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
@@ -50,7 +51,7 @@ AppBar::AppBar(const QString& title, QWidget* parent)
             dialog->reject();
     });
 
-    DeviceTextStyle headerStyle = TextStyles::shared().headerTextWithHeaderTextColor;
+    DeviceTextStyle headerStyle = ScreenApplication::instance().textStyles().headerTextWithHeaderTextColor;
     headerStyle.color = toQColor(colors.headerText);
     headerStyle.applyTo(*_title);
 

@@ -5,36 +5,38 @@
 #include <utility>
 
 #include "core/util/log.h"
+#include "ui/common/screen_application.h"
 
 namespace plexar {
 
 namespace {
 
-ErrorCallback& errorCallback()
+ErrorReporting& reporting()
 {
-    static ErrorCallback callback;
-    return callback;
+    return ScreenApplication::instance().errorReporting();
 }
 
-// Until a handler supplies a builder, a failed screen shows the bare exception.
+// The boundary installed now; none before the application object is built or once it is
+// gone.
+ErrorBoundary* installedBoundary()
+{
+    const ScreenApplication* app = ScreenApplication::running();
+    return app ? app->errorReporting().installed : nullptr;
+}
+
+}  // namespace
+
 QWidget* plainErrorScreen(const ErrorDetails& details)
 {
     return new QLabel(QString::fromStdString(details.exception));
 }
 
-ErrorBoundary*& installedBoundary()
-{
-    static ErrorBoundary* boundary = nullptr;
-    return boundary;
-}
-
-}  // namespace
-
-ErrorBoundary::ErrorBoundary() : _earlier(std::exchange(installedBoundary(), this)) {}
+ErrorBoundary::ErrorBoundary() : _earlier(std::exchange(reporting().installed, this)) {}
 
 ErrorBoundary::~ErrorBoundary()
 {
-    installedBoundary() = _earlier;
+    if (ScreenApplication* app = ScreenApplication::running())
+        app->errorReporting().installed = _earlier;
 }
 
 bool ErrorBoundary::guard(const std::function<void()>& work)
@@ -54,14 +56,17 @@ QWidget* ErrorBoundary::buildScreen(const std::function<QWidget*()>& build)
 
 void ErrorBoundary::reportError(std::string_view error, std::string_view stack)
 {
-    const ErrorCallback callback = errorCallback();
+    const ScreenApplication* app = ScreenApplication::running();
+    if (!app)
+        return;
+    const ErrorCallback callback = app->errorReporting().callback;
     if (callback)
         callback({std::string(error), std::string(stack), std::string(kLibrary)});
 }
 
 ErrorCallback ErrorBoundary::setErrorCallback(ErrorCallback callback)
 {
-    return std::exchange(errorCallback(), std::move(callback));
+    return std::exchange(reporting().callback, std::move(callback));
 }
 
 ErrorCallback ErrorBoundary::writingTo(std::shared_ptr<const Log> log)
@@ -76,8 +81,7 @@ ErrorCallback ErrorBoundary::writingTo(std::shared_ptr<const Log> log)
 
 ErrorScreenBuilder& ErrorBoundary::errorScreenBuilder()
 {
-    static ErrorScreenBuilder builder = plainErrorScreen;
-    return builder;
+    return reporting().screenBuilder;
 }
 
 }  // namespace plexar

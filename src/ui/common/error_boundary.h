@@ -2,8 +2,8 @@
 // Where the screens hand work whose exceptions nothing of theirs catches: event delivery,
 // the core worker's jobs, screens being built. The program's error handler (src/app) is
 // installed here at start and is the one place that catches; screens hold no try/catch.
-// Every report goes to one process-wide error callback, which the program points at the
-// diagnostic log of its run (none until then).
+// Every report goes to the error callback of the application object (ScreenApplication),
+// which the program points at the diagnostic log of its run (none until then).
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +26,20 @@ struct ErrorDetails {
 using ErrorCallback = std::function<void(const ErrorDetails&)>;
 using ErrorScreenBuilder = std::function<QWidget*(const ErrorDetails&)>;
 
+class ErrorBoundary;
+
+// The screen shown in place of a failed build until a handler supplies a maker: the bare
+// exception.
+QWidget* plainErrorScreen(const ErrorDetails& details);
+
+// What the application object keeps for its boundary: where reports go, the boundary
+// installed now, and the maker of screens shown in place of a failed build.
+struct ErrorReporting {
+    ErrorCallback callback{};
+    ErrorBoundary* installed = nullptr;
+    ErrorScreenBuilder screenBuilder = plainErrorScreen;
+};
+
 class ErrorBoundary {
 public:
     static constexpr std::string_view kLibrary = "error_handler";
@@ -41,7 +55,7 @@ public:
     // Hands one error, caught under kLibrary, to the current error callback.
     static void reportError(std::string_view error, std::string_view stack = {});
 
-    // Replaces the process-wide error callback; gives the previous one.
+    // Replaces the application's error callback; gives the previous one.
     static ErrorCallback setErrorCallback(ErrorCallback callback);
     // A callback that writes each report to `log`: "library: exception", then the stack
     // on the lines below.

@@ -9,6 +9,7 @@
 #include "core/state/color_schemes.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/progress_indicators.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -49,7 +50,7 @@ MessageSheet::MessageSheet(const QColor& color, bool showLoading, const QString&
         const QColor button = toQColor(scheme.icon);
         _close->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
                                   .arg(cssColor(button), cssColor(textColorOn(button))));
-        _close->setFont(TextStyles::shared().normalTextWhite.font());
+        _close->setFont(ScreenApplication::instance().textStyles().normalTextWhite.font());
         connect(_close, &QPushButton::clicked, this, &MessageSheet::closeRequested);
         column->addWidget(_close, 0, Qt::AlignHCenter);
     }

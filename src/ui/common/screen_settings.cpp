@@ -8,6 +8,7 @@
 #include "core/state/app_themes.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/selected_color_scheme.h"
 
 namespace plexar {
@@ -31,12 +32,6 @@ void applyTheme(std::string_view schemeName)
 
 }  // namespace
 
-ScreenSettings& ScreenSettings::shared()
-{
-    static ScreenSettings settings;
-    return settings;
-}
-
 void ScreenSettings::update(GlobalSettings settings)
 {
     _settings = std::move(settings);
@@ -52,7 +47,7 @@ void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> t
 {
     worker.call<GlobalSettings>([](Session& session) { return session.settings(); }, receiver,
                                 [then = std::move(then)](GlobalSettings settings) {
-                                    ScreenSettings::shared().update(std::move(settings));
+                                    ScreenApplication::instance().screenSettings().update(std::move(settings));
                                     if (then)
                                         then();
                                 });

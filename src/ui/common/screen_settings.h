@@ -4,7 +4,8 @@
 // settings, sendSettings carries a copy taken on the worker to the screen thread, where
 // this object keeps the last one. It is the one source of the colour scheme the screens
 // draw with (selectedColorScheme): a copy that names another scheme applies that scheme's
-// theme to the whole application.
+// theme to the whole application. The application object keeps the one copy of a run;
+// use it on the screen thread only.
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -19,9 +20,6 @@ class CoreWorker;
 class ScreenSettings final : public QObject {
     Q_OBJECT
 public:
-    // The process's one copy; use it on the screen thread only.
-    static ScreenSettings& shared();
-
     // The start values of the settings until the first copy arrives.
     const GlobalSettings& settings() const { return _settings; }
 
@@ -38,8 +36,8 @@ private:
 };
 
 // Takes a copy of the worker's settings once the jobs posted before have run, and on the
-// thread of `receiver` hands it to ScreenSettings and then calls `then`. Nothing arrives
-// when `receiver` is gone by then.
+// thread of `receiver` hands it to the application's ScreenSettings and then calls `then`.
+// Nothing arrives when `receiver` is gone by then.
 void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> then = {});
 
 }  // namespace plexar

@@ -7,6 +7,7 @@
 #include "core/form_model/form_navigator.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/overlay_anchor.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {
@@ -15,7 +16,7 @@ SnackBar::SnackBar(const QString& text, const QColor& color, QWidget* window)
     : QFrame(window), _text(new QLabel(text, this)), _color(color)
 {
     _text->setWordWrap(true);
-    DeviceTextStyle style = TextStyles::shared().normalText;
+    DeviceTextStyle style = ScreenApplication::instance().textStyles().normalText;
     style.color = textColorOn(color);
     style.applyTo(*_text);
     auto* row = new QHBoxLayout(this);

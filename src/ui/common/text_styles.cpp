@@ -65,12 +65,6 @@ TextStyles::TextStyles(double fontSize)
     setPlainStyles(fontSize);
 }
 
-TextStyles& TextStyles::shared()
-{
-    static TextStyles styles(DeviceDetails{}.defaultFontSize);
-    return styles;
-}
-
 void TextStyles::rebuild(const DeviceDetails& metrics, const ColorScheme& scheme)
 {
     const double fontSize = metrics.defaultFontSize;

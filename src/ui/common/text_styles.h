@@ -36,9 +36,6 @@ public:
     // The first values, made from the normal font size of that moment.
     explicit TextStyles(double defaultFontSize);
 
-    // The styles every screen shares, first made from the unmeasured metrics.
-    static TextStyles& shared();
-
     // Remakes the styles after a measurement; smallTextWhite keeps its first value.
     void rebuild(const DeviceDetails& metrics, const ColorScheme& scheme);
 

@@ -6,9 +6,9 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/window_device.h"
+#include "ui/dashboard/notification_icon.h"
 #include "ui/dashboard/quick_search_icon.h"
-#include "ui/shell/notification_icon.h"
-#include "ui/shell/screen_title.h"
+#include "ui/dashboard/screen_title.h"
 
 namespace plexar {
 

@@ -6,8 +6,9 @@
 #include "core/definition/backend_profile.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/shell_navigation.h"
 
 namespace plexar {
@@ -16,7 +17,7 @@ namespace {
 void pushLocalScreen(CoreWorker& worker, QWidget* context, const std::string& key, const QString& title)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-        navigator->push([&] { return screenLaunchers().drawerScreen(worker, key, title); });
+        navigator->push([&] { return ScreenApplication::instance().launchers().drawerScreen(worker, key, title); });
 }
 
 // The tiles the dashboard opens by their code.

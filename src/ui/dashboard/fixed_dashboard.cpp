@@ -11,6 +11,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/window_device.h"
@@ -19,7 +20,6 @@
 #include "ui/dashboard/tile_button.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/navigation/flow_layout.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/shell_navigation.h"
 
 namespace plexar {

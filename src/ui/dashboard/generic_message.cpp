@@ -13,6 +13,7 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/text_styles.h"
 #include "ui/common/window_device.h"
@@ -95,7 +96,7 @@ QWidget* GenericMessage::card()
     name->setWordWrap(true);
     name->setAlignment(Qt::AlignCenter);
     name->setMaximumWidth(static_cast<int>(size.width * kNameShare));
-    TextStyles::shared().normalText.applyTo(*name);
+    ScreenApplication::instance().textStyles().normalText.applyTo(*name);
     header->addWidget(name);
     header->addStretch();
     _refresh = headerButton(QStringLiteral("refresh"), tr("Refresh"), frame);
@@ -125,7 +126,7 @@ QWidget* GenericMessage::card()
     auto* caption = new QLabel(QString::fromStdString(_messageBox.messageLabel.value_or("")));
     caption->setObjectName(QStringLiteral("messageLabel"));
     caption->setWordWrap(true);
-    TextStyles::shared().smallTextItalic.applyTo(*caption);
+    ScreenApplication::instance().textStyles().smallTextItalic.applyTo(*caption);
     textLayout->addWidget(caption);
     _text = new QLabel;
     _text->setObjectName(QStringLiteral("messageText"));
@@ -174,7 +175,7 @@ void GenericMessage::showContent(MessageTileContent content)
     _bodyPages->setCurrentIndex(textBody);
     const bool hasText = StringExtension::isNotNull(*_content.text);
     _text->setText(hasText ? QString::fromStdString(*_content.text) : tr(kNoNewMessage));
-    const TextStyles& styles = TextStyles::shared();
+    const TextStyles& styles = ScreenApplication::instance().textStyles();
     (isMultiLineMessage(_messageBox) ? styles.normalText : styles.headerText).applyTo(*_text);
     emit messageShown();
 }

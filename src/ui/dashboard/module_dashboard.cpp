@@ -14,13 +14,13 @@
 #include "ui/common/window_device.h"
 #include "ui/config_lists/chart_list_screen.h"
 #include "ui/dashboard/module_navigator.h"
+#include "ui/dashboard/notification_icon.h"
 #include "ui/dashboard/quick_search_icon.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/navigation/window_list_bar_down.h"
 #include "ui/reports/report_list_screen.h"
 #include "ui/search/saved_query_list_screen.h"
 #include "ui/shell/loading_views.h"
-#include "ui/shell/notification_icon.h"
 
 namespace plexar {
 

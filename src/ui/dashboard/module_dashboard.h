@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/dashboard/module_menus.h"
-#include "ui/navigation/screen_launchers.h"
+#include "ui/common/screen_launchers.h"
 
 class QStackedLayout;
 class QTabWidget;

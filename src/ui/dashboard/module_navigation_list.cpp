@@ -8,10 +8,10 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/dashboard/dashboard_tile_action.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/navigation/flow_layout.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/shell_navigation.h"
 
 namespace plexar {

@@ -12,6 +12,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/qor_expansion_tile.h"
 #include "ui/common/widgets/screen_metrics.h"
@@ -126,7 +127,7 @@ std::vector<QWidget*> ModuleNavigator::elementsOf(const std::vector<MenuPath>& m
 
 std::vector<QWidget*> ModuleNavigator::controls()
 {
-    const GlobalSettings& settings = ScreenSettings::shared().settings();
+    const GlobalSettings& settings = ScreenApplication::instance().screenSettings().settings();
     if (!settings.showExpansionTileForMenus || _service.groupedMenus().empty())
         return elementsOf(_service.allMenus(), navigatorLook());
     std::vector<QWidget*> made;
@@ -138,7 +139,7 @@ std::vector<QWidget*> ModuleNavigator::controls()
 
 QWidget* ModuleNavigator::groupControl(const std::string& groupCode, int colorIndex)
 {
-    const GlobalSettings& settings = ScreenSettings::shared().settings();
+    const GlobalSettings& settings = ScreenApplication::instance().screenSettings().settings();
     const QColor color = groupColor(colorIndex, settings);
     auto* frame = new QFrame;
     frame->setObjectName(QStringLiteral("navigationGroup"));

@@ -12,7 +12,6 @@
 #include "ui/dialogs/delete_dialog.h"
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/progress_pop_up.h"
-#include "ui/lookup/rest_dialog.h"
 
 namespace plexar {
 namespace {
@@ -123,21 +122,6 @@ QDialog* QorDialog::showProgressPopUp(QWidget* parent, std::optional<QString> me
     dialog->body()->addWidget(plainText(progressMessageText(message), dialog));
     dialog->open();
     return dialog;
-}
-
-Json QorDialog::showRestMessage(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
-                                std::optional<MenuFormField> menuFormField, std::optional<EntityType> entityType,
-                                std::optional<std::string> entityPath,
-                                std::vector<std::pair<std::string, std::string>> searchFieldMap, const QString& title)
-{
-    RestDialog dialog(worker, title, QStringLiteral("Click on the value to select it"), std::move(searchFieldMap),
-                      {.appInstance = std::move(appInstance),
-                       .menuFormField = std::move(menuFormField),
-                       .entityPath = std::move(entityPath),
-                       .entityType = entityType},
-                      parent);
-    dialog.exec();
-    return dialog.pickedValue();
 }
 
 void QorDialog::showDelete(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,

@@ -44,13 +44,6 @@ public:
     // missing, empty or "null" message shows the default text.
     static QDialog* showProgressPopUp(QWidget* parent, std::optional<QString> message = std::nullopt);
 
-    // The list-of-values dialog, searching on `worker`: the picked row, or the text
-    // "NoUserActionIsSelected". `searchFieldMap` (name -> label) gives its first inputs.
-    static Json showRestMessage(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
-                                std::optional<MenuFormField> menuFormField, std::optional<EntityType> entityType,
-                                std::optional<std::string> entityPath,
-                                std::vector<std::pair<std::string, std::string>> searchFieldMap, const QString& title);
-
     // Asks, sends the delete of `href` on the worker and shows the server's answer.
     static void showDelete(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
                            const std::string& href);

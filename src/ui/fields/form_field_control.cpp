@@ -8,6 +8,7 @@
 
 #include "core/fields/field_look.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 #include "ui/common/window_device.h"
@@ -66,7 +67,7 @@ void FormFieldControl::place(FieldLayout layout, QWidget* input)
     if (layout != FieldLayout::tableCell) {
         _label = new QLabel(this);
         _label->setObjectName(QStringLiteral("fieldLabel"));
-        TextStyles::shared().smallText.applyTo(*_label);
+        ScreenApplication::instance().textStyles().smallText.applyTo(*_label);
         _label->setWordWrap(true);
     }
     if (layout == FieldLayout::labelBeside) {

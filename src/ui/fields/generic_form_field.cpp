@@ -7,11 +7,11 @@
 #include "ui/common/window_device.h"
 #include "ui/fields/button_form_field.h"
 #include "ui/fields/date_form_field.h"
+#include "ui/fields/search_form_field.h"
 #include "ui/fields/secret_form_field.h"
 #include "ui/fields/select_form_field.h"
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
-#include "ui/lookup/search_form_field.h"
 
 namespace plexar {
 

@@ -11,8 +11,8 @@
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/fields/field_edit_sink.h"
-#include "ui/lookup/scan_input.h"
-#include "ui/lookup/text_field_lookups.h"
+#include "ui/fields/scan_input.h"
+#include "ui/fields/text_field_lookups.h"
 
 namespace plexar {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The control of every text-like field: a multi-line text that grows for long values,
 // its label, and a camera action that fills the field from a scanned code (without a
-// camera it says so; Tab passes it by, see ui/lookup/scan_input.h); a field with a
-// list-of-values path also offers its lookups (ui/lookup/text_field_lookups.h). Leaving
+// camera it says so; Tab passes it by, see ui/fields/scan_input.h); a field with a
+// list-of-values path also offers its lookups (ui/fields/text_field_lookups.h). Leaving
 // the field hands the text on, when the user changed it, and runs the field's formula.
 // Enter adds no line to a text shown on one line, and ends the edit of a table cell.
 #include <QString>

@@ -21,6 +21,8 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/pending_edit.h"
+#include "ui/common/pinned_windows.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
@@ -28,8 +30,7 @@
 #include "ui/form/form_header_bloc_signals.h"
 #include "ui/form/form_menu.h"
 #include "ui/form/form_tab_body.h"
-#include "ui/form/screen_form_navigator.h"
-#include "ui/navigation/pinned_windows.h"
+#include "ui/form_lines/screen_form_navigator.h"
 #include "ui/navigation/window_list_bar_down.h"
 #include "ui/shell/loading_views.h"
 #include "ui/shell/status_views.h"
@@ -373,7 +374,7 @@ void EntityFormScreen::pinToDock()
     auto withTitles = std::make_shared<FormHeader>(*document);
     withTitles->formTabTitles = _tabTitles;
     _options.formHeader = std::move(withTitles);
-    PinnedWindows& pinned = PinnedWindows::shared();
+    PinnedWindows& pinned = ScreenApplication::instance().pinnedWindows();
     const std::string key = FormScreenRules::pinKey(pinned.forms().count(), *document);
     pinned.pin(key, PinnedForm{.entityPath = document->entityPath,
                                .formData = document->formData,

@@ -21,10 +21,10 @@
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/files/file_upload_panel.h"
 #include "ui/form/form_message_bar.h"
-#include "ui/form/screen_form_navigator.h"
 #include "ui/form/screen_link_navigator.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_row_menu.h"
+#include "ui/form_lines/screen_form_navigator.h"
 #include "ui/navigation/flow_layout.h"
 #include "ui/table/qorvane_table.h"
 

@@ -7,12 +7,12 @@
 #include "core/form_model/line_collection.h"
 #include "core/form_model/line_rows.h"
 #include "ui/common/core_worker.h"
-#include "ui/form/screen_form_navigator.h"
+#include "ui/dialogs/qor_dialog.h"
 #include "ui/form_lines/floating_buttons.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_table_view.h"
+#include "ui/form_lines/screen_form_navigator.h"
 #include "ui/form_lines/step_form_view.h"
-#include "ui/dialogs/qor_dialog.h"
 
 namespace plexar {
 namespace {

@@ -11,7 +11,7 @@
 #include "ui/common/selected_color_scheme.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/login_form.h"
-#include "ui/shell/main_window.h"
+#include "ui/home/main_window.h"
 
 namespace plexar {
 

@@ -9,28 +9,28 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/session/session.h"
 #include "core/admin/qorvane_application_service.h"
 #include "core/session/app_instances.h"
+#include "core/session/session.h"
 #include "core/store/db_connection.h"
 #include "core/util/argb.h"
-#include "core/util/text_basics.h"
 #include "core/util/string_extension.h"
+#include "core/util/text_basics.h"
 #include "ui/admin/app_actions_screen.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
-#include "ui/home/home_page.h"
 #include "ui/install/configuration_tips.h"
 #include "ui/navigation/menu_tap_action.h"
-#include "ui/navigation/screen_launchers.h"
 
 namespace plexar {
 
@@ -143,7 +143,7 @@ void ApplicationListScreen::back()
 void ApplicationListScreen::openHomePage()
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-        navigator->push([this] { return new HomePage(_worker); });
+        navigator->push([this] { return ScreenApplication::instance().launchers().homePage(_worker); });
 }
 
 QString ApplicationListScreen::completionText(const std::optional<std::string>& outcome)
@@ -207,7 +207,7 @@ void ApplicationListScreen::addTiles()
          [this] {
              if (ScreenNavigator* navigator = ScreenNavigator::of(this))
                  navigator->push([this] {
-                     return screenLaunchers().drawerScreen(_worker, "documentation", tr("Documentation"));
+                     return ScreenApplication::instance().launchers().drawerScreen(_worker, "documentation", tr("Documentation"));
                  });
          }},
     };

@@ -7,10 +7,11 @@
 #include "core/session/session.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/navigation/navigate_form_link.h"
-#include "ui/navigation/screen_launchers.h"
 
 namespace plexar {
 namespace {
@@ -51,9 +52,9 @@ void openOutcome(CoreWorker& worker, const MenuTapContext& where, const MenuTap&
         const SearchScreenRequest request{where.isCloud, search->definition, tap.menuPath, where.appInstance,
                                           std::move(resolved.page)};
         if (NavigationLayout::opensSearchInDialog(where.deviceWidth))
-            QorDialog::showSearchScreen(where.context, screenLaunchers().searchScreen(request));
+            QorDialog::showSearchScreen(where.context, ScreenApplication::instance().launchers().searchScreen(request));
         else
-            push(where.context, [&] { return screenLaunchers().searchScreen(request); });
+            push(where.context, [&] { return ScreenApplication::instance().launchers().searchScreen(request); });
     }
     finish(done);
 }
@@ -66,8 +67,8 @@ void menuOnTapAction(CoreWorker& worker, const MenuTapContext& where, const Menu
     if (opens == MenuOpens::chart || opens == MenuOpens::barcodeScan) {
         const std::string chartName = tap.uriPath.value_or("");
         push(where.context, [&]() -> QWidget* {
-            return opens == MenuOpens::chart ? screenLaunchers().chartScreen(chartName)
-                                             : screenLaunchers().barcodeScan();
+            return opens == MenuOpens::chart ? ScreenApplication::instance().launchers().chartScreen(chartName)
+                                             : ScreenApplication::instance().launchers().barcodeScan();
         });
         finish(done);
         return;

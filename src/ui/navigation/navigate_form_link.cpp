@@ -2,9 +2,10 @@
 
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/navigation/open_screen.h"
-#include "ui/navigation/screen_launchers.h"
 
 namespace plexar {
 
@@ -34,7 +35,7 @@ void NavigateFormLink::navigate()
     CoreWorker* worker = &_worker;
     whenPrepared(
         [context, worker](const FormOpenRequest& request) {
-            openScreen(context, [&] { return screenLaunchers().formScreen(*worker, request, false); });
+            openScreen(context, [&] { return ScreenApplication::instance().launchers().formScreen(*worker, request, false); });
         },
         {});
 }
@@ -45,7 +46,7 @@ void NavigateFormLink::showInPopup(std::function<void()> closed)
     CoreWorker* worker = &_worker;
     whenPrepared(
         [context, worker, closed](const FormOpenRequest& request) {
-            QorDialog::showForm(context, screenLaunchers().formScreen(*worker, request, true),
+            QorDialog::showForm(context, ScreenApplication::instance().launchers().formScreen(*worker, request, true),
                                 QString::fromStdString(request.dialogTitle()));
             if (closed)
                 closed();

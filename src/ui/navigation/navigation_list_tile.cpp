@@ -10,6 +10,7 @@
 #include "core/session/session.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/shell/status_views.h"
@@ -53,13 +54,13 @@ NavigationListTile::NavigationListTile(NavigationListTileFields fields, const De
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(12, 0, 0, 0);
     texts->setSpacing(0);
-    auto* title = new ShowText(_title, fields.textStyle.value_or(TextStyles::shared().normalText),
+    auto* title = new ShowText(_title, fields.textStyle.value_or(ScreenApplication::instance().textStyles().normalText),
                                toQColor(colors.cardText), this);
     title->setMaximumWidth(
         static_cast<int>(std::max(0.0, NavigationLayout::listRowTitleWidth(metrics.width, device.size))));
     texts->addWidget(title);
     if (fields.subtitle) {
-        auto* subtitle = new ShowText(*fields.subtitle, TextStyles::shared().smallText, toQColor(colors.cardText), this);
+        auto* subtitle = new ShowText(*fields.subtitle, ScreenApplication::instance().textStyles().smallText, toQColor(colors.cardText), this);
         subtitle->setContentsMargins(2, 0, 0, 0);
         texts->addWidget(subtitle);
     }

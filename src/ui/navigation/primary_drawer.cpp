@@ -7,13 +7,15 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/state/local_menu_paths.h"
 #include "core/form/form_screen_utils.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/session/session.h"
+#include "core/state/local_menu_paths.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
@@ -21,7 +23,6 @@
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/shell_navigation.h"
 #include "ui/shell/status_views.h"
 #include "ui/shell/style_variant_icon.h"
@@ -75,7 +76,7 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* background = new FilledBox(FormScreenUtils::bgDecoration(ScreenSettings::shared().settings(), scheme.headerBg,
+    auto* background = new FilledBox(FormScreenUtils::bgDecoration(ScreenApplication::instance().screenSettings().settings(), scheme.headerBg,
                                                                    "assets/images/header_bg_01.jpg", 1.0),
                                      this);
     outer->addWidget(background);
@@ -119,7 +120,7 @@ PrimaryDrawer::PrimaryDrawer(CoreWorker& worker, ScreenNavigator& navigator, con
                                                        .icon = entry.icon,
                                                        .onTap = [this, &entry] { open(entry); },
                                                        .uriPath = entry.key,
-                                                       .textStyle = TextStyles::shared().fieldText},
+                                                       .textStyle = ScreenApplication::instance().textStyles().fieldText},
                                                       device, entryBox));
     }
     column->addWidget(entryBox);
@@ -139,7 +140,7 @@ void PrimaryDrawer::open(const DrawerEntry& entry)
     } else if (entry.key == "about_qorvane") {
         showAbout();
     } else {
-        _navigator.push([&] { return screenLaunchers().drawerScreen(_worker, entry.key, entry.title); });
+        _navigator.push([&] { return ScreenApplication::instance().launchers().drawerScreen(_worker, entry.key, entry.title); });
     }
 }
 
@@ -169,7 +170,7 @@ void PrimaryDrawer::openLocalSearch(const std::string& code)
 
 void PrimaryDrawer::showAbout()
 {
-    const QString version = QString::fromStdString(ScreenSettings::shared().settings().plexarVersion);
+    const QString version = QString::fromStdString(ScreenApplication::instance().screenSettings().settings().plexarVersion);
     QMessageBox::about(this, QStringLiteral("About Plexar"),
                        aboutText(version, QString::fromLatin1(kMakerWebAddress.data(), qsizetype(kMakerWebAddress.size()))));
 }

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "core/definition/backend_profile.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/navigation/menu_tap_action.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/rounded_box.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/navigation/shell_navigation.h"
 
 namespace plexar {
@@ -44,7 +45,7 @@ PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementField
                                                  _device, this));
         return;
     }
-    const GlobalSettings& settings = ScreenSettings::shared().settings();
+    const GlobalSettings& settings = ScreenApplication::instance().screenSettings().settings();
     layout->addWidget(new RoundedBox(
         {.icon = _fields.icon.isEmpty() ? QStringLiteral("error_outline_sharp") : _fields.icon,
          .name = _fields.name.value_or(QString()),

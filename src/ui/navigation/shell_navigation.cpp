@@ -1,14 +1,13 @@
 #include "ui/navigation/shell_navigation.h"
 
-#include "ui/common/bottom_sheets.h"
-#include "ui/common/core_worker.h"
-#include "ui/common/screen_navigator.h"
 #include "core/session/session.h"
 #include "core/startup/dashboard_navigation.h"
-#include "ui/dashboard/dashboard_opener.h"
-#include "ui/home/home_page.h"
+#include "ui/common/bottom_sheets.h"
+#include "ui/common/core_worker.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
+#include "ui/common/screen_navigator.h"
 #include "ui/navigation/navigate_form_link.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/shell/open_in_browser_page.h"
 
 namespace plexar {
@@ -35,7 +34,7 @@ bool openSearchTarget(QWidget* context, const std::optional<SearchScreenTarget>&
         return false;
     const SearchScreenRequest request{false, target->entityDefinition, target->menuPath, target->appInstance,
                                       target->page};
-    navigator->push([&] { return screenLaunchers().searchScreen(request); });
+    navigator->push([&] { return ScreenApplication::instance().launchers().searchScreen(request); });
     return true;
 }
 
@@ -70,7 +69,7 @@ void navigateToEntityForm(CoreWorker& worker, QWidget* context, const PinnedForm
 void navigateToHomePage(CoreWorker& worker, QWidget* context)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-        navigator->push([&worker] { return new HomePage(worker); });
+        navigator->push([&worker] { return ScreenApplication::instance().launchers().homePage(worker); });
 }
 
 void navigateToUserGuide(CoreWorker& worker, QWidget* context)
@@ -89,13 +88,13 @@ void navigateToDefaultOracleDashboard(CoreWorker& worker, QWidget* context, cons
     if (!navigator)
         return;
     const DashboardRoute route{DashboardKind::oracleDefault, DashboardPlacement::replaceAll, instance, std::nullopt};
-    navigator->replaceAll([&] { return dashboardScreenFor(worker, route); });
+    navigator->replaceAll([&] { return ScreenApplication::instance().launchers().routeDashboard(worker, route); });
 }
 
 void navigateToModuleDashboard(CoreWorker& worker, QWidget* context, const ModuleDashboardRequest& request)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
-        navigator->push([&] { return screenLaunchers().moduleDashboard(worker, request); });
+        navigator->push([&] { return ScreenApplication::instance().launchers().moduleDashboard(worker, request); });
 }
 
 }  // namespace plexar

@@ -11,12 +11,13 @@
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
+#include "ui/common/pinned_windows.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/widgets/filled_box.h"
 #include "ui/common/widgets/screen_metrics.h"
-#include "ui/navigation/pinned_windows.h"
 #include "ui/navigation/shell_navigation.h"
 #include "ui/shell/style_variant_icon.h"
 
@@ -30,7 +31,7 @@ WindowListBarDown::WindowListBarDown(CoreWorker& worker, const DeviceDetails& de
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* background = new FilledBox(
-        FormScreenUtils::bgDecoration(ScreenSettings::shared().settings(), selectedColorScheme().headerBg,
+        FormScreenUtils::bgDecoration(ScreenApplication::instance().screenSettings().settings(), selectedColorScheme().headerBg,
                                       "assets/images/header_bg_01.jpg", 1.0),
         this);
     background->setFixedWidth(static_cast<int>(metrics.width));
@@ -48,7 +49,7 @@ WindowListBarDown::WindowListBarDown(CoreWorker& worker, const DeviceDetails& de
         new QHBoxLayout(_cells);
         row->addWidget(_cells);
         rebuildCells();
-        connect(&PinnedWindows::shared(), &PinnedWindows::changed, this, &WindowListBarDown::rebuildCells);
+        connect(&ScreenApplication::instance().pinnedWindows(), &PinnedWindows::changed, this, &WindowListBarDown::rebuildCells);
     }
     row->addStretch(1);
 }
@@ -58,7 +59,7 @@ void WindowListBarDown::rebuildCells()
     auto* layout = _cells->layout();
     clearLayout(*layout);  // the click that removes a cell is still running inside it
     layout->setContentsMargins(8, 8, 8, 8);
-    const auto& forms = PinnedWindows::shared().forms();
+    const auto& forms = ScreenApplication::instance().pinnedWindows().forms();
     if (forms.empty()) {
         auto* none = new QLabel(QStringLiteral("No pinned windows"), _cells);
         none->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().headerText).name()));
@@ -94,7 +95,7 @@ void WindowListBarDown::rebuildCells()
         open->setToolTip(label);
         column->addWidget(open);
 
-        connect(close, &QToolButton::clicked, this, [key] { PinnedWindows::shared().remove(key); });
+        connect(close, &QToolButton::clicked, this, [key] { ScreenApplication::instance().pinnedWindows().remove(key); });
         connect(open, &QPushButton::clicked, this, [this, key] { reopen(key); });
         layout->addWidget(cell);
     }
@@ -102,7 +103,7 @@ void WindowListBarDown::rebuildCells()
 
 void WindowListBarDown::reopen(const std::string& windowKey)
 {
-    for (const auto& [key, form] : PinnedWindows::shared().forms().entries()) {
+    for (const auto& [key, form] : ScreenApplication::instance().pinnedWindows().forms().entries()) {
         if (key != windowKey)
             continue;
         navigateToEntityForm(_worker, this, form, _reopenFlag);

@@ -14,11 +14,12 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/window_device.h"
 #include "ui/dialogs/qor_dialog.h"
-#include "ui/navigation/screen_launchers.h"
-#include "ui/shell/full_page_card.h"
 #include "ui/search/saved_search_result_screen.h"
+#include "ui/shell/full_page_card.h"
 
 namespace plexar {
 
@@ -93,7 +94,7 @@ QWidget* ReportScreen::tabPage(const MenuAndSearchResult& tab)
 {
     if (tab.type == MenuAndSearchResultType::MENU && tab.searchResultService && tab.menuPath &&
         tab.menuPath->entityDefinition)
-        return screenLaunchers().searchScreen({.isCloud = true,
+        return ScreenApplication::instance().launchers().searchScreen({.isCloud = true,
                                                .entityDefinition = tab.menuPath->entityDefinition,
                                                .menuPath = std::make_shared<MenuPath>(*tab.menuPath),
                                                .appInstance = std::nullopt});

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/frame_source.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/files/notice_card.h"
 #include "ui/scanner/barcode_scanner_view.h"
@@ -18,7 +19,7 @@ constexpr QSize kDialogSize{720, 760};
 
 }  // namespace
 
-BarcodeScan::BarcodeScan(QWidget* parent) : QWidget(parent), _source(frameSourceFactory()())
+BarcodeScan::BarcodeScan(QWidget* parent) : QWidget(parent), _source(ScreenApplication::instance().frameSources()())
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

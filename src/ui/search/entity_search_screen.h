@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "core/search/search_screen_session.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/worker_owned.h"
-#include "ui/navigation/screen_launchers.h"
 
 class QLineEdit;
 class QPushButton;

@@ -9,10 +9,10 @@
 #include "core/search/search_layout.h"
 #include "core/util/common_utils.h"
 #include "ui/fields/generic_form_field.h"
+#include "ui/fields/search_form_field.h"
 #include "ui/fields/select_form_field.h"
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/toggle_switch.h"
-#include "ui/lookup/search_form_field.h"
 #include "ui/navigation/flow_layout.h"
 
 namespace plexar {

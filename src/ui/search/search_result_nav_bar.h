@@ -8,7 +8,7 @@
 
 #include "core/search/search_screen_session.h"
 #include "core/util/enums.h"
-#include "ui/navigation/screen_launchers.h"
+#include "ui/common/screen_launchers.h"
 
 class QToolButton;
 

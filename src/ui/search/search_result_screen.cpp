@@ -13,8 +13,8 @@
 
 #include "core/form_model/form_navigator.h"
 #include "core/posting/new_transaction_form.h"
-#include "core/search/result_row_changes.h"
 #include "core/search/menu_path_sync.h"
+#include "core/search/result_row_changes.h"
 #include "core/search/result_row_menu.h"
 #include "core/search/row_selection.h"
 #include "core/search/search_layout.h"
@@ -24,10 +24,11 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
-#include "ui/dialogs/qor_dialog.h"
 #include "ui/common/window_device.h"
+#include "ui/dialogs/qor_dialog.h"
 #include "ui/navigation/shell_navigation.h"
 #include "ui/navigation/window_list_bar_down.h"
 #include "ui/search/open_form.h"
@@ -232,7 +233,7 @@ void SearchResultScreen::openRowWith(int row, std::optional<FormOpenEvent> first
                 return;
             }
             if (showsTwoPanes())
-                showInRightPanel(screenLaunchers().formScreen(_worker, *open, true));
+                showInRightPanel(ScreenApplication::instance().launchers().formScreen(_worker, *open, true));
             else
                 openForm(this, _worker, *open);
         });

@@ -9,7 +9,7 @@
 
 #include "core/search/row_selection.h"
 #include "core/search/search_screen_session.h"
-#include "ui/navigation/screen_launchers.h"
+#include "ui/common/screen_launchers.h"
 
 class QComboBox;
 class QHBoxLayout;

@@ -1,13 +1,13 @@
 #include "ui/search/search_screen_launcher.h"
 
-#include "ui/navigation/screen_launchers.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/search/entity_search_screen.h"
 
 namespace plexar {
 
-void installSearchScreen(CoreWorker& worker)
+void installSearchScreen(ScreenLaunchers& launchers, CoreWorker& worker)
 {
-    screenLaunchers().searchScreen = [&worker](const SearchScreenRequest& request) -> QWidget* {
+    launchers.searchScreen = [&worker](const SearchScreenRequest& request) -> QWidget* {
         return new EntitySearchScreen(worker, request);
     };
 }

@@ -10,6 +10,7 @@
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/widgets/screen_metrics.h"
 #include "ui/shell/screen_frame.h"
@@ -111,7 +112,7 @@ FullPageCardWithScaffold::FullPageCardWithScaffold(const std::optional<QString>&
     _card = new FullPageCard(std::move(fields), device);
     const bool hasTitle = title && StringExtension::isNotNull(title->toStdString());
     _frame = new ScreenFrame(hasTitle ? *title : QString::fromUtf8(kDefaultTitle),
-                             FormScreenUtils::headerBackGround(ScreenSettings::shared().settings()),
+                             FormScreenUtils::headerBackGround(ScreenApplication::instance().screenSettings().settings()),
                              5 * device.defaultFontSize, toQColor(scheme.headerText), _card, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

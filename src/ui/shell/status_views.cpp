@@ -1,5 +1,7 @@
 #include "ui/shell/status_views.h"
 
+#include "ui/common/screen_application.h"
+
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,7 +16,7 @@ constexpr int kFadeWidth = 32;
 StatusText::StatusText(const QString& text, StatusLook look, int sideMargin, QWidget* parent) : QLabel(text, parent)
 {
     if (look == StatusLook::styled)
-        TextStyles::shared().headerTextWhite.applyTo(*this);
+        ScreenApplication::instance().textStyles().headerTextWhite.applyTo(*this);
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     setContentsMargins(sideMargin, 0, sideMargin, 0);
@@ -31,7 +33,7 @@ ShowText::ShowText(const QString& text, std::optional<DeviceTextStyle> style, st
     if (style) {
         _style = *style;
     } else {
-        _style = TextStyles::shared().normalText;
+        _style = ScreenApplication::instance().textStyles().normalText;
         _style.color = color.value_or(QColor(0, 0, 0, qRound(255 * 0.26)));
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

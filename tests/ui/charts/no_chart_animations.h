@@ -2,13 +2,14 @@
 // Chart drawings made while this lives show at once what their first animation would
 // end on, so that pictures taken without time passing show the finished charts.
 #include "ui/charts/chart_canvas.h"
+#include "ui/common/screen_application.h"
 
 namespace plexar::test {
 
 class NoChartAnimations {
 public:
-    NoChartAnimations() { setChartAnimations(false); }
-    ~NoChartAnimations() { setChartAnimations(true); }
+    NoChartAnimations() { ScreenApplication::instance().setChartAnimations(false); }
+    ~NoChartAnimations() { ScreenApplication::instance().setChartAnimations(true); }
     NoChartAnimations(const NoChartAnimations&) = delete;
     NoChartAnimations& operator=(const NoChartAnimations&) = delete;
 };

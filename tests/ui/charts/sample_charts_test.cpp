@@ -12,7 +12,8 @@
 
 #include "support/screenshot.h"
 #include "ui/common/app_bar.h"
-#include "ui/navigation/screen_launchers.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 
 namespace plexar {
 namespace {
@@ -26,7 +27,7 @@ struct Sample {
 Sample open(const std::string& pathCode)
 {
     Sample sample;
-    sample.page.reset(screenLaunchers().chartScreen(pathCode));
+    sample.page.reset(ScreenApplication::instance().launchers().chartScreen(pathCode));
     if (auto* view = sample.page->findChild<QChartView*>(QStringLiteral("sampleChart")))
         sample.chart = view->chart();
     if (auto* bar = sample.page->findChild<AppBar*>())

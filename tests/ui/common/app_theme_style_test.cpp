@@ -10,6 +10,7 @@
 
 #include "support/screenshot.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
 
@@ -21,7 +22,7 @@ void useColorScheme(const char* name)
 {
     GlobalSettings settings;
     settings.selectedColorSchemeName = name;
-    ScreenSettings::shared().update(std::move(settings));
+    ScreenApplication::instance().screenSettings().update(std::move(settings));
 }
 
 struct MetricsCase {

@@ -20,33 +20,34 @@
 #include <map>
 
 #include "core/form/form_screen_utils.h"
-#include "core/search/search_fixture.h"
 #include "core/form_model/form_navigator.h"
+#include "core/search/search_fixture.h"
 #include "core/search/search_screen_session.h"
-#include "core/shell/readable_colors.h"
 #include "core/session/session.h"
+#include "core/shell/readable_colors.h"
 #include "support/drawn_contrast.h"
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
 #include "ui/dashboard/fixed_dashboard.h"
+#include "ui/dashboard/screen_title.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/form/entity_form_screen.h"
 #include "ui/form/form_menu.h"
+#include "ui/form/form_screen_fixture.h"
 #include "ui/form/form_section_view.h"
 #include "ui/home/login_form.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/search_result_screen.h"
-#include "ui/shell/screen_title.h"
 #include "ui/shell/status_views.h"
-#include "support/test_services.h"
-#include "ui/form/form_screen_fixture.h"
 
 namespace plexar {
 namespace {
@@ -55,7 +56,7 @@ using test::drawnContrast;
 
 class SchemeContrast : public ::testing::Test {
 protected:
-    void TearDown() override { ScreenSettings::shared().update(GlobalSettings{}); }
+    void TearDown() override { ScreenApplication::instance().screenSettings().update(GlobalSettings{}); }
 
     // The visible area of `widget` (or of `part` inside it) in the window's picture.
     QRect areaOf(const QWidget& widget, QRect part = {}) const
@@ -81,7 +82,7 @@ protected:
         scheme = std::string(each.name);
         GlobalSettings settings;
         settings.selectedColorSchemeName = scheme;
-        ScreenSettings::shared().update(settings);
+        ScreenApplication::instance().screenSettings().update(settings);
         return new QWidget(&window);
     }
     // The window's picture with the content shown at that size.

@@ -11,6 +11,7 @@
 #include "ui/common/message_sheet.h"
 #include "ui/common/progress_indicators.h"
 #include "ui/common/progress_ring.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
@@ -22,7 +23,7 @@ class ScreenMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ScreenSettings::shared().update({});  // the start values name DarkBlue
+        ScreenApplication::instance().screenSettings().update({});  // the start values name DarkBlue
         window.resize(480, 360);
         auto* body = new QLabel(QStringLiteral("Screen body"), &window);
         body->setGeometry(16, 16, 300, 24);

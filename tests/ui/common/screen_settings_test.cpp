@@ -1,3 +1,4 @@
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_settings.h"
 
 #include <QApplication>
@@ -10,10 +11,10 @@
 #include <string>
 
 #include "core/session/session.h"
+#include "support/test_services.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/selected_color_scheme.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -24,7 +25,7 @@ protected:
     {
         worker.post([](Session& session) { session.settings() = {}; });
         worker.drain();
-        ScreenSettings::shared().update({});
+        ScreenApplication::instance().screenSettings().update({});
     }
     // Changes the worker's settings, as a job of the worker does.
     void changeOnWorker(std::function<void(GlobalSettings&)> change)
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(ScreenSettingsTest, ScreensSeeTheWorkersSettingsAsTheCopySentAfterEachChange)
 {
-    ScreenSettings& screens = ScreenSettings::shared();
+    ScreenSettings& screens = ScreenApplication::instance().screenSettings();
     QSignalSpy changed(&screens, &ScreenSettings::changed);
     changeOnWorker([](GlobalSettings& settings) {
         settings.selectedColorSchemeName = "Black";
@@ -72,12 +73,12 @@ TEST_F(ScreenSettingsTest, AnUnknownSchemeNameDrawsWithDarkBlue)
 {
     GlobalSettings settings;
     settings.selectedColorSchemeName = "red";  // letter case counts
-    ScreenSettings::shared().update(settings);
+    ScreenApplication::instance().screenSettings().update(settings);
     EXPECT_EQ(selectedColorScheme().name, "DarkBlue");
     EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), toQColor(0xFF00468C));
 
     settings.selectedColorSchemeName = "Black";
-    ScreenSettings::shared().update(settings);
+    ScreenApplication::instance().screenSettings().update(settings);
     EXPECT_EQ(selectedColorScheme().name, "Black");
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), toQColor(0xFF121212));
 }

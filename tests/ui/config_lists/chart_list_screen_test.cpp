@@ -1,3 +1,4 @@
+#include "ui/common/screen_application.h"
 #include "ui/config_lists/chart_list_screen.h"
 
 #include <QLabel>
@@ -5,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "definition/local_data_repository.h"
+#include "support/test_services.h"
 #include "ui/charts/chart_from_header.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/config_lists/config_list_fixture.h"
 #include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/reports/report_list_screen.h"
 #include "ui/shell/full_page_card.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(ChartListScreenTest, TheDrawerListsAllChartsAndATapOpensOneFullScreen)
     storeChart("Ledger", "GL");
     ScreenNavigator navigator;
     QWidget* screen = navigator.push(
-        [&] { return screenLaunchers().drawerScreen(worker, "chart_definition", QStringLiteral("My Charts")); });
+        [&] { return ScreenApplication::instance().launchers().drawerScreen(worker, "chart_definition", QStringLiteral("My Charts")); });
     auto* list = qobject_cast<ChartListScreen*>(screen);
     ASSERT_TRUE(list);
     settle();
@@ -49,7 +50,7 @@ TEST_F(ChartListScreenTest, TheDrawerListsAllChartsAndATapOpensOneFullScreen)
     settle();
 
     EXPECT_TRUE(qobject_cast<ReportListScreen*>(
-        navigator.push([&] { return screenLaunchers().drawerScreen(worker, "report_screen", QStringLiteral("Reports")); })));
+        navigator.push([&] { return ScreenApplication::instance().launchers().drawerScreen(worker, "report_screen", QStringLiteral("Reports")); })));
     settle();
 }
 

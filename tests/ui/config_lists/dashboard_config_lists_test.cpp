@@ -10,17 +10,18 @@
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/config_lists/config_list_fixture.h"
-#include "ui/config_lists/customization_list_screen.h"
-#include "ui/config_lists/dashboard_list_screen.h"
-#include "ui/config_lists/tab_list_screen.h"
+#include "ui/dashboard/customization_list_screen.h"
+#include "ui/dashboard/dashboard_list_screen.h"
 #include "ui/dashboard/default_dashboard_erp.h"
 #include "ui/dashboard/quick_search_screen.h"
+#include "ui/dashboard/tab_list_screen.h"
 #include "ui/dashboard/tab_screen.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/dashboard/user_dashboard_screen.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar {
@@ -35,7 +36,7 @@ protected:
     }
     QWidget* drawerScreen(const std::string& key)
     {
-        QWidget* screen = navigator.push([&] { return screenLaunchers().drawerScreen(worker, key, QString()); });
+        QWidget* screen = navigator.push([&] { return ScreenApplication::instance().launchers().drawerScreen(worker, key, QString()); });
         settle();
         return screen;
     }

@@ -13,10 +13,10 @@
 #include "ui/dashboard/dashboard_store.h"
 #include "ui/dashboard/generic_message.h"
 #include "ui/dashboard/message_for_module.h"
+#include "ui/dashboard/screen_title.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/shell/full_page_card.h"
 #include "ui/shell/loading_views.h"
-#include "ui/shell/screen_title.h"
 
 namespace plexar::test {
 namespace {

@@ -1,5 +1,7 @@
 // The fixed dashboards: their tabs and tiles, the pages the tiles, the title and the
 // bottom bar open, and reaching every tile by keyboard and at any width.
+#include "app/program_screens.h"
+#include "ui/common/screen_application.h"
 #include "ui/dashboard/fixed_dashboard.h"
 
 #include <QAbstractButton>
@@ -16,16 +18,16 @@
 
 #include "support/instance_fixture.h"
 #include "support/screenshot.h"
-#include "ui/config_lists/dashboard_list_screen.h"
+#include "ui/dashboard/dashboard_list_screen.h"
 #include "ui/dashboard/dashboard_opener.h"
 #include "ui/dashboard/module_dashboard.h"
 #include "ui/dashboard/quick_search_icon.h"
 #include "ui/dashboard/quick_search_screen.h"
+#include "ui/dashboard/screen_title.h"
 #include "ui/dashboard/tile_button.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/navigation/navigation_test_support.h"
 #include "ui/navigation/placeholder_page.h"
-#include "ui/shell/screen_title.h"
 
 namespace plexar {
 namespace {
@@ -99,7 +101,7 @@ TEST_F(FixedDashboardTest, FourTabsHoldTheTileListsOfTheirKind)
 
 TEST_F(FixedDashboardTest, EveryConfigurationTileOpensItsScreenOrTheNamedPlaceholder)
 {
-    screenLaunchers().searchScreen = placeholderLaunchers().searchScreen;  // names the table searched
+    ScreenApplication::instance().launchers().searchScreen = programLaunchers().searchScreen;  // names the table searched
     FixedDashboard* dashboard = open(DashboardKind::oracleDefault);
     const std::map<QString, std::string> expected = {
         {"Local", "plexar::ModuleDashboard"},

@@ -1,5 +1,5 @@
 // The bell: its badge, its hourly recount through the injected timer, and its click.
-#include "ui/shell/notification_icon.h"
+#include "ui/dashboard/notification_icon.h"
 
 #include <QApplication>
 #include <QToolButton>

@@ -1,3 +1,4 @@
+#include "ui/common/screen_application.h"
 #include "ui/dashboard/tab_screen.h"
 
 #include <QLabel>
@@ -9,12 +10,12 @@
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/dashboard/dashboard_store.h"
 #include "ui/dashboard/generic_message.h"
 #include "ui/dashboard/module_navigation_list.h"
 #include "ui/dashboard/user_dashboard_screen.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/shell/full_page_card.h"
 
 namespace plexar::test {
@@ -101,8 +102,8 @@ TEST_F(TabScreenTest, SideRegionsShareARowOnlyAbove600)
 TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
 {
     std::optional<FormOpenRequest> opened;
-    const ScreenLaunchers kept = screenLaunchers();
-    screenLaunchers().formScreen = [&](CoreWorker&, const FormOpenRequest& request, bool) -> QWidget* {
+    const ScreenLaunchers kept = ScreenApplication::instance().launchers();
+    ScreenApplication::instance().launchers().formScreen = [&](CoreWorker&, const FormOpenRequest& request, bool) -> QWidget* {
         opened = request;
         return new QWidget;
     };
@@ -115,7 +116,7 @@ TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
     EXPECT_EQ(screen->configureButton()->toolTip(), "Configure Tab");
     QTest::mouseClick(screen->configureButton(), Qt::LeftButton);
     settle();
-    screenLaunchers() = kept;
+    ScreenApplication::instance().launchers() = kept;
     ASSERT_TRUE(opened);
     std::vector<std::string> keys;
     for (const auto& [key, value] : opened->formData->items())
@@ -128,8 +129,8 @@ TEST_F(TabScreenTest, ConfigureOpensTheHeaderFormWithItsCamelCaseKeys)
 TEST_F(TabScreenTest, ConfigureShowsWhyTheHeaderFormCannotOpen)
 {
     bool opened = false;
-    const ScreenLaunchers kept = screenLaunchers();
-    screenLaunchers().formScreen = [&](CoreWorker&, const FormOpenRequest&, bool) -> QWidget* {
+    const ScreenLaunchers kept = ScreenApplication::instance().launchers();
+    ScreenApplication::instance().launchers().formScreen = [&](CoreWorker&, const FormOpenRequest&, bool) -> QWidget* {
         opened = true;
         return new QWidget;
     };
@@ -138,7 +139,7 @@ TEST_F(TabScreenTest, ConfigureShowsWhyTheHeaderFormCannotOpen)
     EXPECT_TRUE(test::localData().executeSQL("DROP TABLE menu_path"));
     QTest::mouseClick(screen->configureButton(), Qt::LeftButton);
     settle();
-    screenLaunchers() = kept;
+    ScreenApplication::instance().launchers() = kept;
     EXPECT_FALSE(opened);
     const auto* sheet = window.findChild<MessageSheet*>();
     ASSERT_TRUE(sheet);

@@ -1,15 +1,17 @@
+#include "app/program_screens.h"
+#include "ui/common/screen_application.h"
 #include "ui/defaults/app_default_list_screen.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 
 #include "support/screenshot.h"
+#include "support/test_services.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/home/home_fixture.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/placeholder_page.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/shell/full_page_card.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -18,7 +20,7 @@ class AppDefaultListScreenTest : public test::HomeFixture {
 protected:
     void TearDown() override
     {
-        screenLaunchers() = placeholderLaunchers();
+        ScreenApplication::instance().launchers() = programLaunchers();
         HomeFixture::TearDown();
     }
 
@@ -35,7 +37,7 @@ protected:
     {
         start();
         QWidget* screen = window->navigator().push(
-            [&] { return screenLaunchers().drawerScreen(window->worker(), "app_default", QStringLiteral("App Defaults")); });
+            [&] { return ScreenApplication::instance().launchers().drawerScreen(window->worker(), "app_default", QStringLiteral("App Defaults")); });
         auto* list = qobject_cast<AppDefaultListScreen*>(screen);
         EXPECT_TRUE(list);
         QSignalSpy shown(list, &AppDefaultListScreen::entriesShown);
@@ -61,7 +63,7 @@ TEST_F(AppDefaultListScreenTest, ListsEveryDefaultPerInstanceAndOpensItsRecordFo
     addDefault("ORACLE", "Ledger", "NULL");
     addDefault("SAPHANA", "Company", "");
     std::optional<FormOpenRequest> opened;
-    screenLaunchers().formScreen = [&](CoreWorker&, const FormOpenRequest& request, bool) -> QWidget* {
+    ScreenApplication::instance().launchers().formScreen = [&](CoreWorker&, const FormOpenRequest& request, bool) -> QWidget* {
         opened = request;
         return new PlaceholderPage(QStringLiteral("Form"), QString());
     };

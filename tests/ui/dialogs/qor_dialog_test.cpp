@@ -10,6 +10,7 @@
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
 #include "support/test_services.h"
+#include "ui/fields/rest_dialog.h"
 
 namespace plexar {
 namespace {
@@ -101,8 +102,8 @@ TEST(ShowRestMessage, ClosedWithoutAChoiceGivesTheNoActionText)
 {
     CoreWorker worker{test::session()};
     whenDialogOpens([](QDialog& d) { d.close(); });
-    const Json picked = QorDialog::showRestMessage(worker, std::nullopt, nullptr, MenuFormField("code"), std::nullopt,
-                                                   "items", {}, "Pick");
+    const Json picked = showRestMessage(worker, std::nullopt, nullptr, MenuFormField("code"), std::nullopt,
+                                        "items", {}, "Pick");
     EXPECT_EQ(picked, Json("NoUserActionIsSelected"));
 }
 

@@ -1,3 +1,5 @@
+#include "app/program_screens.h"
+#include "ui/common/screen_application.h"
 #include "ui/favourites/user_favourite_screen.h"
 
 #include <QApplication>
@@ -7,14 +9,14 @@
 #include "core/admin/admin_jobs_fixture.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/navigation_fragment.h"
 #include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/shell/full_page_card.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {
@@ -36,7 +38,7 @@ protected:
     void TearDown() override
     {
         worker.reset();
-        screenLaunchers() = placeholderLaunchers();
+        ScreenApplication::instance().launchers() = programLaunchers();
     }
     std::int64_t path(const char* module, const char* application)
     {
@@ -89,7 +91,7 @@ TEST_F(UserFavouriteScreenTest, FavouritesShowTheirLabelsAsAListOnANarrowWindow)
 TEST_F(UserFavouriteScreenTest, TappingAFavouriteOpensTheSearchOfItsMenuPath)
 {
     std::vector<std::string> opened;
-    screenLaunchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
+    ScreenApplication::instance().launchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
         opened.push_back(request.menuPath ? request.menuPath->pathUrl.value_or("") : "");
         return new QWidget;
     };

@@ -6,10 +6,10 @@
 #include "ui/fields/button_form_field.h"
 #include "ui/fields/date_form_field.h"
 #include "ui/fields/field_fixture.h"
+#include "ui/fields/search_form_field.h"
 #include "ui/fields/select_form_field.h"
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
-#include "ui/lookup/search_form_field.h"
 
 namespace plexar {
 namespace {

@@ -1,4 +1,5 @@
 // The record form screen over a purchase order: its tabs, bodies, outcomes, menu and edits.
+#include "ui/common/screen_application.h"
 #include "ui/form/entity_form_screen.h"
 
 #include <QApplication>
@@ -13,16 +14,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/session/local_data.h"
-#include "core/session/session.h"
-#include "core/state/local_menu_paths.h"
 #include "core/form_model/form_navigator.h"
 #include "core/navigation/screen_helpers.h"
 #include "core/search/search_result_record.h"
+#include "core/session/local_data.h"
+#include "core/session/session.h"
+#include "core/state/local_menu_paths.h"
+#include "form_screen_fixture.h"
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"
 #include "support/scripted_keyring.h"
 #include "support/test_services.h"
+#include "ui/common/pinned_windows.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
@@ -34,14 +37,12 @@
 #include "ui/form/form_tab_body.h"
 #include "ui/form/record_link_buttons.h"
 #include "ui/form/single_record_view.h"
-#include "ui/form_lines/step_form_view.h"
-#include "ui/navigation/pinned_windows.h"
-#include "ui/navigation/window_list_bar_down.h"
-#include "ui/shell/status_views.h"
 #include "ui/form_lines/form_lines_view.h"
 #include "ui/form_lines/line_row_list.h"
 #include "ui/form_lines/line_table_view.h"
-#include "form_screen_fixture.h"
+#include "ui/form_lines/step_form_view.h"
+#include "ui/navigation/window_list_bar_down.h"
+#include "ui/shell/status_views.h"
 
 namespace plexar {
 namespace {
@@ -480,7 +481,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsU
 // dialog alike.
 TEST_F(EntityFormScreenTest, TheFormMenuShowsItsEntriesInTheWindowAndInADialog)
 {
-    ScreenSettings::shared().update(GlobalSettings{});  // the program's own theme
+    ScreenApplication::instance().screenSettings().update(GlobalSettings{});  // the program's own theme
     for (const bool embedded : {false, true}) {
         QDialog dialog;
         auto screen = open(request(), {.embedded = embedded, .isCloud = true});
@@ -515,7 +516,7 @@ TEST_F(EntityFormScreenTest, TheFormMenuShowsItsEntriesInTheWindowAndInADialog)
 
 TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsItsTabs)
 {
-    PinnedWindows& pinned = PinnedWindows::shared();
+    PinnedWindows& pinned = ScreenApplication::instance().pinnedWindows();
     pinned.clear();
     auto withoutDocument = open(request(), {.isCloud = true});
     withoutDocument->completeFormFunction(FormAction::pinToDock);

@@ -14,12 +14,12 @@
 #include "core/shell/home_screen_service.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/home/main_screen_controller.h"
-#include "ui/shell/main_window.h"
-#include "support/test_services.h"
+#include "ui/home/main_window.h"
 
 namespace plexar::test {
 

@@ -11,14 +11,14 @@
 #include "e2e/service_now_service.h"
 #include "support/keyringless_secrets.h"
 #include "support/screenshot.h"
+#include "support/test_services.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/dashboard/default_dashboard_erp.h"
+#include "ui/dashboard/screen_title.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/home_fixture.h"
 #include "ui/home/login_form.h"
 #include "ui/shell/full_page_card.h"
-#include "ui/shell/screen_title.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/lookup/rest_dialog.h"
+#include "ui/fields/rest_dialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

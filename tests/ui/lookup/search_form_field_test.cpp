@@ -1,4 +1,4 @@
-#include "ui/lookup/search_form_field.h"
+#include "ui/fields/search_form_field.h"
 
 #include <QComboBox>
 #include <QLineEdit>

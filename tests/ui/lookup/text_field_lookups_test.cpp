@@ -1,4 +1,4 @@
-#include "ui/lookup/text_field_lookups.h"
+#include "ui/fields/text_field_lookups.h"
 
 #include <QListView>
 #include <QPushButton>
@@ -10,8 +10,8 @@
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/fields/field_fixture.h"
+#include "ui/fields/rest_dialog.h"
 #include "ui/fields/text_field_with_scanner.h"
-#include "ui/lookup/rest_dialog.h"
 
 namespace plexar {
 namespace {

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/program_screens.h"
 #include "core/session/session.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/placeholder_page.h"
-#include "ui/navigation/screen_launchers.h"
-#include "support/test_services.h"
 
 namespace plexar::navigation_test {
 
@@ -41,16 +43,16 @@ public:
         window.resize(800, 600);
         navigator = new ScreenNavigator(&window);
         navigator->push([] { return new QWidget; });
-        screenLaunchers().searchScreen = [this](const SearchScreenRequest& request) -> QWidget* {
+        ScreenApplication::instance().launchers().searchScreen = [this](const SearchScreenRequest& request) -> QWidget* {
             opened.push_back("search " + request.entityDefinition->entityPath.value_or(""));
             return new PlaceholderPage("search", "");
         };
-        screenLaunchers().formScreen = [this](CoreWorker&, const FormOpenRequest& request, bool embedded) -> QWidget* {
+        ScreenApplication::instance().launchers().formScreen = [this](CoreWorker&, const FormOpenRequest& request, bool embedded) -> QWidget* {
             opened.push_back((embedded ? "embedded form " : "form ") + request.entityPath);
             return new PlaceholderPage("form", "");
         };
     }
-    ~NavigationScene() { screenLaunchers() = placeholderLaunchers(); }
+    ~NavigationScene() { ScreenApplication::instance().launchers() = programLaunchers(); }
 
     QWidget* page() const { return navigator->top(); }
 

@@ -1,3 +1,4 @@
+#include "ui/common/screen_application.h"
 #include "ui/navigation/window_list_bar_down.h"
 
 #include <QLabel>
@@ -7,7 +8,7 @@
 
 #include "navigation_test_support.h"
 #include "support/screenshot.h"
-#include "ui/navigation/pinned_windows.h"
+#include "ui/common/pinned_windows.h"
 
 namespace plexar {
 namespace {
@@ -38,14 +39,14 @@ class WindowListBarDownTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PinnedWindows::shared().clear();
+        ScreenApplication::instance().pinnedWindows().clear();
         definition = std::make_shared<EntityDefinition>(EntityDefinition::noParams({.entityPath = "po"}));
     }
-    void TearDown() override { PinnedWindows::shared().clear(); }
+    void TearDown() override { ScreenApplication::instance().pinnedWindows().clear(); }
 
     void pin(const std::string& key, const std::string& path)
     {
-        PinnedWindows::shared().pin(key, {.entityPath = path, .entityDefinition = definition});
+        ScreenApplication::instance().pinnedWindows().pin(key, {.entityPath = path, .entityDefinition = definition});
     }
 
     std::shared_ptr<EntityDefinition> definition;
@@ -79,7 +80,7 @@ TEST_F(WindowListBarDownTest, CellsFollowThePinnedFormsAndTheEmptyText)
     closes[1]->click();
     QApplication::processEvents();
     EXPECT_EQ(cellLabels(bar), (QStringList{"Purchase Orders 1", "Suppliers 3"}));
-    EXPECT_EQ(PinnedWindows::shared().forms().count(), 2U);
+    EXPECT_EQ(ScreenApplication::instance().pinnedWindows().forms().count(), 2U);
 }
 
 TEST_F(WindowListBarDownTest, NarrowWindowShowsOnlyTheResultBar)
@@ -104,7 +105,7 @@ TEST_F(WindowListBarDownTest, ReopenOpensTheFormPageOnItsPathAndKeepsThePin)
     settle(scene.worker);
     EXPECT_EQ(scene.opened, std::vector<std::string>{"form po/1"});
     EXPECT_EQ(scene.navigator->depth(), 2);
-    EXPECT_EQ(PinnedWindows::shared().forms().count(), 1U);
+    EXPECT_EQ(ScreenApplication::instance().pinnedWindows().forms().count(), 1U);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/program_screens.h"
 #include "core/auth/oauth_test_support.h"
 #include "core/definition/instance_secret_rows.h"
 #include "core/platform/secret_store.h"
@@ -32,6 +33,8 @@
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dashboard/dashboard_navigation_list.h"
 #include "ui/dashboard/default_dashboard_erp.h"
@@ -58,7 +61,6 @@
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
 #include "ui/navigation/rounded_box.h"
-#include "ui/navigation/screen_launchers.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/search_result_screen.h"
 #include "ui/search/search_result_table_view.h"
@@ -74,12 +76,12 @@ protected:
     void SetUp() override
     {
         HomeFixture::SetUp();
-        installSearchScreen(*worker);  // as the program's start does
+        installSearchScreen(ScreenApplication::instance().launchers(), *worker);  // as the program's start does
     }
     void TearDown() override
     {
         HomeFixture::TearDown();
-        screenLaunchers() = placeholderLaunchers();
+        ScreenApplication::instance().launchers() = programLaunchers();
     }
     // Picks the entry of that text from the screen's menu button.
     void chooseFromMenu(QToolButton& button, const QString& text)

@@ -1,3 +1,4 @@
+#include "ui/common/screen_application.h"
 #include "ui/scanner/barcode_scan.h"
 
 #include <QCoreApplication>
@@ -9,11 +10,11 @@
 
 #include "support/screenshot.h"
 #include "support/still_frame_source.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/navigation/screen_launchers.h"
+#include "ui/files/notice_card.h"
 #include "ui/scanner/barcode_scanner_view.h"
 #include "ui/scanner/camera_view.h"
-#include "ui/files/notice_card.h"
 
 namespace plexar {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(BarcodeScanTest, TheDrawerPageRemovesItselfWhenItEnds)
 {
     ScreenNavigator navigator;
     navigator.push([] { return new QWidget; });
-    auto* page = qobject_cast<BarcodeScan*>(navigator.push([] { return screenLaunchers().barcodeScan(); }));
+    auto* page = qobject_cast<BarcodeScan*>(navigator.push([] { return ScreenApplication::instance().launchers().barcodeScan(); }));
     ASSERT_TRUE(page);
     page->scannerView()->button("Select")->click();
     EXPECT_EQ(navigator.depth(), 1);

@@ -9,29 +9,31 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/program_screens.h"
 #include "core/definition/stored_menu_path.h"
 #include "core/search/menu_path_sync.h"
 #include "core/search/result_row_changes.h"
 #include "core/search/search_fixture.h"
 #include "core/search/search_result_record.h"
+#include "core/search/search_result_record.h"
 #include "core/session/session.h"
 #include "definition/local_data_repository.h"
+#include "form/form_header_bloc.h"
 #include "form/form_header_bloc.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
+#include "ui/common/screen_application.h"
 #include "ui/common/screen_navigator.h"
-#include "core/search/search_result_record.h"
-#include "form/form_header_bloc.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/field_fixture.h"
 #include "ui/fields/generic_form_field.h"
+#include "ui/fields/search_form_field.h"
 #include "ui/fields/select_form_field.h"
 #include "ui/form/entity_form_screen.h"
-#include "ui/lookup/search_form_field.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/result_rows_model.h"
 #include "ui/search/search_criteria_form.h"
@@ -51,7 +53,7 @@ protected:
         definition->entityName = "Incidents";
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
             MenuFormField("number", {.label = "Number", .isPrimaryKey = true}), MenuFormField("state", {.label = "State"})});
-        screenLaunchers().formScreen = [this](CoreWorker&, const FormOpenRequest& request, bool embedded) -> QWidget* {
+        ScreenApplication::instance().launchers().formScreen = [this](CoreWorker&, const FormOpenRequest& request, bool embedded) -> QWidget* {
             opened.push_back(request);
             embeddedOpens.push_back(embedded);
             return new QWidget;
@@ -60,7 +62,7 @@ protected:
     void TearDown() override
     {
         worker.reset();
-        screenLaunchers() = placeholderLaunchers();
+        ScreenApplication::instance().launchers() = programLaunchers();
     }
     void settle()
     {
@@ -244,7 +246,7 @@ TEST_F(SearchScreensTest, NavigateOpensTheSearchOfTheRowsMenuPathOrSaysItWasNotF
 {
     test::storeSalesOrdersPath();
     std::vector<SearchScreenRequest> searched;
-    screenLaunchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
+    ScreenApplication::instance().launchers().searchScreen = [&](const SearchScreenRequest& request) -> QWidget* {
         searched.push_back(request);
         return new QWidget;
     };

@@ -1,4 +1,4 @@
-#include "ui/shell/main_window.h"
+#include "ui/home/main_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,12 +8,12 @@
 
 #include "core/session/session.h"
 #include "support/instance_fixture.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/shell/screen_title.h"
+#include "ui/dashboard/screen_title.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -9,10 +9,10 @@
 
 #include "core/session/session.h"
 #include "core/session/app_instances.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
-#include "ui/config_lists/dashboard_list_screen.h"
-#include "support/test_services.h"
+#include "ui/dashboard/dashboard_list_screen.h"
 
 namespace plexar {
 namespace {

@@ -1,3 +1,4 @@
+#include "ui/common/screen_application.h"
 #include "ui/shell/status_views.h"
 
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@ namespace {
 
 const DeviceTextStyle& headerWhite()
 {
-    return TextStyles::shared().headerTextWhite;
+    return ScreenApplication::instance().textStyles().headerTextWhite;
 }
 
 TEST(StatusViewsTest, EachViewShowsItsOwnWordsInTheWhiteHeaderStyle)
@@ -55,13 +56,13 @@ TEST(StatusViewsTest, PlainViewsShowTheSameWordsInTheDefaultStyle)
 
 TEST(StatusViewsTest, ShowTextTakesTheStyleOverTheColour)
 {
-    DeviceTextStyle given = TextStyles::shared().smallText;
+    DeviceTextStyle given = ScreenApplication::instance().textStyles().smallText;
     given.color = Qt::blue;
     EXPECT_EQ(ShowText(QStringLiteral("a"), given, QColor(Qt::red)).style().color, QColor(Qt::blue));
     EXPECT_EQ(ShowText(QStringLiteral("a"), std::nullopt, QColor(Qt::red)).style().color, QColor(Qt::red));
     const ShowText plainText(QStringLiteral("a"));
     EXPECT_EQ(plainText.style().color, QColor(0, 0, 0, 66));
-    EXPECT_EQ(plainText.style().font(), TextStyles::shared().normalText.font());
+    EXPECT_EQ(plainText.style().font(), ScreenApplication::instance().textStyles().normalText.font());
 }
 
 TEST(StatusViewsTest, Screenshot)

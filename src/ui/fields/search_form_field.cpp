@@ -1,4 +1,4 @@
-#include "ui/lookup/search_form_field.h"
+#include "ui/fields/search_form_field.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,9 +12,9 @@
 #include "core/store/search_criteria.h"
 #include "core/util/value_text.h"
 #include "ui/common/app_theme_style.h"
-#include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
-#include "ui/lookup/scan_input.h"
+#include "ui/fields/rest_dialog.h"
+#include "ui/fields/scan_input.h"
 
 namespace plexar {
 
@@ -131,7 +131,7 @@ void SearchFormField::pick()
         this,
         [this](LookupRequest request) {
             const auto& definition = _description.entityFormField;
-            const Json result = QorDialog::showRestMessage(
+            const Json result = showRestMessage(
                 _sink->worker(), request.appInstance, this, definition, request.entityType, request.entityPath,
                 request.searchFields, QString::fromStdString(_state.label()));
             const auto picked = pickedValueOf(result, definition);

@@ -1,4 +1,4 @@
-#include "ui/shell/screen_title.h"
+#include "ui/dashboard/screen_title.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,15 +6,15 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "core/session/session.h"
 #include "core/session/app_instances.h"
-#include "ui/common/screen_navigator.h"
+#include "core/session/session.h"
 #include "ui/common/argb_color.h"
+#include "ui/common/screen_application.h"
+#include "ui/common/screen_launchers.h"
+#include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 #include "ui/dashboard/dashboard_opener.h"
-#include "ui/navigation/screen_launchers.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/style_variant_icon.h"
 
 namespace plexar {
@@ -29,7 +29,7 @@ ScreenTitle::ScreenTitle(CoreWorker& worker, const QString& title, std::optional
 {
     _title = new QLabel(title);
     _title->setObjectName(QStringLiteral("screenTitle"));
-    TextStyles::shared().headerText.applyTo(*_title);
+    ScreenApplication::instance().textStyles().headerText.applyTo(*_title);
     _title->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors().headerText).name()));
     if (_wide)
         buildWide();
@@ -135,14 +135,14 @@ void ScreenTitle::goToDashboard()
 
 void ScreenTitle::restartApplication()
 {
-    MainWindow::restartApp(this);
+    ScreenApplication::instance().launchers().restartApp(this);
 }
 
 void ScreenTitle::openAllDashboards()
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(this))
         navigator->push([this] {
-            return screenLaunchers().drawerScreen(_worker, "dashboard_list", QStringLiteral("All Dashboards"));
+            return ScreenApplication::instance().launchers().drawerScreen(_worker, "dashboard_list", QStringLiteral("All Dashboards"));
         });
 }
 

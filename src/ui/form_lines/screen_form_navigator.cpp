@@ -1,4 +1,4 @@
-#include "ui/form/screen_form_navigator.h"
+#include "ui/form_lines/screen_form_navigator.h"
 
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"

@@ -6,12 +6,18 @@
 //
 // It closes with the picked row, or with the text "NoUserActionIsSelected" when the
 // user cancels or closes it otherwise.
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/definition/app_instance.h"
+#include "core/definition/menu_form_field.h"
 #include "core/lookup/lookup_search.h"
+#include "core/util/enums.h"
+#include "core/util/json.h"
 #include "ui/common/worker_owned.h"
 #include "ui/dialogs/dialog_frame.h"
 
@@ -85,5 +91,12 @@ private:
     QLabel* _status;
     QVBoxLayout* _results;
 };
+
+// The list-of-values dialog, searching on `worker`: the picked row, or the text
+// "NoUserActionIsSelected". `searchFieldMap` (name -> label) gives its first inputs.
+Json showRestMessage(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+                     std::optional<MenuFormField> menuFormField, std::optional<EntityType> entityType,
+                     std::optional<std::string> entityPath, std::vector<std::pair<std::string, std::string>> searchFieldMap,
+                     const QString& title);
 
 }  // namespace plexar

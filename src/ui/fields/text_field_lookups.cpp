@@ -1,4 +1,4 @@
-#include "ui/lookup/text_field_lookups.h"
+#include "ui/fields/text_field_lookups.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -11,6 +11,7 @@
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/fields/form_field_control.h"
+#include "ui/fields/rest_dialog.h"
 
 namespace plexar {
 
@@ -70,7 +71,7 @@ void TextFieldLookups::pick()
         this,
         [this](LookupRequest request) {
             const auto& definition = _description.entityFormField;
-            const Json result = QorDialog::showRestMessage(
+            const Json result = showRestMessage(
                 _sink->worker(), request.appInstance, _field, definition, request.entityType, request.entityPath,
                 request.searchFields, QString::fromStdString(_description.eLabel.value_or(_description.eName.value_or(""))));
             auto picked = pickedValueOf(result, definition);

@@ -1,4 +1,4 @@
-#include "ui/shell/notification_icon.h"
+#include "ui/dashboard/notification_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

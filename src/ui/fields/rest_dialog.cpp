@@ -1,4 +1,4 @@
-#include "ui/lookup/rest_dialog.h"
+#include "ui/fields/rest_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/window_device.h"
-#include "ui/lookup/scan_input.h"
+#include "ui/fields/scan_input.h"
 #include "ui/table/qorvane_table.h"
 
 namespace plexar {
@@ -297,6 +297,21 @@ void RestDialog::pick(const Json& row)
 {
     _picked = row;
     accept();
+}
+
+Json showRestMessage(CoreWorker& worker, std::optional<AppInstance> appInstance, QWidget* parent,
+                     std::optional<MenuFormField> menuFormField, std::optional<EntityType> entityType,
+                     std::optional<std::string> entityPath,
+                     std::vector<std::pair<std::string, std::string>> searchFieldMap, const QString& title)
+{
+    RestDialog dialog(worker, title, QStringLiteral("Click on the value to select it"), std::move(searchFieldMap),
+                      {.appInstance = std::move(appInstance),
+                       .menuFormField = std::move(menuFormField),
+                       .entityPath = std::move(entityPath),
+                       .entityType = entityType},
+                      parent);
+    dialog.exec();
+    return dialog.pickedValue();
 }
 
 }  // namespace plexar

@@ -2,8 +2,8 @@
 // The screens that navigation opens but other parts of the program build: the search
 // screen of an entity, the record form, the sample charts, the barcode scanner, a
 // module's dashboard and the screens behind the drawer's entries. Each is made by a
-// replaceable function; until its part is built, the one placeholder page stands in,
-// naming the screen and saying it is not available yet.
+// replaceable function, which the program registers on its application object
+// (src/app/program_screens.h), so a screen opens another without knowing it.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -22,6 +22,7 @@ class QWidget;
 namespace plexar {
 
 class CoreWorker;
+struct DashboardRoute;
 
 struct SearchScreenRequest {
     bool isCloud = false;
@@ -31,7 +32,10 @@ struct SearchScreenRequest {
     PageState page{};  // the page the search screen starts from, as its opener prepared it
 
     // The title of the search screens: the entity's name, else its path.
-    QString entityTitle() const;
+    QString entityTitle() const
+    {
+        return QString::fromStdString(entityDefinition->entityName.value_or(entityDefinition->entityPath.value_or("")));
+    }
 };
 
 struct ModuleDashboardRequest {
@@ -48,16 +52,15 @@ struct ScreenLaunchers {
     std::function<QWidget*(const std::string& pathCode)> chartScreen{};
     std::function<QWidget*()> barcodeScan{};
     std::function<QWidget*(CoreWorker& worker, const ModuleDashboardRequest&)> moduleDashboard{};
+    // The dashboard a route leads to (see dashboardScreenFor).
+    std::function<QWidget*(CoreWorker& worker, const DashboardRoute&)> routeDashboard{};
+    std::function<QWidget*(CoreWorker& worker)> homePage{};
+    // Rebuilds the root of the window that holds `context` (see MainWindow::restartApp).
+    std::function<void(QWidget* context)> restartApp{};
     // A screen of the local configuration, by its key and title: the screens behind the
     // drawer's entries, the dashboard tiles of settings, actions, queries and dashboards,
     // and the list of all dashboards of the screen titles.
     std::function<QWidget*(CoreWorker& worker, const std::string& key, const QString& title)> drawerScreen{};
 };
-
-// The process-wide launchers, placeholders at first; the owner of a screen sets its own.
-ScreenLaunchers& screenLaunchers();
-// Placeholders for every screen not built yet; the record form and the drawer's built
-// screens open themselves.
-ScreenLaunchers placeholderLaunchers();
 
 }  // namespace plexar

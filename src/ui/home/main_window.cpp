@@ -1,4 +1,4 @@
-#include "ui/shell/main_window.h"
+#include "ui/home/main_window.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -8,12 +8,12 @@
 #include "core/session/session.h"
 #include "core/startup/start_up_preferences.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/escape_closes.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/screen_settings.h"
 #include "ui/home/home_page.h"
 #include "ui/home/main_screen_controller.h"
 #include "ui/home/sign_in_again.h"
-#include "ui/common/escape_closes.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
 

@@ -1,10 +1,10 @@
-#include "ui/config_lists/tab_list_screen.h"
+#include "ui/dashboard/tab_list_screen.h"
 
 #include "core/dashboard/tab_page.h"
 #include "core/definition/icon_name_map.h"
-#include "core/state/local_menu_paths.h"
 #include "core/definition/tab_header.h"
 #include "core/session/session.h"
+#include "core/state/local_menu_paths.h"
 #include "ui/dashboard/tab_screen.h"
 
 namespace plexar {

@@ -1,4 +1,4 @@
-#include "ui/config_lists/dashboard_list_screen.h"
+#include "ui/dashboard/dashboard_list_screen.h"
 
 #include "core/dashboard/user_dashboard_service.h"
 #include "core/session/session.h"

@@ -1,4 +1,4 @@
-#include "ui/lookup/scan_input.h"
+#include "ui/fields/scan_input.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/frame_source.h"
+#include "ui/common/screen_application.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/text_field_with_scanner.h"
 #include "ui/scanner/barcode_scan.h"
@@ -29,7 +30,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != kScanKey || key->modifiers() != Qt::NoModifier || !cameraAvailable())
+        if (key->key() != kScanKey || key->modifiers() != Qt::NoModifier || !cameraAvailable(ScreenApplication::instance().frameSources()))
             return false;
         _button.click();
         return true;
@@ -42,7 +43,7 @@ private:
 // The scanned text; none without a camera or when the page ends without a value.
 std::optional<QString> scanForInput(QWidget* parent)
 {
-    if (!cameraAvailable()) {
+    if (!cameraAvailable(ScreenApplication::instance().frameSources())) {
         QorDialog::showDialogMessage(parent, QString::fromUtf8(TextFieldWithScanner::kScanMessage), nullptr,
                                      QString::fromUtf8(TextFieldWithScanner::kScanTitle));
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "ui/config_lists/customization_list_screen.h"
+#include "ui/dashboard/customization_list_screen.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -1,12 +1,6 @@
-#include "ui/navigation/pinned_windows.h"
+#include "ui/common/pinned_windows.h"
 
 namespace plexar {
-
-PinnedWindows& PinnedWindows::shared()
-{
-    static PinnedWindows windows;
-    return windows;
-}
 
 void PinnedWindows::pin(const std::string& windowKey, PinnedForm form)
 {

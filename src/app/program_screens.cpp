@@ -1,14 +1,17 @@
-#include "ui/navigation/screen_launchers.h"
+#include "app/program_screens.h"
 
 #include "ui/charts/sample_charts.h"
 #include "ui/config_lists/chart_list_screen.h"
-#include "ui/config_lists/customization_list_screen.h"
-#include "ui/config_lists/dashboard_list_screen.h"
-#include "ui/config_lists/tab_list_screen.h"
+#include "ui/dashboard/customization_list_screen.h"
+#include "ui/dashboard/dashboard_list_screen.h"
+#include "ui/dashboard/dashboard_opener.h"
 #include "ui/dashboard/module_dashboard.h"
+#include "ui/dashboard/tab_list_screen.h"
 #include "ui/defaults/app_default_list_screen.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/form/entity_form_screen.h"
+#include "ui/home/home_page.h"
+#include "ui/home/main_window.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/navigation/placeholder_page.h"
 #include "ui/reports/report_list_screen.h"
@@ -17,12 +20,6 @@
 #include "ui/settings/app_config_screen.h"
 
 namespace plexar {
-
-QString SearchScreenRequest::entityTitle() const
-{
-    const EntityDefinition& definition = *entityDefinition;
-    return QString::fromStdString(definition.entityName.value_or(definition.entityPath.value_or("")));
-}
 
 namespace {
 
@@ -33,7 +30,7 @@ QString text(const std::optional<std::string>& value)
 
 }  // namespace
 
-ScreenLaunchers placeholderLaunchers()
+ScreenLaunchers programLaunchers()
 {
     return {
         .searchScreen = [](const SearchScreenRequest& request) -> QWidget* {
@@ -51,6 +48,11 @@ ScreenLaunchers placeholderLaunchers()
         .moduleDashboard = [](CoreWorker& worker, const ModuleDashboardRequest& request) -> QWidget* {
             return new ModuleDashboard(worker, request);
         },
+        .routeDashboard = [](CoreWorker& worker, const DashboardRoute& route) -> QWidget* {
+            return dashboardScreenFor(worker, route);
+        },
+        .homePage = [](CoreWorker& worker) -> QWidget* { return new HomePage(worker); },
+        .restartApp = [](QWidget* context) { MainWindow::restartApp(context); },
         .drawerScreen = [](CoreWorker& worker, const std::string& key, const QString& title) -> QWidget* {
             if (key == "app_default")
                 return new AppDefaultListScreen(worker);
@@ -75,12 +77,6 @@ ScreenLaunchers placeholderLaunchers()
             return new PlaceholderPage(title, QString());
         },
     };
-}
-
-ScreenLaunchers& screenLaunchers()
-{
-    static ScreenLaunchers launchers = placeholderLaunchers();
-    return launchers;
 }
 
 }  // namespace plexar

@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide list of pinned forms, on the window's thread, telling its bars when
-// a form is pinned or removed.
+// The list of pinned forms, on the window's thread, telling its bars when a form is
+// pinned or removed. The application object keeps the one of a run.
 #include <QObject>
 
 #include "core/navigation/pinned_forms.h"
@@ -10,8 +10,6 @@ namespace plexar {
 class PinnedWindows final : public QObject {
     Q_OBJECT
 public:
-    static PinnedWindows& shared();
-
     const PinnedForms& forms() const { return _forms; }
     // The number of pinned forms, for screens that follow it.
     ObservableValue<std::int64_t>& noOfWindows() { return _forms.noOfWindows(); }

@@ -1,0 +1,43 @@
+# Run as a script (cmake -P) by plexar_ui_layer_check: fails when a file below ROOT includes
+# a folder of ROOT in a higher layer than its own, includes the program (src/app), or sits
+# in a folder no layer names. LAYERS: the layers lowest first, separated by ","; the
+# folders of one layer joined by "+". Touches STAMP when every include keeps to them.
+
+string(REPLACE "," ";" layers "${LAYERS}")
+set(rank 0)
+foreach(layer IN LISTS layers)
+    string(REPLACE "+" ";" folders "${layer}")
+    foreach(folder IN LISTS folders)
+        set(rank_of_${folder} ${rank})
+    endforeach()
+    math(EXPR rank "${rank} + 1")
+endforeach()
+
+set(faults)
+file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/*.cpp" "${ROOT}/*.h")
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[^/]+" own "${file}")
+    if(NOT DEFINED rank_of_${own})
+        list(APPEND faults "ui/${file}: the folder ${own} has no layer in cmake/ui_layers.cmake")
+        continue()
+    endif()
+    file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"(ui|app)/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+        string(REGEX MATCH "^[^/]+/[^/]+" top "${included}")
+        string(REGEX REPLACE "^[^/]+/" "" folder "${top}")
+        if(included MATCHES "^app/")
+            list(APPEND faults "ui/${file} includes ${included}: the screens never include the program")
+        elseif(NOT DEFINED rank_of_${folder})
+            list(APPEND faults "ui/${file} includes ${included}: the folder ${folder} has no layer")
+        elseif(rank_of_${folder} GREATER rank_of_${own})
+            list(APPEND faults "ui/${file} includes ${included}, which lies above ${own}: open it through a launcher")
+        endif()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "Includes against the layers of the screens:\n  ${text}")
+endif()
+file(TOUCH "${STAMP}")
