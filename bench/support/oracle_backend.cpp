@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/json.h"
 
 namespace plexar::bench {
@@ -41,7 +40,7 @@ OraclePageServer::OraclePageServer(std::string page)
 
 AppInstance logInOracleCloud(Session& session, const std::string& host)
 {
-    GlobalStates::resetForTests(session);
+    session.resetForTests();
     AppInstance instance({.id = 1,
                           .type = EntityType::oracleCloud,
                           .instanceName = "bench",
@@ -49,7 +48,7 @@ AppInstance logInOracleCloud(Session& session, const std::string& host)
                           .hostName = host,
                           .authorizationType = AuthorizationType::basic});
     instance.baseApi = "11.13.18.05";
-    GlobalStates::storeLoginSession(session, EntityType::oracleCloud, {"ann", "pw", instance});
+    session.logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", instance});
     return instance;
 }
 

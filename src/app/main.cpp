@@ -15,7 +15,6 @@
 #include "core/platform/core_services.h"
 #include "core/posting/rest_transaction_poster.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "core/store/db_connection.h"
 #include "core/util/log.h"
 #include "platform/asset_location.h"
@@ -66,7 +65,7 @@ int main(int argc, char** argv)
     // The session of this run. Settings are read before the worker starts; from then on the
     // session is the worker's.
     auto session = std::make_unique<Session>(std::make_unique<QtPreferenceStore>());
-    GlobalStates::readSettings(*session, session->prefs());
+    (*session).settings().readSettings(session->prefs());
 
     // The diagnostic log of this run, shared by the services and the error reports (the
     // error handler passes them on to this callback).

@@ -6,6 +6,7 @@
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
 #include "navigation/menu_tap.h"
+#include "session/app_instances.h"
 #include "session/session.h"
 #include "startup/instance_login.h"
 #include "support/test_services.h"
@@ -17,8 +18,8 @@ AppInstance storedInstance(TestInstance instance, const std::string& application
 {
     instance.applicationCode = applicationCode;
     const std::int64_t id = InstanceHome::addInstance(instance);
-    EXPECT_TRUE(GlobalStates::setAppAndInstances(test::session(), true));  // as start-up offers the stored instances
-    auto loaded = InstanceLogin::loadedInstance(test::session().logins, id);
+    EXPECT_TRUE(setAppAndInstances(test::session(), true));  // as start-up offers the stored instances
+    auto loaded = InstanceLogin::loadedInstance(test::session().logins(), id);
     if (!loaded)
         throw std::runtime_error("The instance was not stored");
     return *loaded;
@@ -81,7 +82,7 @@ AppInstance BundledApplication::logInWithToken(TestInstance instance, const std:
     AppInstance stored = storedInstance(std::move(instance), _applicationCode);
     stored.token = accessToken;
     stored.oauthResponseParameters = loginValues;
-    test::session().logins.oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
+    test::session().logins().oAuthValues[stored.id.value_or(0)] = std::make_shared<FixedTokenClient>(accessToken);
     InstanceLogin::recordSession(test::session(), stored, {});
     return stored;
 }

@@ -22,7 +22,7 @@ TEST_P(BundledUrls, NoDoubleSlashAfterTheScheme)
     instance.baseApi = "11.13.18.05";
     for (const MenuPath& path : paths) {
         const std::shared_ptr<const EntityDefinition>& definition = path.entityDefinition;
-        const std::optional<std::string> url = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+        const std::optional<std::string> url = EntityUrls::getFullEntityUrl(test::session().settings(), &instance,
                                                                              definition.get());
         ASSERT_TRUE(url) << path.pathCode.value_or("");
         EXPECT_EQ(url->find("//", url->find("://") + 3), std::string::npos) << *url;

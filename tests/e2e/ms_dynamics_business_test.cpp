@@ -37,8 +37,8 @@ protected:
                                                .applicationCode = "D365BC"},
                                               business_central::kToken);
         // The company the user chose in the settings.
-        test::session().settings.d365bcCompanyId = kCompanyId;
-        test::session().settings.d365bcCompanyName = kCompanyName;
+        test::session().settings().d365bcCompanyId = kCompanyId;
+        test::session().settings().d365bcCompanyName = kCompanyName;
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
                   entity == "companies" ? "" : "'" + kCompanyName + "'");
 
         const std::string id = rows[0]["id"];
-        const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings, *definition,
+        const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings(), *definition,
                                                                                 rows[0]);
         ASSERT_TRUE(link);
         FormHeaderService form = openRecord(instance, path, definition, *link);
@@ -95,7 +95,7 @@ TEST_F(BusinessCentralEndToEnd, EveryMenuPathReadsOpensAndWritesWhereAllowed)
         }
         if (path.allowPost == 1) {
             Json created = {{writableField(*definition), (*record->formData)[writableField(*definition)]}};
-            const auto url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get());
+            const auto url = EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get());
             const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
@@ -132,7 +132,7 @@ TEST_F(BusinessCentralEndToEnd, TheSearchScreenReadsTheFirstPageOfTheCompany)
         {"items", "Number : 1896-S | Description : ATHENS Desk  "},
         {"salesOrders", "Number : 101005 | Customer : 10000  "},
         {"salesInvoices", "Number : 103001 | Customer : 10000  "}};
-    test::session().settings.perPageController = "1";
+    test::session().settings().perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         const std::string entity = path.pathUrl.value_or("");
         SCOPED_TRACE(entity);
@@ -156,7 +156,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
 {
     const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(path);
-    auto& settings = test::session().settings;
+    auto& settings = test::session().settings();
     const std::string offered = "\"CRONUS USA, Inc.\", \"My Company\"";
     const std::string companies = "GET " + business_central::kRoot + "/companies";
 
@@ -192,7 +192,7 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     EXPECT_EQ(settings.d365bcCompanyId, kCompanyId);
     ASSERT_FALSE(page->searchResult->items->empty());
     const Json row = page->searchResult->items->front();
-    const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings, *definition, row);
+    const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings(), *definition, row);
     ASSERT_TRUE(link) << "a row of the search has its record link";
     const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
     EXPECT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
@@ -211,8 +211,8 @@ TEST_F(BusinessCentralEndToEnd, TheCompaniesOfAnUnknownCompanyMessageAreOneShort
     for (int i = 0; i < 200; ++i)
         service.addCompany("c" + std::to_string(i), "Subsidiary " + std::to_string(i) + "\r\nof the group\n");
     const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
-    test::session().settings.d365bcCompanyName = "CRONUS UK Ltd.";
-    test::session().settings.d365bcCompanyId.reset();
+    test::session().settings().d365bcCompanyName = "CRONUS UK Ltd.";
+    test::session().settings().d365bcCompanyId.reset();
     const std::string message = failedSearchMessage(instance, path, application.openMenuPath(path));
     EXPECT_NE(message.find("is not one of the service's companies (\"CRONUS USA, Inc.\", \"My Company\", "
                            "\"Subsidiary 0 of the group\", "),
@@ -433,7 +433,7 @@ TEST_F(BusinessCentralEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral
                            .holdRows = [&](const std::vector<Json>& rows) { service.hold("vendors", rows); },
                            .offersNotEqual = true,
                            .percentWidens = false,
-                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings(), &instance,
                                                                       definition.get())});
 }
 

@@ -110,7 +110,7 @@ TEST_F(FinanceAndOperations, EveryMenuPathReadsItsFirstPageAndOpensARecordByItsC
             EXPECT_EQ(row["dataAreaId"], "usmf") << "only the default company without cross-company";
 
         const Json& first = rows.front();
-        const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings, *definition,
+        const std::optional<std::string> link = RecordUrls::getLinkForDynamics(test::session().settings(), *definition,
                                                                                 first);
         ASSERT_TRUE(link);
         const FormHeaderPtr record = openRecord(instance, path, definition, *link).formHeader;
@@ -126,7 +126,7 @@ TEST_F(FinanceAndOperations, TheSearchScreenFiltersReleasedProductsAndPagesOn)
     const MenuPath products = application.menuPath("D365_RELEASED_PRODUCTS");
     const auto definition = application.openMenuPath(products);
     ASSERT_TRUE(definition);
-    test::session().settings.perPageController = "1";
+    test::session().settings().perPageController = "1";
     const auto first = searchFirstPage(instance, products, definition);
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2?$top=1");
     ASSERT_EQ(first->searchResult->items->size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(FinanceAndOperations, ASecondCompanysRecordIsFoundAcrossCompaniesAndOpens
     const Json& german = rows[0];
     EXPECT_EQ(german["dataAreaId"], "demf");
 
-    const auto link = RecordUrls::getLinkForDynamics(test::session().settings, *definition, german);
+    const auto link = RecordUrls::getLinkForDynamics(test::session().settings(), *definition, german);
     ASSERT_TRUE(link);
     const FormHeaderPtr record = openRecord(instance, products, definition, *link).formHeader;
     EXPECT_EQ(server.received().back(), "GET /data/ReleasedProductsV2(dataAreaId='demf',ItemNumber='D0001')");
@@ -336,7 +336,7 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     RestService& client = *RestService::init(test::session(), instance);
 
     const auto created = client.post(
-        *EntityUrls::getFullEntityUrl(test::session().settings, &instance, orderDefinition.get()),
+        *EntityUrls::getFullEntityUrl(test::session().settings(), &instance, orderDefinition.get()),
         {{"dataAreaId", "usmf"},
          {"OrderVendorAccountNumber", "US-101"},
          {"PurchaseOrderName", "Desks"},
@@ -348,7 +348,7 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     EXPECT_FALSE(newOrder.contains("CurrencyCode")) << "empty values are not posted";
 
     const FormHeaderPtr order = openRecord(instance, orders, orderDefinition,
-                                           *RecordUrls::getLinkForDynamics(test::session().settings, *orderDefinition,
+                                           *RecordUrls::getLinkForDynamics(test::session().settings(), *orderDefinition,
                                                                             newOrder))
                                     .formHeader;
     ASSERT_EQ(order->status, FormHeaderStatus::loaded);
@@ -366,7 +366,7 @@ TEST_F(FinanceAndOperations, AnOrderIsCreatedAndChangedAndALineDeletedWithTheRec
     const Json line = {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}, {"LineNumber", 2}};
     FormHeaderService lineForm = openRecord(
         instance, lines, lineDefinition,
-        *RecordUrls::getLinkForDynamics(test::session().settings, *lineDefinition, line));
+        *RecordUrls::getLinkForDynamics(test::session().settings(), *lineDefinition, line));
     const FormHeaderPtr lineRecord = lineForm.formHeader;
     ASSERT_EQ(lineRecord->status, FormHeaderStatus::loaded);
     const auto deleted = RecordDelete::deleteFromSearchResultScreen(lineForm);
@@ -412,7 +412,7 @@ TEST_F(FinanceAndOperations, EveryTypedCriterionReachesTheServiceAsOneLiteral)
                            },
                            .offersNotEqual = true,
                            .percentWidens = false,
-                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings(), &instance,
                                                                       definition.get())});
 }
 

@@ -417,7 +417,7 @@ TEST_F(OracleCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, kOracleRoot + "/inventoryOrganizations");
-    const auto& lists = test::session().caches.lovMapValues;
+    const auto& lists = test::session().caches().lovMapValues;
     const auto organizations = lists.find("FUSION-inventoryOrganizations-OrganizationCode");
     ASSERT_NE(organizations, lists.end());
     EXPECT_EQ(organizations->second, Json({{"M1", "M1"}, {"M2", "M2"}}));
@@ -428,7 +428,7 @@ TEST_F(OracleCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const MenuPath path = application.menuPath("ORA_PURCHASE_ORDERS");
     const auto definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    test::session().settings.perPageController = "1";
+    test::session().settings().perPageController = "1";
     const auto first = searchFirstPage(instance, path, definition);
     EXPECT_EQ(server.received().back(), "GET " + kOracleRoot + "/purchaseOrders?&limit=1");
     const SearchResult& page = *first->searchResult;
@@ -632,7 +632,7 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
         ASSERT_TRUE(definition);
         const auto client = RestService::init(test::session(), instance);
         const std::string collection
-            = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or("");
+            = EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()).value_or("");
 
         const auto created = client->post(collection, newRecord(*definition));
         ASSERT_TRUE(created && *created);

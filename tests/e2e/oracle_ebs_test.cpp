@@ -225,7 +225,7 @@ TEST_F(OracleEbsEndToEnd, TheSearchScreenReadsTheFirstPageWithTheLoginsToken)
         {"inv_onhand/get_onhand_quantities", "Item : CM13139 | Subinventory : Stores  "},
         {"rcv_transactions/receipts", "Receipt : 7010 | PO Number : 6021  "},
         {"wip_entities/get_discrete_jobs", "Job : JOB-3301 | Assembly : CM13139  "}};
-    test::session().settings.perPageController = "1";
+    test::session().settings().perPageController = "1";
     for (const MenuPath& path : application.menuPaths()) {
         if (path.pathType == "CHILD")
             continue;
@@ -291,7 +291,7 @@ TEST_F(OracleEbsEndToEnd, AllowedCreatesReachTheirOperation)
                 record[field.name] = field.inputType == InputType::number ? Json(3) : Json("6021");
 
         const auto created = RestService::init(test::session(), instance)->post(
-            EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or(""), record);
+            EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()).value_or(""), record);
 
         ASSERT_TRUE(created && *created);
         EXPECT_EQ((*created)->statusCode, 201) << (*created)->body;
@@ -319,7 +319,7 @@ TEST_F(OracleEbsEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
                            },
                            .offersNotEqual = true,
                            .percentWidens = true,
-                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings(), &instance,
                                                                       definition.get())});
 }
 
@@ -375,7 +375,7 @@ TEST_F(OracleEbsEndToEnd, ALoginThatFailsSaysWhy)
         else
             EXPECT_EQ(outcome.bottomSheet, std::nullopt);
         EXPECT_EQ(server.requests().size(), before + (c.sent ? 1 : 0));
-        EXPECT_FALSE(InstanceLogin::hasActiveSession(test::session().logins, other));
+        EXPECT_FALSE(InstanceLogin::hasActiveSession(test::session().logins(), other));
     }
 }
 

@@ -16,7 +16,6 @@
 #include "search/search_result_record.h"
 #include "search/search_screen_commands.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "core/form_model/recording_navigator.h"
 #include "form_model/form_commands.h"
 #include "support/editable.h"
@@ -65,7 +64,7 @@ SearchScreenActions searchActions(const AppInstance& instance, const MenuPath& p
 
 Json readFirstPage(const AppInstance& instance, const EntityDefinition& definition, std::string_view query)
 {
-    std::string url = EntityUrls::getLovSearchUrl(test::session().settings, &instance, &definition,
+    std::string url = EntityUrls::getLovSearchUrl(test::session().settings(), &instance, &definition,
                                                    definition.entityPath.value_or(""))
                           .value_or("");
     if (!query.empty())
@@ -94,7 +93,7 @@ std::shared_ptr<SearchResultService> searchFirstPage(const AppInstance& instance
 
 std::string firstCardTitle(const std::shared_ptr<SearchResultService>& page)
 {
-    const ResultPageView view = resultPageViewOf(test::session().settings, page);
+    const ResultPageView view = resultPageViewOf(test::session().settings(), page);
     if (view.rows.empty()) {
         ADD_FAILURE() << "The page has no rows";
         return {};
@@ -147,7 +146,7 @@ ResultPageView SearchRoad::search(const std::map<std::string, std::string>& type
 
 ResultPageView SearchRoad::turn(const ResultPageView& page, bool previous)
 {
-    const auto turned = turnResultPage(test::session(), page, previous);
+    const auto turned = turnResultPage(test::session().settings(), page, previous);
     if (!turned) {
         ADD_FAILURE() << "The page did not turn: " << turned.error();
         return page;

@@ -24,7 +24,6 @@
 #include "e2e/typed_criteria_table.h"
 #include "lookup/lookup_search.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
@@ -209,7 +208,7 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
         // lines become a child tab.
         const std::string id = rows[0]["Id"];
         const std::string link = joinUrl(
-            {EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()).value_or(""), id});
+            {EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()).value_or(""), id});
         const FormHeaderPtr record = openRecord(instance, path, definition, link).formHeader;
         EXPECT_EQ(server.lastRequest().path, kCompany + "/" + resource + "/" + id);
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
@@ -241,7 +240,7 @@ TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompan
         {"QB_INVOICES", "Invoice No. : 1037 | Customer : {value: 1, name: Amy's Bird Sanctuary}  "},
         {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : {value: 56, name: Bob's Burger Joint}  "},
         {"QB_BILLS", "Bill No. : 56 | Vendor : {value: 56, name: Bob's Burger Joint}  "}};
-    test::session().settings.perPageController = "5";
+    test::session().settings().perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
@@ -261,7 +260,7 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
         service.records.add("Customer", {{"Id", std::to_string(number)}, {"SyncToken", "0"},
                                          {"DisplayName", number == 8 ? "Cool Cars" : "Customer " + std::to_string(number)},
                                          {"CompanyName", ""}, {"Balance", 0}});
-    test::session().settings.perPageController = "5";
+    test::session().settings().perPageController = "5";
     const MenuPath customers = application.menuPath("QB_CUSTOMERS");
     SearchRoad road(instance, customers, application.openMenuPath(customers));
     const Json all = service.records.all("Customer");
@@ -355,7 +354,7 @@ TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
         ++writable;
         const std::string entity = entityOf(*definition);
         const std::string label = definition->formFields->at(1).name;
-        const std::string url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get())
+        const std::string url = EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get())
                                     .value_or("");
         auto client = RestService::init(test::session(), instance);
 
@@ -389,7 +388,7 @@ TEST_F(QuickBooksEndToEnd, TheListOfValuesDialogPagesThroughAnEntitysQuery)
     const std::string resource = definition->entityPath.value_or("");
     LookupSearch search({.appInstance = instance,
                          .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id"}),
-                         .entityPath = EntityUrls::getEntitySearchUrl(test::session().settings, &instance,
+                         .entityPath = EntityUrls::getEntitySearchUrl(test::session().settings(), &instance,
                                                                        definition.get())
                                            .value_or("")
                                        + std::string(backendProfileOf(EntityType::quickBooks).lookup.lookupQuery)

@@ -161,7 +161,7 @@ protected:
     // The address of a record of the definition's object: its entity URL and the id.
     std::string recordLink(const EntityDefinition& definition, const Json& row) const
     {
-        const std::string entityUrl = EntityUrls::getFullEntityUrl(test::session().settings, &instance, &definition)
+        const std::string entityUrl = EntityUrls::getFullEntityUrl(test::session().settings(), &instance, &definition)
                                           .value_or("");
         return joinUrl({entityUrl, row["Id"].get<std::string>()});
     }
@@ -206,7 +206,7 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 // The page of every menu path, its cards titled by the record's name or number.
 TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
 {
-    test::session().settings.perPageController = "1";
+    test::session().settings().perPageController = "1";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string object = definition->entityPath.value_or("");
@@ -231,7 +231,7 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
         auto client = RestService::init(test::session(), instance);
 
         const auto created = client->post(
-            *EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()),
+            *EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()),
             Json{{label, "Created by Plexar"}});
         ASSERT_TRUE(created && *created);
         ASSERT_EQ((*created)->statusCode, 201) << (*created)->body;
@@ -295,7 +295,7 @@ TEST_F(SalesforceEndToEnd, TheListOfValuesDialogPagesThroughAnObjectsQuery)
     LookupSearch search(
         {.appInstance = instance,
          .menuFormField = MenuFormField("Id", {.selectPathCodeFieldName = "Id", .selectPathCodeFieldLabel = label}),
-         .entityPath = EntityUrls::getEntitySearchUrl(test::session().settings, &instance, definition.get())
+         .entityPath = EntityUrls::getEntitySearchUrl(test::session().settings(), &instance, definition.get())
                            .value_or("")
                        + "?q=SELECT+FIELDS(ALL)+from+" + object,
          .entityType = EntityType::salesForce});

@@ -15,7 +15,7 @@
 #include "e2e/service_server.h"
 #include "posting/rest_transaction_poster.h"
 #include "session/session.h"
-#include "state/global_states.h"
+#include "session/login_urls.h"
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/text_basics.h"
@@ -45,7 +45,7 @@ protected:
     {
         const MenuPath orders = application.menuPath("SAP_PURCHASE_ORDERS");
         const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(orders);
-        const auto url = EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get());
+        const auto url = EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get());
         return openRecord(instance, orders, definition, url.value_or("") + "('4500000001')").formHeader;
     }
 };
@@ -92,7 +92,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryMenuPathDiscoversReadsOpensAndWritesWhereAllow
             for (const MenuFormField& field : *definition->formFields)
                 if (field.isPrimaryKey != true)
                     created[field.name] = record->formData->value(field.name, Json());
-            const auto url = GlobalStates::getEntityFullURLForSAP(test::session(), path.moduleApi, entityPath);
+            const auto url = getEntityFullURLForSAP(test::session().logins(), path.moduleApi, entityPath);
             const RestAnswer answer = RestService::init(test::session(), instance)->post(url.value_or(""), created);
             ASSERT_TRUE(answer && *answer) << (answer ? "" : answer.error());
             EXPECT_EQ((*answer)->statusCode, 201) << (*answer)->body;
@@ -144,7 +144,7 @@ TEST_F(SapHanaCloudEndToEnd, AChangeSavedFromAFormNamesTheVersionTheRecordWasRea
     sap::Row& row = *service.find(set, "('4500000001')");
     // The record as a form reads it, with a change typed into it.
     const auto readForChange = [&] {
-        GlobalStates::clearAllCaches(test::session());
+        test::session().caches().clearAllCaches();
         const FormHeaderPtr record = openRecord(instance, orders, definition, address).formHeader;
         *record->changedData = Json{{address, {{"Supplier", "17300002"}}}};
         return record;
@@ -251,7 +251,7 @@ TEST_F(SapHanaCloudEndToEnd, EverySearchFormAsksOnlyForListsTheServiceHas)
     ASSERT_FALSE(server.requests().empty());
     for (const RecordedRequest& request : server.requests())
         EXPECT_EQ(request.path, pathOf("API_PLANT_SRV/A_Plant"));
-    const auto& lists = test::session().caches.lovMapValues;
+    const auto& lists = test::session().caches().lovMapValues;
     const auto plants = lists.find("S4-API_PLANT_SRV/A_Plant-Plant");
     ASSERT_NE(plants, lists.end());
     EXPECT_EQ(plants->second, Json({{"1710", "Plant 1 US"}, {"1010", "Plant 1 DE"}}));
@@ -262,7 +262,7 @@ TEST_F(SapHanaCloudEndToEnd, TheSearchScreenFiltersPurchaseOrdersAndPagesOn)
     const MenuPath path = application.menuPath("SAP_PURCHASE_ORDERS");
     const std::shared_ptr<EntityDefinition> definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    test::session().settings.perPageController = "1";
+    test::session().settings().perPageController = "1";
     const auto first = searchFirstPage(instance, path, definition);
     const std::string orders = pathOf("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder");
     EXPECT_EQ(server.received().back(), "GET " + orders + "?$top=1");
@@ -342,7 +342,7 @@ TEST_F(SapHanaCloudEndToEnd, EveryTypedCriterionReachesTheServiceAsOneLiteral)
                            },
                            .offersNotEqual = true,
                            .percentWidens = false,
-                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings, &instance,
+                           .lookupPath = EntityUrls::getFullEntityUrl(test::session().settings(), &instance,
                                                                       definition.get())});
 }
 

@@ -124,7 +124,7 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
     const MenuPath path = application.menuPath("SN_INCIDENTS");
     const auto definition = application.openMenuPath(path);
     ASSERT_TRUE(definition);
-    test::session().settings.perPageController = "3";
+    test::session().settings().perPageController = "3";
     const auto first = searchFirstPage(instance, path, definition);
     EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?&sysparm_limit=3");
     ASSERT_EQ(first->searchResult->items->size(), 3u);
@@ -144,7 +144,7 @@ TEST_F(ServiceNow, TheSearchScreenFiltersIncidentsAndPagesOn)
               (std::vector<std::string>{"VPN drops every hour"}));
 
     // A filtered search pages too: each page holds its own matches.
-    test::session().settings.perPageController = "2";
+    test::session().settings().perPageController = "2";
     const auto firstUrgent = searchFirstPage(instance, path, definition, {{"priority", "1", "="}});
     EXPECT_EQ(server.received().back(), "GET /api/now/table/incident?sysparm_query=priority=1%5E&sysparm_limit=2");
     EXPECT_EQ(valuesOf(*firstUrgent->searchResult->items, "short_description"),
@@ -177,7 +177,7 @@ TEST_F(ServiceNow, AnIncidentIsCreatedChangedAndDeleted)
     RestService& client = *RestService::init(test::session(), instance);
 
     const auto created = client.post(
-        *EntityUrls::getFullEntityUrl(test::session().settings, &instance, definition.get()),
+        *EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()),
         {{"short_description", "Badge reader broken"},
          {"caller_id", bethId},
          {"priority", "2"},

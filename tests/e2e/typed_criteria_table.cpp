@@ -104,14 +104,14 @@ std::vector<TextAndCode> searchedRows(const TypedCriteriaBackend& backend, const
     const auto service = searchFirstPage(backend.instance, backend.path, backend.definition, criteria);
     if (!service || !service->searchResult)
         return {};
-    ResultPageView page = resultPageViewOf(test::session().settings, service);
+    ResultPageView page = resultPageViewOf(test::session().settings(), service);
     std::vector<TextAndCode> shown = pairsOf(page.rows, backend);
     for (std::size_t pages = 1; page.rows.size() == std::size_t(kPageSize); ++pages) {
         if (pages == kMostPages) {
             ADD_FAILURE() << "The search pages on without end";
             break;
         }
-        const auto turned = turnResultPage(test::session(), page, false);
+        const auto turned = turnResultPage(test::session().settings(), page, false);
         if (!turned) {
             ADD_FAILURE() << "The page did not turn: " << turned.error();
             break;
@@ -162,7 +162,7 @@ void runTypedCriteriaTable(const TypedCriteriaBackend& backend)
     for (const auto& [text, code] : rows)
         held.push_back({{backend.textField, text}, {backend.codeField, code}});
     backend.holdRows(held);
-    test::session().settings.perPageController = std::to_string(kPageSize);
+    test::session().settings().perPageController = std::to_string(kPageSize);
 
     std::vector<std::string> conditions = {"=", "%", "STARTS WITH"};
     if (backend.offersNotEqual)

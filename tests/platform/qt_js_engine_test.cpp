@@ -8,7 +8,6 @@
 
 #include "core/platform/preference_store.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "core/util/log.h"
 #include "support/fake_http_server.h"
 #include "support/test_services.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "definition/local_data_repository.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"

@@ -36,7 +36,7 @@ void AppActionsCubit::createRestApis(std::string_view applicationCode)
 void AppActionsCubit::startRestDocImport()
 {
     runGenerationJob("REST Doc Import", [&](GenerationJobs& jobs) {
-        return jobs.importRestDocs(_session, database(), _services);
+        return jobs.importRestDocs(_session.caches(), database(), _services);
     });
 }
 

@@ -15,7 +15,7 @@
 #include "definition/qorvane_application.h"
 #include "definition/record_repositories.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -95,7 +95,7 @@ Result<Json> navigationGroups(Session& session)
 
 Result<Json> instanceNames(Session& session)
 {
-    auto& loaded = session.logins.loadedAppInstanceList;
+    auto& loaded = session.logins().loadedAppInstanceList;
     if (!loaded || loaded->empty()) {
         auto read = AppInstanceRepository(databaseOf(session), secretsOf(session)).getAllRecordsAsObjects();
         if (!read)
@@ -107,7 +107,7 @@ Result<Json> instanceNames(Session& session)
 
 Result<Json> applicationCodes(Session& session)
 {
-    auto& applications = session.logins.allAplications;
+    auto& applications = session.logins().allAplications;
     if (!applications || applications->empty()) {
         auto read = localData(session).getAllRecordsAsObjects<QorvaneApplication>();
         if (!read)

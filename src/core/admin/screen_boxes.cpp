@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 

@@ -2,7 +2,7 @@
 
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -49,7 +49,7 @@ Result<std::optional<FavouriteTarget>> UserFavouriteIntegrator::targetOf(Session
     if (paths->empty())
         return std::optional<FavouriteTarget>{};
     auto path = std::make_shared<MenuPath>(std::move(paths->front()));
-    return std::optional<FavouriteTarget>{FavouriteTarget{path, GlobalStates::getAppInstance(session, path->type)}};
+    return std::optional<FavouriteTarget>{FavouriteTarget{path, session.logins().getAppInstance(path->type)}};
 }
 
 }  // namespace plexar

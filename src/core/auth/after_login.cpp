@@ -57,7 +57,7 @@ Result<std::optional<std::string>> tokenOf(const Json& answer)
 
 Result<bool> AfterLogin::updatesAfterLogin(Session& session, const Json& answer, AppInstance& appInstance)
 {
-    LoginState& logins = session.logins;
+    LoginState& logins = session.logins();
     const std::string code = appInstance.instanceCode.value_or("");
 
     auto token = tokenOf(answer);
@@ -79,7 +79,7 @@ Result<bool> AfterLogin::updatesAfterLogin(Session& session, const Json& answer,
         if (!isPresent(answer, member))
             continue;
         if (auto values = objectOf(answer.at(member)))
-            session.caches.lovMapValues[lovName] = *values;
+            session.caches().lovMapValues[lovName] = *values;
     }
 
     if (isPresent(answer, "roleAccess")) {

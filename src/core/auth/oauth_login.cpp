@@ -178,7 +178,7 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(Session& session, const
     }
     _grant.reset();
     if (client)
-        storeLogin(session, *client, *answer);
+        storeLogin(session.logins(), *client, *answer);
     return client;
 }
 
@@ -213,10 +213,9 @@ Result<std::shared_ptr<OAuth2Client>> OAuthLogin::clientFromLocalAnswer(
     return std::shared_ptr<OAuth2Client>(std::make_shared<FixedTokenClient>(token));
 }
 
-void OAuthLogin::storeLogin(Session& session, const std::shared_ptr<OAuth2Client>& client,
+void OAuthLogin::storeLogin(LoginState& logins, const std::shared_ptr<OAuth2Client>& client,
                             const QueryParams& answer)
 {
-    LoginState& logins = session.logins;
     const std::int64_t id = _instance.id.value_or(0);
     logins.oAuthValues[id] = client;
 

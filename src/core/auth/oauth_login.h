@@ -20,6 +20,7 @@
 namespace plexar {
 
 class Session;
+struct LoginState;
 
 // How a login started: the address the user signs in at, and whether the system browser
 // opened it. Where none could be launched the user opens the address elsewhere, and the
@@ -79,7 +80,7 @@ private:
 
     std::shared_ptr<RedirectListener> currentListener() const;
     void dropListener();
-    void storeLogin(Session& session, const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer);
+    void storeLogin(LoginState& logins, const std::shared_ptr<OAuth2Client>& client, const QueryParams& answer);
 
     AppInstance _instance;
     OAuthLoginContext _context;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "backend/service_refusal.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 #include "util/text_basics.h"

@@ -15,7 +15,7 @@
 #include "definition/menu_path.h"
 #include "definition/table_repository.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/login_urls.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 #include "util/text_basics.h"
@@ -200,13 +200,12 @@ DiscoveredDefinition EntityDefinitionRepository::probeEntityDetails()
     if (onInstance)
         _page.pageUrl = probePath;
     const auto& code = _entityDefinition->entityInstanceCode;
-    const auto instance = GlobalStates::getAppInstance(
-        _session, probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
+    const auto instance = _session.logins().getAppInstance(probe.login, probe.byInstanceCode && code ? std::optional<std::string_view>(*code) : std::nullopt);
     // An instance found by its code must also say what it is.
     if (!instance || (probe.byInstanceCode && !instance->type))
         return outcome(_session, probe.operation, _entityDefinition, Error{std::string(probe.missingLogin)});
-    const auto url = onInstance ? GlobalStates::findEntityDefinitionURL(_session, *_entityDefinition, probePath)
-                                : GlobalStates::getFullUrlForEntity(_session, *_entityDefinition, _page);
+    const auto url = onInstance ? findEntityDefinitionURL(_session.logins(), *_entityDefinition, probePath)
+                                : getFullUrlForEntity(_session.logins(), *_entityDefinition, _page);
     const auto answer = RestService::init(_session, *instance)->get(url);
     const auto status =
         readProbeReply(*this, answer, probe.record == ProbeRecord::firstODataResult ? firstSapResult : firstItem);

@@ -4,7 +4,7 @@
 
 #include "definition/backend_profile.h"
 #include "session/session.h"
-#include "state/global_states.h"
+#include "session/login_urls.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
@@ -60,7 +60,7 @@ template <class Discover, class Usable>
 std::shared_ptr<const EntityDefinition> EntityDefinitionService::cachedOrDiscovered(Discover discover, Usable usable)
 {
     const std::string url = probeUrl();
-    auto& cache = _session.caches.entityDefinitionMap;
+    auto& cache = _session.caches().entityDefinitionMap;
     if (const auto cached = cache.find(url); cached != cache.end() && cached->second && usable(*cached->second))
         return cached->second;
     DiscoveredDefinition discovered = discover();
@@ -95,7 +95,7 @@ Result<std::shared_ptr<const EntityDefinition>> EntityDefinitionService::resolve
 
 std::string EntityDefinitionService::probeUrl() const
 {
-    const auto url = GlobalStates::findEntityDefinitionURL(_session, *_entityDefinition, _entityPath, _entityModule);
+    const auto url = findEntityDefinitionURL(_session.logins(), *_entityDefinition, _entityPath, _entityModule);
     if (!url)
         _session.log("EntityDefinitionService: no probe URL for " + _entityPath.value_or("null"));
     return url.value_or("");

@@ -11,7 +11,6 @@
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/enum_traits.h"
 #include "util/string_extension.h"
 
@@ -75,7 +74,7 @@ void LocalScheduleProgram::_initPrograms()
 
 Result<> LocalScheduleProgram::_setLovValues()
 {
-    auto& caches = _session.caches;
+    auto& caches = _session.caches();
     const std::string iconKey(kLocalIconKey);
     if (!caches.lovMapValues.contains(iconKey) && _iconNames)
         caches.lovMapValues[iconKey] = _iconNames();
@@ -153,7 +152,7 @@ Result<> LocalScheduleProgram::getCommonLovs(const AppInstance& instance)
                                                   .fieldLabel = list.formFieldLabel,
                                                   .lovEntityType = menuPath.type});
     }
-    keepFetchedLists(_session.caches, fetched);
+    keepFetchedLists(_session.caches(), fetched);
     return {};
 }
 

@@ -4,7 +4,6 @@
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
@@ -95,18 +94,18 @@ RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::str
     const auto companies = [this] {
         return sendOnOwnRoad("GET", joinUrl({appInstance().hostName.value_or(""), "companies"}), {}, std::nullopt);
     };
-    if (auto chosen = business_central::completeCompany(session().settings, companies); !chosen)
+    if (auto chosen = business_central::completeCompany(session().settings(), companies); !chosen)
         return Error{chosen.error()};
     auto sent = sendOnOwnRoad(method, _updateUrlWithCompany(url), extra, std::move(body));
     if (sent && (sent->statusCode == 400 || sent->statusCode == 404))
-        if (auto unknown = business_central::unknownCompany(session().settings, companies))
+        if (auto unknown = business_central::unknownCompany(session().settings(), companies))
             return Error{*unknown};
     return answered(std::move(sent));
 }
 
 std::string MsDynamicsRest::_updateUrlWithCompany(const std::string& url) const
 {
-    const std::string& company = session().settings.d365bcCompanyName;
+    const std::string& company = session().settings().d365bcCompanyName;
     if (!takesCompanyParameter(url) || !StringExtension::isNotNull(company))
         return url;
     // An OData text literal doubles its quotes; the literal then travels percent-encoded.

@@ -20,7 +20,7 @@
 #include "definition/backend_profile.h"
 #include "platform/core_services.h"
 #include "session/session.h"
-#include "state/global_states.h"
+#include "session/login_urls.h"
 #include "util/base64.h"
 #include "util/bounded_json.h"
 #include "util/content_types.h"
@@ -168,12 +168,12 @@ Json RestService::cleanDataBeforePosting(const Json& data)
 
 std::shared_ptr<OAuth2Client> RestService::getClient() const
 {
-    return isOAuthKind(_appInstance.authorizationType) ? keptOAuthClient(_session.logins, _appInstance) : nullptr;
+    return isOAuthKind(_appInstance.authorizationType) ? keptOAuthClient(_session.logins(), _appInstance) : nullptr;
 }
 
 std::shared_ptr<OAuth2Client> RestService::getClientForRest() const
 {
-    if (auto kept = keptOAuthClient(_session.logins, _appInstance))
+    if (auto kept = keptOAuthClient(_session.logins(), _appInstance))
         return kept;
     return getClient();
 }
@@ -185,7 +185,7 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
     if (!_appInstance.type)
         return instanceHeaders(linkType);
     const EntityType type = *_appInstance.type;
-    const auto session = GlobalStates::getLoginSession(_session, type);
+    const auto session = _session.logins().getLoginSession(type);
     // A session names the instance it was opened for; its credentials serve that host only.
     const bool sessionIsOurs = !session || !session->instance
                                || originOfInstance(*session->instance) == originOfInstance(_appInstance);
@@ -197,9 +197,9 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
 
     const LoginHeaders loginHeaders = backendProfileOf(type).session.loginHeaders;
     if (loginHeaders == LoginHeaders::oracleCloud)
-        return ours(GlobalStates::getRESTHeaderForJson(_session, true, {.linkType = linkType}));
+        return ours(_session.logins().getRESTHeaderForJson(true, {.linkType = linkType}));
     if (loginHeaders == LoginHeaders::sapOnPremise || loginHeaders == LoginHeaders::sapCloud) {
-        HeaderMap prepared = GlobalStates::getLoginMapData(_session, type);
+        HeaderMap prepared = _session.logins().getLoginMapData(type);
         if (!prepared.empty()) {
             prepared["Content-Type"] = contentTypeFor(linkType);
             return ours(std::move(prepared));
@@ -217,12 +217,12 @@ HeaderMap RestService::loginHeaders(std::optional<HrefLinkType> linkType) const
 
 HeaderMap RestService::instanceHeaders(std::optional<HrefLinkType> linkType) const
 {
-    return GlobalStates::getRESTHeaderForJson(_session, false, {.appInstance = &_appInstance, .linkType = linkType});
+    return _session.logins().getRESTHeaderForJson(false, {.appInstance = &_appInstance, .linkType = linkType});
 }
 
 HeaderMap RestService::instanceCodeHeaders() const
 {
-    return GlobalStates::getRESTHeaderForJson(_session, false, {.authorizationType = _appInstance.authorizationType,
+    return _session.logins().getRESTHeaderForJson(false, {.authorizationType = _appInstance.authorizationType,
                                                       .instanceCode = _appInstance.instanceCode});
 }
 
@@ -321,7 +321,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
                                                         const HeaderMap& headers)
 {
     const std::string failure = "Error at " + std::string(dialectName()) + " ";
-    const auto entityUrl = GlobalStates::getEntityFullURL(_session, module, path, entityType);
+    const auto entityUrl = getEntityFullURL(_session.logins(), module, path, entityType);
     if (!entityUrl) {
         _session.log(failure + "no entity URL without a login session");
         return std::nullopt;
@@ -329,7 +329,7 @@ std::optional<Json> RestService::fetchEntityDetailsFrom(EntityType entityType, s
     const std::string url = *entityUrl + "?q=" + std::string(query);
     _session.log(std::string(dialectName()) + " fetchEntityDetails " + redactedUrl(url));
 
-    auto& records = _session.caches.entityDetailsByUrl;
+    auto& records = _session.caches().entityDetailsByUrl;
     if (const auto kept = records.find(url); kept != records.end())
         return kept->second;
 

@@ -169,7 +169,7 @@ protected:
     static std::string jsonBody(const Json& data);
 
     // The shared steps of fetchEntityDetails for the dialects that offer it: the URL of
-    // GlobalStates::getEntityFullURL(module, path, entityType) + "?q=" + query; the kept
+    // getEntityFullURL(logins, module, path, entityType) + "?q=" + query; the kept
     // document's data when there is one, else a GET on the plain path with `headers`
     // whose decoded body is kept and returned when the answer is a success holding a JSON
     // object. Anything else is logged and gives none.

@@ -3,7 +3,6 @@
 #include "backend/log_redaction.h"
 #include "backend/oauth2_client.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -87,7 +86,7 @@ RestAnswer SapCloudRest::get(const std::optional<std::string>& url)
     auto sent = send("GET", *url, fetchHeaders());
     if (sent) {
         if (const std::string token = firstTrimmed(sent->headerValues("x-csrf-token")); !token.empty())
-            session().logins.currentCSRFToken = token;
+            session().logins().currentCSRFToken = token;
     }
     return answered(received(std::move(sent)));
 }

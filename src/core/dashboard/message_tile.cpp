@@ -7,7 +7,7 @@
 #include "state/local_menu_paths.h"
 #include "formula/formula_field.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
@@ -58,11 +58,11 @@ std::optional<Json> cachedRows(const GlobalCaches& caches, const std::string& ad
 Rows readRows(Session& session, const std::string& address, const AppInstance& reader,
               std::optional<EntityType> type)
 {
-    if (auto cached = cachedRows(session.caches, address))
+    if (auto cached = cachedRows(session.caches(), address))
         return cached;
     Rows rows = rowsOfAnswer(RestService::init(session, reader)->get(address), type);
     if (rows)
-        session.caches.genericDataCacheWithUrl[address] = rows->value_or(Json());
+        session.caches().genericDataCacheWithUrl[address] = rows->value_or(Json());
     return rows;
 }
 
@@ -90,7 +90,7 @@ Rows rowsFromInstance(Session& session, const MessageBox& box, const std::option
     content.dataMenuPath = std::move(menuPaths->front());
     if (!appInstance)
         return Error{"RestService.init needs an instance"};
-    const auto address = EntityUrls::getFullEntityUrl(session.settings, &*appInstance,
+    const auto address = EntityUrls::getFullEntityUrl(session.settings(), &*appInstance,
                                                        content.dataMenuPath->entityDefinition.get(),
                                                        {.entityPath = box.pathUrl});
     if (!address)
@@ -99,7 +99,7 @@ Rows rowsFromInstance(Session& session, const MessageBox& box, const std::option
     if (!rows)
         return rows;
     if (box.id)
-        session.caches.cachedMessageData[*box.id] = rows->value_or(Json());
+        session.caches().cachedMessageData[*box.id] = rows->value_or(Json());
     content.rows = rows->value_or(Json::array());
     return rows;
 }
@@ -227,8 +227,8 @@ MessageTileContent initMessageBox(Session& session, const MessageBox& box,
 {
     MessageTileContent content;
     if (box.id) {
-        const auto cached = session.caches.cachedMessageData.find(*box.id);
-        if (cached != session.caches.cachedMessageData.end() && cached->second.is_array())
+        const auto cached = session.caches().cachedMessageData.find(*box.id);
+        if (cached != session.caches().cachedMessageData.end() && cached->second.is_array())
             content.rows = cached->second;
     }
     auto menuPath = LocalMenuPaths::getMessageBoxMenuPath(session);

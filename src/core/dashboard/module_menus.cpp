@@ -9,7 +9,7 @@
 #include "definition/module_names.h"
 #include "dashboard/dashboard_tile_sets.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -97,7 +97,7 @@ MainDashBoardService::MainDashBoardService(std::string moduleCode, std::optional
 
 Result<> MainDashBoardService::setAllTabContents(Session& session, std::optional<EntityType> entityType)
 {
-    GlobalCaches& caches = session.caches;
+    GlobalCaches& caches = session.caches();
     if (caches.allNavGroups.empty()) {
         auto groups = localData(session).getAllRecordsAsObjects<NavigationGroup>();
         if (!groups)

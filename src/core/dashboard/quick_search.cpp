@@ -4,7 +4,7 @@
 #include <array>
 
 #include "dashboard/menu_entry.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -32,10 +32,10 @@ bool isNoiseWord(std::string_view word)
 
 // The last named instance of the path's application among those offered for login,
 // else the active session of the path's type and instance name.
-std::optional<AppInstance> instanceFor(const Session& session, const MenuPath& menuPath)
+std::optional<AppInstance> instanceFor(const LoginState& logins, const MenuPath& menuPath)
 {
-    if (menuPath.applicationCode && session.logins.loadedAppInstanceList) {
-        const auto& instances = *session.logins.loadedAppInstanceList;
+    if (menuPath.applicationCode && logins.loadedAppInstanceList) {
+        const auto& instances = *logins.loadedAppInstanceList;
         const auto found = std::find_if(instances.rbegin(), instances.rend(), [&](const AppInstance& instance) {
             return instance.instanceName && instance.applicationCode == menuPath.applicationCode;
         });
@@ -43,16 +43,16 @@ std::optional<AppInstance> instanceFor(const Session& session, const MenuPath& m
             return *found;
     }
     const auto type = menuPath.entityDefinition ? menuPath.entityDefinition->entityType : menuPath.type;
-    auto active = resultOf([&] { return GlobalStates::getAppInstance(session, type, menuPath.instanceName); });
+    auto active = resultOf([&] { return logins.getAppInstance(type, menuPath.instanceName); });
     if (!active)
         return std::nullopt;
     return *active;
 }
 
-QuickSearchHit hitFor(const Session& session, MenuPath menuPath)
+QuickSearchHit hitFor(const LoginState& logins, MenuPath menuPath)
 {
     QuickSearchHit hit;
-    hit.instance = instanceFor(session, menuPath);
+    hit.instance = instanceFor(logins, menuPath);
     hit.label = menuEntryLabel(menuPath);
     if (hit.instance)
         hit.label += " - " + hit.instance->applicationCode.value_or("") + "  ";
@@ -113,7 +113,7 @@ Result<std::vector<QuickSearchHit>> QuickSearchService::getSearchResult(Session&
     std::vector<QuickSearchHit> hits;
     hits.reserve(menuPaths->size());
     for (MenuPath& menuPath : *menuPaths)
-        hits.push_back(hitFor(session, std::move(menuPath)));
+        hits.push_back(hitFor(session.logins(), std::move(menuPath)));
     return hits;
 }
 

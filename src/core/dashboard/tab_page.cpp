@@ -6,7 +6,7 @@
 #include "definition/module_group.h"
 #include "definition/module_group_integrator.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -153,7 +153,7 @@ std::optional<AppInstance> TabHeaderIntegrator::getAppInstance(const LoginState&
 Result<TabBlock> TabHeaderIntegrator::_getWidgetFromTabLine(Session& session, const TabLine& line) const
 {
     TabBlock block = noDataBlock(getDisplayAreaFromString(line.displayRegion));
-    block.instance = getAppInstance(session.logins, line);
+    block.instance = getAppInstance(session.logins(), line);
     const bool hasInstance = block.instance.has_value();
     // The record the line names into `slot`; the block shows it when found (and, unless
     // `withoutInstance`, when the line has an instance).

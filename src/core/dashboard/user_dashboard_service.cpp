@@ -6,7 +6,7 @@
 #include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -105,7 +105,7 @@ Result<std::vector<TabHeader>> dashboardTabHeaders(Session& session, const UserD
 
 Result<DashboardList> getAllDashboards(Session& session)
 {
-    const LoginState& logins = session.logins;
+    const LoginState& logins = session.logins();
     const auto dashboards = localData(session).getAllRecordsAsObjects<UserDashboard>();
     if (!dashboards)
         return Error{dashboards.error()};

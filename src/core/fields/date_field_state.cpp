@@ -2,7 +2,7 @@
 
 #include "definition/backend_profile.h"
 #include "fields/field_look.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"

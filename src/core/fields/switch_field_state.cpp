@@ -1,7 +1,7 @@
 #include "fields/switch_field_state.h"
 
 #include "fields/field_dispatch.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

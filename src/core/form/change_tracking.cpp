@@ -102,7 +102,7 @@ std::string ChangeTracking::getSaveEntityPath(const FormHeader& document) const
         return *document.fullEntityPath;
     if (document.entityPath && document.entityPath->starts_with("http"))
         return *document.entityPath;
-    return EntityUrls::getFullEntityUrl(_session.settings, _appInstance, document.entityDefinition.get()).value_or("");
+    return EntityUrls::getFullEntityUrl(_session.settings(), _appInstance, document.entityDefinition.get()).value_or("");
 }
 
 std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromFields(const FormHeader& document,

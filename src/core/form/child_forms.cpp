@@ -9,7 +9,7 @@
 #include "form/child_forms_steps.h"
 #include "form/form_screen_utils.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -90,7 +90,7 @@ Result<std::shared_ptr<const EntityDefinition>> childTabDefinition(Session& sess
                                                              const std::optional<std::string>& entityPath,
                                                              const std::string& name)
 {
-    useCachedDefinition(session.caches, found);
+    useCachedDefinition(session.caches(), found);
     std::shared_ptr<EntityDefinition> child;
     if (hasFields(found.entityDefinition)) {
         child = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*found.entityDefinition));
@@ -247,7 +247,7 @@ Result<> setCloudFormTabTitlesForOtherEntities(Session& session, FormHeader& doc
             if (childDefinition)
                 child.entityDefinition = changedCopy(childDefinition,
                                                      [&](EntityDefinition& copy) { setElementNames(copy, fields); });
-            const auto url = otherChildUrl(session.settings, document, child, instance);
+            const auto url = otherChildUrl(session.settings(), document, child, instance);
             childFormsOf(document)[child.pathCode.value_or("")] = FormHeader::withEntity(
                 url, newChildDefinition(definition, url, childDefinition ? childDefinition->entityName : std::nullopt,
                                         fields));

@@ -5,7 +5,7 @@
 #include "definition/backend_profile.h"
 #include "form/child_forms.h"
 #include "form/child_forms_steps.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -148,9 +148,9 @@ Result<> setCloudFormTabTitlesForOracle(Session& session, FormHeader& document, 
     startTabs(tabs);
     const bool showOnlyDefined =
         backendProfileOf(document.entityDefinition->entityType).links.definedTabs == DefinedTabsSetting::ebs
-            ? session.settings.showOnlyDefinedTabsForEbs
-            : session.settings.showOnlyDefinedTabsForOracle;
-    addOtherChildMenuTabForSapAndOracle(session.caches, document, tabs);
+            ? session.settings().showOnlyDefinedTabsForEbs
+            : session.settings().showOnlyDefinedTabsForOracle;
+    addOtherChildMenuTabForSapAndOracle(session.caches(), document, tabs);
     if (!document.childForms || document.childForms->empty())
         if (auto fromData = setFormTabFromFormDataForOracle(session, document, showOnlyDefined, tabs);
             !fromData)
@@ -183,7 +183,7 @@ Result<> setCloudFormTabTitlesForSAP(Session& session, FormHeader& document, std
             childFormsOf(document)[name] = FormHeader::withEntity(uri, newChildDefinition(definition, uri, name, fields));
         }
     }
-    addOtherChildMenuTabForSapAndOracle(session.caches, document, tabs);
+    addOtherChildMenuTabForSapAndOracle(session.caches(), document, tabs);
     addPlainTab(tabs, "Actions");
     return {};
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "form/form_screen_utils.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/exception_text.h"
 
 namespace plexar {

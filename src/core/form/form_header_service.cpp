@@ -7,7 +7,7 @@
 #include "form/form_output_actions.h"
 #include "form/java_script_validation.h"
 #include "form/record_copy.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -162,7 +162,7 @@ FormHeaderPtr FormHeaderService::readLocal()
 // either: the copy's load empties the fields of the document it read.
 FormHeaderPtr FormHeaderService::readOrServeFromCache()
 {
-    auto& cache = session.caches.formHeaderMap;
+    auto& cache = session.caches().formHeaderMap;
     const auto type = formHeader->entityType();
     if (formHeader->entityPath && servedFromCache(type, event)) {
         const auto cached = cache.find(*formHeader->entityPath);

@@ -112,8 +112,8 @@ void FormScreenUtils::resetFormTabTitle(std::vector<FormTabTitle>& titles)
 void FormScreenUtils::updateFormMessage(Session& session, const std::string& text, Argb color)
 {
     // The colour first: listeners of the message read it when they hear the new text.
-    session.formMessages.formMessageBackgroundColor = color;
-    session.formMessages.sessionFormMessages.push_back(text);
+    session.formMessages().formMessageBackgroundColor = color;
+    session.formMessages().sessionFormMessages.push_back(text);
     formMessage(session).set(text);
 }
 

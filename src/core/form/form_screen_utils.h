@@ -67,7 +67,7 @@ public:
                                         std::optional<FormTabType> formTabType);
     static void resetFormTabTitle(std::vector<FormTabTitle>& titles);
     // Shows the text in the form message bar, keeps it in the session's messages
-    // (session.formMessages) and colours the bar.
+    // (session.formMessages()) and colours the bar.
     static void updateFormMessage(Session& session, const std::string& text, Argb color);
     static ObservableText& formMessage(Session& session);
 

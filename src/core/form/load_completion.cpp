@@ -10,7 +10,6 @@
 #include "definition/backend_profile.h"
 #include "form/child_forms.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
@@ -57,7 +56,7 @@ bool namesLovRecord(const GlobalCaches& caches, const std::string& name)
 Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::string& name)
 {
     Session& session = repository.session;
-    if (!namesLovRecord(session.caches, name) || LovCache::isFilled(session.caches, name))
+    if (!namesLovRecord(session.caches(), name) || LovCache::isFilled(session.caches(), name))
         return {};
     const auto& definition = repository.formHeader ? repository.formHeader->entityDefinition : nullptr;
     LovCloud cloud(session);
@@ -67,8 +66,8 @@ Result<> fetchMissingLov(const FormHeaderRepository& repository, const std::stri
                                           .lovEntityType = definition ? definition->entityType : std::nullopt});
     if (!found)
         return Error{"list of values of " + name + ": " + found.error()};
-    if (LovCache::isMissingOrNone(session.caches, name))
-        LovCache::store(session.caches, name, *found);
+    if (LovCache::isMissingOrNone(session.caches(), name))
+        LovCache::store(session.caches(), name, *found);
     return {};
 }
 

@@ -17,7 +17,7 @@
 #include "definition/chart_definition.h"
 #include "definition/saved_search_result.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/identifier_labels.h"
 #include "util/json_text.h"

@@ -5,7 +5,7 @@
 #include "form/form_screen_utils.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
 
@@ -123,7 +123,7 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
     if (!document)
         return document;
     try {
-        repository.session.caches.lovMapValues["content_type"] =
+        repository.session.caches().lovMapValues["content_type"] =
             Json{{"NAV_MENU", "Navigation Menus"}, {"SAVED_QUERY", "Saved Query Result"}, {"CHART", "Chart"}};
         PageState& page = *repository.page;
         FormScreenUtils::resetFormTabTitle(page.currentFormTabTitles);

@@ -8,7 +8,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "form/form_header.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

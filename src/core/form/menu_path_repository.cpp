@@ -13,7 +13,7 @@
 #include "definition/parse_to_string.h"
 #include "definition/record_from_row.h"
 #include "form/form_header.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "store/schema/table_schemas.h"
 #include "util/bounded_json.h"

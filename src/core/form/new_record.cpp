@@ -5,7 +5,7 @@
 #include "form/child_forms.h"
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -69,9 +69,9 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
     } else if (isRestEntityType(type)) {
         if (auto prepared = prepareBackEndRecord(repository, *document); !prepared)
             return Error{prepared.error()};
-        cacheDocument(repository.session.caches, document);
+        cacheDocument(repository.session.caches(), document);
     } else {
-        auto& cache = repository.session.caches.formHeaderMap;
+        auto& cache = repository.session.caches().formHeaderMap;
         const auto cached = document->entityPath ? cache.find(*document->entityPath) : cache.end();
         if (cached != cache.end() && cached->second)
             document = cached->second;
@@ -79,7 +79,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
             document = repository.fetchNonCloudEntityDetails();
         if (!document)
             return Error{"The new record could not be read"};
-        cacheDocument(repository.session.caches, document);
+        cacheDocument(repository.session.caches(), document);
     }
     repository.formHeader = document;
     makeTemplateLines(*document);

@@ -8,7 +8,7 @@
 #include "form/form_screen_utils.h"
 #include "form/new_record.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "form/form_screen_utils.h"
 #include "util/string_extension.h"
 
@@ -114,7 +114,7 @@ Result<> NewRecord::getAllChildMenus(Session& session, std::vector<MenuPath>& al
 {
     const LocalDataRepository local = localData(session);
     const Query first = firstLevelCondition(definition);
-    const Query transaction = transactionCondition(session.caches, definition);
+    const Query transaction = transactionCondition(session.caches(), definition);
     const Json entityPath = definition.entityPath ? Json(*definition.entityPath) : Json();
     const std::vector<Query> tried = {
         {first.where + " AND " + transaction.where, joined(first.args, transaction.args)},
@@ -156,7 +156,7 @@ Result<> NewRecord::findAndSetOtherTabsForNewEntityAction(Session& session, Form
                             (StringExtension::isNotNull(definition.postPathCodeInDb)
                                  ? *definition.postPathCodeInDb
                                  : definition.entityPathCode.value_or("null"));
-    auto& cached = session.caches.cachedMenuPaths;
+    auto& cached = session.caches().cachedMenuPaths;
     std::vector<MenuPath> menus;
     bool fieldsLoaded = false;  // a fresh search loads them before it is kept
     if (const auto found = cached.find(key);

@@ -6,7 +6,7 @@
 #include "definition/app_instance.h"
 #include "definition/backend_profile.h"
 #include "definition/parse_to_string.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/percent_encoding.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -110,10 +110,10 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
     FormHeader& document = *service.formHeader;
     const auto type = document.entityType();
     const std::optional<AppInstance> instance =
-        service.appInstance ? service.appInstance : GlobalStates::getAppInstance(session, type);
+        service.appInstance ? service.appInstance : session.logins().getAppInstance(type);
     if (!instance)
         return Error{"No instance is logged in for " + ParseToString::toValue(type)};
-    auto address = deleteAddress(session.settings, document, *instance);
+    auto address = deleteAddress(session.settings(), document, *instance);
     if (!address)
         return Error{address.error()};
     const RestAnswer answer = RestService::init(session, *instance)->delete_(*address);
@@ -124,7 +124,7 @@ Result<std::string> RecordDelete::deleteForExternalEntities(FormHeaderService& s
     const HttpResponse& response = **answer;
     if (!response.isSuccess())
         return Error{"Delete failed: " + refusalMessage(response.statusCode, response.body)};
-    dropFromDocumentCache(session.caches, document);
+    dropFromDocumentCache(session.caches(), document);
     return response.body;
 }
 

@@ -4,7 +4,7 @@
 
 #include "backend/entity_urls.h"
 #include "form/record_loading.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -18,7 +18,7 @@ FormHeaderPtr FormHeaderRepository::fetchOracleCloudEntityDetails()
 {
     if (!formHeader)
         return nullptr;
-    return readRecord(*this, GlobalStates::getAppInstance(session, formHeader->entityType()),
+    return readRecord(*this, session.logins().getAppInstance(formHeader->entityType()),
                       {formHeader->entityPath, AcceptedStatus::anySuccess, kOracleLogPrefix});
 }
 
@@ -27,13 +27,13 @@ FormHeaderPtr FormHeaderRepository::fetchNonCloudEntityDetails()
     if (!formHeader)
         return nullptr;
     if (!appInstance)
-        appInstance = GlobalStates::getAppInstance(session, formHeader->entityType());
+        appInstance = session.logins().getAppInstance(formHeader->entityType());
     std::optional<std::string> url = formHeader->entityPath;
     if (!url) {
         if (!appInstance)
             return nullptr;
         const auto entityUrl =
-            EntityUrls::getFullEntityUrl(session.settings, &*appInstance, formHeader->entityDefinition.get());
+            EntityUrls::getFullEntityUrl(session.settings(), &*appInstance, formHeader->entityDefinition.get());
         if (entityUrl)
             url = *entityUrl + primaryKeyPartForEbs(*formHeader);
     }

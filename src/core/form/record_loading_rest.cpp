@@ -4,7 +4,7 @@
 
 #include "backend/entity_urls.h"
 #include "form/record_loading.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/percent_encoding.h"
 #include "util/url_join.h"
 #include "util/value_text.h"
@@ -15,12 +15,12 @@ namespace {
 constexpr std::string_view kDynamicsLogPrefix = "Error at FormHeaderRepository -> fetchD365EntityDetails  ";
 
 // The given instance, else the logged-in one of the type; a read without either cannot start.
-AppInstance chooseInstance(Session& session, const std::optional<AppInstance>& given,
+AppInstance chooseInstance(const LoginState& logins, const std::optional<AppInstance>& given,
                            std::optional<EntityType> type)
 {
     if (given)
         return *given;
-    if (auto loggedIn = GlobalStates::getAppInstance(session, type))
+    if (auto loggedIn = logins.getAppInstance(type))
         return *loggedIn;
     throw std::runtime_error("No logged-in instance of " +
                              (type ? std::string(toValue(*type)) : std::string("an unknown type")));
@@ -40,7 +40,7 @@ FormHeaderPtr FormHeaderRepository::fetchD365EntityDetails(std::optional<AppInst
     if (!formHeader)
         return nullptr;
     const EntityDefinition& definition = definitionOf(*formHeader);
-    const AppInstance chosen = chooseInstance(session, instance, definition.entityType);
+    const AppInstance chosen = chooseInstance(session.logins(), instance, definition.entityType);
     formHeader->fullEntityPath = joinUrl({chosen.hostName.value_or(""), EntityUrls::getPathPreFix(&definition),
                                           formHeader->entityPath.value_or("")});
     return readRecord(*this, chosen, {formHeader->fullEntityPath, AcceptedStatus::exactlyOk, kDynamicsLogPrefix});
@@ -51,7 +51,7 @@ FormHeaderPtr FormHeaderRepository::fetchServiceNowEntityDetails(std::optional<A
     if (!formHeader)
         return nullptr;
     const EntityDefinition& definition = definitionOf(*formHeader);
-    const AppInstance chosen = chooseInstance(session, instance, EntityType::serviceNow);
+    const AppInstance chosen = chooseInstance(session.logins(), instance, EntityType::serviceNow);
     const std::string& path = formHeader->entityPath.value_or("");
     if (path.starts_with("http")) {
         formHeader->fullEntityPath = path;
@@ -70,7 +70,7 @@ FormHeaderPtr FormHeaderRepository::fetchEntityDetails(std::optional<AppInstance
 {
     if (!formHeader)
         return nullptr;
-    const AppInstance chosen = chooseInstance(session, instance, definitionOf(*formHeader).entityType);
+    const AppInstance chosen = chooseInstance(session.logins(), instance, definitionOf(*formHeader).entityType);
     formHeader->fullEntityPath = formHeader->entityPath;
     return readRecord(*this, chosen,
                       {formHeader->entityPath, AcceptedStatus::exactlyOk, "Error at fetchEntityDetails  "});

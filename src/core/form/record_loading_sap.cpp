@@ -1,6 +1,6 @@
 // Read of SAP HANA and SAP HANA cloud records; the record is the "d" of the reply.
 #include "form/record_loading.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 
@@ -9,7 +9,7 @@ FormHeaderPtr FormHeaderRepository::fetchSAPCloudEntityDetails()
     if (!formHeader)
         return nullptr;
     const auto instance =
-        appInstance ? appInstance : GlobalStates::getAppInstance(session, EntityType::sapHanaCloud);
+        appInstance ? appInstance : session.logins().getAppInstance(EntityType::sapHanaCloud);
     return readRecord(*this, instance,
                       {formHeader->entityPath, AcceptedStatus::anySuccess,
                        "Error at FormHeaderRepository -> fetchSAPCloudEntityDetails "});

@@ -8,7 +8,7 @@
 #include "definition/table_repository.h"
 #include "form/rest_cloud_support.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 
 namespace plexar {
@@ -101,7 +101,7 @@ Result<Json> RestCloud::getAndSetCloudEntityDataAsMap()
 void RestCloud::_findAppInstance()
 {
     const auto& menuPath = _formHeader.header.menuPath;
-    const auto& loaded = _session.logins.loadedAppInstanceList;
+    const auto& loaded = _session.logins().loadedAppInstanceList;
     if (!menuPath || !loaded)
         return;
     for (const auto& instance : *loaded)

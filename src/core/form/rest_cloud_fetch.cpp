@@ -14,7 +14,6 @@
 #include "form/rest_cloud.h"
 #include "form/rest_cloud_support.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/string_extension.h"
 #include "util/uri.h"
 #include "util/url_join.h"
@@ -24,9 +23,9 @@ namespace plexar {
 namespace {
 
 // The instance of the Oracle Cloud login, whose credentials the direct reads carry.
-std::optional<AppInstance> oracleLoginInstance(Session& session)
+std::optional<AppInstance> oracleLoginInstance(const LoginState& logins)
 {
-    const auto login = GlobalStates::getLoginSession(session, EntityType::oracleCloud);
+    const auto login = logins.getLoginSession(EntityType::oracleCloud);
     return login ? login->instance : std::nullopt;
 }
 
@@ -60,7 +59,7 @@ Result<Json> RestCloud::_getFormData(const std::optional<std::string>& link, con
     const AddressRules& address = backendProfileOf(type).address;
     std::optional<AppInstance> instance = _appInstance;
     if (!address.localTable && !instance)
-        instance = GlobalStates::getAppInstance(_session, child ? child->entityType : std::nullopt);
+        instance = _session.logins().getAppInstance(child ? child->entityType : std::nullopt);
     if (instance && beginsWithHttp(link))
         if (auto refused = elsewhere(*link, *instance))
             return Error{*refused};
@@ -96,7 +95,7 @@ Result<Json> RestCloud::_readChildData(const AddressRules& address, const std::o
 Result<Json> RestCloud::_getFormDataForSAP(std::optional<std::string> path)
 {
     if (!_appInstance)
-        _appInstance = GlobalStates::getAppInstance(_session, parentType());
+        _appInstance = _session.logins().getAppInstance(parentType());
     if (!beginsWithHttp(path)) {
         const auto* definition = _childFormHeader ? _childFormHeader->header.entityDefinition.get() : nullptr;
         path = definition ? definition->entityPath : std::nullopt;
@@ -122,11 +121,11 @@ Result<Json> RestCloud::_getFormDataForOracleCloudSimilar(std::optional<std::str
                                                           const EntityDefinition* child)
 {
     if (!_appInstance)
-        _appInstance = GlobalStates::getAppInstance(_session, parentType());
+        _appInstance = _session.logins().getAppInstance(parentType());
     if (!_appInstance)
         return Error{"No login of the back-end to read the child data from"};
     if (!beginsWithHttp(path))
-        path = EntityUrls::getFullEntityUrl(_session.settings, &*_appInstance, child, {.entityPath = path});
+        path = EntityUrls::getFullEntityUrl(_session.settings(), &*_appInstance, child, {.entityPath = path});
     const auto read = successBody(_session, RestService::init(_session, *_appInstance)->get(path),
                                   "Oracle Cloud similar");
     if (!read)
@@ -177,7 +176,7 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
 {
     if (!beginsWithHttp(path))
         return Json::object();
-    const auto login = oracleLoginInstance(_session);
+    const auto login = oracleLoginInstance(_session.logins());
     if (login)
         if (auto refused = elsewhere(*path, *login))
             return Error{*refused};
@@ -186,7 +185,7 @@ Result<Json> RestCloud::_getFormDataByUrl(const std::optional<std::string>& path
         return Error{"The child data could not be read: " + url.error()};
     const bool withCredentials = oracleLoginOwns(*url, login);
     HttpRequest request{.method = "GET", .url = url->toString()};
-    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(_session, true))
+    for (const auto& [name, value] : _session.logins().getRESTHeaderForJson(true))
         if (withCredentials || !isCredentialName(name))
             request.headers.emplace_back(name, value);
     auto sent = _session.services().transport->send(request);

@@ -7,7 +7,6 @@
 
 #include "backend/rest_service.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/percent_encoding.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -85,7 +84,7 @@ Json AssignFormValidation::_validateAjxSelectFieldForItem() const
 
 std::optional<Json> AssignFormValidation::fetchCloudEntityDetails(const std::string& query) const
 {
-    const auto instance = GlobalStates::getAppInstance(_session, EntityType::oracleCloud);
+    const auto instance = _session.logins().getAppInstance(EntityType::oracleCloud);
     if (!instance) {
         _session.log("AssignFormValidation: no Oracle Cloud login to look the item up");
         return std::nullopt;

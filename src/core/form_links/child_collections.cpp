@@ -1,6 +1,6 @@
 #include "form_links/child_collections.h"
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"

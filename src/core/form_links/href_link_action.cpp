@@ -7,7 +7,7 @@
 #include "form/form_header_utils.h"
 #include "form_links/link_files.h"
 #include "form_links/local_links.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 
@@ -22,13 +22,13 @@ Json replyError(const HttpResponse& response)
     return Json{{"error", "Action Message : " + shown + " "}};
 }
 
-Result<AppInstance> instanceFor(Session& session, const HrefLink& request)
+Result<AppInstance> instanceFor(const LoginState& logins, const HrefLink& request)
 {
     if (request.appInstance)
         return *request.appInstance;
     if (!request.formHeader || !request.formHeader->entityDefinition)
         return Error{"The record has no entity definition to find its back-end instance."};
-    if (auto instance = GlobalStates::getAppInstance(session, request.formHeader->entityType()))
+    if (auto instance = logins.getAppInstance(request.formHeader->entityType()))
         return *instance;
     return Error{"No back-end instance is logged in for the record."};
 }
@@ -190,7 +190,7 @@ Result<HrefLinkResult> HrefLinkActions::completeHrefLinkAction(Session& session,
             return Error{rows.error()};
         return HrefLinkResult(std::move(*rows));
     }
-    const Result<AppInstance> instance = instanceFor(session, request);
+    const Result<AppInstance> instance = instanceFor(session.logins(), request);
     if (!instance)
         return Error{instance.error()};
     const std::shared_ptr<RestService> client = RestService::init(session, *instance);

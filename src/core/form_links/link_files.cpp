@@ -3,7 +3,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/enums.h"
 #include "util/file_io.h"
 #include "util/file_utils.h"

@@ -4,7 +4,7 @@
 #include "definition/local_data_repository.h"
 #include "platform/preference_store.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "definition/live_schema.h"
 #include "util/text_basics.h"
 
@@ -36,15 +36,15 @@ Result<> LocalLinks::updateLocalVariables(Session& session, const std::string& l
     const Result<std::string> value = recordText(formHeader, isName ? "name" : "id", missing);
     if (!value) {
         if (missing && isName)
-            session.settings.d365bcCompanyName.clear();
+            session.settings().d365bcCompanyName.clear();
         else if (missing)
-            session.settings.d365bcCompanyId.reset();
+            session.settings().d365bcCompanyId.reset();
         return Error{value.error()};
     }
     if (isName)
-        session.settings.d365bcCompanyName = *value;
+        session.settings().d365bcCompanyName = *value;
     else
-        session.settings.d365bcCompanyId = *value;
+        session.settings().d365bcCompanyId = *value;
     session.prefs().setString(link, *value);
     return {};
 }

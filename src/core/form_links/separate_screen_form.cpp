@@ -16,7 +16,7 @@ std::optional<FormTabView> separateScreenForm(Session& session, const RecordLink
     if (!collection)
         return std::nullopt;
     Json rows = ChildCollections::rowsOf(*collection);
-    LineRows::prepare(session.settings, context.appInstance ? &*context.appInstance : nullptr, *document, rows,
+    LineRows::prepare(session.settings(), context.appInstance ? &*context.appInstance : nullptr, *document, rows,
                       context.parentFormHeader.get());
     FormTabView tab{.title = context.formTabTitle, .label = panel.title, .body = TabBodyKind::multipleEntity};
     for (const Json& row : rows)

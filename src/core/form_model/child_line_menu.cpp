@@ -5,7 +5,7 @@
 #include "form_model/line_permissions.h"
 #include "form_model/new_line_values.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -143,7 +143,7 @@ void ActionForFormLines::completeFormActionOnEntity(Session& session, FormAction
     if (!link)
         return;
     const auto instance =
-        _params.appInstance ? _params.appInstance : GlobalStates::getAppInstance(session, child.entityType());
+        _params.appInstance ? _params.appInstance : session.logins().getAppInstance(child.entityType());
     navigator.showDelete(instance, *link);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/service_keys.h"
 #include "util/string_extension.h"

@@ -5,7 +5,7 @@
 #include "form/record_delete.h"
 #include "form_model/derived_defaults.h"
 #include "form_model/required_fields.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 

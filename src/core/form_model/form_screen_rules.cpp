@@ -4,7 +4,7 @@
 #include "definition/backend_profile.h"
 #include "form/form_screen_utils.h"
 #include "form_model/form_navigator.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 

@@ -11,7 +11,6 @@
 #include "form_model/show_form_cubit.h"
 #include "form_model/step_form.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {
@@ -46,7 +45,7 @@ void fillBuiltBody(Session& session, FormTabView& tab, const FormHeaderPtr& docu
     if (body->kind == TabBodyKind::multipleEntity) {
         Json rows = body->rows;
         const FormHeader* parent = request.form && request.form != document ? request.form.get() : nullptr;
-        LineRows::prepare(session.settings, request.appInstance ? &*request.appInstance : nullptr, *document, rows,
+        LineRows::prepare(session.settings(), request.appInstance ? &*request.appInstance : nullptr, *document, rows,
                           parent);
         for (const auto& row : rows)
             tab.rows.push_back(row);

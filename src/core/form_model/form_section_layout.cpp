@@ -9,7 +9,7 @@
 #include "form_model/field_cells.h"
 #include "form_model/select_inputs.h"
 #include "session/default_value_tokens.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 
@@ -158,9 +158,9 @@ std::optional<CellLayout> FormSectionLayout::cellOf(Session& session, FormHeader
 
     std::optional<std::string> deferredSource;
     std::optional<Json> options = kind == CellKind::withFieldDetails
-                                      ? SelectInputs::checkIfSelectInput(session.caches, field.name, instance,
+                                      ? SelectInputs::checkIfSelectInput(session.caches(), field.name, instance,
                                                                          definition, &field)
-                                      : SelectInputs::checkIfSelectInput(session.caches, field.name, nullptr,
+                                      : SelectInputs::checkIfSelectInput(session.caches(), field.name, nullptr,
                                                                          definition, nullptr);
     if (kind == CellKind::withFieldDetails) {
         if (field.selectList && !field.selectList->empty())
@@ -172,7 +172,7 @@ std::optional<CellLayout> FormSectionLayout::cellOf(Session& session, FormHeader
             field.inputType = FieldCells::inputTypeFromName(field.name, kind);
         if (definition && (field.inputType == InputType::defferedSelect || field.inputType == InputType::textField))
             deferredSource =
-                SelectInputs::checkDeferredSelectInput(session.settings, instance, row, *definition, field);
+                SelectInputs::checkDeferredSelectInput(session.settings(), instance, row, *definition, field);
         const auto shown = SelectInputs::updateDefaultValueOverride(
             session, formHeader, field, value ? std::optional<std::string>(FieldCells::valueText(value)) : std::nullopt,
             instance);
@@ -192,7 +192,7 @@ std::optional<CellLayout> FormSectionLayout::cellOf(Session& session, FormHeader
         field.selectList = options;
         if (definition && field.inputType == InputType::textField)
             deferredSource =
-                SelectInputs::checkDeferredSelectInput(session.settings, instance, row, *definition, field);
+                SelectInputs::checkDeferredSelectInput(session.settings(), instance, row, *definition, field);
         if (field.inputType == InputType::select && !hasOptions(options))
             field.inputType = InputType::textField;
     }

@@ -4,7 +4,7 @@
 
 #include "fields/date_texts.h"
 #include "form_model/line_permissions.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {

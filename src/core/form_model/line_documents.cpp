@@ -6,7 +6,7 @@
 #include "backend/record_urls.h"
 #include "definition/backend_profile.h"
 #include "form_model/typed_value.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

@@ -4,7 +4,7 @@
 #include "form_model/line_actions.h"
 #include "form_model/new_line_values.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "form_model/line_collection.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/service_keys.h"
 #include "util/text_basics.h"

@@ -2,7 +2,7 @@
 
 #include "form_model/typed_value.h"
 #include "formula/formula_field.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {

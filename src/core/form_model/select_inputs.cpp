@@ -5,7 +5,7 @@
 #include "backend/entity_urls.h"
 #include "definition/backend_profile.h"
 #include "session/default_value_tokens.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"

@@ -1,6 +1,6 @@
 #include "form_model/step_form.h"
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 

@@ -7,7 +7,7 @@
 
 #include "formula/formula_field.h"
 #include "formula/formula_value.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"

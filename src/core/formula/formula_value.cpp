@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"

@@ -52,7 +52,7 @@ Result<DatabaseDescription> fetchDatabaseDescription(Session& session, DbConnect
     const AppInstance& instance = *read;
     const std::string url = joinUrl({instance.hostName.value_or(""), path});
 
-    const Json& cache = session.caches.genericDataCacheWithUrl;
+    const Json& cache = session.caches().genericDataCacheWithUrl;
     if (const auto cached = cache.find(url); cached != cache.end()) {
         auto entries = entriesOf(*cached);
         if (!entries)

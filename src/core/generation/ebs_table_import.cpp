@@ -8,7 +8,7 @@
 #include "definition/navigation_group.h"
 #include "generation/ebs_import.h"
 #include "generation/stored_records.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "util/bounded_json.h"
 #include "util/file_io.h"

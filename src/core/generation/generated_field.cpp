@@ -9,7 +9,7 @@
 #include "definition/menu_form_field_integrator.h"
 #include "generation/description_entry.h"
 #include "generation/organisation_fields.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"

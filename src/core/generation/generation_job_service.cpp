@@ -94,12 +94,12 @@ Result<std::string> GenerationJobService::createRestApis(Session& session, DbCon
     return "\nREST APIs are successfully created for  " + application->name.value_or("");
 }
 
-Result<std::string> GenerationJobService::importRestDocs(Session& session, DbConnection& database,
+Result<std::string> GenerationJobService::importRestDocs(GlobalCaches& caches, DbConnection& database,
                                                          const AdminJobServices& services)
 {
     if (!services.transport)
         return Error{"no connection is available"};
-    auto imported = createSwaggerMenus(session.caches, database, *services.transport,
+    auto imported = createSwaggerMenus(caches, database, *services.transport,
                                        services.setting(AdminJobServices::kVismaApiBaseUrlKey));
     if (!imported)
         return Error{imported.error()};

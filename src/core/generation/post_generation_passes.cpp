@@ -8,7 +8,7 @@
 #include "definition/record_from_row.h"
 #include "generation/post_generation_tables.h"
 #include "generation/stored_records.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"

@@ -4,7 +4,7 @@
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
@@ -13,20 +13,20 @@
 namespace plexar {
 namespace {
 
-std::optional<AppInstance> instanceFor(const Session& session, const FieldDescription& description, EntityType type)
+std::optional<AppInstance> instanceFor(const LoginState& logins, const FieldDescription& description, EntityType type)
 {
     if (backendProfileOf(type).address.localTable)
         return std::nullopt;
     if (description.appInstance)
         return description.appInstance;
     const auto& definition = description.entityFormField;
-    const auto& loaded = session.logins.loadedAppInstanceList;
+    const auto& loaded = logins.loadedAppInstanceList;
     if (definition && definition->applicationCode && loaded) {
         for (auto instance = loaded->rbegin(); instance != loaded->rend(); ++instance)
             if (instance->applicationCode == definition->applicationCode)
                 return *instance;
     }
-    return GlobalStates::getAppInstance(session, type);
+    return logins.getAppInstance(type);
 }
 
 bool isUnset(const Json& value)
@@ -56,11 +56,11 @@ bool isCancel(const Json& value)
 
 }  // namespace
 
-LookupRequest lookupRequestFor(const Session& session, const FieldDescription& description, FormHeader* record)
+LookupRequest lookupRequestFor(const LoginState& logins, const FieldDescription& description, FormHeader* record)
 {
     LookupRequest request;
     request.entityType = description.entityType.value_or(EntityType::oracleCloud);
-    request.appInstance = instanceFor(session, description, request.entityType);
+    request.appInstance = instanceFor(logins, description, request.entityType);
     if (const auto& definition = description.entityFormField) {
         for (const auto& name : {definition->selectPathCodeFieldLabel, definition->selectPathCodeFieldName})
             if (name)

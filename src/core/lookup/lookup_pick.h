@@ -3,7 +3,7 @@
 // the picked value. The control prepares the request on the core worker (the record's
 // values fill the lookup path), opens the dialog and hands the result back to the worker:
 //
-//   LookupRequest request = lookupRequestFor(session, description, liveRecord.get());  // worker
+//   LookupRequest request = lookupRequestFor(session.logins(), description, liveRecord.get());  // worker
 //   Json result = showRestMessage(...);                                                 // screen
 //   if (auto picked = pickedValueOf(result, definition))
 //       applyLookupPick(session, {state.leave(text), *picked}, documents);                     // worker
@@ -21,6 +21,7 @@
 namespace plexar {
 
 class Session;
+struct LoginState;
 
 inline constexpr std::string_view kNoUserActionIsSelected = "NoUserActionIsSelected";
 
@@ -37,7 +38,7 @@ struct LookupRequest {
 // none for local), its search inputs (label columns, then code column) and its
 // path: the list-of-values path with the {{field}} placeholders filled from `record`'s
 // data, which first takes the values it lacks from its parent's.
-LookupRequest lookupRequestFor(const Session& session, const FieldDescription& description, FormHeader* record);
+LookupRequest lookupRequestFor(const LoginState& logins, const FieldDescription& description, FormHeader* record);
 
 struct PickedValue {
     Json row;    // the picked row as the dialog gave it

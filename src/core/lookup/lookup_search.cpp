@@ -10,7 +10,7 @@
 #include "lookup/lookup_display.h"
 #include "lookup/lookup_page_url.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/enum_traits.h"
@@ -191,14 +191,14 @@ Json LookupSearch::localRows(Session& session) const
 Json LookupSearch::backEndRows(Session& session, int pageNo, std::string& url) const
 {
     const std::optional<AppInstance> instance =
-        _input.appInstance ? _input.appInstance : GlobalStates::getAppInstance(session, _entityType);
+        _input.appInstance ? _input.appInstance : session.logins().getAppInstance(_entityType);
     if (!instance)
         return errorRows(std::string(kLoginToTheInstance));
     std::optional<std::string> base;
     if (_input.entityPath && _input.entityPath->starts_with("http"))
         base = _input.entityPath;
     else
-        base = EntityUrls::getEntitySearchUrl(session.settings, &*instance, _entityDefinition.get());
+        base = EntityUrls::getEntitySearchUrl(session.settings(), &*instance, _entityDefinition.get());
     if (!base)
         return nullptr;
     url = lookupPageUrl(_entityType, *base, _criteria, pageNo);

@@ -5,7 +5,7 @@
 #include "definition/backend_profile.h"
 #include "fields/field_dispatch.h"
 #include "lookup/lookup_display.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 
@@ -35,7 +35,7 @@ std::optional<std::string> fetchLookupValueText(Session& session, const FieldDes
             ? *lovHrefPath
             : resolveDeferredPath(*lovHrefPath, openForms, DeferredPathRules::textField);
     const auto instance = description.appInstance ? description.appInstance
-                                                  : GlobalStates::getAppInstance(session, type);
+                                                  : session.logins().getAppInstance(type);
     if (!instance)
         return std::nullopt;
     const auto answer = RestService::init(session, *instance)

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "lookup/lookup_names.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/value_text.h"
 
 namespace plexar {

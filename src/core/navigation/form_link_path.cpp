@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "backend/entity_urls.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/text_replace.h"
 #include "util/value_text.h"
 
@@ -28,15 +28,15 @@ std::optional<std::string> FormLinkPath::build(const Session& session, const Ent
         return std::nullopt;
     if (!definition.entityType)
         return std::string{};
-    const auto login = GlobalStates::getLoginSession(session, *definition.entityType);
+    const auto login = session.logins().getLoginSession(*definition.entityType);
     if (!login || !login->instance)
         return std::string{};
     const AppInstance& instance = *login->instance;
-    auto url = EntityUrls::getFullEntityUrl(session.settings, &instance, &definition,
+    auto url = EntityUrls::getFullEntityUrl(session.settings(), &instance, &definition,
                                              {.entityPath = definition.entityPath});
     if (!url)
         return std::nullopt;
-    const auto& answers = session.logins.userDetailsFormServer;
+    const auto& answers = session.logins().userDetailsFormServer;
     const auto answer = answers.find(instance.instanceCode.value_or(""));
     if (answer == answers.end())
         return url;

@@ -34,7 +34,7 @@ Result<FormOpenRequest> prepareFormLink(const Session& session, const FormLink& 
 
 std::shared_ptr<FormHeaderBloc> formBlocOf(Session& session, const FormOpenRequest& request, bool isCloud)
 {
-    session.caches.changedFormData = Json::object();
+    session.caches().changedFormData = Json::object();
     if (request.bloc)
         return request.bloc;
     auto service = std::make_shared<FormHeaderService>(session, FormHeaderService::Params{

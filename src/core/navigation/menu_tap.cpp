@@ -6,7 +6,7 @@
 #include "navigation/form_link_path.h"
 #include "navigation/role_access.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -67,7 +67,7 @@ MenuTapOutcome resolveMenuTap(Session& session, const MenuTap& tap, PageState& p
     if (!definition)
         return menu_tap::Nothing{};
 
-    if (RoleAccess::isDenied(*definition, session.logins)) {
+    if (RoleAccess::isDenied(*definition, session.logins())) {
         page.showProgress = false;
         return menu_tap::Denied{RoleAccess::deniedMessage(definition->entityPath)};
     }

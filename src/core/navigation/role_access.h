@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "definition/entity_definition.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 

@@ -22,7 +22,7 @@ Result<std::string> allRowsUrl(const Session& session, const EntityDefinition& d
             return Error{page.error()};
         return page->fullSearchUrl;
     }
-    const auto url = EntityUrls::getFullEntityUrl(session.settings, instance ? &*instance : nullptr,
+    const auto url = EntityUrls::getFullEntityUrl(session.settings(), instance ? &*instance : nullptr,
                                                    &searched, {.entityPath = searched.entityPath});
     if (!url)
         return Error{"No URL to read " + searched.entityPath.value_or("this entity")};

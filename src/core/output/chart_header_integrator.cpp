@@ -4,7 +4,7 @@
 #include "definition/module_records.h"
 #include "output/all_rows_search.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "definition/module_records.h"
 #include "util/string_extension.h"
 
@@ -46,10 +46,10 @@ Result<ChartRows> readChartRows(Session& session, const MenuPath& menuPath, cons
                                 const std::optional<AppInstance>& instance)
 {
     auto service = allRowsSearch(session, menuPath.entityDefinition, instance, header.pathUrl,
-                                 session.settings.maximumSearchResult);
+                                 session.settings().maximumSearchResult);
     if (!service)
         return Error{service.error()};
-    const bool askServer = !cachedWithRows(session.caches, (*service)->searchResult->fullSearchUrl.value_or(""));
+    const bool askServer = !cachedWithRows(session.caches(), (*service)->searchResult->fullSearchUrl.value_or(""));
     auto page = (*service)->getSearchResult(askServer);
     if (!page)
         return Error{page.error()};
@@ -70,7 +70,7 @@ ChartHeaderIntegrator::ChartHeaderIntegrator(std::optional<std::string> moduleNa
 Result<std::optional<ChartHeaderWithData>> ChartHeaderIntegrator::getChartData(Session& session,
                                                                               const ChartHeader& chartHeader) const
 {
-    const auto instance = _appInstance ? _appInstance : lastInstanceOf(session.logins, chartHeader.applicationCode);
+    const auto instance = _appInstance ? _appInstance : lastInstanceOf(session.logins(), chartHeader.applicationCode);
     if (!instance)
         return std::optional<ChartHeaderWithData>();
     auto found = chartMenuPathOf(session, chartHeader);

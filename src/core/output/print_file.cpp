@@ -6,7 +6,8 @@
 #include "formula/formula_field.h"
 #include "output/output_file.h"
 #include "output/print_selection.h"
-#include "state/global_states.h"
+#include "session/session.h"
+#include "session/local_data.h"
 
 namespace plexar {
 namespace {
@@ -47,7 +48,7 @@ PrintFile::PrintFile(Session& session, FormHeaderPtr formHeader, PdfPainter& pai
 
 Result<std::string> PrintFile::print() const
 {
-    const auto templates = GlobalStates::printTemplates(_session);
+    const auto templates = _session.caches().printTemplates(localData(_session));
     if (!templates)
         return Error{templates.error()};
     std::optional<std::string> formulaFailure;

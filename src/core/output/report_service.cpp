@@ -7,7 +7,7 @@
 #include "output/report_row_groups.h"
 #include "search/search_reply.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/json_text.h"
 
@@ -184,9 +184,9 @@ std::shared_ptr<SearchResultService> ReportService::searchOf(const MenuPath& men
     if (definition && !local) {
         SearchResult probe(0, std::nullopt);
         probe.entityDefinition = definition;
-        instance = searchInstance(_session, probe, std::nullopt);
+        instance = searchInstance(_session.logins(), probe, std::nullopt);
     }
-    auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings.maximumSearchResult);
+    auto made = allRowsSearch(_session, definition, instance, std::nullopt, _session.settings().maximumSearchResult);
     if (!made) {
         auto service = std::make_shared<SearchResultService>(_session, menuPath.pathUrl, std::nullopt, 0);
         service->searchResult->entityDefinition = definition;

@@ -3,7 +3,7 @@
 
 #include "posting/ebs_values.h"
 #include "posting/oracle_scm_overrides.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

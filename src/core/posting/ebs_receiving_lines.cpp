@@ -31,7 +31,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbsPurch
     if (type == EbsPurchasingFetchPathType::RCV_HEADERS_INTERFACE_S ||
         type == EbsPurchasingFetchPathType::RCV_INTERFACE_GROUPS_S ||
         type == EbsPurchasingFetchPathType::RCV_TRANSACTIONS_INTERFACE_S)
-        return ebsUrl(_session, "output/report/code/" + name);
+        return ebsUrl(_session.logins(), "output/report/code/" + name);
     const Json& order = row();
     std::string query = "/?q=po_header_id='" + queryValue(order, "PO_HEADER_ID") + "';";
     if (hasValue(order, "PO_LINE_ID"))
@@ -42,7 +42,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbsPurch
         if (hasValue(order, "PARENT_TRANSACTION_ID"))
             query += "PARENT_TRANSACTION_ID='" + queryValue(order, "PARENT_TRANSACTION_ID") + "';";
     }
-    const auto report = ebsUrl(_session, "output/report/codeWithQuery/" + name);
+    const auto report = ebsUrl(_session.logins(), "output/report/codeWithQuery/" + name);
     return report ? std::optional(*report + query) : std::nullopt;
 }
 

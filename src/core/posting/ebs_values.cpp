@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "session/default_value_tokens.h"
-#include "state/global_states.h"
+#include "session/session.h"
+#include "session/login_urls.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
@@ -16,9 +17,9 @@ bool hasValue(const Json& map, const char* key)
     return map.contains(key) && !map[key].is_null();
 }
 
-std::optional<std::string> ebsUrl(Session& session, std::string_view path)
+std::optional<std::string> ebsUrl(const LoginState& logins, std::string_view path)
 {
-    return GlobalStates::getEntityFullURL(session, std::nullopt, path, EntityType::oracleCloudSimilar);
+    return getEntityFullURL(logins, std::nullopt, path, EntityType::oracleCloudSimilar);
 }
 
 std::string ebsTransactionDate(Session& session)

@@ -13,11 +13,12 @@
 namespace plexar {
 
 class Session;
+struct LoginState;
 
 // Whether the map holds the key with a value other than null.
 bool hasValue(const Json& map, const char* key);
 // The host of the logged-in EBS REST layer, "/" and the path; none without that login.
-std::optional<std::string> ebsUrl(Session& session, std::string_view path);
+std::optional<std::string> ebsUrl(const LoginState& logins, std::string_view path);
 // The value of "QV_CURRENT_DATE_TIME_EBS": the previous local day at "00:00:00".
 std::string ebsTransactionDate(Session& session);
 // "transactionDate", "lastUpdateDate" and "creationDate" set to the transaction date.

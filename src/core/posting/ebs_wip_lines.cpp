@@ -70,7 +70,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrlForEbs(Form
     case FormOverrideTransactionType::pickWaves:
         return _getChildEntityUrlForEbsManufacturing(type);
     case FormOverrideTransactionType::EbsCycleCount:
-        return ebsUrl(_session, "output/report/code/MTL_CC_ENTRIES_INTERFACE_S1");
+        return ebsUrl(_session.logins(), "output/report/code/MTL_CC_ENTRIES_INTERFACE_S1");
     default:
         return std::nullopt;
     }
@@ -80,12 +80,12 @@ std::string FormOverrideController::_getChildEntityUrlForEbsManufacturing(FormOv
 {
     const std::string job = queryValue(row(), "WIP_ENTITY_ID");
     if (type == FormOverrideTransactionType::EbsWipResourceTransactions) {
-        const auto report = ebsUrl(_session, "output/report/static/code/WipOperationsWithResourceDetails");
+        const auto report = ebsUrl(_session.logins(), "output/report/static/code/WipOperationsWithResourceDetails");
         if (!report)
             throw std::runtime_error("No Oracle EBS login to read the job's resources from");
         return *report + "/?q=WIP_ENTITY_ID='" + job + "';";
     }
-    const auto jobUrl = ebsUrl(_session, "WipEntitiesWipQveo");
+    const auto jobUrl = ebsUrl(_session.logins(), "WipEntitiesWipQveo");
     if (!jobUrl)
         throw std::runtime_error("No Oracle EBS login to read the job from");
     std::string url = *jobUrl + "/" + job;

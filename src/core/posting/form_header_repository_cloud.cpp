@@ -9,7 +9,7 @@
 #include "posting/reply_handling.h"
 #include "posting/report_sql_guard.h"
 #include "posting/request_outcome.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/text_replace.h"
@@ -102,16 +102,16 @@ Request requestFor(Session& session, const FormHeader& document, const AppInstan
     if (document.formViewMode == FormViewMode::create) {
         Json body = mergeChangedAndFormData(entry, document);
         updateQVConstants(session, body);
-        return {Method::post, getFullUrl(session.settings, instance, document), withoutLinks(body)};
+        return {Method::post, getFullUrl(session.settings(), instance, document), withoutLinks(body)};
     }
     updateTopLevelQVConstants(session, entry);
     if (backendProfileOf(document.entityType()).write.updateRequest == UpdateRequest::sparsePost)
-        return sparseUpdate(session.settings, document, instance, entry);
+        return sparseUpdate(session.settings(), document, instance, entry);
     if (updatesWithPut(instance)) {
         updateChangedData(document, entry);
-        return {Method::put, updateUrl(session.settings, document, instance, entityPath), std::move(entry)};
+        return {Method::put, updateUrl(session.settings(), document, instance, entityPath), std::move(entry)};
     }
-    return {Method::patch, updateUrl(session.settings, document, instance, entityPath), std::move(entry)};
+    return {Method::patch, updateUrl(session.settings(), document, instance, entityPath), std::move(entry)};
 }
 
 // The request as the back-end reads it: some take numbers only as numbers.
@@ -137,7 +137,7 @@ std::string FormHeaderRepositoryCloud::saveCloudEntityChangedData()
         saveRestData(&*_appInstance);
     } else {
         const auto sessionInstance =
-            GlobalStates::getAppInstance(_session, _formHeader.entityDefinition->entityType);
+            _session.logins().getAppInstance(_formHeader.entityDefinition->entityType);
         saveRestData(sessionInstance ? &*sessionInstance : nullptr);
     }
     return "";
@@ -177,7 +177,7 @@ void FormHeaderRepositoryCloud::_saveDataUsingRest(const AppInstance* instance, 
         if (const auto version = answeredVersion(reply))
             keepVersion(_formHeader, *version);
         if (creating && instance)
-            addressCreatedRecord(_session.settings, _formHeader, reply, *instance);
+            addressCreatedRecord(_session.settings(), _formHeader, reply, *instance);
     }
     if (!failures.empty()) {
         _formHeader.status = FormHeaderStatus::updateFailed;

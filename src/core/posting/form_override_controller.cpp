@@ -7,7 +7,6 @@
 #include "fields/date_texts.h"
 #include "posting/ebs_values.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/bounded_json.h"
 
 namespace plexar {
@@ -100,7 +99,7 @@ std::string FormOverrideController::today() const
 
 std::optional<std::string> FormOverrideController::defaultEmployeeName() const
 {
-    const auto& name = _session.settings.defaultEmployeeName;
+    const auto& name = _session.settings().defaultEmployeeName;
     return name && name->size() > 1 ? name : std::nullopt;
 }
 
@@ -120,7 +119,7 @@ Json FormOverrideController::renamedCopy(const Json& row, const KeyRenames& rena
 Result<std::optional<Json>> FormOverrideController::fetchRecord(EntityType type,
                                                                 const std::optional<std::string>& url) const
 {
-    const auto instance = GlobalStates::getAppInstance(_session, type);
+    const auto instance = _session.logins().getAppInstance(type);
     if (!instance)
         return Error{"No " + std::string(toValue(type)) + " login to read the record from"};
     if (!url)

@@ -11,7 +11,7 @@
 #include "posting/transaction_lines.h"
 #include "posting/transaction_tabs.h"
 #include "posting/transaction_target.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 
@@ -38,7 +38,7 @@ std::optional<Json> firstRowOf(const Json& selection)
 Result<> _reviewAndUpdateLovValues(const FormHeaderService& service)
 {
     const FormHeader& document = *service.formHeader;
-    const auto& names = service.session.caches.lovFieldNames;
+    const auto& names = service.session.caches().lovFieldNames;
     if (!names || !document.formData)
         return {};
     std::vector<std::string> keys;
@@ -80,7 +80,7 @@ Result<std::shared_ptr<FormHeaderBloc>> buildTransaction(Session& session,
     // The searched entity's back-end type and prefixes with the target's module and path.
     EntityDefinition urlDefinition = searchDefinition;
     urlDefinition.entityModule = definition->entityModule;
-    const auto url = EntityUrls::getFullEntityUrl(session.settings, appInstance ? &*appInstance : nullptr,
+    const auto url = EntityUrls::getFullEntityUrl(session.settings(), appInstance ? &*appInstance : nullptr,
                                                    &urlDefinition, {.entityPath = definition->entityPath});
     auto service = std::make_shared<FormHeaderService>(
         session, FormHeaderService::Params{.appInstance = appInstance, .entityPath = url, .isCloud = true});

@@ -11,7 +11,8 @@
 #include "posting/oracle_scm_overrides.h"
 #include "posting/record_version.h"
 #include "posting/request_outcome.h"
-#include "state/global_states.h"
+#include "session/session.h"
+#include "session/login_urls.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
 
@@ -116,18 +117,18 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInOracle(F
                 data = underParent(definition, std::move(*data));
             }
             url = (rules.createsAtEntityUrl
-                       ? EntityUrls::getFullEntityUrl(_session.settings, instance, &definition, {.entityPath = path})
-                       : GlobalStates::getEntityFullURL(_session, definition.entityModule, path, type))
+                       ? EntityUrls::getFullEntityUrl(_session.settings(), instance, &definition, {.entityPath = path})
+                       : getEntityFullURL(_session.logins(), definition.entityModule, path, type))
                       .value_or("");
             url = url.substr(0, url.find('('));
         } else {
             url = savePath.starts_with("http") ? savePath
-                                               : EntityUrls::getFullEntityUrl(_session.settings, instance,
+                                               : EntityUrls::getFullEntityUrl(_session.settings(), instance,
                                                                                &definition, {.entityPath = savePath})
                                                      .value_or("");
         }
         examineAnswer(_session, form,
-                      sendRecord(_session, GlobalStates::getAppInstance(_session, type), create, url, *data,
+                      sendRecord(_session, _session.logins().getAppInstance(type), create, url, *data,
                                  readVersion(form)),
                       savePath,
                       url, failures);
@@ -173,7 +174,7 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
                 path = *definition.parentEntityPath;
                 data = underParent(definition, std::move(data));
             }
-            url = GlobalStates::getEntityFullURLForSAP(_session, definition.entityModule, path).value_or("");
+            url = getEntityFullURLForSAP(_session.logins(), definition.entityModule, path).value_or("");
             getSapDataToBePosted(std::move(data), body);
         } else {
             if (lines.is_array()) {
@@ -190,7 +191,7 @@ void FormHeaderRepositoryCloud::_saveCloudEntityChangedForMultipleFormInSAP(Form
         }
         examineAnswer(
             _session, form,
-            sendRecord(_session, GlobalStates::getAppInstance(_session, EntityType::sapHanaCloud), create, url, body,
+            sendRecord(_session, _session.logins().getAppInstance(EntityType::sapHanaCloud), create, url, body,
                        version),
             entityPath, url, failures, ProcessingFailureMeaning::omitted);
         return true;

@@ -7,7 +7,7 @@
 #include "posting/outgoing_data.h"
 #include "posting/record_version.h"
 #include "posting/request_outcome.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/url_join.h"
@@ -16,9 +16,9 @@ namespace plexar {
 namespace {
 
 // A given instance, else that of the type's login session.
-std::optional<AppInstance> instanceOr(Session& session, const AppInstance* instance, std::optional<EntityType> type)
+std::optional<AppInstance> instanceOr(const LoginState& logins, const AppInstance* instance, std::optional<EntityType> type)
 {
-    return instance ? std::optional(*instance) : GlobalStates::getAppInstance(session, type);
+    return instance ? std::optional(*instance) : logins.getAppInstance(type);
 }
 
 std::string host(const std::optional<AppInstance>& instance)
@@ -79,11 +79,11 @@ void _saveChangedDataForServiceNow(Session& session, const std::optional<AppInst
         entityPath = savePath;
         std::string url = savePath.starts_with("http")                          ? savePath
                           : StringExtension::isNotNull(form.fullEntityPath) ? *form.fullEntityPath
-                                                                            : getFullUrl(session.settings, chosen,
+                                                                            : getFullUrl(session.settings(), chosen,
                                                                                          form);
         Json body = changes;
         if (create) {
-            url = getFullUrl(session.settings, chosen, form);
+            url = getFullUrl(session.settings(), chosen, form);
             body = mergeChangedAndFormData(changes, form);
         }
         updateTopLevelQVConstants(session, body);
@@ -139,7 +139,7 @@ void saveCloudEntityChangedForMultipleFormInDynamicsNew(Session& session, const 
                                                         const std::string& entityPath, FormHeader& form,
                                                         std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(session, instance, EntityType::msDynamics);
+    const auto chosen = instanceOr(session.logins(), instance, EntityType::msDynamics);
     if (hasSomethingToSend(form))
         _saveChangedData(session, chosen, changesOf(form), form, entityPath, nullptr, failures);
     forEachPartToSend(form, [&](FormHeader& part) {
@@ -151,14 +151,14 @@ void saveCloudEntityChangedForMultipleFormInServiceNow(Session& session, const A
                                                        const std::string& entityPath, FormHeader& form,
                                                        std::vector<std::string>& failures)
 {
-    const auto chosen = instanceOr(session, instance, form.entityType());
+    const auto chosen = instanceOr(session.logins(), instance, form.entityType());
     if (hasSomethingToSend(form)) {
         // A change goes to the record itself when the form knows its URL, not to the
         // collection.
         const bool toRecord =
             form.formViewMode != FormViewMode::create && StringExtension::isNotNull(form.fullEntityPath);
         const std::string savePath =
-            toRecord ? *form.fullEntityPath : getFullUrl(session.settings, chosen ? &*chosen : nullptr, form);
+            toRecord ? *form.fullEntityPath : getFullUrl(session.settings(), chosen ? &*chosen : nullptr, form);
         _saveChangedDataForServiceNow(session, chosen, Json{{savePath, changesOf(form)}}, form, entityPath, failures);
     }
     // Lines and child forms follow the form's own changes: none of them is left unsent.

@@ -5,7 +5,8 @@
 #include "definition/backend_profile.h"
 #include "form/form_screen_utils.h"
 #include "form/load_completion.h"
-#include "state/global_states.h"
+#include "session/session.h"
+#include "session/session_log_key.h"
 #include "util/argb.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
@@ -173,7 +174,7 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
     std::string text;
     if (isExaminedStatus(statusCode) && isBusinessError(replyMap, replyText)) {
         text = std::string(kFailureLine) + errorExplanation(replyMap, replyText);
-        session.logins.sessionLog[GlobalStates::getSessionLogKey(session, entityPath)] =
+        session.logins().sessionLog[getSessionLogKey(session.now(), entityPath)] =
             replyMap.empty() ? Json(replyText) : replyMap;
         document.status = FormHeaderStatus::updateFailed;
     } else if (isExaminedStatus(statusCode) && statusCode != 405) {

@@ -61,7 +61,7 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
         processingFailure == ProcessingFailureMeaning::stated || reply.body != kErrorWhenProcessingResource;
     message += refusalReason(replyMap, reply.statusCode, reply.body, statesStatus);
     if (reply.statusCode == 412)
-        forgetReadCopies(session.caches, document);
+        forgetReadCopies(session.caches(), document);
     document.statusMessage = message;
     failures.push_back(std::move(message));
     return false;

@@ -4,7 +4,7 @@
 
 #include "form/validation_rules.h"
 #include "posting/form_override_controller.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -109,7 +109,7 @@ Json FormOverrideController::_cycleCountTransactionsOverrideItems(const Json& so
     line["CountDate"] = today();
     if (const auto employee = defaultEmployeeName())
         line["CountedByEmployeeName"] = *employee;
-    if (const auto& id = _session.settings.defaultEmployeeId)
+    if (const auto& id = _session.settings().defaultEmployeeId)
         line["CountedByEmployeeId"] = *id;
     return line;
 }

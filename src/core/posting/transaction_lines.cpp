@@ -4,7 +4,7 @@
 
 #include "posting/outgoing_data.h"
 #include "session/default_value_tokens.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

@@ -12,7 +12,7 @@
 #include "posting/transaction_lines.h"
 #include "posting/transaction_target.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -271,7 +271,7 @@ Result<> findTransactionChildMenus(Session& session, const EntityDefinition& sea
     const Query common = commonCondition(searchDefinition, targetDefinition);
     const auto& postUrl = searchDefinition.postUrl;
     const Query transaction =
-        isInventoryTransactionType(session.caches, postUrl)
+        isInventoryTransactionType(session.caches(), postUrl)
             ? withCondition(common, "(default_trnx = ? OR default_trnx = ? OR path_code = ?)",
                             {*postUrl, StringExtension::removeAllSpaces(*postUrl),
                              StringExtension::removeAllSpaces(*postUrl)})
@@ -304,7 +304,7 @@ Result<> findAndSetOtherTabsForNewEntityAction(Session& session, const EntityDef
     std::vector<MenuPath> childMenus;
     const std::string key = ParseToString::toValue(targetDefinition.entityType) + "_" +
                             targetDefinition.menuPathCode.value_or("null");
-    auto& cache = session.caches.cachedMenuPaths;
+    auto& cache = session.caches().cachedMenuPaths;
     if (const auto cached = cache.find(key);
         cached != cache.end() && cached->second.allChildMenus && !cached->second.allChildMenus->empty()) {
         allMenus = *cached->second.allChildMenus;

@@ -8,7 +8,7 @@
 #include "definition/local_data_repository.h"
 #include "definition/parse_to_string.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -81,7 +81,7 @@ Result<std::optional<MenuPath>> getPostMenuPathDetails(Session& session, const E
                                                        const MenuPath* searchMenuPath)
 {
     const std::string key = targetCacheKey(searchDefinition, searchMenuPath);
-    auto& cache = session.caches.cachedMenuPaths;
+    auto& cache = session.caches().cachedMenuPaths;
     if (const auto cached = cache.find(key); cached != cache.end())
         return std::optional<MenuPath>{cached->second};
     auto rows = matchingMenuPaths(localData(session), targetPostPathCode(searchDefinition, searchMenuPath),

@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "posting/form_override_controller.h"
-#include "state/global_states.h"
+#include "session/session.h"
+#include "session/login_urls.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -95,7 +96,7 @@ std::optional<std::string> FormOverrideController::_getChildEntityUrl(FormOverri
 
 std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverrideTransactionType type) const
 {
-    const auto root = GlobalStates::getEntityFullURL(_session, "fscmRestApi", "workOrders",
+    const auto root = getEntityFullURL(_session.logins(), "fscmRestApi", "workOrders",
                                                      EntityType::oracleCloud);
     if (!root)
         throw std::runtime_error("No Oracle Cloud login to fetch the work order from");
@@ -110,7 +111,7 @@ std::string FormOverrideController::_getChildEntityUrlForManufacturing(FormOverr
 
 std::string FormOverrideController::_getChildEntityUrlForOrderManagement(FormOverrideTransactionType type) const
 {
-    const auto root = GlobalStates::getEntityFullURL(_session, "fscmRestApi", "salesOrdersForOrderHub",
+    const auto root = getEntityFullURL(_session.logins(), "fscmRestApi", "salesOrdersForOrderHub",
                                                      EntityType::oracleCloud);
     if (!root)
         throw std::runtime_error("No Oracle Cloud login to fetch the sales order from");

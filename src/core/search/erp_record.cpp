@@ -1,7 +1,7 @@
 #include "search/erp_record.h"
 
 #include "backend/rest_service.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
@@ -67,14 +67,14 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<co
     const auto id = erpRowId(*definition, row);
     if (!id)
         return Error{std::string(kErpRowWithoutId)};
-    const auto url = erpRecordUrl(session.settings, *definition, *id, searchPage);
+    const auto url = erpRecordUrl(session.settings(), *definition, *id, searchPage);
     if (!url)
         return Error{url.error()};
     const auto uri = parseUri(*url);
     if (!uri)
         return Error{std::string(kErpRecordNotLoaded) + uri.error()};
     HttpRequest request{.method = "GET", .url = uri->toString()};
-    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(session, false))
+    for (const auto& [name, value] : session.logins().getRESTHeaderForJson(false))
         request.headers.emplace_back(name, value);
     const auto response = session.services().transport->send(request);
     if (!response)
@@ -95,7 +95,7 @@ Result<FormOpenRequest> loadErpRecord(Session& session, const std::shared_ptr<co
     document->formData = record;
     document->entityDefinition = definition;
     document->name = definition->entityName;
-    session.caches.formHeaderMap[*url] = document;
+    session.caches().formHeaderMap[*url] = document;
     return FormOpenRequest{.entityPath = *url,
                            .formData = std::move(record),
                            .entityDefinition = definition,

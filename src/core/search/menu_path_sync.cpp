@@ -4,7 +4,7 @@
 #include "backend/rest_messages.h"
 #include "backend/rest_service.h"
 #include "state/local_menu_paths.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -24,11 +24,11 @@ RowActionOutcome syncMenuPathRowWithServer(Session& session, const Json& row)
     const std::vector<MenuPath>& paths = *found;
     if (paths.empty())
         return nothingSent("no menu path matches this row");
-    const std::optional<AppInstance> instance = GlobalStates::getAppInstance(session, EntityType::oracleCloudSimilar);
+    const std::optional<AppInstance> instance = session.logins().getAppInstance(EntityType::oracleCloudSimilar);
     if (!instance)
         return nothingSent("there is no active login to a server");
     const std::optional<std::string> url = EntityUrls::getFullEntityUrl(
-        session.settings, &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
+        session.settings(), &*instance, paths.front().entityDefinition.get(), {.entityPath = "config/MenuPath"});
     if (!url)
         return nothingSent("the server has no address for its REST API configuration");
     const RestAnswer answer = RestService::init(session, *instance)->post(*url, row);

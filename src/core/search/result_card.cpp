@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fields/date_texts.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/service_keys.h"
 #include "util/text_basics.h"

@@ -3,7 +3,7 @@
 #include "definition/local_data_repository.h"
 #include "form/form_header_service.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 
 namespace plexar {
@@ -18,9 +18,9 @@ SearchResultDisplayType switchedDisplayType(SearchResultDisplayType shown)
     return shown == SearchResultDisplayType::LIST ? SearchResultDisplayType::TABLE : SearchResultDisplayType::LIST;
 }
 
-void keepDisplayType(Session& session, SearchResultDisplayType shown)
+void keepDisplayType(GlobalSettings& settings, SearchResultDisplayType shown)
 {
-    session.settings.searchResultDisplayType = shown;
+    settings.searchResultDisplayType = shown;
 }
 
 bool servesBarActions(const EntityDefinition* definition)

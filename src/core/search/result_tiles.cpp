@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

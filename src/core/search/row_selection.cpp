@@ -1,6 +1,6 @@
 #include "search/row_selection.h"
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 

@@ -78,8 +78,8 @@ Result<std::shared_ptr<SearchResultService>> runSavedSearch(Session& session, co
     service->searchResult->fullSearchUrl = url;
     service->searchResult->entityDefinition = loaded.entityDefinition;
     // The instance is settled here, so the one whose host was checked is the one asked.
-    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(session.logins, *loaded.menuPath) : std::nullopt;
-    service->appInstance = searchInstance(session, *service->searchResult, named);
+    std::optional<AppInstance> named = loaded.menuPath ? instanceOfApplication(session.logins(), *loaded.menuPath) : std::nullopt;
+    service->appInstance = searchInstance(session.logins(), *service->searchResult, named);
     if (service->appInstance) {
         const std::string query = "The saved query \"" + saved.savedResultName.value_or("") + "\"";
         const auto addressed = addressedToInstance(url, *service->appInstance, *loaded.entityDefinition);

@@ -8,7 +8,7 @@
 #include "definition/local_data_repository.h"
 #include "state/local_menu_paths.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -126,13 +126,13 @@ Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
             return fetched;
         break;
     case PreparedLists::ebsTransactionTypes: {
-        auto& types = session.caches.ebsInventoryTransactionTypes;
+        auto& types = session.caches().ebsInventoryTransactionTypes;
         if (!types || types->empty())
             types = std::vector<std::string>{};
         break;
     }
     case PreparedLists::oracleTransactionTypes:
-        if (!session.caches.inventoryTransactionTypes.empty())
+        if (!session.caches().inventoryTransactionTypes.empty())
             break;
         if (auto fetched = fetchRequiredLovForOracleCloud(session, pending); !fetched)
             return fetched;
@@ -142,7 +142,7 @@ Result<> SearchFieldPreparation::getAllSelectElements(Session& session)
     const Json transactionTypes = pending.value("transactionTypeData", Json());
     if (transactionTypes.is_object())
         for (const auto& [name, label] : transactionTypes.items())
-            session.caches.inventoryTransactionTypes.push_back(name);
+            session.caches().inventoryTransactionTypes.push_back(name);
     return {};
 }
 
@@ -176,7 +176,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
                 if (!values)
                     return Error{values.error()};
                 keep(pending, code, *values);
-            } else if (isListedField(session.caches, name, type)) {
+            } else if (isListedField(session.caches(), name, type)) {
                 auto values = cloud.findLOVValue(name, {.entityPath = listPath(), .lovEntityType = type});
                 if (!values)
                     return Error{values.error()};
@@ -186,7 +186,7 @@ Result<> SearchFieldPreparation::fetchFieldLists(Session& session, Json& pending
     } else if (entityDefinition->elementNames) {
         for (const std::string& element : *entityDefinition->elementNames) {
             const std::string name = trimmed(element);
-            if (!isKnownLovField(session.caches, name))
+            if (!isKnownLovField(session.caches(), name))
                 continue;
             auto values = cloud.findLOVValue(name, {.entityPath = listPath()});
             if (!values)
@@ -206,7 +206,7 @@ Result<> SearchFieldPreparation::fetchRequiredLovsForSAP(Session& session) const
         if (auto values = cloud.findLOVValue(field); !values)
             return Error{values.error()};
     // A plant list may be missing.
-    (void)fixedList(session.caches, cloud, "Plant", EntityType::sapHanaCloud, {.lovEntityType = EntityType::sapHanaCloud});
+    (void)fixedList(session.caches(), cloud, "Plant", EntityType::sapHanaCloud, {.lovEntityType = EntityType::sapHanaCloud});
     return {};
 }
 
@@ -239,7 +239,7 @@ Result<> SearchFieldPreparation::fetchRequiredLovForOracleCloud(Session& session
     cloud.appInstance = appInstance;
     cloud.entityDefinition = entityDefinition;
     for (const Fetch& fetch : fetches) {
-        auto values = fixedList(session.caches, cloud, fetch.field, EntityType::oracleCloud,
+        auto values = fixedList(session.caches(), cloud, fetch.field, EntityType::oracleCloud,
                                 {.entityPath = fetch.withPath ? path : std::nullopt,
                                  .fieldLabel = fetch.label,
                                  .lovEntityType = EntityType::oracleCloud});

@@ -6,7 +6,7 @@
 #include "definition/backend_profile.h"
 #include "form_model/entity_form_utils.h"
 #include "search/search_layout.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -100,13 +100,13 @@ std::vector<SearchFieldView> elementNameElements(const Session& session, const E
         const std::string trimmed(trimText(name));
         SearchFieldView element{.name = name, .label = name, .position = std::int64_t(index),
                                 .fieldRecord = MenuFormField(name)};
-        if (contains(session.caches.lovValueElements, trimmed))
+        if (contains(session.caches().lovValueElements, trimmed))
             elements.push_back(selectOf(std::move(element), nullptr));
         else if (const Json* list =
-                     hasListOfValues(session.caches, trimmed) ? cachedList(session.caches, trimmed) : nullptr)
+                     hasListOfValues(session.caches(), trimmed) ? cachedList(session.caches(), trimmed) : nullptr)
             elements.push_back(selectOf(std::move(element), list));
         else
-            elements.push_back(textOf(session.settings, std::move(element), definition, instance));
+            elements.push_back(textOf(session.settings(), std::move(element), definition, instance));
     }
     return elements;
 }
@@ -116,7 +116,7 @@ std::vector<SearchFieldView> elementNameElements(const Session& session, const E
 SearchFieldView searchFieldElement(const Session& session, const MenuFormField& field, std::int64_t position,
                                    const EntityDefinition& definition, const std::optional<AppInstance>& instance)
 {
-    const GlobalCaches& caches = session.caches;
+    const GlobalCaches& caches = session.caches();
     const std::string trimmed(trimText(field.name));
     SearchFieldView element{.name = field.name,
                             .label = field.label.value_or(field.name),
@@ -126,7 +126,7 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
     if (hasListOfValues(caches, trimmed) && cachedList(caches, trimmed)) {
         if (listDefinedForType(caches, trimmed, definition.entityType))
             return selectOf(std::move(element), cachedList(caches, trimmed));
-        return textOf(session.settings, std::move(element), definition, instance);
+        return textOf(session.settings(), std::move(element), definition, instance);
     }
     if (!field.selectPathCode) {
         if (contains(caches.lovValueElements, trimmed))
@@ -138,7 +138,7 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
             element.fieldRecord.reset();
             return element;
         }
-        return textOf(session.settings, std::move(element), definition, instance);
+        return textOf(session.settings(), std::move(element), definition, instance);
     }
     const std::string byPath = *field.selectPathCode + "-" + field.name;
     if (instance && instance->instanceCode)
@@ -146,7 +146,7 @@ SearchFieldView searchFieldElement(const Session& session, const MenuFormField& 
             return selectOf(std::move(element), list);
     if (const Json* list = cachedList(caches, byPath))
         return selectOf(std::move(element), list);
-    return textOf(session.settings, std::move(element), definition, instance);
+    return textOf(session.settings(), std::move(element), definition, instance);
 }
 
 SearchFormView searchFormElements(const Session& session, const EntityDefinition& definition,

@@ -3,7 +3,7 @@
 #include "backend/criteria_queries.h"
 #include "backend/entity_urls.h"
 #include "definition/backend_profile.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/percent_encoding.h"
 #include "util/string_extension.h"
 #include "util/text_replace.h"
@@ -31,7 +31,7 @@ Result<const AppInstance*> requiredInstance(const SearchQueryInputs& in)
 
 Result<std::string> searchUrlOf(const SearchQueryInputs& in)
 {
-    const auto url = EntityUrls::getEntitySearchUrl(in.session.settings,
+    const auto url = EntityUrls::getEntitySearchUrl(in.session.settings(),
                                                      in.appInstance ? &*in.appInstance : nullptr, &in.entityDefinition,
                                                      in.entityDefinition.entityPath);
     if (!url)
@@ -59,9 +59,9 @@ Result<FirstPage> oracleCloud(const SearchQueryInputs& in)
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const std::string host = GlobalStates::getHostDetails(in.session, d.entityType, *instance).value_or("");
+    const std::string host = in.session.logins().getHostDetails(d.entityType, *instance).value_or("");
     const std::string module = d.entityModule.value_or("");
-    const auto baseApi = GlobalStates::getOracleCloudBaseApi(in.session);
+    const auto baseApi = in.session.logins().getOracleCloudBaseApi();
     const bool resources = (module == "fscmRestApi" || module == "hcmRestApi") && baseApi;
     const std::string base = resources ? joinUrl({host, module, "resources", *baseApi, d.entityPath.value_or("")})
                                        : joinUrl({host, module, d.entityPath.value_or("")});
@@ -74,7 +74,7 @@ Result<FirstPage> oracleSimilar(const SearchQueryInputs& in)
     if (!instance)
         return Error{instance.error()};
     const EntityDefinition& d = in.entityDefinition;
-    const auto url = EntityUrls::getFullEntityUrl(in.session.settings, *instance, &d,
+    const auto url = EntityUrls::getFullEntityUrl(in.session.settings(), *instance, &d,
                                                    {.entityPath = d.entityPath});
     if (!url)
         return Error{"No URL to search " + d.entityPath.value_or("this entity")};
@@ -127,7 +127,7 @@ Result<FirstPage> queryLanguage(const SearchQueryInputs& in, const QueryLanguage
 
 Result<FirstPage> erp(const SearchQueryInputs& in)
 {
-    const auto& baseUrl = in.session.settings.erpBaseUrl;
+    const auto& baseUrl = in.session.settings().erpBaseUrl;
     if (!StringExtension::isNotNull(baseUrl))
         return Error{"The ERP base URL is not configured: set the preference ErpBaseUrl"};
     const PageState& page = in.page;

@@ -3,7 +3,7 @@
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/changed_copy.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/server_words.h"
 #include "util/text_basics.h"
@@ -46,7 +46,7 @@ void addElements(EntityDefinition& definition, const std::vector<std::string>& n
 
 }  // namespace
 
-std::optional<AppInstance> searchInstance(const Session& session, const SearchResult& result,
+std::optional<AppInstance> searchInstance(const LoginState& logins, const SearchResult& result,
                                           const std::optional<AppInstance>& given, std::optional<EntityType> type)
 {
     if (given)
@@ -55,9 +55,9 @@ std::optional<AppInstance> searchInstance(const Session& session, const SearchRe
     if (!type && definition)
         type = definition->entityType;
     if (definition && definition->applicationCode)
-        if (auto named = GlobalStates::getAppInstance(session, type, *definition->applicationCode))
+        if (auto named = logins.getAppInstance(type, *definition->applicationCode))
             return named;
-    return GlobalStates::getAppInstance(session, type);
+    return logins.getAppInstance(type);
 }
 
 void readRefusal(SearchResult& result, const HttpResponse& response)

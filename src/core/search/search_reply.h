@@ -13,10 +13,11 @@
 namespace plexar {
 
 class Session;
+struct LoginState;
 
 // The given instance, else the login named by the definition's application code, else
 // the login of `type` (the definition's type when none is named).
-std::optional<AppInstance> searchInstance(const Session& session, const SearchResult& result,
+std::optional<AppInstance> searchInstance(const LoginState& logins, const SearchResult& result,
                                           const std::optional<AppInstance>& given,
                                           std::optional<EntityType> type = std::nullopt);
 

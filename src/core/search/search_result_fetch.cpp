@@ -69,7 +69,7 @@ SearchResultRepository::SearchResultRepository(Session& session, std::shared_ptr
 std::shared_ptr<SearchResult> SearchResultRepository::findCloudSearchResults()
 {
     SearchResult& result = *searchResult;
-    fetchThroughRestClient(_session, result, searchInstance(_session, result, appInstance, EntityType::oracleCloud),
+    fetchThroughRestClient(_session, result, searchInstance(_session.logins(), result, appInstance, EntityType::oracleCloud),
                            [&](const HttpResponse& response) {
                                if (auto reply = decodedReply(result, response))
                                    readOracleCollection(result, *reply);
@@ -79,7 +79,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findCloudSearchResults()
 
 std::shared_ptr<SearchResult> SearchResultRepository::findSAPCloudSearchResults()
 {
-    fetchRows(_session, *searchResult, searchInstance(_session, *searchResult, appInstance, EntityType::sapHanaCloud),
+    fetchRows(_session, *searchResult, searchInstance(_session.logins(), *searchResult, appInstance, EntityType::sapHanaCloud),
               false,
               [](Json& reply) -> std::optional<Json> {
                   if (reply.is_object() && reply.contains("d"))
@@ -91,7 +91,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findSAPCloudSearchResults(
 
 std::shared_ptr<SearchResult> SearchResultRepository::findD365SearchResults(const std::optional<AppInstance>& instance)
 {
-    fetchRows(_session, *searchResult, searchInstance(_session, *searchResult, instance), false,
+    fetchRows(_session, *searchResult, searchInstance(_session.logins(), *searchResult, instance), false,
               [](Json& reply) { return listUnder(reply, "value"); });
     return searchResult;
 }
@@ -99,7 +99,7 @@ std::shared_ptr<SearchResult> SearchResultRepository::findD365SearchResults(cons
 std::shared_ptr<SearchResult> SearchResultRepository::findServiceNowSearchResults(
     const std::optional<AppInstance>& instance)
 {
-    const auto found = searchInstance(_session, *searchResult, instance);
+    const auto found = searchInstance(_session.logins(), *searchResult, instance);
     std::string key = "result";
     if (found && found->application && StringExtension::isNotNull(found->application->searchResultKey))
         key = *found->application->searchResultKey;
@@ -110,14 +110,14 @@ std::shared_ptr<SearchResult> SearchResultRepository::findServiceNowSearchResult
 std::shared_ptr<SearchResult> SearchResultRepository::findSalesForceSearchResults(
     const std::optional<AppInstance>& instance)
 {
-    fetchRows(_session, *searchResult, searchInstance(_session, *searchResult, instance), true,
+    fetchRows(_session, *searchResult, searchInstance(_session.logins(), *searchResult, instance), true,
               [](Json& reply) { return listUnder(reply, "records"); });
     return searchResult;
 }
 
 std::shared_ptr<SearchResult> SearchResultRepository::findSearchResults(const std::optional<AppInstance>& instance)
 {
-    const auto found = searchInstance(_session, *searchResult, instance);
+    const auto found = searchInstance(_session.logins(), *searchResult, instance);
     fetchRows(_session, *searchResult, found, true, [&](Json& reply) {
         Json data = RestReplies::getDataFromRestResult(reply, found->type);
         return listUnder(data, "items");

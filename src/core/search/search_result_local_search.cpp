@@ -4,7 +4,6 @@
 #include "form/local_records_tables.h"
 #include "session/local_data.h"
 #include "session/session.h"
-#include "state/global_states.h"
 
 namespace plexar {
 namespace {

@@ -5,7 +5,7 @@
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "search/search_reply.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/uri.h"
 
 namespace plexar {
@@ -32,7 +32,7 @@ Result<HttpResponse> sendSearch(Session& session, const std::string& url, const 
     const bool ownOrigin = originOf(*uri) && originOf(*uri) == originOfInstance(instance);
     HttpRequest request{.method = "GET", .url = uri->toString()};
     const JsonHeaderOptions options{.appInstance = &instance, .instanceCode = definition.entityInstanceCode};
-    for (const auto& [name, value] : GlobalStates::getRESTHeaderForJson(session, false, options))
+    for (const auto& [name, value] : session.logins().getRESTHeaderForJson(false, options))
         if (ownOrigin || !isCredentialName(name))
             request.headers.emplace_back(name, value);
     return session.services().transport->send(request);

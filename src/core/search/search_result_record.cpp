@@ -13,7 +13,7 @@ Result<FormOpenRequest> recordOfRow(const Session& session, const std::shared_pt
     const std::optional<EntityType> type = definition->entityType;
     if (rowNeedsLink(type)) {
         EntityDefinition own = *definition;  // the link keeps the key fields on it
-        const std::string link = recordLinkOfRow(session.settings, own, row, appInstance);
+        const std::string link = recordLinkOfRow(session.settings(), own, row, appInstance);
         if (link.empty())
             return Error{std::string(kRowWithoutLink)};
         return prepareFormLink(session, {.pathUrl = link, .entityDefinition = definition, .formData = row,

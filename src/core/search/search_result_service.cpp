@@ -4,7 +4,7 @@
 #include "definition/backend_reads.h"
 #include "search/search_paging.h"
 #include "search/search_query_urls.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/percent_encoding.h"
 #include "util/url_join.h"
 
@@ -78,10 +78,10 @@ Result<std::shared_ptr<SearchResult>> SearchResultService::getSearchResult(bool 
     if (!searchResult->entityDefinition)
         return Error{"The search has no entity definition"};
     if (!appInstance && menuPath)
-        appInstance = instanceOfApplication(_session.logins, *menuPath);
+        appInstance = instanceOfApplication(_session.logins(), *menuPath);
     searchResultRepository.appInstance = appInstance;
     const std::string url = searchResult->fullSearchUrl.value_or("");
-    auto& cache = _session.caches.searchResultMap;
+    auto& cache = _session.caches().searchResultMap;
     if (!fetchFromServer)
         if (auto cached = cache.find(url)) {
             useResult(std::move(cached));
@@ -120,8 +120,8 @@ Result<std::shared_ptr<SearchResultService>> SearchResultService::startCloudSear
 {
     offset = std::max<std::int64_t>(offset, 0);
     const auto& definition = searchResult->entityDefinition;
-    const auto host = GlobalStates::getHostDetails(_session, EntityType::oracleCloud);
-    const auto login = GlobalStates::getLoginSession(_session, EntityType::oracleCloud);
+    const auto host = _session.logins().getHostDetails(EntityType::oracleCloud);
+    const auto login = _session.logins().getLoginSession(EntityType::oracleCloud);
     if (!host || !login || !login->instance)
         return Error{"No Oracle Cloud login to search"};
     if (!definition || !definition->entityModule || !definition->entityPath)

@@ -2,7 +2,7 @@
 
 #include "definition/backend_profile.h"
 #include "search/search_query_urls.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/text_basics.h"
 
 namespace plexar {
@@ -61,7 +61,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearc
 {
     if (!page->currentPage)
         return Error{"The local search has no current page"};
-    const std::int64_t limit = GlobalStates::getPerPage(session);
+    const std::int64_t limit = session.settings().getPerPage();
     searchResultService = std::make_shared<SearchResultService>(session, "", limit, *page->currentPage);
     searchResultService->searchResultRepository.page = page;
     _getAndSearchQueryString(*searchResultService->searchResult);
@@ -76,7 +76,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
     if (collectsCriteria)
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
-    const std::int64_t limit = GlobalStates::getPerPage(session);
+    const std::int64_t limit = session.settings().getPerPage();
     auto first = firstPageOf({session, *entityDefinition, appInstance, criteria, limit, *page});
     if (!first)
         return Error{first.error()};

@@ -1,7 +1,7 @@
 #include "search/search_screen_commands.h"
 
 #include "definition/backend_profile.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -25,7 +25,7 @@ void emptyTexts(FormHeader& document)
 SearchButtonOutcome pressSearchButton(Session& session, SearchScreenActions& actions, SearchButton button)
 {
     if (button == SearchButton::search && actions.entityDefinition)
-        clearSearchCache(session.caches, *actions.entityDefinition);
+        clearSearchCache(session.caches(), *actions.entityDefinition);
     actions.page->currentPage = 0;
     const auto run = resultOf([&] { return actions.completeSearchButtonAction(session); });
     if (!run || !*run)

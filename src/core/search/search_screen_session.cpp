@@ -7,7 +7,7 @@
 #include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -169,7 +169,7 @@ SearchRunOutcome SearchScreenSession::run(Session& session, SearchButton button,
     const SearchButtonOutcome outcome = pressSearchButton(session, actions, button);
     SearchRunOutcome run{outcome.message, outcome.failed, std::nullopt, actions.entityDefinition};
     if (!outcome.message && !outcome.failed && actions.searchResultService) {
-        run.page = resultPageViewOf(session.settings, actions.searchResultService);
+        run.page = resultPageViewOf(session.settings(), actions.searchResultService);
         run.page->searchPage = *actions.page;
     }
     return run;
@@ -286,7 +286,7 @@ ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<
     return view;
 }
 
-Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, bool previous)
+Result<TurnedPage> turnResultPage(const GlobalSettings& settings, const ResultPageView& page, bool previous)
 {
     const SearchResult& shown = *page.service->searchResult;
     const auto& definition = shown.entityDefinition;
@@ -295,7 +295,7 @@ Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, 
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);
-        service->getLocalSearchResult(definition, GlobalStates::getPerPage(session),
+        service->getLocalSearchResult(definition, settings.getPerPage(),
                                       shown.offset + (previous ? -1 : 1));
     } else {
         auto turned = page.service->startSearchResultsForCloud(previous);
@@ -303,7 +303,7 @@ Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, 
             return Error{turned.error()};
         service = *turned;
     }
-    TurnedPage turned{resultPageViewOf(session.settings, service), std::nullopt};
+    TurnedPage turned{resultPageViewOf(settings, service), std::nullopt};
     turned.page.searchPage = page.searchPage;
     if (!previous && turned.page.rows.empty())
         turned.message = std::string(kNoNewRecordFound);

@@ -18,6 +18,8 @@
 
 namespace plexar {
 
+struct GlobalCaches;
+
 struct GlobalSettings;
 
 // A copy of one result page for the screen; `service` pages on, on the worker only.
@@ -109,6 +111,6 @@ struct TurnedPage {
     ResultPageView page;
     std::optional<std::string> message;
 };
-Result<TurnedPage> turnResultPage(Session& session, const ResultPageView& page, bool previous);
+Result<TurnedPage> turnResultPage(const GlobalSettings& settings, const ResultPageView& page, bool previous);
 
 }  // namespace plexar

@@ -6,13 +6,6 @@
 #include "util/text_basics.h"
 
 namespace plexar {
-namespace {
-
-// The list of issued ids is trimmed once it holds more than this many.
-constexpr std::size_t kUniqueIdListLimit = 1000;
-
-}  // namespace
-
 Session::Session(std::unique_ptr<PreferenceStore> preferences) : _preferences(std::move(preferences))
 {
     if (!_preferences)
@@ -48,23 +41,14 @@ void Session::dropServices()
     _files = FileUtils(PlatformDirs{});
 }
 
-std::int64_t Session::getNextUniqueId(std::optional<std::int64_t> startingUniqueId)
+void Session::resetForTests()
 {
-    std::int64_t candidate = 0;
-    if (startingUniqueId)
-        candidate = *startingUniqueId + 1;
-    else if (!qvUniqueIds.empty())
-        candidate = qvUniqueIds.back() + 1;
-    else
-        candidate = std::chrono::duration_cast<std::chrono::microseconds>(now().time_since_epoch()).count();
-    // Every id ever issued counts, not only those still in the trimmed list.
-    while (_issuedUniqueIds.contains(candidate))
-        ++candidate;
-    if (qvUniqueIds.size() > kUniqueIdListLimit)
-        qvUniqueIds.clear();
-    qvUniqueIds.push_back(candidate);
-    _issuedUniqueIds.insert(candidate);
-    return candidate;
+    _settings = {};
+    _logins = {};
+    _caches = {};
+    _formMessages = {};
+    _ids = {};
+    _clock = nullptr;
 }
 
 }  // namespace plexar

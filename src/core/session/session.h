@@ -9,18 +9,14 @@
 #include <map>
 #include <optional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
-#include "definition/entity_screen.h"
-#include "definition/print_template.h"
 #include "platform/core_services.h"
 #include "platform/preference_store.h"
 #include "session/session_state.h"
-#include "state/header_map.h"
 #include "util/file_utils.h"
 #include "util/result.h"
 
@@ -93,9 +89,12 @@ public:
 
     // --- Ids ---
 
-    // A number never issued before in this session: one more than `startingUniqueId`, else
-    // than the last id issued, else the time in microseconds; the next free number upwards.
-    std::int64_t getNextUniqueId(std::optional<std::int64_t> startingUniqueId = std::nullopt);
+    // A number never issued before in this session, at the session's clock
+    // (IssuedIds::getNextUniqueId).
+    std::int64_t getNextUniqueId(std::optional<std::int64_t> startingUniqueId = std::nullopt)
+    {
+        return _ids.getNextUniqueId(now(), startingUniqueId);
+    }
 
     // --- State of the run ---
 
@@ -103,29 +102,34 @@ public:
     PreferenceStore& prefs() { return *_preferences; }
     const PreferenceStore& prefs() const { return *_preferences; }
 
-    GlobalSettings settings;
-    LoginState logins;
-    GlobalCaches caches;
-    FormMessages formMessages;
-    std::vector<std::int64_t> qvUniqueIds;  // the latest ids of getNextUniqueId
+    // The parts of what the session learns while it runs.
+    GlobalSettings& settings() { return _settings; }
+    const GlobalSettings& settings() const { return _settings; }
+    LoginState& logins() { return _logins; }
+    const LoginState& logins() const { return _logins; }
+    GlobalCaches& caches() { return _caches; }
+    const GlobalCaches& caches() const { return _caches; }
+    FormMessages& formMessages() { return _formMessages; }
+    const FormMessages& formMessages() const { return _formMessages; }
+    IssuedIds& ids() { return _ids; }
+    const IssuedIds& ids() const { return _ids; }
+
+    // Every part back to its start value, the clock back to the system clock; the services
+    // and the objects kept stay.
+    void resetForTests();
 
 private:
-    // Kept behind the login and id helpers, which keep them consistent.
-    friend class GlobalStates;
-
     std::unique_ptr<PreferenceStore> _preferences;
     std::optional<CoreServices> _services;
     FileUtils _files{PlatformDirs{}};
     std::map<std::type_index, std::shared_ptr<void>> _madeFromServices;
     std::map<std::type_index, std::shared_ptr<void>> _kept;
     Clock _clock;
-    std::map<EntityType, LoginSession> _activeSessionsMap;
-    HeaderMap _oracleCloudLoginMapData;
-    HeaderMap _sapOnPremiseLoginMapData;
-    HeaderMap _sapCloudLoginMapData;
-    std::set<std::int64_t> _issuedUniqueIds;  // every id ever issued, unlike qvUniqueIds
-    std::map<std::string, EntityScreen> _entityScreens;
-    std::vector<PrintTemplate> _printTemplates;
+    GlobalSettings _settings;
+    LoginState _logins;
+    GlobalCaches _caches;
+    FormMessages _formMessages;
+    IssuedIds _ids;
 };
 
 }  // namespace plexar

@@ -5,7 +5,7 @@
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -60,7 +60,7 @@ Result<DashboardRoute> navigateToDashboard(Session& session, const AppInstance& 
         return route;
     }
     if (!instance.type)
-        return routeWithoutType(session.settings, std::move(route));
+        return routeWithoutType(session.settings(), std::move(route));
     route.kind = DashboardKind::erpDefault;
     if (backendProfileOf(instance.type).navigation.dashboardWhenAtBottom)
         route.placement = DashboardPlacement::pushWhenAtBottom;

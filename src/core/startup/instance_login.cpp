@@ -8,7 +8,7 @@
 #include "backend/rest_service.h"
 #include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/bounded_json.h"
 #include "util/string_extension.h"
 
@@ -142,7 +142,7 @@ bool InstanceLogin::hasActiveSession(const LoginState& logins, const AppInstance
 LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const LoginCredentials& typed)
 {
     LoginOutcome outcome;
-    if (hasActiveSession(session.logins, instance)) {
+    if (hasActiveSession(session.logins(), instance)) {
         outcome.bottomSheet = "An active session found for " + instance.instanceName.value_or("null")
                               + ". Exit the session to re-login";
         outcome.instance = std::move(instance);
@@ -178,7 +178,7 @@ LoginOutcome InstanceLogin::login(Session& session, AppInstance instance, const 
             return outcome;
         }
     }
-    GlobalStates::clearAllCaches(session);
+    session.caches().clearAllCaches();
     recordSession(session, instance, credentials);
     outcome.loggedIn = true;
     outcome.messageLine = "";
@@ -190,23 +190,22 @@ void InstanceLogin::recordSession(Session& session, AppInstance instance, const 
 {
     const EntityType type = instance.type.value_or(EntityType::oracleCloud);
     instance.type = type;
-    auto& sessions = session.logins.activeSessions;
+    auto& sessions = session.logins().activeSessions;
     if (backendProfileOf(type).session.keepsOneSession) {
-        GlobalStates::removeLoginSession(session, type);
+        session.logins().removeLoginSession(type);
         std::erase_if(sessions, [&](const ActiveSession& active) {
             const auto* instanceOf = std::get_if<AppInstance>(&active);
             return instanceOf && instanceOf->type == type;
         });
     }
-    GlobalStates::storeLoginSession(session, type,
-                                    LoginSession{credentials.userName, credentials.password, instance});
+    session.logins().storeLoginSession(type, LoginSession{credentials.userName, credentials.password, instance});
     // Made in place: moved in as a variant, GCC 12 sees an uninitialised text (a false alarm).
     sessions.emplace_back(std::in_place_type<AppInstance>, std::move(instance));
 }
 
 AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance instance)
 {
-    auto& sessions = session.logins.activeSessions;
+    auto& sessions = session.logins().activeSessions;
     const auto entry = std::find_if(sessions.begin(), sessions.end(), [&](const ActiveSession& active) {
         const auto* listed = std::get_if<AppInstance>(&active);
         return listed && listed->id == instance.id;
@@ -218,13 +217,12 @@ AppInstance InstanceLogin::recordOAuthSession(Session& session, AppInstance inst
     if (!instance.type)
         instance.type = EntityType::oracleCloud;
     recordSession(session, instance, {});
-    GlobalStates::storeLoginSession(session, *instance.type, LoginSession{.instance = instance});  // no credentials
+    session.logins().storeLoginSession(*instance.type, LoginSession{.instance = instance});  // no credentials
     return instance;
 }
 
-void InstanceLogin::removeActiveSession(Session& session, std::size_t index)
+void InstanceLogin::removeActiveSession(LoginState& logins, std::size_t index)
 {
-    auto& logins = session.logins;
     if (index >= logins.activeSessions.size())
         return;
     const ActiveSession removed = logins.activeSessions[index];
@@ -237,9 +235,9 @@ void InstanceLogin::removeActiveSession(Session& session, std::size_t index)
     if (instance->id)
         logins.oAuthValues.erase(*instance->id);
     if (instance->type) {
-        const auto login = GlobalStates::getLoginSession(session, *instance->type);
+        const auto login = logins.getLoginSession(*instance->type);
         if (login && login->instance && sameInstance(*login->instance, *instance))
-            GlobalStates::removeLoginSession(session, *instance->type);
+            logins.removeLoginSession(*instance->type);
     }
 }
 

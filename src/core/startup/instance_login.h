@@ -86,7 +86,7 @@ public:
     // Takes the entry out of the session list together with what its login left: the
     // bearer token of its code, its OAuth2 client and, when it holds the session of its
     // type, that session and its headers. Out of range does nothing.
-    static void removeActiveSession(Session& session, std::size_t index);
+    static void removeActiveSession(LoginState& logins, std::size_t index);
 
     // Whether a failed exchange was the network's fault rather than the server's.
     static bool isNetworkSocketError(std::string_view error);

@@ -5,7 +5,7 @@
 
 #include "platform/preference_store.h"
 #include "state/color_schemes.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "util/common_utils.h"
 #include "util/value_text.h"
 

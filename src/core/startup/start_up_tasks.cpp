@@ -6,7 +6,8 @@
 #include "platform/preference_store.h"
 #include "platform/secret_store.h"
 #include "startup/start_up_preferences.h"
-#include "state/global_states.h"
+#include "session/session.h"
+#include "session/app_instances.h"
 #include "store/db_connection.h"
 
 namespace plexar {
@@ -14,11 +15,11 @@ namespace plexar {
 Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store)
 {
     if (store)
-        getSetPreferences(session.settings, *store);
+        getSetPreferences(session.settings(), *store);
     try {
         if (auto database = session.services().database->database(); !database)
             return Error{database.error()};
-        const auto instances = GlobalStates::setAppAndInstances(session, true);
+        const auto instances = setAppAndInstances(session, true);
         if (!instances)
             return Error{instances.error()};
         return instances->has_value() && !(*instances)->empty();

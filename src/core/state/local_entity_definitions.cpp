@@ -9,7 +9,7 @@
 #include "definition/db_repository.h"
 #include "definition/entity_registry.h"
 #include "session/local_data.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {
@@ -138,7 +138,7 @@ Result<std::optional<Json>> EntityDefinitionRepositoryLocal::getLocalEntityRespo
     if (!table)
         return std::optional<Json>{};
 
-    auto& lists = session.caches.lovMapValues;
+    auto& lists = session.caches().lovMapValues;
     if (tableName == "app_instance")
         lists["type"] = EntityDefinition::getEntityValues();
     else if (tableName == "dashboard_tab")

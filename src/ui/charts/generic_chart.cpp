@@ -8,7 +8,7 @@
 
 #include "core/definition/local_data_repository.h"
 #include "core/session/local_data.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "core/util/identifier_labels.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/chart_views.h"

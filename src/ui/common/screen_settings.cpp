@@ -45,7 +45,7 @@ void ScreenSettings::update(GlobalSettings settings)
 
 void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> then)
 {
-    worker.call<GlobalSettings>([](Session& session) { return session.settings; }, receiver,
+    worker.call<GlobalSettings>([](Session& session) { return session.settings(); }, receiver,
                                 [then = std::move(then)](GlobalSettings settings) {
                                     ScreenApplication::instance().screenSettings().update(std::move(settings));
                                     if (then)

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 
 namespace plexar {
 

@@ -6,7 +6,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include "core/state/global_states.h"
+#include "core/session/app_instances.h"
+#include "core/session/session.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
@@ -22,7 +23,7 @@ ScreenTitle::ScreenTitle(CoreWorker& worker, const QString& title, std::optional
                          const DeviceDetails& device, ScreenTitleOptions options, QWidget* parent)
     : QWidget(parent),
       _worker(worker),
-      _instance(appInstance ? std::move(*appInstance) : GlobalStates::defaultLocalInstance()),
+      _instance(appInstance ? std::move(*appInstance) : defaultLocalInstance()),
       _options(options),
       _wide(device.deviceWidth.value_or(0) >= kWideFrom)
 {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/lookup/lookup_pick.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "core/store/search_criteria.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/clear_layout.h"

@@ -8,7 +8,7 @@
 #include "core/fields/field_dispatch.h"
 #include "core/lookup/deferred_path.h"
 #include "core/lookup/lookup_pick.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "core/store/search_criteria.h"
 #include "core/util/value_text.h"
 #include "ui/common/app_theme_style.h"
@@ -99,7 +99,7 @@ void SearchFormField::typed(const QString& text)
         return;
     _sink->call<Result<>>(
         [place = _place, text = text.toStdString()](Session& session, const FieldDocuments& documents) {
-            return recordCriterionText(session.caches, documents.topLevelFormHeader.get(), place, text);
+            return recordCriterionText(session.caches(), documents.topLevelFormHeader.get(), place, text);
         },
         this, [this](const Result<>& recorded) { showRecordFailure(recorded); });
 }
@@ -109,7 +109,7 @@ void SearchFormField::conditionChosen()
     _sink->call<Result<>>(
         [place = _place, code = _condition->currentData().toString().toStdString()](
             Session& session, const FieldDocuments& documents) {
-            return recordCondition(session.caches, documents.criteriaFormHeader.get(), place, code);
+            return recordCondition(session.caches(), documents.criteriaFormHeader.get(), place, code);
         },
         this, [this](const Result<>& recorded) { showRecordFailure(recorded); });
 }
@@ -121,7 +121,7 @@ void SearchFormField::pick()
         return;
     _sink->call<LookupRequest>(
         [description = _description](Session& session, const FieldDocuments& documents) {
-            LookupRequest request = lookupRequestFor(session, description, nullptr);
+            LookupRequest request = lookupRequestFor(session.logins(), description, nullptr);
             if (request.entityPath)
                 request.entityPath = resolveDeferredPath(*request.entityPath,
                                                          documents.openForms ? *documents.openForms : OpenForms{},

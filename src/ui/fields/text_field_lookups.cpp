@@ -6,7 +6,7 @@
 #include "core/fields/field_dispatch.h"
 #include "core/lookup/lookup_pick.h"
 #include "core/lookup/lookup_value_view.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "core/util/value_text.h"
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/fields/field_edit_sink.h"
@@ -66,7 +66,7 @@ void TextFieldLookups::pick()
 {
     _sink->call<LookupRequest>(
         [description = _description](Session& session, const FieldDocuments& documents) {
-            return lookupRequestFor(session, description, documents.formHeader.get());
+            return lookupRequestFor(session.logins(), description, documents.formHeader.get());
         },
         this,
         [this](LookupRequest request) {

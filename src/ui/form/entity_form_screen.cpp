@@ -14,7 +14,7 @@
 #include "core/form_model/form_commands.h"
 #include "core/form_model/form_screen_rules.h"
 #include "core/form_model/form_tab_documents.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"

@@ -11,7 +11,6 @@
 #include "core/form/form_screen_utils.h"
 #include "core/form_model/form_screen_rules.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "core/util/string_extension.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
@@ -29,7 +28,7 @@ struct MessageNow {
 
 MessageNow currentMessage(Session& session)
 {
-    return {FormScreenUtils::formMessage(session).value(), session.formMessages.formMessageBackgroundColor};
+    return {FormScreenUtils::formMessage(session).value(), session.formMessages().formMessageBackgroundColor};
 }
 
 QToolButton* iconButton(const QString& text, const QString& tooltip, QWidget* parent)
@@ -163,7 +162,7 @@ void FormMessageBar::viewAllMessages()
 {
     QPointer<FormMessageBar> self(this);
     _worker.call<std::vector<std::string>>(
-        [](Session& session) { return session.formMessages.sessionFormMessages; }, this,
+        [](Session& session) { return session.formMessages().sessionFormMessages; }, this,
         [self](std::vector<std::string> messages) {
             QStringList list;
             for (const auto& message : messages)

@@ -108,7 +108,7 @@ QString ActiveSessionList::subtitleOf(const ActiveSession& session)
 
 void ActiveSessionList::removeRow(int row)
 {
-    reload([row](Session& session) { InstanceLogin::removeActiveSession(session, std::size_t(row)); });
+    reload([row](Session& session) { InstanceLogin::removeActiveSession(session.logins(), std::size_t(row)); });
 }
 
 void ActiveSessionList::reload(std::function<void(Session&)> change)
@@ -117,7 +117,7 @@ void ActiveSessionList::reload(std::function<void(Session&)> change)
         [change = std::move(change)](Session& session) {
             if (change)
                 change(session);
-            return session.logins.activeSessions;
+            return session.logins().activeSessions;
         },
         this, [this](std::vector<ActiveSession> sessions) { show(sessions); });
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 
 class QLabel;
 class QVBoxLayout;

@@ -14,7 +14,8 @@
 #include <QVBoxLayout>
 
 #include "core/script/js_client.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
+#include "core/session/app_instances.h"
 #include "core/util/argb.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/common/argb_color.h"
@@ -79,7 +80,7 @@ QWidget* fieldRow(const QString& label, QLineEdit* field, QLabel* check)
 // an instance made or changed since the last look is offered as it stands.
 Result<std::vector<AppInstance>> loadOfferedInstances(Session& session)
 {
-    auto offered = GlobalStates::setAppAndInstances(session, true);
+    auto offered = setAppAndInstances(session, true);
     if (!offered)
         return Error{offered.error()};
     return offered->value_or(std::vector<AppInstance>{});
@@ -96,7 +97,7 @@ LoginOutcome failedLogin(const std::string& error)
 // JavaScript engine, so that it exists before the first form opens.
 LoginOutcome runLogin(Session& session, std::int64_t id, const LoginCredentials& credentials)
 {
-    const auto instance = InstanceLogin::loadedInstance(session.logins, id);
+    const auto instance = InstanceLogin::loadedInstance(session.logins(), id);
     if (!instance)
         return failedLogin("the selected instance is no longer loaded");
     LoginOutcome outcome = InstanceLogin::login(session, *instance, credentials);

@@ -3,7 +3,6 @@
 #include <QStackedLayout>
 
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_settings.h"

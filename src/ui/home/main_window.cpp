@@ -7,7 +7,6 @@
 
 #include "core/session/session.h"
 #include "core/startup/start_up_preferences.h"
-#include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/escape_closes.h"
 #include "ui/common/screen_navigator.h"
@@ -26,7 +25,7 @@ namespace {
 // preferences again.
 void rereadSettings(Session& session)
 {
-    getSetPreferences(session.settings, session.prefs());
+    getSetPreferences(session.settings(), session.prefs());
 }
 
 // Dims the window beside the drawer; a click on it closes both.

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/admin/qorvane_application_service.h"
+#include "core/session/app_instances.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "core/store/db_connection.h"
 #include "core/util/argb.h"
 #include "core/util/string_extension.h"
@@ -60,7 +60,7 @@ std::optional<std::string> installOrUninstall(Session& session, std::int64_t app
     const Result<std::string> done =
         install ? QorvaneApplicationService::installApplication(session, applicationId, std::move(progress))
                 : QorvaneApplicationService::uninstallApplication(session, applicationId);
-    const auto offered = GlobalStates::setAppAndInstances(session, true);
+    const auto offered = setAppAndInstances(session, true);
     if (!done)
         return done.error();
     if (!offered)
@@ -159,9 +159,9 @@ void ApplicationListScreen::reload()
     _worker.call<Catalogue>(
         [](Session& session) {
             // Reads the catalogue along with the instances.
-            if (const auto offered = GlobalStates::setAppAndInstances(session, true); !offered)
+            if (const auto offered = setAppAndInstances(session, true); !offered)
                 return Catalogue{.failure = offered.error()};
-            const auto& logins = session.logins;
+            const auto& logins = session.logins();
             return Catalogue{logins.allAplications.value_or(std::vector<QorvaneApplication>{}),
                              logins.loadedAppInstanceList && !logins.loadedAppInstanceList->empty()};
         },

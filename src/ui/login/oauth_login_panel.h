@@ -47,7 +47,7 @@ public:
     QLineEdit* addressField() const { return _address; }
 
 signals:
-    // The login is complete; the instance's client is kept in GlobalStates.
+    // The login is complete; the instance's client is kept in the session's logins.
     void loggedIn(const plexar::AppInstance& instance);
 
 private:

@@ -4,7 +4,7 @@
 
 #include "core/definition/backend_profile.h"
 #include "core/navigation/navigation_layout.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_application.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/navigation/navigation_layout.h"
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "core/util/identifier_labels.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/screen_application.h"

@@ -10,7 +10,6 @@
 #include <QToolButton>
 
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
@@ -109,8 +108,8 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     _session.call<PreparedForm>(
         [](Session& core, SearchScreenSession& session) {
             SearchFormView form = session.prepare(core);
-            return PreparedForm{std::move(form), session.menuEntries(), GlobalStates::getPerPage(core),
-                                core.settings.searchResultDisplayType, session.actions.menuPath,
+            return PreparedForm{std::move(form), session.menuEntries(), core.settings().getPerPage(),
+                                core.settings().searchResultDisplayType, session.actions.menuPath,
                                 session.actions.entityDefinition};
         },
         this, [this](PreparedForm prepared) {
@@ -138,8 +137,7 @@ void EntitySearchScreen::showForm(const SearchFormView& form, std::int64_t perPa
     _criteria = new SearchCriteriaForm(form, _request.entityTitle(), _sink, perPage, displayType);
     connect(_criteria, &SearchCriteriaForm::displayTypePicked, this, [this](const QString& key) {
         _worker.post([key = key.toStdString()](Session& session) {
-            (void)GlobalStates::setGlobalStateValues(session, "searchResultDisplayType",
-                                                     key);  // a display type always takes
+            (void)session.settings().setGlobalStateValues("searchResultDisplayType", key);  // a display type always takes
         });
     });
     _form->addWidget(_criteria);
@@ -180,7 +178,7 @@ void EntitySearchScreen::runMenuAction(FormAction action)
         [action](Session& core, SearchScreenSession& session) {
             switch (action) {
             case FormAction::clearSearch:
-                return session.clearResults(core.caches);
+                return session.clearResults(core.caches());
             case FormAction::clearSearchCriteria:
                 return session.clearCriteria();
             case FormAction::showNavigateToButton:
@@ -221,7 +219,7 @@ void EntitySearchScreen::runSearch(SearchButton button)
     _session.call<SearchRunOutcome>(
         [button, typed = std::move(typed),
          perPage = _criteria->perPageField()->text().toStdString()](Session& core, SearchScreenSession& session) {
-            core.settings.perPageController = perPage;
+            core.settings().perPageController = perPage;
             return session.run(core, button, typed);
         },
         this,

@@ -35,7 +35,7 @@ Result<SavedSearchRun> runOnWorker(Session& session, const SavedSearchResult& sa
     const SearchResult& result = *(*service)->searchResult;
     if (!result.hasRows() && result.errorMessage)
         return Error{*result.errorMessage};
-    return SavedSearchRun{std::move(*loaded), resultPageViewOf(session.settings, *service)};
+    return SavedSearchRun{std::move(*loaded), resultPageViewOf(session.settings(), *service)};
 }
 
 }  // namespace

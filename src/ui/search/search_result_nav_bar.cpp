@@ -9,7 +9,6 @@
 #include "core/output/search_result_export.h"
 #include "core/search/result_nav_bar.h"
 #include "core/search/saved_search_naming.h"
-#include "core/state/global_states.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"
@@ -125,7 +124,7 @@ void SearchResultNavBar::switchView()
 {
     _displayType = switchedDisplayType(_displayType);
     select(0);
-    _worker.post([type = _displayType](Session& session) { keepDisplayType(session, type); });
+    _worker.post([type = _displayType](Session& session) { keepDisplayType(session.settings(), type); });
     showSwitch();
     if (_onDisplayType)
         _onDisplayType(_displayType);

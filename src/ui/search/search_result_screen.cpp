@@ -394,7 +394,7 @@ void SearchResultScreen::turnPage(bool previous)
         this, previous ? tr("Fetching previous set of data...") : tr("Fetching next set of data..."),
         {.color = QColor::fromRgba(selectedColorScheme().headerBg), .showLoading = true});
     _worker.call<Result<TurnedPage>>(
-        [shown = _page, previous](Session& session) { return turnResultPage(session, shown, previous); }, this,
+        [shown = _page, previous](Session& session) { return turnResultPage(session.settings(), shown, previous); }, this,
         [this, sheet](Result<TurnedPage> turned) {
             if (sheet)
                 emit sheet->closeRequested();

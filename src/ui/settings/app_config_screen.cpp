@@ -7,7 +7,6 @@
 
 #include "core/session/session.h"
 #include "core/admin/screen_boxes.h"
-#include "core/state/global_states.h"
 #include "core/util/argb.h"
 #include "ui/admin/app_actions_screen.h"
 #include "ui/admin/field_boxes.h"
@@ -118,7 +117,7 @@ void AppConfigScreen::save()
         }
     _worker.call<bool>(
         [changedValues](Session& session) {
-            saveSettings(session.prefs(), session.settings, changedValues);
+            saveSettings(session.prefs(), session.settings(), changedValues);
             return true;
         },
         this, [this](bool) {

@@ -1,6 +1,6 @@
 #include "ui/table/table_column.h"
 
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "core/util/identifier_labels.h"
 #include "core/util/service_keys.h"
 #include "ui/table/column_width.h"

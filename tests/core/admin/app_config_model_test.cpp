@@ -4,7 +4,6 @@
 #include "admin/screen_boxes.h"
 #include "platform/preference_store.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -67,7 +66,7 @@ TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
     InMemoryPreferenceStore store;
     store.setString("JavaScriptUrl", "https://hooks.example/js");
     store.setString("ApplicationName", "Mine");
-    saveSettings(store, test::session().settings,
+    saveSettings(store, test::session().settings(),
                  {{"SearchResultLimit", "25"}, {"JavaScriptUrl", ""}, {"DefaultEmployeeName", nullptr},
                   {"ShowBackGroundImage", "1"}, {"DefaultEmployeeId", 7}, {"UseMultiColorTheme", false}});
     EXPECT_EQ(store.getString("SearchResultLimit"), "25");
@@ -84,19 +83,19 @@ TEST(AppConfigModel, SavingWritesTextsAndRemovesClearedKeys)
 TEST(AppConfigModel, TheBusinessCentralCompanyTakesEffectAtOnce)
 {
     InMemoryPreferenceStore store;
-    saveSettings(store, test::session().settings,
+    saveSettings(store, test::session().settings(),
                  {{"D365bcCompanyName", "CRONUS USA, Inc."}, {"D365bcCompanyId", "c-1"}});
-    EXPECT_EQ(test::session().settings.d365bcCompanyName, "CRONUS USA, Inc.");
-    EXPECT_EQ(test::session().settings.d365bcCompanyId, "c-1");
+    EXPECT_EQ(test::session().settings().d365bcCompanyName, "CRONUS USA, Inc.");
+    EXPECT_EQ(test::session().settings().d365bcCompanyId, "c-1");
 
-    saveSettings(store, test::session().settings, {{"D365bcCompanyName", "My Company"}});
-    EXPECT_EQ(test::session().settings.d365bcCompanyName, "My Company");
-    EXPECT_EQ(test::session().settings.d365bcCompanyId, std::nullopt);
+    saveSettings(store, test::session().settings(), {{"D365bcCompanyName", "My Company"}});
+    EXPECT_EQ(test::session().settings().d365bcCompanyName, "My Company");
+    EXPECT_EQ(test::session().settings().d365bcCompanyId, std::nullopt);
     EXPECT_EQ(store.getString("D365bcCompanyName"), "My Company");
     EXPECT_FALSE(store.contains("D365bcCompanyId"));
 
-    saveSettings(store, test::session().settings, {{"SearchResultLimit", "25"}});
-    EXPECT_EQ(test::session().settings.d365bcCompanyName, "My Company") << "other settings wait for the next start";
+    saveSettings(store, test::session().settings(), {{"SearchResultLimit", "25"}});
+    EXPECT_EQ(test::session().settings().d365bcCompanyName, "My Company") << "other settings wait for the next start";
 }
 
 }  // namespace

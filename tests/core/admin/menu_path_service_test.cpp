@@ -88,7 +88,7 @@ TEST_F(MenuPathServiceTest, SelectListsAndSwitches)
 
 TEST_F(MenuPathServiceTest, LoadedInstancesAreListedWithoutReadingTheTable)
 {
-    test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{
+    test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{
         AppInstance({.instanceName = "Alpha", .instanceCode = "A"}),
         AppInstance({.instanceName = "Beta", .instanceCode = "B"})};
 
@@ -100,14 +100,14 @@ TEST_F(MenuPathServiceTest, LoadedInstancesAreListedWithoutReadingTheTable)
 
 TEST_F(MenuPathServiceTest, EmptyGlobalListsAreFilledFromTheTables)
 {
-    test::session().logins.loadedAppInstanceList.reset();
-    test::session().logins.allAplications.reset();
+    test::session().logins().loadedAppInstanceList.reset();
+    test::session().logins().allAplications.reset();
     const auto stored = *test::localData().getAllRecordsAsObjects<AppInstance>();
 
     const FormFields fields = form();
-    ASSERT_TRUE(test::session().logins.loadedAppInstanceList);
-    EXPECT_EQ(test::session().logins.loadedAppInstanceList->size(), stored.size());
-    ASSERT_TRUE(test::session().logins.allAplications);
+    ASSERT_TRUE(test::session().logins().loadedAppInstanceList);
+    EXPECT_EQ(test::session().logins().loadedAppInstanceList->size(), stored.size());
+    ASSERT_TRUE(test::session().logins().allAplications);
     const Json instances = *fieldNamed(fields, "instance_name").selectList;
     EXPECT_EQ(instances.size(), stored.size() + 2);
     EXPECT_EQ(keysOf(instances).back(), "");

@@ -10,7 +10,7 @@
 #include "session/local_data.h"
 #include "util/platform_dirs.h"
 #include "shell/home_screen_service.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "support/configuration_file_text.h"
 #include "support/fake_http_server.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -42,16 +41,16 @@ TEST_F(AfterLoginTest, TokenDecidesTheResult)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        GlobalStates::resetForTests(test::session());
+        test::session().resetForTests();
         instance.token.reset();
         auto result = login(c.answer);
         ASSERT_TRUE(result.ok()) << result.error();
         EXPECT_EQ(*result, c.loggedIn);
         if (c.storedToken) {
-            EXPECT_EQ(test::session().logins.jwsToken.at("ERP1"), c.storedToken);
+            EXPECT_EQ(test::session().logins().jwsToken.at("ERP1"), c.storedToken);
             EXPECT_EQ(instance.token, c.storedToken);
         } else {
-            EXPECT_FALSE(test::session().logins.jwsToken.contains("ERP1"));
+            EXPECT_FALSE(test::session().logins().jwsToken.contains("ERP1"));
             EXPECT_FALSE(instance.token.has_value());
         }
     }
@@ -71,9 +70,9 @@ TEST_F(AfterLoginTest, MembersAreStoredEvenWithoutToken)
                             "userDetails": "{\"id\": 7, \"userId\": \"u7\"}"})");
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(*result);
-    EXPECT_EQ(test::session().caches.lovMapValues.at("orgId"), Json::parse(R"({"1": "Vision"})"));
-    EXPECT_TRUE(test::session().logins.roleAccessForOracleCloudSimilar.contains("Orders"));
-    EXPECT_EQ(test::session().logins.userDetailsFormServer.at("ERP1").at("userId"), "u7");
+    EXPECT_EQ(test::session().caches().lovMapValues.at("orgId"), Json::parse(R"({"1": "Vision"})"));
+    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.contains("Orders"));
+    EXPECT_EQ(test::session().logins().userDetailsFormServer.at("ERP1").at("userId"), "u7");
 }
 
 TEST_F(AfterLoginTest, ClientSecuritySwitch)
@@ -95,10 +94,10 @@ TEST_F(AfterLoginTest, ClientSecuritySwitch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        GlobalStates::resetForTests(test::session());
-        test::session().logins.qorvaneDisableClientSecurity = true;  // every answer recomputes it
+        test::session().resetForTests();
+        test::session().logins().qorvaneDisableClientSecurity = true;  // every answer recomputes it
         ASSERT_TRUE(login(c.answer).ok());
-        EXPECT_EQ(test::session().logins.qorvaneDisableClientSecurity, c.disabled);
+        EXPECT_EQ(test::session().logins().qorvaneDisableClientSecurity, c.disabled);
     }
 }
 
@@ -106,29 +105,29 @@ TEST_F(AfterLoginTest, RoleDetailsOfAnEarlierLoginStillCountForAdmin)
 {
     ASSERT_TRUE(login(R"({"roleDetails": {"Admin": 1}, "roleAccess": {"A": 1}})").ok());
     ASSERT_TRUE(login(R"({"token": "t2"})").ok());
-    EXPECT_TRUE(test::session().logins.qorvaneDisableClientSecurity);
-    EXPECT_TRUE(test::session().logins.roleAccessForOracleCloudSimilar.contains("A"));
+    EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity);
+    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.contains("A"));
 }
 
 TEST_F(AfterLoginTest, UnreadableOrganisationsKeepTheEarlierEntry)
 {
-    test::session().caches.lovMapValues["orgId"] = Json::parse(R"({"1": "Old"})");
+    test::session().caches().lovMapValues["orgId"] = Json::parse(R"({"1": "Old"})");
     auto result = login(R"({"buOrgs": "[1, 2]", "orgCodes": "{\"V1\": \"Vision\"}", "invOrgs": 4,
                             "roleAccess": "not json", "token": "t"})");
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(*result);
-    EXPECT_EQ(test::session().caches.lovMapValues.at("orgId"), Json::parse(R"({"1": "Old"})"));
-    EXPECT_EQ(test::session().caches.lovMapValues.at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
-    EXPECT_FALSE(test::session().caches.lovMapValues.contains("organizationId"));
-    EXPECT_TRUE(test::session().logins.roleAccessForOracleCloudSimilar.empty());
+    EXPECT_EQ(test::session().caches().lovMapValues.at("orgId"), Json::parse(R"({"1": "Old"})"));
+    EXPECT_EQ(test::session().caches().lovMapValues.at("organizationCode"), Json::parse(R"({"V1": "Vision"})"));
+    EXPECT_FALSE(test::session().caches().lovMapValues.contains("organizationId"));
+    EXPECT_TRUE(test::session().logins().roleAccessForOracleCloudSimilar.empty());
 }
 
 TEST_F(AfterLoginTest, UserDetailsTextThatIsNotJsonFailsAfterTheTokenIsStored)
 {
     auto result = login(R"({"token": "t", "userDetails": "oops"})");
     EXPECT_FALSE(result.ok());
-    EXPECT_EQ(test::session().logins.jwsToken.at("ERP1"), "t");
-    EXPECT_FALSE(test::session().logins.userDetailsFormServer.contains("ERP1"));
+    EXPECT_EQ(test::session().logins().jwsToken.at("ERP1"), "t");
+    EXPECT_FALSE(test::session().logins().userDetailsFormServer.contains("ERP1"));
 }
 
 }  // namespace

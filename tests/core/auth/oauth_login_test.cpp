@@ -6,7 +6,6 @@
 
 #include "core/auth/oauth_test_support.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 #include "util/base64.h"
 #include "util/percent_encoding.h"
@@ -39,7 +38,7 @@ protected:
         port = test::freeLoopbackPort();
         instance.desktopRedirectUrl = "http://127.0.0.1:" + std::to_string(port) + "/auth";
         browser->port = port;
-        test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instance};
+        test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{instance};
     }
 
     OAuthLogin makeLogin(std::chrono::milliseconds timeLimit = 5s)
@@ -70,7 +69,7 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_NE(transport->requests[0].body->find("code=abc"), std::string::npos);
 
-    const LoginState& logins = test::session().logins;
+    const LoginState& logins = test::session().logins();
     EXPECT_EQ(logins.oAuthValues.at(7), *client);
     const AppInstance& loaded = logins.loadedAppInstanceList->at(0);
     EXPECT_EQ(loaded.token, "AT");
@@ -110,8 +109,8 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
         ASSERT_FALSE(client.ok());
         EXPECT_NE(client.error().find(c.error), std::string::npos) << client.error();
         EXPECT_EQ(browser->pageShown, c.page);
-        EXPECT_TRUE(test::session().logins.oAuthValues.empty());
-        EXPECT_TRUE(test::session().logins.activeSessions.empty());
+        EXPECT_TRUE(test::session().logins().oAuthValues.empty());
+        EXPECT_TRUE(test::session().logins().activeSessions.empty());
         EXPECT_TRUE(transport->requests.empty());
     }
 }
@@ -139,7 +138,7 @@ TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
     EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
-    EXPECT_EQ(test::session().logins.oAuthValues.at(7), *client);
+    EXPECT_EQ(test::session().logins().oAuthValues.at(7), *client);
 }
 
 // Every attempt on one login page sends a state of its own: the answer to an earlier
@@ -180,7 +179,7 @@ TEST_F(OAuthLoginTest, CancelWhileTheBrowserIsOpenEndsTheWait)
     ASSERT_FALSE(client.ok());
     EXPECT_NE(client.error().find("not completed"), std::string::npos) << client.error();
     EXPECT_FALSE(login.hasListener());
-    EXPECT_TRUE(test::session().logins.oAuthValues.empty());
+    EXPECT_TRUE(test::session().logins().oAuthValues.empty());
 }
 
 TEST_F(OAuthLoginTest, BusyPortIsAnInvalidPort)
@@ -214,7 +213,7 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     ASSERT_FALSE(forged.ok());
     EXPECT_NE(forged.error().find("state"), std::string::npos) << forged.error();
     EXPECT_EQ(browser->pageShown, RedirectListener::kErrorPage);
-    EXPECT_TRUE(test::session().logins.oAuthValues.empty());
+    EXPECT_TRUE(test::session().logins().oAuthValues.empty());
 
     ASSERT_TRUE(login.openListener());
     browser->redirectQuery = code + "&state={state}";
@@ -225,9 +224,9 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     EXPECT_TRUE(queryValue(browser->launchedUrl, "state").starts_with("redirect_url=http://localhost:63638/auth&nonce="));
     EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
     EXPECT_TRUE(transport->requests.empty()) << "the local variant makes no token request";
-    EXPECT_TRUE(test::session().logins.qorvaneDisableClientSecurity);
-    EXPECT_EQ(test::session().logins.userDetailsFormServer.at("LOC").at("id"), 3);
-    EXPECT_EQ(test::session().logins.loadedAppInstanceList->at(0).token, "T1");
+    EXPECT_TRUE(test::session().logins().qorvaneDisableClientSecurity);
+    EXPECT_EQ(test::session().logins().userDetailsFormServer.at("LOC").at("id"), 3);
+    EXPECT_EQ(test::session().logins().loadedAppInstanceList->at(0).token, "T1");
 }
 
 TEST_F(OAuthLoginTest, LocalAnswers)

@@ -9,7 +9,6 @@
 #include "auth/oauth2_token_client.h"
 #include "core/auth/oauth_test_support.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 #include "util/log.h"
 #include "util/server_words.h"
@@ -45,7 +44,7 @@ TEST(TokenAnswers, ATokenThatWouldBreakAHeaderLineIsRefusedWhenItArrives)
         ASSERT_FALSE(credentials);
         EXPECT_EQ(credentials.error(), "The token reply's access token holds a line break or a NUL character; it is refused");
 
-        GlobalStates::resetForTests(test::session());
+        test::session().resetForTests();
         AppInstance instance;
         instance.instanceCode = "ERP1";
         const auto login = AfterLogin::updatesAfterLogin(
@@ -53,7 +52,7 @@ TEST(TokenAnswers, ATokenThatWouldBreakAHeaderLineIsRefusedWhenItArrives)
         ASSERT_FALSE(login);
         EXPECT_EQ(login.error(), "The login answer's token holds a line break or a NUL character; it is refused");
         EXPECT_FALSE(instance.token);
-        EXPECT_TRUE(test::session().logins.jwsToken.empty());
+        EXPECT_TRUE(test::session().logins().jwsToken.empty());
     }
 }
 

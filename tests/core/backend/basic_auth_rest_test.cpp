@@ -151,7 +151,7 @@ TEST_F(BasicAuthRestTest, WhichRequestsGoThroughTheOAuthClient)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(toText(row.type)) + " " + std::string(toText(row.authorization)));
-        test::session().logins.oAuthValues.clear();
+        test::session().logins().oAuthValues.clear();
         if (row.clientKept)
             giveOAuthClient(1);
         ASSERT_TRUE(client(withUser(row.type, row.authorization))->get(url()));
@@ -202,7 +202,7 @@ TEST_F(BasicAuthRestTest, CredentialsGoOnlyToTheInstancesOwnHost)
     const std::string foreign = elsewhere.baseUrl() + "/next?page=2";
     for (const auto type : kBasicDialects) {
         SCOPED_TRACE(toText(type));
-        test::session().logins.oAuthValues.clear();
+        test::session().logins().oAuthValues.clear();
         ASSERT_TRUE(client(withUser(type))->post(foreign, Json{{"a", 1}}));
         giveOAuthClient(1);
         ASSERT_TRUE(client(withUser(type, AuthorizationType::OAuth2))->get(foreign));
@@ -250,7 +250,7 @@ TEST_F(BasicAuthRestTest, EntityDetailsAreFetchedOnceWithTheInstancesCredentials
     server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{200, R"({"ItemNumber":"A"})"}; });
     for (const auto type : kBasicDialects) {
         SCOPED_TRACE(toText(type));
-        test::session().caches.entityDetailsByUrl.clear();
+        test::session().caches().entityDetailsByUrl.clear();
         const auto before = server.requests().size();
 
         auto rest = client(withUser(type));

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         RestFixture::SetUp();
-        test::session().logins.activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
+        test::session().logins().activeSessions.emplace_back(instance(EntityType::oracleCloud, AuthorizationType::basic));
     }
 
     void answer(int status, std::string body)
@@ -40,8 +40,8 @@ protected:
     {
         AppInstance made = instance(type, AuthorizationType::basic, id);
         made.instanceCode = code;
-        GlobalStates::storeLoginSession(test::session(), type, {"sam", "pw4", made});
-        test::session().logins.activeSessions.emplace_back(made);
+        test::session().logins().storeLoginSession(type, {"sam", "pw4", made});
+        test::session().logins().activeSessions.emplace_back(made);
     }
     std::shared_ptr<const EntityDefinition> resolve(EntityDefinitionService& service)
     {
@@ -60,7 +60,7 @@ protected:
     {
         return resolve("purchaseOrders", "fscmRestApi", EntityType::oracleCloud);
     }
-    static const auto& cache() { return test::session().caches.entityDefinitionMap; }
+    static const auto& cache() { return test::session().caches().entityDefinitionMap; }
 
     test::LocalHome home;
     PageState page;  // of the screen being opened
@@ -130,8 +130,8 @@ TEST_F(EntityDefinitionServiceTest, DiscoveryPointsThePageAtTheEntity)
 
 TEST_F(EntityDefinitionServiceTest, WithoutALoginNothingIsRequestedOrCached)
 {
-    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
-    test::session().logins.activeSessions.clear();
+    test::session().logins().removeLoginSession(EntityType::oracleCloud);
+    test::session().logins().activeSessions.clear();
     auto given = std::make_shared<EntityDefinition>(EntityDefinition::noParams(
         {.entityPath = "invoices", .entityModule = "fscmRestApi", .entityType = EntityType::serviceNow,
          .entityName = "Old name"}));
@@ -238,7 +238,7 @@ TEST_F(SimilarDiscoveryTest, ProbesTheEntityAndStoresTheDefinitionInItsOwnMenuPa
 TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 {
     answer(200, R"({"items":[{"A":1}]})");
-    test::session().caches.entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
+    test::session().caches().entityDefinitionMap[server.baseUrl() + "/po_headers"] = std::make_shared<EntityDefinition>();
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(namesOf(*poHeaders()), (Names{"A"}));
     EXPECT_EQ(server.requests().size(), 1u);
@@ -246,7 +246,7 @@ TEST_F(SimilarDiscoveryTest, ACachedDefinitionWithoutNamesIsDiscoveredAgain)
 
 TEST_F(SimilarDiscoveryTest, AnInstanceCodeNotLoggedInRequestsNothing)
 {
-    test::session().logins.activeSessions.clear();
+    test::session().logins().activeSessions.clear();
     EXPECT_FALSE(poHeaders()->elementNames);
     EXPECT_TRUE(server.requests().empty());
 }

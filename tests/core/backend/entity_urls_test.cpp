@@ -4,7 +4,6 @@
 #include "definition/app_instance.h"
 #include "definition/entity_definition.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -20,7 +19,7 @@ class BackEndUrls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::session().settings.quickBookDefaultCompany = "4620816365";
+        test::session().settings().quickBookDefaultCompany = "4620816365";
         instance.baseApi = "11.13.18.05";
     }
 
@@ -118,7 +117,7 @@ TEST_F(BackEndUrls, FullEntityUrlOfEachBackEndForm)
         std::optional<EntityDefinition> definition;
         if (c.definition)
             definition = EntityDefinition::noParams(*c.definition);
-        EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings, c.withInstance ? &instance : nullptr,
+        EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings(), c.withInstance ? &instance : nullptr,
                                       definition ? &*definition : nullptr, c.options),
                   c.url);
     }
@@ -129,10 +128,10 @@ TEST_F(BackEndUrls, PathFallsBackFromInitialToCurrentEntityPath)
     EntityDefinition definition =
         EntityDefinition::noParams({.entityPath = "incident", .entityType = ET::serviceNow});
     definition.entityPath = "problem";
-    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings, &instance, &definition),
+    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings(), &instance, &definition),
               std::string(kHost) + "incident");
     definition.initialEntityPath = "";
-    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings, &instance, &definition), std::string(kHost) + "problem");
+    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings(), &instance, &definition), std::string(kHost) + "problem");
 }
 
 TEST_F(BackEndUrls, RealmComesFromTheLoginAndIsEncoded)
@@ -140,7 +139,7 @@ TEST_F(BackEndUrls, RealmComesFromTheLoginAndIsEncoded)
     instance.oauthResponseParameters = {{"realmId", "12 34"}};
     const EntityDefinition definition = EntityDefinition::noParams(
         {.entityPath = "Item", .entityModule = "v3", .entityType = ET::quickBooks});
-    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings, &instance, &definition),
+    EXPECT_EQ(Urls::getFullEntityUrl(test::session().settings(), &instance, &definition),
               std::string(kHost) + "v3/company/12%2034/Item");
 }
 
@@ -175,17 +174,17 @@ TEST_F(BackEndUrls, SearchAndListOfValuesUrls)
         EntityDefinition::noParams({.entityModule = "fscmRestApi", .entityType = ET::oracleCloud});
     const std::string host = kHost;
 
-    EXPECT_EQ(Urls::getEntitySearchUrl(test::session().settings, &instance, &salesForce, "Account"),
+    EXPECT_EQ(Urls::getEntitySearchUrl(test::session().settings(), &instance, &salesForce, "Account"),
               host + "services/data/v58.0/query");
-    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings, &instance, &salesForce, "Account"),
+    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings(), &instance, &salesForce, "Account"),
               host + "services/data/v58.0/query?q=SELECT+FIELDS(ALL)+from+Account+LIMIT+200");
-    EXPECT_EQ(Urls::getEntitySearchUrl(test::session().settings, &instance, &quickBooks, "Item"),
+    EXPECT_EQ(Urls::getEntitySearchUrl(test::session().settings(), &instance, &quickBooks, "Item"),
               host + "v3/company/9341/query");
-    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings, &instance, &quickBooks, "item"),
+    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings(), &instance, &quickBooks, "item"),
               host + "v3/company/9341/query?query=SELECT+*+from+item+MAXRESULTS+200");
-    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings, &instance, &oracle, "suppliers"),
+    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings(), &instance, &oracle, "suppliers"),
               host + "fscmRestApi/resources/11.13.18.05/suppliers");
-    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings, nullptr, &salesForce, "Account"), std::nullopt);
+    EXPECT_EQ(Urls::getLovSearchUrl(test::session().settings(), nullptr, &salesForce, "Account"), std::nullopt);
 }
 
 struct PagingCase {

@@ -99,8 +99,8 @@ class OracleShapedWire : public test::RestFixture, public ::testing::WithParamIn
 TEST_P(OracleShapedWire, SendsTheExpectedRequest)
 {
     const WireCase& row = GetParam();
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleEBS, {"ebs", "pw2", std::nullopt});
-    GlobalStates::storeLoginSession(test::session(), EntityType::sapHana, {"hana", "pw3", std::nullopt});
+    test::session().logins().storeLoginSession(EntityType::oracleEBS, {"ebs", "pw2", std::nullopt});
+    test::session().logins().storeLoginSession(EntityType::sapHana, {"hana", "pw3", std::nullopt});
     if (row.withOAuthClient)
         giveOAuthClient(7);
     const auto rest = client(instance(row.type, row.authorization, 7));
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OracleShapedWire, ::testing::ValuesIn(kWireCases)
 // would otherwise go without credentials.
 TEST_F(OracleShapedRest, OracleDeleteAfterABasicLoginCarriesTheLoginCredentials)
 {
-    test::session().logins.jwsToken.erase("OCS");
+    test::session().logins().jwsToken.erase("OCS");
     const auto answer = client(instance(EntityType::oracleCloud, AuthorizationType::basic))->delete_(url("/po/1"));
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ(server.requests().at(0).header("authorization"), test::kOracleBasic);
@@ -140,7 +140,7 @@ TEST_F(OracleShapedRest, SapOnPremiseSessionWithAnApiKeySendsTheKey)
 {
     AppInstance sessionInstance = instance(EntityType::sapHana, AuthorizationType::basic, 3);
     sessionInstance.loginKey = "key-1";
-    GlobalStates::storeLoginSession(test::session(), EntityType::sapHana, {"hana", "pw3", sessionInstance});
+    test::session().logins().storeLoginSession(EntityType::sapHana, {"hana", "pw3", sessionInstance});
 
     ASSERT_TRUE(client(sessionInstance)->get(url("/sap/items")));
     const auto seen = server.requests().at(0);

@@ -11,7 +11,6 @@
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/fake_http_server.h"
 #include "support/test_services.h"
 
@@ -47,9 +46,8 @@ protected:
     void SetUp() override
     {
         server.setHandler([](const RecordedRequest&) { return FakeReply{200, R"({"ok":true})"}; });
-        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud,
-                                        {"ann", "pw", instance(EntityType::oracleCloud, AuthorizationType::basic)});
-        test::session().logins.jwsToken["OCS"] = "jwt-1";
+        test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", instance(EntityType::oracleCloud, AuthorizationType::basic)});
+        test::session().logins().jwsToken["OCS"] = "jwt-1";
     }
     void TearDown() override
     {
@@ -75,7 +73,7 @@ protected:
     // Makes the client of OAuth2 logins for the instance id.
     void giveOAuthClient(std::int64_t id, std::optional<std::string> token = "acc-1")
     {
-        test::session().logins.oAuthValues[id] = std::make_shared<FixedTokenClient>(std::move(token));
+        test::session().logins().oAuthValues[id] = std::make_shared<FixedTokenClient>(std::move(token));
     }
 
     FakeHttpServer server;

@@ -7,7 +7,6 @@
 #include "definition/entity_definition.h"
 #include "form/form_header.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/editable.h"
 #include "support/test_services.h"
 
@@ -50,25 +49,25 @@ TEST_F(RecordLinks, FinanceAndOperationsKeyPredicate)
     EntityDefinition definition = definitionWithFields(
         ET::msDynamics, "PurchaseOrderHeadersV2",
         {keyField("dataAreaId"), keyField("RecId", InputType::number), MenuFormField("Note")});
-    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, definition,
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), definition,
                                     {{"dataAreaId", "usmf"}, {"RecId", 5}, {"Note", "x"}}),
               "PurchaseOrderHeadersV2(dataAreaId='usmf',RecId=5)");
-    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, definition, {{"dataAreaId", "O'Brien & Co"}}),
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), definition, {{"dataAreaId", "O'Brien & Co"}}),
               "PurchaseOrderHeadersV2(dataAreaId='O%27%27Brien%20%26%20Co')");
-    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, definition, {{"Note", "x"}}), std::nullopt);
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), definition, {{"Note", "x"}}), std::nullopt);
 }
 
 TEST_F(RecordLinks, BusinessCentralRecordUnderItsCompany)
 {
-    test::session().settings.d365bcCompanyId = "c0ffee";
+    test::session().settings().d365bcCompanyId = "c0ffee";
     EntityDefinition items = definitionWithFields(ET::msDynamicsBusiness, "items", {});
     EntityDefinition companies = definitionWithFields(ET::msDynamicsBusiness, "companies", {});
-    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, items, {{"id", "42/x"}}),
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), items, {{"id", "42/x"}}),
               "companies(c0ffee)/items(42%2Fx)");
-    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, companies, {{"id", "c0ffee"}}), "companies(c0ffee)");
-    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, items, {{"number", "1"}}), std::nullopt);
-    test::session().settings.d365bcCompanyId.reset();
-    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings, items, {{"id", "42"}}), std::nullopt);
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), companies, {{"id", "c0ffee"}}), "companies(c0ffee)");
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), items, {{"number", "1"}}), std::nullopt);
+    test::session().settings().d365bcCompanyId.reset();
+    EXPECT_EQ(RecordUrls::getLinkForDynamics(test::session().settings(), items, {{"id", "42"}}), std::nullopt);
 }
 
 struct UnwrapCase {

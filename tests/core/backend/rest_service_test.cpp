@@ -135,7 +135,7 @@ TEST_F(RestServiceTest, ASessionOpenedForAnotherHostLendsNoCredentials)
 {
     AppInstance otherHost = instance(EntityType::oracleCloud, AuthorizationType::basic, 4);
     otherHost.hostName = "https://erp.example.com";
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", otherHost});
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", otherHost});
 
     ASSERT_TRUE(client(instance(EntityType::oracleCloud, AuthorizationType::basic))->get(url("/items")));
     EXPECT_EQ(server.requests().at(0).header("authorization"), std::nullopt);
@@ -193,7 +193,7 @@ TEST_F(RestServiceTest, ARefusedTokenIsRenewedAndTheRequestSentOnceMore)
         Result<std::string> renewAccessToken(const std::string&) override { return token = "fresh"; }
         std::string token = "stale";
     };
-    test::session().logins.oAuthValues[1] = std::make_shared<Renewing>();
+    test::session().logins().oAuthValues[1] = std::make_shared<Renewing>();
     const auto oauth = client(instance(EntityType::oracleCloud, AuthorizationType::OAuth2));
     const auto renewed = oauth->patch(url("/items(1)"), {{"a", 1}});
     ASSERT_TRUE(renewed && *renewed) << (renewed ? "" : renewed.error());
@@ -272,7 +272,7 @@ TEST_F(EntityDetailsTest, ARecordIsFetchedOnceAndKeptByUrl)
     EXPECT_EQ(seen[0].path, "/fscmRestApi/resources/11.13.18.05/itemsV2");
     EXPECT_EQ(seen[0].query, "q=ItemNumber=AS1");
     EXPECT_EQ(seen[0].header("authorization"), test::kOracleBasic);
-    EXPECT_TRUE(test::session().caches.entityDetailsByUrl.contains(url("/fscmRestApi/resources/11.13.18.05/itemsV2")
+    EXPECT_TRUE(test::session().caches().entityDetailsByUrl.contains(url("/fscmRestApi/resources/11.13.18.05/itemsV2")
                                                             + "?q=ItemNumber=AS1"));
 }
 
@@ -290,20 +290,19 @@ TEST_F(EntityDetailsTest, FailedRepliesGiveNothingAndAreNotKept)
         EXPECT_EQ(fetch(), std::nullopt) << reply.status << " " << reply.body;
     }
     EXPECT_EQ(server.requests().size(), std::size(replies));
-    EXPECT_TRUE(test::session().caches.entityDetailsByUrl.empty());
+    EXPECT_TRUE(test::session().caches().entityDetailsByUrl.empty());
 }
 
 TEST_F(EntityDetailsTest, WithoutASessionNothingIsSent)
 {
-    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
+    test::session().logins().removeLoginSession(EntityType::oracleCloud);
     EXPECT_EQ(fetch(), std::nullopt);
     EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(EntityDetailsTest, OracleCloudSimilarAsksItsSessionsHost)
 {
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloudSimilar,
-                                    {std::nullopt, std::nullopt, instance(EntityType::oracleCloudSimilar,
+    test::session().logins().storeLoginSession(EntityType::oracleCloudSimilar, {std::nullopt, std::nullopt, instance(EntityType::oracleCloudSimilar,
                                                                           AuthorizationType::JWT)});
     server.setHandler([](const test::RecordedRequest&) { return test::FakeReply{200, R"({"id":1})"}; });
     const auto similar = client(instance(EntityType::oracleCloudSimilar, AuthorizationType::JWT));

@@ -70,7 +70,7 @@ TEST_F(MessageTileTest, EvaluatesTheTemplateOverTheRowsOfTheInstance)
     EXPECT_EQ(content.rows.size(), 2u);
     ASSERT_TRUE(content.dataMenuPath);
     EXPECT_EQ(content.dataMenuPath->pathCode, "INV");
-    EXPECT_EQ(test::session().caches.cachedMessageData.at(5), content.rows);
+    EXPECT_EQ(test::session().caches().cachedMessageData.at(5), content.rows);
 }
 
 TEST_F(MessageTileTest, MultiLineShowsAtMostFiveRowsOrTheListUnderTheKey)
@@ -98,7 +98,7 @@ TEST_F(MessageTileTest, MultiLineShowsAtMostFiveRowsOrTheListUnderTheKey)
          std::nullopt},
     };
     for (const Case& c : cases) {
-        GlobalStates::clearAllCaches(test::session());
+        test::session().caches().clearAllCaches();
         answerJson(c.reply);
         EXPECT_EQ(textOf(c.box), c.text) << c.name;
     }
@@ -137,14 +137,14 @@ TEST_F(MessageTileTest, AnOutsideAddressIsReadWithoutTheSessionsCredentials)
     there.id = 8;
     there.hostName = outside.baseUrl();
     there.authorizationType = AuthorizationType::basic;
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", there});
-    test::session().logins.jwsToken["MESSAGE_BOX_5"] = "token";
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", there});
+    test::session().logins().jwsToken["MESSAGE_BOX_5"] = "token";
 
     const Json box = {{"path_url", outside.baseUrl() + "/feed"}, {"message_data", "COUNT {{n}}"}};
     const MessageTileContent content = initMessageBox(test::session(), boxOf(box), there);
     EXPECT_EQ(content.text, "2");
     EXPECT_FALSE(content.dataMenuPath) << "View Data has nothing to open";
-    EXPECT_TRUE(test::session().caches.cachedMessageData.empty());
+    EXPECT_TRUE(test::session().caches().cachedMessageData.empty());
     ASSERT_EQ(outside.received(), std::vector<std::string>{"GET /feed"});
     const RecordedRequest request = outside.lastRequest();
     for (const char* header : {"Authorization", "Cookie", "X-CSRF-Token"})

@@ -55,7 +55,7 @@ protected:
         EXPECT_TRUE(test::localData().executeSQL(
             "INSERT INTO message_box (message_name, message_label, message_code, message_type)"
             " VALUES ('Late', 'l', 'MSG_LATE', 'T')"));
-        test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
+        test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{instanceOf(1, "A1", "APP1"),
                                                                               instanceOf(2, "B2", "APP2")};
     }
     static AppInstance instanceOf(std::int64_t id, const std::string& code, const std::string& application)
@@ -133,7 +133,7 @@ TEST_F(TabPageTest, TheInstanceComesFromLineThenHeaderCodesThenThePagesOwn)
         row.update(headerCodes);
         const TabHeader withCodes = TabHeader::fromMap(row);
         const TabHeaderIntegrator integrator(40, std::move(own), withCodes);
-        const auto found = integrator.getAppInstance(test::session().logins, TabLine::fromMap(lineCodes));
+        const auto found = integrator.getAppInstance(test::session().logins(), TabLine::fromMap(lineCodes));
         return found ? found->instanceCode.value_or("?") : std::string("none");
     };
     const AppInstance own = instanceOf(9, "OWN", "APP9");

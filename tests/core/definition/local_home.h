@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/asset_reader.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"

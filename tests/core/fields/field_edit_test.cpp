@@ -4,7 +4,7 @@
 
 #include "fields/select_field_state.h"
 #include "fields/text_field_state.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "support/test_services.h"
 
 namespace plexar {

@@ -12,7 +12,6 @@
 #include "form/form_header_utils.h"
 #include "form/transaction_poster.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -114,7 +113,7 @@ TEST_F(ChangeTrackingTest, TheSavePathPrefersRecordUrls)
     document.entityDefinition = definitionOf({.entityPath = "orders", .entityType = EntityType::serviceNow});
     document.entityPath = "orders";
     EXPECT_EQ(withInstance.getSaveEntityPath(document),
-              EntityUrls::getFullEntityUrl(test::session().settings, &instance, document.entityDefinition.get()));
+              EntityUrls::getFullEntityUrl(test::session().settings(), &instance, document.entityDefinition.get()));
     document.entityPath = "http://erp.example/orders/1";
     EXPECT_EQ(withInstance.getSaveEntityPath(document), "http://erp.example/orders/1");
     document.fullEntityPath = "https://erp.example/full/1";

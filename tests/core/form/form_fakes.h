@@ -10,7 +10,7 @@
 #include "form/form_header_repository.h"
 #include "form/form_header_service.h"
 #include "script/js_client.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "support/test_services.h"
 
 namespace plexar::test {

@@ -8,7 +8,6 @@
 #include "definition/entity_definition.h"
 #include "session/session.h"
 #include "state/color_schemes.h"
-#include "state/global_states.h"
 #include "state/indexed_colors.h"
 #include "support/editable.h"
 #include "support/temp_dir.h"
@@ -55,8 +54,8 @@ TEST_F(FormScreenUtilsTest, FormMessageTellsListenersOnlyOfChangesButKeepsEveryM
 
     EXPECT_EQ(heard, std::vector<std::string>{"Saved"});
     EXPECT_EQ(message.value(), "Later");
-    EXPECT_EQ(test::session().formMessages.sessionFormMessages, (std::vector<std::string>{"Saved", "Saved", "Later"}));
-    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, 0xFF0000FFu);
+    EXPECT_EQ(test::session().formMessages().sessionFormMessages, (std::vector<std::string>{"Saved", "Saved", "Later"}));
+    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor, 0xFF0000FFu);
     message.set("");
 }
 
@@ -111,18 +110,18 @@ TEST_F(FormScreenUtilsTest, IndexedColoursWrapAndFadePastTheirLists)
 
 TEST_F(FormScreenUtilsTest, BackgroundsFollowTheImageSettingAndTheScheme)
 {
-    test::session().settings.selectedColorSchemeName = "no such scheme";
-    EXPECT_EQ(FormScreenUtils::headerBackGround(test::session().settings).color,
+    test::session().settings().selectedColorSchemeName = "no such scheme";
+    EXPECT_EQ(FormScreenUtils::headerBackGround(test::session().settings()).color,
               colorSchemeNamed(kDefaultColorSchemeName).headerBg);
-    EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings), BoxFill{});
-    EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings, 0xFF123456).color, 0xFF123456u);
+    EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings()), BoxFill{});
+    EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings(), 0xFF123456).color, 0xFF123456u);
 
-    test::session().settings.showBackGroundImage = true;
-    EXPECT_EQ(FormScreenUtils::headerBackGround(test::session().settings),
+    test::session().settings().showBackGroundImage = true;
+    EXPECT_EQ(FormScreenUtils::headerBackGround(test::session().settings()),
               (BoxFill{"assets/images/header_bg_01.jpg", 1, std::nullopt}));
-    EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings, 0xFF123456),
+    EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings(), 0xFF123456),
               (BoxFill{"assets/images/body_bg_01.jpg", 0.2, std::nullopt}));
-    EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings, std::nullopt, "x.png", 0.5),
+    EXPECT_EQ(FormScreenUtils::bgDecoration(test::session().settings(), std::nullopt, "x.png", 0.5),
               (BoxFill{"x.png", 0.5, std::nullopt}));
 }
 
@@ -148,26 +147,26 @@ TEST_F(FormScreenUtilsTest, PendingValuesAreDistributedOnlyWhenAllSucceed)
 {
     const auto value = [](Json v) -> PendingValue { return [v] { return Result<Json>(v); }; };
     Json select = {{"keep", 1}, {"lov", "old"}};
-    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(test::session().caches,
+    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(test::session().caches(),
         {{"lov", value({1, 2})}, {"none", value(nullptr)},
          {"transactionTypeData", value({{"Issue", 1}, {"Receipt", 2}})}},
         &select));
     EXPECT_EQ(select, Json::parse(R"({"keep":1,"lov":[1,2],"transactionTypeData":{"Issue":1,"Receipt":2}})"));
-    EXPECT_EQ(test::session().caches.inventoryTransactionTypes, (std::vector<std::string>{"Issue", "Receipt"}));
+    EXPECT_EQ(test::session().caches().inventoryTransactionTypes, (std::vector<std::string>{"Issue", "Receipt"}));
 
     Json empty = Json::object();
-    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(test::session().caches, {{"lov", value(1)}}, &empty));
+    ASSERT_TRUE(FormScreenUtils::getAllFutureValues(test::session().caches(), {{"lov", value(1)}}, &empty));
     EXPECT_TRUE(empty.empty());
 
     Json untouched = {{"a", 1}};
-    const auto failed = FormScreenUtils::getAllFutureValues(test::session().caches,
+    const auto failed = FormScreenUtils::getAllFutureValues(test::session().caches(),
         {{"transactionTypeData", value({{"Ship", 1}})},
          {"a", [] { return Result<Json>(Error{"lookup failed"}); }}},
         &untouched);
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error(), "lookup failed");
     EXPECT_EQ(untouched, (Json{{"a", 1}}));
-    EXPECT_EQ(test::session().caches.inventoryTransactionTypes.size(), 2u);
+    EXPECT_EQ(test::session().caches().inventoryTransactionTypes.size(), 2u);
 }
 
 TEST_F(FormScreenUtilsTest, DatabaseCopyIsTheGzipOfTheFileBesideIt)

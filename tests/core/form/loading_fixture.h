@@ -17,7 +17,6 @@
 #include "form/form_header_repository.h"
 #include "platform/asset_reader.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "store/db_connection.h"
 #include "support/fake_http_server.h"
 #include "support/temp_dir.h"
@@ -35,8 +34,8 @@ protected:
                                       EntityType::sapHanaCloud, EntityType::msDynamics, EntityType::serviceNow,
                                       EntityType::salesForce, EntityType::quickBooks, EntityType::externalREST}) {
             const AppInstance made = instance(type);
-            GlobalStates::storeLoginSession(test::session(), type, {"ann", "pw", made});
-            test::session().logins.activeSessions.emplace_back(made);
+            test::session().logins().storeLoginSession(type, {"ann", "pw", made});
+            test::session().logins().activeSessions.emplace_back(made);
         }
     }
     void TearDown() override

@@ -15,7 +15,6 @@
 #include "platform/asset_reader.h"
 #include "platform/secret_store.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "store/db_connection.h"
 #include "definition/instance_secret_rows.h"
 #include "support/temp_dir.h"

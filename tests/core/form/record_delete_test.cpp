@@ -24,7 +24,7 @@ protected:
         AppInstance made({.id = 40 + static_cast<std::int64_t>(type), .type = type, .instanceName = "i",
                           .instanceCode = "I", .hostName = server.baseUrl(),
                           .authorizationType = AuthorizationType::basic});
-        GlobalStates::storeLoginSession(test::session(), type, {"ann", "pw", made});
+        test::session().logins().storeLoginSession(type, {"ann", "pw", made});
         return made;
     }
     FormHeaderService service(EntityType type, std::string entityPath, std::string definitionPath,
@@ -84,11 +84,11 @@ TEST_F(RecordDeleteTest, EachBackEndTypeDeletesItsRecordAddress)
         if (path.rfind("{base}", 0) == 0)
             path = server.baseUrl() + path.substr(6);
         FormHeaderService made = service(c.type, path, c.definitionPath, c.prefix, c.data);
-        test::session().caches.formHeaderMap[path] = made.formHeader;
+        test::session().caches().formHeaderMap[path] = made.formHeader;
 
         const Result<std::string> answer = RecordDelete::deleteFromSearchResultScreen(made);
         EXPECT_EQ(static_cast<bool>(answer), c.deleted) << (answer ? *answer : answer.error());
-        EXPECT_EQ(test::session().caches.formHeaderMap.contains(path), !c.deleted);
+        EXPECT_EQ(test::session().caches().formHeaderMap.contains(path), !c.deleted);
         const auto requests = server.requests();
         if (c.sentPath.empty()) {
             EXPECT_EQ(requests.size(), sentBefore);

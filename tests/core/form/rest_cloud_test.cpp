@@ -195,7 +195,7 @@ TEST_F(RestCloudTest, AFailedExchangeFailsTheLoad)
     // Direct reads go to the Oracle Cloud login's host: that login is unreachable too.
     AppInstance oracleLogin = instance(EntityType::oracleCloud, AuthorizationType::basic);
     oracleLogin.hostName = closed;
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", oracleLogin});
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", oracleLogin});
     for (const auto type : {EntityType::oracleCloud, EntityType::sapHanaCloud, EntityType::serviceNow}) {
         AppInstance unreachable = instance(type, AuthorizationType::basic);
         unreachable.hostName = closed;
@@ -302,7 +302,7 @@ TEST_F(RestCloudTest, LaterLoadedInstanceOfTheApplicationIsUsed)
     first.applicationCode = "APP";
     auto second = instance(EntityType::serviceNow, AuthorizationType::basic, 2);
     second.applicationCode = "APP";
-    test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{first, second};
+    test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{first, second};
     parent.menuPath = std::make_shared<MenuPath>();
     test::editable(parent.menuPath).applicationCode = "APP";
     parent.entityDefinition = definition(EntityType::serviceNow, {}, "parents");

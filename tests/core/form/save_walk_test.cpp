@@ -10,7 +10,7 @@
 
 #include "form/form_header_repository.h"
 #include "form/transaction_poster.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "support/editable.h"
 #include "support/test_services.h"
 

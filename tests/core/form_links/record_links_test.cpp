@@ -7,6 +7,7 @@
 #include "form_links/child_collections.h"
 #include "form_links/separate_screen_form.h"
 #include "recording_link_navigator.h"
+#include "session/app_instances.h"
 #include "support/instance_fixture.h"
 
 namespace plexar::test {
@@ -53,7 +54,7 @@ protected:
     // The record as a form shows it: with an instance, an enclosing document and a menu path.
     void withinAForm()
     {
-        context.appInstance = GlobalStates::defaultLocalInstance();
+        context.appInstance = defaultLocalInstance();
         context.parentFormHeader = FormHeader::noParams();
         context.menuPath = std::make_shared<MenuPath>();
     }

@@ -5,7 +5,6 @@
 
 #include "recording_navigator.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/editable.h"
 #include "support/test_services.h"
 

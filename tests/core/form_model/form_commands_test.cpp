@@ -143,14 +143,14 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     EXPECT_EQ(count("module"), 0);
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value(),
               " Action is successfully completed. Message from server :\n true");
-    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kSuccessGreen);
+    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor, kSuccessGreen);
     EXPECT_EQ(navigator.sheets.back().message, "Delete action is in progress");
     EXPECT_EQ(navigator.log.back(), "close");
 
     // Deleting again fails: a failure, never the success sentence.
     navigator.answers = {UserAction::Yes};
     commands.completeFormFunction(FormAction::delete_);
-    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kFailureDeepOrange);
+    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor, kFailureDeepOrange);
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().find("successfully"), std::string::npos);
 
     // A hook that refuses the delete.
@@ -160,7 +160,7 @@ TEST_F(FormCommandsTest, DeleteReportsSuccessOnlyWhenTheRecordWasDeleted)
     commands.completeFormFunction(FormAction::delete_);
     EXPECT_EQ(FormScreenUtils::formMessage(test::session()).value().rfind("Custom validation failed.", 0), 0u)
         << FormScreenUtils::formMessage(test::session()).value();
-    EXPECT_EQ(test::session().formMessages.formMessageBackgroundColor, kFailureDeepOrange);
+    EXPECT_EQ(test::session().formMessages().formMessageBackgroundColor, kFailureDeepOrange);
 }
 
 }  // namespace

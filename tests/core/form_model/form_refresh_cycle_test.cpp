@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "form_model/form_navigator.h"
-#include "state/global_states.h"
+#include "session/session.h"
 
 namespace plexar {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "support/editable.h"
 #include "util/identifier_labels.h"
 

@@ -5,7 +5,6 @@
 
 #include "form/change_tracking.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/editable.h"
 #include "support/test_services.h"
 #include "util/json_text.h"
@@ -45,7 +44,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
          {{"qty", "3"}, {"dataDefinition", {{"qty", {{"readonly", true}}}}}},
          {{"qty", 4}, {"dataDefinition", {{"qty", {{"readonly", "yes"}}}}}, {"qvIsNewElement", true}},
          nullptr});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
 
     ASSERT_EQ(tab.formLines->size(), 3u);
     const FormHeader& first = *(*tab.formLines)[0];
@@ -77,7 +76,7 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
     FormHeader tab = tabOf(EntityType::msDynamics);
     test::editable(tab.entityDefinition).formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
     Json rows = Json::array({{{"LineNum", "L5"}, {"links", Json::array({selfLink("/ignored", "Line 5")})}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, &instance, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), &instance, tab, rows, nullptr);
     ASSERT_EQ(tab.formLines->size(), 1u);
     EXPECT_EQ((*tab.formLines)[0]->entityPath, "https://fo.example/data/lines(LineNum='L5')");
     EXPECT_EQ((*tab.formLines)[0]->entityDefinition->entityName, "Line 5");
@@ -87,7 +86,7 @@ TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)
 // records under that address, whatever the company or host would give.
 TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
 {
-    test::session().settings.d365bcCompanyId = "c1";
+    test::session().settings().d365bcCompanyId = "c1";
     const std::string order = "https://bc.example/api/v2.0/companies(c1)/purchaseOrders(o1)/purchaseOrderLines";
     // F&O reads lines through the journal's navigation property, named as their entity set,
     // where each line is addressed.
@@ -108,11 +107,11 @@ TEST(LineDocumentsTest, DynamicsRowsReadUnderTheirRecordAreRecordsThere)
             {.entityPath = collection, .entityType = type, .formFields = tab.entityDefinition->formFields}));
         test::editable(tab.entityDefinition).formFields->push_back(MenuFormField("LineNum", {.isPrimaryKey = true}));
         Json rows = Json::array({row});
-        LineDocuments::buildFormsForMultipleLines(test::session().settings, &instance, tab, rows, nullptr);
+        LineDocuments::buildFormsForMultipleLines(test::session().settings(), &instance, tab, rows, nullptr);
         ASSERT_EQ(tab.formLines->size(), 1u);
         EXPECT_EQ((*tab.formLines)[0]->entityPath, record);
     }
-    test::session().settings.d365bcCompanyId.reset();
+    test::session().settings().d365bcCompanyId.reset();
 }
 
 TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)
@@ -121,7 +120,7 @@ TEST(LineDocumentsTest, SapRowsAreSavedToTheRecordTheirMetadataNames)
     FormHeader tab = tabOf(EntityType::sapHanaCloud);
     Json rows = Json::array({{{"__metadata", {{"uri", item}, {"etag", "W/\"2\""}}}, {"qty", 5}},
                              {{"__metadata", {{"type", "A_ItemType"}}}, {"qty", 6}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
     ASSERT_EQ(tab.formLines->size(), 2u);
     EXPECT_EQ((*tab.formLines)[0]->entityPath, item);
     EXPECT_FALSE((*tab.formLines)[1]->entityPath.has_value());  // no address, none made up
@@ -133,26 +132,26 @@ TEST(LineDocumentsTest, RebuildKeepsTypedTextOfTheSameRecordOnly)
     Json rows = Json::array({{{"qty", 1}, {"note", ""}, {"links", Json::array({selfLink("/l/1", "a")})}},
                              {{"qty", 2}, {"note", ""}, {"links", Json::array({selfLink("/l/2", "b")})}},
                              {{"qty", 3}, {"note", ""}, {"links", Json::array({selfLink("/l/3", "c")})}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
     for (std::size_t i = 0; i < 3; ++i)
         (*(*tab.formLines)[i]->formFields)[1].textEditingController = "typed " + std::to_string(i + 1);
 
     // Same rows again: every line keeps its own typed text.
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
     EXPECT_EQ(textOf(*(*tab.formLines)[1], "note"), "typed 2");
 
     // The middle row removed: the last row keeps its own text, not the removed row's.
     rows.erase(1);
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
     ASSERT_EQ(tab.formLines->size(), 2u);
     EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "typed 3");
 
     // Rows without identity after a removal take nothing from other lines.
     Json plain = Json::array({{{"note", ""}}, {{"note", ""}}, {{"note", ""}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, plain, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, plain, nullptr);
     (*(*tab.formLines)[1]->formFields)[0].textEditingController = "removed row's";
     plain.erase(1);
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, plain, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, plain, nullptr);
     EXPECT_EQ((*tab.formLines)[1]->formData->at("note"), "");
 
     // And a save of that line posts nothing of the removed row.
@@ -167,7 +166,7 @@ TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
     auto child = FormHeader::withData(Json{{"items", Json::array({{{"qty", 1}, {"x", 9}}, {{"qty", 2}}})}});
     (*tab.childForms)["orders-lines-detail"] = child;
     Json rows = Json::array({{{"qty", 1}}, {{"qty", 2}}, {{"qty", 3}}});
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, nullptr);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, nullptr);
     const auto& firstChild = (*(*tab.formLines)[0]->childForms)["orders-lines-detail"];
     EXPECT_EQ(firstChild->formData->at("items"), Json::array({{{"qty", 1}, {"x", nullptr}}}));
     const auto& thirdChild = (*(*tab.formLines)[2]->childForms)["orders-lines-detail"];
@@ -181,10 +180,10 @@ TEST(LineDocumentsTest, ChildFormsAreCutToTheRowsItem)
     parentCopy->formFields->push_back(MenuFormField("untouched", {.textEditingController = "no"}));
     child->parentFormCopy = parentCopy;
     FormHeader parent;
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, &parent);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, &parent);
     EXPECT_FALSE(rows[0].contains("order_id"));  // the parent is no new record
     parent.formViewMode = FormViewMode::create;
-    LineDocuments::buildFormsForMultipleLines(test::session().settings, nullptr, tab, rows, &parent);
+    LineDocuments::buildFormsForMultipleLines(test::session().settings(), nullptr, tab, rows, &parent);
     EXPECT_EQ(rows[0]["order_id"], "O-7");
     EXPECT_FALSE(rows[0].contains("untouched"));
     EXPECT_EQ((*tab.formLines)[2]->formData->at("order_id"), "O-7");

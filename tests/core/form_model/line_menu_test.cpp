@@ -180,7 +180,7 @@ TEST_F(LineMenuTest, BackEndDeleteShowsTheServersAnswerOrTheFailure)
     FakeHttpServer server;
     AppInstance instance({.id = 77, .type = EntityType::oracleCloud, .instanceName = "i", .instanceCode = "I",
                           .hostName = server.baseUrl(), .authorizationType = AuthorizationType::basic});
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", instance});
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", instance});
     FormHeader lineDocument;
     lineDocument.entityPath = server.baseUrl() + "/lines/1";
     struct Case {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_navigator.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "support/test_services.h"
 #include "util/value_text.h"
 
@@ -23,7 +23,7 @@ protected:
         for (int line = 1; line <= 2; ++line)
             rows.push_back({{"qty", line}, {"links", {{{"rel", "self"}, {"href", "/l/" + std::to_string(line)}}}}});
         tab->formData = Json{{"items", rows}};
-        LineRows::prepare(test::session().settings, nullptr, *tab, rows, nullptr);
+        LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
     }
 
     FormHeaderPtr tab;
@@ -35,11 +35,11 @@ TEST_F(LineRowsTest, DrawingAgainKeepsLinesUntilTheRowCountChanges)
 {
     ASSERT_EQ(tab->formLines->size(), 2u);
     const FormHeaderList before = *tab->formLines;
-    LineRows::prepare(test::session().settings, nullptr, *tab, rows, nullptr);
+    LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
     EXPECT_EQ(*tab->formLines, before);
 
     rows.push_back({{"qty", 3}});
-    LineRows::prepare(test::session().settings, nullptr, *tab, rows, nullptr);
+    LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
     ASSERT_EQ(tab->formLines->size(), 3u);
     EXPECT_NE((*tab->formLines)[0], before[0]);
     EXPECT_EQ(textForm((*(*tab->formLines)[1]->formData)["qty"]), "2");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/global_states.h"
+#include "session/session.h"
 #include "support/test_services.h"
 
 namespace plexar {

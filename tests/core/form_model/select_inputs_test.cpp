@@ -5,7 +5,6 @@
 
 #include "session/default_value_tokens.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/editable.h"
 #include "support/test_services.h"
 
@@ -32,7 +31,7 @@ TEST_F(SelectInputsTest, OptionsComeFromTheFieldOrTheCaches)
 {
     const Json colours = {{"R", "Red"}};
     const Json units = {{"EA", "Each"}};
-    GlobalCaches& caches = test::session().caches;
+    GlobalCaches& caches = test::session().caches();
     auto& cache = caches.lovMapValues;
     cache["oracleCloud-Status"] = colours;
     cache["I1-UOM_CODE-uom"] = units;
@@ -68,7 +67,7 @@ TEST_F(SelectInputsTest, DeferredListAddressPrefersTheRecordsLovLink)
                                               {{"rel", "lov"}, {"name", "uomLov"}, {"href", "/lov/uom"}},
                                               {{"rel", "lov"}, {"name", "other"}, {"href", "/no"}}})}};
     const MenuFormField field("uom", {.lovHrefPath = "uoms?q={{org}}"});
-    const GlobalSettings& settings = test::session().settings;
+    const GlobalSettings& settings = test::session().settings();
     EXPECT_EQ(
         SelectInputs::checkDeferredSelectInput(settings, nullptr, data, definitionOf(EntityType::oracleCloud), field),
         "/lov/uom");

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {

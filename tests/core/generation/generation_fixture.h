@@ -10,7 +10,6 @@
 #include "e2e/service_server.h"
 #include "generation/menu_generator.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -29,8 +28,8 @@ class GenerationTest : public ::testing::Test {
 protected:
     GenerationTest()
     {
-        test::session().caches.genericDataCacheWithUrl = Json::object();
-        test::session().caches.allNavGroups.clear();
+        test::session().caches().genericDataCacheWithUrl = Json::object();
+        test::session().caches().allNavGroups.clear();
         application.name = "Shop Floor";
         application.code = "ERP";
         application.basePath = "/erp";
@@ -38,8 +37,8 @@ protected:
     }
     ~GenerationTest() override
     {
-        test::session().caches.genericDataCacheWithUrl = Json::object();
-        test::session().caches.allNavGroups.clear();
+        test::session().caches().genericDataCacheWithUrl = Json::object();
+        test::session().caches().allNavGroups.clear();
     }
 
     void addInstance()

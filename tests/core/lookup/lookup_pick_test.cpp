@@ -5,7 +5,6 @@
 #include "lookup/lookup_names.h"
 #include "lookup/picked_row_copy.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/editable.h"
 #include "support/test_services.h"
 

@@ -88,7 +88,7 @@ TEST_F(LookupBackEndTest, AFailedAnswerGivesNoRowsAndNoInstanceGivesTheLoginRow)
     EXPECT_TRUE(failed.rows.is_null());
     EXPECT_TRUE(failed.entries.empty());
 
-    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
+    test::session().logins().removeLoginSession(EntityType::oracleCloud);
     const std::size_t sent = server.requests().size();
     const LookupPage refused = searchAt(std::nullopt).search(test::session(), {}, 0);
     EXPECT_EQ(refused.rows, Json::array({{{"error", "Login to the instance"}}}));

@@ -4,7 +4,6 @@
 #include "navigation/form_link_path.h"
 #include "navigation/form_link_request.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/editable.h"
 #include "support/test_services.h"
 
@@ -23,9 +22,9 @@ protected:
         instance.type = EntityType::serviceNow;
         instance.instanceCode = "SN1";
         instance.hostName = kHost;
-        GlobalStates::storeLoginSession(test::session(), EntityType::serviceNow, {"ann", "pw", instance});
+        test::session().logins().storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
         if (userDetails)
-            test::session().logins.userDetailsFormServer["SN1"] = *userDetails;
+            test::session().logins().userDetailsFormServer["SN1"] = *userDetails;
     }
 
     static FormLink linkTo(const std::string& entityPath)
@@ -57,7 +56,7 @@ TEST_F(FormLinkTest, PathIsFilledWithTheUserIdsOfTheLoginAnswer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GlobalStates::resetForTests(test::session());
+        test::session().resetForTests();
         logIn(c.userDetails);
         auto request = prepareFormLink(test::session(), linkTo(c.entityPath));
         ASSERT_TRUE(request.ok());
@@ -122,9 +121,9 @@ TEST_F(FormLinkTest, AnOpenedFormStartsWithNoChangedValues)
     FormOpenRequest withPrepared = request;
     withPrepared.bloc = prepared;
     for (const FormOpenRequest& opened : {request, withPrepared}) {
-        test::session().caches.changedFormData = Json{{"short_description", "left by the last form"}};
+        test::session().caches().changedFormData = Json{{"short_description", "left by the last form"}};
         const auto bloc = formBlocOf(test::session(), opened, true);
-        EXPECT_EQ(test::session().caches.changedFormData, Json::object());
+        EXPECT_EQ(test::session().caches().changedFormData, Json::object());
         EXPECT_EQ(bloc == prepared, opened.bloc != nullptr);
     }
 }

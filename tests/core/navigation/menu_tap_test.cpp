@@ -6,7 +6,6 @@
 
 #include "definition/local_data_repository.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "store/db_connection.h"
 #include "support/editable.h"
 #include "support/temp_dir.h"

@@ -32,7 +32,7 @@ TEST(DocTitle, SapNamesKeepTheirLastSegmentLessTheFirstArticle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GlobalStates::resetForTests(test::session());
+        test::session().resetForTests();
         auto definition = EntityDefinition::noParams({.entityPath = c.entityPath, .entityType = c.type});
         definition.entityName = c.entityName;
         PageState page;
@@ -99,7 +99,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
         made.applicationCode = std::move(application);
         return made;
     };
-    test::session().logins.loadedAppInstanceList =
+    test::session().logins().loadedAppInstanceList =
         std::vector<AppInstance>{instance("first", "LOCAL"), instance("last", "LOCAL"), instance("other", "ORACLE")};
 
     const auto target = *searchScreenTargetFromPathId(test::session(), 9006);
@@ -108,7 +108,7 @@ TEST(SearchScreenTarget, APathIdBringsTheLastLoadedInstanceOfItsApplication)
     ASSERT_TRUE(target->appInstance);
     EXPECT_EQ(target->appInstance->instanceName, "last");
 
-    test::session().logins.loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
+    test::session().logins().loadedAppInstanceList = std::vector<AppInstance>{instance("other", "ORACLE")};
     const auto withoutInstance = *searchScreenTargetFromPathId(test::session(), 9006);
     ASSERT_TRUE(withoutInstance);
     EXPECT_FALSE(withoutInstance->appInstance);

@@ -8,7 +8,6 @@
 #include "output/share_text.h"
 #include "print_document_fixture.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/editable.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
 #include "util/file_io.h"

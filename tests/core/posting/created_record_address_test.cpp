@@ -4,7 +4,6 @@
 
 #include "posting/created_record_address.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -24,8 +23,8 @@ HttpResponse replyOf(const Json& record, HttpHeaders headers = {})
 
 class CreatedRecordAddress : public ::testing::Test {
 protected:
-    CreatedRecordAddress() { test::session().settings.d365bcCompanyId = "c1"; }
-    ~CreatedRecordAddress() override { test::session().settings.d365bcCompanyId.reset(); }
+    CreatedRecordAddress() { test::session().settings().d365bcCompanyId = "c1"; }
+    ~CreatedRecordAddress() override { test::session().settings().d365bcCompanyId.reset(); }
 
     // A new order with a Lines tab holding one line, all on the menu paths' definitions.
     FormHeaderPtr newOrder(EntityType type)
@@ -46,7 +45,7 @@ protected:
 TEST_F(CreatedRecordAddress, ABusinessCentralRecordIsAddressedByItsIdAndItsLinesGoUnderIt)
 {
     FormHeaderPtr order = newOrder(EntityType::msDynamicsBusiness);
-    addressCreatedRecord(test::session().settings, *order, replyOf({{"id", "o1"}, {"number", "106003"}}), instance);
+    addressCreatedRecord(test::session().settings(), *order, replyOf({{"id", "o1"}, {"number", "106003"}}), instance);
 
     const std::string address = std::string(kHost) + "/companies(c1)/purchaseOrders(o1)";
     EXPECT_EQ(order->entityPath, address);
@@ -64,7 +63,7 @@ TEST_F(CreatedRecordAddress, ARecordThatHasAnAddressOrIsNoDynamicsRecordKeepsWha
     FormHeaderPtr withoutId = newOrder(EntityType::msDynamicsBusiness);
     for (const FormHeaderPtr& document : {linked, oracle, withoutId}) {
         const auto before = document->entityPath;
-        addressCreatedRecord(test::session().settings, *document,
+        addressCreatedRecord(test::session().settings(), *document,
                              replyOf(document == withoutId ? Json{{"number", "1"}} : Json{{"id", "o1"}}), instance);
         EXPECT_EQ(document->entityPath, before);
         EXPECT_EQ((*document->childForms)["BC_PURCHASE_ORDER_LINES"]->entityPath, "purchaseOrderLines");
@@ -94,7 +93,7 @@ TEST_F(CreatedRecordAddress, AnODataRecordLearnsItsAddressFromTheReply)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FormHeaderPtr order = newOrder(c.type);
-        addressCreatedRecord(test::session().settings, *order, c.reply, instance);
+        addressCreatedRecord(test::session().settings(), *order, c.reply, instance);
         EXPECT_EQ(order->entityPath, c.address);
         EXPECT_EQ(lines->entityPath, c.address ? *c.address + "/purchaseOrderLines" : "purchaseOrderLines");
     }

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         TransactionFixture::SetUp();
-        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloudSimilar, {"ann", "secret", ebsInstance()});
+        test::session().logins().storeLoginSession(EntityType::oracleCloudSimilar, {"ann", "secret", ebsInstance()});
         for (const char* sequence : {"RCV_HEADERS_INTERFACE_S", "RCV_INTERFACE_GROUPS_S"})
             ebsServer.on("GET", std::string("/output/report/code/") + sequence, [sequence](const auto&, const auto&) {
                 const bool header = std::string(sequence) == "RCV_HEADERS_INTERFACE_S";
@@ -187,14 +187,14 @@ TEST_F(EbsOverridesTest, FailuresOfTheEbsLayer)
     EXPECT_FALSE(delivery.fetchedData);
 
     // Without an Oracle EBS login the pending lines cannot be read.
-    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloudSimilar);
+    test::session().logins().removeLoginSession(EntityType::oracleCloudSimilar);
     const std::size_t sent = ebsServer.requests().size();
     FormOverrideController unread = ebsController("RcvHeadersInterfacePoQveo", {{"PO_HEADER_ID", 100}});
     const Result<> noLogin = unread.override();
     ASSERT_FALSE(noLogin);
     EXPECT_EQ(noLogin.error(), "No oracleCloudSimilar login to read the record from");
     EXPECT_EQ(ebsServer.requests().size(), sent);
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloudSimilar, {"ann", "secret", ebsInstance()});
+    test::session().logins().storeLoginSession(EntityType::oracleCloudSimilar, {"ann", "secret", ebsInstance()});
 
     // The cycle count cannot go on without its interface id.
     FormOverrideController count = ebsController("MtlCcEntriesInterfaceInvQveo", {{"ITEM", "A"}});

@@ -61,7 +61,7 @@ TEST_F(FormOverrideControllerTest, OnlyASuccessfulReplyGivesLines)
         failing.on("GET", ".*", [&](const auto&, const auto&) { return ServiceServer::json(test.status, test.body); });
         AppInstance other = instance;
         other.hostName = failing.baseUrl();
-        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", other});
+        test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", other});
         FormOverrideController controller =
             controllerFor("resourceTransactions", {{"WorkOrderId", 300}, {"OperationId", 10}});
         ASSERT_TRUE(controller.override());
@@ -73,7 +73,7 @@ TEST_F(FormOverrideControllerTest, AFailedReadFailsTheOverride)
 {
     AppInstance unreachable = instance;
     unreachable.hostName = "http://127.0.0.1:" + std::to_string(closedPort());
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", unreachable});
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", unreachable});
     for (const char* path : {"operationTransactions", "pickWaves"}) {
         FormOverrideController controller =
             controllerFor(path, {{"WorkOrderId", 300}, {"OperationId", 10}, {"OrderKey", 55}});
@@ -105,7 +105,7 @@ TEST_F(FormOverrideControllerTest, PickWaveLinesFromTheSalesOrderLines)
 
 TEST_F(FormOverrideControllerTest, RowOverridesRenameAndStamp)
 {
-    test::session().settings.defaultEmployeeName = "Pat Lee";
+    test::session().settings().defaultEmployeeName = "Pat Lee";
     struct Case {
         const char* path;
         Json row;
@@ -163,7 +163,7 @@ TEST_F(FormOverrideControllerTest, SerialControlledItemsAndProductsAddTheirCondi
 
 TEST_F(FormOverrideControllerTest, CycleCountMakesOneLinePerSelectedRow)
 {
-    test::session().settings.defaultEmployeeId = "42";
+    test::session().settings().defaultEmployeeId = "42";
     FormOverrideController controller = controllerFor("cycleCountTransactions", {{"ItemNumber", "A"}});
     controller.selectedRows = Json::array({{{"ItemNumber", "A"}, {"CycleCountName", "Q1"}}, {{"ItemNumber", "B"}}});
     ASSERT_TRUE(controller.override());

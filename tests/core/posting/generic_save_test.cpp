@@ -207,7 +207,7 @@ TEST_P(FullUrls, TheCollectionUrlFollowsTheEntityType)
                                  ? server.baseUrl() + c.entityPath.substr(std::string_view("{host}").size())
                                  : c.entityPath;
     definition->pathPreFix = c.pathPreFix;
-    EXPECT_EQ(getFullUrl(test::session().settings, &instance, *order(FormViewMode::create)), server.baseUrl() + c.url);
+    EXPECT_EQ(getFullUrl(test::session().settings(), &instance, *order(FormViewMode::create)), server.baseUrl() + c.url);
 }
 
 INSTANTIATE_TEST_SUITE_P(

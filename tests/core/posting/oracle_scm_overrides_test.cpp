@@ -5,7 +5,6 @@
 
 #include "posting/oracle_scm_overrides.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {

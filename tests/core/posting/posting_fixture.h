@@ -14,7 +14,6 @@
 #include "form/form_screen_utils.h"
 #include "posting/form_header_repository_cloud.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar::test {
@@ -41,7 +40,7 @@ protected:
     {
         test::session().setClock([] { return kNow; });
         FormScreenUtils::formMessage(test::session()).set("");
-        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", instance});
+        test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
         for (const char* method : {"POST", "PATCH", "PUT"}) {
             server.on(method, "/.*", [this](const RecordedRequest&, const std::smatch&) {
                 if (replies.empty())

@@ -24,8 +24,8 @@ protected:
     {
         LocalRecordsFixture::SetUp();
         test::session().setClock([] { return kNow; });
-        GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "secret", instance});
-        test::session().logins.activeSessions.emplace_back(instance);
+        test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "secret", instance});
+        test::session().logins().activeSessions.emplace_back(instance);
     }
 
     // A menu_path row of an Oracle Cloud path under `parent` and its form fields; its id.

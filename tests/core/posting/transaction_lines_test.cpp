@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "posting/transaction_lines.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "support/test_services.h"
 
 namespace plexar {

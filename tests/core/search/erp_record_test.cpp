@@ -13,7 +13,7 @@ class ErpRecordTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        test::session().settings.erpBaseUrl = server.baseUrl();
+        test::session().settings().erpBaseUrl = server.baseUrl();
         searchPage.pageUrl = "another/page";
         definition = definitionOf(EntityType::Others, "sales/orders");
     }
@@ -34,12 +34,12 @@ TEST_F(ErpRecordTest, RowIdIsThePrimaryKeyElseTheIdInAnyCase)
 
 TEST_F(ErpRecordTest, TheRowsOwnEntityAndAnEncodedIdMakeTheAddress)
 {
-    const auto url = erpRecordUrl(test::session().settings, *definition, "7/../../admin?x=1", searchPage);
+    const auto url = erpRecordUrl(test::session().settings(), *definition, "7/../../admin?x=1", searchPage);
     ASSERT_TRUE(url) << url.error();
     EXPECT_EQ(*url, server.baseUrl() + "/rest/sales/orders/form/7%2F..%2F..%2Fadmin%3Fx%3D1");
 
-    test::session().settings.erpBaseUrl.reset();
-    EXPECT_FALSE(erpRecordUrl(test::session().settings, *definition, "7", searchPage));
+    test::session().settings().erpBaseUrl.reset();
+    EXPECT_FALSE(erpRecordUrl(test::session().settings(), *definition, "7", searchPage));
 }
 
 TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
@@ -49,7 +49,7 @@ TEST_F(ErpRecordTest, OnlyAJsonRecordOpensItsForm)
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->formData, Json({{"orderNo", "SO-7"}, {"total", 3}}));
     EXPECT_EQ(opened->entityPath, server.baseUrl() + "/rest/sales/orders/form/7");
-    EXPECT_EQ(test::session().caches.formHeaderMap.at(opened->entityPath)->formData, opened->formData);
+    EXPECT_EQ(test::session().caches().formHeaderMap.at(opened->entityPath)->formData, opened->formData);
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0].path, "/rest/sales/orders/form/7");
 

@@ -23,7 +23,7 @@ TEST_P(RecordLinkOfRow, FollowsTheRuleOfTheBackEnd)
     const LinkCase& c = GetParam();
     EntityDefinition definition = EntityDefinition::noParams({.entityPath = "incident", .entityType = c.type});
     AppInstance instance({.type = c.type, .hostName = c.host});
-    EXPECT_EQ(recordLinkOfRow(test::session().settings, definition, c.row, instance), c.link);
+    EXPECT_EQ(recordLinkOfRow(test::session().settings(), definition, c.row, instance), c.link);
 }
 
 const Json kOracleBoth{{"link", Json::array({{{"href", "https://o/link"}}})},
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordLinkOfRow, ServiceNowAndDynamicsUseTheKeyFields)
 {
-    const GlobalSettings& settings = test::session().settings;
+    const GlobalSettings& settings = test::session().settings();
     MenuFormField key("sys_id", {.isPrimaryKey = true});
     EntityDefinition serviceNow =
         EntityDefinition::noParams({.entityPath = "incident", .pathPreFix = "api/now/table", .entityType = EntityType::serviceNow});
@@ -70,7 +70,7 @@ TEST(RecordLinkOfRow, ServiceNowAndDynamicsUseTheKeyFields)
 
 TEST(RecordLinkOfRow, QuickBooksRowsOpenByTheirIdAtTheCompanysEntity)
 {
-    const GlobalSettings& settings = test::session().settings;
+    const GlobalSettings& settings = test::session().settings();
     EntityDefinition customers = EntityDefinition::noParams(
         {.entityPath = "customer", .entityModule = "v3", .entityType = EntityType::quickBooks});
     AppInstance instance({.type = EntityType::quickBooks, .hostName = "https://qb"});

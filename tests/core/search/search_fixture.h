@@ -10,7 +10,6 @@
 #include "definition/entity_definition.h"
 #include "search/search_result_service.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
@@ -27,8 +26,8 @@ inline AppInstance loggedInInstance(EntityType type, const std::string& hostName
                           .hostName = hostName,
                           .authorizationType = AuthorizationType::noAuth});
     instance.applicationCode = "APP";
-    GlobalStates::storeLoginSession(test::session(), type, {"ann", "pw", instance});
-    test::session().logins.activeSessions.emplace_back(instance);
+    test::session().logins().storeLoginSession(type, {"ann", "pw", instance});
+    test::session().logins().activeSessions.emplace_back(instance);
     return instance;
 }
 

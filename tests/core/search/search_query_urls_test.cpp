@@ -2,7 +2,6 @@
 
 #include "search/search_query_urls.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -86,7 +85,7 @@ TEST_F(SearchQueryUrls, OracleCloudResourcesNeedTheBaseApiOfALogin)
 {
     AppInstance login = instanceOf(EntityType::oracleCloud);
     login.baseApi = "11.13.18.05";
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", login});
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", login});
     const EntityDefinition definition = EntityDefinition::noParams(
         {.entityPath = "purchaseOrders", .entityModule = "fscmRestApi", .entityType = EntityType::oracleCloud});
     const auto page = firstPageOf({test::session(), definition, std::optional<AppInstance>(login), {}, 5, searchPage});
@@ -116,7 +115,7 @@ TEST_F(SearchQueryUrls, ErpSearchesAtItsConfiguredBaseFromTheCurrentPage)
     ASSERT_FALSE(unconfigured);
     EXPECT_NE(unconfigured.error().find("not configured"), std::string::npos);
 
-    test::session().settings.erpBaseUrl = "http://erp:8080";
+    test::session().settings().erpBaseUrl = "http://erp:8080";
     searchPage.pageUrl = "orders";
     searchPage.currentPage = 3;
     const auto page = firstPageOf({test::session(), definition, none, {}, 5, searchPage});

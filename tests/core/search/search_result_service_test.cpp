@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Dialects, ReplyRows, ::testing::ValuesIn(kRows),
 TEST_F(SearchResultServiceTest, WebPageAnsweredWithSuccessGivesNoRowsAndNoMessage)
 {
     for (const EntityType type : {EntityType::serviceNow, EntityType::salesForce, EntityType::quickBooks}) {
-        test::session().caches.searchResultMap.clear();
+        test::session().caches().searchResultMap.clear();
         logIn(type);
         answer({200, "<html>Sign in</html>", "text/html; charset=utf-8"});
         const auto page = run(*serviceOf(type));
@@ -123,7 +123,7 @@ TEST_F(SearchResultServiceTest, FailedExchangeSaysWhy)
     const auto page = run(*service);
     EXPECT_FALSE(page->items);
     EXPECT_TRUE(page->errorMessage && !page->errorMessage->empty());
-    EXPECT_TRUE(test::session().caches.searchResultMap.empty());
+    EXPECT_TRUE(test::session().caches().searchResultMap.empty());
 }
 
 // A reply larger than the program reads is refused unread, naming the limit; one that
@@ -146,7 +146,7 @@ TEST_F(SearchResultServiceTest, AReplyTooLargeOrTooDeepToReadSaysWhichLimitItPas
         EXPECT_FALSE(page->items);
         ASSERT_TRUE(page->errorMessage);
         EXPECT_TRUE(page->errorMessage->starts_with(message)) << page->errorMessage->substr(0, 200);
-        EXPECT_TRUE(test::session().caches.searchResultMap.empty());
+        EXPECT_TRUE(test::session().caches().searchResultMap.empty());
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(SearchResultServiceTest, SameUrlIsAskedOnceUntilARefetchIsAskedFor)
     const auto refetched = run(*serviceOf(EntityType::msDynamics), true);
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_NE(refetched, first);
-    EXPECT_EQ(test::session().caches.searchResultMap.find(*first->fullSearchUrl), refetched);
+    EXPECT_EQ(test::session().caches().searchResultMap.find(*first->fullSearchUrl), refetched);
 }
 
 TEST_F(SearchResultServiceTest, NeedsAnEntityDefinition)
@@ -201,7 +201,7 @@ TEST_F(SearchResultServiceTest, MenuPathNamesTheLastLoggedInInstanceOfItsApplica
     AppInstance second = first;
     second.id = 8;
     second.instanceCode = "SECOND";
-    test::session().logins.activeSessions.emplace_back(second);
+    test::session().logins().activeSessions.emplace_back(second);
     answerJson({{"result", kTwo}});
     MenuPath path;
     path.applicationCode = "APP";
@@ -266,7 +266,7 @@ TEST_F(SearchResultServiceTest, SavedOracleSearchesFilterByTheFilledElements)
 {
     AppInstance login = logIn(EntityType::oracleCloud);
     login.baseApi = "11.13";
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {"ann", "pw", login});
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {"ann", "pw", login});
     answerJson({{"items", kTwo}, {"offset", 10}});
     auto service = serviceOf(EntityType::oracleCloud);
     EntityDefinition& definition = test::editable(service->searchResult->entityDefinition);
@@ -278,7 +278,7 @@ TEST_F(SearchResultServiceTest, SavedOracleSearchesFilterByTheFilledElements)
               server.baseUrl() + "/api/resources/11.13/items?q=Status=OPEN;&limit=5&offset=10");
     EXPECT_EQ((*page)->searchResult->items->size(), 2u);
 
-    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
+    test::session().logins().removeLoginSession(EntityType::oracleCloud);
     EXPECT_FALSE(service->startCloudSearchResults(5, 0)) << "needs an Oracle Cloud login";
 }
 

@@ -14,7 +14,7 @@ class SearchScreenSessionTest : public SearchFixture {
 protected:
     void SetUp() override
     {
-        test::session().settings.perPageController = "2";
+        test::session().settings().perPageController = "2";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->formFields = std::make_shared<std::vector<MenuFormField>>(std::vector<MenuFormField>{
@@ -58,19 +58,19 @@ TEST_F(SearchScreenSessionTest, PagingOnGivesTheNextPageOrSaysNothingNewKeepingT
     EXPECT_EQ(first.page->offset, 0);
 
     answerJson(rows({"INC3"}));
-    const auto second = turnResultPage(test::session(), *first.page, false);
+    const auto second = turnResultPage(test::session().settings(), *first.page, false);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->message, std::nullopt);
     EXPECT_EQ(second->page.rows, rows({"INC3"})["result"]);
     EXPECT_GT(second->page.offset, 0);
 
     answerJson(rows({}));
-    const auto third = turnResultPage(test::session(), second->page, false);
+    const auto third = turnResultPage(test::session().settings(), second->page, false);
     ASSERT_TRUE(third);
     EXPECT_EQ(third->message, std::string(kNoNewRecordFound));
     EXPECT_GT(third->page.offset, second->page.offset);  // later paging starts from the empty page
 
-    const auto back = turnResultPage(test::session(), second->page, true);
+    const auto back = turnResultPage(test::session().settings(), second->page, true);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->message, std::nullopt);  // a previous page never says "nothing new"
     EXPECT_EQ(back->page.offset, 0);

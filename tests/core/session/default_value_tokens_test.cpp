@@ -6,7 +6,6 @@
 #include "definition/app_instance.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -75,8 +74,8 @@ TEST_F(DefaultValueTokens, DateTimeOfNewYearsDayIsTheLastDayOfTheYearBefore)
 
 TEST_F(DefaultValueTokens, ActingUserComesFromTheSettings)
 {
-    test::session().settings.actingUserName = "JSMITH";
-    test::session().settings.actingUserId = "1014";
+    test::session().settings().actingUserName = "JSMITH";
+    test::session().settings().actingUserId = "1014";
     EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_EBS_USERNAME_ALWAYS"), "JSMITH");
     EXPECT_EQ(C::getDefaultValueOverride(test::session(), "QV_USER_ID"), "1014");
 }
@@ -91,7 +90,7 @@ TEST_F(DefaultValueTokens, UniqueIdsDiffer)
 
 TEST_F(DefaultValueTokens, UserDetailsOfTheInstanceLogin)
 {
-    test::session().logins.userDetailsFormServer["ERP1"] = {{"PersonId", 300}, {"Email", nullptr}};
+    test::session().logins().userDetailsFormServer["ERP1"] = {{"PersonId", 300}, {"Email", nullptr}};
     AppInstance erp1({.instanceCode = "ERP1"});
     AppInstance erp2({.instanceCode = "ERP2"});
     AppInstance withoutCode;

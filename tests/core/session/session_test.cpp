@@ -10,7 +10,6 @@
 #include "backend/rest_service.h"
 #include "form/form_screen_utils.h"
 #include "platform/preference_store.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -22,9 +21,9 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
 {
     const AppInstance instance({.id = 3, .type = EntityType::serviceNow, .hostName = "https://sn.example"});
     Session& first = test::session();
-    first.settings.perPage = 25;
-    GlobalStates::storeLoginSession(first, EntityType::serviceNow, {"ann", "secret", instance});
-    first.caches.formData = Json{{"order", 1}};
+    first.settings().perPage = 25;
+    first.logins().storeLoginSession(EntityType::serviceNow, {"ann", "secret", instance});
+    first.caches().formData = Json{{"order", 1}};
     FormScreenUtils::formMessage(first).set("Saved");
     const std::shared_ptr<RestService> firstClient = RestService::init(first, instance);
     const LocalScheduleProgram* firstProgram = &LocalScheduleProgram::of(first);
@@ -33,19 +32,19 @@ TEST(SessionTest, TwoSessionsKeepSeparateState)
     {
         Session second(std::make_unique<InMemoryPreferenceStore>());
         ASSERT_TRUE(second.installServices(first.services()));
-        EXPECT_EQ(second.settings.perPage, GlobalSettings{}.perPage);
-        EXPECT_FALSE(GlobalStates::getLoginSession(second, EntityType::serviceNow));
-        EXPECT_EQ(second.caches.formData, Json::object());
+        EXPECT_EQ(second.settings().perPage, GlobalSettings{}.perPage);
+        EXPECT_FALSE(second.logins().getLoginSession(EntityType::serviceNow));
+        EXPECT_EQ(second.caches().formData, Json::object());
         EXPECT_EQ(FormScreenUtils::formMessage(second).value(), "");
         EXPECT_NE(RestService::init(second, instance), firstClient);
         EXPECT_NE(&LocalScheduleProgram::of(second), firstProgram);
         EXPECT_EQ(second.getNextUniqueId(100), firstId) << "ids are unique within a session";
     }
 
-    EXPECT_EQ(first.settings.perPage, 25);
-    ASSERT_TRUE(GlobalStates::getLoginSession(first, EntityType::serviceNow));
-    EXPECT_EQ(GlobalStates::getLoginSession(first, EntityType::serviceNow)->username, "ann");
-    EXPECT_EQ(first.caches.formData, (Json{{"order", 1}}));
+    EXPECT_EQ(first.settings().perPage, 25);
+    ASSERT_TRUE(first.logins().getLoginSession(EntityType::serviceNow));
+    EXPECT_EQ(first.logins().getLoginSession(EntityType::serviceNow)->username, "ann");
+    EXPECT_EQ(first.caches().formData, (Json{{"order", 1}}));
     EXPECT_EQ(FormScreenUtils::formMessage(first).value(), "Saved");
     EXPECT_EQ(RestService::init(first, instance), firstClient);
     EXPECT_EQ(&LocalScheduleProgram::of(first), firstProgram);

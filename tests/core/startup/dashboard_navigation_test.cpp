@@ -62,7 +62,7 @@ TEST_F(DashboardNavigationTest, ChoosesTheDashboardOfTheInstance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::session().settings.defaultMainDashboard = c.defaultMainDashboard;
+        test::session().settings().defaultMainDashboard = c.defaultMainDashboard;
         const DashboardRoute route = go(c.of);
         EXPECT_EQ(route.kind, c.kind);
         EXPECT_EQ(route.placement, c.placement);

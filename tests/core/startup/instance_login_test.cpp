@@ -5,7 +5,6 @@
 #include "backend/oauth2_client.h"
 #include "backend/rest_service.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/fake_http_server.h"
 #include "support/test_services.h"
 
@@ -45,7 +44,7 @@ protected:
     static std::vector<std::int64_t> listedIds()
     {
         std::vector<std::int64_t> ids;
-        for (const auto& session : test::session().logins.activeSessions)
+        for (const auto& session : test::session().logins().activeSessions)
             ids.push_back(std::get<AppInstance>(session).id.value_or(-1));
         return ids;
     }
@@ -64,7 +63,7 @@ TEST_F(InstanceLoginTest, JwtLoginPostsTheCredentialsAndRecordsTheSession)
     EXPECT_EQ(server.requests()[0].path, "/login");
     EXPECT_EQ(Json::parse(server.requests()[0].body), Json({{"username", "ann"}, {"password", "pw"}}));
     EXPECT_EQ(listedIds(), std::vector<std::int64_t>{1});
-    const auto session = GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud);
+    const auto session = test::session().logins().getLoginSession(EntityType::oracleCloud);
     ASSERT_TRUE(session && session->instance);
     EXPECT_EQ(session->instance->id, 1);
     EXPECT_EQ(session->username, "ann");
@@ -110,7 +109,7 @@ TEST_F(InstanceLoginTest, FailedJwtLoginsLeaveTheEarlierSessionAsItWas)
         else
             EXPECT_FALSE(outcome.bottomSheet);
         EXPECT_EQ(listedIds(), std::vector<std::int64_t>{9});
-        EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud)->username, "bob");
+        EXPECT_EQ(test::session().logins().getLoginSession(EntityType::oracleCloud)->username, "bob");
     }
 }
 
@@ -124,7 +123,7 @@ TEST_F(InstanceLoginTest, AnOracleSimilarInstanceWithBasicAuthorizationIsToldHow
     EXPECT_EQ(outcome.bottomSheet, "An instance of type oracleCloudSimilar signs in with JWT (its Login Url answers a "
                                    "token and the user's roles) or with OAuth2Local: choose one of them as its "
                                    "Authorization Type. Basic authorization cannot serve its requests.");
-    EXPECT_TRUE(test::session().logins.activeSessions.empty());
+    EXPECT_TRUE(test::session().logins().activeSessions.empty());
     EXPECT_TRUE(server.requests().empty());
 }
 
@@ -144,12 +143,12 @@ TEST_F(InstanceLoginTest, OneSessionTypesEndTheEarlierSessionOthersKeepBoth)
 {
     for (EntityType type : {EntityType::oracleCloud, EntityType::sapHana, EntityType::sapHanaCloud}) {
         SCOPED_TRACE(toValue(type));
-        GlobalStates::resetForTests(test::session());
+        test::session().resetForTests();
         ASSERT_TRUE(InstanceLogin::login(test::session(), instance(1, type, AuthorizationType::basic), ann).loggedIn);
         ASSERT_TRUE(InstanceLogin::login(test::session(), instance(2, type, AuthorizationType::noAuth), ann).loggedIn);
         EXPECT_EQ(listedIds(), std::vector<std::int64_t>{2});
     }
-    GlobalStates::resetForTests(test::session());
+    test::session().resetForTests();
     ASSERT_TRUE(
         InstanceLogin::login(test::session(), instance(1, EntityType::serviceNow, AuthorizationType::basic), ann)
             .loggedIn);
@@ -157,7 +156,7 @@ TEST_F(InstanceLoginTest, OneSessionTypesEndTheEarlierSessionOthersKeepBoth)
         InstanceLogin::login(test::session(), instance(2, EntityType::serviceNow, AuthorizationType::basic), ann)
             .loggedIn);
     EXPECT_EQ(listedIds(), (std::vector<std::int64_t>{1, 2}));
-    EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::serviceNow)->instance->id, 2);
+    EXPECT_EQ(test::session().logins().getLoginSession(EntityType::serviceNow)->instance->id, 2);
     EXPECT_TRUE(server.requests().empty());  // basic and no-auth logins send nothing
 }
 
@@ -168,7 +167,7 @@ TEST_F(InstanceLoginTest, AnInstanceWithoutTypeLogsInAsOracleCloudWithItsStoredP
     const LoginOutcome outcome = InstanceLogin::login(test::session(), untyped, {"ann", ""});
     ASSERT_TRUE(outcome.loggedIn);
     EXPECT_EQ(outcome.instance.type, EntityType::oracleCloud);
-    EXPECT_EQ(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud)->password, "stored");
+    EXPECT_EQ(test::session().logins().getLoginSession(EntityType::oracleCloud)->password, "stored");
 }
 
 // Where no credential store kept the password, the one typed at login serves the
@@ -180,12 +179,12 @@ TEST_F(InstanceLoginTest, TheTypedCredentialsServeTheSessionAndAMissingPasswordI
     const LoginOutcome refused = InstanceLogin::login(test::session(), desk, {"ann", ""});
     EXPECT_FALSE(refused.loggedIn);
     EXPECT_EQ(refused.bottomSheet, std::string(kEnterCredentialsMessage));
-    EXPECT_TRUE(test::session().logins.activeSessions.empty());
+    EXPECT_TRUE(test::session().logins().activeSessions.empty());
 
     desk.password = "stored";
     const LoginOutcome outcome = InstanceLogin::login(test::session(), desk, {"ann", "typed"});
     ASSERT_TRUE(outcome.loggedIn);
-    const auto session = GlobalStates::getAppInstance(test::session(), EntityType::serviceNow);
+    const auto session = test::session().logins().getAppInstance(EntityType::serviceNow);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->userName, "ann");
     EXPECT_EQ(session->password, "typed");
@@ -197,18 +196,18 @@ TEST_F(InstanceLoginTest, RemovingASessionDropsItsTokenClientAndHeadersAndAllows
 {
     const AppInstance oracle = instance(1, EntityType::oracleCloud);
     ASSERT_TRUE(InstanceLogin::login(test::session(), oracle, ann).loggedIn);
-    test::session().logins.oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
-    test::session().logins.jwsToken["I1"] = "jwt-7";
-    ASSERT_FALSE(GlobalStates::getLoginMapData(test::session(), EntityType::oracleCloud).empty());
+    test::session().logins().oAuthValues[1] = std::make_shared<FixedTokenClient>(std::nullopt);
+    test::session().logins().jwsToken["I1"] = "jwt-7";
+    ASSERT_FALSE(test::session().logins().getLoginMapData(EntityType::oracleCloud).empty());
 
-    InstanceLogin::removeActiveSession(test::session(), 0);
-    InstanceLogin::removeActiveSession(test::session(), 5);  // out of range: nothing
+    InstanceLogin::removeActiveSession(test::session().logins(), 0);
+    InstanceLogin::removeActiveSession(test::session().logins(), 5);  // out of range: nothing
 
-    EXPECT_TRUE(test::session().logins.activeSessions.empty());
-    EXPECT_FALSE(test::session().logins.jwsToken.contains("I1"));
-    EXPECT_FALSE(test::session().logins.oAuthValues.contains(1));
-    EXPECT_FALSE(GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud));
-    EXPECT_TRUE(GlobalStates::getLoginMapData(test::session(), EntityType::oracleCloud).empty());
+    EXPECT_TRUE(test::session().logins().activeSessions.empty());
+    EXPECT_FALSE(test::session().logins().jwsToken.contains("I1"));
+    EXPECT_FALSE(test::session().logins().oAuthValues.contains(1));
+    EXPECT_FALSE(test::session().logins().getLoginSession(EntityType::oracleCloud));
+    EXPECT_TRUE(test::session().logins().getLoginMapData(EntityType::oracleCloud).empty());
     EXPECT_TRUE(InstanceLogin::login(test::session(), oracle, ann).loggedIn);
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/preference_store.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -15,8 +14,8 @@ protected:
 
     const GlobalSettings& read()
     {
-        getSetPreferences(test::session().settings, store);
-        return test::session().settings;
+        getSetPreferences(test::session().settings(), store);
+        return test::session().settings();
     }
 
     InMemoryPreferenceStore store;
@@ -24,7 +23,7 @@ protected:
 
 TEST_F(StartUpPreferencesTest, EmptyStoreKeepsStartValuesButTheSchemeBecomesTheDefault)
 {
-    test::session().settings.selectedColorSchemeName = "Red";
+    test::session().settings().selectedColorSchemeName = "Red";
     const GlobalSettings start;
     const GlobalSettings& s = read();
     EXPECT_EQ(s.perPage, start.perPage);
@@ -63,23 +62,23 @@ TEST_F(StartUpPreferencesTest, LooseValuesReadAsTheirKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
-        GlobalStates::resetForTests(test::session());
+        test::session().resetForTests();
         InMemoryPreferenceStore fresh;
         fresh.setString(c.key, c.stored);
         fresh.setString("JavaScriptUrl", "https://hooks.example/h.js");  // read after every case key
-        getSetPreferences(test::session().settings, fresh);
-        c.expect(test::session().settings);
-        EXPECT_EQ(test::session().settings.javaScriptUrl, "https://hooks.example/h.js");
+        getSetPreferences(test::session().settings(), fresh);
+        c.expect(test::session().settings());
+        EXPECT_EQ(test::session().settings().javaScriptUrl, "https://hooks.example/h.js");
     }
 }
 
 TEST_F(StartUpPreferencesTest, SyncStatusAlreadyTrueIsNotReadAgain)
 {
-    test::session().settings.dataSyncStatus = true;
+    test::session().settings().dataSyncStatus = true;
     store.setString("PathSyncStatus", "false");
     EXPECT_EQ(read().dataSyncStatus, true);
 
-    test::session().settings.dataSyncStatus = false;
+    test::session().settings().dataSyncStatus = false;
     store.setString("PathSyncStatus", "true");
     EXPECT_EQ(read().dataSyncStatus, true);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "state/global_states.h"
+#include "session/login_urls.h"
 #include "session/session.h"
 #include "support/test_services.h"
 
@@ -14,7 +14,7 @@ protected:
     {
         AppInstance instance({.type = type, .hostName = host, .hostPort = port});
         instance.baseApi = "11.13.18.05";
-        GlobalStates::storeLoginSession(test::session(), type, {.instance = instance});
+        test::session().logins().storeLoginSession(type, {.instance = instance});
     }
     static EntityDefinition definition(std::optional<EntityType> type)
     {
@@ -25,12 +25,12 @@ protected:
 TEST_F(EntityUrlsTest, HostOfAGivenInstanceHasNoPortButASessionsHostHas)
 {
     const AppInstance given({.hostName = "https://a.example", .hostPort = 8443});
-    EXPECT_EQ(GlobalStates::getHostDetails(test::session(), EntityType::oracleCloud, &given), "https://a.example");
-    EXPECT_FALSE(GlobalStates::getHostDetails(test::session(), EntityType::oracleCloud));
+    EXPECT_EQ(test::session().logins().getHostDetails(EntityType::oracleCloud, &given), "https://a.example");
+    EXPECT_FALSE(test::session().logins().getHostDetails(EntityType::oracleCloud));
     login(EntityType::oracleCloud, "https://b.example", 8443);
-    EXPECT_EQ(GlobalStates::getHostDetails(test::session(), EntityType::oracleCloud), "https://b.example:8443");
+    EXPECT_EQ(test::session().logins().getHostDetails(EntityType::oracleCloud), "https://b.example:8443");
     login(EntityType::sapHanaCloud, "https://c.example");
-    EXPECT_EQ(GlobalStates::getHostDetails(test::session(), EntityType::sapHanaCloud), "https://c.example");
+    EXPECT_EQ(test::session().logins().getHostDetails(EntityType::sapHanaCloud), "https://c.example");
 }
 
 TEST_F(EntityUrlsTest, EntityUrlsJoinHostModuleAndPath)
@@ -57,9 +57,9 @@ TEST_F(EntityUrlsTest, EntityUrlsJoinHostModuleAndPath)
         {EntityType::sapHanaCloud, "https://s.example", "m", EntityType::oracleCloud, std::nullopt},
     };
     for (const auto& c : cases) {
-        GlobalStates::resetForTests(test::session());
+        test::session().resetForTests();
         login(c.session, c.host);
-        EXPECT_EQ(GlobalStates::getEntityFullURL(test::session(), c.module, "items", c.type), c.expected) << c.host;
+        EXPECT_EQ(getEntityFullURL(test::session().logins(), c.module, "items", c.type), c.expected) << c.host;
     }
 }
 
@@ -78,17 +78,17 @@ TEST_F(EntityUrlsTest, ProbeUrlsFetchOneRecordOfTheEntity)
         {EntityType::oracleCloudSimilar, "items", "https://w.example/api/items"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GlobalStates::findEntityDefinitionURL(test::session(), definition(c.type), c.url, "fscmRestApi"),
+        EXPECT_EQ(findEntityDefinitionURL(test::session().logins(), definition(c.type), c.url, "fscmRestApi"),
                   c.expected)
             << c.url;
 
     PageState page;
     page.pageUrl = "items";
     page.module = "fscmRestApi";
-    EXPECT_EQ(GlobalStates::getFullUrlForEntity(test::session(), definition(EntityType::oracleCloud), page),
+    EXPECT_EQ(getFullUrlForEntity(test::session().logins(), definition(EntityType::oracleCloud), page),
               "https://o.example/fscmRestApi/resources/11.13.18.05/items?limit=1");
     page.pageUrl.reset();
-    EXPECT_FALSE(GlobalStates::getFullUrlForEntity(test::session(), definition(EntityType::oracleCloud), page));
+    EXPECT_FALSE(getFullUrlForEntity(test::session().logins(), definition(EntityType::oracleCloud), page));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include "platform/secret_store.h"
 #include "session/session.h"
 #include "state/existing_records.h"
-#include "state/global_states.h"
+#include "session/app_instances.h"
+#include "session/local_data.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"
@@ -122,24 +123,24 @@ TEST_F(InstanceRecordsTest, ReadsEveryInstanceInTableOrderWithItsApplication)
 TEST_F(InstanceRecordsTest, OffersInstancesOfInstalledApplicationsAndKeepsTheListUntilReload)
 {
     addInstance("NOAPPS", "ERP");
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), false)), (std::vector<std::string>{"NOAPPS"}));
+    EXPECT_EQ(codes(*setAppAndInstances(test::session(), false)), (std::vector<std::string>{"NOAPPS"}));
 
     addApplication("ERP", 1);
     addApplication("CRM", 0);
     addInstance("CRM1", "CRM");
     addInstance("ERP2", "ERP");
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), false)),
+    EXPECT_EQ(codes(*setAppAndInstances(test::session(), false)),
               (std::vector<std::string>{"NOAPPS", "ERP2"}));
 
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM app_instance WHERE instance_code = 'NOAPPS'"));
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), false)),
+    EXPECT_EQ(codes(*setAppAndInstances(test::session(), false)),
               (std::vector<std::string>{"NOAPPS", "ERP2"}));
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
+    EXPECT_EQ(codes(*setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
 
     // Applications that cannot be read leave the ones read before in charge.
     EXPECT_TRUE(test::localData().executeSQL("DROP TABLE qorvane_application"));
     addInstance("CRM2", "CRM");
-    EXPECT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
+    EXPECT_EQ(codes(*setAppAndInstances(test::session(), true)), (std::vector<std::string>{"ERP2"}));
 }
 
 // Reading the instances again (for the login page, which offers them as they stand) keeps
@@ -148,15 +149,15 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 {
     addInstance("ERP1", "ERP");
     addInstance("ERP2", "ERP");
-    ASSERT_EQ(codes(*GlobalStates::setAppAndInstances(test::session(), true)),
+    ASSERT_EQ(codes(*setAppAndInstances(test::session(), true)),
               (std::vector<std::string>{"ERP1", "ERP2"}));
-    AppInstance& signedIn = test::session().logins.loadedAppInstanceList->front();
+    AppInstance& signedIn = test::session().logins().loadedAppInstanceList->front();
     signedIn.token = "access-1";
     signedIn.idToken = "id-1";
     signedIn.oauthResponseParameters = Json{{"scope", "api"}};
 
     EXPECT_TRUE(test::localData().executeSQL("UPDATE app_instance SET instance_name = 'Renamed' WHERE instance_code = 'ERP1'"));
-    const auto reloaded = GlobalStates::setAppAndInstances(test::session(), true)->value_or(std::vector<AppInstance>{});
+    const auto reloaded = setAppAndInstances(test::session(), true)->value_or(std::vector<AppInstance>{});
     ASSERT_EQ(codes(reloaded), (std::vector<std::string>{"ERP1", "ERP2"}));
     EXPECT_EQ(reloaded[0].instanceName, "Renamed");
     EXPECT_EQ(reloaded[0].token, "access-1");
@@ -168,11 +169,11 @@ TEST_F(InstanceRecordsTest, AReloadTakesStoredChangesAndKeepsTheTokensOfASignIn)
 TEST_F(InstanceRecordsTest, PrintTemplatesAreReadUntilSomeExist)
 {
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM print_template"));
-    EXPECT_TRUE(GlobalStates::printTemplates(test::session())->empty());
+    EXPECT_TRUE(test::session().caches().printTemplates(localData(test::session()))->empty());
     EXPECT_TRUE(test::localData().executeSQL("INSERT INTO print_template (template_name, template_code) VALUES ('T', 'T1')"));
-    ASSERT_EQ(GlobalStates::printTemplates(test::session())->size(), 1u);
+    ASSERT_EQ(test::session().caches().printTemplates(localData(test::session()))->size(), 1u);
     EXPECT_TRUE(test::localData().executeSQL("DELETE FROM print_template"));
-    EXPECT_EQ(GlobalStates::printTemplates(test::session())->size(), 1u);
+    EXPECT_EQ(test::session().caches().printTemplates(localData(test::session()))->size(), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include "platform/preference_store.h"
 #include "session/session.h"
-#include "state/global_states.h"
+#include "session/app_instances.h"
+#include "session/session_log_key.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -43,7 +44,7 @@ TEST_F(GlobalStatesTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
     std::set<std::int64_t> seen;
     for (int i = 0; i < 1002; ++i)
         ASSERT_TRUE(seen.insert(test::session().getNextUniqueId(0)).second);
-    EXPECT_LE(test::session().qvUniqueIds.size(), 1001u);  // the list was trimmed on the way
+    EXPECT_LE(test::session().ids().qvUniqueIds().size(), 1001u);  // the list was trimmed on the way
     EXPECT_EQ(test::session().getNextUniqueId(0), 1003);
 }
 
@@ -51,27 +52,27 @@ TEST_F(GlobalStatesTest, PageSizeComesFromTheInputWhenItIsNumeric)
 {
     struct Case { const char* input; std::int64_t expected; };
     for (const auto& c : {Case{"10", 10}, Case{"12.9", 12}, Case{"abc", 25}, Case{"", 25}, Case{"null", 25}}) {
-        test::session().settings.perPage = 25;
-        test::session().settings.perPageController = c.input;
-        EXPECT_EQ(GlobalStates::getPerPage(test::session()), c.expected) << c.input;
+        test::session().settings().perPage = 25;
+        test::session().settings().perPageController = c.input;
+        EXPECT_EQ(test::session().settings().getPerPage(), c.expected) << c.input;
     }
 }
 
 TEST_F(GlobalStatesTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
 {
-    ASSERT_TRUE(GlobalStates::setGlobalStateValues(test::session(), "searchResultDisplayType", "tile"));
-    EXPECT_EQ(test::session().settings.searchResultDisplayType, SearchResultDisplayType::TILE);
-    ASSERT_TRUE(GlobalStates::setGlobalStateValues(test::session(), "searchResultDisplayType", "grid"));
-    EXPECT_EQ(test::session().settings.searchResultDisplayType, SearchResultDisplayType::LIST);
+    ASSERT_TRUE(test::session().settings().setGlobalStateValues("searchResultDisplayType", "tile"));
+    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::TILE);
+    ASSERT_TRUE(test::session().settings().setGlobalStateValues("searchResultDisplayType", "grid"));
+    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::LIST);
 
-    ASSERT_TRUE(GlobalStates::setGlobalStateValues(test::session(), "PerPage", "25"));
-    EXPECT_EQ(test::session().settings.perPage, 25);
+    ASSERT_TRUE(test::session().settings().setGlobalStateValues("PerPage", "25"));
+    EXPECT_EQ(test::session().settings().perPage, 25);
     for (const char* bad : {"2.5", "x", ""})
-        EXPECT_FALSE(GlobalStates::setGlobalStateValues(test::session(), "PerPage", bad)) << bad;
-    EXPECT_EQ(test::session().settings.perPage, 25);
+        EXPECT_FALSE(test::session().settings().setGlobalStateValues("PerPage", bad)) << bad;
+    EXPECT_EQ(test::session().settings().perPage, 25);
 
-    EXPECT_TRUE(GlobalStates::setGlobalStateValues(test::session(), "Other", "7"));
-    EXPECT_EQ(test::session().settings.perPage, 25);
+    EXPECT_TRUE(test::session().settings().setGlobalStateValues("Other", "7"));
+    EXPECT_EQ(test::session().settings().perPage, 25);
 }
 
 TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRest)
@@ -83,9 +84,9 @@ TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
     store.setString("D365bcCompanyId", "c-1");
     store.setString("ActingUserName", "CLERK");
     store.setString("SelectedColorSchemeName", "Teal");
-    GlobalStates::readSettings(test::session(), store);
+    test::session().settings().readSettings(store);
 
-    const auto& s = test::session().settings;
+    const auto& s = test::session().settings();
     EXPECT_EQ(s.perPage, 40);
     EXPECT_EQ(s.searchResultDisplayType, SearchResultDisplayType::TABLE);
     EXPECT_FALSE(s.useMultiColorTheme);
@@ -102,16 +103,16 @@ TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
 TEST_F(GlobalStatesTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet)
 {
     fixClock(kFixedMicros);
-    EXPECT_TRUE(std::regex_match(GlobalStates::getSessionLogKey(test::session(), "PO-1"),
+    EXPECT_TRUE(std::regex_match(getSessionLogKey(test::session().now(), "PO-1"),
                                  std::regex(R"(Transaction-PO-1-at-\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.000123)")));
     fixClock(kFixedMicros - 123 + 45000);
-    EXPECT_TRUE(std::regex_match(GlobalStates::getSessionLogKey(test::session(), "x"),
+    EXPECT_TRUE(std::regex_match(getSessionLogKey(test::session().now(), "x"),
                                  std::regex(R"(Transaction-x-at-\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.045)")));
 }
 
 TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
-    auto& c = test::session().caches;
+    auto& c = test::session().caches();
     c.formHeaderMap["u"] = nullptr;
     c.entityDefinitionMap["u"] = nullptr;
     c.searchResultMap.store("u", nullptr);
@@ -120,7 +121,7 @@ TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     c.genericDataCacheWithUrl["u"] = 1;
     c.cachedMenuPaths["local_x"] = MenuPath();
     c.lovMapValues["k"] = Json::object();
-    GlobalStates::clearAllCaches(test::session());
+    test::session().caches().clearAllCaches();
 
     EXPECT_TRUE(c.formHeaderMap.empty() && c.entityDefinitionMap.empty() && c.searchResultMap.empty());
     EXPECT_EQ(c.formData, Json::object());
@@ -134,25 +135,24 @@ TEST_F(GlobalStatesTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
 {
     const auto prod = instance("PROD", EntityType::oracleCloud);
     const auto sap = instance("SAP1", EntityType::sapHanaCloud);
-    EXPECT_FALSE(GlobalStates::getAppInstance(test::session(), EntityType::oracleCloud, "PROD"));  // nothing active
+    EXPECT_FALSE(test::session().logins().getAppInstance(EntityType::oracleCloud, "PROD"));  // nothing active
 
-    GlobalStates::storeLoginSession(test::session(), EntityType::sapHanaCloud, {.instance = sap});
+    test::session().logins().storeLoginSession(EntityType::sapHanaCloud, {.instance = sap});
     EXPECT_FALSE(
-        GlobalStates::getAppInstance(test::session(), EntityType::sapHanaCloud));  // session, but no active instance
+        test::session().logins().getAppInstance(EntityType::sapHanaCloud));  // session, but no active instance
 
-    test::session().logins.activeSessions = {std::string("marker"), prod};
-    EXPECT_EQ(GlobalStates::getAppInstance(test::session(), std::nullopt, "PROD"), prod);
-    EXPECT_FALSE(GlobalStates::getAppInstance(test::session(), EntityType::sapHanaCloud,
-                                              "SAP1"));  // codes look only at the list
-    EXPECT_EQ(GlobalStates::getAppInstance(test::session(), EntityType::sapHanaCloud), sap);
-    EXPECT_FALSE(GlobalStates::getAppInstance(test::session(), EntityType::oracleCloud));
-    EXPECT_FALSE(GlobalStates::getAppInstance(test::session(), std::nullopt));
+    test::session().logins().activeSessions = {std::string("marker"), prod};
+    EXPECT_EQ(test::session().logins().getAppInstance(std::nullopt, "PROD"), prod);
+    EXPECT_FALSE(test::session().logins().getAppInstance(EntityType::sapHanaCloud, "SAP1"));  // codes look only at the list
+    EXPECT_EQ(test::session().logins().getAppInstance(EntityType::sapHanaCloud), sap);
+    EXPECT_FALSE(test::session().logins().getAppInstance(EntityType::oracleCloud));
+    EXPECT_FALSE(test::session().logins().getAppInstance(std::nullopt));
 }
 
 TEST_F(GlobalStatesTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
 {
-    test::session().settings.webBaseUrl = "http://web.example";
-    const auto web = GlobalStates::defaultWebInstance(test::session());
+    test::session().settings().webBaseUrl = "http://web.example";
+    const auto web = defaultWebInstance(test::session().settings());
     EXPECT_EQ(web.id, 999);
     EXPECT_EQ(web.instanceCode, "QORVANE_PROD");
     EXPECT_EQ(web.type, EntityType::oracleCloudSimilar);
@@ -161,8 +161,8 @@ TEST_F(GlobalStatesTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
     EXPECT_EQ(web.hostPort, 8085);
     EXPECT_EQ(web.loginUrl, "http://web.example/authenticate");
 
-    test::session().settings.webBaseUrl.reset();
-    EXPECT_FALSE(GlobalStates::defaultWebInstance(test::session()).hostName);
+    test::session().settings().webBaseUrl.reset();
+    EXPECT_FALSE(defaultWebInstance(test::session().settings()).hostName);
 }
 
 }  // namespace

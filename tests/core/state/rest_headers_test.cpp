@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "state/global_states.h"
 #include "session/session.h"
 #include "support/test_services.h"
 #include "util/base64.h"
@@ -42,7 +41,7 @@ TEST_F(RestHeadersTest, JsonHeadersAuthorizeByTheInstancesAuthorizationType)
     jwt.token = "jwt-own";
     const auto basicInstance = instance(AuthorizationType::basic);
     const auto noType = instance(std::nullopt);
-    test::session().logins.jwsToken["C1"] = "jwt-kept";
+    test::session().logins().jwsToken["C1"] = "jwt-kept";
 
     struct Case { const char* name; const AppInstance* instance; std::optional<std::string> authorization; };
     const Case cases[] = {
@@ -53,7 +52,7 @@ TEST_F(RestHeadersTest, JsonHeadersAuthorizeByTheInstancesAuthorizationType)
         {"kept token of the code", &noType, "Bearer jwt-kept"},
     };
     for (const auto& c : cases) {
-        const auto headers = GlobalStates::getRESTHeaderForJson(test::session(), false, {.appInstance = c.instance});
+        const auto headers = test::session().logins().getRESTHeaderForJson(false, {.appInstance = c.instance});
         EXPECT_EQ(headers.at("Content-Type"), "application/json") << c.name;
         const auto found = headers.find("authorization");
         EXPECT_EQ(found == headers.end() ? std::nullopt : std::optional(found->second), c.authorization) << c.name;
@@ -62,39 +61,36 @@ TEST_F(RestHeadersTest, JsonHeadersAuthorizeByTheInstancesAuthorizationType)
 
 TEST_F(RestHeadersTest, JsonHeadersWithoutInstanceUseTheKeptTokenOfTheCodeAndTheLinkType)
 {
-    test::session().logins.jwsToken["C1"] = "t";
-    auto headers = GlobalStates::getRESTHeaderForJson(test::session(), false,
-                                                      {.instanceCode = "C1", .linkType = HrefLinkType::action});
+    test::session().logins().jwsToken["C1"] = "t";
+    auto headers = test::session().logins().getRESTHeaderForJson(false, {.instanceCode = "C1", .linkType = HrefLinkType::action});
     EXPECT_EQ(headers, (HeaderMap{{"Content-Type", "application/vnd.oracle.adf.action+json"},
                                   {"authorization", "Bearer t"}}));
-    headers = GlobalStates::getRESTHeaderForJson(test::session(), false, {.instanceCode = "C2"});
+    headers = test::session().logins().getRESTHeaderForJson(false, {.instanceCode = "C2"});
     EXPECT_EQ(headers, (HeaderMap{{"Content-Type", "application/json"}}));
 }
 
 TEST_F(RestHeadersTest, OracleHeadersFollowTheCurrentSessionOfTheType)
 {
-    EXPECT_EQ(GlobalStates::getRESTHeaderForJson(test::session(), true),
+    EXPECT_EQ(test::session().logins().getRESTHeaderForJson(true),
               (HeaderMap{{"Content-Type", "application/json"}}));
 
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud,
-                                    {.username = " ana ", .password = "pw\t"});
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {.username = " ana ", .password = "pw\t"});
     EXPECT_EQ(
-        GlobalStates::getRESTHeaderForJson(test::session(), true, {.linkType = HrefLinkType::action}),
+        test::session().logins().getRESTHeaderForJson(true, {.linkType = HrefLinkType::action}),
         (HeaderMap{{"authorization", basic("ana:pw")}, {"Content-Type", "application/vnd.oracle.adf.action+json"}}));
     // The action type belongs to that request only.
-    EXPECT_EQ(GlobalStates::getRESTHeaderForJson(test::session(), true).at("Content-Type"), "application/json");
+    EXPECT_EQ(test::session().logins().getRESTHeaderForJson(true).at("Content-Type"), "application/json");
 
     // A second user's requests never carry the first user's credentials.
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {.username = "bo", .password = "x"});
-    EXPECT_EQ(GlobalStates::getRESTHeaderForJson(test::session(), true).at("authorization"), basic("bo:x"));
-    GlobalStates::removeLoginSession(test::session(), EntityType::oracleCloud);
-    EXPECT_FALSE(GlobalStates::getRESTHeaderForJson(test::session(), true).contains("authorization"));
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {.username = "bo", .password = "x"});
+    EXPECT_EQ(test::session().logins().getRESTHeaderForJson(true).at("authorization"), basic("bo:x"));
+    test::session().logins().removeLoginSession(EntityType::oracleCloud);
+    EXPECT_FALSE(test::session().logins().getRESTHeaderForJson(true).contains("authorization"));
 
     // Oracle-Cloud-similar requests are authorized by their instance instead.
     const auto jwt = instance(AuthorizationType::basic);
-    GlobalStates::storeLoginSession(test::session(), EntityType::oracleCloud, {.username = "bo", .password = "x"});
-    EXPECT_EQ(GlobalStates::getRESTHeaderForJson(test::session(), true,
-                                                 {.appInstance = &jwt, .entityType = EntityType::oracleCloudSimilar})
+    test::session().logins().storeLoginSession(EntityType::oracleCloud, {.username = "bo", .password = "x"});
+    EXPECT_EQ(test::session().logins().getRESTHeaderForJson(true, {.appInstance = &jwt, .entityType = EntityType::oracleCloudSimilar})
                   .at("authorization"),
               basic("u:p"));
 }
@@ -103,32 +99,28 @@ TEST_F(RestHeadersTest, SapHeadersPreferTheApiKeyOfTheInstance)
 {
     auto keyed = instance(AuthorizationType::basic);
     keyed.loginKey = "KEY";
-    GlobalStates::storeLoginSession(test::session(), EntityType::sapHana,
-                                    {.username = "u", .password = "p", .instance = keyed});
-    EXPECT_EQ(GlobalStates::getLoginMapData(test::session(), EntityType::sapHana),
+    test::session().logins().storeLoginSession(EntityType::sapHana, {.username = "u", .password = "p", .instance = keyed});
+    EXPECT_EQ(test::session().logins().getLoginMapData(EntityType::sapHana),
               (HeaderMap{{"APIKey", "KEY"}, {"Accept", "application/json"}}));
 
-    GlobalStates::storeLoginSession(test::session(), EntityType::sapHanaCloud,
-                                    {.username = "u", .password = "p", .instance = instance(AuthorizationType::basic)});
-    EXPECT_EQ(GlobalStates::getLoginMapData(test::session(), EntityType::sapHanaCloud),
+    test::session().logins().storeLoginSession(EntityType::sapHanaCloud, {.username = "u", .password = "p", .instance = instance(AuthorizationType::basic)});
+    EXPECT_EQ(test::session().logins().getLoginMapData(EntityType::sapHanaCloud),
               (HeaderMap{{"Accept", "application/json"}, {"Authorization", basic("u:p")}}));
 
     // An OAuth2 login has no credentials to send.
-    GlobalStates::storeLoginSession(test::session(), EntityType::sapHanaCloud,
-                                    {.instance = instance(AuthorizationType::OAuth2)});
-    EXPECT_EQ(GlobalStates::getLoginMapData(test::session(), EntityType::sapHanaCloud),
+    test::session().logins().storeLoginSession(EntityType::sapHanaCloud, {.instance = instance(AuthorizationType::OAuth2)});
+    EXPECT_EQ(test::session().logins().getLoginMapData(EntityType::sapHanaCloud),
               (HeaderMap{{"Accept", "application/json"}}));
 }
 
 TEST_F(RestHeadersTest, SapCloudRequestsCarryOneCsrfEntry)
 {
-    GlobalStates::storeLoginSession(test::session(), EntityType::sapHanaCloud,
-                                    {.username = "u", .password = "p", .instance = instance(AuthorizationType::basic)});
+    test::session().logins().storeLoginSession(EntityType::sapHanaCloud, {.username = "u", .password = "p", .instance = instance(AuthorizationType::basic)});
     struct Case { bool postOrPatch; std::optional<std::string> token; const char* expected; };
     for (const auto& c : {Case{true, std::nullopt, "fetch"}, Case{false, "T1", "fetch"}, Case{true, "T1", "T1"},
                           Case{false, "T1", "fetch"}}) {
-        test::session().logins.currentCSRFToken = c.token;
-        const auto headers = GlobalStates::getRESTHeaderForSAP(test::session(), c.postOrPatch);
+        test::session().logins().currentCSRFToken = c.token;
+        const auto headers = test::session().logins().getRESTHeaderForSAP(c.postOrPatch);
         EXPECT_EQ(entriesNamed(headers, "x-csrf-token"), 1u);
         EXPECT_EQ(headers.at("x-csrf-token"), c.expected);
         EXPECT_EQ(headers.at("Authorization"), basic("u:p"));

@@ -98,12 +98,12 @@ TEST(CoreWorker, EveryJobWorksInTheSessionTheWorkerOwns)
 
     worker.post([&](Session& session) {
         seen.push_back(&session);
-        session.settings.erpBaseUrl = "https://erp.example";
+        session.settings().erpBaseUrl = "https://erp.example";
     });
     worker.call<std::string>(
         [&](Session& session) {
             seen.push_back(&session);
-            return session.settings.erpBaseUrl.value_or("") + " "
+            return session.settings().erpBaseUrl.value_or("") + " "
                    + session.prefs().getString("SearchResultLimit").value_or("");
         },
         &receiver, [&](std::string value) { delivered = std::move(value); });

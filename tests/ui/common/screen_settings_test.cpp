@@ -23,14 +23,14 @@ class ScreenSettingsTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        worker.post([](Session& session) { session.settings = {}; });
+        worker.post([](Session& session) { session.settings() = {}; });
         worker.drain();
         ScreenApplication::instance().screenSettings().update({});
     }
     // Changes the worker's settings, as a job of the worker does.
     void changeOnWorker(std::function<void(GlobalSettings&)> change)
     {
-        worker.post([change = std::move(change)](Session& session) { change(session.settings); });
+        worker.post([change = std::move(change)](Session& session) { change(session.settings()); });
     }
     void deliver()
     {

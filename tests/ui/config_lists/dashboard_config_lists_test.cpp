@@ -6,7 +6,7 @@
 #include "core/dashboard/dashboard_tile_sets.h"
 #include "core/session/session.h"
 #include "definition/local_data_repository.h"
-#include "state/global_states.h"
+#include "session/session.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
@@ -78,7 +78,7 @@ TEST_F(DashboardConfigListsTest, TheTabListListsEveryPageAndOpensOneWithItsTitle
 
 TEST_F(DashboardConfigListsTest, AllDashboardsListsTheDefaultsThenTheUserDashboards)
 {
-    test::session().logins.loadedAppInstanceList =
+    test::session().logins().loadedAppInstanceList =
         std::vector<AppInstance>{instanceOf(1, "North", "N1"), instanceOf(2, "South", "S1")};
     QWidget* list = drawerScreen("dashboard_list");
     ASSERT_TRUE(qobject_cast<DashboardListScreen*>(list));

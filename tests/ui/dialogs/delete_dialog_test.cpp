@@ -7,7 +7,6 @@
 
 #include "core/backend/rest_service.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "support/still_frame_source.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"

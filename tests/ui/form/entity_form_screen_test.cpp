@@ -19,7 +19,6 @@
 #include "core/search/search_result_record.h"
 #include "core/session/local_data.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "core/state/local_menu_paths.h"
 #include "form_screen_fixture.h"
 #include "support/drawn_contrast.h"

@@ -14,7 +14,6 @@
 #include "core/form_model/form_screen_rules.h"
 #include "core/posting/reply_handling.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "support/screenshot.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"

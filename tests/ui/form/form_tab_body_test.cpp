@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "ui/common/core_worker.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_section_view.h"

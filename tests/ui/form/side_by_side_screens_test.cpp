@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "form_screen_fixture.h"
 #include "support/screenshot.h"
 #include "ui/common/screen_navigator.h"
@@ -45,9 +45,9 @@ protected:
         serviceNow = AppInstance({.id = 7, .type = EntityType::serviceNow, .instanceName = "Desk",
                                   .instanceCode = "DESK", .hostName = server.baseUrl(),
                                   .authorizationType = AuthorizationType::noAuth});
-        GlobalStates::storeLoginSession(test::session(), EntityType::serviceNow, {"ann", "pw", serviceNow});
-        test::session().logins.activeSessions.emplace_back(serviceNow);
-        test::session().settings.perPageController = "5";
+        test::session().logins().storeLoginSession(EntityType::serviceNow, {"ann", "pw", serviceNow});
+        test::session().logins().activeSessions.emplace_back(serviceNow);
+        test::session().settings().perPageController = "5";
         window.resize(1500, 800);
         new QHBoxLayout(&window);
     }

@@ -18,7 +18,6 @@
 
 #include "core/form_model/line_rows.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "support/manual_animation_clock.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
@@ -66,7 +65,7 @@ protected:
     FormTabView tabView(bool hideRowActions = false)
     {
         Json rows = (*tab->formData)["items"];
-        LineRows::prepare(test::session().settings, nullptr, *tab, rows, nullptr);
+        LineRows::prepare(test::session().settings(), nullptr, *tab, rows, nullptr);
         FormTabView view{.title = {"Lines", "lines", std::nullopt}, .body = TabBodyKind::multipleEntity};
         for (const Json& row : rows)
             view.rows.push_back(row);

@@ -76,7 +76,7 @@ TEST_F(HomePageTest, ShowsTheInstanceAndLogsInToItsDashboard)
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
     EXPECT_EQ(window->navigator().depth(), 2);  // an Oracle dashboard goes over the first page
     EXPECT_EQ(find<DefaultDashboardErp>()->route().instance.id, id);
-    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
     test::saveScreenshot(*window, "dashboard");
 }
 
@@ -131,7 +131,7 @@ TEST_F(HomePageTest, LoginOutcomesTellTheUserWhatHappened)
     EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(),
                             [](const QString& text) { return text.startsWith("Unable to login  : "); }))
         << sheets.join(" | ").toStdString();
-    EXPECT_TRUE(test::session().logins.activeSessions.empty());
+    EXPECT_TRUE(test::session().logins().activeSessions.empty());
 }
 
 // A desktop without a keyring: the start says that secrets are not kept; a login without
@@ -164,12 +164,12 @@ TEST_F(HomePageTest, WithoutACredentialStoreTheTypedPasswordServesTheSession)
     form.signIn();
     EXPECT_TRUE(sheetTexts().contains("Enter login credentials for the selected instance"));
     EXPECT_TRUE(service.server.requests().empty());
-    EXPECT_TRUE(test::session().logins.activeSessions.empty());
+    EXPECT_TRUE(test::session().logins().activeSessions.empty());
 
     EXPECT_TRUE(signIn(id, "integration.user", "Secr3t:pw"));
     std::optional<RestAnswer> read;
     worker->post([&](Session& session) {
-        const auto instance = GlobalStates::getAppInstance(session, EntityType::serviceNow);
+        const auto instance = session.logins().getAppInstance(EntityType::serviceNow);
         if (instance)
             read = RestService::init(test::session(), *instance)
                        ->get(service.server.baseUrl() + "/api/now/table/incident");
@@ -233,7 +233,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     prefs.setString("SearchResultLimit", "25");
     start();
     EXPECT_EQ(selectedColorScheme().name, "Red");
-    EXPECT_EQ(test::session().settings.perPage, 25);
+    EXPECT_EQ(test::session().settings().perPage, 25);
     EXPECT_TRUE(signIn(id, "ann", "x"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<DefaultDashboardErp>() != nullptr; }, 5000));
 
@@ -244,7 +244,7 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     EXPECT_EQ(controller()->outcome(), StartUpScreen::homePage);
     EXPECT_EQ(window->navigator().depth(), 1);
     EXPECT_EQ(selectedColorScheme().name, "Red");
-    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
 }
 
 TEST_F(HomePageTest, ADatabaseThatCannotOpenShowsTheFailureCard)

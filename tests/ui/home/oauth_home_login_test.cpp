@@ -80,7 +80,7 @@ TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrows
     ASSERT_TRUE(QTest::qWaitFor([&] { return (page = qobject_cast<AuthLogin*>(window->navigator().top())); }, 5000));
     EXPECT_TRUE(sheetTexts().isEmpty()) << sheetTexts().join(" | ").toStdString();
     EXPECT_FALSE(
-        GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud));  // nothing changes before the login
+        test::session().logins().getLoginSession(EntityType::oracleCloud));  // nothing changes before the login
     worker->drain();  // the listener is bound
     QCoreApplication::processEvents();
     test::saveScreenshot(*window, "oauth_login_page");
@@ -94,9 +94,9 @@ TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrows
         << browser->launchedUrl;
     EXPECT_EQ(window->navigator().depth(), 2);  // the login page gave way to the dashboard
     EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
-    ASSERT_EQ(test::session().logins.activeSessions.size(), 1u);
-    EXPECT_EQ(std::get<AppInstance>(test::session().logins.activeSessions[0]).token, "AT");
-    const auto session = GlobalStates::getLoginSession(test::session(), EntityType::oracleCloud);
+    ASSERT_EQ(test::session().logins().activeSessions.size(), 1u);
+    EXPECT_EQ(std::get<AppInstance>(test::session().logins().activeSessions[0]).token, "AT");
+    const auto session = test::session().logins().getLoginSession(EntityType::oracleCloud);
     ASSERT_TRUE(session && session->instance);
     EXPECT_EQ(session->instance->id, id);
     EXPECT_EQ(session->instance->token, "AT");

@@ -12,7 +12,6 @@
 
 #include "core/auth/oauth_test_support.h"
 #include "core/session/session.h"
-#include "core/state/global_states.h"
 #include "core/util/base64.h"
 #include "support/screenshot.h"
 #include "ui/common/core_worker.h"
@@ -73,7 +72,7 @@ TEST_F(OAuthLoginPanelTest, LoginThroughTheBrowser)
     EXPECT_TRUE(statusText(*panel).contains("Login in progress."));
     ASSERT_TRUE(loggedIn.wait(5000));
     EXPECT_TRUE(statusText(*panel).contains("You are logged in!"));
-    EXPECT_TRUE(test::session().logins.oAuthValues.contains(3));
+    EXPECT_TRUE(test::session().logins().oAuthValues.contains(3));
     test::saveScreenshot(*panel, "oauth_login_panel_done");
 }
 

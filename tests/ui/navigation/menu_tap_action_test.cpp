@@ -5,7 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "core/state/global_states.h"
+#include "core/session/session.h"
 #include "navigation_test_support.h"
 #include "support/screenshot.h"
 #include "ui/dialogs/dialog_helpers.h"

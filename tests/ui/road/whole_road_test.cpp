@@ -286,8 +286,8 @@ protected:
         QTest::mouseClick(page->panel()->findChild<QPushButton*>(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] {
             settle();
-            const auto instance = GlobalStates::getAppInstance(test::session(), type);
-            return !test::session().logins.activeSessions.empty() && instance && instance->token == token;
+            const auto instance = test::session().logins().getAppInstance(type);
+            return !test::session().logins().activeSessions.empty() && instance && instance->token == token;
         }, 10000));
         settle();
     }
@@ -305,7 +305,7 @@ protected:
         QTest::mouseClick(sessions->findChild<QToolButton*>("removeSession"), Qt::LeftButton);
         settle();
         EXPECT_TRUE(sessions->rows().isEmpty());
-        EXPECT_TRUE(test::session().logins.activeSessions.empty());
+        EXPECT_TRUE(test::session().logins().activeSessions.empty());
         shot("7_logged_out");
         clickButton("Login");
     }
@@ -433,7 +433,7 @@ protected:
         const auto paths = *test::localData().getRecordsAsObjectsFromSQLForMenu(
             "SELECT * FROM menu_path WHERE label = ? AND type = ?",
             {Json(pathLabel.toStdString()), Json(std::string(toValue(type)))});
-        const auto instance = GlobalStates::getAppInstance(test::session(), type);
+        const auto instance = test::session().logins().getAppInstance(type);
         if (paths.size() != 1 || !instance)
             return nullptr;
         const auto path = std::make_shared<MenuPath>(paths.front());
@@ -652,8 +652,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     // 7. Logged out on the sessions page of the home page, then logged in again.
     logOutOnSessionsPage("S/4HANA Cloud");
     signIn("7_login_again");
-    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
-    EXPECT_EQ(GlobalStates::getAppInstance(test::session(), EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
+    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().getAppInstance(EntityType::sapHanaCloud)->instanceName, "S/4HANA Cloud");
     shot("7_dashboard_again");
 }
 
@@ -867,8 +867,8 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_EQ(tokenRequests(), 1);
     signInThroughBrowser(bc::kToken, EntityType::msDynamicsBusiness, "7_login_again", "7_browser_login_again");
     EXPECT_EQ(tokenRequests(), 2);
-    EXPECT_EQ(test::session().logins.activeSessions.size(), 1u);
-    EXPECT_EQ(GlobalStates::getAppInstance(test::session(), EntityType::msDynamicsBusiness)->instanceName,
+    EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
+    EXPECT_EQ(test::session().logins().getAppInstance(EntityType::msDynamicsBusiness)->instanceName,
               "Business Central");
     shot("7_dashboard_again");
 }

@@ -60,8 +60,8 @@ protected:
                                 .hostName = server.baseUrl(),
                                 .authorizationType = AuthorizationType::noAuth});
         instance.applicationCode = "APP";
-        GlobalStates::storeLoginSession(test::session(), EntityType::serviceNow, {"ann", "pw", instance});
-        test::session().logins.activeSessions.emplace_back(instance);
+        test::session().logins().storeLoginSession(EntityType::serviceNow, {"ann", "pw", instance});
+        test::session().logins().activeSessions.emplace_back(instance);
         menuPath = storedPath("serviceNow");
         rows = Json::array();
         for (const char* number : {"INC1", "INC2", "INC3"})
@@ -95,7 +95,7 @@ protected:
         auto service = std::make_shared<SearchResultService>(test::session(), server.baseUrl() + kIncidents + "?sysparm_limit=5", 5, 0);
         service->searchResult->entityDefinition = menuPath->entityDefinition;
         EXPECT_TRUE(service->getSearchResult(true, menuPath.get()));
-        ResultPageView page = resultPageViewOf(test::session().settings, service);
+        ResultPageView page = resultPageViewOf(test::session().settings(), service);
         page.displayType = displayType;
         navigator.resize(width, 600);
         navigator.show();
@@ -147,7 +147,7 @@ TEST_F(ResultViewsTest, BarSwitchesListAndTableAndTilesGroupAttributeRowsInColum
     EXPECT_TRUE(screen->table()->isVisible());
     EXPECT_EQ(bar->switchButton()->text(), "List");
     settle();
-    EXPECT_EQ(test::session().settings.searchResultDisplayType, SearchResultDisplayType::TABLE) << "the choice is kept";
+    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::TABLE) << "the choice is kept";
     saveScreenshot(navigator, "result_table_view");
 
     screen->rebuildWithSearchResultDisplayType(SearchResultDisplayType::TILE);

@@ -47,7 +47,7 @@ class SearchScreensTest : public test::SearchFixture {
 protected:
     void SetUp() override
     {
-        test::session().settings.perPageController = "5";
+        test::session().settings().perPageController = "5";
         instance = logIn(EntityType::serviceNow);
         definition = definitionOf(EntityType::serviceNow, "incident");
         definition->entityName = "Incidents";
@@ -415,12 +415,12 @@ TEST_F(SearchScreensTest, TheMenuClearsTheCriteriaAndAddsToFavouritesOnlyWhenSav
 
 TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksReachTheQuery)
 {
-    test::session().caches.lovFieldNames = std::vector<std::string>{"state"};
-    test::session().caches.lovMapValues["state"] = {{"1", "New"}, {"2", "In Progress"}};
+    test::session().caches().lovFieldNames = std::vector<std::string>{"state"};
+    test::session().caches().lovMapValues["state"] = {{"1", "New"}, {"2", "In Progress"}};
     ListOfValue states;
     states.formFieldName = "state";
     states.type = "serviceNow";
-    test::session().caches.lovList = {states};
+    test::session().caches().lovList = {states};
     definition->formFields->push_back(MenuFormField("active", {.inputType = InputType::switchField}));
     EntitySearchScreen& search = open(1000);
     SearchCriteriaForm* form = search.criteriaForm();
@@ -452,7 +452,7 @@ TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksRea
     EXPECT_NE(query.find("numberSTARTSWITHINC"), std::string::npos) << query;
     EXPECT_NE(query.find("state=2"), std::string::npos) << query;
     EXPECT_EQ(query.find("active"), std::string::npos) << query;
-    EXPECT_EQ(test::session().settings.searchResultDisplayType, SearchResultDisplayType::TABLE);
+    EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::TABLE);
 }
 
 TEST_F(SearchScreensTest, ElementNamesOrNothingOrTheEntitysErrorMessage)
@@ -542,7 +542,7 @@ TEST_F(SearchScreensTest, ANewRecordStartsFromTheTypedCriteria)
 
 TEST_F(SearchScreensTest, ARowOfTheMakersErpOpensTheRecordLoadedByItsId)
 {
-    test::session().settings.erpBaseUrl = server.baseUrl();
+    test::session().settings().erpBaseUrl = server.baseUrl();
     definition->entityType = EntityType::Others;
     ResultPageView page;
     page.rows = Json::array({{{"id", 12}, {"name", "Order 12"}}});

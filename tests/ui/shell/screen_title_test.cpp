@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/session/session.h"
-#include "core/state/global_states.h"
+#include "core/session/app_instances.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
@@ -29,7 +29,7 @@ TEST(ScreenTitleTest, WideFrom601NarrowUpTo600)
     EXPECT_EQ(narrow.menu()->actions().size(), 3);
     EXPECT_EQ(narrow.titleLabel()->maximumWidth(), 180);
     EXPECT_TRUE(narrow.titleLabel()->text().endsWith(QChar(0x2026))) << narrow.titleLabel()->text().toStdString();
-    EXPECT_EQ(narrow.instance().instanceCode, GlobalStates::defaultLocalInstance().instanceCode);
+    EXPECT_EQ(narrow.instance().instanceCode, defaultLocalInstance().instanceCode);
 
     AppInstance instance({.id = 3, .type = EntityType::sapHana, .instanceName = "S4"});
     ScreenTitle wide(worker, longTitle, instance, DeviceDetails::forWindow(601, 800));

@@ -9,7 +9,6 @@
 #include "backend/rest_service.h"
 #include "definition/backend_profile.h"
 #include "session/session.h"
-#include "state/global_states.h"
 #include "util/bounded_json.h"
 
 namespace plexar {
@@ -65,13 +64,13 @@ Result<LovValues> LovCloud::findLOVValue(const std::string& formFieldName, const
     const std::optional<std::string> instanceCode = appInstance ? appInstance->instanceCode : std::nullopt;
 
     if (options.entityPath)
-        if (auto cached = cachedList(_session.caches, instanceCode, *options.entityPath, formFieldName))
+        if (auto cached = cachedList(_session.caches(), instanceCode, *options.entityPath, formFieldName))
             return *cached;
 
     if (StaticLovValues::isFixedListField(formFieldName)) {
         Json fixed = StaticLovValues::findLov(formFieldName, options.entityPath);
         for (const auto& [name, list] : fixed.items())
-            LovCache::store(_session.caches, name, list);
+            LovCache::store(_session.caches(), name, list);
         return LovValues{std::move(fixed)};
     }
 
@@ -95,8 +94,8 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
                                                   const std::optional<std::string>& instanceCode,
                                                   LovFetchOptions options)
 {
-    if (!options.searchFromPathCode && isLovField(_session.caches, formFieldName)) {
-        if (const ListOfValue* record = lovRecordOf(_session.caches, formFieldName)) {
+    if (!options.searchFromPathCode && isLovField(_session.caches(), formFieldName)) {
+        if (const ListOfValue* record = lovRecordOf(_session.caches(), formFieldName)) {
             options.entityPathOfLov = record->entityPath;
             options.dbFieldName = record->dbFieldName;
         } else {
@@ -107,7 +106,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
     const std::string dbFieldName = options.dbFieldName.value_or(formFieldName);
 
     const std::optional<std::string> ownCode = appInstance ? appInstance->instanceCode : std::nullopt;
-    if (auto cached = cachedList(_session.caches, ownCode, entityPathOfLov, formFieldName))
+    if (auto cached = cachedList(_session.caches(), ownCode, entityPathOfLov, formFieldName))
         return *cached;
 
     auto decoded = fetchDecoded(lovUrl(entityPathOfLov, dbFieldName));
@@ -124,7 +123,7 @@ Result<LovValues> LovCloud::_getLovValueForOthers(const std::string& formFieldNa
             values = LovCache::withNote(std::move(*values), listCutNote(answer));
     }
 
-    LovCache::store(_session.caches, instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
+    LovCache::store(_session.caches(), instanceCode ? LovCache::instanceKey(*instanceCode, entityPathOfLov, formFieldName)
                                  : LovCache::pathKey(entityPathOfLov, formFieldName),
                     values);
     if (!options.searchFromPathCode)
@@ -143,7 +142,7 @@ void LovCloud::_addExtraLovValues(const std::string& formFieldName)
 {
     if (formFieldName != "TransactionType")
         return;
-    auto& entries = _session.caches.lovMapValues;
+    auto& entries = _session.caches().lovMapValues;
     const auto found = entries.find(formFieldName);
     if (found == entries.end() || !found->second.is_object())
         return;
@@ -162,14 +161,14 @@ std::optional<std::string> LovCloud::lovUrl(const std::string& entityPathOfLov, 
     const std::optional<EntityType> type = appInstance->type;
     const LookupRules& rules = backendProfileOf(type).lookup;
     if (entityDefinition && rules.lovByQuery)
-        return EntityUrls::getLovSearchUrl(_session.settings, &*appInstance, entityDefinition.get(), entityPathOfLov);
+        return EntityUrls::getLovSearchUrl(_session.settings(), &*appInstance, entityDefinition.get(), entityPathOfLov);
     std::optional<std::string> module;
     if (entityDefinition && entityDefinition->entityModule)
         module = entityDefinition->entityModule;
     else if (!rules.lovModule.empty())
         module = std::string(rules.lovModule);
     const auto url = EntityUrls::getFullEntityUrl(
-        _session.settings, &*appInstance, entityDefinition.get(),
+        _session.settings(), &*appInstance, entityDefinition.get(),
         {.dontUseEntityModule = rules.lovModuleOnlyInMenus && !menuPath,
          .entityModule = module,
          .entityPath = entityPathOfLov,

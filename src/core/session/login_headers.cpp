@@ -1,4 +1,4 @@
-#include "state/global_states.h"
+#include "session/login_state.h"
 
 #include "definition/backend_profile.h"
 #include "util/base64.h"
@@ -35,66 +35,45 @@ void putSapCredentials(HeaderMap& headers, const LoginSession& session)
 
 }  // namespace
 
-void GlobalStates::storeLoginSession(Session& session, EntityType entityType, LoginSession login)
-{
-    session._activeSessionsMap[entityType] = std::move(login);
-    setLoginMapData(session, entityType);
-}
-
-void GlobalStates::removeLoginSession(Session& session, EntityType entityType)
-{
-    session._activeSessionsMap.erase(entityType);
-    setLoginMapData(session, entityType);
-}
-
-std::optional<LoginSession> GlobalStates::getLoginSession(const Session& session, EntityType entityType)
-{
-    const auto found = session._activeSessionsMap.find(entityType);
-    if (found == session._activeSessionsMap.end())
-        return std::nullopt;
-    return found->second;
-}
-
-void GlobalStates::setLoginMapData(Session& session, EntityType entityType)
+void LoginState::setLoginMapData(EntityType entityType)
 {
     const LoginHeaders login = backendProfileOf(entityType).session.loginHeaders;
     HeaderMap* headers = nullptr;
     switch (login) {
-    case LoginHeaders::oracleCloud: headers = &session._oracleCloudLoginMapData; break;
-    case LoginHeaders::sapOnPremise: headers = &session._sapOnPremiseLoginMapData; break;
-    case LoginHeaders::sapCloud: headers = &session._sapCloudLoginMapData; break;
+    case LoginHeaders::oracleCloud: headers = &_oracleCloudLoginMapData; break;
+    case LoginHeaders::sapOnPremise: headers = &_sapOnPremiseLoginMapData; break;
+    case LoginHeaders::sapCloud: headers = &_sapCloudLoginMapData; break;
     case LoginHeaders::none: return;
     }
     headers->clear();
-    const auto active = session._activeSessionsMap.find(entityType);
-    if (active == session._activeSessionsMap.end())
+    const LoginSession* active = activeLogin(entityType);
+    if (!active)
         return;
     if (login == LoginHeaders::oracleCloud) {
-        if (const auto authorization = sessionAuthorization(active->second))
+        if (const auto authorization = sessionAuthorization(*active))
             (*headers)["authorization"] = *authorization;
         (*headers)["Content-Type"] = kJsonContentType;
         return;
     }
     (*headers)["Accept"] = kJsonContentType;
-    putSapCredentials(*headers, active->second);
+    putSapCredentials(*headers, *active);
 }
 
-HeaderMap GlobalStates::getLoginMapData(const Session& session, EntityType entityType)
+HeaderMap LoginState::getLoginMapData(EntityType entityType) const
 {
     switch (backendProfileOf(entityType).session.loginHeaders) {
-    case LoginHeaders::oracleCloud: return session._oracleCloudLoginMapData;
-    case LoginHeaders::sapOnPremise: return session._sapOnPremiseLoginMapData;
-    case LoginHeaders::sapCloud: return session._sapCloudLoginMapData;
+    case LoginHeaders::oracleCloud: return _oracleCloudLoginMapData;
+    case LoginHeaders::sapOnPremise: return _sapOnPremiseLoginMapData;
+    case LoginHeaders::sapCloud: return _sapCloudLoginMapData;
     case LoginHeaders::none: break;
     }
     return {};
 }
 
-HeaderMap GlobalStates::getRESTHeaderForJson(const Session& session, bool oracleHeaders,
-                                             const JsonHeaderOptions& options)
+HeaderMap LoginState::getRESTHeaderForJson(bool oracleHeaders, const JsonHeaderOptions& options) const
 {
     if (oracleHeaders && !backendProfileOf(options.entityType).session.ownInstanceHeaders) {
-        HeaderMap headers = session._oracleCloudLoginMapData;
+        HeaderMap headers = _oracleCloudLoginMapData;
         headers["Content-Type"] = contentTypeFor(options.linkType);
         return headers;
     }
@@ -117,8 +96,8 @@ HeaderMap GlobalStates::getRESTHeaderForJson(const Session& session, bool oracle
     } else {
         std::optional<std::string> token = instance ? instance->token : std::nullopt;
         if (!StringExtension::isNotNull(token) && instanceCode) {
-            const auto kept = session.logins.jwsToken.find(*instanceCode);
-            if (kept != session.logins.jwsToken.end())
+            const auto kept = jwsToken.find(*instanceCode);
+            if (kept != jwsToken.end())
                 token = kept->second;
         }
         if (StringExtension::isNotNull(token))
@@ -127,11 +106,10 @@ HeaderMap GlobalStates::getRESTHeaderForJson(const Session& session, bool oracle
     return headers;
 }
 
-HeaderMap GlobalStates::getRESTHeaderForSAP(const Session& session, bool isPostOrPatch)
+HeaderMap LoginState::getRESTHeaderForSAP(bool isPostOrPatch) const
 {
-    HeaderMap headers = session._sapCloudLoginMapData;
-    const auto& token = session.logins.currentCSRFToken;
-    headers["X-CSRF-Token"] = isPostOrPatch && StringExtension::isNotNull(token) ? *token : "fetch";
+    HeaderMap headers = _sapCloudLoginMapData;
+    headers["X-CSRF-Token"] = isPostOrPatch && StringExtension::isNotNull(currentCSRFToken) ? *currentCSRFToken : "fetch";
     return headers;
 }
 

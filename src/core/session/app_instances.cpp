@@ -1,0 +1,85 @@
+#include "session/app_instances.h"
+
+#include "definition/local_data_repository.h"
+#include "session/local_data.h"
+#include "session/session.h"
+#include "state/existing_records.h"
+#include "util/common_utils.h"
+
+namespace plexar {
+
+namespace {
+
+bool isInstalledApplicationOf(const QorvaneApplication& application, const AppInstance& instance)
+{
+    return application.code == instance.applicationCode && application.isInstalled == 1;
+}
+
+// An instance read afresh keeps what a sign-in gave it while the program runs.
+void keepRunTimeState(std::vector<AppInstance>& reread, const std::vector<AppInstance>& before)
+{
+    for (AppInstance& instance : reread)
+        for (const AppInstance& earlier : before)
+            if (earlier.id && earlier.id == instance.id) {
+                instance.token = earlier.token;
+                instance.idToken = earlier.idToken;
+                instance.oauthResponseParameters = earlier.oauthResponseParameters;
+            }
+}
+
+}  // namespace
+
+Result<std::optional<std::vector<AppInstance>>> setAppAndInstances(Session& session, bool reload)
+{
+    LoginState& logins = session.logins();
+    if (!reload && logins.allAplications && !logins.allAplications->empty())
+        return logins.loadedAppInstanceList;
+
+    auto read = ExistingRecords::findExistingAppInstanceRecords(session);
+    if (!read)
+        return Error{read.error()};
+    std::vector<AppInstance>& instances = *read;
+    keepRunTimeState(instances, logins.loadedAppInstanceList.value_or(std::vector<AppInstance>{}));
+    // Applications that cannot be read leave the ones read before in charge (the read logs why).
+    if (auto applications = localData(session).getAllRecordsAsObjects<QorvaneApplication>())
+        logins.allAplications = std::move(*applications);
+
+    if (!logins.allAplications || logins.allAplications->empty()) {
+        logins.loadedAppInstanceList = std::move(instances);
+        return logins.loadedAppInstanceList;
+    }
+    std::vector<AppInstance> offered;
+    for (const auto& instance : instances)
+        for (const auto& application : *logins.allAplications)
+            if (isInstalledApplicationOf(application, instance))
+                offered.push_back(instance);
+    logins.loadedAppInstanceList = std::move(offered);
+    return logins.loadedAppInstanceList;
+}
+
+AppInstance defaultLocalInstance()
+{
+    return AppInstance({.id = 999,
+                        .type = EntityType::local,
+                        .instanceName = "Local",
+                        .instanceCode = "local",
+                        .authorizationType = AuthorizationType::basic});
+}
+
+AppInstance defaultWebInstance(const GlobalSettings& settings)
+{
+    const auto& base = settings.webBaseUrl;
+    std::optional<std::int64_t> port;
+    if (const auto number = CommonUtils::getInt(Json(settings.webHostPort)))
+        port = number;
+    return AppInstance({.id = 999,
+                        .type = EntityType::oracleCloudSimilar,
+                        .instanceName = "QORVANE_PROD",
+                        .instanceCode = "QORVANE_PROD",
+                        .hostName = base ? std::optional(*base + "/api") : std::nullopt,
+                        .hostPort = port,
+                        .authorizationType = AuthorizationType::JWT,
+                        .loginUrl = base ? std::optional(*base + "/authenticate") : std::nullopt});
+}
+
+}  // namespace plexar
