@@ -9,7 +9,7 @@
 
 #include "admin/export_file_writer.h"
 #include "admin/tuple_files_export.h"
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 #include "shell/configuration_files.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"

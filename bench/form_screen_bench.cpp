@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/form_model/form_screen_view.h"
-#include "core/platform/preference_store.h"
+#include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "support/plain_table_model.h"
 #include "ui/common/core_worker.h"

@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 
 #include "admin/qorvane_application_service.h"
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 #include "shell/configuration_files.h"
 #include "shell/home_screen_service.h"
 #include "store/db_connection.h"

@@ -8,7 +8,7 @@
 #include "generation/generated_rows.h"
 #include "generation/menu_bulk_insert.h"
 #include "generation/menu_generator.h"
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "support/asset_fixture.h"

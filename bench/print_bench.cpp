@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/output/print_file.h"
-#include "core/platform/preference_store.h"
+#include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "platform/print_fonts.h"
 #include "platform/qt_pdf_painter.h"

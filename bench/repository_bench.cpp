@@ -4,7 +4,7 @@
 #include <sqlite3.h>
 
 #include "definition/record_repositories.h"
-#include "platform/core_services.h"
+#include "services/core_services.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "store/db_connection.h"

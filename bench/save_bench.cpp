@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "form/form_header_repository.h"
-#include "platform/core_services.h"
+#include "services/core_services.h"
 #include "posting/rest_transaction_poster.h"
 #include "session/session.h"
 #include "support/bench_session.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "support/stand_in_services.h"
 
 namespace plexar::bench {

@@ -4,7 +4,7 @@
 // the benchmark's fixture.
 #include <functional>
 
-#include "platform/core_services.h"
+#include "services/core_services.h"
 #include "session/session.h"
 #include "support/temp_dir.h"
 

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "core/platform/secret_store.h"
+#include "core/services/secret_store.h"
 
 namespace plexar {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "core/platform/preference_store.h"
+#include "core/services/preference_store.h"
 #include "core/util/bounded_json.h"
 #include "platform/js_host_functions.h"
 #include "platform/script_watchdog.h"

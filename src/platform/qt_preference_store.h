@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <filesystem>
 
-#include "core/platform/preference_store.h"
+#include "core/services/preference_store.h"
 
 namespace plexar {
 

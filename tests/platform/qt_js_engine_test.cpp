@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/preference_store.h"
+#include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "core/util/log.h"
 #include "support/fake_http_server.h"

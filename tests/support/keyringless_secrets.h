@@ -2,7 +2,7 @@
 // Secrets as a desktop keyring that cannot keep them keeps them: only for the running
 // program, which it says, from the start where no keyring runs, or once it has been given
 // one to keep (a running keyring whose prompt the user cancelled).
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 
 namespace plexar::test {
 

@@ -5,8 +5,8 @@
 #include "backend/http_transport.h"
 #include "form/form_output_actions.h"
 #include "form/transaction_poster.h"
-#include "platform/asset_reader.h"
-#include "platform/secret_store.h"
+#include "services/asset_reader.h"
+#include "services/secret_store.h"
 #include "script/js_client.h"
 #include "store/db_connection.h"
 

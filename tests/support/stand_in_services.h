@@ -4,7 +4,7 @@
 // unavailable, no JavaScript engine and a launcher that opens nothing.
 #include <filesystem>
 
-#include "platform/core_services.h"
+#include "services/core_services.h"
 
 namespace plexar::test {
 

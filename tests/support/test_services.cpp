@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/asset_reader.h"
-#include "platform/preference_store.h"
-#include "platform/secret_store.h"
+#include "services/asset_reader.h"
+#include "services/preference_store.h"
+#include "services/secret_store.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "support/stand_in_services.h"

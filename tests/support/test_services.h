@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/core_services.h"
+#include "services/core_services.h"
 #include "session/local_data.h"
 
 namespace plexar {

@@ -1,6 +1,6 @@
 #include "admin/admin_job_services.h"
 
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "util/file_utils.h"

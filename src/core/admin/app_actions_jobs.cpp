@@ -10,7 +10,7 @@
 #include "admin/tuple_files_export.h"
 #include "backend/log_redaction.h"
 #include "form/form_screen_utils.h"
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "session/local_data.h"
 #include "shell/configuration_files.h"
 #include "util/file_io.h"

@@ -1,6 +1,6 @@
 #include "admin/app_config_model.h"
 
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "session/session_state.h"
 
 namespace plexar {

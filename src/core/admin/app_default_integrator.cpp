@@ -2,7 +2,7 @@
 
 #include "definition/icon_name_map.h"
 #include "definition/local_data_repository.h"
-#include "state/local_menu_paths.h"
+#include "session/local_menu_paths.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "util/string_extension.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "auth/redirect_listener.h"
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 
 namespace plexar {
 

@@ -10,7 +10,7 @@
 #include "definition/backend_profile.h"
 #include "definition/local_data_repository.h"
 #include "session/session.h"
-#include "state/local_entity_definitions.h"
+#include "session/local_entity_definitions.h"
 #include "definition/local_table_forms.h"
 #include "definition/menu_path.h"
 #include "definition/table_repository.h"

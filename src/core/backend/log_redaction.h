@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "backend/http_transport.h"
-#include "state/header_map.h"
+#include "session/header_map.h"
 #include "util/json.h"
 
 namespace plexar {

@@ -18,7 +18,7 @@
 #include "backend/service_now_rest.h"
 #include "backend/upload_file.h"
 #include "definition/backend_profile.h"
-#include "platform/core_services.h"
+#include "services/core_services.h"
 #include "session/session.h"
 #include "session/login_urls.h"
 #include "util/base64.h"

@@ -20,7 +20,7 @@
 
 #include "backend/http_transport.h"
 #include "definition/app_instance.h"
-#include "state/header_map.h"
+#include "session/header_map.h"
 #include "util/enums.h"
 #include "util/json.h"
 #include "util/result.h"

@@ -4,7 +4,7 @@
 #include "backend/rest_replies.h"
 #include "backend/rest_service.h"
 #include "definition/local_data_repository.h"
-#include "state/local_menu_paths.h"
+#include "session/local_menu_paths.h"
 #include "formula/formula_field.h"
 #include "session/local_data.h"
 #include "session/session.h"

@@ -4,7 +4,7 @@
 
 #include "definition/app_instance.h"
 #include "definition/secret_columns.h"
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 

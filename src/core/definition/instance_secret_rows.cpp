@@ -2,8 +2,8 @@
 
 #include "definition/app_instance.h"
 #include "definition/secret_columns.h"
-#include "platform/core_services.h"
-#include "platform/secret_store.h"
+#include "services/core_services.h"
+#include "services/secret_store.h"
 #include "util/log.h"
 #include "util/string_extension.h"
 

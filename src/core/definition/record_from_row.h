@@ -6,7 +6,7 @@
 
 #include "definition/app_instance.h"
 #include "definition/instance_secret_rows.h"
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 #include "util/json.h"
 #include "util/result.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core_services.h"
+#include "services/core_services.h"
 #include "session/session.h"
 #include "util/log.h"
 

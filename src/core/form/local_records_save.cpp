@@ -12,7 +12,7 @@
 #include "form/local_records_derived.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "store/db_connection.h"

@@ -2,7 +2,7 @@
 
 #include "definition/live_schema.h"
 #include "definition/local_data_repository.h"
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "definition/live_schema.h"

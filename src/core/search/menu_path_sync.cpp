@@ -3,7 +3,7 @@
 #include "backend/entity_urls.h"
 #include "backend/rest_messages.h"
 #include "backend/rest_service.h"
-#include "state/local_menu_paths.h"
+#include "session/local_menu_paths.h"
 #include "session/session.h"
 
 namespace plexar {

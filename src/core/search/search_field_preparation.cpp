@@ -6,7 +6,7 @@
 #include "definition/backend_profile.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
-#include "state/local_menu_paths.h"
+#include "session/local_menu_paths.h"
 #include "session/local_data.h"
 #include "session/session.h"
 #include "util/text_basics.h"

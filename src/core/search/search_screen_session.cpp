@@ -3,7 +3,7 @@
 #include "definition/backend_profile.h"
 #include "definition/changed_copy.h"
 #include "definition/local_data_repository.h"
-#include "state/local_menu_paths.h"
+#include "session/local_menu_paths.h"
 #include "navigation/form_link_path.h"
 #include "search/search_field_preparation.h"
 #include "session/local_data.h"

@@ -3,7 +3,7 @@
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"
 #include "session/session.h"
-#include "state/existing_records.h"
+#include "session/existing_records.h"
 #include "util/common_utils.h"
 
 namespace plexar {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "util/common_utils.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"

@@ -12,7 +12,7 @@
 
 #include "definition/app_instance.h"
 #include "definition/qorvane_application.h"
-#include "state/header_map.h"
+#include "session/header_map.h"
 #include "util/enums.h"
 #include "util/json.h"
 

@@ -14,8 +14,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/core_services.h"
-#include "platform/preference_store.h"
+#include "services/core_services.h"
+#include "services/preference_store.h"
 #include "session/session_state.h"
 #include "util/file_utils.h"
 #include "util/result.h"

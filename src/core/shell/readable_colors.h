@@ -3,8 +3,8 @@
 // colours the shell draws with under a colour scheme: the scheme's own colour wherever it
 // reads well enough, else black or white, whichever reads better. Text needs 4.5:1
 // against its background, icons 3:1.
-#include "state/app_themes.h"
-#include "state/color_schemes.h"
+#include "session/app_themes.h"
+#include "session/color_schemes.h"
 #include "util/argb.h"
 
 namespace plexar {

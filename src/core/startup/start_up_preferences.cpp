@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/preference_store.h"
-#include "state/color_schemes.h"
+#include "services/preference_store.h"
+#include "session/color_schemes.h"
 #include "session/session.h"
 #include "util/common_utils.h"
 #include "util/value_text.h"

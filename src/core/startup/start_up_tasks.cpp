@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "platform/core_services.h"
-#include "platform/preference_store.h"
-#include "platform/secret_store.h"
+#include "services/core_services.h"
+#include "services/preference_store.h"
+#include "services/secret_store.h"
 #include "startup/start_up_preferences.h"
 #include "session/session.h"
 #include "session/app_instances.h"

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 #include "store/column_search.h"
 #include "store/row_statements.h"
 #include "util/json.h"

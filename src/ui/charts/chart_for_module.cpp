@@ -3,7 +3,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/state/local_menu_paths.h"
+#include "core/session/local_menu_paths.h"
 #include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"
 #include "ui/charts/generic_chart.h"

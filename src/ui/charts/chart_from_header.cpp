@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "core/state/local_menu_paths.h"
+#include "core/session/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
 #include "core/session/session.h"
 #include "ui/charts/chart_message_card.h"

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-#include "core/state/app_themes.h"
+#include "core/session/app_themes.h"
 
 namespace plexar {
 

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/state/color_schemes.h"
+#include "core/session/color_schemes.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/progress_indicators.h"
 #include "ui/common/screen_application.h"

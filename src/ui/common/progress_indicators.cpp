@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/state/app_themes.h"
-#include "core/state/color_schemes.h"
+#include "core/session/app_themes.h"
+#include "core/session/color_schemes.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/progress_ring.h"

@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 
 #include "core/session/session.h"
-#include "core/state/app_themes.h"
+#include "core/session/app_themes.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_application.h"

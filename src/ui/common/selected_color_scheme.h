@@ -1,7 +1,7 @@
 #pragma once
 // The colour scheme the screens draw with: the one the screens' copy of the settings
 // names (ScreenSettings), whose theme that copy also applies to the application.
-#include "core/state/color_schemes.h"
+#include "core/session/color_schemes.h"
 
 namespace plexar {
 

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "core/state/color_schemes.h"
+#include "core/session/color_schemes.h"
 #include "core/util/device_details.h"
 
 class QWidget;

@@ -1,6 +1,6 @@
 #include "ui/config_lists/chart_list_screen.h"
 
-#include "core/state/local_menu_paths.h"
+#include "core/session/local_menu_paths.h"
 #include "core/output/chart_header_integrator.h"
 #include "core/session/session.h"
 #include "ui/charts/chart_from_header.h"

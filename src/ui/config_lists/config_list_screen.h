@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state/local_menu_paths.h"
+#include "core/session/local_menu_paths.h"
 #include "core/definition/menu_path.h"
 #include "core/util/result.h"
 #include "ui/common/core_worker.h"

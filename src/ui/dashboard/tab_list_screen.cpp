@@ -4,7 +4,7 @@
 #include "core/definition/icon_name_map.h"
 #include "core/definition/tab_header.h"
 #include "core/session/session.h"
-#include "core/state/local_menu_paths.h"
+#include "core/session/local_menu_paths.h"
 #include "ui/dashboard/tab_screen.h"
 
 namespace plexar {

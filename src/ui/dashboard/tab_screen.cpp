@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/state/local_menu_paths.h"
+#include "core/session/local_menu_paths.h"
 #include "core/session/session.h"
 #include "core/startup/start_up_tasks.h"
 #include "ui/charts/chart_from_header.h"

@@ -3,8 +3,8 @@
 #include "core/auth/listener_certificate.h"
 #include "core/backend/rest_service.h"
 #include "core/definition/instance_secret_rows.h"
-#include "core/platform/core_services.h"
-#include "core/platform/secret_store.h"
+#include "core/services/core_services.h"
+#include "core/services/secret_store.h"
 #include "core/session/session.h"
 
 namespace plexar {

@@ -10,7 +10,7 @@
 #include "core/form/form_screen_utils.h"
 #include "core/navigation/navigation_layout.h"
 #include "core/session/session.h"
-#include "core/state/local_menu_paths.h"
+#include "core/session/local_menu_paths.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/core_worker.h"

@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <optional>
 
-#include "core/state/color_schemes.h"
+#include "core/session/color_schemes.h"
 #include "core/util/device_details.h"
 
 class QFrame;

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "core/state/color_schemes.h"
+#include "core/session/color_schemes.h"
 #include "core/util/device_details.h"
 
 class QLabel;

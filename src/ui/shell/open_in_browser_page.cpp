@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/auth/open_in_browser.h"
-#include "core/platform/core_services.h"
+#include "core/services/core_services.h"
 #include "core/session/session.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"

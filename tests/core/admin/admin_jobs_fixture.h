@@ -11,7 +11,7 @@
 #include "admin/app_actions_cubit.h"
 #include "admin/local_server_launcher.h"
 #include "generation/generation_job_service.h"
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"

@@ -2,7 +2,7 @@
 
 #include "admin/app_config_model.h"
 #include "admin/screen_boxes.h"
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "session/session.h"
 #include "support/test_services.h"
 

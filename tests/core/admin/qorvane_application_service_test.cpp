@@ -6,7 +6,7 @@
 
 #include "dashboard/module_group_dashboard.h"
 #include "definition/module_group_integrator.h"
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 #include "session/local_data.h"
 #include "util/platform_dirs.h"
 #include "shell/home_screen_service.h"

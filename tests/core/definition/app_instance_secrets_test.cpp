@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "definition/app_instance.h"
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 
 namespace plexar {
 namespace {

@@ -18,7 +18,7 @@
 #include "definition/saved_search_result_list.h"
 #include "form/form_header.h"
 #include "form/form_header_save.h"
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 #include "session/local_data.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"

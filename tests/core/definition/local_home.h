@@ -3,7 +3,7 @@
 // fresh process-wide state; both are put back at the end.
 #include <memory>
 
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"

@@ -4,7 +4,7 @@
 
 #include "definition/local_data_repository.h"
 #include "definition/rest_type.h"
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 #include "store/db_connection.h"
 #include "support/temp_dir.h"
 #include "support/test_services.h"

@@ -15,7 +15,7 @@
 #include "definition/local_data_repository.h"
 #include "form/form_header.h"
 #include "form/form_header_repository.h"
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 #include "session/session.h"
 #include "store/db_connection.h"
 #include "support/fake_http_server.h"

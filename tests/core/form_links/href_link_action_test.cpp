@@ -8,7 +8,7 @@
 
 #include "backend/rest_service.h"
 #include "form_links/link_files.h"
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "recording_link_navigator.h"
 #include "session/session.h"
 #include "support/fake_http_server.h"

@@ -9,7 +9,7 @@
 #include "backend/local_schedule_program.h"
 #include "backend/rest_service.h"
 #include "form/form_screen_utils.h"
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "support/test_services.h"
 
 namespace plexar {

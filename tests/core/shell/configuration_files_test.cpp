@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "definition/instance_secret_rows.h"
-#include "platform/asset_reader.h"
-#include "platform/secret_store.h"
+#include "services/asset_reader.h"
+#include "services/secret_store.h"
 #include "shell/configuration_files.h"
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 #include "session/local_data.h"
 #include "store/db_connection.h"
 #include "support/configuration_file_text.h"

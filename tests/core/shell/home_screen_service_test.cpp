@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/rest_service.h"
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 #include "shell/configuration_files.h"
 #include "session/session.h"
 #include "store/db_connection.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 #include "session/session.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/error_handler.h"
-#include "core/platform/preference_store.h"
+#include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "support/test_services.h"
 

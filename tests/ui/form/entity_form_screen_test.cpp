@@ -19,7 +19,7 @@
 #include "core/search/search_result_record.h"
 #include "core/session/local_data.h"
 #include "core/session/session.h"
-#include "core/state/local_menu_paths.h"
+#include "core/session/local_menu_paths.h"
 #include "form_screen_fixture.h"
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/platform/core_services.h"
+#include "core/services/core_services.h"
 #include "core/session/session.h"
 #include "e2e/service_now_service.h"
 #include "support/fake_http_server.h"

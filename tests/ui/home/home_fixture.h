@@ -9,7 +9,7 @@
 
 #include "core/backend/local_schedule_program.h"
 #include "core/backend/rest_service.h"
-#include "core/platform/preference_store.h"
+#include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "core/shell/home_screen_service.h"
 #include "support/fake_http_server.h"

@@ -3,7 +3,7 @@
 
 #include "core/auth/oauth_test_support.h"
 #include "core/definition/instance_secret_rows.h"
-#include "core/platform/secret_store.h"
+#include "core/services/secret_store.h"
 #include "core/session/session.h"
 #include "core/definition/instance_secret_rows.h"
 #include "session/local_data.h"

@@ -23,7 +23,7 @@
 #include "app/program_screens.h"
 #include "core/auth/oauth_test_support.h"
 #include "core/definition/instance_secret_rows.h"
-#include "core/platform/secret_store.h"
+#include "core/services/secret_store.h"
 #include "core/posting/rest_transaction_poster.h"
 #include "core/session/session.h"
 #include "e2e/business_central_service.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/platform/preference_store.h"
+#include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
 #include "ui/admin/field_text.h"

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
-#include "core/state/indexed_colors.h"
+#include "core/session/indexed_colors.h"
 #include "support/screenshot.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/progress_ring.h"

@@ -1,4 +1,4 @@
-#include "state/local_menu_paths.h"
+#include "session/local_menu_paths.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/asset_reader.h"
+#include "services/asset_reader.h"
 
 #include "util/file_io.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "state/indexed_colors.h"
+#include "session/indexed_colors.h"
 
 namespace plexar {
 namespace {

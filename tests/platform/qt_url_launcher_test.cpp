@@ -1,4 +1,4 @@
-#include "platform/url_launcher.h"
+#include "platform/qt_url_launcher.h"
 
 #include <gtest/gtest.h>
 

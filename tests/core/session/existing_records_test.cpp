@@ -4,10 +4,10 @@
 
 #include "definition/instance_secret_rows.h"
 #include "definition/local_data_repository.h"
-#include "platform/asset_reader.h"
-#include "platform/secret_store.h"
+#include "services/asset_reader.h"
+#include "services/secret_store.h"
 #include "session/session.h"
-#include "state/existing_records.h"
+#include "session/existing_records.h"
 #include "session/app_instances.h"
 #include "session/local_data.h"
 #include "store/db_connection.h"

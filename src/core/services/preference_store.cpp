@@ -1,4 +1,4 @@
-#include "platform/preference_store.h"
+#include "services/preference_store.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "state/local_entity_definitions.h"
+#include "session/local_entity_definitions.h"
 
 #include <algorithm>
 #include <string>

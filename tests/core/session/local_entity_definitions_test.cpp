@@ -7,7 +7,7 @@
 #include "definition/entity_definition.h"
 #include "definition/entity_registry.h"
 #include "definition/local_data_repository.h"
-#include "state/local_entity_definitions.h"
+#include "session/local_entity_definitions.h"
 #include "definition/menu_path.h"
 #include "session/session.h"
 #include "definition/entity_registry.h"

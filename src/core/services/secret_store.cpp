@@ -1,4 +1,4 @@
-#include "platform/secret_store.h"
+#include "services/secret_store.h"
 
 namespace plexar {
 

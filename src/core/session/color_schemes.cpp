@@ -1,4 +1,4 @@
-#include "state/color_schemes.h"
+#include "session/color_schemes.h"
 
 #include <algorithm>
 #include <array>

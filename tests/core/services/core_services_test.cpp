@@ -1,4 +1,4 @@
-#include "platform/core_services.h"
+#include "services/core_services.h"
 
 #include <gtest/gtest.h>
 

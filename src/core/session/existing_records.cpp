@@ -1,4 +1,4 @@
-#include "state/existing_records.h"
+#include "session/existing_records.h"
 
 #include "definition/local_data_repository.h"
 #include "session/local_data.h"

@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "platform/preference_store.h"
-#include "session/session.h"
+#include "services/preference_store.h"
 #include "session/app_instances.h"
+#include "session/session.h"
 #include "session/session_log_key.h"
 #include "support/test_services.h"
 
@@ -16,7 +16,7 @@ using namespace std::chrono;
 // 2026-03-01 12:00:00.000123 UTC
 constexpr std::int64_t kFixedMicros = 1772366400000123;
 
-class GlobalStatesTest : public ::testing::Test {
+class SessionPartsTest : public ::testing::Test {
 protected:
 
     static void fixClock(std::int64_t micros)
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(GlobalStatesTest, UniqueIdsStartAtTheClockThenCountUpAndSkipIssuedOnes)
+TEST_F(SessionPartsTest, UniqueIdsStartAtTheClockThenCountUpAndSkipIssuedOnes)
 {
     fixClock(kFixedMicros);
     EXPECT_EQ(test::session().getNextUniqueId(), kFixedMicros);
@@ -39,7 +39,7 @@ TEST_F(GlobalStatesTest, UniqueIdsStartAtTheClockThenCountUpAndSkipIssuedOnes)
     EXPECT_EQ(test::session().getNextUniqueId(), 8);  // one more than the last issued
 }
 
-TEST_F(GlobalStatesTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
+TEST_F(SessionPartsTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
 {
     std::set<std::int64_t> seen;
     for (int i = 0; i < 1002; ++i)
@@ -48,7 +48,7 @@ TEST_F(GlobalStatesTest, UniqueIdsNeverRepeatAfterTheListIsTrimmed)
     EXPECT_EQ(test::session().getNextUniqueId(0), 1003);
 }
 
-TEST_F(GlobalStatesTest, PageSizeComesFromTheInputWhenItIsNumeric)
+TEST_F(SessionPartsTest, PageSizeComesFromTheInputWhenItIsNumeric)
 {
     struct Case { const char* input; std::int64_t expected; };
     for (const auto& c : {Case{"10", 10}, Case{"12.9", 12}, Case{"abc", 25}, Case{"", 25}, Case{"null", 25}}) {
@@ -58,7 +58,7 @@ TEST_F(GlobalStatesTest, PageSizeComesFromTheInputWhenItIsNumeric)
     }
 }
 
-TEST_F(GlobalStatesTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
+TEST_F(SessionPartsTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
 {
     ASSERT_TRUE(test::session().settings().setGlobalStateValues("searchResultDisplayType", "tile"));
     EXPECT_EQ(test::session().settings().searchResultDisplayType, SearchResultDisplayType::TILE);
@@ -75,7 +75,7 @@ TEST_F(GlobalStatesTest, SetGlobalStateValuesSetsDisplayTypeAndPageSize)
     EXPECT_EQ(test::session().settings().perPage, 25);
 }
 
-TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRest)
+TEST_F(SessionPartsTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRest)
 {
     InMemoryPreferenceStore store;
     store.setString("SearchResultLimit", "40");
@@ -100,7 +100,7 @@ TEST_F(GlobalStatesTest, SettingsTakeStoredPreferencesAndKeepStartValuesForTheRe
     EXPECT_FALSE(s.dataSyncStatus.has_value());
 }
 
-TEST_F(GlobalStatesTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet)
+TEST_F(SessionPartsTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet)
 {
     fixClock(kFixedMicros);
     EXPECT_TRUE(std::regex_match(getSessionLogKey(test::session().now(), "PO-1"),
@@ -110,7 +110,7 @@ TEST_F(GlobalStatesTest, SessionLogKeyWritesLocalTimeWithMicrosecondsOnlyWhenSet
                                  std::regex(R"(Transaction-x-at-\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.045)")));
 }
 
-TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
+TEST_F(SessionPartsTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
 {
     auto& c = test::session().caches();
     c.formHeaderMap["u"] = nullptr;
@@ -131,7 +131,7 @@ TEST_F(GlobalStatesTest, ClearAllCachesEmptiesOnlyTheCachesOfALogin)
     EXPECT_EQ(c.lovMapValues.size(), 1u);
 }
 
-TEST_F(GlobalStatesTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
+TEST_F(SessionPartsTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
 {
     const auto prod = instance("PROD", EntityType::oracleCloud);
     const auto sap = instance("SAP1", EntityType::sapHanaCloud);
@@ -149,7 +149,7 @@ TEST_F(GlobalStatesTest, GetAppInstanceFindsActiveInstancesByCodeOrSessionType)
     EXPECT_FALSE(test::session().logins().getAppInstance(std::nullopt));
 }
 
-TEST_F(GlobalStatesTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
+TEST_F(SessionPartsTest, DefaultWebInstanceAddressesTheBuiltInBackEnd)
 {
     test::session().settings().webBaseUrl = "http://web.example";
     const auto web = defaultWebInstance(test::session().settings());

@@ -1,9 +1,9 @@
-#include "state/app_themes.h"
+#include "session/app_themes.h"
 
 #include <algorithm>
 #include <array>
 
-#include "state/color_schemes.h"
+#include "session/color_schemes.h"
 
 namespace plexar {
 namespace {

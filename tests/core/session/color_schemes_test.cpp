@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "state/app_themes.h"
-#include "state/color_schemes.h"
+#include "session/app_themes.h"
+#include "session/color_schemes.h"
 
 namespace plexar {
 namespace {

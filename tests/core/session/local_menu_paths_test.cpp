@@ -7,7 +7,7 @@
 #include "core/definition/local_home.h"
 #include "definition/entity_registry.h"
 #include "definition/local_data_repository.h"
-#include "state/local_menu_paths.h"
+#include "session/local_menu_paths.h"
 #include "session/session.h"
 #include "definition/entity_registry.h"
 #include "support/test_services.h"
