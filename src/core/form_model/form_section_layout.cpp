@@ -137,11 +137,24 @@ std::optional<CellLayout> FormSectionLayout::cellOf(Session& session, FormHeader
                                                     const Json& row, const std::string& tabName,
                                                     const std::optional<AppInstance>& appInstance)
 {
+    std::vector<MenuFormField> shown;
+    auto cell = cellKeeping(session, formHeader, field, row, tabName, appInstance, shown);
+    for (const MenuFormField& kept : shown)
+        registerField(formHeader, kept);
+    return cell;
+}
+
+std::optional<CellLayout> FormSectionLayout::cellKeeping(Session& session, FormHeader& formHeader,
+                                                         MenuFormField& field, const Json& row,
+                                                         const std::string& tabName,
+                                                         const std::optional<AppInstance>& appInstance,
+                                                         std::vector<MenuFormField>& shown)
+{
     const CellKind kind = FieldCells::kindFor(formHeader, tabName);
     const EntityDefinition* definition = formHeader.entityDefinition.get();
     const AppInstance* instance = appInstance ? &*appInstance : nullptr;
     if (kind == CellKind::withFieldDetails)
-        registerField(formHeader, field);
+        shown.push_back(field);
     std::optional<Json> value = FieldCells::cellValue(row, field.name);
     if (RestReplies::hideField(field.name, formHeader.entityDefinition.get()))
         return std::nullopt;
@@ -184,7 +197,7 @@ std::optional<CellLayout> FormSectionLayout::cellOf(Session& session, FormHeader
         field.inputType = hasOptions(options) ? InputType::select : FieldCells::inputTypeFromName(field.name, kind);
         field.isReadonly = readOnly;
         field.label = getCapitalWords(field.name);
-        registerField(formHeader, field);
+        shown.push_back(field);
         if (auto applied = appliedDefault(session, field))
             value = std::move(applied);
         if (field.selectList && !field.selectList->empty())
@@ -223,6 +236,9 @@ std::vector<SectionLayout> FormSectionLayout::sectionsOf(Session& session, FormH
     const bool expandAll = formHeader.formExpanded.value_or(false);
     const double deviceWidth = device.deviceWidth.value_or(0);
 
+    // The section fields may point into the document's own field list: the fields the cells
+    // show join that list only once every cell is made, so that no pointer is left dangling.
+    std::vector<MenuFormField> shown;
     std::vector<SectionLayout> sections;
     for (std::size_t index = 0; index < builder.fieldGroupNames.size(); ++index) {
         const std::string& name = builder.fieldGroupNames[index];
@@ -236,7 +252,7 @@ std::vector<SectionLayout> FormSectionLayout::sectionsOf(Session& session, FormH
         section.openAtStart = section.untitled || expandAll || (basics && index <= 2);
         const double width = FieldCells::width(name, formHeader, device, device.fieldWidth);
         for (const SectionField& field : builder.mappedFormFields[name]) {
-            auto cell = cellOf(session, formHeader, *field, row, tabName, appInstance);
+            auto cell = cellKeeping(session, formHeader, *field, row, tabName, appInstance, shown);
             if (!cell)
                 continue;
             cell->width = width;
@@ -245,6 +261,8 @@ std::vector<SectionLayout> FormSectionLayout::sectionsOf(Session& session, FormH
         if (!section.cells.empty())
             sections.push_back(std::move(section));
     }
+    for (const MenuFormField& kept : shown)
+        registerField(formHeader, kept);
     return sections;
 }
 

@@ -52,6 +52,13 @@ public:
     static std::optional<CellLayout> cellOf(Session& session, FormHeader& formHeader, MenuFormField& field,
                                             const Json& row, const std::string& tabName,
                                             const std::optional<AppInstance>& appInstance);
+
+private:
+    // cellOf, adding to `shown` the fields the document's field list is to gain.
+    static std::optional<CellLayout> cellKeeping(Session& session, FormHeader& formHeader, MenuFormField& field,
+                                                 const Json& row, const std::string& tabName,
+                                                 const std::optional<AppInstance>& appInstance,
+                                                 std::vector<MenuFormField>& shown);
 };
 
 }  // namespace plexar
