@@ -111,10 +111,16 @@ std::string AuthorizationServer::lastIssued() const
 bool SigningInBrowser::launch(const std::string& url)
 {
     launched.push_back(url);
+    if (!slow)
+        (void)visit(url);
+    return true;
+}
+
+Result<HttpResponse> SigningInBrowser::visit(const std::string& url)
+{
     // The authorization server's redirect leads on to the loopback listener, as in a browser.
     CurlHttpTransport browser;
-    (void)browser.send({.method = "GET", .url = url});
-    return true;
+    return browser.send({.method = "GET", .url = url});
 }
 
 }  // namespace plexar::test

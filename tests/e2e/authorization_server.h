@@ -76,14 +76,19 @@ private:
 
 // The user's browser at the authorization server: it opens the authorization URL, where
 // the user is signed in at once, and follows the server's redirect to the program's
-// loopback listener, all before launch returns.
+// loopback listener, all before launch returns; unless the user is slow, when the page
+// stays open until the test visits it.
 class SigningInBrowser final : public UrlLauncher {
 public:
     bool canLaunch(const std::string& url) override { return url.starts_with("http"); }
     bool launch(const std::string& url) override;
     bool openFile(const std::filesystem::path&) override { return false; }
 
+    // Opens the address and follows its redirects: the page it ends on.
+    static Result<HttpResponse> visit(const std::string& url);
+
     std::vector<std::string> launched;
+    bool slow = false;
 };
 
 }  // namespace plexar::test

@@ -182,21 +182,44 @@ TEST_F(OAuthSignIn, ARefusedRenewalEndsTheSignInAndNoRequestGoesWithoutItsToken)
     EXPECT_EQ(carried(before), tokens(server.requests().size() - before, "access-2"));
 }
 
+// A token end point that is down has not ended the sign-in: the search and the save fail
+// saying so and send nothing, the refresh token is kept, and once the end point is back
+// the same save goes through.
 TEST_F(OAuthSignIn, ATokenEndPointThatIsDownFailsTheRequestUntilItIsBack)
 {
+    const std::string kUnavailable = "The sign-in service is unavailable (HTTP 503): try again later";
     SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const ResultPageView page = road.search({{"number", "106001"}});
+    ASSERT_EQ(page.rows.size(), 1u);
+    const auto form = road.open(page.rows[0]);
+    ASSERT_TRUE(form);
+    typeInto(form->formHeaderService().formHeader, "vendorNumber", "30000");
     const std::size_t before = server.requests().size();
+
     authorization.setDown(true);
     clock.advance(kLifetime + 1s);
-    const SearchRunOutcome down = road.session.run(test::session(), SearchButton::search, {{"number", "106001"}});
+    const SearchRunOutcome down = road.session.run(test::session(), SearchButton::search, {{"number", "106002"}});
     EXPECT_FALSE(down.page);
-    EXPECT_NE(down.message.value_or("").find(kEnded), std::string::npos) << down.message.value_or("");
-    EXPECT_NE(down.message.value_or("").find("unavailable (HTTP 503): try again later"), std::string::npos);
-    EXPECT_EQ(server.requests().size(), before);
+    EXPECT_NE(down.message.value_or("").find(kUnavailable), std::string::npos) << down.message.value_or("");
+    EXPECT_EQ(down.message.value_or("").find("ended"), std::string::npos) << down.message.value_or("");
+    const FormHeaderPtr unsaved = save(*form);
+    EXPECT_EQ(unsaved->status, FormHeaderStatus::updateFailed);
+    EXPECT_NE(unsaved->statusMessage.value_or("").find(kUnavailable), std::string::npos)
+        << unsaved->statusMessage.value_or("");
+    EXPECT_EQ(server.requests().size(), before) << "nothing was sent without a token";
+    EXPECT_TRUE(endedSignIns.empty());
 
     authorization.setDown(false);
-    EXPECT_EQ(road.search({{"number", "106001"}}).rows.size(), 1u) << "the refresh token still serves";
+    const FormHeaderPtr saved = save(*form);
+    EXPECT_NE(saved->status, FormHeaderStatus::updateFailed) << saved->statusMessage.value_or("");
+    EXPECT_EQ(server.lastRequest().method, "PATCH");
+    EXPECT_EQ(server.lastRequest().body, R"({"vendorNumber":"30000"})");
+    EXPECT_EQ(road.search({{"number", "106002"}}).rows.size(), 1u);
     EXPECT_EQ(carried(before), tokens(server.requests().size() - before, "access-2"));
+    EXPECT_EQ(authorization.grants(),
+              (std::vector<std::string>{"authorization_code", "refresh_token", "refresh_token", "refresh_token"}))
+        << "the refresh token, kept, served once the end point was back";
+    EXPECT_TRUE(endedSignIns.empty());
 }
 
 TEST_F(OAuthSignIn, ARevokedTokenThatCannotBeRenewedEndsTheSignInAfterOneRequest)
@@ -209,6 +232,50 @@ TEST_F(OAuthSignIn, ARevokedTokenThatCannotBeRenewedEndsTheSignInAfterOneRequest
     EXPECT_NE(refused.message.value_or("").find(kEnded), std::string::npos) << refused.message.value_or("");
     EXPECT_EQ(carried(before), std::vector<std::string>{"access-1"}) << testing::PrintToString(server.received());
     EXPECT_EQ(endedSignIns.size(), 1u);
+}
+
+// After a failed attempt the login page listens again at once. Neither a stray request
+// without state nor the late answer of the failed attempt is taken: each is answered that
+// it was not taken, and the next attempt completes with its own answer.
+TEST_F(OAuthSignIn, AStrayRequestOrAnEarlierAttemptsAnswerIsNotTakenAndTheLoginCompletes)
+{
+    browser->slow = true;  // the user signs in at the authorization server only later
+    OAuthLogin login(instance, {.transport = test::session().services().transport,
+                                .launcher = browser,
+                                .tlsFiles = {},
+                                .timeLimit = 0ms,  // each answer has come by the time the login looks
+                                .log = test::session().services().log,
+                                .clock = [this] { return clock.now(); }});
+    ASSERT_TRUE(login.openListener());
+    ASSERT_TRUE(login.start());
+    const auto failed = login.finish(test::session(), login.waitForAnswer());
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(failed.error(), "The login was not completed in the browser");
+    const std::string earlier = browser->launched.back();
+
+    ASSERT_TRUE(login.openListener());  // as the page does for another try
+    const std::string listener = "http://127.0.0.1:" + std::to_string(login.redirect().port) + "/auth";
+    const auto expectNotTaken = [](const Result<HttpResponse>& page) {
+        ASSERT_TRUE(page) << page.error();
+        EXPECT_EQ(page->statusCode, 400);
+        EXPECT_EQ(page->body, RedirectListener::kNotTakenPage);
+    };
+    expectNotTaken(SigningInBrowser::visit(listener + "?code=x"));
+    ASSERT_TRUE(login.start());
+    expectNotTaken(SigningInBrowser::visit(listener + "?code=x"));
+    expectNotTaken(SigningInBrowser::visit(earlier));  // signed in at last, for the earlier attempt
+    const auto genuine = SigningInBrowser::visit(browser->launched.back());
+    ASSERT_TRUE(genuine) << genuine.error();
+    EXPECT_EQ(genuine->statusCode, 200);
+    EXPECT_EQ(genuine->body, RedirectListener::kReceivedPage);
+
+    const auto client = login.finish(test::session(), login.waitForAnswer());
+    ASSERT_TRUE(client) << client.error();
+    EXPECT_EQ(authorization.grants(), (std::vector<std::string>{"authorization_code", "authorization_code"}))
+        << "one code exchanged for the sign-in of the fixture and one for this attempt";
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    EXPECT_EQ(road.search({{"number", "106001"}}).rows.size(), 1u);
+    EXPECT_EQ(carried().back(), authorization.lastIssued());
 }
 
 TEST_F(OAuthSignIn, AnUnavailableTokenEndPointAtSignInSaysSoAndToTryLater)

@@ -46,6 +46,13 @@ std::vector<HostileValue> hostileValues(const TypedCriteriaBackend& backend)
         {"newline", "first line\nsecond line"},
         {"non_ascii", "Grüße – 東京"},
         {"two_thousand_characters", std::string(1996, 'x') + "'^;&"},
+        // A value that would lengthen an operator written right before it: "Name>" and
+        // "=5" read as "Name>=" and "5" where the value is not quoted.
+        {"equals_sign", "="},
+        {"equals_first", "=5"},
+        {"greater_first", ">5"},
+        {"less_first", "<5"},
+        {"not_equal_first", "!=5"},
     };
     for (HostileValue& hostile : values) {
         replaceAll(hostile.value, "{text}", backend.textField);
@@ -74,6 +81,10 @@ bool meets(const std::string& text, const std::string& condition, const std::str
         return text == typed;
     if (condition == "!=")
         return text != typed;
+    if (condition == ">")
+        return text > typed;
+    if (condition == "<")
+        return text < typed;
     if (condition == "STARTS WITH")
         return percentWidens ? likeMatches(text, typed + "%", like) : text.starts_with(typed);
     return percentWidens ? likeMatches(text, "%" + typed + "%", like) : text.find(typed) != std::string::npos;
@@ -164,7 +175,7 @@ void runTypedCriteriaTable(const TypedCriteriaBackend& backend)
     backend.holdRows(held);
     test::session().settings().perPageController = std::to_string(kPageSize);
 
-    std::vector<std::string> conditions = {"=", "%", "STARTS WITH"};
+    std::vector<std::string> conditions = {"=", "%", "STARTS WITH", ">", "<"};
     if (backend.offersNotEqual)
         conditions.push_back("!=");
     for (const HostileValue& hostile : values)

@@ -1,9 +1,10 @@
 #pragma once
 // The table of typed search criteria that every back-end kind's end-to-end test runs: hostile
 // values typed into a search field (quotes, a backslash, a caret and an encoded-query "^OR",
-// a semicolon, an ampersand, a hash, a plus, a percent, a newline, non-ASCII text and 2,000
-// characters, with injections that name the collection's own fields) × the conditions the
-// system offers × one criterion and two, sent through the program's search (its first page
+// a semicolon, an ampersand, a hash, a plus, a percent, a newline, non-ASCII text, 2,000
+// characters and values that begin with an operator's characters, with injections that
+// name the collection's own fields) × the conditions the system offers (contains, starts
+// with, equal, not equal, greater and less than) × one criterion and two, sent through the program's search (its first page
 // and every later one) and its lookup dialog to the kind's service, which reads them with a
 // parser of its language (e2e/query_languages.h). A case passes when the rows shown are
 // exactly those the typed conditions select.

@@ -32,16 +32,20 @@ Result<OAuth2Credentials> OAuth2Credentials::fromTokenReply(const std::string& b
     };
     const auto accessToken = text("access_token");
     if (!accessToken || accessToken->empty()) return Error{"The token reply carries no access token"};
-    // The token travels in a header line: a line break in it would add header lines.
+    // Either token may travel in a header line (some instances send the identity token as
+    // their bearer): a line break in it would add header lines.
+    const std::optional<std::string> idToken = text("id_token");
     if (!fitsHeaderLine(*accessToken))
         return Error{"The token reply's access token holds a line break or a NUL character; it is refused"};
+    if (idToken && !fitsHeaderLine(*idToken))
+        return Error{"The token reply's identity token holds a line break or a NUL character; it is refused"};
     const std::string tokenType = toLowerText(text("token_type").value_or("bearer"));
     if (tokenType != "bearer") return Error{"The token reply carries an unsupported token type: " + tokenType};
 
     OAuth2Credentials credentials;
     credentials.accessToken = *accessToken;
     credentials.refreshToken = text("refresh_token");
-    credentials.idToken = text("id_token");
+    credentials.idToken = idToken;
     if (reply.contains("expires_in") && reply.at("expires_in").is_number())
         credentials.expiry = now + lifetimeOf(reply.at("expires_in"));
     if (const auto scope = text("scope")) {

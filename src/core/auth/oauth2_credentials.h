@@ -23,8 +23,8 @@ struct OAuth2Credentials {
     bool isExpired(std::chrono::system_clock::time_point now) const { return expiry && now >= *expiry; }
 
     // Reads a successful token reply; `now` dates "expires_in", which counts from 0 (expired)
-    // up to kLongestLifetime. Fails without an "access_token", with one that holds CR, LF
-    // or NUL, or with a "token_type" other than bearer.
+    // up to kLongestLifetime. Fails without an "access_token", with an access token or an
+    // "id_token" that holds CR, LF or NUL, or with a "token_type" other than bearer.
     static Result<OAuth2Credentials> fromTokenReply(const std::string& body,
                                                     std::chrono::system_clock::time_point now);
 };

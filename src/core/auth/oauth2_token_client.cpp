@@ -54,7 +54,7 @@ Result<HttpResponse> postTokenRequest(HttpTransport& transport, const OAuth2Clie
 
     auto reply = transport.send(request);
     if (!reply)
-        return Error{"The token request failed: " + reply.error()};
+        return Error{"The sign-in service cannot be reached (" + reply.error() + "): try again later"};
     return reply;
 }
 
@@ -143,7 +143,7 @@ Result<> OAuth2TokenClient::refreshLocked()
     };
     const auto failed = [this](const std::string& why) -> Result<> {
         _log->write("OAuth2 token could not be renewed: " + why);
-        return Error{"renewing its access token failed (" + why + ")"};
+        return Error{why};
     };
     if (!_credentials.refreshToken)
         return endFor(_refused ? "the service no longer accepts its access token, and there is no refresh token"
@@ -156,9 +156,10 @@ Result<> OAuth2TokenClient::refreshLocked()
     if (!reply)
         return failed(reply.error());
     if (!reply->isSuccess()) {
-        // The end point answered and refused the refresh token (invalid_grant, a client
-        // no longer known ...): asking again will not help. One that is down may recover.
-        if (reply->statusCode >= 400 && reply->statusCode < 500)
+        // The end point refused the refresh token (RFC 6749 section 5.2: invalid_grant, a
+        // client no longer known ...): asking again will not help. Any other answer (down,
+        // too many requests, a fault of its own) may change.
+        if (reply->statusCode == 400 || reply->statusCode == 401)
             return endFor("the token end point refused to renew it (" + refusal(*reply) + ")");
         return failed(refusal(*reply));
     }
@@ -179,6 +180,12 @@ void OAuth2TokenClient::take(OAuth2Credentials credentials)
     _credentials = std::move(credentials);
     _receivedAt = _clock();
     _refused = false;
+}
+
+bool OAuth2TokenClient::hasEnded() const
+{
+    std::lock_guard lock(_mutex);
+    return _ended.has_value();
 }
 
 OAuth2Credentials OAuth2TokenClient::credentials() const

@@ -34,7 +34,9 @@ using UrlEncodedFields = std::vector<std::pair<std::string, std::string>>;
 std::string formEncode(const UrlEncodedFields& fields);
 
 // One POST to the token endpoint; the reply's error (RFC 6749 section 5.2) becomes the
-// error text, and an end point that is unavailable (HTTP 502, 503, 504) says so.
+// error text. An end point that is unavailable (HTTP 502, 503, 504) says "The sign-in
+// service is unavailable (HTTP 503): try again later"; one that cannot be reached or does
+// not answer in time "The sign-in service cannot be reached (<why>): try again later".
 Result<OAuth2Credentials> requestTokens(HttpTransport& transport, const OAuth2ClientIdentity& identity,
                                         UrlEncodedFields fields, std::chrono::system_clock::time_point now);
 
@@ -53,12 +55,15 @@ public:
                       Clock clock = std::chrono::system_clock::now);
 
     // The current access token, renewed first when its renewal is due. Fails when it is
-    // due and cannot be had: without a refresh token, when the token endpoint refuses the
-    // refresh token (the sign-in has ended for good: later calls fail at once) or cannot
-    // be reached or read (later calls try again).
+    // due and cannot be had. Without a refresh token, or when the token endpoint refuses
+    // the refresh token (HTTP 400 or 401: invalid_grant, a client no longer known), the
+    // sign-in has ended for good: later calls fail at once. When the endpoint is down,
+    // cannot be reached or answers what cannot be read, the refresh token is kept and later
+    // calls try again.
     Result<std::string> accessToken() override;
     // The service refused `refused`: renewed as above, unless the token was renewed since.
     Result<std::string> renewAccessToken(const std::string& refused) override;
+    bool hasEnded() const override;
     // Renews the token now; fails as accessToken does.
     Result<> refresh();
     OAuth2Credentials credentials() const;

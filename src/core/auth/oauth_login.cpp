@@ -31,28 +31,34 @@ bool carriesState(const QueryParams& answer, const std::string& state)
 
 }  // namespace
 
-struct OAuthLogin::SentState {
-    void set(std::string state)
+struct OAuthLogin::AwaitedState {
+    void await(std::string state)
     {
         std::lock_guard lock(mutex);
         text = std::move(state);
     }
-    // Whether the answer completes the attempt: a code, and the state it was sent.
-    bool completedBy(const QueryParams& answer) const
+    void stop()
     {
         std::lock_guard lock(mutex);
-        return answer.contains("code") && carriesState(answer, text);
+        text.reset();
+    }
+    // Whether the answer is the one of the attempt waiting: it carries the attempt's state
+    // back (with a code, or with the authorization server's refusal).
+    bool takes(const QueryParams& answer) const
+    {
+        std::lock_guard lock(mutex);
+        return text && carriesState(answer, *text);
     }
 
     mutable std::mutex mutex;
-    std::string text;
+    std::optional<std::string> text;  // none while no attempt waits
 };
 
 OAuthLogin::OAuthLogin(AppInstance instance, OAuthLoginContext context)
     : _instance(std::move(instance)),
       _context(std::move(context)),
       _redirect(OAuthRedirect::forInstance(_instance, makeCodeVerifier())),
-      _sentState(std::make_shared<SentState>())
+      _awaited(std::make_shared<AwaitedState>())
 {
 }
 
@@ -67,7 +73,7 @@ bool OAuthLogin::openListener()
         tls = std::move(*files);
     }
     auto opened = RedirectListener::open(_redirect.port, _redirect.path, tls,
-        [sent = _sentState](const QueryParams& answer) { return sent->completedBy(answer); });
+        [awaited = _awaited](const QueryParams& answer) { return awaited->takes(answer); });
     if (!opened)
         return false;
     std::lock_guard lock(_listenerMutex);
@@ -88,6 +94,7 @@ std::string OAuthLogin::invalidPortMessage(int port)
 
 void OAuthLogin::cancel()
 {
+    _awaited->stop();
     std::shared_ptr<RedirectListener> listener;
     {
         std::lock_guard lock(_listenerMutex);
@@ -132,7 +139,6 @@ Result<LoginStart> OAuthLogin::start()
 
     // Each attempt sends a state of its own: an answer to an earlier one is not taken.
     _redirect = OAuthRedirect::forInstance(_instance, makeCodeVerifier());
-    _sentState->set(_redirect.state);
     GrantSettings settings;
     settings.identity = {*_instance.identifier, *_instance.secret, _instance.tokenEndPoint.value_or(""), true};
     settings.authorizationEndpoint = _instance.authorizationEndPoint.value_or("");
@@ -148,6 +154,7 @@ Result<LoginStart> OAuthLogin::start()
         return Error{url.error()};
     if (!OpenInBrowser::isWebAddress(*url))
         return Error{"Could not launch " + *url};
+    _awaited->await(_redirect.state);
     const bool opened = _context.launcher->canLaunch(*url) && _context.launcher->launch(*url);
     return LoginStart{*url, opened};
 }
@@ -160,6 +167,7 @@ std::optional<QueryParams> OAuthLogin::waitForAnswer()
 
 Result<std::shared_ptr<OAuth2Client>> OAuthLogin::finish(Session& session, const std::optional<QueryParams>& answer)
 {
+    _awaited->stop();
     dropListener();
     if (!answer)
         return Error{"The login was not completed in the browser"};

@@ -57,18 +57,21 @@ public:
     // for this attempt alone. Fails without a listener, without client id or secret, and
     // for an authorization URL that is no web address.
     Result<LoginStart> start();
-    // Waits at the listener for the browser's answer; none after the time limit, after
-    // `cancel`, or without a listener.
+    // Waits at the listener for the answer of the attempt: a request that carries its
+    // state. Any other request (none, or another attempt's state) is answered and dropped
+    // meanwhile, and the wait goes on. None after the time limit, after `cancel`, or
+    // without a listener.
     std::optional<QueryParams> waitForAnswer();
-    // Makes the client from the answer and closes the listener (it serves one login). An
-    // answer that does not carry the state of the attempt back is refused. On success the
+    // Ends the attempt, makes the client from the answer and closes the listener (it serves
+    // one login). An answer that does not carry the state of the attempt back is refused;
+    // from here on no answer is taken until the next `start`. On success the
     // client is kept in the session's logins under the instance's id, the loaded instances
     // of that id receive the tokens and the answer's parameters, and the instance joins
     // the active sessions (or replaces its entry there, on a sign-in again).
     Result<std::shared_ptr<OAuth2Client>> finish(Session& session, const std::optional<QueryParams>& answer);
     // The three steps in one go (the wait also when no browser opened).
     Result<std::shared_ptr<OAuth2Client>> run(Session& session);
-    // Closes the listener; a waiting run ends with an error.
+    // Closes the listener and takes no answer any more; a waiting run ends with an error.
     void cancel();
 
     // The local variant: the "code" parameter holds the Base64 of a JSON login answer.
@@ -76,7 +79,7 @@ public:
                                                                        AppInstance& instance);
 
 private:
-    struct SentState;  // the state of the current attempt, also read by the listener's thread
+    struct AwaitedState;  // the state of the attempt waiting for its answer, also read by the listener's thread
 
     std::shared_ptr<RedirectListener> currentListener() const;
     void dropListener();
@@ -85,7 +88,7 @@ private:
     AppInstance _instance;
     OAuthLoginContext _context;
     OAuthRedirect _redirect;
-    std::shared_ptr<SentState> _sentState;
+    std::shared_ptr<AwaitedState> _awaited;
     std::optional<AuthorizationCodeGrant> _grant;  // from `start`
     mutable std::mutex _listenerMutex;
     std::shared_ptr<RedirectListener> _listener;

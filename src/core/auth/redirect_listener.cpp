@@ -49,17 +49,27 @@ Result<std::unique_ptr<RedirectListener>> RedirectListener::open(
                 return;
             }
             QueryParams params(request.params.begin(), request.params.end());  // a repeated name keeps its first value
-            response.set_content(check(params) ? kCompletePage : kErrorPage, "text/html");
+            if (!check(params)) {
+                response.status = 400;
+                response.set_content(kNotTakenPage, "text/html");
+                return;
+            }
+            response.set_content(kReceivedPage, "text/html");
             std::lock_guard lock(self->_mutex);
             if (!self->_answer)
                 self->_answer = std::move(params);
             self->_changed.notify_all();
         });
-    // Everything else, other methods and paths included, is answered 404 and ignored.
-    self->_server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        response.status = 404;
-        response.set_content("Not found", "text/plain");
-    });
+    // Everything else, other methods and paths included, is answered 404 and ignored; a
+    // request dropped keeps its page.
+    self->_server->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+            if (response.status == 400)
+                return httplib::Server::HandlerResponse::Unhandled;
+            response.status = 404;
+            response.set_content("Not found", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     self->_thread = std::thread([self] { self->_server->listen_after_bind(); });
     // stop() only reaches a server that runs: wait for it, so that close() never misses it.
     for (int waited = 0; !self->_server->is_running() && waited < 2000; ++waited)

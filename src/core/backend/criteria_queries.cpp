@@ -97,6 +97,25 @@ std::string separated(const std::vector<SearchCriteria>& criteria, std::string_v
     return text;
 }
 
+// Whether the value, written right after its operator in a ServiceNow encoded query, would
+// make another operator of it: the service reads the longest one, "Name>" and "=5" as
+// "Name>=" and "5", "Name<" and ">5" as "Name<>" and "5".
+bool joinsItsOperator(const SearchCriteria& criterion)
+{
+    const std::string value = criterion.fieldValue.value_or("");
+    return (criterion.condition == ">" && value.starts_with("=")) ||
+           (criterion.condition == "<" && (value.starts_with("=") || value.starts_with(">")));
+}
+
+// "Greater than" or "less than" a value that would join the operator, as two conditions
+// the service cannot read otherwise: greater (less) or equal, and not equal. Nothing
+// longer begins with ">=", "<=" or "!=", so the value stays the value.
+std::string serviceNowStrictly(const SearchCriteria& criterion, const std::string& value)
+{
+    const std::string& f = criterion.fieldName;
+    return f + criterion.condition + "=" + value + "^" + f + "!=" + value;
+}
+
 std::string odataTerm(const SearchCriteria& c, Ask ask, ContainsTerm containsTerm)
 {
     const std::string& f = c.fieldName;
@@ -193,6 +212,8 @@ std::string CriteriaQueries::findQueryStringSearchCriteriaListForServiceNow(cons
     return joined(criteria, "^", [](const SearchCriteria& c, Ask ask) -> std::string {
         const std::string& f = c.fieldName;
         const std::string v = caretsDoubled(c);
+        if (ask == Ask::compare && joinsItsOperator(c))
+            return serviceNowStrictly(c, v);
         switch (ask) {
         case Ask::startsWith:
             return f + "STARTSWITH" + v;

@@ -9,6 +9,9 @@
 // it is percent-encoded, so a value can never end its literal or start another condition:
 // the texts go into URLs as they are. Letters and digits pass unchanged; a typed "%" or
 // "_" stays a wildcard of a LIKE pattern (it widens the search, it escapes nothing).
+// ServiceNow has no quotes: its operator is the longest one the text after the field
+// begins with, so greater or less than a value that would lengthen the operator ("=5"
+// after ">") is written as greater (less) or equal and not equal.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -19,7 +19,7 @@ bool namesVersion(const HttpResponse& answer)
 {
     if (answer.header("etag"))
         return true;
-    const Json record = Json::parse(answer.body, nullptr, false);
+    const Json record = boundedJsonOrDiscarded(answer.body);
     return record.is_object() && record.contains("@odata.etag") && !record["@odata.etag"].is_null();
 }
 

@@ -21,6 +21,9 @@ public:
     // The service refused `refused` as invalid (RFC 6750 section 3.1): a new token in its
     // place, or why there is none. A token renewed meanwhile is handed out as it is.
     virtual Result<std::string> renewAccessToken(const std::string& refused) = 0;
+    // Whether the sign-in has ended for good: no token can be had any more without signing
+    // in again. A token that cannot be had for now (the sign-in service is down) ends nothing.
+    virtual bool hasEnded() const = 0;
 };
 
 // A client that only holds a fixed token (or none): a login whose answer has no refresh,
@@ -42,6 +45,7 @@ public:
         _refused = true;
         return accessToken();
     }
+    bool hasEnded() const override { return !_token || _refused; }
 
 private:
     std::optional<std::string> _token;

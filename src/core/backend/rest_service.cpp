@@ -261,7 +261,7 @@ Result<HttpResponse> RestService::sendWithOAuth(OAuth2Client& client, std::strin
 {
     const auto token = client.accessToken();
     if (!token)
-        return signInEnded(token.error());
+        return noToken(client, token.error());
     auto sent = send(method, url, oauthHeaders(*token, upload.has_value(), extra), body, upload);
     // Only the instance's own host is sent its token, so only its refusal speaks of it.
     const auto uri = parseUri(url);
@@ -269,7 +269,7 @@ Result<HttpResponse> RestService::sendWithOAuth(OAuth2Client& client, std::strin
         return sent;
     const auto renewed = client.renewAccessToken(*token);
     if (!renewed)
-        return signInEnded(renewed.error());
+        return noToken(client, renewed.error());
     auto again = send(method, url, oauthHeaders(*renewed, upload.has_value(), extra), std::move(body),
                       std::move(upload));
     if (again && refusesTokenAsInvalid(*again))
@@ -285,6 +285,11 @@ HeaderMap RestService::oauthHeaders(const std::string& accessToken, bool upload,
     for (const auto& [name, value] : extra)
         headers[name] = value;
     return headers;
+}
+
+Error RestService::noToken(const OAuth2Client& client, const std::string& reason)
+{
+    return client.hasEnded() ? signInEnded(reason) : Error{reason};
 }
 
 Error RestService::signInEnded(const std::string& reason)

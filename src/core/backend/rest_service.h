@@ -150,10 +150,11 @@ protected:
                               std::optional<MultipartFile> upload = std::nullopt);
     // The OAuth path: `send` with getHeaderForOAuth of the client's access token and
     // `extra` on top. Nothing is sent without a token: when the client has none to give,
-    // the sign-in has ended (signInEnded). A 401 of the instance's own host that refuses
-    // the token as invalid (backend/bearer_challenge.h) has the token renewed and the
-    // request sent once more; a token that cannot be renewed, or a renewed one refused
-    // alike, ends the sign-in.
+    // the request fails with the client's reason, and where the sign-in has ended for good
+    // (OAuth2Client::hasEnded) it says so (signInEnded); a sign-in service that is down
+    // for now ends nothing. A 401 of the instance's own host that refuses the token as
+    // invalid (backend/bearer_challenge.h) has the token renewed and the request sent once
+    // more; a renewed token refused alike ends the sign-in.
     Result<HttpResponse> sendWithOAuth(OAuth2Client& client, std::string_view method, const std::string& url,
                                        std::optional<std::string> body = std::nullopt,
                                        std::optional<MultipartFile> upload = std::nullopt,
@@ -184,6 +185,8 @@ protected:
     Session& session() const { return _session; }
 
 private:
+    // The failure of a request for which `client` had no token to give, for `reason`.
+    Error noToken(const OAuth2Client& client, const std::string& reason);
     // "The sign-in to <instance> has ended: <reason>. Sign in again to go on.", told to
     // the session's EndedSignIns (backend/ended_sign_ins.h).
     Error signInEnded(const std::string& reason);

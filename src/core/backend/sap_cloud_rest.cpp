@@ -4,49 +4,11 @@
 #include "backend/oauth2_client.h"
 #include "session/session.h"
 #include "util/text_basics.h"
+#include "util/utf8.h"
 
 namespace plexar {
 
 namespace {
-
-// Whether the bytes are well-formed UTF-8: no stray continuation bytes, no truncated,
-// overlong or surrogate sequences, nothing beyond U+10FFFF.
-bool isUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-        if (lead < 0x80)
-            length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            if (lead == 0xF4)
-                high = 0x8F;
-        } else
-            return false;
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (byte < low || byte > high) : (byte < 0x80 || byte > 0xBF))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
 
 std::string firstTrimmed(const std::vector<std::string>& values)
 {

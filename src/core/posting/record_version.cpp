@@ -1,5 +1,6 @@
 #include "posting/record_version.h"
 
+#include "util/bounded_json.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -47,7 +48,7 @@ std::optional<std::string> answeredVersion(const HttpResponse& reply)
 {
     if (auto etag = reply.header(kEtagHeader); etag && !etag->empty())
         return etag;
-    const Json body = Json::parse(reply.body, nullptr, false);
+    const Json body = boundedJsonOrDiscarded(reply.body);
     if (auto etag = recordVersion(body))
         return etag;
     return recordVersion(body.is_object() ? body.value("d", Json()) : Json());

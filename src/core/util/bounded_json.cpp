@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/server_words.h"
+
 namespace plexar {
 namespace {
 
@@ -30,6 +32,29 @@ std::string sizeText(std::size_t bytes)
     if (bytes % kMiB == 0)
         return std::to_string(bytes / kMiB) + " MiB";
     return std::to_string(bytes) + " bytes";
+}
+
+// The reader's message on text that is not JSON, in a few words: where it stopped and what
+// it expected, without the "[json.exception.parse_error.101] " tag and without the text
+// read since the last token, which the reader quotes (megabytes for a string left open).
+std::string readersMessage(const nlohmann::detail::exception& error, std::string_view lastRead, std::size_t position)
+{
+    std::string_view what = error.what();
+    if (what.starts_with("[json.exception.") && what.find("] ") != std::string_view::npos)
+        what.remove_prefix(what.find("] ") + 2);
+    std::string message(what);
+    // A number too large for a double is quoted as "parsing '<number>'" instead.
+    constexpr int kNumberOverflow = 406;
+    const std::string quoted
+        = (error.id == kNumberOverflow ? " '" : "; last read: '") + std::string(lastRead) + "'";
+    if (const auto at = message.find(quoted); at != std::string::npos)
+        message.erase(at, quoted.size());
+    // The one message that says nothing of what would have been read (a web page says it).
+    if (message.ends_with("- invalid literal"))
+        message += "; expected a JSON value";
+    if (message.find(" at line ") == std::string::npos)
+        message += " at byte " + std::to_string(position);
+    return shownServerWords(message);
 }
 
 // Builds the value from the reader's events, and stops the reading at the first one that
@@ -80,12 +105,9 @@ public:
             elements.push_back(std::move(element));
         return add(std::move(array));
     }
-    // The reader's message without its "[json.exception.parse_error.101] " tag.
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    bool parse_error(std::size_t position, const std::string& lastRead, const nlohmann::detail::exception& error) override
     {
-        const std::string_view what = error.what();
-        const auto tagEnd = what.starts_with("[json.exception.") ? what.find("] ") : std::string_view::npos;
-        return fail(std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2)));
+        return fail(readersMessage(error, lastRead, position));
     }
 
     Json result() { return std::move(_root); }

@@ -8,8 +8,8 @@
 //
 // The value is built bottom up: each object's members are gathered first and moved into
 // an object reserved at its final size, and a repeated key is found through an index, so
-// reading takes time in proportion to the text. The result equals Json::parse of the
-// same text (a repeated key keeps its place and its last value).
+// reading takes time in proportion to the text. The result equals what the library's own
+// parser makes of the same text (a repeated key keeps its place and its last value).
 #include <cstddef>
 #include <limits>
 #include <string_view>
@@ -34,7 +34,13 @@ struct JsonBounds {
 
 // The value of the text; fails with "it is larger than <size>, the most read as JSON",
 // "it nests deeper than <n> levels", "it holds more than <n> values", "it would take more
-// than <n> bytes of memory", or the reader's own message for text that is not JSON.
+// than <n> bytes of memory", or, for text that is not JSON, the reader's words for where it
+// stopped and what it expected ("parse error at line 1, column 7: syntax error while
+// parsing object - unexpected end of input; expected '}'" for {"a":1 ): never what it read,
+// and at most kMaxShownServerCharacters characters (util/server_words.h).
+//
+// This is the one reader of JSON text in the program: the build refuses any other call of
+// the library's parser in src/ (cmake/check_json_readers.cmake).
 Result<Json> parseBoundedJson(std::string_view text, JsonBounds bounds = {});
 
 // For a reader to whom text that cannot be read within the default bounds holds no value (a

@@ -1,63 +1,52 @@
 #include "util/server_words.h"
 
+#include <vector>
+
+#include "util/utf8.h"
+
 namespace plexar {
 namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
 
-// A byte that starts a character (anything but a UTF-8 continuation byte).
-bool startsCharacter(char c)
+// Whether the character is shown as a blank: an ASCII blank, a control character (C0, DEL,
+// C1), LINE or PARAGRAPH SEPARATOR.
+bool showsAsBlank(char32_t c)
 {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
-
-// The bytes of the blank or line-breaking character that starts at `at`, 0 when it is
-// none: an ASCII blank or control character, NEL (U+0085), LINE or PARAGRAPH SEPARATOR.
-std::size_t breakLength(std::string_view text, std::size_t at)
-{
-    const auto c = static_cast<unsigned char>(text[at]);
-    if (c <= 0x20 || c == 0x7F)
-        return 1;
-    const std::string_view rest = text.substr(at);
-    if (rest.starts_with("\xC2\x85"))
-        return 2;
-    if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9"))
-        return 3;
-    return 0;
+    return c <= 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
 }  // namespace
 
 std::string shownServerWords(std::string_view words, std::size_t maxCharacters)
 {
-    // The line, read no further than one character past the most shown.
+    if (maxCharacters == 0)
+        return {};
+    // The line, read no further than one character past the most shown, and where each of
+    // its characters starts.
     std::string line;
-    std::size_t characters = 0;
+    std::vector<std::size_t> starts;
     bool blankPending = false;
-    for (std::size_t at = 0; at < words.size() && characters <= maxCharacters;) {
-        if (const std::size_t length = breakLength(words, at)) {
+    for (std::size_t at = 0; at < words.size() && starts.size() <= maxCharacters;) {
+        const Utf8Character character = readUtf8(words, at);
+        const std::string_view bytes = words.substr(at, character.length);
+        at += character.length;
+        if (showsAsBlank(character.codePoint)) {
             blankPending = !line.empty();
-            at += length;
             continue;
         }
-        if (startsCharacter(words[at])) {
-            if (blankPending) {
-                line += ' ';
-                ++characters;
-                blankPending = false;
-            }
-            ++characters;
+        if (blankPending) {
+            starts.push_back(line.size());
+            line += ' ';
+            blankPending = false;
         }
-        line += words[at++];
+        starts.push_back(line.size());
+        line += character.wellFormed ? bytes : kReplacementCharacterUtf8;
     }
-    if (characters <= maxCharacters)
+    if (starts.size() <= maxCharacters)
         return line;
     // Room for the ellipsis: the first maxCharacters - 1 characters stay.
-    std::size_t kept = 0;
-    for (std::size_t counted = 0; kept < line.size(); ++kept)
-        if (startsCharacter(line[kept]) && counted++ == maxCharacters - 1)
-            break;
-    line.resize(kept);
+    line.resize(starts[maxCharacters - 1]);
     if (line.ends_with(' '))
         line.pop_back();
     return line + std::string(kEllipsis);

@@ -1,8 +1,8 @@
 #pragma once
 // A server's words as the program shows them. A refusal, a token end point's error or a
 // list of names comes from outside the program and may hold line breaks, control
-// characters or a whole web page; every place that shows such words passes them through
-// here, so that a message stays one line of readable length.
+// characters, bytes that are not UTF-8 or a whole web page; every place that shows such
+// words passes them through here, so that a message stays one line of readable length.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,10 +11,13 @@ namespace plexar {
 
 inline constexpr std::size_t kMaxShownServerCharacters = 300;
 
-// The words on one line: line breaks, tabs and other control characters (the Unicode line
-// and paragraph separators too) become blanks, every run of blanks one blank, none at
-// either end. Longer than `maxCharacters` characters, they are cut at a whole character
-// and end with "…", which counts as one of them.
+// The words on one line. They are read as UTF-8 first: each sequence that is not
+// well-formed becomes U+FFFD (util/utf8.h). Then line breaks, tabs and other control
+// characters (C0, DEL and C1, U+0080 to U+009F) and the Unicode line and paragraph
+// separators become blanks, every run of blanks one blank, none at either end. Longer
+// than `maxCharacters` characters, they are cut at a whole character and end with "…",
+// which counts as one of them. Every character is at most four bytes, so the line is at
+// most 4 × `maxCharacters` bytes.
 std::string shownServerWords(std::string_view words, std::size_t maxCharacters = kMaxShownServerCharacters);
 
 }  // namespace plexar

@@ -164,8 +164,7 @@ void OAuthLoginPanel::showOutcome(const Result<std::shared_ptr<OAuth2Client>>& c
     _addressRow->hide();
     if (!client) {
         showStatus(QString::fromStdString("Unable to login : " + client.error()));
-        _button->setEnabled(true);
-        openListener();  // ready for another try
+        openListener();  // ready for another try once it listens again
         return;
     }
     showStatus(QStringLiteral("You are logged in!"));
@@ -175,8 +174,10 @@ void OAuthLoginPanel::showOutcome(const Result<std::shared_ptr<OAuth2Client>>& c
 void OAuthLoginPanel::openListener()
 {
     auto login = _login;
-    _worker.call<bool>([login](Session&) { return login->openListener(); }, this,
-                       [this](bool bound) { _listening = bound; });
+    _worker.call<bool>([login](Session&) { return login->openListener(); }, this, [this](bool bound) {
+        _listening = bound;
+        _button->setEnabled(true);
+    });
 }
 
 void OAuthLoginPanel::showStatus(const QString& text)

@@ -3,8 +3,10 @@
 // the loopback listener, starts the login on the core worker and shows how it goes.
 // Where no browser can be launched it shows the address to open, selectable and with a
 // copy button, and the listener goes on waiting. An instance without a kept client
-// secret (no credential store) asks for it in a masked field. Closing the panel closes
-// the listener, which ends a login still waiting.
+// secret (no credential store) asks for it in a masked field. The listener takes only the
+// answer of the attempt under way (core/auth/oauth_login.h); after a failed attempt it is
+// bound again, and the button serves again once it is. Closing the panel closes the
+// listener, which ends a login still waiting.
 #include <QWidget>
 #include <functional>
 #include <memory>

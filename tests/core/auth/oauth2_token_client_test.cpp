@@ -70,8 +70,9 @@ TEST_F(OAuth2TokenClientTest, ARefusedTokenIsRenewedUnlessRenewedMeanwhile)
     EXPECT_EQ(transport->requests.size(), 1u);
 }
 
-// A refresh token the end point refuses ends the sign-in for good; an end point that is
-// down or answers nothing readable fails this request only.
+// A refresh token the end point refuses (400, 401) ends the sign-in for good; an end point
+// that is down, cannot be reached or answers nothing readable fails this request only, and
+// the refresh token serves the next.
 TEST_F(OAuth2TokenClientTest, WhyNoTokenCanBeHad)
 {
     struct Case {
@@ -79,20 +80,29 @@ TEST_F(OAuth2TokenClientTest, WhyNoTokenCanBeHad)
         Result<HttpResponse> reply;
         std::optional<std::string> refreshToken;
         std::string error;
-        std::size_t requestsAfterTwoTries;
+        bool ended;
     };
     const std::vector<Case> cases = {
         {"no refresh token", test::jsonReply(200, "{}"), std::nullopt,
-         "its access token has expired, and there is no refresh token to renew it", 0},
+         "its access token has expired, and there is no refresh token to renew it", true},
         {"refused", test::jsonReply(400, R"({"error": "invalid_grant", "error_description": "revoked"})"), "RT",
          "the token end point refused to renew it (The token request was refused (HTTP 400): invalid_grant - revoked)",
-         1},
-        {"down", test::jsonReply(503, ""), "RT",
-         "renewing its access token failed (The sign-in service is unavailable (HTTP 503): try again later)", 2},
+         true},
+        {"client no longer known", test::jsonReply(401, R"({"error": "invalid_client"})"), "RT",
+         "the token end point refused to renew it (The token request was refused (HTTP 401): invalid_client)", true},
+        {"bad gateway", test::jsonReply(502, "<html>Bad Gateway</html>"), "RT",
+         "The sign-in service is unavailable (HTTP 502): try again later", false},
+        {"down", test::jsonReply(503, ""), "RT", "The sign-in service is unavailable (HTTP 503): try again later",
+         false},
+        {"gateway timeout", test::jsonReply(504, ""), "RT",
+         "The sign-in service is unavailable (HTTP 504): try again later", false},
+        {"too many requests", test::jsonReply(429, R"({"error": "slow_down"})"), "RT",
+         "The token request was refused (HTTP 429): slow_down", false},
         {"unreachable", Error{"Couldn't connect to server"}, "RT",
-         "renewing its access token failed (The token request failed: Couldn't connect to server)", 2},
-        {"unreadable", test::jsonReply(200, "[]"), "RT",
-         "renewing its access token failed (The token reply is not a JSON object)", 2},
+         "The sign-in service cannot be reached (Couldn't connect to server): try again later", false},
+        {"no answer in time", Error{"Timeout was reached"}, "RT",
+         "The sign-in service cannot be reached (Timeout was reached): try again later", false},
+        {"unreadable", test::jsonReply(200, "[]"), "RT", "The token reply is not a JSON object", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,8 +111,16 @@ TEST_F(OAuth2TokenClientTest, WhyNoTokenCanBeHad)
         auto client = makeClient(c.refreshToken);
         now = start + 601s;
         EXPECT_EQ(client->accessToken().error(), c.error);
+        EXPECT_EQ(client->hasEnded(), c.ended);
         EXPECT_EQ(client->accessToken().error(), c.error);
-        EXPECT_EQ(transport->requests.size(), c.requestsAfterTwoTries);
+        if (c.ended) {
+            EXPECT_LE(transport->requests.size(), 1u) << "an ended sign-in asks no more";
+            continue;
+        }
+        ASSERT_EQ(transport->requests.size(), 2u) << "each try asks again";
+        EXPECT_NE(transport->requests[1].body->find("refresh_token=RT"), std::string::npos);
+        transport->reply = test::jsonReply(200, R"({"access_token": "new", "expires_in": 600})");
+        EXPECT_EQ(given(client->accessToken()), "new") << "once the end point is back";
         now = start;
     }
 }

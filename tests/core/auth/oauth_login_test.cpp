@@ -63,7 +63,7 @@ TEST_F(OAuthLoginTest, StandardLoginStoresTheClient)
     ASSERT_TRUE(client.ok()) << client.error();
 
     EXPECT_EQ(browser->strayStatuses, (std::vector<int>{404, 404, 404}));
-    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     EXPECT_NE(queryValue(browser->launchedUrl, "state").find("&nonce="), std::string::npos);
     EXPECT_EQ(queryValue(browser->launchedUrl, "scope"), "openid  email offline_access");
     ASSERT_EQ(transport->requests.size(), 1u);
@@ -88,10 +88,15 @@ TEST_F(OAuthLoginTest, FailedLoginsStoreNothing)
         std::string page;  // what the browser shows; empty when it never reaches the listener
     };
     const std::vector<Case> cases = {
-        {"wrong state", [this] { browser->redirectQuery = "code=abc&state=forged"; }, "state",
-            RedirectListener::kErrorPage},
+        // Not the attempt's answer: dropped, and the wait ends without one.
+        {"wrong state", [this] { browser->redirectQuery = "code=abc&state=forged"; }, "not completed",
+            RedirectListener::kNotTakenPage},
+        {"no state", [this] { browser->redirectQuery = "code=abc"; }, "not completed",
+            RedirectListener::kNotTakenPage},
+        // The attempt's answer, in which the authorization server refused: received, and the
+        // login fails in the program.
         {"no code", [this] { browser->redirectQuery = "state={state}&error=access_denied"; }, "access_denied",
-            RedirectListener::kErrorPage},
+            RedirectListener::kReceivedPage},
         {"no secret", [this] { instance.secret = ""; }, "ClientId and ClientSecret must be not empty. ", ""},
         {"browser refuses", [this] { instance.authorizationEndPoint = "javascript:x"; },
             "Could not launch javascript:x?", ""},
@@ -135,17 +140,18 @@ TEST_F(OAuthLoginTest, WithoutABrowserTheAddressIsGivenAndTheListenerStillWaits)
     browser->launch(started->authorizationUrl);
     const auto client = login.finish(test::session(), login.waitForAnswer());
     ASSERT_TRUE(client.ok()) << client.error();
-    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     ASSERT_EQ(transport->requests.size(), 1u);
     EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
     EXPECT_EQ(test::session().logins().oAuthValues.at(7), *client);
 }
 
 // Every attempt on one login page sends a state of its own: the answer to an earlier
-// attempt, replayed, is refused.
+// attempt, replayed, is not taken. (The browser answers before the wait starts, so a wait
+// without a time limit finds each answer taken.)
 TEST_F(OAuthLoginTest, EachAttemptSendsAStateOfItsOwn)
 {
-    auto login = makeLogin();
+    auto login = makeLogin(0ms);
     ASSERT_TRUE(login.openListener());
     browser->redirectQuery = "state={state}&error=access_denied";
     ASSERT_FALSE(login.run(test::session()).ok());
@@ -155,8 +161,8 @@ TEST_F(OAuthLoginTest, EachAttemptSendsAStateOfItsOwn)
     browser->redirectQuery = "code=abc&state=" + percentEncode(first);
     const auto replayed = login.run(test::session());
     ASSERT_FALSE(replayed.ok());
-    EXPECT_NE(replayed.error().find("state"), std::string::npos) << replayed.error();
-    EXPECT_EQ(browser->pageShown, RedirectListener::kErrorPage);
+    EXPECT_NE(replayed.error().find("not completed"), std::string::npos) << replayed.error();
+    EXPECT_EQ(browser->pageShown, RedirectListener::kNotTakenPage);
     const std::string second = queryValue(browser->launchedUrl, "state");
     EXPECT_NE(second, first);
     EXPECT_NE(queryValue(browser->launchedUrl, "code_challenge"), "");
@@ -204,15 +210,15 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     browser->port = OAuthRedirect::kDefaultPort;
     const std::string answer = R"({"token": "T1", "userName": "admin", "userDetails": {"id": 3}})";
     const std::string code = "code=" + percentEncode(encodeBase64(answer));
-    auto login = makeLogin();
+    auto login = makeLogin(0ms);  // the browser answers before the wait starts
     if (!login.openListener())
         GTEST_SKIP() << "port 63638 is in use";
-    // The local server sends the state back with the code; another one is refused.
+    // The local server sends the state back with the code; another one is not taken.
     browser->redirectQuery = code + "&state=redirect_url%3Dhttp%3A%2F%2Flocalhost%3A63638%2Fauth";
     const auto forged = login.run(test::session());
     ASSERT_FALSE(forged.ok());
-    EXPECT_NE(forged.error().find("state"), std::string::npos) << forged.error();
-    EXPECT_EQ(browser->pageShown, RedirectListener::kErrorPage);
+    EXPECT_NE(forged.error().find("not completed"), std::string::npos) << forged.error();
+    EXPECT_EQ(browser->pageShown, RedirectListener::kNotTakenPage);
     EXPECT_TRUE(test::session().logins().oAuthValues.empty());
 
     ASSERT_TRUE(login.openListener());
@@ -220,7 +226,7 @@ TEST_F(OAuthLoginTest, LocalVariantDecodesTheLoginAnswer)
     auto client = login.run(test::session());
     ASSERT_TRUE(client.ok()) << client.error();
     EXPECT_EQ(*(*client)->accessToken(), "T1");
-    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     EXPECT_TRUE(queryValue(browser->launchedUrl, "state").starts_with("redirect_url=http://localhost:63638/auth&nonce="));
     EXPECT_EQ(queryValue(browser->launchedUrl, "redirect_uri"), "https://sso.test/login");
     EXPECT_TRUE(transport->requests.empty()) << "the local variant makes no token request";

@@ -42,7 +42,7 @@ TEST(ListenerCertificateTest, MadeOnceForTheInstallationAndServesTls)
     browser.enable_server_certificate_verification(true);
     auto page = browser.Get("/auth?code=c");
     ASSERT_TRUE(page) << httplib::to_string(page.error());
-    EXPECT_EQ(page->body, RedirectListener::kCompletePage);
+    EXPECT_EQ(page->body, RedirectListener::kReceivedPage);
     EXPECT_EQ((*listener)->waitForAnswer(std::chrono::seconds(1)), (QueryParams{{"code", "c"}}));
 
     // A key whose password the store lost is replaced.

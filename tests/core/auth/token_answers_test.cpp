@@ -39,10 +39,16 @@ TEST(TokenAnswers, ATokenThatWouldBreakAHeaderLineIsRefusedWhenItArrives)
     const auto now = std::chrono::system_clock::now();
     for (const char* token : {R"(abc\r\nX-Injected: 1)", R"(abc\nX-Injected: 1)", R"(abc\rx)", R"(abc\u0000x)"}) {
         SCOPED_TRACE(token);
-        const std::string reply = std::string(R"({"access_token": ")") + token + R"(", "token_type": "bearer"})";
-        const auto credentials = OAuth2Credentials::fromTokenReply(reply, now);
+        const std::string access = std::string(R"({"access_token": ")") + token + R"(", "token_type": "bearer"})";
+        const auto credentials = OAuth2Credentials::fromTokenReply(access, now);
         ASSERT_FALSE(credentials);
         EXPECT_EQ(credentials.error(), "The token reply's access token holds a line break or a NUL character; it is refused");
+        // Some instances send the identity token as their bearer.
+        const std::string identity = std::string(R"({"access_token": "A", "id_token": ")") + token + R"("})";
+        const auto withIdentity = OAuth2Credentials::fromTokenReply(identity, now);
+        ASSERT_FALSE(withIdentity);
+        EXPECT_EQ(withIdentity.error(),
+                  "The token reply's identity token holds a line break or a NUL character; it is refused");
 
         test::session().resetForTests();
         AppInstance instance;

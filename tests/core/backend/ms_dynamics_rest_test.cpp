@@ -4,6 +4,7 @@
 #include "core/backend/rest_fixture.h"
 #include "session/session.h"
 #include "support/test_services.h"
+#include "util/bounded_json.h"
 
 namespace plexar {
 namespace {
@@ -218,6 +219,25 @@ TEST_F(MsDynamicsRestTest, AChangeAsReadNamesTheVersionReadAndLearnsTheOneItMade
         ASSERT_TRUE(answer && *answer);
         EXPECT_EQ((*answer)->statusCode, reply.status);
         EXPECT_EQ(sentSince(first).size(), 1u);
+    }
+
+    // Answered with a body the JSON reader refuses (nested past its bound, or 32 MiB of
+    // "["), whatever version it names: the version is read.
+    const std::string deepRecord = R"({"@odata.etag":"W/\"9\"","x":)" + std::string(64, '[') + std::string(64, ']') + "}";
+    for (const std::string& body : {deepRecord, std::string(kMaxJsonTextBytes, '[')}) {
+        SCOPED_TRACE(body.substr(0, 20));
+        const std::size_t first = server.requests().size();
+        server.setHandler([body](const test::RecordedRequest& r) {
+            if (r.method == "GET")
+                return test::FakeReply{200, R"({"@odata.etag":"W/\"JzQ0OzE7Jw==\"","no":"5"})"};
+            return test::FakeReply{200, body};
+        });
+        const RestAnswer answer = rest->patchAsRead(record, {{"a", 1}}, opened);
+        ASSERT_TRUE(answer && *answer);
+        EXPECT_EQ((*answer)->header("etag"), kEtag);
+        const auto seen = sentSince(first);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[1].method, "GET");
     }
 
     // Without the version it was read in, nothing is sent.

@@ -191,6 +191,7 @@ TEST_F(RestServiceTest, ARefusedTokenIsRenewedAndTheRequestSentOnceMore)
     struct Renewing final : OAuth2Client {
         Result<std::string> accessToken() override { return token; }
         Result<std::string> renewAccessToken(const std::string&) override { return token = "fresh"; }
+        bool hasEnded() const override { return false; }
         std::string token = "stale";
     };
     test::session().logins().oAuthValues[1] = std::make_shared<Renewing>();

@@ -91,6 +91,13 @@ const TextCase kCases[] = {
     {"servicenow_empty_value", kServiceNow, {valued("a", "=", ""), valued("b", "=", "1")}, "^b=1^"},
     {"servicenow_caret_doubled_and_encoded", kServiceNow, {valued("a", "%", "abc^ORactive=true")},
      "aLIKEabc%5E%5EORactive%3Dtrue^"},
+    // The service reads the longest operator: a value that would lengthen "greater" or
+    // "less" than is written after "or equal", with "not equal" beside it.
+    {"servicenow_greater_than_a_value_that_begins_with_equals", kServiceNow, {valued("a", ">", "=5")},
+     "a>=%3D5^a!=%3D5^"},
+    {"servicenow_less_than_values_that_begin_with_an_operator", kServiceNow,
+     {valued("a", "<", "=5"), valued("b", "<", ">5"), valued("c", "<", "5")},
+     "a<=%3D5^a!=%3D5^b<=%3E5^b!=%3E5^c<5^"},
 
     // OData: every criterion is wrapped, joined by " and " (blanks around it).
     {"odata_equal_and_greater", odata(EntityType::sapHanaCloud),

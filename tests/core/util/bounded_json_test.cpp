@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "util/server_words.h"
+
 namespace plexar {
 namespace {
 
@@ -95,13 +97,39 @@ TEST(BoundedJson, DecodesAsTheJsonParserDoes)
     }
 }
 
-TEST(BoundedJson, RefusesWhatIsNotOneJsonValue)
+// The refusal says where the reader stopped and what it expected, never what it read: a
+// token reply of 300 KB left open is not quoted.
+TEST(BoundedJson, RefusesWhatIsNotOneJsonValueInAFewWords)
 {
-    for (const char* text : {"", "<html>", R"({"a":1)", R"({"a":1} x)", "[1,]"}) {
-        const auto read = parseBoundedJson(text);
-        ASSERT_FALSE(read) << text;
-        EXPECT_TRUE(read.error().starts_with("parse error")) << read.error();
-        EXPECT_TRUE(boundedJsonOrDiscarded(text).is_discarded()) << text;
+    const std::string openString = "{\"access_token\": \"" + std::string(300'000, 'x');
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"", "parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; "
+             "expected '[', '{', or a literal"},
+        {"<html><body>Bad Gateway</body></html>",
+         "parse error at line 1, column 1: syntax error while parsing value - invalid literal; expected a JSON value"},
+        {R"({"a":1)", "parse error at line 1, column 7: syntax error while parsing object - unexpected end of input; "
+                      "expected '}'"},
+        {R"({"a":1} x)", "parse error at line 1, column 9: syntax error while parsing value - invalid literal; "
+                         "expected end of input"},
+        {"[1,]", "parse error at line 1, column 4: syntax error while parsing value - unexpected ']'; "
+                 "expected '[', '{', or a literal"},
+        {R"({"a" 1})", "parse error at line 1, column 6: syntax error while parsing object separator - "
+                       "unexpected number literal; expected ':'"},
+        {openString, "parse error at line 1, column 300019: syntax error while parsing value - invalid string: "
+                     "missing closing quote"},
+        {"1e999", "number overflow parsing at byte 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const auto read = parseBoundedJson(c.text);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error(), c.error);
+        EXPECT_LE(read.error().size(), kMaxShownServerCharacters);
+        EXPECT_TRUE(boundedJsonOrDiscarded(c.text).is_discarded());
     }
 }
 

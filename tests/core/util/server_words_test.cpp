@@ -41,10 +41,28 @@ TEST(ServerWords, ShowsOneLineCutAtAWholeCharacter)
         {"a blank before the cut is dropped", times(kMost - 2, "x") + " yz", times(kMost - 2, "x") + "\u2026"},
         {"multi-byte characters count once", times(kMost + 1, "\u00fc"), times(kMost - 1, "\u00fc") + "\u2026"},
         {"nothing but blanks", " \r\n\t ", ""},
+        {"C1 control characters", "a\u009b[31mb\u0080c\u009fd", "a [31mb c d"},
+        {"bytes that are not UTF-8", "a\x80" "b\xff" "c\xc0\x80" "d", "a\ufffdb\ufffdc\ufffd\ufffdd"},
+        {"a surrogate and a sequence cut short", "a\xed\xa0\x80" "b\xe2\x80", "a\ufffd\ufffd\ufffdb\ufffd"},
+        {"no line separator from bytes given apart", "A\xe2\n\x80\xa8" "B", "A\ufffd \ufffd\ufffdB"},
+        {"continuation bytes count", "A" + std::string(kMost + 10, '\x80'),
+         "A" + times(kMost - 2, "\ufffd") + "\u2026"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shownServerWords(c.words, kMost), c.shown);
+    }
+}
+
+// Every byte read counts: a refusal of one letter and 1,300 stray continuation bytes is cut
+// like any other, so no message outgrows four bytes a character.
+TEST(ServerWords, TheBoundHoldsForBytesAsForCharacters)
+{
+    for (const std::string& words : {"A" + std::string(1300, '\x80'), std::string(100'000, '\xff'),
+                                     std::string(10'000, 'x') + std::string(10'000, '\xbf')}) {
+        const std::string shown = shownServerWords(words);
+        EXPECT_EQ(characterCount(shown), kMaxShownServerCharacters);
+        EXPECT_LE(shown.size(), 4 * kMaxShownServerCharacters);
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(OAuthHomeLoginTest, OpensTheLoginPageAndRecordsTheSessionOnlyOnceTheBrows
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DefaultDashboardErp*>(window->navigator().top()); }, 10000))
         << browser->launchedUrl;
     EXPECT_EQ(window->navigator().depth(), 2);  // the login page gave way to the dashboard
-    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     ASSERT_EQ(test::session().logins().activeSessions.size(), 1u);
     EXPECT_EQ(std::get<AppInstance>(test::session().logins().activeSessions[0]).token, "AT");
     const auto session = test::session().logins().getLoginSession(EntityType::oracleCloud);

@@ -130,9 +130,49 @@ TEST_F(OAuthLoginPanelTest, WithoutABrowserTheAddressShowsAndTheLoginCompletes)
     browser->redirectQuery = "code=abc&state={state}";
     browser->launch(address);
     ASSERT_TRUE(loggedIn.wait(5000));
-    EXPECT_EQ(browser->pageShown, RedirectListener::kCompletePage);
+    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
     EXPECT_FALSE(panel->addressField()->isVisible());
     EXPECT_EQ(transport->header(0, "Authorization"), "Basic " + encodeBase64("client:typed-secret"));
+}
+
+// After a failed attempt the page listens again at once. A stray request, the late answer
+// of the failed attempt, or one more of either while the next attempt waits are each
+// answered that they were not taken; the next attempt takes its own answer.
+TEST_F(OAuthLoginPanelTest, AStrayOrLateAnswerDoesNotSpoilTheNextAttempt)
+{
+    browser->redirectQuery = "state={state}&error=access_denied";
+    auto panel = makePanel();
+    auto* login = dialog_test::buttonLabelled(*panel, "Login to Vision ERP");
+    login->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        worker.drain();
+        return login->isEnabled();
+    }, 5000));
+    EXPECT_TRUE(statusText(*panel).contains("Unable to login : Authorization refused: access_denied"))
+        << statusText(*panel).toStdString();
+    test::saveScreenshot(*panel, "oauth_login_panel_failed_attempt");
+    const std::string failedState = test::queryValue(browser->launchedUrl, "state");
+    httplib::Client local("127.0.0.1", browser->port);
+    const auto notTaken = [&](const std::string& query) {
+        const auto page = local.Get("/auth?" + query);
+        ASSERT_TRUE(page) << query;
+        EXPECT_EQ(page->status, 400) << query;
+        EXPECT_EQ(page->body, RedirectListener::kNotTakenPage) << query;
+    };
+    notTaken("code=x");
+    notTaken("code=late&state=" + percentEncode(failedState));
+
+    browser->redirectQuery = "code=abc&state={state}";
+    browser->onLaunch = [&] {
+        notTaken("code=x");
+        notTaken("code=late&state=" + percentEncode(failedState));
+    };
+    QSignalSpy loggedIn(panel.get(), &OAuthLoginPanel::loggedIn);
+    login->click();
+    ASSERT_TRUE(loggedIn.wait(5000)) << statusText(*panel).toStdString();
+    EXPECT_EQ(browser->pageShown, RedirectListener::kReceivedPage);
+    ASSERT_EQ(transport->requests.size(), 1u) << "only the answer of its own attempt is exchanged";
+    EXPECT_NE(transport->requests[0].body->find("code=abc"), std::string::npos);
 }
 
 TEST_F(OAuthLoginPanelTest, BusyPortShowsInvalidPort)
