@@ -14,6 +14,23 @@
 
 namespace plexar::test {
 
+inline QRgb mostCommon(const std::map<QRgb, int>& counts)
+{
+    if (counts.empty())
+        return 0xFF000000u;
+    return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+}
+
+// The contrast of the pixel of `area` that stands out most against `behind`.
+inline double strongestAgainst(const QImage& image, const QRect& area, QRgb behind)
+{
+    double strongest = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, contrastRatio(behind, image.pixel(x, y) | 0xFF000000u));
+    return strongest;
+}
+
 // The colour most pixels of the area have.
 inline QRgb drawnBackground(const QImage& image, const QRect& area)
 {
@@ -21,7 +38,7 @@ inline QRgb drawnBackground(const QImage& image, const QRect& area)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[image.pixel(x, y) | 0xFF000000u];
-    return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    return mostCommon(counts);
 }
 
 // The contrast of the area's strongest pixel against its background; 1 for an empty area.
@@ -30,12 +47,7 @@ inline double drawnContrast(const QImage& image, const QRect& area)
     const QRect inside = area & image.rect();
     if (inside.isEmpty())
         return 1.0;
-    const QRgb behind = drawnBackground(image, inside);
-    double strongest = 1.0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            strongest = std::max(strongest, contrastRatio(behind, image.pixel(x, y) | 0xFF000000u));
-    return strongest;
+    return strongestAgainst(image, inside, drawnBackground(image, inside));
 }
 
 // The colour most pixels of the ring `width` wide just outside `control` have: what the
@@ -48,9 +60,7 @@ inline QRgb drawnSurroundings(const QImage& image, const QRect& control, int wid
         for (int x = around.left(); x <= around.right(); ++x)
             if (!control.contains(x, y))
                 ++counts[image.pixel(x, y) | 0xFF000000u];
-    if (counts.empty())
-        return 0xFF000000u;
-    return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    return mostCommon(counts);
 }
 
 // How well the edge of a control (an input, a drop-down) shows against what it stands on:
@@ -78,7 +88,7 @@ inline double drawnBoundaryContrast(const QImage& image, const QRect& control, i
         edge.push_back(strongest(inside.left(), y, 1, 0));
         edge.push_back(strongest(inside.right(), y, -1, 0));
     }
-    std::nth_element(edge.begin(), edge.begin() + edge.size() / 2, edge.end());
+    std::nth_element(edge.begin(), edge.begin() + static_cast<std::ptrdiff_t>(edge.size() / 2), edge.end());
     return edge[edge.size() / 2];
 }
 
@@ -87,12 +97,7 @@ inline double drawnBoundaryContrast(const QImage& image, const QRect& control, i
 inline double drawnShapeContrast(const QImage& image, const QRect& control)
 {
     const QRect inside = control & image.rect();
-    const QRgb behind = drawnSurroundings(image, inside);
-    double strongest = 1.0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            strongest = std::max(strongest, contrastRatio(behind, image.pixel(x, y) | 0xFF000000u));
-    return strongest;
+    return strongestAgainst(image, inside, drawnSurroundings(image, inside));
 }
 
 }  // namespace plexar::test

@@ -14,6 +14,7 @@ constexpr Argb kCardText = 0xFF333333;
 constexpr Argb kLightSurfaceCaption = 0xFF616161;
 // A dark theme raises a surface by a veil of white over its background.
 constexpr Argb kDarkSurfaceVeil = 0x0DFFFFFF;  // white at 5 %
+// The edge of inputs: a mid grey, 3.4:1 on white and 5.6:1 on the dark page.
 constexpr Argb kBoundaryGrey = 0xFF8C8C8C;
 
 Argb pageOf(const AppTheme& theme)
@@ -109,6 +110,11 @@ ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme)
         .focus = readableOn(page, readableOn(kWhite, scheme.headerBg, kIconContrast), kIconContrast),
         .boundary = inputBoundary(theme),
     };
+}
+
+Argb readableOnPageAndSurface(const ShellColors& shell, Argb color, double minimum)
+{
+    return readableShade(shell.surface, readableShade(shell.page, color, minimum), minimum);
 }
 
 }  // namespace plexar

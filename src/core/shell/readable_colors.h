@@ -51,4 +51,8 @@ struct ShellColors {
 
 ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme);
 
+// `color`, or the shade of it that reaches `minimum` both on the page and on the surface
+// of `shell`: for what a screen draws on either (a field's label, a switch's knob).
+Argb readableOnPageAndSurface(const ShellColors& shell, Argb color, double minimum);
+
 }  // namespace plexar

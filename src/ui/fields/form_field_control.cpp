@@ -25,9 +25,7 @@ constexpr double kLabelContrast = kTextContrast + 0.5;
 // whatever the scheme: a shade of it otherwise.
 QColor readableColor(Argb color)
 {
-    const ShellColors shell = shellColors();
-    return QColor::fromRgba(
-        readableShade(shell.surface, readableShade(shell.page, color, kLabelContrast), kLabelContrast));
+    return QColor::fromRgba(readableOnPageAndSurface(shellColors(), color, kLabelContrast));
 }
 
 // Draws the text (or the line) of `widget` in `color`. A palette, not a style sheet: a

@@ -32,10 +32,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     // The switch shows on the page and on a form's section of every scheme: the edges of its
     // track and knob, or its knob when on, read 3:1 there.
     const ShellColors shell = shellColors();
-    const auto shown = [&shell](Argb color) {
-        return QColor::fromRgba(readableShade(shell.surface, readableShade(shell.page, color, kIconContrast),
-                                              kIconContrast));
-    };
+    const QColor onKnob = QColor::fromRgba(readableOnPageAndSurface(shell, kOnKnob, kIconContrast));
     const QPen edge(QColor::fromRgba(shell.boundary), 1);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -48,7 +45,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const double left = area.left() + (isChecked() ? area.width() - knob : 0);
     painter.setPen(isChecked() ? QPen(Qt::NoPen) : edge);
-    painter.setBrush(isChecked() ? shown(kOnKnob) : QColor::fromRgba(kOffKnob));
+    painter.setBrush(isChecked() ? onKnob : QColor::fromRgba(kOffKnob));
     painter.drawEllipse(QRectF(left + 1, area.top() + 1, knob - 2, knob - 2));
 }
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
@@ -17,7 +16,6 @@
 #include <functional>
 #include <set>
 
-#include "app/program_screens.h"
 #include "form_screen_fixture.h"
 #include "support/screenshot.h"
 #include "ui/common/screen_application.h"
@@ -26,11 +24,8 @@
 #include "ui/form/entity_form_screen.h"
 #include "ui/form/form_section_list.h"
 #include "ui/form/single_record_view.h"
-#include "ui/home/home_fixture.h"
-#include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/primary_drawer.h"
+#include "ui/home/program_fixture.h"
 #include "ui/search/entity_search_screen.h"
-#include "ui/search/search_screen_launcher.h"
 
 namespace plexar {
 namespace {
@@ -209,27 +204,13 @@ void applyScheme(std::string_view scheme)
     ScreenApplication::instance().screenSettings().update(settings);
 }
 
-class InstanceFormWalk : public test::HomeFixture {
+class InstanceFormWalk : public test::ProgramFixture {
 protected:
-    void SetUp() override
-    {
-        HomeFixture::SetUp();
-        installSearchScreen(ScreenApplication::instance().launchers(), *worker);  // as the program's start does
-    }
     void TearDown() override
     {
-        HomeFixture::TearDown();
-        ScreenApplication::instance().launchers() = programLaunchers();
+        ProgramFixture::TearDown();
         prefs.remove(kSchemeKey);
         applyScheme(kDefaultColorSchemeName);
-    }
-    void settle()
-    {
-        for (int round = 0; round < 8; ++round) {
-            worker->drainServingScreen();
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
     }
     static constexpr auto kSchemeKey = "SelectedColorSchemeName";
 
@@ -243,19 +224,11 @@ protected:
         window->show();
         QApplication::setActiveWindow(window.get());
         settle();
-        MainWindow::showDrawer(window->navigator().top());
-        for (auto* entry : window->findChild<PrimaryDrawer*>()->findChildren<NavigationListTile*>())
-            if (entry->title() == "Application Instance") {
-                entry->setFocus();
-                QTest::keyClick(entry, Qt::Key_Return);
-            }
-        settle();
+        openDrawerEntry("Application Instance");
         auto* search = qobject_cast<EntitySearchScreen*>(window->navigator().top());
         if (!search)
             return nullptr;
-        for (QAction* action : search->menuButton()->menu()->actions())
-            if (action->text() == "Create New")
-                action->trigger();
+        chooseFromMenu(*search->menuButton(), "Create New");
         settle();
         auto* form = qobject_cast<EntityFormScreen*>(window->navigator().top());
         if (!form)

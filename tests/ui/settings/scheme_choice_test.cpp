@@ -15,9 +15,7 @@
 #include "ui/common/selected_color_scheme.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/fields/select_form_field.h"
-#include "ui/home/home_fixture.h"
-#include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/primary_drawer.h"
+#include "ui/home/program_fixture.h"
 #include "ui/settings/app_config_screen.h"
 
 namespace plexar {
@@ -25,31 +23,17 @@ namespace {
 
 constexpr auto kSchemeKey = "SelectedColorSchemeName";
 
-class SchemeChoice : public test::HomeFixture {
+class SchemeChoice : public test::ProgramFixture {
 protected:
     void TearDown() override
     {
-        HomeFixture::TearDown();
+        ProgramFixture::TearDown();
         prefs.remove(kSchemeKey);
         ScreenApplication::instance().screenSettings().update(GlobalSettings{});
     }
-    void settle()
-    {
-        for (int round = 0; round < 8; ++round) {
-            worker->drainServingScreen();
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the drawer, once closed
-        }
-    }
     AppConfigScreen* openSettings()
     {
-        MainWindow::showDrawer(window->navigator().top());
-        for (auto* entry : window->findChild<PrimaryDrawer*>()->findChildren<NavigationListTile*>())
-            if (entry->title() == "Settings") {
-                entry->setFocus();
-                QTest::keyClick(entry, Qt::Key_Return);
-            }
-        settle();
+        openDrawerEntry("Settings");
         return qobject_cast<AppConfigScreen*>(window->navigator().top());
     }
     static QColor page() { return QApplication::palette().color(QPalette::Window); }
