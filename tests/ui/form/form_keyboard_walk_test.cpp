@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -54,7 +53,8 @@ QString textOf(const QWidget* input)
 {
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(input))
         return text->toPlainText();
-    return qobject_cast<const QLineEdit*>(input)->text();
+    const auto* line = qobject_cast<const QLineEdit*>(input);
+    return line ? line->text() : QString();
 }
 
 FormSectionList* listHolding(const QWidget& widget)
