@@ -14,6 +14,18 @@ constexpr Argb kCardText = 0xFF333333;
 constexpr Argb kLightSurfaceCaption = 0xFF616161;
 // A dark theme raises a surface by a veil of white over its background.
 constexpr Argb kDarkSurfaceVeil = 0x0DFFFFFF;  // white at 5 %
+// The edge of inputs: a mid grey, 3.4:1 on white and 5.6:1 on the dark page.
+constexpr Argb kBoundaryGrey = 0xFF8C8C8C;
+
+Argb pageOf(const AppTheme& theme)
+{
+    return theme.dark ? theme.dark->background : kLightPage;
+}
+
+Argb surfaceOf(const AppTheme& theme)
+{
+    return theme.dark ? drawnOver(kDarkSurfaceVeil, pageOf(theme)) : kWhite;
+}
 
 double channel(Argb colour, int shift)
 {
@@ -68,9 +80,19 @@ Argb readableShade(Argb background, Argb preferred, double minimum)
     return toward;
 }
 
+Argb inputBoundary(const AppTheme& theme)
+{
+    const Argb fill = theme.dark ? theme.dark->surface : kWhite;
+    Argb boundary = kBoundaryGrey;
+    // All three are light, or all dark: each shade only moves further from the others.
+    for (const Argb behind : {pageOf(theme), surfaceOf(theme), fill})
+        boundary = readableShade(behind, boundary, kIconContrast);
+    return boundary;
+}
+
 ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme)
 {
-    const Argb page = theme.dark ? theme.dark->background : kLightPage;
+    const Argb page = pageOf(theme);
     const Argb headerText = readableOn(scheme.headerBg, scheme.headerText, kTextContrast);
     return ShellColors{
         .page = page,
@@ -80,13 +102,19 @@ ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme)
         .card = kWhite,
         .cardText = kCardText,
         .cardIcon = readableOn(kWhite, scheme.icon, kIconContrast),
-        .surface = theme.dark ? drawnOver(kDarkSurfaceVeil, page) : kWhite,
+        .surface = surfaceOf(theme),
         .surfaceText = theme.dark ? theme.dark->onSurface : kLightText,
         .surfaceCaption = theme.dark ? kDarkCaption : kLightSurfaceCaption,
         .headerBg = scheme.headerBg,
         .headerText = headerText,
         .focus = readableOn(page, readableOn(kWhite, scheme.headerBg, kIconContrast), kIconContrast),
+        .boundary = inputBoundary(theme),
     };
+}
+
+Argb readableOnPageAndSurface(const ShellColors& shell, Argb color, double minimum)
+{
+    return readableShade(shell.surface, readableShade(shell.page, color, minimum), minimum);
 }
 
 }  // namespace plexar

@@ -24,6 +24,11 @@ Argb readableOn(Argb background, Argb preferred, double minimum);
 // a light background) or lightened (on a dark one) shade of it that does: the hue stays.
 Argb readableShade(Argb background, Argb preferred, double minimum);
 
+// The edge of an input, a drop-down or a switch under a theme: a grey that reaches 3:1
+// against the page, a form's surface and the inputs' own fill, so that an empty input
+// shows where it is.
+Argb inputBoundary(const AppTheme& theme);
+
 // The roles of the shell's screens under one scheme and its theme.
 struct ShellColors {
     Argb page;           // the window behind screens
@@ -39,10 +44,15 @@ struct ShellColors {
     Argb headerBg;       // title bars and the drawer header
     Argb headerText;     // text and icons on headerBg
     Argb focus;          // the outline of the focused tile or entry
+    Argb boundary;       // the edges of inputs, drop-downs and switches (inputBoundary)
 
     bool operator==(const ShellColors&) const = default;
 };
 
 ShellColors shellColorsFor(const ColorScheme& scheme, const AppTheme& theme);
+
+// `color`, or the shade of it that reaches `minimum` both on the page and on the surface
+// of `shell`: for what a screen draws on either (a field's label, a switch's knob).
+Argb readableOnPageAndSurface(const ShellColors& shell, Argb color, double minimum);
 
 }  // namespace plexar

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/common/argb_color.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/text_styles.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/navigation/flow_layout.h"
@@ -34,7 +36,10 @@ QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& control
 {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("fieldBox"));
-    box->setStyleSheet(QStringLiteral("#fieldBox { background: white; border: 1px solid #e0e0e0; border-radius: 5px; }"));
+    // On the scheme's surface, where the fields' labels read.
+    const ShellColors colors = shellColors();
+    box->setStyleSheet(QStringLiteral("#fieldBox { background: %1; border: 1px solid %2; border-radius: 5px; }")
+                           .arg(cssColor(toQColor(colors.surface)), cssColor(toQColor(colors.boundary))));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(10, 6, 10, 10);
     auto* title = new QLabel(heading);
@@ -43,7 +48,7 @@ QFrame* fieldBox(const QString& heading, const QList<GenericFormField*>& control
     QFont small = scaledFont(title->font(), 0.8);
     small.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     title->setFont(small);
-    title->setStyleSheet(QStringLiteral("color: #616161; border: none;"));
+    title->setStyleSheet(QStringLiteral("color: %1; border: none;").arg(cssColor(toQColor(colors.surfaceCaption))));
     layout->addWidget(title);
     auto* flow = new FlowLayout;
     for (GenericFormField* control : controls) {

@@ -1,7 +1,8 @@
 #pragma once
-// The titled boxes of the administration screens: a white frame with its heading
-// right-aligned in small spaced letters over its field controls, laid out left to right
-// and wrapping. Each control edits no document: screens read it back (field_text.h).
+// The titled boxes of the administration screens: a frame on the scheme's surface with
+// its heading right-aligned in small spaced letters over its field controls, laid out
+// left to right and wrapping. Each control edits no document: screens read it back
+// (field_text.h).
 #include <QFrame>
 #include <QList>
 #include <QScrollArea>

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include "core/shell/readable_colors.h"
 #include "core/util/device_details.h"
 #include "ui/common/argb_color.h"
 
@@ -115,13 +116,21 @@ QString themeStyleSheet(const AppTheme& theme)
                "QTabBar::tab:selected { border-bottom: 2px solid %8; }\n"
                // A tab's page is the page's colour, not the style's button colour: what a
                // page leaves transparent must read on it.
-               "QTabWidget::pane { background-color: palette(window); border: 1px solid %9; }\n")
+               "QTabWidget::pane { background-color: palette(window); border: 1px solid %9; }\n"
+               // An input or a drop-down shows where it is, empty or not: its edge reads
+               // 3:1 on the page. Frameless ones (search bars, table filters, the texts inside
+               // spin boxes and editable drop-downs) keep none.
+               "QLineEdit[frame=\"true\"], QAbstractSpinBox[frame=\"true\"], QComboBox[frame=\"true\"],"
+               " plexar--TextFieldWithScanner QPlainTextEdit"
+               " { border: 1px solid %10; border-radius: 2px; }\n"
+               "QLineEdit[frame=\"true\"], QComboBox[frame=\"true\"] { padding: 1px 4px; }\n")
         .arg(cssColor(button), cssColor(textColorOn(button)))
         .arg(metrics.buttonMinWidth)
         .arg(metrics.buttonMinHeight)
         .arg(cssColor(toQColor(0x1F000000)), cssColor(toQColor(kDisabledText)),
              cssColor(toQColor(theme.primary)), cssColor(toQColor(tabLabelColor(theme))),
-             cssColor(toQColor(theme.dark ? kDarkDivider : kLightDivider)));
+             cssColor(toQColor(theme.dark ? kDarkDivider : kLightDivider)),
+             cssColor(toQColor(inputBoundary(theme))));
 }
 
 void drawLikeATextInput(QWidget& input)

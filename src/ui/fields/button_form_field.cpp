@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/argb_color.h"
 #include "ui/common/selected_color_scheme.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/qor_dialog.h"
@@ -21,14 +22,15 @@ QString buttonStyle(ButtonType type, double fontSize)
         return QStringLiteral("QPushButton { color: %1; border: none; text-align: left; background: transparent; }"
                               "QPushButton:disabled { color: black; }")
             .arg(QColor::fromRgb(kLinkColor).name());
-    const QString fill = QColor::fromRgba(selectedColorScheme().button).name();
-    return QStringLiteral("QPushButton { color: white; background: %1; min-height: %2px; min-width: %3px;"
+    // Black or white, whichever reads better on the scheme's button colour (black on orange).
+    const QColor fill = QColor::fromRgba(selectedColorScheme().button);
+    return QStringLiteral("QPushButton { color: %5; background: %1; min-height: %2px; min-width: %3px;"
                           " border-radius: 4px; }"
                           "QPushButton:disabled { background: %4; }")
-        .arg(fill)
+        .arg(fill.name())
         .arg(int(2.5 * fontSize))
         .arg(int(8 * fontSize))
-        .arg(QColor::fromRgba(kDisabledFill).name(QColor::HexArgb));
+        .arg(QColor::fromRgba(kDisabledFill).name(QColor::HexArgb), textColorOn(fill).name());
 }
 
 }  // namespace

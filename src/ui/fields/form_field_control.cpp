@@ -21,17 +21,20 @@ constexpr Argb kErrorColor = 0xFFD32F2F;  // red, shade 700
 // with a margin.
 constexpr double kLabelContrast = kTextContrast + 0.5;
 
-QString colorText(Argb color)
-{
-    return QColor::fromRgba(color).name(QColor::HexArgb);
-}
-
 // A text colour of the field's look where it reads on the page and on a form's section,
 // whatever the scheme: a shade of it otherwise.
-QString readableColorText(Argb color)
+QColor readableColor(Argb color)
 {
-    const ShellColors shell = shellColors();
-    return colorText(readableShade(shell.surface, readableShade(shell.page, color, kLabelContrast), kLabelContrast));
+    return QColor::fromRgba(readableOnPageAndSurface(shellColors(), color, kLabelContrast));
+}
+
+// Draws the text (or the line) of `widget` in `color`. A palette, not a style sheet: a
+// field is made many times over in a form.
+void drawIn(QWidget& widget, const QColor& color)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::WindowText, color);
+    widget.setPalette(colours);
 }
 
 }  // namespace
@@ -83,13 +86,14 @@ void FormFieldControl::place(FieldLayout layout, QWidget* input)
     column->addLayout(line);
     _error = new QLabel(this);
     _error->setObjectName(QStringLiteral("fieldError"));
-    _error->setStyleSheet(QStringLiteral("color: %1;").arg(readableColorText(kErrorColor)));
+    drawIn(*_error, readableColor(kErrorColor));
     _error->hide();
     column->addWidget(_error);
     if (layout != FieldLayout::tableCell) {
         auto* rule = new QFrame(this);
         rule->setFrameShape(QFrame::HLine);
-        rule->setStyleSheet(QStringLiteral("color: %1;").arg(colorText(kTextLabelColor)));
+        rule->setFrameShadow(QFrame::Plain);
+        drawIn(*rule, QColor::fromRgba(kTextLabelColor));
         column->addWidget(rule);
     }
 }
@@ -99,7 +103,7 @@ void FormFieldControl::setLabel(const std::string& text, Argb color)
     if (!_label)
         return;
     _label->setText(QString::fromStdString(text));
-    _label->setStyleSheet(QStringLiteral("color: %1;").arg(readableColorText(color)));
+    drawIn(*_label, readableColor(color));
 }
 
 void FormFieldControl::showError(const std::optional<std::string>& error)

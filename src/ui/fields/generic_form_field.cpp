@@ -32,6 +32,9 @@ GenericFormField::GenericFormField(FieldDescription description, std::shared_ptr
     _field = qobject_cast<FormFieldControl*>(shown);
     column->addWidget(shown);
     setFocusProxy(shown);
+    // The field is one stop of the Tab order: it hands the focus to its input, and its
+    // input and actions keep their place with it when a form puts its fields in order.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 FormFieldControl* GenericFormField::build(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,

@@ -42,9 +42,11 @@ TextFieldWithScanner::TextFieldWithScanner(const FieldDescription& description, 
     QFont font = _editor->font();
     font.setPixelSize(int(defaultFontSize() * _state.fontFactor()));
     _editor->setFont(font);
-    _editor->setStyleSheet(
-        QStringLiteral("QPlainTextEdit { color: %1; background: white; border: 1px solid #cfd8dc; }")
-            .arg(QColor::fromRgba(_state.textColor()).name()));
+    // On white in every scheme, in the field's text colour; the theme draws its edge.
+    QPalette colours = _editor->palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, QColor::fromRgba(_state.textColor()));
+    _editor->setPalette(colours);
     _editor->installEventFilter(this);
     place(_layout, _editor);
     setLabel(_state.label(), _state.labelColor());

@@ -2,10 +2,14 @@
 // The scrolling column of a record's sections. Cells beyond the first screenful wait
 // until they scroll into view, and every section lays its cells out for the width the
 // column has on screen, following it as the window or a pane beside the form changes:
-// a form opened beside a result list is narrower than its window.
+// a form opened beside a result list is narrower than its window. The keyboard walks
+// every field all the same: Tab makes the cells still waiting, goes from field to field
+// in the order they are shown, and a field that takes the focus is scrolled into view.
+// Every cell is laid out for the device the form is made for, whenever it is made.
 #include <QScrollArea>
 #include <vector>
 
+#include "core/util/device_details.h"
 #include "ui/form/form_section_view.h"
 
 class QVBoxLayout;
@@ -15,19 +19,23 @@ namespace plexar {
 class FormSectionList final : public QScrollArea {
     Q_OBJECT
 public:
-    // `expected`: the size the column is expected to have before it is laid out.
     FormSectionList(const std::vector<SectionLayout>& sections, const FormSectionView::CellFactory& makeCell,
-                    QSize expected, QWidget* parent = nullptr);
+                    const DeviceDetails& device, QWidget* parent = nullptr);
 
     QList<FormSectionView*> sections() const;
 
 protected:
     // Called for every change of the viewport's size.
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int sectionWidth(int viewportWidth) const;
     void makeCellsInView(int top);
+    // Cells made later join the window's focus chain at its end: each Tab stop of the
+    // column is put back right after the one shown before it.
+    void orderTabStops();
+    void showFocused(QWidget* focused);
 
     QVBoxLayout* _column;
 };

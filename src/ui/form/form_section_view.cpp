@@ -58,18 +58,33 @@ FormSectionView::FormSectionView(SectionLayout sectionLayout, CellFactory makeCe
 
 int FormSectionView::expectedHeight() const
 {
-    const int rows = (static_cast<int>(_section.cells.size()) + _perRow - 1) / _perRow;
-    return rows * kExpectedCellHeight;
+    const auto rows = [this](std::size_t cells) { return (static_cast<int>(cells) + _perRow - 1) / _perRow; };
+    return madeHeight() + (rows(_section.cells.size()) - rows(_made)) * kExpectedCellHeight;
+}
+
+int FormSectionView::madeHeight() const
+{
+    return _made == 0 ? 0 : _cells->layout()->heightForWidth(_room + 2 * kCellsMargin);
+}
+
+void FormSectionView::makeCells()
+{
+    makeCellsUpTo(_section.cells.size());
 }
 
 void FormSectionView::makeCellsWithin(int height)
 {
-    if (height <= 0 || hasAllCells())
+    // A row at a time, until the rows made reach that far down.
+    while (!hasAllCells() && madeHeight() < height)
+        makeCellsUpTo(std::min(_section.cells.size(), _made + static_cast<std::size_t>(_perRow)));
+}
+
+void FormSectionView::makeCellsUpTo(std::size_t count)
+{
+    if (count <= _made)
         return;
-    const int rows = height / kExpectedCellHeight + 1;
-    const std::size_t wanted = std::min(_section.cells.size(), static_cast<std::size_t>(rows) * _perRow);
     auto* flow = static_cast<FlowLayout*>(_cells->layout());
-    for (; _made < wanted; ++_made) {
+    for (; _made < count; ++_made) {
         const CellLayout& cell = _section.cells[_made];
         QWidget* widget = _makeCell(cell, _cells);
         widget->setFixedWidth(cellWidth(cell));
@@ -77,6 +92,7 @@ void FormSectionView::makeCellsWithin(int height)
     }
     if (hasAllCells())
         _cells->setMinimumHeight(0);
+    emit cellsMade();
 }
 
 void FormSectionView::fitWidth(int width)

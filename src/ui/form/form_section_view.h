@@ -7,7 +7,6 @@
 // opened.
 #include <QWidget>
 #include <functional>
-#include <limits>
 
 #include "core/form_model/form_section_layout.h"
 
@@ -32,17 +31,23 @@ public:
     // Opening a section makes its cells.
     void setOpen(bool open);
     bool hasAllCells() const { return _made == _section.cells.size(); }
-    void makeCells() { makeCellsWithin(std::numeric_limits<int>::max()); }
-    // Makes the cells expected within the first `height` of the section.
+    void makeCells();
+    // Makes the cells that start within the first `height` of the section's cells.
     void makeCellsWithin(int height);
-    // The height the cells are expected to take.
+    // The height the cells take: those made as they are laid out, the others as expected.
     int expectedHeight() const;
     // Lays the cells out for the `width` the section now has on screen: made cells and
     // those still to come get narrowed to fit it, or back to their own width.
     void fitWidth(int width);
 
+signals:
+    // Cells were made after the section was.
+    void cellsMade();
+
 private:
     void showOpen(bool open);
+    void makeCellsUpTo(std::size_t count);
+    int madeHeight() const;
     int cellWidth(const CellLayout& cell) const;
 
     SectionLayout _section;

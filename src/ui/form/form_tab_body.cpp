@@ -93,9 +93,7 @@ QWidget* FormTabBody::sectionList(CoreWorker& worker, const FormTabView& tab, co
         description.formHeader = document;
         return new GenericFormField(std::move(description), sink, parent);
     };
-    const QSize expected(static_cast<int>(_device.deviceWidth.value_or(1024)),
-                         static_cast<int>(_device.deviceHeight.value_or(800)));
-    return new FormSectionList(tab.sections, makeCell, expected, this);
+    return new FormSectionList(tab.sections, makeCell, _device, this);
 }
 
 void FormTabBody::showView(FormDisplayType type)

@@ -1,5 +1,6 @@
 #include "ui/settings/app_config_screen.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -12,11 +13,13 @@
 #include "ui/admin/field_boxes.h"
 #include "ui/admin/field_text.h"
 #include "ui/common/app_bar.h"
+#include "ui/common/argb_color.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/selected_color_scheme.h"
+#include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/shell/loading_views.h"
@@ -25,6 +28,11 @@ namespace plexar {
 namespace {
 
 constexpr double kFieldWidth = 450;
+constexpr auto kSchemeKey = "SelectedColorSchemeName";
+// The screens take the colour scheme when the program builds them again, not at the save.
+constexpr auto kSchemeNote =
+    "A color scheme you save applies after a restart (\"Restart\" in a screen's title or form menu) or at the "
+    "next start of the program.";
 
 enum Page { kLoading, kContent };
 
@@ -83,9 +91,22 @@ void AppConfigScreen::show(const StoredSettings& settings)
     }
     for (const ActionBox& box : boxes) {
         QList<GenericFormField*> controls;
-        for (const MenuFormField& field : box.fields)
+        bool holdsScheme = false;
+        for (const MenuFormField& field : box.fields) {
             controls.append(control(field));
-        _boxes->addWidget(fieldBox(QString::fromStdString(boxHeading(box.name)), controls));
+            holdsScheme = holdsScheme || field.name == kSchemeKey;
+        }
+        QFrame* shown = fieldBox(QString::fromStdString(boxHeading(box.name)), controls);
+        if (holdsScheme) {
+            auto* note = new QLabel(tr(kSchemeNote));
+            note->setObjectName(QStringLiteral("schemeNote"));
+            note->setWordWrap(true);
+            QPalette colours = note->palette();  // as the box's heading
+            colours.setColor(QPalette::WindowText, toQColor(shellColors().surfaceCaption));
+            note->setPalette(colours);
+            shown->layout()->addWidget(note);
+        }
+        _boxes->addWidget(shown);
     }
     _body->setCurrentIndex(kContent);
     emit loaded();

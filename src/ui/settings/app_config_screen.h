@@ -2,8 +2,8 @@
 // The settings screen ("Settings"): the user settings of the preference store in titled
 // boxes and a button that opens the administrator actions. The save icon writes every
 // field changed since the screen opened, as its current text; an emptied field removes
-// its key. The program reads the settings again at its next start; the Business Central
-// company takes effect at once.
+// its key. The program reads the settings again at a restart and at its next start, and
+// the box of the colour scheme says so; the Business Central company takes effect at once.
 #include <QSet>
 #include <QWidget>
 #include <functional>

@@ -57,6 +57,8 @@ TEST(ReadableColors, EveryRoleOfEverySchemeReadsOnWhatItIsDrawnOn)
             << "the surface keeps the page's brightness";
         EXPECT_GE(contrastRatio(colors.headerBg, colors.headerText), kTextContrast);
         EXPECT_GE(contrastRatio(colors.page, colors.focus), kIconContrast);
+        EXPECT_GE(contrastRatio(colors.page, colors.boundary), kIconContrast);
+        EXPECT_GE(contrastRatio(colors.surface, colors.boundary), kIconContrast);
     }
 }
 

@@ -1,5 +1,6 @@
 // Every colour scheme keeps the screens readable: measured on the pixels the widgets draw,
-// text reaches 4.5:1 against its background and icons 3:1.
+// text reaches 4.5:1 against its background, and icons and the edges of inputs, drop-downs
+// and switches, empty or not, 3:1.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -41,12 +42,14 @@
 #include "ui/form/entity_form_screen.h"
 #include "ui/form/form_menu.h"
 #include "ui/form/form_screen_fixture.h"
+#include "ui/fields/toggle_switch.h"
 #include "ui/form/form_section_view.h"
 #include "ui/home/login_form.h"
 #include "ui/navigation/navigation_list_tile.h"
 #include "ui/navigation/primary_drawer.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/search_result_screen.h"
+#include "ui/settings/app_config_screen.h"
 #include "ui/shell/status_views.h"
 
 namespace plexar {
@@ -74,6 +77,40 @@ protected:
             return;
         ++measured[what];
         EXPECT_GE(drawnContrast(image, area), minimum) << what << " in " << scheme;
+    }
+
+    // Every input, drop-down and switch of `root` shows where it is, empty or not: its edge
+    // (a switch: its shape) reaches 3:1 against what it stands on. A frameless text (the
+    // message bar's) is no input.
+    void expectControlsVisible(const QImage& image, const QWidget& root)
+    {
+        for (const QWidget* widget : root.findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(&window) || qobject_cast<const QComboBox*>(widget->parentWidget()))
+                continue;
+            const QRect area = areaOf(*widget);
+            if (area.isEmpty())
+                continue;
+            double contrast = 0;
+            const char* kind = nullptr;
+            const auto* line = qobject_cast<const QLineEdit*>(widget);
+            const auto* text = qobject_cast<const QPlainTextEdit*>(widget);
+            if ((line && line->hasFrame()) || (text && text->frameShape() != QFrame::NoFrame)) {
+                kind = "input boundary";
+                contrast = test::drawnBoundaryContrast(image, area);
+            } else if (qobject_cast<const QComboBox*>(widget)) {
+                kind = "choice boundary";
+                contrast = test::drawnBoundaryContrast(image, area);
+            } else if (qobject_cast<const ToggleSwitch*>(widget)) {
+                kind = "switch";
+                contrast = test::drawnShapeContrast(image, area);
+            } else {
+                continue;
+            }
+            ++measured[kind];
+            EXPECT_GE(contrast, kIconContrast)
+                << kind << " (" << widget->objectName().toStdString() << " of "
+                << widget->parentWidget()->metaObject()->className() << ") in " << scheme;
+        }
     }
 
     // Applies the scheme as a change of the settings does; gives the window's new content.
@@ -195,6 +232,7 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
         ASSERT_EQ(instances->currentIndex(), -1);
         const QRect instancePlaceholder(4, 4, instances->width() / 2, instances->height() - 8);
         expectAtLeast(image, areaOf(*instances, instancePlaceholder), kTextContrast, "login placeholder");
+        expectControlsVisible(image, *login);
         // The middle of the button, inside its frame.
         const QPushButton* close = sheet->closeButton();
         const QRect label(close->width() / 4, close->height() / 4, close->width() / 2, close->height() / 2);
@@ -217,7 +255,8 @@ TEST_F(SchemeContrast, FormPartsPlaceholdersAndMessagesAreReadableInEveryScheme)
             test::saveScreenshot(*menu->entries(), QStringLiteral("form_menu_%1").arg(QString::fromStdString(scheme)));
         }
         menu->entries()->close();
-        done(content, {"tab label", "section header", "login placeholder", "Close Message", "menu entry"});
+        done(content, {"tab label", "section header", "login placeholder", "Close Message", "menu entry",
+                       "input boundary", "choice boundary"});
     }
 }
 
@@ -229,8 +268,12 @@ protected:
     ScreenContrast()
     {
         server.setHandler([this](const test::RecordedRequest& request) -> test::FakeReply {
-            if (request.path == "/orders/1")
-                return {200, test::purchaseOrder().dump()};
+            if (request.path == "/orders/1") {
+                Json order = test::purchaseOrder();
+                order["Urgent"] = true;
+                order["Confirmed"] = false;
+                return {200, order.dump()};
+            }
             if (request.path == "/incident")
                 return {200, Json{{"result", incidents}}.dump()};
             return {404, "{}"};
@@ -303,7 +346,8 @@ protected:
             }
     }
 
-    // The order's fields as a form shows them: required, read-only, a choice, a date, plain.
+    // The order's fields as a form shows them: required, read-only, a choice, a date, plain,
+    // a switch on and one off.
     std::shared_ptr<const EntityDefinition> orderDefinition() const
     {
         auto made = std::make_shared<EntityDefinition>();
@@ -317,7 +361,9 @@ protected:
                                      .selectList = Json{{"Open", "Open"}, {"Closed", "Closed"}}}),
             MenuFormField("OrderDate", {.label = "Order Date", .inputType = InputType::date, .isRequired = true}),
             MenuFormField("CreatedBy", {.label = "Created By"}),
-            MenuFormField("Total", {.label = "Total", .inputType = InputType::number})});
+            MenuFormField("Total", {.label = "Total", .inputType = InputType::number}),
+            MenuFormField("Urgent", {.label = "Urgent", .inputType = InputType::switchField}),
+            MenuFormField("Confirmed", {.label = "Confirmed", .inputType = InputType::switchField})});
         for (MenuFormField& field : *made->formFields)
             field.fieldGroup = "DEFAULT";
         return made;
@@ -385,9 +431,11 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             settle();
             const QImage image = window.grab().toImage();
             expectTextsReadable(image, *form);
+            expectControlsVisible(image, *form);
             if (scheme == kDefaultColorSchemeName || scheme == "Black")
                 test::saveScreenshot(window, QStringLiteral("contrast_%1_%2").arg(steps ? "steps" : "form", name));
-            done(content, {"label", "button", "input", steps ? "label" : "choice"});
+            done(content, {"label", "button", "input", "input boundary", steps ? "label" : "choice",
+                           steps ? "input boundary" : "choice boundary", steps ? "input boundary" : "switch"});
         }
         // The search form with its settings, then the result cards.
         QWidget* content = contentIn(each);
@@ -404,6 +452,7 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
         settle();
         const QImage image = window.grab().toImage();
         expectTextsReadable(image, *content);
+        expectControlsVisible(image, *search);
         expectCardsReadable(image, *results->list());
         if (scheme == kDefaultColorSchemeName || scheme == "Black")
             test::saveScreenshot(window, QStringLiteral("contrast_search_%1").arg(name));
@@ -418,9 +467,30 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             if (scheme == "Black")
                 test::saveScreenshot(window, QStringLiteral("contrast_results_%1_%2").arg(int(view)).arg(name));
         }
-        done(content, {"label", "button", "card title", "card line", "table cell"});
+        done(content, {"label", "button", "card title", "card line", "table cell", "input boundary",
+                       "choice boundary"});
     }
     worker.post([](Session& session) { FormScreenUtils::formMessage(session).set(""); });
+}
+
+// The Settings screen: its boxes, labels, inputs, switches and the note on the colour scheme.
+TEST_F(ScreenContrast, TheSettingsScreenIsReadableInEveryScheme)
+{
+    for (const ColorScheme& each : colorSchemes()) {
+        QWidget* content = contentIn(each);
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* settings = new AppConfigScreen(worker, [] { return new QLabel; });
+        column->addWidget(settings);
+        pictureOf(*content, QSize(1200, 900));
+        settle();
+        const QImage image = window.grab().toImage();
+        expectTextsReadable(image, *settings);
+        expectControlsVisible(image, *settings);
+        if (scheme == "Black")
+            test::saveScreenshot(window, QStringLiteral("contrast_settings_Black"));
+        done(content, {"label", "input boundary", "choice boundary", "switch"});
+    }
 }
 
 }  // namespace

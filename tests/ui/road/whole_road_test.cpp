@@ -20,7 +20,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/program_screens.h"
 #include "core/auth/oauth_test_support.h"
 #include "core/definition/instance_secret_rows.h"
 #include "core/services/secret_store.h"
@@ -53,53 +52,23 @@
 #include "ui/form_lines/line_table_view.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/auth_login.h"
-#include "ui/home/home_fixture.h"
+#include "ui/home/program_fixture.h"
 #include "ui/home/login_form.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/login/oauth_login_panel.h"
 #include "ui/navigation/menu_tap_action.h"
-#include "ui/navigation/navigation_list_tile.h"
-#include "ui/navigation/primary_drawer.h"
 #include "ui/navigation/rounded_box.h"
 #include "ui/search/entity_search_screen.h"
 #include "ui/search/search_result_screen.h"
 #include "ui/search/search_result_table_view.h"
-#include "ui/search/search_screen_launcher.h"
 #include "ui/settings/app_config_screen.h"
 #include "ui/table/qorvane_table.h"
 
 namespace plexar {
 namespace {
 
-class WholeRoad : public test::HomeFixture {
+class WholeRoad : public test::ProgramFixture {
 protected:
-    void SetUp() override
-    {
-        HomeFixture::SetUp();
-        installSearchScreen(ScreenApplication::instance().launchers(), *worker);  // as the program's start does
-    }
-    void TearDown() override
-    {
-        HomeFixture::TearDown();
-        ScreenApplication::instance().launchers() = programLaunchers();
-    }
-    // Picks the entry of that text from the screen's menu button.
-    void chooseFromMenu(QToolButton& button, const QString& text)
-    {
-        ASSERT_TRUE(button.menu());
-        for (QAction* action : button.menu()->actions())
-            if (action->text() == text)
-                return action->trigger();
-        FAIL() << "no menu entry " << text.toStdString();
-    }
-    void settle()
-    {
-        for (int round = 0; round < 8; ++round) {
-            worker->drainServingScreen();
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
     void shot(const QString& name) { test::saveScreenshot(*window, "road_" + road + "_" + name); }
     // Opens the window on the fresh home and installs the application of that code from
     // the catalogue it shows.
@@ -469,18 +438,6 @@ protected:
         EXPECT_EQ(model->index(0, orderColumn).data().toString(), orderNumber);
         EXPECT_FALSE(headers.join(",").contains("Metadata")) << headers.join(",").toStdString();
         results.rebuildWithSearchResultDisplayType(SearchResultDisplayType::LIST);
-        settle();
-    }
-    void openDrawerEntry(const QString& title)
-    {
-        MainWindow::showDrawer(window->navigator().top());
-        auto* drawer = window->findChild<PrimaryDrawer*>();
-        ASSERT_TRUE(drawer);
-        for (auto* entry : drawer->findChildren<NavigationListTile*>())
-            if (entry->title() == title) {
-                entry->setFocus();
-                QTest::keyClick(entry, Qt::Key_Return);
-            }
         settle();
     }
 

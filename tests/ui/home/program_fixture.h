@@ -1,0 +1,64 @@
+#pragma once
+// The program's window over a temporary home, as its start builds it: the screens that
+// navigation opens are installed, and the drawer's entries and screen menus are at hand.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/program_screens.h"
+#include "ui/common/screen_application.h"
+#include "ui/home/home_fixture.h"
+#include "ui/navigation/navigation_list_tile.h"
+#include "ui/navigation/primary_drawer.h"
+#include "ui/search/search_screen_launcher.h"
+
+namespace plexar::test {
+
+class ProgramFixture : public HomeFixture {
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        installSearchScreen(ScreenApplication::instance().launchers(), *worker);  // as the program's start does
+    }
+    void TearDown() override
+    {
+        HomeFixture::TearDown();
+        ScreenApplication::instance().launchers() = programLaunchers();
+    }
+    // Lets the worker and the screens exchange what they have queued; closed screens go.
+    void settle()
+    {
+        for (int round = 0; round < 8; ++round) {
+            worker->drainServingScreen();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // Picks the entry of that text from the screen's menu button.
+    void chooseFromMenu(QToolButton& button, const QString& text)
+    {
+        ASSERT_TRUE(button.menu());
+        for (QAction* action : button.menu()->actions())
+            if (action->text() == text)
+                return action->trigger();
+        FAIL() << "no menu entry " << text.toStdString();
+    }
+    // Opens the drawer over the screen on top and chooses its entry of that title with the keyboard.
+    void openDrawerEntry(const QString& title)
+    {
+        MainWindow::showDrawer(window->navigator().top());
+        auto* drawer = window->findChild<PrimaryDrawer*>();
+        ASSERT_TRUE(drawer);
+        for (auto* entry : drawer->findChildren<NavigationListTile*>())
+            if (entry->title() == title) {
+                entry->setFocus();
+                QTest::keyClick(entry, Qt::Key_Return);
+            }
+        settle();
+    }
+};
+
+}  // namespace plexar::test
