@@ -12,9 +12,9 @@
 // main thread's event loop, which must therefore not be waiting for the caller. Use it
 // from one thread at a time. Without a QCoreApplication there is no credential store.
 #include <QString>
-#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/services/secret_store.h"
@@ -79,9 +79,8 @@ private:
     bool _answered = false;  // the credential store has answered a job
     bool _inProcessOnly = false;
     InMemorySecretStore _inProcess;
-    // The secrets the running store refused, kept in process: by instance code and name,
-    // the store's words.
-    std::map<std::pair<std::string, std::string>, std::string> _unkept;
+    // The secrets the running store refused, kept in process: by instance code and name.
+    std::set<std::pair<std::string, std::string>> _unkept;
 };
 
 }  // namespace plexar

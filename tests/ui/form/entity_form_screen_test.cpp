@@ -21,6 +21,9 @@
 #include "core/session/session.h"
 #include "core/session/local_menu_paths.h"
 #include "form_screen_fixture.h"
+#include "e2e/service_now_service.h"
+#include <QSignalSpy>
+#include <iostream>
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"
 #include "support/scripted_keyring.h"
@@ -553,5 +556,52 @@ TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsIts
     pinned.clear();
 }
 
+}  // namespace
+}  // namespace plexar
+
+namespace plexar {
+namespace {
+TEST_F(EntityFormScreenTest, ZZExploreServiceNowReference)
+{
+    test::ServiceNowService service("integration.user", "Secr3t:pw");
+    const std::string abel = service.add("sys_user", {{"name", "Abel Tuter"}, {"user_name", "abel.tuter"}});
+    const std::string incident = service.add("incident", {{"number", "INC0001"}, {"short_description", "Disk full"},
+                                                          {"caller_id", service.reference("sys_user", abel)}});
+    AppInstance instance;
+    instance.type = EntityType::serviceNow;
+    instance.instanceCode = "SN";
+    instance.hostName = service.server.baseUrl();
+    instance.authorizationType = AuthorizationType::basic;
+    instance.userName = "integration.user";
+    instance.password = "Secr3t:pw";
+    auto def = std::make_shared<EntityDefinition>();
+    def->entityType = EntityType::serviceNow;
+    def->entityPath = "incident";
+    def->entityName = "Incidents";
+    def->formFields = std::make_shared<std::vector<MenuFormField>>();
+    for (auto [n, l] : {std::pair{"number", "Number"}, {"short_description", "Short Description"}, {"caller_id", "Caller"}}) {
+        def->formFields->push_back(MenuFormField(n, {.label = l}));
+        def->formFields->back().fieldGroup = "DEFAULT";
+    }
+    auto screen = open(FormOpenRequest{.entityPath = service.server.baseUrl() + "/api/now/table/incident/" + incident,
+                                       .entityDefinition = def, .appInstance = instance, .name = "Incident"}, {.isCloud = true});
+    screen->show();
+    settle();
+    std::cerr << "TABS: " << tabLabels(*screen) << "\n";
+    test::saveScreenshot(*screen, "zz_sn_before");
+    for (RecordLinkButtons* cell : tab(*screen, 0)->findChildren<RecordLinkButtons*>())
+        for (QPushButton* button : cell->linkButtons()) {
+            std::cerr << "BUTTON " << button->text().toStdString() << "\n";
+            QSignalSpy completed(cell, &RecordLinkButtons::pressCompleted);
+            button->click();
+            while (completed.isEmpty())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    settle();
+    screen->refreshScreen();
+    settle();
+    std::cerr << "TABS: " << tabLabels(*screen) << "\n";
+    test::saveScreenshot(*screen, "zz_sn_after");
+}
 }  // namespace
 }  // namespace plexar
