@@ -5,7 +5,8 @@
 // process and `warning()` says so; the switch is made once and logged once. A secret the
 // running store refuses to keep (its prompt cancelled, access denied ...) is kept for
 // the running process all the same, and `warning()` says which instance's secrets last
-// only until the program closes, and why.
+// only until the program closes, and why in the user's words; the store's own words (a
+// D-Bus object path, an error code) go to the log only.
 //
 // Each call returns when its credential-store job has finished. The jobs run on the
 // application's main thread: a call from another thread (the core worker) waits for the

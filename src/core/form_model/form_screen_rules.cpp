@@ -122,9 +122,8 @@ FormOutcome FormScreenRules::updatedOutcome(const FormHeader* document)
         return {Channel::formMessage, usable(message) ? *message : "Form action is successfully submitted",
                 kSuccessGreen};
     case FormHeaderStatus::updated:
-        if (usable(document->statusWarning))
-            return {Channel::formMessage, withMessage("Update action is completed. ", document->statusWarning),
-                    kWarningAmber};
+        if (usable(document->statusWarning))  // what the user must know first
+            return {Channel::formMessage, *document->statusWarning + "\nUpdate action is completed.", kWarningAmber};
         if (!usable(message))
             return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
         return {Channel::formMessage, withMessage("Update action is completed. ", message), kSuccessGreen};

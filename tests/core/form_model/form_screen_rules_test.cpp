@@ -122,7 +122,7 @@ TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
     kept.status = FormHeaderStatus::updated;
     kept.statusWarning = "The keyring did not keep the password";
     EXPECT_EQ(FormScreenRules::updatedOutcome(&kept),
-              (FormOutcome{C::formMessage, "Update action is completed.  : The keyring did not keep the password",
+              (FormOutcome{C::formMessage, "The keyring did not keep the password\nUpdate action is completed.",
                            kWarningAmber}));
     EXPECT_EQ(FormScreenRules::updatedOutcome(nullptr).text, "Document is successfully updated");
 }

@@ -387,7 +387,11 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             expectTextsReadable(image, *form);
             if (scheme == kDefaultColorSchemeName || scheme == "Black")
                 test::saveScreenshot(window, QStringLiteral("contrast_%1_%2").arg(steps ? "steps" : "form", name));
-            done(content, {"label", "button", "input", steps ? "label" : "choice"});
+            // A new record's steps hold no typed value; the message bar's line is a label.
+            if (steps)
+                done(content, {"label", "button"});
+            else
+                done(content, {"label", "button", "input", "choice"});
         }
         // The search form with its settings, then the result cards.
         QWidget* content = contentIn(each);
