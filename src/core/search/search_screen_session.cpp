@@ -287,8 +287,8 @@ ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<
     }
     // A page as long as its limit may have another after it; a shorter one is the last,
     // unless the back-end says there is more.
-    view.nextPageMayFollow =
-        result.hasMore.value_or(!result.limit || (result.hasRows() && std::int64_t(result.items->size()) >= *result.limit));
+    const bool fullPage = result.hasRows() && result.limit && std::int64_t(result.items->size()) >= *result.limit;
+    view.nextPageMayFollow = result.hasMore.value_or(!result.limit || fullPage);
     view.service = std::move(service);
     view.displayType = settings.searchResultDisplayType;
     return view;

@@ -108,7 +108,8 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageS
         {"changed_since_opened", 412,
          R"json({"error":{"code":"Request_EntityChanged","message":"Another user has already changed the record."}})json",
          QStringLiteral("Someone else changed it since it was opened: reopen it")},
-        {"long_refusal", 400, R"({"error":{"message":")" + longWords + R"("}})", QString::fromStdString(longWords.substr(0, 20))},
+        {"long_refusal", 400, R"({"error":{"message":")" + longWords + R"("}})",
+         QString::fromStdString(longWords.substr(0, 20))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -570,7 +570,8 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_TRUE(refusal);
     EXPECT_TRUE(refusal->shownLine().startsWith("Value 'ABCDEFGHIJKL' is not a valid String(10) (Bad Request)"))
         << refusal->shownLine().toStdString();
-    EXPECT_TRUE(refusal->message().endsWith("Error in completing the last action.")) << refusal->message().toStdString();
+    EXPECT_TRUE(refusal->message().endsWith("Error in completing the last action."))
+        << refusal->message().toStdString();
     EXPECT_EQ(refusal->color().rgba(), kFailureDeepOrange);
     EXPECT_EQ(service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')")->data["Supplier"],
               "17300001");
