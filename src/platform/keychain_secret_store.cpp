@@ -191,7 +191,7 @@ Result<> KeychainSecretStore::set(const std::string& instanceCode, const std::st
         if (!fellBack(written)) {
             _log->write(failureText("keep", written) + " (" + instanceCode + " " + name
                         + " is kept until the program closes)");
-            _unkept[{instanceCode, name}] = written.text.toStdString();
+            _unkept.insert({instanceCode, name});
         }
     }
     return _inProcess.set(instanceCode, name, value);
@@ -225,16 +225,14 @@ std::optional<std::string> KeychainSecretStore::warning()
     if (_unkept.empty())
         return std::nullopt;
     std::vector<std::string> codes;
-    std::string reason;
-    for (const auto& [entry, words] : _unkept) {
-        if (std::find(codes.begin(), codes.end(), entry.first) == codes.end())
-            codes.push_back(entry.first);
-        reason = words;
-    }
-    return "The credential store did not keep the password or client secret of " + joinText(codes, ", ")
-           + (reason.empty() ? std::string() : " (" + reason + ")")
-           + ". It is kept only until the program closes; after a restart, type the password on the login page "
-             "and the client secret of an OAuth2 instance on its login page.";
+    for (const auto& [instanceCode, name] : _unkept)
+        if (std::find(codes.begin(), codes.end(), instanceCode) == codes.end())
+            codes.push_back(instanceCode);
+    // The store's own words (a D-Bus object path, an error code) are in the log only.
+    return "The keyring did not keep the password or client secret of " + joinText(codes, ", ")
+           + ": its prompt was cancelled or it refused access. It is kept only until the program closes; after a "
+             "restart, type the password on the login page and the client secret of an OAuth2 instance on its "
+             "login page.";
 }
 
 }  // namespace plexar

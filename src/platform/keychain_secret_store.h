@@ -5,16 +5,17 @@
 // process and `warning()` says so; the switch is made once and logged once. A secret the
 // running store refuses to keep (its prompt cancelled, access denied ...) is kept for
 // the running process all the same, and `warning()` says which instance's secrets last
-// only until the program closes, and why.
+// only until the program closes, and why in the user's words; the store's own words (a
+// D-Bus object path, an error code) go to the log only.
 //
 // Each call returns when its credential-store job has finished. The jobs run on the
 // application's main thread: a call from another thread (the core worker) waits for the
 // main thread's event loop, which must therefore not be waiting for the caller. Use it
 // from one thread at a time. Without a QCoreApplication there is no credential store.
 #include <QString>
-#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/services/secret_store.h"
@@ -79,9 +80,8 @@ private:
     bool _answered = false;  // the credential store has answered a job
     bool _inProcessOnly = false;
     InMemorySecretStore _inProcess;
-    // The secrets the running store refused, kept in process: by instance code and name,
-    // the store's words.
-    std::map<std::pair<std::string, std::string>, std::string> _unkept;
+    // The secrets the running store refused, kept in process: by instance code and name.
+    std::set<std::pair<std::string, std::string>> _unkept;
 };
 
 }  // namespace plexar

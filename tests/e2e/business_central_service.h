@@ -76,6 +76,15 @@ public:
                                    {"quantity", 2}});
 
         server.requireAuthorization("Bearer " + kToken);
+        // An address outside the API (a host without the service root) is the web
+        // server's own error page.
+        server.answerUnknownAddressesWith(
+            {404,
+             "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"\"http://www.w3.org/TR/html4/strict.dtd\">\r\n"
+             "<HTML><HEAD><TITLE>Not Found</TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" Content=\"text/html; "
+             "charset=us-ascii\"></HEAD>\r\n<BODY><h2>Not Found</h2>\r\n<hr><p>HTTP Error 404. The requested "
+             "resource is not found.</p>\r\n</BODY></HTML>\r\n",
+             "text/html; charset=us-ascii"});
         const std::string company = kRoot + "/companies\\(" + kGuid + "\\)";
         server.on("GET", kRoot + "/companies", [this](const RecordedRequest& r, const std::smatch&) {
             return collection(r, _companies);

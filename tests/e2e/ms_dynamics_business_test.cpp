@@ -202,6 +202,37 @@ TEST_F(BusinessCentralEndToEnd, TheUserChoosesTheCompanyAndItsNameAloneOpensRows
     EXPECT_NE(std::ranges::find(asked, opened), asked.end()) << opened;
 }
 
+// A host that stops at the port is not the service's API root: the company list it leads
+// to is the web server's error page. The company check fails there, whether it asks the
+// list first or after the service refused the search, naming the address it asked, the
+// page by its status and title, and what the host must hold; nothing passes on.
+TEST_F(BusinessCentralEndToEnd, AHostWithoutTheServiceRootFailsTheCompanyCheckAndSaysWhatTheHostHolds)
+{
+    const MenuPath path = application.menuPath("BC_PURCHASE_ORDERS");
+    const auto definition = application.openMenuPath(path);
+    AppInstance atThePort = instance;
+    atThePort.hostName = server.baseUrl();
+    auto& settings = test::session().settings();
+    const std::string listRefused = "The Business Central company cannot be checked: the company list at "
+                                    + server.baseUrl() + "/companies was refused: HTTP 404: Not Found. The host of a "
+                                    "Business Central instance is the service's API root, up to and including "
+                                    "/api/v2.0, such as https://api.businesscentral.dynamics.com/v2.0/<tenant>/"
+                                    "<environment>/api/v2.0.";
+
+    settings.d365bcCompanyId.reset();  // the name alone: the list is asked first
+    EXPECT_EQ(failedSearchMessage(atThePort, path, definition), listRefused);
+    EXPECT_EQ(server.received(), std::vector<std::string>{"GET /companies"}) << "no purchase order is asked for";
+
+    settings.d365bcCompanyId = kCompanyId;  // name and id: the search goes, its refusal asks the list
+    const std::string refused = failedSearchMessage(atThePort, path, definition);
+    EXPECT_EQ(refused, listRefused);
+    EXPECT_EQ(refused.find('<'), refused.find("<tenant>")) << "no markup of the page";
+    EXPECT_EQ(server.takeUnserved(),
+              (std::vector<std::string>{"GET /companies",
+                                        "GET /purchaseOrders?$top=10&company='CRONUS%20USA%2C%20Inc.'",
+                                        "GET /companies"}));
+}
+
 // The road of a purchase order: found on the search screen, opened from its row with its
 // lines tab, one line changed and saved in the version it was read in.
 // The service's company names are its words: however many and however written, the
@@ -336,7 +367,7 @@ TEST_F(BusinessCentralEndToEnd, AChangeSavedElsewhereSinceTheOrderWasOpenedIsNev
     EXPECT_NE(message.find("reopen it to see the new version"), std::string::npos) << message;
     const FormOutcome shown = FormScreenRules::updatedOutcome(refused.get());
     EXPECT_EQ(shown.color, kFailureDeepOrange) << "nothing is reported as saved";
-    EXPECT_EQ(shown.text.rfind("Error in completing the last action.", 0), 0u) << shown.text;
+    EXPECT_EQ(shown.text.rfind("Someone else changed it since it was opened", 0), 0u) << "why, first: " << shown.text;
     EXPECT_EQ(stored.data["vendorNumber"], "20000");
     EXPECT_EQ((*order->formData)["vendorNumber"], "30000") << "what was typed stays";
 

@@ -167,14 +167,23 @@ private:
             properties[flag] = false;
         return properties;
     }
-    // The refusal of a body that names a property the entity type does not have.
+    // The refusal of a body that names a property the entity type does not have, or gives
+    // a text longer than its property holds (the business partners' numbers: 10).
     static std::optional<FakeReply> unknownProperty(const EntitySet& set, const Json& body)
     {
-        for (const auto& [name, value] : body.items())
+        for (const auto& [name, value] : body.items()) {
             if (!set.properties.contains(name))
                 return ServiceServer::json(
                     400, {{"error", {{"code", "/IWBEP/CM_MGW_RT/020"},
                                      {"message", {{"value", "Property '" + name + "' is invalid"}}}}}});
+            const bool partner = name == "Supplier" || name == "Customer" || name == "SoldToParty";
+            if (partner && value.is_string() && value.get_ref<const std::string&>().size() > 10)
+                return ServiceServer::json(
+                    400, {{"error", {{"code", "SY/530"},
+                                     {"message", {{"lang", "en"},
+                                                  {"value", "Value '" + value.get<std::string>()
+                                                                + "' is not a valid String(10)"}}}}}});
+        }
         return std::nullopt;
     }
 

@@ -60,6 +60,12 @@ void ServiceServer::requireLiveBearerToken(std::function<bool(const std::string&
     };
 }
 
+void ServiceServer::answerUnknownAddressesWith(FakeReply reply)
+{
+    std::lock_guard lock(_mutex);
+    _unknownAddress = std::move(reply);
+}
+
 RecordedRequest ServiceServer::lastRequest() const
 {
     const std::vector<RecordedRequest> all = requests();
@@ -78,6 +84,12 @@ std::vector<std::string> ServiceServer::unserved() const
 {
     std::lock_guard lock(_mutex);
     return _unserved;
+}
+
+std::vector<std::string> ServiceServer::takeUnserved()
+{
+    std::lock_guard lock(_mutex);
+    return std::exchange(_unserved, {});
 }
 
 FakeReply ServiceServer::json(int status, const Json& body, HttpHeaders headers)
@@ -113,7 +125,7 @@ FakeReply ServiceServer::answer(const RecordedRequest& request)
     }
     std::lock_guard lock(_mutex);
     _unserved.push_back(requestLine(request));
-    return notFound();
+    return _unknownAddress;
 }
 
 std::map<std::string, std::string> queryParameters(const RecordedRequest& request)

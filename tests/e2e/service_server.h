@@ -42,6 +42,9 @@ public:
 
     // "http://127.0.0.1:<port>"
     std::string baseUrl() const { return _server.baseUrl(); }
+    // The answer to a request that no route serves: ServiceServer::notFound() unless set.
+    void answerUnknownAddressesWith(FakeReply reply);
+
     // Every request received, in order, with its headers and body.
     std::vector<RecordedRequest> requests() const { return _server.requests(); }
     // The last request received; an empty one before the first.
@@ -51,6 +54,8 @@ public:
     std::vector<std::string> received() const;
     // The request lines of the requests answered 404 for want of a route.
     std::vector<std::string> unserved() const;
+    // The same, forgotten once taken: a test that asks for unknown addresses on purpose.
+    std::vector<std::string> takeUnserved();
 
     static FakeReply json(int status, const Json& body, HttpHeaders headers = {});
     static FakeReply notFound();
@@ -68,6 +73,7 @@ private:
     std::vector<Entry> _routes;
     CredentialCheck _credentials;
     std::function<std::optional<FakeReply>(const RecordedRequest&)> _refusal;  // a refusal with its own answer
+    FakeReply _unknownAddress = notFound();
     std::vector<std::string> _unserved;
 };
 

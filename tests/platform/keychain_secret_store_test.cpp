@@ -126,15 +126,20 @@ TEST_F(RefusingKeychainTest, ARefusedSecretLastsUntilTheProgramClosesAndTheWarni
 
     keyring->writeAnswer = KeyringAnswer{KeyringAnswer::Outcome::refused, "The user cancelled the prompt"};
     ASSERT_TRUE(store.set("HR", "password", "hr-pass"));
-    keyring->writeAnswer = KeyringAnswer{KeyringAnswer::Outcome::unclear, "Prompt dismissed"};
+    keyring->writeAnswer =
+        KeyringAnswer{KeyringAnswer::Outcome::unclear, "Prompt /org/freedesktop/secrets/prompt/u8 dismissed"};
     ASSERT_TRUE(store.set("OPS", "secret", "ops-secret"));
     EXPECT_EQ(store.get("HR", "password"), "hr-pass");
     EXPECT_EQ(store.get("OPS", "secret"), "ops-secret");
     EXPECT_EQ(store.get("FIN", "password"), "kept");
+    // In the user's words: the store's own (a D-Bus object path) are for the log.
     EXPECT_EQ(store.warning(),
-              "The credential store did not keep the password or client secret of HR, OPS (Prompt dismissed). It is "
-              "kept only until the program closes; after a restart, type the password on the login page and the "
-              "client secret of an OAuth2 instance on its login page.");
+              "The keyring did not keep the password or client secret of HR, OPS: its prompt was cancelled or it "
+              "refused access. It is kept only until the program closes; after a restart, type the password on the "
+              "login page and the client secret of an OAuth2 instance on its login page.");
+    EXPECT_TRUE(std::ranges::any_of(logLines, [](const std::string& line) {
+        return line.find("/org/freedesktop/secrets/prompt/u8") != std::string::npos;
+    }));
 
     keyring->writeAnswer.reset();
     ASSERT_TRUE(store.set("HR", "password", "hr-pass"));

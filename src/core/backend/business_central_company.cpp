@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/log_redaction.h"
 #include "backend/service_refusal.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
@@ -18,14 +19,30 @@ struct Company {
     std::string id;
 };
 
+constexpr std::string_view kHostHolds =
+    "The host of a Business Central instance is the service's API root, up to and including /api/v2.0, such as "
+    "https://api.businesscentral.dynamics.com/v2.0/<tenant>/<environment>/api/v2.0";
+
+// Why the list at `address` could not be read: the refusal, and for an address the service
+// does not know (404) what the host must hold.
+std::string unreadable(const std::string& address, const HttpResponse& answer)
+{
+    std::string why = "the company list at " + redactedUrl(address) + " was refused: "
+                      + refusalMessage(answer.statusCode, answer.body);
+    if (answer.statusCode == 404)
+        why += ". " + std::string(kHostHolds);
+    return why;
+}
+
 // The service's companies, or why they could not be read.
 Result<std::vector<Company>> readCompanies(const CompanyList& companies)
 {
-    const auto answer = companies();
+    const auto answer = companies.read();
     if (!answer)
-        return Error{answer.error()};
+        return Error{"the company list at " + redactedUrl(companies.address) + " could not be asked for: "
+                     + answer.error()};
     if (!answer->isSuccess())
-        return Error{refusalMessage(answer->statusCode, answer->body)};
+        return Error{unreadable(companies.address, *answer)};
     const auto read = parseBoundedJson(answer->body);
     if (!read)
         return Error{"the reply to the company list cannot be read: " + read.error()};
@@ -48,6 +65,11 @@ std::string namesOf(const std::vector<Company>& companies)
     for (const Company& company : companies)
         names.push_back("\"" + shownServerWords(company.name) + "\"");
     return names.empty() ? "none" : shownServerWords(joinText(names, ", "));
+}
+
+std::string cannotCheck(const std::string& why)
+{
+    return "The Business Central company cannot be checked: " + why + ".";
 }
 
 std::string noneChosen(const Result<std::vector<Company>>& companies)
@@ -75,8 +97,8 @@ Result<> completeCompany(GlobalSettings& settings, const CompanyList& companies)
     const auto listed = readCompanies(companies);
     if (!named && !identified)
         return Error{noneChosen(listed)};
-    if (!listed)  // the name alone still serves queries
-        return named ? Result<>() : Error{noneChosen(listed)};
+    if (!listed)
+        return Error{cannotCheck(listed.error())};
     for (const Company& company : *listed) {
         if (named ? company.name == settings.d365bcCompanyName : company.id == *settings.d365bcCompanyId) {
             settings.d365bcCompanyName = company.name;
@@ -93,7 +115,7 @@ std::optional<std::string> unknownCompany(const GlobalSettings& settings, const 
     const std::string& name = settings.d365bcCompanyName;
     const auto listed = readCompanies(companies);
     if (!listed)
-        return std::nullopt;
+        return cannotCheck(listed.error());
     for (const Company& company : *listed)
         if (company.name == name)
             return std::nullopt;

@@ -4,7 +4,9 @@
 // name, record links by its id. A choice that sets only one of them is completed from the
 // service's company list (GET <service root>/companies), for the running program; no
 // company, or one the service does not have, fails with a message that names the setting
-// and the service's companies, never with the service's own refusal.
+// and the service's companies, never with the service's own refusal. A company list that
+// cannot be read fails the check too, saying where it was asked for and, when the service
+// does not know that address, what the instance's host must hold.
 // Runs on the core worker: it reads and completes the settings it is given.
 #include <functional>
 #include <optional>
@@ -16,15 +18,19 @@
 
 namespace plexar::business_central {
 
-// Sends the request of the service's company list.
-using CompanyList = std::function<Result<HttpResponse>()>;
+// The service's company list: its address and the request that reads it.
+struct CompanyList {
+    std::string address;
+    std::function<Result<HttpResponse>()> read;
+};
 
 // Makes sure a company is chosen and both its name and id are known. Asks the list only
-// when one of them is unset.
+// when one of them is unset; fails when it cannot be read.
 Result<> completeCompany(GlobalSettings& settings, const CompanyList& companies);
 
 // After the service refused a request in the chosen company: the message to show instead
-// when the company is not among the service's; none when it is, or the list cannot be read.
+// when the company is not among the service's or the list cannot be read; none when the
+// company is the service's.
 std::optional<std::string> unknownCompany(const GlobalSettings& settings, const CompanyList& companies);
 
 }  // namespace plexar::business_central

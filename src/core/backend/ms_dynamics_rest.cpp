@@ -91,9 +91,10 @@ RestAnswer MsDynamicsRest::sendInCompany(std::string_view method, const std::str
 {
     if (!takesCompanyParameter(url))
         return answered(sendOnOwnRoad(method, url, extra, std::move(body)));
-    const auto companies = [this] {
-        return sendOnOwnRoad("GET", joinUrl({appInstance().hostName.value_or(""), "companies"}), {}, std::nullopt);
-    };
+    const std::string listAddress = joinUrl({appInstance().hostName.value_or(""), "companies"});
+    const business_central::CompanyList companies{
+        .address = listAddress,
+        .read = [this, listAddress] { return sendOnOwnRoad("GET", listAddress, {}, std::nullopt); }};
     if (auto chosen = business_central::completeCompany(session().settings(), companies); !chosen)
         return Error{chosen.error()};
     auto sent = sendOnOwnRoad(method, _updateUrlWithCompany(url), extra, std::move(body));

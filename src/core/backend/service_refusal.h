@@ -7,6 +7,8 @@
 //   QuickBooks                                {"Fault": {"Error": [{"Message": text, "Detail": text}]}}
 //   Oracle (and problem details)              {"title": text, "detail": text, "o:errorDetails": [...]}
 //   OAuth token end points                    {"error": code, "error_description": text}
+//   A web page (an error page of a server or proxy)  its <title>, else the text of its
+//                                                   body; never its markup
 // Any other reply is shown as its first characters. Either way the words are shown as
 // util/server_words.h makes them: one line, cut at a few hundred characters.
 #include <string>
@@ -18,7 +20,7 @@ namespace plexar {
 // large or too deep to read) its first characters; on one line, cut with "…".
 std::string serviceWords(std::string_view body);
 
-// "HTTP <status>: <the service's words>"; "HTTP <status>" alone for an empty body.
+// "HTTP <status>: <the service's words>"; "HTTP <status>" alone when they are none.
 std::string refusalMessage(int statusCode, std::string_view body);
 
 }  // namespace plexar

@@ -135,6 +135,9 @@ struct FormHeader {
     std::optional<Json> formHeaderData;
     std::optional<FormHeaderStatus> status;
     std::optional<std::string> statusMessage;
+    // What the user must know of a completed save, such as a secret the keyring did not
+    // keep: the form tells it in the warning colour.
+    std::optional<std::string> statusWarning;
     std::shared_ptr<const EntityDefinition> entityDefinition;
     std::shared_ptr<Json> changedData = std::make_shared<Json>(Json::object());
     std::shared_ptr<Json> changedDataForSingleForm = std::make_shared<Json>(Json::object());
@@ -155,6 +158,9 @@ struct FormHeader {
     std::optional<bool> fetchFromDb = true;  // false: a local record takes its own formData
     std::optional<bool> formReadOnly = false;
     std::optional<bool> addedFromHeaderData;  // a child form built from the record's own data
+    // What the record link that fetched this child form said (a reference's display value,
+    // else its field's label): the child's tab is titled by it.
+    std::optional<std::string> linkCaption;
     SearchResultDisplayType searchResultDisplayType = SearchResultDisplayType::LIST;
     FormFunctions formFunctions;
     std::optional<bool> formExpanded;

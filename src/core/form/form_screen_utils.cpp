@@ -94,9 +94,10 @@ void ObservableText::unsubscribe(int id)
 }
 
 FormTabTitle FormScreenUtils::addFormTabTitle(std::vector<FormTabTitle>& titles, const std::string& path,
-                                              std::optional<FormTabType> formTabType)
+                                              std::optional<FormTabType> formTabType,
+                                              std::optional<std::string> label)
 {
-    FormTabTitle title{tabTitleName(path), path, formTabType};
+    FormTabTitle title{tabTitleName(path), path, formTabType, std::move(label)};
     const bool known = std::any_of(titles.begin(), titles.end(),
                                    [&](const FormTabTitle& existing) { return existing.name == title.name; });
     if (!known)

@@ -55,6 +55,9 @@ struct BoxFill {
 // A value that is resolved when asked; fails with the text of what went wrong.
 using PendingValue = std::function<Result<Json>()>;
 
+// How a save's message of one request begins (the reason, or the status meaning, follows).
+inline constexpr std::string_view kActionMessage = "Action Message : ";
+
 class FormScreenUtils final {
 public:
     FormScreenUtils() = delete;
@@ -62,9 +65,11 @@ public:
     // --- Tabs of an open form (its page's currentFormTabTitles) and the message bar ---
 
     // A title named after the path's last "_" part, else its last "-" part, else the whole
-    // path; appended to the form's titles unless one of that name is there already.
+    // path, saying `label` when given; appended to the form's titles unless one of that
+    // name is there already.
     static FormTabTitle addFormTabTitle(std::vector<FormTabTitle>& titles, const std::string& path,
-                                        std::optional<FormTabType> formTabType);
+                                        std::optional<FormTabType> formTabType,
+                                        std::optional<std::string> label = std::nullopt);
     static void resetFormTabTitle(std::vector<FormTabTitle>& titles);
     // Shows the text in the form message bar, keeps it in the session's messages
     // (session.formMessages()) and colours the bar.

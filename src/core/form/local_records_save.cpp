@@ -296,8 +296,9 @@ FormHeaderPtr FormHeaderRepositoryLocal::saveLocalEntity(Session& session, FormH
         acceptSaved(*children[i], childRows[i]);
     if (*header && document.status != FormHeaderStatus::updateFailed) {
         document.status = FormHeaderStatus::updated;
+        document.statusMessage.reset();
         // Asked after the write: the store knows by then whether it kept the secrets.
-        document.statusMessage = givesSecret(instanceRow) ? secretsOf(session).warning() : std::nullopt;
+        document.statusWarning = givesSecret(instanceRow) ? secretsOf(session).warning() : std::nullopt;
     }
     return formHeader;
 }

@@ -97,12 +97,14 @@ FormHeaderPtr ChildCollections::collectionOf(const RecordLinkContext& context, c
 }
 
 void ChildCollections::addButtonChildElements(const RecordLinkContext& context, const std::string& key,
-                                              const std::string& name, LinkParts& output)
+                                              const std::string& name, LinkParts& output,
+                                              std::optional<std::string> title)
 {
     const FormHeaderPtr collection = collectionOf(context, key);
     if (!collection || entriesOf(*collection) == 0)
         return;
-    CollectionPanel panel{.collectionKey = key, .name = name, .title = lastPartCapitalised(name), .rowTitles = {}};
+    CollectionPanel panel{
+        .collectionKey = key, .name = name, .title = title.value_or(lastPartCapitalised(name)), .rowTitles = {}};
     auto lines = std::make_shared<FormHeaderList>();
     for (const Json& row : rowsOf(*collection)) {
         FormHeaderPtr line = FormHeader::withEntityDefinition(collection->entityDefinition, row);

@@ -27,10 +27,12 @@ public:
     // The collection held under `key` for the context's record, found as above.
     static FormHeaderPtr collectionOf(const RecordLinkContext& context, const std::string& key);
 
-    // Appends the panel of the collection under `key`, when it holds data; the collection's
-    // line documents are made anew, one per row.
+    // Appends the panel of the collection under `key`, when it holds data, titled `title`
+    // (none: the last "_" part of `name`); the collection's line documents are made anew,
+    // one per row.
     static void addButtonChildElements(const RecordLinkContext& context, const std::string& key,
-                                       const std::string& name, LinkParts& output);
+                                       const std::string& name, LinkParts& output,
+                                       std::optional<std::string> title = std::nullopt);
 
     // The menu leading a row of the collection's panel. It holds on to the context's menu
     // path: use it while the context lives.

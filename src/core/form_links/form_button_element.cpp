@@ -177,6 +177,8 @@ Result<FormHeaderPtr> FormButtonElement::_childDocumentOf(Session& session, Json
     const Json reply = result.is_object() && result.contains("items") ? result["items"] : result;
     child->formData = RestReplies::getDataFromRestResult(reply, _params.formHeader->entityType());
     child->formViewMode = FormViewMode::create;
+    if (!_params.link.caption.empty())
+        child->linkCaption = _params.link.caption;
     return child;
 }
 

@@ -94,8 +94,9 @@ LinkParts RecordLinks::getButtonWidgetForLinks(const RecordLinkContext& context,
         const std::string href = value.contains("link") ? textForm(value["link"]) : std::string();
         LinkButton reference = button(context, dataKey, href, HrefLinkType::child, HrefLinkAction::get, true);
         reference.link.caption = referenceCaption(context.formHeader.get(), dataKey, value);
+        const std::string caption = reference.link.caption;
         parts.emplace_back(std::move(reference));
-        ChildCollections::addButtonChildElements(context, href, dataKey, parts);
+        ChildCollections::addButtonChildElements(context, href, dataKey, parts, caption);
     } else {
         return {LinkSpacer{}};
     }

@@ -7,6 +7,7 @@
 #include "session/session.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
+#include "util/text_replace.h"
 
 namespace plexar {
 namespace {
@@ -30,6 +31,19 @@ std::string withMessage(std::string text, const std::optional<std::string>& mess
     return usable(message) ? text + " : " + *message : text;
 }
 
+// Why the action failed, first: the message's lines without the lead of a request's
+// message, then the line that the action failed.
+std::string reasonFirst(const std::optional<std::string>& message)
+{
+    constexpr std::string_view failed = "Error in completing the last action.";
+    if (!usable(message))
+        return std::string(failed) + " ";
+    std::string reason = *message;
+    replaceAll(reason, std::string(kActionMessage), "");
+    const std::string_view trimmed = trimText(reason);
+    return trimmed.empty() ? std::string(failed) + " " : std::string(trimmed) + "\n" + std::string(failed);
+}
+
 }  // namespace
 
 std::vector<FormTabTitle> FormScreenRules::tabTitles(const FormHeader* document, bool isCloud,
@@ -46,7 +60,8 @@ std::vector<FormTabTitle> FormScreenRules::tabTitles(const FormHeader* document,
             const bool typed = child && child->entityDefinition && child->entityDefinition->pathType;
             FormScreenUtils::addFormTabTitle(
                 pageTitles, key,
-                typed ? FormHeader::getFormTabType(*child->entityDefinition->pathType) : FormTabType::child);
+                typed ? FormHeader::getFormTabType(*child->entityDefinition->pathType) : FormTabType::child,
+                child ? child->linkCaption : std::nullopt);
         }
         FormScreenUtils::addFormTabTitle(pageTitles, "Actions", std::nullopt);
         current = pageTitles;
@@ -107,14 +122,15 @@ FormOutcome FormScreenRules::updatedOutcome(const FormHeader* document)
         return {Channel::formMessage, usable(message) ? *message : "Form action is successfully submitted",
                 kSuccessGreen};
     case FormHeaderStatus::updated:
+        if (usable(document->statusWarning))  // what the user must know first
+            return {Channel::formMessage, *document->statusWarning + "\nUpdate action is completed.", kWarningAmber};
         if (!usable(message))
             return {Channel::snackBar, "Update is successfully completed. ", kSuccessGreen};
         return {Channel::formMessage, withMessage("Update action is completed. ", message), kSuccessGreen};
     case FormHeaderStatus::updateFailed:
     case FormHeaderStatus::accessDenied:
     case FormHeaderStatus::loadingFailed:
-        return {Channel::formMessage, withMessage("Error in completing the last action. ", message),
-                kFailureDeepOrange};
+        return {Channel::formMessage, reasonFirst(message), kFailureDeepOrange};
     default:
         return {Channel::formMessage,
                 withMessage("Status of last action is unknown :  " + toText(*document->status) + " ", message),

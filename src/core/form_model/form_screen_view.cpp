@@ -83,7 +83,7 @@ FormTabView tabView(Session& session, const FormTabTitle& title, const FormScree
     FormTabView tab;
     tab.title = title;
     const std::string name = title.name.value_or("");
-    tab.label = getCapitalWords(name).value_or(name);
+    tab.label = title.label ? *title.label : getCapitalWords(name).value_or(name);
     while (!tab.label.empty() && tab.label.back() == ' ')
         tab.label.pop_back();
     const FormHeader& form = *request.form;

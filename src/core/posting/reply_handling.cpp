@@ -1,5 +1,7 @@
 #include "posting/reply_handling.h"
 
+#include <vector>
+
 #include "backend/rest_messages.h"
 #include "backend/service_refusal.h"
 #include "definition/backend_profile.h"
@@ -202,14 +204,14 @@ std::string refusalReason(const Json& replyMap, int statusCode, std::string_view
     }
     const StatusMeaning meaning = RestMessages::findStatusMeaning(statusCode);
     const std::string words = serviceWords(replyText);
-    std::string reason;
-    if (words.empty())
-        reason = meaning.explanation;
-    else if (explainsWhatToDo(statusCode))
-        reason = meaning.explanation + " (" + words + ")";
-    else
-        reason = words;
-    return statesStatus ? meaning.title + " : " + reason : reason;
+    const bool wordsLead = !words.empty() && !explainsWhatToDo(statusCode);
+    const std::string reason = wordsLead ? words : meaning.explanation;
+    std::vector<std::string> after;  // in parentheses behind the reason
+    if (statesStatus)
+        after.push_back(meaning.title);
+    if (!wordsLead && !words.empty())
+        after.push_back(words);
+    return after.empty() ? reason : reason + " (" + joinText(after, ": ") + ")";
 }
 
 }  // namespace plexar

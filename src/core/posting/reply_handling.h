@@ -40,10 +40,11 @@ std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& documen
 // Why the back-end refused a write, its own words first, as the message bar shows it:
 // - a business error: its explanation's lines, then the line that the whole reply is in
 //   the log;
-// - any other refusal: "<status title> : " (only when `statesStatus`) and the service's
-//   words in the reply (service_refusal.h); the status's explanation where the service
-//   says nothing, and for a 412 (the record changed since it was opened) always, with
-//   the service's words after it in parentheses.
+// - any other refusal: the service's words in the reply (service_refusal.h), then the
+//   status title in parentheses (only when `statesStatus`): "<words> (Bad Request)". The
+//   status's explanation stands first where the service says nothing, and for a 412 (the
+//   record changed since it was opened) always, the service's words then in the
+//   parentheses: "<explanation> (Precondition Failed: <words>)".
 std::string refusalReason(const Json& replyMap, int statusCode, std::string_view replyText, bool statesStatus);
 
 }  // namespace plexar

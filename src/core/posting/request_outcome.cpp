@@ -2,6 +2,7 @@
 
 #include "backend/log_redaction.h"
 #include "backend/rest_messages.h"
+#include "form/form_screen_utils.h"
 #include "posting/reply_handling.h"
 #include "session/session.h"
 
@@ -37,7 +38,7 @@ bool examineAnswer(Session& session, FormHeader& document, const RestAnswer& ans
                    const std::string& url, std::vector<std::string>& failures,
                    ProcessingFailureMeaning processingFailure)
 {
-    std::string message = "Action Message : ";
+    std::string message(kActionMessage);
     if (!answer) {
         session.log("FormHeaderRepositoryCloud: not sent to " + redactedUrl(url) + ": " + answer.error());
         message += "Not sent: " + answer.error();

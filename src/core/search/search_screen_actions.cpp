@@ -57,11 +57,16 @@ Result<std::optional<std::string>> SearchScreenActions::completeSearchButtonActi
     return std::optional<std::string>(page.errorMessage.value_or(std::string(kNoResultsFound)));
 }
 
+std::int64_t SearchScreenActions::pageSize(const GlobalSettings& settings) const
+{
+    return page->perPage.value_or(settings.getPerPage());
+}
+
 Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getLocalSearchResults(Session& session)
 {
     if (!page->currentPage)
         return Error{"The local search has no current page"};
-    const std::int64_t limit = session.settings().getPerPage();
+    const std::int64_t limit = pageSize(session.settings());
     searchResultService = std::make_shared<SearchResultService>(session, "", limit, *page->currentPage);
     searchResultService->searchResultRepository.page = page;
     _getAndSearchQueryString(*searchResultService->searchResult);
@@ -76,7 +81,7 @@ Result<std::shared_ptr<SearchResultService>> SearchScreenActions::_getBackEndSea
     if (collectsCriteria)
         _getAndSearchQueryString(criteriaHolder);
     const std::vector<SearchCriteria> criteria = criteriaHolder.searchCriteriaList.value_or(std::vector<SearchCriteria>{});
-    const std::int64_t limit = session.settings().getPerPage();
+    const std::int64_t limit = pageSize(session.settings());
     auto first = firstPageOf({session, *entityDefinition, appInstance, criteria, limit, *page});
     if (!first)
         return Error{first.error()};

@@ -18,6 +18,8 @@
 
 namespace plexar {
 
+struct GlobalSettings;
+
 inline constexpr std::string_view kEnterRequiredFields = "Enter all required fields and then click on Search";
 inline constexpr std::string_view kNoResultsFound = "No Results Found. Change criteria and search again";
 
@@ -36,6 +38,9 @@ public:
     std::optional<AppInstance> appInstance;
     // The page of the search screen: its title, its address and the page it searches.
     std::shared_ptr<PageState> page = std::make_shared<PageState>();
+
+    // The page size of the screen's searches: the one chosen on it, else the settings'.
+    std::int64_t pageSize(const GlobalSettings& settings) const;
 
     // One search of the first page. None when the page has rows (the screen shows
     // `searchResultService`), else the message to show: the form's, the page's error or

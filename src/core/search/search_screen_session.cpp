@@ -60,9 +60,8 @@ SearchScreenSession::SearchScreenSession(std::shared_ptr<const EntityDefinition>
     actions.entityDefinition = std::move(entityDefinition);
     actions.menuPath = std::move(menuPath);
     actions.appInstance = std::move(appInstance);
-    actions.searchFormHeader = FormHeader::noParams();
-    actions.searchFormHeader->entityPath = actions.entityDefinition->entityPath;
-    actions.searchFormHeader->entityDefinition = actions.entityDefinition;
+    // Both documents start with an empty data map: a typed criterion is recorded in it.
+    actions.searchFormHeader = FormHeader::withEntity(actions.entityDefinition->entityPath, actions.entityDefinition);
     actions.criteriaFormHeader = FormHeader::path("search_criteria");
 }
 
@@ -160,6 +159,11 @@ void SearchScreenSession::takeCriteria(const std::map<std::string, std::string>&
     takeElementValues(typed);
     search.formFields = std::move(records);
     actions.validateForm = [requiredFilled] { return requiredFilled; };
+}
+
+void SearchScreenSession::choosePerPage(const std::string& typed)
+{
+    actions.page->perPage = GlobalSettings::pageSizeOf(typed);
 }
 
 SearchRunOutcome SearchScreenSession::run(Session& session, SearchButton button,
@@ -281,6 +285,10 @@ ResultPageView resultPageViewOf(const GlobalSettings& settings, std::shared_ptr<
         if (definition->formFields)
             view.cardTitleFields = cardTitleFieldsOf(*definition->formFields);
     }
+    // A page as long as its limit may have another after it; a shorter one is the last,
+    // unless the back-end says there is more.
+    const bool fullPage = result.hasRows() && result.limit && std::int64_t(result.items->size()) >= *result.limit;
+    view.nextPageMayFollow = result.hasMore.value_or(!result.limit || fullPage);
     view.service = std::move(service);
     view.displayType = settings.searchResultDisplayType;
     return view;
@@ -295,7 +303,7 @@ Result<TurnedPage> turnResultPage(const GlobalSettings& settings, const ResultPa
         // The local service holds one page at a time: the next one replaces it.
         service = std::make_shared<SearchResultService>(*page.service);
         service->searchResult = std::make_shared<SearchResult>(shown);
-        service->getLocalSearchResult(definition, settings.getPerPage(),
+        service->getLocalSearchResult(definition, shown.limit.value_or(settings.getPerPage()),
                                       shown.offset + (previous ? -1 : 1));
     } else {
         auto turned = page.service->startSearchResultsForCloud(previous);

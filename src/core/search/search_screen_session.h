@@ -29,6 +29,8 @@ struct ResultPageView {
     std::string entityPath;
     std::vector<CardTitleField> cardTitleFields;  // of the entity's configuration
     std::shared_ptr<SearchResultService> service;
+    // Whether the next-page button is offered: not after a page shorter than its limit.
+    bool nextPageMayFollow = true;
     // The view the result screen opens in: the one last chosen.
     SearchResultDisplayType displayType = SearchResultDisplayType::LIST;
     PageState searchPage{};  // a copy of the search screen's page when the rows were found
@@ -56,6 +58,10 @@ public:
     // fields: the records opened from the screen show them as tabs. A form whose
     // configuration cannot be read has no sections and the failure as its message.
     SearchFormView prepare(Session& session);
+
+    // The page size typed on the screen (a number, else the settings' size) serves its
+    // searches from now on, and no other screen's.
+    void choosePerPage(const std::string& typed);
 
     // Runs the button with the values given (by field name: typed texts, picked keys); a
     // required field left empty stops the search with the form's message. Only criteria

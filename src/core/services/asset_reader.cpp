@@ -11,7 +11,8 @@ Result<std::string> FolderAssetReader::read(std::string_view assetPath) const
         return Error{"Asset path outside the asset folder: " + std::string(assetPath)};
     auto bytes = readFile(_root / relative);
     if (!bytes)
-        return Error{"Unable to load asset " + std::string(assetPath) + ": " + bytes.error()};
+        return Error{"The program's file " + std::string(assetPath) + " could not be loaded from its folder "
+                     + _root.string() + ": " + bytes.error()};
     return bytes;
 }
 

@@ -12,7 +12,8 @@ class AssetReader {
 public:
     virtual ~AssetReader() = default;
     // The bytes of the asset named by its path as the program names it, for
-    // example "assets/init/qorvane_erp.txt"; an error when it is missing.
+    // example "assets/init/qorvane_erp.txt"; an error when it is missing, which names
+    // the asset and where it was looked for.
     virtual Result<std::string> read(std::string_view assetPath) const = 0;
 };
 

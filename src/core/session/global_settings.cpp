@@ -68,11 +68,15 @@ Result<> GlobalSettings::setGlobalStateValues(std::string_view name, std::string
 
 std::int64_t GlobalSettings::getPerPage() const
 {
-    const Json text = perPageController;
-    if (StringExtension::isNotNull(perPageController) && CommonUtils::isNumeric(text))
-        if (const auto size = CommonUtils::getInt(text))
-            return *size;
-    return perPage;
+    return pageSizeOf(perPageController).value_or(perPage);
+}
+
+std::optional<std::int64_t> GlobalSettings::pageSizeOf(const std::string& typed)
+{
+    const Json text = typed;
+    if (!StringExtension::isNotNull(typed) || !CommonUtils::isNumeric(text))
+        return std::nullopt;
+    return CommonUtils::getInt(text);
 }
 
 }  // namespace plexar

@@ -16,7 +16,7 @@ class PreferenceStore;
 // preferences named beside them (readSettings). Nothing here is written back.
 struct GlobalSettings {
     std::int64_t perPage = 5;                       // "SearchResultLimit"
-    std::string perPageController = "10";           // the page-size input of the search screen
+    std::string perPageController = "10";           // what a new search screen's page-size input starts with
     std::int64_t maximumSearchResult = 9999;        // rows fetched for a report line
     SearchResultDisplayType searchResultDisplayType = SearchResultDisplayType::LIST;  // "SearchResultDisplayType"
     std::string selectedColorSchemeName = "DarkBlue";  // "SelectedColorSchemeName"
@@ -51,6 +51,9 @@ struct GlobalSettings {
     Result<> setGlobalStateValues(std::string_view name, std::string_view value);
     // The page-size input when it is numeric text (fraction cut off), else perPage.
     std::int64_t getPerPage() const;
+    // The page size typed into a page-size input: numeric text, its fraction cut off;
+    // none for any other text.
+    static std::optional<std::int64_t> pageSizeOf(const std::string& typed);
 };
 
 }  // namespace plexar

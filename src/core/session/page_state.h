@@ -18,6 +18,7 @@ struct FormTabTitle {
     std::optional<std::string> name;
     std::optional<std::string> path{};
     std::optional<FormTabType> formTabType{};
+    std::optional<std::string> label{};  // what the tab says; none: its name in capital words
 
     bool operator==(const FormTabTitle&) const = default;
 };
@@ -33,6 +34,8 @@ struct PageState {
     std::optional<std::string> pageUrl{};  // entity path of the page
     std::optional<std::string> module{};   // and its module
     std::optional<std::int64_t> currentPage = 0;
+    // The page size chosen on a search screen, for its searches alone; none: the settings'.
+    std::optional<std::int64_t> perPage{};
     bool showProgress = false;
     bool showGoToButton = false;
     std::optional<std::int64_t> expnadedListIndex = 0;

@@ -35,6 +35,14 @@ StartUpScreen startUpScreenFor(const Result<bool>& tasks)
     return *tasks ? StartUpScreen::homePage : StartUpScreen::applicationCatalogue;
 }
 
+std::string startUpFailureText(const std::string& failure)
+{
+    std::string text(kNoDefaultElementsMessage);
+    if (!failure.empty())
+        text += "\n\n" + failure;
+    return text;
+}
+
 std::optional<std::string> secretsNotice(const Session& session)
 {
     return session.services().secrets->warning();

@@ -29,6 +29,11 @@ Result<bool> runStartUpTasks(Session& session, const PreferenceStore* store);
 
 StartUpScreen startUpScreenFor(const Result<bool>& tasks);
 
+// The failure card's text: that the screen has nothing to show, then why the tasks failed
+// (a file of the program that could not be loaded names itself and where it was looked
+// for).
+std::string startUpFailureText(const std::string& failure);
+
 // What the first screen tells about the instances' secrets: why they cannot be kept
 // (no credential store of the session's services); none while they are.
 std::optional<std::string> secretsNotice(const Session& session);

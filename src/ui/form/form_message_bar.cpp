@@ -2,8 +2,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QToolButton>
 #include <algorithm>
@@ -29,6 +29,45 @@ struct MessageNow {
 MessageNow currentMessage(Session& session)
 {
     return {FormScreenUtils::formMessage(session).value(), session.formMessages().formMessageBackgroundColor};
+}
+
+// A label that shows its text on one line, cut with "…" at its width.
+class OneLine final : public QLabel {
+public:
+    explicit OneLine(QWidget* parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setTextFormat(Qt::PlainText);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    void setLine(const QString& text)
+    {
+        _line = text;
+        setToolTip(text);
+        elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        elide();
+    }
+
+private:
+    void elide() { setText(fontMetrics().elidedText(_line, Qt::ElideRight, std::max(0, contentsRect().width()))); }
+
+    QString _line;
+};
+
+// The message's lines joined on one line.
+QString oneLine(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines.join(QStringLiteral(" \u00B7 "));
 }
 
 QToolButton* iconButton(const QString& text, const QString& tooltip, QWidget* parent)
@@ -110,19 +149,17 @@ void FormMessageBar::placeOverParent()
     raise();
 }
 
-QString FormMessageBar::message() const
+QString FormMessageBar::shownLine() const
 {
-    return _text ? _text->toPlainText() : QString();
+    return _text ? _text->text() : QString();
 }
 
-// The text area is made with the first message: most bars never show one.
-QPlainTextEdit* FormMessageBar::textArea()
+// The line is made with the first message: most bars never show one.
+QLabel* FormMessageBar::textLine()
 {
     if (!_text) {
-        _text = new QPlainTextEdit(this);
-        _text->setReadOnly(true);
-        _text->setFrameShape(QFrame::NoFrame);
-        _text->setMaximumHeight(2 * fontMetrics().lineSpacing() + 8);
+        _text = new OneLine(this);
+        _text->setObjectName(QStringLiteral("messageLine"));
         static_cast<QHBoxLayout*>(layout())->insertWidget(0, _text, 1);
     }
     return _text;
@@ -136,8 +173,9 @@ QColor FormMessageBar::color() const
 void FormMessageBar::showMessage(const QString& text, unsigned int argb)
 {
     const bool shown = StringExtension::isNotNull(text.toStdString());
+    _message = shown ? text : QString();
     if (shown || _text)
-        textArea()->setPlainText(shown ? text : QString());
+        static_cast<OneLine*>(textLine())->setLine(oneLine(_message));
     _color = toQColor(argb);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, _color);

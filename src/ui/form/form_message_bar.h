@@ -2,14 +2,16 @@
 // The bar floating at the lower right of a form tab that shows the form's last message: the outcome of
 // a load, save or action, or a back-end's refusal. The message lives on the core worker;
 // the bar hears every change there and redraws on its own thread. An empty or "null"
-// message hides it. "Hide messages" clears the message for every bar; "View all
-// messages" lists the messages of this session.
+// message hides it. The bar shows the message on one line, its lines joined by " · ",
+// cut with "…" where the bar ends; the whole message is its tooltip. "Hide messages"
+// clears the message for every bar; "View all messages" lists the messages of this
+// session in full.
 #include <QFrame>
 #include <memory>
 
 #include "core/util/enums.h"
 
-class QPlainTextEdit;
+class QLabel;
 class QToolButton;
 
 namespace plexar {
@@ -31,7 +33,9 @@ public:
     static FormMessageBar* overBody(CoreWorker& worker, QWidget* body, double deviceWidth,
                                     SearchResultDisplayType display);
 
-    QString message() const;
+    // The whole message, and the line the bar shows of it.
+    QString message() const { return _message; }
+    QString shownLine() const;
     QColor color() const;
     QToolButton* viewAllButton() const { return _viewAll; }
     QToolButton* hideButton() const { return _hide; }
@@ -48,12 +52,13 @@ signals:
 
 private:
     void showMessage(const QString& text, unsigned int argb);
-    QPlainTextEdit* textArea();
+    QLabel* textLine();
     void placeOverParent();
 
     CoreWorker& _worker;
     std::shared_ptr<int> _subscription;
-    QPlainTextEdit* _text = nullptr;
+    QString _message;
+    QLabel* _text = nullptr;
     QToolButton* _viewAll;
     QToolButton* _hide;
     QColor _color;

@@ -23,8 +23,8 @@ MainScreenController::MainScreenController(CoreWorker& worker, QWidget* parent)
     // before the first of them is built.
     worker.call<Result<bool>>([](Session& session) { return runStartUpTasks(session, &session.prefs()); }, this,
                               [this](Result<bool> tasks) {
-                                  sendSettings(_worker, this, [this, screen = startUpScreenFor(tasks)] {
-                                      show(screen);
+                                  sendSettings(_worker, this, [this, tasks] {
+                                      show(startUpScreenFor(tasks), tasks ? std::string() : tasks.error());
                                       tellAboutSecrets();
                                   });
                               });
@@ -44,15 +44,14 @@ QWidget* MainScreenController::current() const
     return _stack->currentWidget();
 }
 
-void MainScreenController::show(StartUpScreen screen)
+void MainScreenController::show(StartUpScreen screen, const std::string& failure)
 {
     QWidget* shown = nullptr;
     switch (screen) {
     case StartUpScreen::failureCard: {
         QColor iconColor(Qt::black);
         iconColor.setAlphaF(0.45f);
-        shown = new FullPageCard({.message = QString::fromUtf8(kNoDefaultElementsMessage.data(),
-                                                               qsizetype(kNoDefaultElementsMessage.size())),
+        shown = new FullPageCard({.message = QString::fromStdString(startUpFailureText(failure)),
                                   .icon = QStringLiteral("error"),
                                   .iconColor = iconColor,
                                   .plainCard = true},

@@ -26,7 +26,8 @@ signals:
     void decided(plexar::StartUpScreen screen);
 
 private:
-    void show(StartUpScreen screen);
+    // `failure`: why the tasks failed, for the failure card.
+    void show(StartUpScreen screen, const std::string& failure);
     void tellAboutSecrets();
 
     CoreWorker& _worker;

@@ -31,6 +31,7 @@
 #include "ui/dialogs/qor_dialog.h"
 #include "ui/install/configuration_tips.h"
 #include "ui/navigation/menu_tap_action.h"
+#include "ui/navigation/shell_navigation.h"
 
 namespace plexar {
 
@@ -66,6 +67,16 @@ std::optional<std::string> installOrUninstall(Session& session, std::int64_t app
     if (!offered)
         return offered.error();
     return *done;
+}
+
+// "Do you really want to install <name>?", the name kept on one line: a dialog's line
+// breaks neither at its blanks nor after a "/" ("SAP S/4HANA Cloud").
+QString confirmationQuestion(const QString& action, const QString& applicationName)
+{
+    QString unbroken = applicationName;
+    unbroken.replace(QLatin1Char(' '), QChar(0x00A0));                  // no-break space
+    unbroken.replace(QLatin1Char('/'), QStringLiteral("/\u2060"));     // word joiner after the slash
+    return QStringLiteral("Do you really want to %1 %2?").arg(action.toLower(), unbroken);
 }
 
 }  // namespace
@@ -203,13 +214,7 @@ void ApplicationListScreen::addTiles()
              if (ScreenNavigator* navigator = ScreenNavigator::of(this))
                  navigator->push([this] { return AppActionsScreen::forProcess(_worker); });
          }},
-        {tr("How to create custom application"),
-         [this] {
-             if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                 navigator->push([this] {
-                     return ScreenApplication::instance().launchers().drawerScreen(_worker, "documentation", tr("Documentation"));
-                 });
-         }},
+        {tr("How to create custom application"), [this] { navigateToUserGuide(_worker, this); }},
     };
     for (const auto& [text, action] : tiles) {
         auto* tile = new QPushButton(text);
@@ -290,9 +295,7 @@ void ApplicationListScreen::runAction(std::size_t row, const QString& action)
         return;
     const QorvaneApplication application = _applications[row];
     const QString name = QString::fromStdString(application.name.value_or(""));
-    if (QorDialog::confirmAction(this, tr("Confirm Action"),
-                                 QStringLiteral("Do you really want to ") + action + QLatin1Char(' ') + name)
-        != UserAction::Yes) {
+    if (QorDialog::confirmAction(this, tr("Confirm Action"), confirmationQuestion(action, name)) != UserAction::Yes) {
         customSnackBar(this, action + QStringLiteral(" action is cancelled"), QColor::fromRgba(kBlueGrey));
         if (action == QStringLiteral("Install"))
             openHomePage();

@@ -108,7 +108,7 @@ EntitySearchScreen::EntitySearchScreen(CoreWorker& worker, SearchScreenRequest r
     _session.call<PreparedForm>(
         [](Session& core, SearchScreenSession& session) {
             SearchFormView form = session.prepare(core);
-            return PreparedForm{std::move(form), session.menuEntries(), core.settings().getPerPage(),
+            return PreparedForm{std::move(form), session.menuEntries(), session.actions.pageSize(core.settings()),
                                 core.settings().searchResultDisplayType, session.actions.menuPath,
                                 session.actions.entityDefinition};
         },
@@ -219,7 +219,7 @@ void EntitySearchScreen::runSearch(SearchButton button)
     _session.call<SearchRunOutcome>(
         [button, typed = std::move(typed),
          perPage = _criteria->perPageField()->text().toStdString()](Session& core, SearchScreenSession& session) {
-            core.settings().perPageController = perPage;
+            session.choosePerPage(perPage);
             return session.run(core, button, typed);
         },
         this,

@@ -137,13 +137,12 @@ QWidget* SearchCriteriaForm::addSettings(SearchResultDisplayType displayType)
     _settings = new QWidget;
     auto* flow = new FlowLayout(_settings);
     QWidget* perPageBox = boxed(_perPage, tr("Per Page"));
-    // The value names no choice, so the field starts with none picked; a pick is remembered
-    // as the display type of the results to come.
-    const std::string unpicked = toText(displayType);
+    // The field starts on the display type the results now open in, by the word of the
+    // list ("List"); a pick is remembered as the display type of the results to come.
     _displayType = new GenericFormField({.entityFormField = MenuFormField(kDisplayTypeName),
                                          .eName = kDisplayTypeName,
                                          .eLabel = tr("Result Display Type").toStdString(),
-                                         .eValue = unpicked,
+                                         .eValue = std::string(toValue(displayType)),
                                          .isReadOnly = false,
                                          .rowIndex = 0,
                                          .inputType = InputType::select,

@@ -80,7 +80,7 @@ SearchResultScreen::SearchResultScreen(CoreWorker& worker, SearchScreenRequest r
     layout->addWidget(_appBar);
 
     auto* menu = new QMenu(_menu);
-    menu->addAction(tr("Get next set of results"), this, &SearchResultScreen::showNextPage);
+    _nextInMenu = menu->addAction(tr("Get next set of results"), this, &SearchResultScreen::showNextPage);
     menu->addAction(tr("View previous set of results"), this, &SearchResultScreen::showPreviousPage);
     _menu->setMenu(menu);
     _menu->setPopupMode(QToolButton::InstantPopup);
@@ -404,6 +404,7 @@ void SearchResultScreen::turnPage(bool previous)
             }
             if (turned->message) {
                 _page = std::move(turned->page);  // later paging starts from the empty page
+                placeForWidth();
                 QorDialog::showDialogMessage(this, QString::fromStdString(*turned->message), nullptr,
                                              tr("Server Message"));
                 return;
@@ -427,7 +428,8 @@ void SearchResultScreen::placeForWidth()
 {
     const bool wideBar = resultAppBarIsWide(width());
     _previous->setVisible(wideBar && _page.offset > 0);
-    _next->setVisible(wideBar);
+    _next->setVisible(wideBar && _page.nextPageMayFollow);
+    _nextInMenu->setEnabled(_page.nextPageMayFollow);
     _menu->setVisible(!wideBar);
     const bool twoPanes = showsTwoPanes();
     _divider->setVisible(twoPanes);

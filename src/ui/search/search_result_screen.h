@@ -11,6 +11,7 @@
 #include "core/search/search_screen_session.h"
 #include "ui/common/screen_launchers.h"
 
+class QAction;
 class QComboBox;
 class QHBoxLayout;
 class QListView;
@@ -96,6 +97,7 @@ private:
     QToolButton* _previous;
     QToolButton* _next;
     QToolButton* _menu;
+    QAction* _nextInMenu = nullptr;  // "Get next set of results" of the narrow bar's menu
     QComboBox* _selectActions = nullptr;
     QListView* _list;
     ResultRowsModel* _model;

@@ -51,6 +51,18 @@ TEST(ServiceRefusal, ShowsEachServicesOwnWordsWithTheStatus)
          "HTTP 400: At least one of the following attributes is required"},
         {"JSON of no known shape", 500, R"({"status":"down"})", R"(HTTP 500: {"status":"down"})"},
         {"empty body", 404, "", "HTTP 404"},
+        {"web server's error page", 404,
+         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\"\"http://www.w3.org/TR/html4/strict.dtd\">\r\n"
+         "<HTML><HEAD><TITLE>Not Found</TITLE>\r\n<META HTTP-EQUIV=\"Content-Type\" Content=\"text/html; "
+         "charset=us-ascii\"></HEAD>\r\n<BODY><h2>Not Found</h2>\r\n<hr><p>HTTP Error 404. The requested resource "
+         "is not found.</p>\r\n</BODY></HTML>\r\n",
+         "HTTP 404: Not Found"},
+        {"proxy's page with entities in its title", 502,
+         "\n  <!doctype html><html><head><title>502 Bad Gateway &amp; more</title><style>p{}</style></head>"
+         "<body><h1>Bad Gateway</h1></body></html>",
+         "HTTP 502: 502 Bad Gateway & more"},
+        {"web page without a title", 503, "<html><body><h1>Service\nUnavailable</h1><p>Try later.</p></body></html>",
+         "HTTP 503: Service Unavailable Try later."},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.service);
@@ -62,7 +74,7 @@ TEST(ServiceRefusal, AnUnknownBodyIsCutAtAWholeCharacter)
 {
     const std::string longBody = std::string(299, 'x') + "\xC3\xBC" + "tail";
     EXPECT_EQ(serviceWords(longBody), std::string(299, 'x') + "\u2026");
-    EXPECT_EQ(serviceWords("<html><body>Bad Gateway</body></html>"), "<html><body>Bad Gateway</body></html>");
+    EXPECT_EQ(serviceWords("<p>Bad Gateway</p>"), "<p>Bad Gateway</p>") << "a piece of markup is no web page";
 }
 
 // The service's words, in every shape a refusal comes in, are one line of at most a few

@@ -100,7 +100,12 @@ TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
         {"updated with message", FormHeaderStatus::updated, "ok",
          {C::formMessage, "Update action is completed.  : ok", kSuccessGreen}},
         {"update failed", FormHeaderStatus::updateFailed, "refused",
-         {C::formMessage, "Error in completing the last action.  : refused", kFailureDeepOrange}},
+         {C::formMessage, "refused\nError in completing the last action.", kFailureDeepOrange}},
+        {"refusals of two requests", FormHeaderStatus::updateFailed,
+         "Action Message : Quantity must be positive (Bad Request)\nLine 2: Action Message : Item is blocked",
+         {C::formMessage,
+          "Quantity must be positive (Bad Request)\nLine 2: Item is blocked\nError in completing the last action.",
+          kFailureDeepOrange}},
         {"update failed, empty", FormHeaderStatus::updateFailed, "",
          {C::formMessage, "Error in completing the last action. ", kFailureDeepOrange}},
         {"other status", FormHeaderStatus::refreshed, {},
@@ -112,6 +117,13 @@ TEST_F(FormScreenRulesTest, UpdatedOutcomeByStatus)
         document.statusMessage = c.message;
         EXPECT_EQ(FormScreenRules::updatedOutcome(&document), c.outcome) << c.name;
     }
+    // A save that went through with a caveat says it in the warning colour.
+    FormHeader kept;
+    kept.status = FormHeaderStatus::updated;
+    kept.statusWarning = "The keyring did not keep the password";
+    EXPECT_EQ(FormScreenRules::updatedOutcome(&kept),
+              (FormOutcome{C::formMessage, "The keyring did not keep the password\nUpdate action is completed.",
+                           kWarningAmber}));
     EXPECT_EQ(FormScreenRules::updatedOutcome(nullptr).text, "Document is successfully updated");
 }
 

@@ -183,9 +183,8 @@ TEST_F(GenericSave, ALaterSuccessNeverHidesAnEarlierFailure)
     EXPECT_EQ(server.received().size(), 4u);
     EXPECT_EQ(document->status, FormHeaderStatus::updateFailed);
     const std::string message = document->statusMessage.value_or("");
-    EXPECT_EQ(message.rfind("Action Message : Bad Request : ", 0), 0u) << message;
-    EXPECT_NE(message.find(" Buyer is missing\nAction Message : Lamps are discontinued\n"), std::string::npos)
-        << message;
+    EXPECT_EQ(message.rfind("Action Message : Buyer is missing (Bad Request)\n", 0), 0u) << message;
+    EXPECT_NE(message.find("\nAction Message : Lamps are discontinued\n"), std::string::npos) << message;
     EXPECT_EQ(message.find("No Content"), std::string::npos) << message;
 }
 

@@ -33,10 +33,10 @@ FakeReply textReply(int status, std::string body)
 }
 
 const std::string kChangedSinceRead =
-    "Precondition Failed : Someone else changed it since it was opened: reopen it to see the new version. Not "
-    "saved; what you typed is still in the form.";
+    "Someone else changed it since it was opened: reopen it to see the new version. Not saved; what you typed is "
+    "still in the form.";
 
-// A refusal leads with the service's own words: the message bar shows the first lines.
+// A refusal leads with the service's own words, the status behind them.
 const ReplyCase kReplyCases[] = {
     {"created_with_an_empty_body", textReply(201, ""), FormHeaderStatus::updated, "", 0},
     {"return_status_error_with_its_explanation",
@@ -59,25 +59,25 @@ const ReplyCase kReplyCases[] = {
      FormHeaderStatus::updateFailed, kFailureLine + "\nPATCH is not allowed here", 1,
      "PATCH is not allowed here\n" + kLogged},
     {"a_405_without_error_keys", textReply(405, ""), FormHeaderStatus::updateFailed, " ", 0,
-     "Method Not Allowed : " + RestMessages::findStatusMeaning(405).explanation},
+     RestMessages::findStatusMeaning(405).explanation + " (Method Not Allowed)"},
     {"bad_request_with_a_text_body", textReply(400, "Quantity must be positive"), FormHeaderStatus::updateFailed,
-     " Quantity must be positive", 0, "Bad Request : Quantity must be positive"},
+     " Quantity must be positive", 0, "Quantity must be positive (Bad Request)"},
     {"bad_request_with_the_services_error",
      jsonReply(400, {{"error", {{"code", "SY/530"}, {"message", {{"lang", "en"}, {"value",
                                                                    "Value 'ABCDEFGHIJKL' is not a valid String(10)"}}}}}}),
      FormHeaderStatus::updateFailed, " Value 'ABCDEFGHIJKL' is not a valid String(10)", 0,
-     "Bad Request : Value 'ABCDEFGHIJKL' is not a valid String(10)"},
+     "Value 'ABCDEFGHIJKL' is not a valid String(10) (Bad Request)"},
     {"bad_request_with_problem_details", jsonReply(400, {{"title", "Bad Request"}, {"detail", "Quantity is text"}}),
-     FormHeaderStatus::updateFailed, " Bad Request: Quantity is text", 0, "Bad Request : Bad Request: Quantity is text"},
+     FormHeaderStatus::updateFailed, " Bad Request: Quantity is text", 0, "Bad Request: Quantity is text (Bad Request)"},
     {"changed_since_it_was_read",
      jsonReply(412, {{"error", {{"code", "Request_EntityChanged"},
                                 {"message", "Another user has already changed the record."}}}}),
      FormHeaderStatus::updateFailed, " Another user has already changed the record.", 0,
-     kChangedSinceRead + " (Another user has already changed the record.)"},
+     kChangedSinceRead + " (Precondition Failed: Another user has already changed the record.)"},
     {"changed_since_it_was_read_without_words", textReply(412, ""), FormHeaderStatus::updateFailed, " ", 0,
-     kChangedSinceRead},
+     kChangedSinceRead + " (Precondition Failed)"},
     {"a_redirect_that_leads_nowhere", textReply(302, ""), FormHeaderStatus::updateFailed, " ", 0,
-     "Unknown Error : An unknown error has occurred. Contact the admin"},
+     "An unknown error has occurred. Contact the admin (Unknown Error)"},
     {"error_when_processing_resource", textReply(200, "Error when processing resource"),
      FormHeaderStatus::updateFailed, kFailureLine + "\nError when processing resource", 1,
      "Error when processing resource\n" + kLogged},

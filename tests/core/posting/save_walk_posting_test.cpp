@@ -51,8 +51,8 @@ TEST_F(SaveWalkPosting, ADocumentWhoseLineIsRefusedEndsFailedWithThatLinesMessag
     EXPECT_EQ(server.received().size(), 3u);
     EXPECT_EQ(document->status, FormHeaderStatus::updateFailed);
     const std::string message = document->statusMessage.value_or("");
-    EXPECT_NE(message.find("Line 1: Action Message : Bad Request : "), std::string::npos) << message;
-    EXPECT_NE(message.find(" Quantity must be positive"), std::string::npos) << message;
+    EXPECT_NE(message.find("Line 1: Action Message : Quantity must be positive (Bad Request)"), std::string::npos)
+        << message;
     EXPECT_EQ(message.find("Line 2"), std::string::npos) << message;
 }
 

@@ -184,7 +184,7 @@ TEST_F(DbConnectionTest, BadInitialAssetsFailTheFirstStartCleanly)
 {
     struct Case { const char* name; std::optional<std::string> assetBytes; const char* error; };
     const std::string notSqlite = *gzipCompress(std::string(2048, 'q'));
-    for (const auto& c : {Case{"missing", std::nullopt, "Unable to load asset"},
+    for (const auto& c : {Case{"missing", std::nullopt, "The program's file assets/init/qorvane_erp.txt could not be loaded"},
                           Case{"not gzip", std::string("plain text"), "unreadable"},
                           Case{"not sqlite", notSqlite, "not an SQLite database"}}) {
         test::TempDir folder;

@@ -434,8 +434,11 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             expectControlsVisible(image, *form);
             if (scheme == kDefaultColorSchemeName || scheme == "Black")
                 test::saveScreenshot(window, QStringLiteral("contrast_%1_%2").arg(steps ? "steps" : "form", name));
-            done(content, {"label", "button", "input", "input boundary", steps ? "label" : "choice",
-                           steps ? "input boundary" : "choice boundary", steps ? "input boundary" : "switch"});
+            // A new record's steps hold no typed value; the message bar's line is a label.
+            if (steps)
+                done(content, {"label", "button", "input boundary"});
+            else
+                done(content, {"label", "button", "input", "input boundary", "choice", "choice boundary", "switch"});
         }
         // The search form with its settings, then the result cards.
         QWidget* content = contentIn(each);

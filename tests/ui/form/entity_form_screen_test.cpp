@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include "core/session/session.h"
 #include "core/session/local_menu_paths.h"
 #include "form_screen_fixture.h"
+#include "e2e/service_now_service.h"
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"
 #include "support/scripted_keyring.h"
@@ -28,6 +31,7 @@
 #include "ui/common/pinned_windows.h"
 #include "ui/common/screen_settings.h"
 #include "ui/common/snack_bar.h"
+#include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/fields/secret_form_field.h"
 #include "ui/form/form_menu.h"
@@ -445,12 +449,14 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
 }
 
 // A password the desktop's credential store refuses to keep (its prompt cancelled) is kept
-// until the program closes, and the instance form says so after its save rather than
+// until the program closes, and the instance form says so after its save, in the warning
+// colour and in the user's words (not the store's, which name D-Bus objects), rather than
 // telling of a plain success; the database keeps no password.
 TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsUntilTheProgramCloses)
 {
     auto* keyring = new test::ScriptedKeyring;
-    keyring->writeAnswer = KeyringAnswer{KeyringAnswer::Outcome::refused, "The user dismissed the prompt"};
+    keyring->writeAnswer = KeyringAnswer{KeyringAnswer::Outcome::refused,
+                                         "Prompt /org/freedesktop/secrets/prompt/u8 was dismissed"};
     test::ScopedServices refusing([keyring](CoreServices& core) {
         core.secrets = std::make_shared<KeychainSecretStore>(core.log, std::unique_ptr<Keyring>(keyring));
     });
@@ -467,9 +473,10 @@ TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsU
     const auto* bar = tab(*screen, 0)->messageBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->message().toStdString(),
-              "Update action is completed.  : The credential store did not keep the password or client secret of OT "
-              "(The user dismissed the prompt). It is kept only until the program closes; after a restart, type the "
-              "password on the login page and the client secret of an OAuth2 instance on its login page.");
+              "The keyring did not keep the password or client secret of OT: its prompt was cancelled or it refused "
+              "access. It is kept only until the program closes; after a restart, type the password on the login "
+              "page and the client secret of an OAuth2 instance on its login page.\nUpdate action is completed.");
+    EXPECT_EQ(bar->color().rgba(), kWarningAmber) << "saved, with a caveat: neither success nor failure";
     test::saveScreenshot(*screen, "instance_form_password_not_kept");
     EXPECT_EQ(secretsOf(test::session()).get("OT", "password"), "n3w-Secret");
     const Json saved = (*test::localData().runSQL("SELECT password FROM app_instance WHERE id = ?", {id}));
@@ -553,5 +560,65 @@ TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsIts
     pinned.clear();
 }
 
+// A ServiceNow incident's caller is a reference: pressing its button fetches the caller's
+// record, which the form then shows on a tab of its own. The tab says what the button
+// says, the field's label here, never the address or sys_id of the record; so does the
+// panel of the fetched record beside the button.
+TEST_F(EntityFormScreenTest, AServiceNowReferenceTabIsTitledAsItsButtonNotByTheRecordsId)
+{
+    test::ServiceNowService service("integration.user", "Secr3t:pw");
+    const std::string abel = service.add("sys_user", {{"name", "Abel Tuter"}, {"user_name", "abel.tuter"}});
+    const std::string incident = service.add(
+        "incident", {{"number", "INC0001"}, {"short_description", "Disk full"},
+                     {"caller_id", service.reference("sys_user", abel)}});
+    AppInstance instance;
+    instance.type = EntityType::serviceNow;
+    instance.instanceCode = "SN";
+    instance.hostName = service.server.baseUrl();
+    instance.authorizationType = AuthorizationType::basic;
+    instance.userName = "integration.user";
+    instance.password = "Secr3t:pw";
+    auto incidents = std::make_shared<EntityDefinition>();
+    incidents->entityType = EntityType::serviceNow;
+    incidents->entityPath = "incident";
+    incidents->entityName = "Incidents";
+    incidents->formFields = std::make_shared<std::vector<MenuFormField>>();
+    for (const auto& [name, label] : {std::pair{"number", "Number"}, {"short_description", "Short Description"},
+                                      {"caller_id", "Caller"}}) {
+        incidents->formFields->push_back(MenuFormField(name, {.label = label}));
+        incidents->formFields->back().fieldGroup = "DEFAULT";
+    }
+    auto screen = open({.entityPath = service.server.baseUrl() + "/api/now/table/incident/" + incident,
+                        .entityDefinition = incidents,
+                        .appInstance = instance,
+                        .name = "Incident"},
+                       {.isCloud = true});
+    screen->show();
+    settle();
+    EXPECT_EQ(tabLabels(*screen), "Basics, Actions");
+    RecordLinkButtons* caller = tab(*screen, 0)->findChild<RecordLinkButtons*>();
+    ASSERT_TRUE(caller);
+    ASSERT_EQ(caller->linkButtons().size(), 1);
+    QSignalSpy pressed(caller, &RecordLinkButtons::pressCompleted);
+    caller->linkButtons()[0]->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pressed.isEmpty(); }, 5000));
+    settle();
+    const auto* panel = tab(*screen, 0)->findChild<QGroupBox*>();
+    ASSERT_TRUE(panel) << "the panel of the caller's record";
+    EXPECT_EQ(panel->title(), "Caller");
+    screen->refreshScreen();
+    settle();
+
+    EXPECT_EQ(tabLabels(*screen), "Basics, Caller, Actions");
+    EXPECT_EQ(tabLabels(*screen).find(abel), std::string::npos);
+    test::saveScreenshot(*screen, "entity_form_screen_service_now_reference");
+    screen->tabs()->setCurrentIndex(1);
+    settle();
+    EXPECT_TRUE(dialog_test::labelTexts(*tab(*screen, 1)).join("|").contains("Abel Tuter"))
+        << dialog_test::labelTexts(*tab(*screen, 1)).join("|").toStdString();
+    test::saveScreenshot(*screen, "entity_form_screen_service_now_reference_tab");
+}
+
 }  // namespace
 }  // namespace plexar
+

@@ -3,8 +3,9 @@
 #include "ui/form/form_message_bar.h"
 
 #include <QCoreApplication>
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -87,24 +88,28 @@ TEST_F(FormMessageBarTest, FloatsAtTheLowerRightOfItsBodyAndFollowsItsSize)
     }
 }
 
-// A refused save shows what the user needs in the lines the bar shows without scrolling:
-// the service's own sentence, and for a record changed since it was opened how to see
-// the new version.
-TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyInTheLinesOfTheBar)
+// A refused save shows why first, on the one line of the bar: the service's own sentence
+// (for a record changed since it was opened, how to see the new version), then the status;
+// a message longer than the bar ends in "…" there, and the whole of it is the bar's
+// tooltip and is listed by "View all messages".
+TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyFirstOnOneLineAndTheWholeMessageStaysAtHand)
 {
     struct Case {
         const char* name;
         int status;
         std::string reply;
-        QString shown;
+        QString leads;  // what the bar's line begins with
     };
+    const std::string longWords(400, 'w');
     const Case cases[] = {
         {"refused_save", 400,
          R"json({"error":{"code":"SY/530","message":{"lang":"en","value":"Value 'ABCDEFGHIJKL' is not a valid String(10)"}}})json",
-         QStringLiteral("is not a valid String(10)")},
+         QStringLiteral("Value 'ABCDEFGHIJKL' is not a valid String(10) (Bad Request) \u00B7 ")},
         {"changed_since_opened", 412,
          R"json({"error":{"code":"Request_EntityChanged","message":"Another user has already changed the record."}})json",
-         QStringLiteral("reopen it to see the new version")},
+         QStringLiteral("Someone else changed it since it was opened: reopen it")},
+        {"long_refusal", 400, R"({"error":{"message":")" + longWords + R"("}})",
+         QString::fromStdString(longWords.substr(0, 20))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,15 +124,30 @@ TEST_F(FormMessageBarTest, ARefusedSaveShowsWhyInTheLinesOfTheBar)
         write(outcome.text, outcome.color);
         test::saveScreenshot(body, QStringLiteral("form_message_bar_%1").arg(QString::fromUtf8(c.name)));
 
-        const auto* text = bar.findChild<QPlainTextEdit*>();
-        ASSERT_TRUE(text);
-        const int at = text->toPlainText().indexOf(c.shown);
-        ASSERT_GE(at, 0) << text->toPlainText().toStdString();
-        QTextCursor words(text->document());
-        words.setPosition(at + int(c.shown.size()));
-        EXPECT_LE(text->cursorRect(words).bottom(), text->viewport()->height()) << "shown without scrolling";
+        EXPECT_TRUE(bar.shownLine().startsWith(c.leads)) << bar.shownLine().toStdString();
+        EXPECT_FALSE(bar.shownLine().contains(QLatin1Char('\n')));
+        EXPECT_TRUE(bar.shownLine().endsWith(QStringLiteral("\u2026"))) << "longer than the bar";
+        const auto* line = bar.findChild<QLabel*>("messageLine");
+        ASSERT_TRUE(line);
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(bar.shownLine()), line->contentsRect().width());
+        EXPECT_EQ(bar.message(), QString::fromStdString(outcome.text));
+        EXPECT_EQ(line->toolTip(), bar.message().replace(QLatin1Char('\n'), QStringLiteral(" \u00B7 ")));
+        EXPECT_TRUE(bar.message().endsWith("Error in completing the last action."));
         EXPECT_EQ(bar.color().rgba(), kFailureDeepOrange);
+        QSignalSpy listed(&bar, &FormMessageBar::allMessagesShown);
+        bar.viewAllButton()->click();
+        settle();
+        ASSERT_EQ(listed.count(), 1);
+        EXPECT_EQ(listed.first().first().toStringList().last(), bar.message());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && qobject_cast<QMessageBox*>(top))
+                top->close();
     }
+    // The long refusal is cut on the bar's line, not in the session's messages.
+    std::string last;
+    worker.post([&last](Session& session) { last = session.formMessages().sessionFormMessages.back(); });
+    worker.drain();
+    EXPECT_NE(last.find(longWords.substr(0, 290)), std::string::npos) << last;
 }
 
 TEST_F(FormMessageBarTest, HideMessagesHidesEveryBarUntilTheNextMessage)

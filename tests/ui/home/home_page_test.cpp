@@ -247,14 +247,23 @@ TEST_F(HomePageTest, ARestartKeepsTheSchemeAndTheSessions)
     EXPECT_EQ(test::session().logins().activeSessions.size(), 1u);
 }
 
-TEST_F(HomePageTest, ADatabaseThatCannotOpenShowsTheFailureCard)
+// Started without its assets folder, the program cannot make its database: the failure
+// card says which file it could not load and where it looked for it.
+TEST_F(HomePageTest, ADatabaseThatCannotOpenShowsTheFailureCardWithTheFileItLookedFor)
 {
+    const std::filesystem::path assets = home.home / "no-assets";
     const test::ScopedServices services(
-        [&](CoreServices& core) { core.database = test::databaseIn(home.home.path(), home.home / "no-assets"); });
+        [&](CoreServices& core) { core.database = test::databaseIn(home.home.path(), assets); });
     EXPECT_EQ(start().outcome(), StartUpScreen::failureCard);
     auto* card = qobject_cast<FullPageCard*>(controller()->current());
     ASSERT_TRUE(card && card->messageLabel());
-    EXPECT_EQ(card->messageLabel()->text(), "No default elements found for this screen.");
+    const QString text = card->messageLabel()->text();
+    EXPECT_TRUE(text.startsWith("No default elements found for this screen.\n\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("assets/init/qorvane_erp.txt")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString((assets / "assets/init/qorvane_erp.txt").string())))
+        << text.toStdString();
+    window->resize(1000, 700);
+    test::saveScreenshot(*window, "start_without_assets");
 }
 
 }  // namespace

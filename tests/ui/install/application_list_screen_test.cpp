@@ -2,7 +2,10 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextLayout>
+#include <algorithm>
 
+#include "core/navigation/screen_helpers.h"
 #include "session/local_data.h"
 #include "support/screenshot.h"
 #include "ui/admin/app_actions_screen.h"
@@ -10,6 +13,7 @@
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/home/home_fixture.h"
+#include "ui/shell/open_in_browser_page.h"
 #include "support/test_services.h"
 
 namespace plexar {
@@ -65,11 +69,34 @@ TEST_F(ApplicationListScreenTest, ANewcomerInstallsAnApplicationFromTheCatalogue
     EXPECT_EQ(installed[0].isInstalled, 1);
 }
 
+// The question names the application whole, on one line however narrow the dialog, and
+// asks: "Do you really want to install SAP S/4HANA Cloud?".
 TEST_F(ApplicationListScreenTest, AnsweringNoCancelsAndChangesNothing)
 {
     ApplicationListScreen& screen = catalogue();
-    answer("No");
+    QStringList lines;
+    QString question;
+    dialog_test::whenDialogOpens([&](QDialog& dialog) {
+        for (QLabel* label : dialog.findChildren<QLabel*>("message")) {
+            question = label->text();
+            QTextLayout layout(question, label->font());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width());
+                lines << question.mid(line.textStart(), line.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        test::saveScreenshot(dialog, "application_catalogue_install_question");
+        dialog_test::buttonLabelled(dialog, "No")->click();
+    });
     screen.runAction(rowOf(screen, "SAP"), "Install");
+    QString shown = question;
+    shown.replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
+    EXPECT_EQ(shown, "Do you really want to install SAP S/4HANA Cloud?");
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const QString& line) {
+        return line.contains(QStringLiteral("SAP\u00A0S/\u20604HANA\u00A0Cloud?"));
+    })) << lines.join(" | ").toStdString();
     const auto bars = window->findChildren<SnackBar*>();
     ASSERT_FALSE(bars.empty());
     EXPECT_EQ(bars.back()->text(), "Install action is cancelled");
@@ -91,6 +118,20 @@ TEST_F(ApplicationListScreenTest, TheLocalConfigurationIsViewOnlyAndTheTilesFoll
 
     screen.tile("App Actions")->click();
     EXPECT_TRUE(qobject_cast<AppActionsScreen*>(window->navigator().currentWidget()));
+}
+
+// "How to create custom application" opens the user guide, as the drawer's Documentation
+// entry does.
+TEST_F(ApplicationListScreenTest, HowToCreateACustomApplicationOpensTheUserGuide)
+{
+    ApplicationListScreen& screen = catalogue();
+    screen.tile("How to create custom application")->click();
+    settle();
+    auto* guide = qobject_cast<OpenInBrowserPage*>(window->navigator().currentWidget());
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(dialog_test::labelTexts(*guide).join("|").contains(QString::fromLatin1(kUserGuideAddress.data())))
+        << dialog_test::labelTexts(*guide).join("|").toStdString();
+    test::saveScreenshot(*window, "application_catalogue_user_guide");
 }
 
 TEST_F(ApplicationListScreenTest, AnEmptyCatalogueSaysSoAndReinitialisingBringsTheCatalogueBack)

@@ -23,6 +23,7 @@
 #include "core/auth/oauth_test_support.h"
 #include "core/definition/instance_secret_rows.h"
 #include "core/services/secret_store.h"
+#include "core/form_model/form_navigator.h"
 #include "core/posting/rest_transaction_poster.h"
 #include "core/session/session.h"
 #include "e2e/business_central_service.h"
@@ -59,6 +60,7 @@
 #include "ui/navigation/menu_tap_action.h"
 #include "ui/navigation/rounded_box.h"
 #include "ui/search/entity_search_screen.h"
+#include "ui/search/search_criteria_form.h"
 #include "ui/search/search_result_screen.h"
 #include "ui/search/search_result_table_view.h"
 #include "ui/settings/app_config_screen.h"
@@ -127,6 +129,15 @@ protected:
                 QTest::mouseClick(record->switchButton(), Qt::LeftButton);
                 settle();
             }
+    }
+    // A text typed into a search criterion is recorded as it is typed: no error shows
+    // under the field.
+    void expectCriterionRecorded(EntitySearchScreen& search, const std::string& name)
+    {
+        settle();
+        const GenericFormField* criterion = search.criteriaForm()->criterion(name);
+        ASSERT_TRUE(criterion) << name;
+        EXPECT_EQ(criterion->fieldControl()->errorText().toStdString(), "") << name;
     }
     // The form tells the service's answer to its update.
     static void expectUpdateAnswered(const EntityFormScreen& record)
@@ -303,6 +314,12 @@ protected:
         shot("2_instances");
         auto* search = qobject_cast<EntitySearchScreen*>(window->navigator().top());
         ASSERT_TRUE(search);
+        // A criterion typed and taken back again: the new instance starts empty.
+        ASSERT_TRUE(search->field("instance_name"));
+        QTest::keyClicks(search->field("instance_name"), "S/4");
+        expectCriterionRecorded(*search, "instance_name");
+        shot("2_instance_criterion");
+        search->field("instance_name")->clear();
         chooseFromMenu(*search->menuButton(), "Create New");
         settle();
         shot("2_new_instance");
@@ -499,6 +516,23 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_TRUE(record);
     ASSERT_EQ(record->tabs()->tabText(1), "Purchase Order Item");
 
+    // A supplier number longer than the service takes is refused: the message bar tells
+    // the service's words first, on its one line, and keeps the whole message at hand.
+    typeInto(*record, "Supplier", "ABCDEFGHIJKL");
+    save(*record, "5_refused");
+    const FormMessageBar* refusal = nullptr;
+    for (const FormMessageBar* bar : record->findChildren<FormMessageBar*>())
+        if (bar->isVisible())
+            refusal = bar;
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(refusal->shownLine().startsWith("Value 'ABCDEFGHIJKL' is not a valid String(10) (Bad Request)"))
+        << refusal->shownLine().toStdString();
+    EXPECT_TRUE(refusal->message().endsWith("Error in completing the last action."))
+        << refusal->message().toStdString();
+    EXPECT_EQ(refusal->color().rgba(), kFailureDeepOrange);
+    EXPECT_EQ(service.find("API_PURCHASEORDER_PROCESS_SRV/A_PurchaseOrder", "('4500000001')")->data["Supplier"],
+              "17300001");
+
     // A header field and one line's quantity changed, in the lines' table, and saved; the
     // order date, shown as a date, picked anew.
     typeInto(*record, "Supplier", "17300002");
@@ -581,6 +615,7 @@ TEST_F(WholeRoad, SapFromAFreshInstallToSavedChangesAndASecondLogin)
     ASSERT_EQ(window->navigator().top(), orderSearch);
     ASSERT_TRUE(orderSearch->field("Supplier"));
     QTest::keyClicks(orderSearch->field("Supplier"), "17400001");
+    expectCriterionRecorded(*orderSearch, "Supplier");
     QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(queryParameters(service.server.lastRequest())["$filter"], "( Supplier eq  '17400001'  )");
@@ -793,6 +828,7 @@ TEST_F(WholeRoad, BusinessCentralFromAFreshInstallToSavedChanges)
     ASSERT_EQ(window->navigator().top(), orderSearch);
     ASSERT_TRUE(orderSearch->field("number"));
     QTest::keyClicks(orderSearch->field("number"), "106003");
+    expectCriterionRecorded(*orderSearch, "number");
     QTest::mouseClick(orderSearch->searchButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(queryParameters(service.server.lastRequest())["$filter"], "( number eq  '106003'  )");

@@ -118,6 +118,9 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     answerJson({{"result", Json::array({{{"number", "INC1"}, {"short_description", "Disk full"}},
                                         {{"number", "INC2"}, {"short_description", "No mail"}}})}});
     QTest::keyClicks(search.field("number"), "INC*");
+    settle();
+    // The typed text is recorded in the search's document: no error under the field.
+    EXPECT_EQ(search.criteriaForm()->criterion("number")->fieldControl()->errorText().toStdString(), "");
     QTest::mouseClick(search.searchButton(), Qt::LeftButton);
     settle();
     EXPECT_EQ(server.requests().back().query, "sysparm_query=number=INC%2A%5E&sysparm_limit=5");
@@ -129,7 +132,7 @@ TEST_F(SearchScreensTest, SearchShowsResultsAndARowOpensItsRecordThenBackReturns
     EXPECT_EQ(results->list()->model()->index(0, 0).data().toString(),
               "Number : INC1 | Short Description : Disk full  ");
     EXPECT_FALSE(results->previousButton()->isVisible());  // the first page
-    EXPECT_TRUE(results->nextButton()->isVisible());
+    EXPECT_FALSE(results->nextButton()->isVisible());      // and the last: 2 rows of at most 5
     test::saveScreenshot(navigator, "search_results_wide");
 
     emit results->list()->activated(results->list()->model()->index(1, 0));
@@ -430,7 +433,7 @@ TEST_F(SearchScreensTest, CriteriaTakeTheirControlsAndTheirConditionsAndPicksRea
     EXPECT_EQ(form->criterion("active")->control(), FieldControl::switchField);
     auto* displayType = qobject_cast<SelectFormField*>(form->displayTypeField()->fieldControl());
     ASSERT_TRUE(displayType);
-    EXPECT_EQ(displayType->comboBox()->currentIndex(), -1);  // no display type picked yet
+    EXPECT_EQ(displayType->comboBox()->currentText(), "List");  // the view the results open in, by its word
     EXPECT_EQ(displayType->labelText(), "Result Display Type");
 
     auto* number = qobject_cast<SearchFormField*>(form->criterion("number")->fieldControl());
@@ -587,6 +590,7 @@ TEST_F(SearchScreensTest, ARequiredFieldLeftEmptyStopsTheSearch)
 // data..." notice already gone, not left open behind the message.
 TEST_F(SearchScreensTest, PagingPastTheLastPageClosesTheFetchingNoticeBeforeTellingSo)
 {
+    test::session().settings().perPageController = "1";  // a full page: another may follow
     answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
     SearchResultScreen* results = showResults();
     ASSERT_TRUE(results);
@@ -610,6 +614,7 @@ TEST_F(SearchScreensTest, PagingPastTheLastPageClosesTheFetchingNoticeBeforeTell
 
 TEST_F(SearchScreensTest, TheResultAppBarShowsPagingButtonsAbove600AndAMenuOtherwise)
 {
+    test::session().settings().perPageController = "1";  // a full page: another may follow
     answerJson({{"result", Json::array({{{"number", "INC1"}}})}});
     for (const auto& [width, wide] : {std::pair{600, false}, std::pair{601, true}}) {
         SearchScreenSession session(definition, std::nullopt, instance, true);
@@ -623,6 +628,53 @@ TEST_F(SearchScreensTest, TheResultAppBarShowsPagingButtonsAbove600AndAMenuOther
         if (!wide)
             test::saveScreenshot(screen, "search_results_narrow");
     }
+}
+
+// The page size typed on a search screen serves that screen's searches, and no other's:
+// a search screen opened later starts from the settings' size. The next-page arrow shows
+// only over a page as long as its size.
+TEST_F(SearchScreensTest, ThePageSizeChosenOnOneSearchScreenServesThatScreenAlone)
+{
+    const Json twoRows = {{"result", Json::array({{{"number", "INC1"}}, {{"number", "INC2"}}})}};
+    const auto limitAsked = [&] {
+        const std::string query = server.requests().back().query;
+        const std::size_t at = query.find("sysparm_limit=");
+        return at == std::string::npos ? std::string() : query.substr(at + 14);
+    };
+    const auto searchOn = [&](EntitySearchScreen& search) {
+        answerJson(twoRows);
+        QTest::mouseClick(search.searchButton(), Qt::LeftButton);
+        settle();
+        return qobject_cast<SearchResultScreen*>(navigator.top());
+    };
+    EntitySearchScreen& first = open(900);
+    first.perPageField()->selectAll();
+    QTest::keyClicks(first.perPageField(), "2");
+    SearchResultScreen* fullPage = searchOn(first);
+    ASSERT_TRUE(fullPage);
+    EXPECT_EQ(limitAsked(), "2");
+    EXPECT_TRUE(fullPage->nextButton()->isVisible()) << "2 rows of at most 2: another page may follow";
+    test::saveScreenshot(navigator, "search_results_full_page");
+    navigator.pop();
+
+    EntitySearchScreen& second = open(900);
+    EXPECT_EQ(second.perPageField()->text(), "5");
+    SearchResultScreen* shortPage = searchOn(second);
+    ASSERT_TRUE(shortPage);
+    EXPECT_EQ(limitAsked(), "5");
+    EXPECT_FALSE(shortPage->nextButton()->isVisible()) << "2 rows of at most 5: the last page";
+    test::saveScreenshot(navigator, "search_results_short_page");
+    navigator.resize(500, 600);  // the narrow bar's menu offers no next page either
+    QAction* nextInMenu = shortPage->menuButton()->menu()->actions().front();
+    EXPECT_EQ(nextInMenu->text(), "Get next set of results");
+    EXPECT_FALSE(nextInMenu->isEnabled());
+    navigator.pop();
+    navigator.pop();
+
+    ASSERT_EQ(navigator.top(), &first);
+    EXPECT_TRUE(searchOn(first));
+    EXPECT_EQ(limitAsked(), "2") << "the first screen keeps its own size";
+    EXPECT_EQ(test::session().settings().getPerPage(), 5);
 }
 
 }  // namespace
