@@ -273,19 +273,30 @@ std::vector<std::string> writesSince(const ServiceServer& server, std::size_t fi
     return writes;
 }
 
+namespace {
+
+std::vector<std::string> childTabsOf(FormHeaderBloc& form)
+{
+    std::vector<std::string> tabs;
+    for (const std::string& title : tabTitles(form))
+        if (title != "Basics" && title != "Actions")
+            tabs.push_back(title);
+    return tabs;
+}
+
+}  // namespace
+
+void drawForm(FormHeaderBloc& form)
+{
+    ViewDocuments documents;
+    for (const std::string& tab : childTabsOf(form))
+        showTab(form, tab, documents);
+}
+
 CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& server,
                                   const std::vector<std::pair<std::string, std::string>>& typed)
 {
-    const auto childTabs = [&] {
-        std::vector<std::string> tabs;
-        for (const std::string& title : tabTitles(form))
-            if (title != "Basics" && title != "Actions")
-                tabs.push_back(title);
-        return tabs;
-    };
-    ViewDocuments openDocuments;
-    for (const std::string& tab : childTabs())
-        showTab(form, tab, openDocuments);
+    drawForm(form);
     const std::size_t first = server.requests().size();
 
     pressMenu(form, FormAction::addHeader);
@@ -295,7 +306,7 @@ CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& ser
         return made;
     }
     ViewDocuments documents;
-    for (const std::string& tab : childTabs())
+    for (const std::string& tab : childTabsOf(form))
         made.childRows[tab] = showTab(form, tab, documents).lines.rows.size();
     const FormHeaderPtr record = form.formHeaderService().formHeader;
     for (const auto& [field, text] : typed)

@@ -90,6 +90,9 @@ public:
 
 // The titles of the form's tabs, as the form screen shows them.
 std::vector<std::string> tabTitles(FormHeaderBloc& form);
+// The form drawn as the form screen draws it when a record opens: each child tab built,
+// its rows read; a tab that shows nothing fails the test.
+void drawForm(FormHeaderBloc& form);
 // The tab of that title as the form screen draws it, its document loaded and its documents
 // numbered in `documents`; a test failure when the form has no such tab or the tab shows
 // nothing.

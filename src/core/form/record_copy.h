@@ -5,13 +5,14 @@
 // its lines'), no version (ETag, "@odata.etag", "__metadata", SyncToken) and no key, so
 // that its save creates a record and never writes the source. Its child forms keep the
 // rows they have (a copy) or start with one empty row (a new record), and are never read
-// from the source.
+// from the source; where the service takes a new record with its rows, each child form
+// knows the member of the record it goes in (form/child_member.h).
 #include "form/form_header.h"
 
 namespace plexar {
 
 enum class CopiedValues {
-    copied,  // the values of the fields that may be copied: every field but keys and "not copied" ones
+    copied,  // the values the user chose: every field but read-only and "not copied" ones and the record's ids
     none,    // no values at all
 };
 

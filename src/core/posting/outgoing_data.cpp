@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "definition/backend_profile.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
@@ -34,8 +35,25 @@ bool isSet(const Json& value)
     return !value.is_null() && StringExtension::isNotNull(textForm(value));
 }
 
-void mergeFormValue(Json& result, const std::string& key, const Json& value)
+// An object value as its service takes it; none where its members join the record's own.
+std::optional<Json> objectAsSent(const Json& value, ObjectValues objectValues)
 {
+    switch (objectValues) {
+    case ObjectValues::kept: return value;
+    case ObjectValues::referenceId: return value.contains("value") ? value["value"] : value;
+    case ObjectValues::flattened: break;
+    }
+    return std::nullopt;
+}
+
+void mergeFormValue(Json& result, const std::string& key, const Json& value, ObjectValues objectValues)
+{
+    if (value.is_object()) {
+        if (auto sent = objectAsSent(value, objectValues)) {
+            result[key] = std::move(*sent);
+            return;
+        }
+    }
     if (value.is_array()) {
         for (const Json& line : value) {
             if (!line.is_object())
@@ -55,10 +73,14 @@ void mergeFormValue(Json& result, const std::string& key, const Json& value)
     }
 }
 
-void mergeChange(Json& result, const std::string& key, const Json& value)
+void mergeChange(Json& result, const std::string& key, const Json& value, ObjectValues objectValues)
 {
     if (!value.is_object()) {
         result[key] = value;
+        return;
+    }
+    if (auto sent = objectAsSent(value, objectValues)) {
+        result[key] = std::move(*sent);
         return;
     }
     for (const auto& [innerKey, innerValue] : value.items()) {
@@ -91,16 +113,17 @@ void replaceTokenValues(Session& session, Json& map)
 Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
 {
     Json result = Json::object();
+    const ObjectValues objectValues = backendProfileOf(document.entityType()).write.objectValues;
     if (document.formData && document.formData->is_object()) {
         for (const auto& [key, value] : document.formData->items()) {
             if (isMarkerKey(key) || isPlaceholder(key, value) || !isSet(value))
                 continue;
-            mergeFormValue(result, key, value);
+            mergeFormValue(result, key, value, objectValues);
         }
     }
     if (changes.is_object()) {
         for (const auto& [key, value] : changes.items())
-            mergeChange(result, key, value);
+            mergeChange(result, key, value, objectValues);
     }
     if (document.formFields) {
         for (const MenuFormField& field : *document.formFields)
