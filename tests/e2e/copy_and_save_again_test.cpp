@@ -338,6 +338,14 @@ TEST_P(CopyForm, MakesOneNewRecordWithTheCopiedValuesAndLinesAndLeavesTheSourceA
     for (std::size_t i = 0; i < madeLines.size(); ++i)
         EXPECT_EQ(membersOf(madeLines[i], row.lineMembers), membersOf(sourceLines[i], row.lineMembers));
     EXPECT_EQ(system->linesOf(source), sourceLines);
+
+    // The copy is the new record now: drawn again, and saved again without a change, it
+    // sends nothing, so neither it nor its lines are made twice.
+    const std::size_t copied = system->server().requests().size();
+    drawForm(*form);
+    EXPECT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+    EXPECT_EQ(writesSince(system->server(), copied), std::vector<std::string>{});
+    EXPECT_EQ(system->records().size(), now.size());
     EXPECT_EQ(system->server().unserved(), std::vector<std::string>{});
 }
 
@@ -412,7 +420,8 @@ TEST_P(SaveAgain, TheSecondSaveOfAnOpenRecordChangesThatRecordWithWhatChangedSin
     ASSERT_EQ(firstWrites.size(), 1u);
     const std::size_t saved = system->server().requests().size();
     typeInto(record, row.second.first, row.second.second);
-    ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << record->statusMessage.value_or("");
+    ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated) << record->statusMessage.value_or("") << "\n"
+                                                                   << lastWrite(system->server()).body;
 
     EXPECT_EQ(writesSince(system->server(), saved), firstWrites) << "the same record, at its own address";
     const RecordedRequest second = lastWrite(system->server());

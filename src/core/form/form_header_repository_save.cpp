@@ -134,17 +134,28 @@ void takeRecordKeys(FormHeader& line, const FormHeader& record)
     }
 }
 
+bool sentLines(const FormHeader& child)
+{
+    return child.formLines && std::ranges::any_of(*child.formLines, [](const FormHeaderPtr& line) {
+               return line && line->changedData && !line->changedData->empty();
+           });
+}
+
 // A record created with the rows of its child forms: they are the new record's rows now,
-// which its child tabs read again from it (with their own addresses), so that a later
-// save never creates them twice.
+// which its child tabs read again from it (with their own addresses), or take from the
+// record as the service answered it where they are a list inside it; so a later save
+// never creates them twice.
 void forgetLinesCreatedWith(FormHeader& record)
 {
     if (!record.childForms)
         return;
     for (auto& [key, child] : *record.childForms) {
-        if (!child || !child->memberInParent)
+        if (!child || !child->memberInParent || !sentLines(*child))
             continue;
-        child->formData = Json::object();
+        const Json answered = child->addedFromHeaderData == true && record.formData
+                                  ? record.formData->value(*child->memberInParent, Json::array())
+                                  : Json();
+        child->formData = answered.is_array() ? Json{{"items", answered}} : Json::object();
         child->formLines = std::make_shared<FormHeaderList>();
         child->memberInParent.reset();
     }
