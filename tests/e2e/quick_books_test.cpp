@@ -102,9 +102,10 @@ TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompan
         {"QB_CUSTOMERS", "Display Name : Amy's Bird Sanctuary | Company : Amy's Bird Sanctuary  "},
         {"QB_VENDORS", "Display Name : Bob's Burger Joint | Company : Bob's Burger Joint  "},
         {"QB_ITEMS", "Name : Rock Fountain | Type : Inventory  "},
-        {"QB_INVOICES", "Invoice No. : 1037 | Customer : {value: 1, name: Amy's Bird Sanctuary}  "},
-        {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : {value: 56, name: Bob's Burger Joint}  "},
-        {"QB_BILLS", "Bill No. : 56 | Vendor : {value: 56, name: Bob's Burger Joint}  "}};
+        // A reference shows the id it names, as its field is typed.
+        {"QB_INVOICES", "Invoice No. : 1037 | Customer : 1  "},
+        {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : 56  "},
+        {"QB_BILLS", "Bill No. : 56 | Vendor : 56  "}};
     test::session().settings().perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
@@ -204,6 +205,36 @@ TEST_F(QuickBooksEndToEnd, CreateNewFromAnOpenCustomerMakesANewCustomerAndNeverW
     ASSERT_EQ(now.size(), open.size() + 1);
     EXPECT_EQ(now.back()["DisplayName"], "Plexar New Customer");
     EXPECT_EQ(Json(std::vector<Json>(now.begin(), now.end() - 1)), open);
+}
+
+// The text the Basics tab of the form shows in the field of that name.
+std::string shownText(FormHeaderBloc& form, const std::string& field)
+{
+    ViewDocuments documents;
+    for (const SectionLayout& section : showTab(form, "Basics", documents).sections)
+        for (const CellLayout& cell : section.cells)
+            if (cell.description.eName == field)
+                return textForm(cell.description.eValue.value_or(Json()));
+    ADD_FAILURE() << "The form shows no field " << field;
+    return "";
+}
+
+// A vendor's phone is an object at the service ({"FreeFormNumber": ...}): the form shows
+// the number, and a number typed over it is saved into the same object, which the form
+// then shows again as the number.
+TEST_F(QuickBooksEndToEnd, AVendorsPhoneShowsAsItsNumberAndATypedNumberIsSavedAsThePhone)
+{
+    const MenuPath vendors = application.menuPath("QB_VENDORS");
+    SearchRoad road(instance, vendors, application.openMenuPath(vendors));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(shownText(*form, "PrimaryPhone"), "(650) 555-1234");
+
+    typeInto(form->formHeaderService().formHeader, "PrimaryPhone", "(650) 555-3305");
+    ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated);
+    EXPECT_EQ(Json::parse(server.lastRequest().body)["PrimaryPhone"], Json({{"FreeFormNumber", "(650) 555-3305"}}));
+    EXPECT_EQ(service.records.find("Vendor", "56")->at("PrimaryPhone"), Json({{"FreeFormNumber", "(650) 555-3305"}}));
+    EXPECT_EQ(shownText(*form, "PrimaryPhone"), "(650) 555-3305");
 }
 
 // Creates and (sparse) updates are POSTs to the entity's path; nothing is deleted.
