@@ -258,6 +258,7 @@ struct CopyCase {
     std::map<std::string, std::string> criteria;  // typed into the search form: one row found
     Json source;                                   // the members that name the row's record at the service
     std::vector<std::string> copied;               // members the new record takes from it
+    std::vector<std::string> given;                // members the service gives the new record anew
     std::vector<std::string> lineMembers;          // members each new line takes from its line
 };
 
@@ -276,26 +277,26 @@ const std::vector<CopyCase> kCopyCases = {
      {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}},
      {"CompanyCode", "PurchaseOrderType", "Supplier", "PurchasingOrganization", "DocumentCurrency",
       "PurchaseOrderDate"},
-     {"Material", "OrderQuantity", "PurchaseOrderQuantityUnit", "Plant"}},
+     {"PurchaseOrder"}, {"Material", "OrderQuantity", "PurchaseOrderQuantityUnit", "Plant"}},
     {"BusinessCentralPurchaseOrder", [] { return std::make_unique<BusinessCentralSystem>(); }, "BC_PURCHASE_ORDERS",
-     {{"number", "106001"}}, {{"number", "106001"}}, {"vendorNumber"},
+     {{"number", "106001"}}, {{"number", "106001"}}, {"vendorNumber"}, {"id", "number"},
      {"lineType", "lineObjectNumber", "quantity"}},
     {"FinanceOperationsPurchaseOrder", [] { return std::make_unique<FinanceOperationsSystem>(); },
      "D365_PURCHASE_ORDERS", {{"PurchaseOrderNumber", "00000101"}},
      {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}},
-     {"dataAreaId", "OrderVendorAccountNumber", "PurchaseOrderName", "CurrencyCode"},
+     {"dataAreaId", "OrderVendorAccountNumber", "PurchaseOrderName", "CurrencyCode"}, {"PurchaseOrderNumber"},
      {"LineNumber", "ItemNumber", "OrderedPurchaseQuantity", "PurchaseUnitSymbol", "PurchasePrice"}},
     {"OracleCloudPurchaseOrder", [] { return std::make_unique<OracleCloudSystem>(); }, "ORA_PURCHASE_ORDERS",
      {{"OrderNumber", "US164"}}, {{"OrderNumber", "US164"}},
-     {"ProcurementBU", "Supplier", "SupplierSite", "Buyer", "CurrencyCode"},
+     {"ProcurementBU", "Supplier", "SupplierSite", "Buyer", "CurrencyCode"}, {"POHeaderId", "OrderNumber", "Status"},
      {"LineNumber", "Item", "Description", "Quantity", "UOM", "Price"}},
     {"ServiceNowIncident", [] { return std::make_unique<ServiceNowSystem>(); }, "SN_INCIDENTS", {},
      {{"short_description", "Unable to connect to email"}},
-     {"short_description", "caller_id", "priority", "state", "assignment_group"}, {}},
+     {"short_description", "caller_id", "priority", "state", "assignment_group"}, {"sys_id", "number"}, {}},
     {"SalesforceAccount", [] { return std::make_unique<SalesforceSystem>(); }, "SF_ACCOUNTS", {},
-     {{"Name", "Edge Communications"}}, {"Name", "AccountNumber", "Type", "Industry", "Phone"}, {}},
+     {{"Name", "Edge Communications"}}, {"Name", "AccountNumber", "Type", "Industry", "Phone"}, {"Id"}, {}},
     {"QuickBooksInvoice", [] { return std::make_unique<QuickBooksSystem>(); }, "QB_INVOICES", {},
-     {{"DocNumber", "1037"}}, {"CustomerRef", "TxnDate", "DueDate"},
+     {{"DocNumber", "1037"}}, {"CustomerRef", "TxnDate", "DueDate"}, {"Id", "DocNumber"},
      {"LineNum", "Amount", "DetailType", "SalesItemLineDetail"}},
 };
 
@@ -333,6 +334,8 @@ TEST_P(CopyForm, MakesOneNewRecordWithTheCopiedValuesAndLinesAndLeavesTheSourceA
     ASSERT_EQ(made.size(), 1u);
     for (const std::string& member : row.copied)
         EXPECT_EQ(made[0].value(member, Json()), source.value(member, Json())) << member;
+    for (const std::string& member : row.given)
+        EXPECT_NE(made[0].value(member, Json()), source.value(member, Json())) << member;
     const std::vector<Json> madeLines = system->linesOf(made[0]);
     ASSERT_EQ(madeLines.size(), sourceLines.size());
     for (std::size_t i = 0; i < madeLines.size(); ++i)
