@@ -177,9 +177,9 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
                                *session.actions.page));
 }
 
-std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()
+std::shared_ptr<FormHeaderBloc> SearchRoad::createNew(const std::map<std::string, std::string>& typed)
 {
-    return opened(session.newRecord({}));
+    return opened(session.newRecord(typed));
 }
 
 std::vector<std::string> tabTitles(FormHeaderBloc& form)
@@ -289,6 +289,7 @@ std::vector<std::string> childTabsOf(FormHeaderBloc& form)
 void drawForm(FormHeaderBloc& form)
 {
     ViewDocuments documents;
+    showTab(form, "Basics", documents);  // the screen takes its tabs from the document anew
     for (const std::string& tab : childTabsOf(form))
         showTab(form, tab, documents);
 }

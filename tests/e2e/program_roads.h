@@ -77,8 +77,9 @@ public:
     ResultPageView turn(const ResultPageView& page, bool previous = false);
     // The form a row of the results opens, its first event handled.
     std::shared_ptr<FormHeaderBloc> open(const Json& row);
-    // The form "Create New" of the search screen's menu opens, its first event handled.
-    std::shared_ptr<FormHeaderBloc> createNew();
+    // The form "Create New" of the search screen's menu opens, its first event handled, with
+    // the texts typed into the search form (by field name) still there.
+    std::shared_ptr<FormHeaderBloc> createNew(const std::map<std::string, std::string>& typed = {});
 
 private:
     // Records are saved as the program saves them.

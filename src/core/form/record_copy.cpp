@@ -136,8 +136,9 @@ FormHeaderPtr newDocument(const FormHeader& source)
     return made;
 }
 
-// The form's fields show the new record's values, none of them typed yet.
-void showValues(FormHeader& made, const SharedList<MenuFormField>& sourceFields)
+}  // namespace
+
+void showNewRecordValues(FormHeader& made, const SharedList<MenuFormField>& sourceFields)
 {
     if (!sourceFields)
         return;
@@ -153,12 +154,14 @@ void showValues(FormHeader& made, const SharedList<MenuFormField>& sourceFields)
     made.formFields = std::move(fields);
 }
 
+namespace {
+
 FormHeaderPtr newChild(const FormHeader& source, const FormHeader& record, const FormHeaderPtr& parent,
                        CopiedValues values)
 {
     auto made = newDocument(source);
     made->formData = Json{{"items", newRows(source, record, values)}};
-    showValues(*made, source.formFields);
+    showNewRecordValues(*made, source.formFields);
     made->parentFormCopy = parent;
     return made;
 }
@@ -171,10 +174,12 @@ FormHeaderPtr newRecordFrom(const FormHeader& source, CopiedValues values)
     made->menuPath = source.menuPath;
     const Json data = source.formData ? *source.formData : Json::object();
     made->formData = RowCopy{fieldsOf(source), {}, values}.newRow(data);
-    showValues(*made, source.formFields);
+    showNewRecordValues(*made, source.formFields);
+    // The records opened from the source's links (a reference, a lines button: kept under
+    // their address) belong to the source, not to the new record.
     if (source.childForms)
         for (const auto& [name, child] : *source.childForms)
-            if (child)
+            if (child && !name.starts_with("http"))
                 (*made->childForms)[name] = newChild(*child, source, made, values);
     nameChildMembers(*made);
     return made;

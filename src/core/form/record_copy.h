@@ -18,4 +18,8 @@ enum class CopiedValues {
 
 FormHeaderPtr newRecordFrom(const FormHeader& source, CopiedValues values);
 
+// The new record's form fields, made from `fields` (copies: the list may be another
+// document's), show the values of its formData, none of them typed yet.
+void showNewRecordValues(FormHeader& made, const SharedList<MenuFormField>& fields);
+
 }  // namespace plexar
