@@ -251,53 +251,85 @@ RecordedRequest lastWrite(const ServiceServer& server)
     return {};
 }
 
-struct CopyCase {
+// A record of a bundled system's menu path, as a test finds it: the system started, the
+// criteria typed into the menu path's search form (one row found), and the members that
+// name the row's record at the service.
+struct FoundRecord {
     std::string system;
     std::function<std::unique_ptr<RunningSystem>()> start;
     std::string menuPath;
-    std::map<std::string, std::string> criteria;  // typed into the search form: one row found
-    Json source;                                   // the members that name the row's record at the service
-    std::vector<std::string> copied;               // members the new record takes from it
-    std::vector<std::string> given;                // members the service gives the new record anew
-    std::vector<std::string> lineMembers;          // members each new line takes from its line
+    std::map<std::string, std::string> criteria;
+    Json source;
+};
+
+// The system running and the found record open in its form, as the search screen opens
+// the first row of its results; the road keeps the program's poster while the test saves.
+struct OpenRecord {
+    std::unique_ptr<RunningSystem> system;
+    std::unique_ptr<SearchRoad> road;
+    std::shared_ptr<FormHeaderBloc> form;
+};
+
+OpenRecord openFound(const FoundRecord& found)
+{
+    OpenRecord open{found.start(), nullptr, nullptr};
+    const MenuPath path = open.system->application.menuPath(found.menuPath);
+    open.road = std::make_unique<SearchRoad>(open.system->instance, path, open.system->application.openMenuPath(path));
+    const ResultPageView page = open.road->search(found.criteria);
+    if (page.rows.empty())
+        return open;
+    open.form = open.road->open(page.rows[0]);
+    if (open.form && open.form->state().kind != FormHeaderStateKind::loaded) {
+        ADD_FAILURE() << "The record did not open: " << open.form->state().message.value_or("");
+        open.form.reset();
+    }
+    return open;
+}
+
+struct CopyCase {
+    FoundRecord record;
+    std::vector<std::string> copied;       // members the new record takes from it
+    std::vector<std::string> given;        // members the service gives the new record anew
+    std::vector<std::string> lineMembers;  // members each new line takes from its line
 };
 
 void PrintTo(const CopyCase& row, std::ostream* out)
 {
-    *out << row.system;
+    *out << row.record.system;
 }
 
 std::string caseName(const ::testing::TestParamInfo<CopyCase>& info)
 {
-    return info.param.system;
+    return info.param.record.system;
 }
 
 const std::vector<CopyCase> kCopyCases = {
-    {"SapPurchaseOrder", [] { return std::make_unique<SapSystem>(); }, "SAP_PURCHASE_ORDERS",
-     {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}},
+    {{"SapPurchaseOrder", [] { return std::make_unique<SapSystem>(); }, "SAP_PURCHASE_ORDERS",
+      {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}}},
      {"CompanyCode", "PurchaseOrderType", "Supplier", "PurchasingOrganization", "DocumentCurrency",
       "PurchaseOrderDate"},
      {"PurchaseOrder"}, {"Material", "OrderQuantity", "PurchaseOrderQuantityUnit", "Plant"}},
-    {"BusinessCentralPurchaseOrder", [] { return std::make_unique<BusinessCentralSystem>(); }, "BC_PURCHASE_ORDERS",
-     {{"number", "106001"}}, {{"number", "106001"}}, {"vendorNumber"}, {"id", "number"},
-     {"lineType", "lineObjectNumber", "quantity"}},
-    {"FinanceOperationsPurchaseOrder", [] { return std::make_unique<FinanceOperationsSystem>(); },
-     "D365_PURCHASE_ORDERS", {{"PurchaseOrderNumber", "00000101"}},
-     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}},
+    {{"BusinessCentralPurchaseOrder", [] { return std::make_unique<BusinessCentralSystem>(); }, "BC_PURCHASE_ORDERS",
+      {{"number", "106001"}}, {{"number", "106001"}}},
+     {"vendorNumber"}, {"id", "number"}, {"lineType", "lineObjectNumber", "quantity"}},
+    {{"FinanceOperationsPurchaseOrder", [] { return std::make_unique<FinanceOperationsSystem>(); },
+      "D365_PURCHASE_ORDERS", {{"PurchaseOrderNumber", "00000101"}},
+      {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}},
      {"dataAreaId", "OrderVendorAccountNumber", "PurchaseOrderName", "CurrencyCode"}, {"PurchaseOrderNumber"},
      {"LineNumber", "ItemNumber", "OrderedPurchaseQuantity", "PurchaseUnitSymbol", "PurchasePrice"}},
-    {"OracleCloudPurchaseOrder", [] { return std::make_unique<OracleCloudSystem>(); }, "ORA_PURCHASE_ORDERS",
-     {{"OrderNumber", "US164"}}, {{"OrderNumber", "US164"}},
+    {{"OracleCloudPurchaseOrder", [] { return std::make_unique<OracleCloudSystem>(); }, "ORA_PURCHASE_ORDERS",
+      {{"OrderNumber", "US164"}}, {{"OrderNumber", "US164"}}},
      {"ProcurementBU", "Supplier", "SupplierSite", "Buyer", "CurrencyCode"}, {"POHeaderId", "OrderNumber", "Status"},
      {"LineNumber", "Item", "Description", "Quantity", "UOM", "Price"}},
-    {"ServiceNowIncident", [] { return std::make_unique<ServiceNowSystem>(); }, "SN_INCIDENTS", {},
-     {{"short_description", "Unable to connect to email"}},
+    {{"ServiceNowIncident", [] { return std::make_unique<ServiceNowSystem>(); }, "SN_INCIDENTS", {},
+      {{"short_description", "Unable to connect to email"}}},
      {"short_description", "caller_id", "priority", "state", "assignment_group"}, {"sys_id", "number"}, {}},
-    {"SalesforceAccount", [] { return std::make_unique<SalesforceSystem>(); }, "SF_ACCOUNTS", {},
-     {{"Name", "Edge Communications"}}, {"Name", "AccountNumber", "Type", "Industry", "Phone"}, {"Id"}, {}},
-    {"QuickBooksInvoice", [] { return std::make_unique<QuickBooksSystem>(); }, "QB_INVOICES", {},
-     {{"DocNumber", "1037"}}, {"CustomerRef", "TxnDate", "DueDate"}, {"Id", "DocNumber"},
-     {"LineNum", "Amount", "DetailType", "SalesItemLineDetail"}},
+    {{"SalesforceAccount", [] { return std::make_unique<SalesforceSystem>(); }, "SF_ACCOUNTS", {},
+      {{"Name", "Edge Communications"}}},
+     {"Name", "AccountNumber", "Type", "Industry", "Phone"}, {"Id"}, {}},
+    {{"QuickBooksInvoice", [] { return std::make_unique<QuickBooksSystem>(); }, "QB_INVOICES", {},
+      {{"DocNumber", "1037"}}},
+     {"CustomerRef", "TxnDate", "DueDate"}, {"Id", "DocNumber"}, {"LineNum", "Amount", "DetailType", "SalesItemLineDetail"}},
 };
 
 class CopyForm : public ::testing::TestWithParam<CopyCase> {};
@@ -307,17 +339,13 @@ class CopyForm : public ::testing::TestWithParam<CopyCase> {};
 TEST_P(CopyForm, MakesOneNewRecordWithTheCopiedValuesAndLinesAndLeavesTheSourceAsItWas)
 {
     const CopyCase& row = GetParam();
-    const std::unique_ptr<RunningSystem> system = row.start();
-    const MenuPath path = system->application.menuPath(row.menuPath);
-    SearchRoad road(system->instance, path, system->application.openMenuPath(path));
-    const ResultPageView found = road.search(row.criteria);
-    ASSERT_FALSE(found.rows.empty());
-    const auto form = road.open(found.rows[0]);
-    ASSERT_TRUE(form);
-    ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
+    const OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem* system = open.system.get();
+    FormHeaderBloc* form = open.form.get();
     drawForm(*form);
     const std::vector<Json> before = system->records();
-    const Json source = recordWith(before, row.source);
+    const Json source = recordWith(before, row.record.source);
     const std::vector<Json> sourceLines = system->linesOf(source);
     ASSERT_EQ(sourceLines.empty(), row.lineMembers.empty()) << "the source has lines where the system has them";
 
@@ -355,47 +383,45 @@ TEST_P(CopyForm, MakesOneNewRecordWithTheCopiedValuesAndLinesAndLeavesTheSourceA
 INSTANTIATE_TEST_SUITE_P(EveryBundledSystem, CopyForm, ::testing::ValuesIn(kCopyCases), caseName);
 
 struct SaveAgainCase {
-    std::string system;
-    std::function<std::unique_ptr<RunningSystem>()> start;
-    std::string menuPath;
-    std::map<std::string, std::string> criteria;  // typed into the search form: one row found
-    Json source;                                   // the members that name the row's record at the service
-    std::pair<std::string, std::string> first;     // a field and the text typed into it before the first save
-    std::pair<std::string, std::string> second;    // another one, before the second save
-    Json secondStored;                             // how the service keeps the second text
+    FoundRecord record;
+    std::pair<std::string, std::string> first;   // a field and the text typed into it before the first save
+    std::pair<std::string, std::string> second;  // another one, before the second save
+    Json secondStored;                           // how the service keeps the second text
 };
 
 void PrintTo(const SaveAgainCase& row, std::ostream* out)
 {
-    *out << row.system;
+    *out << row.record.system;
 }
 
 std::string saveAgainName(const ::testing::TestParamInfo<SaveAgainCase>& info)
 {
-    return info.param.system;
+    return info.param.record.system;
 }
 
 const std::vector<SaveAgainCase> kSaveAgainCases = {
-    {"SapPurchaseOrder", [] { return std::make_unique<SapSystem>(); }, "SAP_PURCHASE_ORDERS",
-     {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}}, {"Supplier", "17300002"},
-     {"DocumentCurrency", "EUR"}, "EUR"},
-    {"BusinessCentralPurchaseOrder", [] { return std::make_unique<BusinessCentralSystem>(); }, "BC_PURCHASE_ORDERS",
-     {{"number", "106001"}}, {{"number", "106001"}}, {"vendorNumber", "30000"}, {"orderDate", "2024-07-01"},
-     "2024-07-01"},
-    {"FinanceOperationsPurchaseOrder", [] { return std::make_unique<FinanceOperationsSystem>(); },
-     "D365_PURCHASE_ORDERS", {{"PurchaseOrderNumber", "00000101"}},
-     {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}, {"PurchaseOrderName", "Desks"},
-     {"CurrencyCode", "EUR"}, "EUR"},
-    {"OracleCloudPurchaseOrder", [] { return std::make_unique<OracleCloudSystem>(); }, "ORA_PURCHASE_ORDERS",
-     {{"OrderNumber", "US164"}}, {{"POHeaderId", 300100}}, {"Buyer", "Lee, Pat"}, {"SupplierSite", "Lee US2"},
-     "Lee US2"},
-    {"ServiceNowIncident", [] { return std::make_unique<ServiceNowSystem>(); }, "SN_INCIDENTS", {},
-     {{"number", "INC0010003"}}, {"short_description", "Mail is down"}, {"priority", "2"}, "2"},
-    {"SalesforceAccount", [] { return std::make_unique<SalesforceSystem>(); }, "SF_ACCOUNTS", {},
-     {{"Id", "001Dn00000ABCDeIAH"}}, {"Phone", "(512) 757-6001"}, {"Industry", "Energy"}, "Energy"},
-    {"QuickBooksVendor", [] { return std::make_unique<QuickBooksSystem>("Vendor"); }, "QB_VENDORS", {},
-     {{"Id", "56"}}, {"CompanyName", "Bob's Burgers"}, {"PrimaryPhone", "(650) 555-3305"},
-     {{"FreeFormNumber", "(650) 555-3305"}}},
+    {{"SapPurchaseOrder", [] { return std::make_unique<SapSystem>(); }, "SAP_PURCHASE_ORDERS",
+      {{"Supplier", "17300001"}}, {{"PurchaseOrder", "4500000001"}}},
+     {"Supplier", "17300002"}, {"DocumentCurrency", "EUR"}, "EUR"},
+    {{"BusinessCentralPurchaseOrder", [] { return std::make_unique<BusinessCentralSystem>(); }, "BC_PURCHASE_ORDERS",
+      {{"number", "106001"}}, {{"number", "106001"}}},
+     {"vendorNumber", "30000"}, {"orderDate", "2024-07-01"}, "2024-07-01"},
+    {{"FinanceOperationsPurchaseOrder", [] { return std::make_unique<FinanceOperationsSystem>(); },
+      "D365_PURCHASE_ORDERS", {{"PurchaseOrderNumber", "00000101"}},
+      {{"dataAreaId", "usmf"}, {"PurchaseOrderNumber", "00000101"}}},
+     {"PurchaseOrderName", "Desks"}, {"CurrencyCode", "EUR"}, "EUR"},
+    {{"OracleCloudPurchaseOrder", [] { return std::make_unique<OracleCloudSystem>(); }, "ORA_PURCHASE_ORDERS",
+      {{"OrderNumber", "US164"}}, {{"POHeaderId", 300100}}},
+     {"Buyer", "Lee, Pat"}, {"SupplierSite", "Lee US2"}, "Lee US2"},
+    {{"ServiceNowIncident", [] { return std::make_unique<ServiceNowSystem>(); }, "SN_INCIDENTS", {},
+      {{"number", "INC0010003"}}},
+     {"short_description", "Mail is down"}, {"priority", "2"}, "2"},
+    {{"SalesforceAccount", [] { return std::make_unique<SalesforceSystem>(); }, "SF_ACCOUNTS", {},
+      {{"Id", "001Dn00000ABCDeIAH"}}},
+     {"Phone", "(512) 757-6001"}, {"Industry", "Energy"}, "Energy"},
+    {{"QuickBooksVendor", [] { return std::make_unique<QuickBooksSystem>("Vendor"); }, "QB_VENDORS", {},
+      {{"Id", "56"}}},
+     {"CompanyName", "Bob's Burgers"}, {"PrimaryPhone", "(650) 555-3305"}, {{"FreeFormNumber", "(650) 555-3305"}}},
 };
 
 class SaveAgain : public ::testing::TestWithParam<SaveAgainCase> {};
@@ -405,14 +431,10 @@ class SaveAgain : public ::testing::TestWithParam<SaveAgainCase> {};
 TEST_P(SaveAgain, TheSecondSaveOfAnOpenRecordChangesThatRecordWithWhatChangedSince)
 {
     const SaveAgainCase& row = GetParam();
-    const std::unique_ptr<RunningSystem> system = row.start();
-    const MenuPath path = system->application.menuPath(row.menuPath);
-    SearchRoad road(system->instance, path, system->application.openMenuPath(path));
-    const ResultPageView found = road.search(row.criteria);
-    ASSERT_FALSE(found.rows.empty());
-    const auto form = road.open(found.rows[0]);
-    ASSERT_TRUE(form);
-    ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
+    const OpenRecord open = openFound(row.record);
+    ASSERT_TRUE(open.form);
+    RunningSystem* system = open.system.get();
+    FormHeaderBloc* form = open.form.get();
     const FormHeaderPtr record = form->formHeaderService().formHeader;
     const std::size_t count = system->records().size();
     const std::size_t opened = system->server().requests().size();
@@ -429,7 +451,7 @@ TEST_P(SaveAgain, TheSecondSaveOfAnOpenRecordChangesThatRecordWithWhatChangedSin
     EXPECT_EQ(writesSince(system->server(), saved), firstWrites) << "the same record, at its own address";
     const RecordedRequest second = lastWrite(system->server());
     EXPECT_EQ(second.body.find("\"" + row.first.first + "\""), std::string::npos) << second.body;
-    const Json stored = recordWith(system->records(), row.source);
+    const Json stored = recordWith(system->records(), row.record.source);
     EXPECT_EQ(textForm(stored.value(row.first.first, Json())), row.first.second);
     EXPECT_EQ(stored.value(row.second.first, Json()), row.secondStored);
     EXPECT_EQ(system->records().size(), count);

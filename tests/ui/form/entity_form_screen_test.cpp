@@ -101,6 +101,20 @@ protected:
             section->setOpen(true);
         return screen;
     }
+
+    // The instance's description typed anew, then the Save button pressed.
+    void typeDescriptionAndSave(EntityFormScreen& screen, const QString& text)
+    {
+        auto* description = screen.findChild<GenericFormField*>("description");
+        ASSERT_NE(description, nullptr);
+        auto* editor = description->findChild<QPlainTextEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
+        settle();
+    }
 };
 
 TEST_F(EntityFormScreenTest, LoadedOrderShowsItsSectionsFieldsAndLines)
@@ -430,15 +444,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     const std::int64_t id = test::InstanceHome::addInstance(stored);
     auto screen = openInstanceForm(id);
     ASSERT_TRUE(screen);
-    auto* description = screen->findChild<GenericFormField*>("description");
-    ASSERT_NE(description, nullptr);
-    auto* editor = description->findChild<QPlainTextEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, "Typed last");
-    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
-    settle();
+    typeDescriptionAndSave(*screen, "Typed last");
     test::saveScreenshot(*screen, "instance_form_saved");
     const Json saved = (*test::localData().runSQL("SELECT description FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(saved.size(), 1u);
@@ -467,15 +473,7 @@ TEST_F(EntityFormScreenTest, CreateNewOfAnOpenInstanceShowsEveryFieldEmpty)
     stored.userName = "casey";
     auto screen = openInstanceForm(test::InstanceHome::addInstance(stored));
     ASSERT_TRUE(screen);
-    auto* description = screen->findChild<GenericFormField*>("description");
-    ASSERT_NE(description, nullptr);
-    auto* editor = description->findChild<QPlainTextEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, "Pod in Dallas");
-    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
-    settle();
+    typeDescriptionAndSave(*screen, "Pod in Dallas");
     const std::map<std::string, std::string> open = shownTexts(*screen);
     ASSERT_EQ(open.at("instance_name"), "Oracle Test");
     ASSERT_EQ(open.at("description"), "Pod in Dallas");
