@@ -319,6 +319,30 @@ TEST_F(OracleCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWrites
     EXPECT_EQ(service.children("purchaseOrders", "300100", "lines"), openLines);
 }
 
+// "Copy Form" of an order whose copied line is changed before the save: the line goes out
+// inside the new order under the service's name of its collection, its numbers as numbers.
+TEST_F(OracleCloudEndToEnd, ACopiedLineChangedBeforeTheSaveGoesOutInsideTheNewOrderWithItsNumbers)
+{
+    const MenuPath orders = application.menuPath("ORA_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto form = road.open(road.search({{"OrderNumber", "US164"}}).rows.at(0));
+    ASSERT_TRUE(form);
+    drawForm(*form);
+    pressMenu(*form, FormAction::duplicateHeader);
+    ViewDocuments documents;
+    const FormHeaderPtr line = lineOf(showTab(*form, "LINES", documents), 0, documents);
+    ASSERT_TRUE(line);
+    typeInto(line, "Quantity", "7", form->formHeaderService().formHeader);
+    const FormHeaderPtr saved = pressSave(*form);
+    ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+
+    const RecordedRequest post = server.lastRequest();
+    EXPECT_EQ(post.method + " " + post.path, "POST " + kOracleRoot + "/purchaseOrders");
+    EXPECT_EQ(Json::parse(post.body).at("lines").at(0).at("Quantity"), 7) << post.body;
+    const Json made = service.items("purchaseOrders").back();
+    EXPECT_EQ(service.children("purchaseOrders", textForm(made["POHeaderId"]), "lines").at(0).at("Quantity"), 7);
+}
+
 TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)
 {
     const auto values = readListOfValues(

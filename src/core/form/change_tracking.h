@@ -43,8 +43,8 @@ public:
     // The lines of the document's child forms, each prepared as a new record:
     // {child name: [change map per line]}, the child named by its member in the record
     // (FormHeader::memberInParent) or else by its key; lines without any value are left
-    // out, and so is a child with no line left. Sets the view mode of the children it visits and
-    // rebuilds their lines' changedData.
+    // out, and so is a child with no line left. Sets the view mode of the children it
+    // visits and rebuilds their lines' changedData.
     Json getAndSetChildFormData(FormHeader& document) const;
 
 private:

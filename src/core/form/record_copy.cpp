@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "form/child_member.h"
+#include "util/object_values.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -136,6 +137,16 @@ FormHeaderPtr newDocument(const FormHeader& source)
     return made;
 }
 
+FormHeaderPtr newChild(const FormHeader& source, const FormHeader& record, const FormHeaderPtr& parent,
+                       CopiedValues values)
+{
+    auto made = newDocument(source);
+    made->formData = Json{{"items", newRows(source, record, values)}};
+    showNewRecordValues(*made, source.formFields);
+    made->parentFormCopy = parent;
+    return made;
+}
+
 }  // namespace
 
 void showNewRecordValues(FormHeader& made, const SharedList<MenuFormField>& sourceFields)
@@ -149,24 +160,11 @@ void showNewRecordValues(FormHeader& made, const SharedList<MenuFormField>& sour
         if (!field.textEditingController)
             continue;
         const auto value = data.find(field.name);
-        field.textEditingController = value == data.end() || value->is_null() ? std::string() : textForm(*value);
+        field.textEditingController =
+            value == data.end() || value->is_null() ? std::string() : textForm(shownValue(*value));
     }
     made.formFields = std::move(fields);
 }
-
-namespace {
-
-FormHeaderPtr newChild(const FormHeader& source, const FormHeader& record, const FormHeaderPtr& parent,
-                       CopiedValues values)
-{
-    auto made = newDocument(source);
-    made->formData = Json{{"items", newRows(source, record, values)}};
-    showNewRecordValues(*made, source.formFields);
-    made->parentFormCopy = parent;
-    return made;
-}
-
-}  // namespace
 
 FormHeaderPtr newRecordFrom(const FormHeader& source, CopiedValues values)
 {

@@ -186,7 +186,18 @@ void updateChangedData(const FormHeader& document, Json& map)
 
 Json withNumbersAsNumbers(Json map, const FormHeader& document)
 {
-    if (!map.is_object() || !document.entityDefinition || !document.entityDefinition->formFields)
+    if (!map.is_object())
+        return map;
+    if (document.childForms)
+        for (const auto& [key, child] : *document.childForms) {
+            if (!child || !child->memberInParent)
+                continue;
+            const auto lines = map.find(*child->memberInParent);
+            if (lines != map.end() && lines->is_array())
+                for (Json& line : *lines)
+                    line = withNumbersAsNumbers(std::move(line), *child);
+        }
+    if (!document.entityDefinition || !document.entityDefinition->formFields)
         return map;
     for (const MenuFormField& field : *document.entityDefinition->formFields) {
         const auto value = map.find(field.name);

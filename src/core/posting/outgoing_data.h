@@ -34,8 +34,9 @@ void updateTopLevelQVConstants(Session& session, Json& map);
 void updateChangedData(const FormHeader& document, Json& map);
 
 // The map with the texts of the document's number fields (the fields of its definition
-// whose input type is number) that read as a JSON number turned into that number; other
-// values as they are. OData V4 and Oracle Cloud services refuse a number sent as text.
+// whose input type is number) that read as a JSON number turned into that number, also
+// in the lines a new record carries for its child forms; other values as they are. OData
+// V4 and Oracle Cloud services refuse a number sent as text.
 Json withNumbersAsNumbers(Json map, const FormHeader& document);
 
 // The map without its keys named "links" in any letter case.
