@@ -229,6 +229,21 @@ TEST_F(ServiceNow, CreateNewFromAnOpenIncidentMakesANewIncidentAndNeverWritesThe
     EXPECT_EQ(std::vector<Json>(now.begin(), now.end() - 1), open);
 }
 
+// Another caller's id typed into an open incident's reference: the change names the caller
+// by the id, and the incident then shows the id of its new caller.
+TEST_F(ServiceNow, AReferenceTypedIntoAnIncidentIsSavedAsTheIdItNames)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    SearchRoad road(instance, incidents, application.openMenuPath(incidents));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    typeInto(form->formHeaderService().formHeader, "caller_id", bethId);
+    const FormHeaderPtr saved = pressSave(*form);
+    ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+    EXPECT_EQ(server.lastRequest().body, R"({"caller_id":")" + bethId + R"("})");
+    EXPECT_EQ(service.records("incident").front()["caller_id"], service.reference("sys_user", bethId));
+}
+
 // The caller of an open incident opened from its reference, then "Create New": the new
 // incident shows its own tabs, not the tab of the open incident's caller.
 TEST_F(ServiceNow, CreateNewAfterAReferenceWasOpenedShowsNoneOfTheOpenIncidentsTabs)

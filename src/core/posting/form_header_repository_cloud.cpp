@@ -105,6 +105,7 @@ Request requestFor(Session& session, const FormHeader& document, const AppInstan
         return {Method::post, getFullUrl(session.settings(), instance, document), withoutLinks(body)};
     }
     updateTopLevelQVConstants(session, entry);
+    entry = changesAsSent(std::move(entry), document);
     if (backendProfileOf(document.entityType()).write.updateRequest == UpdateRequest::sparsePost)
         return sparseUpdate(session.settings(), document, instance, entry);
     if (updatesWithPut(instance)) {

@@ -9,6 +9,7 @@
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
+#include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -109,6 +110,17 @@ void replaceTokenValues(Session& session, Json& map)
 }
 
 }  // namespace
+
+Json changesAsSent(Json changes, const FormHeader& document)
+{
+    if (!changes.is_object())
+        return changes;
+    const ObjectValues objectValues = backendProfileOf(document.entityType()).write.objectValues;
+    for (auto& [key, value] : changes.items())
+        if (value.is_object())
+            value = objectAsSent(value, objectValues).value_or(Json(textForm(shownValue(value))));
+    return changes;
+}
 
 Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
 {

@@ -21,6 +21,11 @@ class Session;
 // record's own.
 Json mergeChangedAndFormData(const Json& changes, const FormHeader& document);
 
+// The changes of an existing record as its service takes them: an object value as the
+// object (a QuickBooks phone), as the id of a reference (ServiceNow), else as the text the
+// user read of it.
+Json changesAsSent(Json changes, const FormHeader& document);
+
 // Whether the value is one of the default-value tokens (exact text).
 bool isDefaultValueToken(const Json& value);
 bool isDefaultValueText(std::string_view text);
