@@ -3,8 +3,12 @@
 // tenant's service root, then companies(<id>)/<entity>(<id>)): bearer tokens, the company
 // parameter, "value" collections filtered by $filter (OData V4, e2e/query_languages.h) and
 // paged by $top and $skip, at most a page size of the service's own at a time, the rest
-// behind "@odata.nextLink"; "@odata.etag" and If-Match on every change. A purchase order's lines are read and added under the order
-// (purchaseOrders(<id>)/purchaseOrderLines) and each line is also a record of the company.
+// behind "@odata.nextLink"; "@odata.etag" and If-Match on every change. A purchase
+// order's lines are read and added under the order (purchaseOrders(<id>)/purchaseOrderLines),
+// or come inside a new order under "purchaseOrderLines", and each line is also a record of
+// the company. A write names only properties of its entity and none the service keeps
+// itself (ids, numbers of its number series, statuses, totals); a change goes to a
+// record, never to a collection (405).
 #include <algorithm>
 #include <cstdio>
 #include <map>

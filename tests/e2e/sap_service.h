@@ -4,6 +4,10 @@
 // and {"d": {...}} with __metadata and __deferred links, Atom XML unless JSON is asked
 // for, Basic authentication, $filter read as OData V2 (e2e/query_languages.h), writes only
 // with the CSRF token and session cookies of a fetch, updates only with the current ETag.
+// A write names only properties of the entity type; a new entity is numbered by the
+// service (a key in the body is refused) and may bring its entries under its navigation
+// property (to_PurchaseOrderItem), without the key of the order they belong to; a change
+// goes to an entity, never to an entity set (405).
 #include <map>
 #include <optional>
 #include <regex>

@@ -1,8 +1,9 @@
 #pragma once
 // ServiceNow's Table API, played on a ServiceServer: /api/now/table/<table> answers
 // {"result": [...]} and /api/now/table/<table>/<sys_id> {"result": {...}}; field values
-// are texts and references {"link", "value"}, written as the sys_id they name; sysparm_query (encoded query,
-// e2e/query_languages.h: a condition or a field it cannot read is refused),
+// are texts and references {"link", "value"}, written as the sys_id they name;
+// sysparm_query (encoded query, e2e/query_languages.h: a condition or a field it cannot
+// read is refused),
 // sysparm_offset, sysparm_limit and sysparm_display_value (true: references as their
 // display text); POST, PUT, PATCH and DELETE on records; every request with HTTP Basic
 // credentials. A write names only columns of its table and neither sys_id nor number,
