@@ -3,8 +3,12 @@
 // tenant's service root, then companies(<id>)/<entity>(<id>)): bearer tokens, the company
 // parameter, "value" collections filtered by $filter (OData V4, e2e/query_languages.h) and
 // paged by $top and $skip, at most a page size of the service's own at a time, the rest
-// behind "@odata.nextLink"; "@odata.etag" and If-Match on every change. A purchase order's lines are read and added under the order
-// (purchaseOrders(<id>)/purchaseOrderLines) and each line is also a record of the company.
+// behind "@odata.nextLink"; "@odata.etag" and If-Match on every change. A purchase
+// order's lines are read and added under the order (purchaseOrders(<id>)/purchaseOrderLines),
+// or come inside a new order under "purchaseOrderLines", and each line is also a record of
+// the company. A write names only properties of its entity and none the service keeps
+// itself (ids, numbers of its number series, statuses, totals); a change goes to a
+// record, never to a collection (405).
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -30,6 +34,22 @@ const std::string kEntities =
 const std::string kGuid = "([0-9a-f-]+)";
 // Decimal properties: the service takes them as numbers only.
 const std::vector<std::string> kDecimals = {"quantity", "directUnitCost", "unitPrice", "totalAmountIncludingTax"};
+// The properties of each entity, and those the service keeps itself (a write naming one is
+// refused); a purchase order takes its new lines under "purchaseOrderLines".
+const std::map<std::string, std::vector<std::string>> kProperties = {
+    {"vendors", {"id", "number", "displayName", "email", "balance"}},
+    {"customers", {"id", "number", "displayName", "email", "phoneNumber", "balanceDue"}},
+    {"items", {"id", "number", "displayName", "type", "baseUnitOfMeasureCode", "unitPrice", "inventory"}},
+    {"purchaseOrders", {"id", "number", "vendorNumber", "vendorName", "orderDate", "status", "totalAmountIncludingTax"}},
+    {"purchaseOrderLines",
+     {"id", "documentId", "sequence", "lineType", "lineObjectNumber", "description", "quantity", "directUnitCost"}},
+    {"salesOrders", {"id", "number", "customerNumber", "customerName", "orderDate", "status", "totalAmountIncludingTax"}},
+    {"salesInvoices",
+     {"id", "number", "customerNumber", "invoiceDate", "dueDate", "status", "totalAmountIncludingTax"}}};
+const std::vector<std::string> kKeptByTheService = {"id",         "documentId", "sequence", "status",
+                                                    "totalAmountIncludingTax", "balance", "balanceDue", "inventory"};
+// Entities whose number the service gives: a create naming it is refused.
+const std::vector<std::string> kNumberedByTheService = {"purchaseOrders", "salesOrders"};
 
 struct Row {
     Json data;
@@ -105,7 +125,7 @@ public:
         server.on("GET", entityRecord,
                   [this](const RecordedRequest&, const std::smatch& m) { return record(find(m[1], m[2], m[3])); });
         server.on("PATCH", entityRecord, [this](const RecordedRequest& r, const std::smatch& m) {
-            return update(r, find(m[1], m[2], m[3]));
+            return update(r, m[2], find(m[1], m[2], m[3]));
         });
         server.on("DELETE", entityRecord, [this](const RecordedRequest& r, const std::smatch& m) {
             return remove(r, m[2], find(m[1], m[2], m[3]));
@@ -118,12 +138,20 @@ public:
             return find(m[1], "purchaseOrders", m[2]) ? create(r, "purchaseOrderLines", {{"documentId", m[2].str()}})
                                                        : ServiceServer::notFound();
         });
+        // A collection takes no change.
+        for (const std::string& collectionPath : {kRoot + "/" + kEntities, company + "/" + kEntities, orderLines})
+            server.on("PATCH", collectionPath, [](const RecordedRequest&, const std::smatch&) {
+                return ServiceServer::json(
+                    405, {{"error", {{"code", "BadRequest_MethodNotAllowed"},
+                                     {"message", "'PATCH' requests for 'collection' of EdmEntityType are not allowed "
+                                                 "within Dynamics 365 Business Central OData web services."}}}});
+            });
         const std::string orderLine = orderLines + "\\(" + kGuid + "\\)";
         server.on("GET", orderLine, [this](const RecordedRequest&, const std::smatch& m) {
             return record(lineOf(m[1], m[2], m[3]));
         });
         server.on("PATCH", orderLine, [this](const RecordedRequest& r, const std::smatch& m) {
-            return update(r, lineOf(m[1], m[2], m[3]));
+            return update(r, "purchaseOrderLines", lineOf(m[1], m[2], m[3]));
         });
     }
 
@@ -244,33 +272,62 @@ private:
         return row ? ServiceServer::json(200, withEtag(*row)) : ServiceServer::notFound();
     }
 
-    // The refusal of a body that is no record or holds a decimal as text.
-    static std::optional<FakeReply> badBody(const Json& body)
+    static FakeReply badRequest(const std::string& message)
+    {
+        return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", message}}}});
+    }
+
+    // The refusal of a body that is no record, holds a decimal as text, names a property
+    // the entity does not have, or one the service keeps itself.
+    static std::optional<FakeReply> badBody(const std::string& entity, const Json& body)
     {
         if (!body.is_object())
-            return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", "Invalid body"}}}});
+            return badRequest("Invalid body");
         for (const std::string& decimal : kDecimals)
             if (body.contains(decimal) && !body[decimal].is_number())
-                return ServiceServer::json(
-                    400, {{"error", {{"code", "BadRequest"},
-                                     {"message", "Cannot convert the literal '" + body[decimal].dump()
-                                                     + "' to the expected type 'Edm.Decimal'."}}}});
+                return badRequest("Cannot convert the literal '" + body[decimal].dump() +
+                                  "' to the expected type 'Edm.Decimal'.");
+        const std::vector<std::string>& properties = kProperties.at(entity);
+        for (const auto& [name, value] : body.items()) {
+            if (name == "@odata.etag")
+                continue;
+            if (std::find(properties.begin(), properties.end(), name) == properties.end())
+                return badRequest("The property '" + name + "' does not exist on type 'Microsoft.NAV." + entity + "'.");
+            if (std::find(kKeptByTheService.begin(), kKeptByTheService.end(), name) != kKeptByTheService.end())
+                return badRequest("The property '" + name + "' is read-only.");
+        }
         return std::nullopt;
     }
 
-    // A new record of the body's values; `parent` names the record it is made under.
+    // A new record of the body's values; `parent` names the record it is made under. A new
+    // purchase order may bring its lines under "purchaseOrderLines".
     FakeReply create(const RecordedRequest& request, const std::string& entity, const Json& parent = Json::object())
     {
         Json body = Json::parse(request.body, nullptr, false);
-        if (auto refused = badBody(body))
+        Json lines = Json::array();
+        if (entity == "purchaseOrders" && body.is_object() && body.contains("purchaseOrderLines")) {
+            lines = body["purchaseOrderLines"];
+            body.erase("purchaseOrderLines");
+            if (!lines.is_array())
+                return badRequest("purchaseOrderLines is no collection");
+            for (const Json& line : lines)
+                if (auto refused = badBody("purchaseOrderLines", line))
+                    return *refused;
+        }
+        if (auto refused = badBody(entity, body))
             return *refused;
-        if (body.contains("id"))
-            return ServiceServer::json(400, {{"error", {{"code", "BadRequest"}, {"message", "Invalid body"}}}});
+        if (std::find(kNumberedByTheService.begin(), kNumberedByTheService.end(), entity) !=
+                kNumberedByTheService.end() && body.contains("number"))
+            return badRequest("The number of a new " + entity + " record is given by its number series.");
         body.update(parent);
-        if (entity == "purchaseOrders" && !body.contains("number"))  // numbered by the service
+        if (std::find(kNumberedByTheService.begin(), kNumberedByTheService.end(), entity) != kNumberedByTheService.end())
             body["number"] = std::to_string(106001 + count(entity));
         add(entity, body);
-        const Row& made = rowsOf(kCompanyId, entity).back();
+        const Row made = rowsOf(kCompanyId, entity).back();
+        for (Json line : lines) {
+            line["documentId"] = made.data["id"];
+            add("purchaseOrderLines", line);
+        }
         const std::string address = server.baseUrl() + kRoot + "/companies(" + kCompanyId + ")/" + entity + "(" +
                                     made.data["id"].get<std::string>() + ")";
         return ServiceServer::json(201, withEtag(made), {{"Location", address}});
@@ -289,12 +346,12 @@ private:
         return std::nullopt;
     }
 
-    FakeReply update(const RecordedRequest& request, Row* row)
+    FakeReply update(const RecordedRequest& request, const std::string& entity, Row* row)
     {
         if (auto refused = refusal(request, row))
             return *refused;
         const Json body = Json::parse(request.body, nullptr, false);
-        if (auto refused = badBody(body))
+        if (auto refused = badBody(entity, body))
             return *refused;
         row->data.update(body);
         ++row->version;

@@ -1,5 +1,6 @@
 #include "e2e/finance_operations_service.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,53 @@ const std::map<std::string, std::vector<std::string>>& entityKeys()
         {"SalesOrderHeadersV2", {"dataAreaId", "SalesOrderNumber"}},
     };
     return keys;
+}
+
+// The properties of each entity set; a write naming another is refused.
+const std::map<std::string, std::vector<std::string>>& entityProperties()
+{
+    static const std::map<std::string, std::vector<std::string>> properties = {
+        {"PurchaseOrderHeadersV2",
+         {"dataAreaId", "PurchaseOrderNumber", "OrderVendorAccountNumber", "PurchaseOrderName", "CurrencyCode",
+          "PurchaseOrderStatus", "RequestedDeliveryDate"}},
+        {"PurchaseOrderLinesV2",
+         {"dataAreaId", "PurchaseOrderNumber", "LineNumber", "ItemNumber", "OrderedPurchaseQuantity",
+          "PurchaseUnitSymbol", "PurchasePrice"}},
+        {"VendorsV2", {"dataAreaId", "VendorAccountNumber", "VendorOrganizationName", "VendorGroupId", "CurrencyCode"}},
+        {"CustomersV3", {"dataAreaId", "CustomerAccount", "OrganizationName", "CustomerGroupId", "SalesCurrencyCode"}},
+        {"CustomerGroups", {"dataAreaId", "CustomerGroupId", "Description"}},
+        {"ReleasedProductsV2", {"dataAreaId", "ItemNumber", "ProductSearchName", "ProductType", "InventoryUnitSymbol"}},
+        {"SalesOrderHeadersV2",
+         {"dataAreaId", "SalesOrderNumber", "OrderingCustomerAccountNumber", "CurrencyCode", "SalesOrderStatus",
+          "RequestedShippingDate"}},
+    };
+    return properties;
+}
+
+// Properties the service keeps itself: no write names them.
+const std::vector<std::string> kFinanceReadOnly = {"PurchaseOrderStatus", "SalesOrderStatus"};
+// The number a new record of the set takes from its number sequence: a create naming it is refused.
+const std::map<std::string, std::string> kNumberedBySequence = {{"PurchaseOrderHeadersV2", "PurchaseOrderNumber"},
+                                                                {"SalesOrderHeadersV2", "SalesOrderNumber"}};
+
+bool namesHold(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The refusal of a write naming a property the set lacks or one the service keeps itself.
+std::optional<std::string> refusedProperty(const std::string& entitySet, const Json& body)
+{
+    for (const auto& [name, value] : body.items()) {
+        if (name == "@odata.etag")
+            continue;
+        if (!namesHold(entityProperties().at(entitySet), name))
+            return "The property '" + name + "' does not exist on type 'Microsoft.Dynamics.DataEntities." +
+                   entitySet + "'. Make sure to only use property names that are defined by the type.";
+        if (namesHold(kFinanceReadOnly, name))
+            return "The property '" + name + "' cannot be written: it is read-only.";
+    }
+    return std::nullopt;
 }
 
 // Navigation property of an entity set: the set it leads to and the fields both share.
@@ -141,6 +189,9 @@ FinanceOperationsService::FinanceOperationsService(std::string token)
     server.on("POST", set + "$", [this](const RecordedRequest& request, const std::smatch& match) {
         return create(request, match[1]);
     });
+    server.on("PATCH", set + "$", [](const RecordedRequest&, const std::smatch&) {
+        return odataError(405, "The requested resource does not support http method 'PATCH'.");
+    });
     for (const char* method : {"PATCH", "DELETE"})
         server.on(method, set + R"(\((.*)\)$)", [this](const RecordedRequest& request, const std::smatch& match) {
             return change(request, match[1], match[2]);
@@ -246,18 +297,39 @@ FakeReply FinanceOperationsService::navigation(const RecordedRequest& request, c
               {"value", page(request, selected)}});
 }
 
+// A new record in the company it names: headers take their number from the number
+// sequence, lines the next line number of an order that exists.
 FakeReply FinanceOperationsService::create(const RecordedRequest& request, const std::string& entitySet)
 {
     std::lock_guard lock(_mutex);
     Json row = Json::parse(request.body, nullptr, false);
     if (!row.is_object())
         return odataError(400, "The request body is no entity");
-    if (!row.contains("dataAreaId"))
-        row["dataAreaId"] = kDefaultCompany;
-    if (entitySet == "PurchaseOrderHeadersV2" && !row.contains("PurchaseOrderNumber")) {
+    if (auto refused = refusedProperty(entitySet, row))
+        return odataError(400, *refused);
+    if (row.value("dataAreaId", "").empty())
+        return odataError(400, "Write failed for table row of type '" + entitySet +
+                                   "'. The company (dataAreaId) of the new record is not given.");
+    if (const auto numbered = kNumberedBySequence.find(entitySet); numbered != kNumberedBySequence.end()) {
+        if (row.contains(numbered->second))
+            return odataError(400, "The field " + numbered->second + " is assigned by its number sequence.");
         char number[16];
         std::snprintf(number, sizeof number, "%08d", 900 + ++_orderCounter);
-        row["PurchaseOrderNumber"] = number;
+        row[numbered->second] = number;
+    }
+    if (entitySet == "PurchaseOrderLinesV2") {
+        std::string error;
+        const std::string order = "dataAreaId='" + row.value("dataAreaId", "") + "',PurchaseOrderNumber='" +
+                                  row.value("PurchaseOrderNumber", "") + "'";
+        if (!find("PurchaseOrderHeadersV2", order, error))
+            return odataError(400, "The purchase order of the line does not exist.");
+        if (!row.contains("LineNumber")) {
+            int last = 0;
+            for (const Json& line : rowsOf(entitySet))
+                if (sharesFields(line, row, {"dataAreaId", "PurchaseOrderNumber"}))
+                    last = std::max(last, line.value("LineNumber", 0));
+            row["LineNumber"] = last + 1;
+        }
     }
     for (const std::string& key : entityKeys().at(entitySet))
         if (!row.contains(key))
@@ -290,6 +362,8 @@ FakeReply FinanceOperationsService::change(const RecordedRequest& request, const
     const Json changes = Json::parse(request.body, nullptr, false);
     if (!changes.is_object())
         return odataError(400, "The request body is no entity");
+    if (auto refused = refusedProperty(entitySet, changes))
+        return odataError(400, *refused);
     const auto& keys = entityKeys().at(entitySet);
     for (const auto& [field, value] : changes.items())
         if (std::find(keys.begin(), keys.end(), field) == keys.end() && field != "@odata.etag")

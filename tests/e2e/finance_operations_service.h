@@ -5,7 +5,10 @@
 // the user's default company only, unless cross-company=true; one record by its whole
 // key, dataAreaId included (a key that lacks a key field is a bad request); an order's
 // lines through its navigation property; POST, and PATCH and DELETE only with the
-// record's current etag in If-Match; every request with the bearer token.
+// record's current etag in If-Match; every request with the bearer token. A write names
+// only properties of its entity set and no status; a new record names its company and
+// takes its number from the number sequence; a new line names an order that exists; no
+// record comes with its lines, and a change goes to a record, never to a set (405).
 #include <map>
 #include <mutex>
 #include <string>

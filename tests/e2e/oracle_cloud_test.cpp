@@ -4,13 +4,11 @@
 // of its items, which answers 404 to any other address.
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "core/form_links/recording_link_navigator.h"
 #include "e2e/end_to_end_test.h"
-#include "e2e/oracle_collection.h"
+#include "e2e/oracle_cloud_service.h"
 #include "e2e/program_roads.h"
 #include "e2e/service_server.h"
 #include "e2e/typed_criteria_table.h"
@@ -27,291 +25,7 @@
 namespace plexar::test {
 namespace {
 
-const std::string kOracleRoot = "/fscmRestApi/resources/11.13.18.05";
-const std::string kOracleRootPattern = "/fscmRestApi/resources/11\\.13\\.18\\.05";
-const std::string kCollectionType = "application/vnd.oracle.adf.resourcecollection+json";
-const std::string kItemType = "application/vnd.oracle.adf.resourceitem+json";
 const std::string kBasicLogin = "Basic " + encodeBase64("casey.brown:Welcome1");
-
-// Each resource: the attribute that keys its items, its items, and its child collections
-// with their items by the key of their parent item.
-const Json kResources = Json::parse(R"({
-  "purchaseOrders": {"key": "POHeaderId", "items": [
-    {"POHeaderId": 300100, "OrderNumber": "US164", "ProcurementBU": "Vision Operations", "Supplier": "Lee Supplies",
-     "SupplierSite": "Lee US1", "Buyer": "Brown, Casey", "Status": "OPEN", "Total": 1250.5, "CurrencyCode": "USD"},
-    {"POHeaderId": 300101, "OrderNumber": "US165", "ProcurementBU": "Vision Operations",
-     "Supplier": "Staffing Services", "SupplierSite": "Staffing US1", "Buyer": "Brown, Casey", "Status": "OPEN",
-     "Total": 80, "CurrencyCode": "USD"}],
-   "children": {"lines": {"key": "POLineId", "items": {
-     "300100": [{"POLineId": 1, "LineNumber": 1, "Item": "AS54888", "Description": "Standard Desktop",
-                 "Quantity": 5, "UOM": "Each", "Price": 250.1}],
-     "300101": [{"POLineId": 2, "LineNumber": 1, "Item": "SRV-10", "Description": "Consulting", "Quantity": 8,
-                 "UOM": "Hours", "Price": 10}]}}}},
-  "purchaseRequisitions": {"key": "RequisitionHeaderId", "items": [
-    {"RequisitionHeaderId": 400, "Requisition": "REQ-400", "RequisitioningBU": "Vision Operations",
-     "PreparerEmail": "casey.brown@example.com", "DocumentStatus": "INCOMPLETE", "Description": "Laptops"}]},
-  "suppliers": {"key": "SupplierId", "items": [
-    {"SupplierId": 2, "Supplier": "Staffing Services", "SupplierNumber": "1300", "TaxOrganizationType": "Corporation",
-     "BusinessRelationship": "SPEND_AUTHORIZED", "Status": "ACTIVE"},
-    {"SupplierId": 1, "Supplier": "Lee Supplies", "SupplierNumber": "1252", "TaxOrganizationType": "Corporation",
-     "BusinessRelationship": "SPEND_AUTHORIZED", "Status": "ACTIVE"}]},
-  "itemsV2": {"key": "ItemId", "items": [
-    {"ItemId": 7, "ItemNumber": "AS54888", "ItemDescription": "Standard Desktop", "OrganizationCode": "M1",
-     "PrimaryUOMValue": "Each", "ItemStatusValue": "Active"}]},
-  "salesOrdersForOrderHub": {"key": "HeaderId", "items": [
-    {"HeaderId": 9, "OrderNumber": "520", "SourceTransactionNumber": "R13_520",
-     "BuyingPartyName": "Computer Service and Rentals", "OrderedDate": "2024-03-01",
-     "TransactionalCurrencyCode": "USD", "StatusCode": "OPEN"}]},
-  "inventoryOrganizations": {"key": "OrganizationId", "items": [
-    {"OrganizationId": 204, "OrganizationCode": "M1", "OrganizationName": "Seattle Manufacturing"},
-    {"OrganizationId": 207, "OrganizationCode": "M2", "OrganizationName": "Boston Manufacturing"}]},
-  "receivablesInvoices": {"key": "CustomerTransactionId", "items": [
-    {"CustomerTransactionId": 11, "TransactionNumber": "10045", "TransactionDate": "2024-02-12",
-     "BillToCustomerName": "Computer Service and Rentals", "TransactionType": "Invoice",
-     "InvoiceCurrencyCode": "USD"}]}
-})");
-
-FakeReply adf(int status, const Json& body, const std::string& contentType)
-{
-    return FakeReply{status, body.dump(), contentType};
-}
-
-FakeReply badRequest(const std::string& detail)
-{
-    return adf(400, {{"title", "Bad Request"}, {"detail", detail}}, "application/json");
-}
-
-Json link(const std::string& rel, const std::string& href, const std::string& name, const std::string& kind)
-{
-    return {{"rel", rel}, {"href", href}, {"name", name}, {"kind", kind}};
-}
-
-// The service: its records change with the writes it takes.
-class OracleCloudService {
-public:
-    OracleCloudService()
-    {
-        std::string names;
-        for (const auto& [name, resource] : kResources.items())
-            names += (names.empty() ? "" : "|") + name;
-        const std::string resource = kOracleRootPattern + "/(" + names + ")";
-        server.on("GET", resource, [this](const auto& r, const auto& m) { return collection(r, m[1]); });
-        server.on("GET", resource + "/(\\d+)", [this](const auto&, const auto& m) { return item(m[1], m[2]); });
-        server.on("GET", resource + "/(\\d+)/child/(\\w+)",
-                  [this](const auto& r, const auto& m) { return childCollection(r, m[1], m[2], m[3]); });
-        server.on("POST", resource, [this](const auto& r, const auto& m) { return create(r, m[1]); });
-        server.on("PATCH", resource + "/(\\d+)",
-                  [this](const auto& r, const auto& m) { return update(r, m[1], m[2]); });
-        server.on("PATCH", resource + "/(\\d+)/child/(\\w+)/(\\d+)",
-                  [this](const auto& r, const auto& m) { return updateChild(r, m[1], m[2], m[3], m[4]); });
-        server.on("DELETE", resource + "/(\\d+)", [this](const auto&, const auto& m) { return remove(m[1], m[2]); });
-        server.requireAuthorization(kBasicLogin);
-        _childLinkHost = server.baseUrl();
-    }
-
-    // The service writes its child links with this scheme, host and port.
-    void nameItselfInChildLinks(std::string host)
-    {
-        std::lock_guard lock(_mutex);
-        _childLinkHost = std::move(host);
-    }
-
-    Json items(const std::string& resource) const
-    {
-        std::lock_guard lock(_mutex);
-        return _resources.at(resource).at("items");
-    }
-
-    // The resource holds these items alone from now on, keyed 1, 2, ... in their order.
-    void holdItems(const std::string& resource, const std::vector<Json>& items)
-    {
-        std::lock_guard lock(_mutex);
-        Json& entry = _resources[resource];
-        entry["items"] = keyedItems(items, entry["key"]);
-    }
-
-    // The rows of the item's child collection.
-    Json children(const std::string& resource, const std::string& key, const std::string& child) const
-    {
-        std::lock_guard lock(_mutex);
-        return _resources.at(resource).at("children").at(child).at("items").at(key);
-    }
-
-    ServiceServer server;
-
-private:
-    std::string itemHref(const std::string& resource, const Json& item) const
-    {
-        const Json& key = item.at(_resources.at(resource).at("key"));
-        return server.baseUrl() + kOracleRoot + "/" + resource + "/" + textForm(key);
-    }
-
-    Json withLinks(Json item, const std::string& resource) const
-    {
-        const std::string self = itemHref(resource, item);
-        Json links = {link("self", self, resource, "item"), link("canonical", self, resource, "item")};
-        const std::string key = textForm(item.at(_resources.at(resource).at("key")));
-        const Json children = _resources.at(resource).value("children", Json::object());
-        for (const auto& [child, ignored] : children.items())
-            links.push_back(link("child", _childLinkHost + kOracleRoot + "/" + resource + "/" + key + "/child/" + child,
-                                 child, "collection"));
-        item["links"] = std::move(links);
-        return item;
-    }
-
-    FakeReply page(const RecordedRequest& request, const Json& rows, const std::string& href,
-                   const std::function<Json(Json)>& linked) const
-    {
-        const auto parameters = queryParameters(request);
-        const auto read = readCollection(rows, parameters);
-        if (!read)
-            return badRequest(read.error());
-        const bool onlyData = parameters.contains("onlyData") && parameters.at("onlyData") == "true";
-        Json items = Json::array();
-        for (const Json& row : read->items)
-            items.push_back(onlyData ? row : linked(row));
-        const std::size_t count = items.size();
-        return adf(200,
-                   {{"items", std::move(items)}, {"count", count}, {"hasMore", read->hasMore},
-                    {"limit", read->limit}, {"offset", read->offset},
-                    {"links", Json::array({link("self", href, "", "collection")})}},
-                   kCollectionType);
-    }
-
-    FakeReply collection(const RecordedRequest& request, const std::string& resource) const
-    {
-        std::lock_guard lock(_mutex);
-        return page(request, _resources.at(resource).at("items"), server.baseUrl() + request.path,
-                    [&](Json row) { return withLinks(std::move(row), resource); });
-    }
-
-    FakeReply childCollection(const RecordedRequest& request, const std::string& resource, const std::string& key,
-                              const std::string& child) const
-    {
-        std::lock_guard lock(_mutex);
-        const Json children = _resources.at(resource).value("children", Json::object());
-        if (!children.contains(child) || !children[child]["items"].contains(key))
-            return ServiceServer::notFound();
-        const std::string href = server.baseUrl() + request.path;
-        const std::string childKey = children[child]["key"];
-        return page(request, children[child]["items"][key], href, [&](Json row) {
-            row["links"] = {link("self", href + "/" + textForm(row[childKey]), child, "item")};
-            return row;
-        });
-    }
-
-    // The index of the item of that key, if any.
-    std::optional<std::size_t> indexOf(const std::string& resource, const std::string& key) const
-    {
-        const Json& entry = _resources.at(resource);
-        for (std::size_t i = 0; i < entry["items"].size(); ++i)
-            if (textForm(entry["items"][i][entry["key"].get<std::string>()]) == key)
-                return i;
-        return std::nullopt;
-    }
-
-    FakeReply item(const std::string& resource, const std::string& key) const
-    {
-        std::lock_guard lock(_mutex);
-        const auto index = indexOf(resource, key);
-        if (!index)
-            return ServiceServer::notFound();
-        return adf(200, withLinks(_resources.at(resource)["items"][*index], resource), kItemType);
-    }
-
-    // The record of a write, when the service takes it: the ADF item type, a JSON object,
-    // only attributes the item has, and a number for each number attribute.
-    static Result<Json> writtenRecord(const RecordedRequest& request, const Json& sample)
-    {
-        if (!request.header("Content-Type").value_or("").starts_with(kItemType))
-            return Error{"415"};
-        const Json record = Json::parse(request.body, nullptr, false);
-        if (!record.is_object())
-            return Error{"The payload is not a JSON object."};
-        for (const auto& [name, value] : record.items()) {
-            if (!sample.contains(name))
-                return Error{"The attribute " + name + " is not defined in the resource."};
-            if (sample[name].is_number() && !value.is_number())
-                return Error{"The value of the attribute " + name + " is not a number."};
-        }
-        return record;
-    }
-    Result<Json> writtenRecord(const RecordedRequest& request, const std::string& resource) const
-    {
-        return writtenRecord(request, _resources.at(resource)["items"].front());
-    }
-
-    FakeReply refused(const Error& error) const
-    {
-        if (error.text == "415")
-            return adf(415, {{"title", "Unsupported Media Type"}}, "application/json");
-        return badRequest(error.text);
-    }
-
-    FakeReply create(const RecordedRequest& request, const std::string& resource)
-    {
-        std::lock_guard lock(_mutex);
-        auto record = writtenRecord(request, resource);
-        if (!record)
-            return refused(Error{record.error()});
-        Json& entry = _resources[resource];
-        const std::string key = entry["key"];
-        std::int64_t next = 1;
-        for (const Json& existing : entry["items"])
-            next = std::max(next, existing[key].get<std::int64_t>() + 1);
-        (*record)[key] = next;
-        entry["items"].push_back(*record);
-        return adf(201, withLinks(*record, resource), kItemType);
-    }
-
-    FakeReply update(const RecordedRequest& request, const std::string& resource, const std::string& key)
-    {
-        std::lock_guard lock(_mutex);
-        const auto index = indexOf(resource, key);
-        if (!index)
-            return ServiceServer::notFound();
-        auto record = writtenRecord(request, resource);
-        if (!record)
-            return refused(Error{record.error()});
-        Json& stored = _resources[resource]["items"][*index];
-        stored.update(*record);
-        return adf(200, withLinks(stored, resource), kItemType);
-    }
-
-    FakeReply updateChild(const RecordedRequest& request, const std::string& resource, const std::string& key,
-                          const std::string& child, const std::string& childKey)
-    {
-        std::lock_guard lock(_mutex);
-        Json& children = _resources[resource]["children"];
-        if (!children.contains(child) || !children[child]["items"].contains(key))
-            return ServiceServer::notFound();
-        const std::string keyName = children[child]["key"];
-        for (Json& row : children[child]["items"][key]) {
-            if (textForm(row[keyName]) != childKey)
-                continue;
-            auto record = writtenRecord(request, row);
-            if (!record)
-                return refused(Error{record.error()});
-            row.update(*record);
-            return adf(200, row, kItemType);
-        }
-        return ServiceServer::notFound();
-    }
-
-    FakeReply remove(const std::string& resource, const std::string& key)
-    {
-        std::lock_guard lock(_mutex);
-        const auto index = indexOf(resource, key);
-        if (!index)
-            return ServiceServer::notFound();
-        _resources[resource]["items"].erase(*index);
-        return FakeReply{204, "", ""};
-    }
-
-    mutable std::mutex _mutex;
-    Json _resources = kResources;
-    std::string _childLinkHost;
-};
 
 std::string selfHref(const Json& row)
 {
@@ -393,7 +107,7 @@ TEST_F(OracleCloudEndToEnd, EveryMenuPathIsDiscoveredAndReadsItsFirstPage)
         ASSERT_TRUE(definition);
         const Json rows = readFirstPage(instance, *definition);
         ASSERT_EQ(rows.size(), stored.size());
-        const std::string key = kResources[resource]["key"];
+        const std::string key = oracleResources()[resource]["key"];
         EXPECT_EQ(rows[0][key], stored[0][key]);
         EXPECT_EQ(selfHref(rows[0]),
                   server.baseUrl() + kOracleRoot + "/" + resource + "/" + textForm(stored[0][key]));
@@ -605,6 +319,30 @@ TEST_F(OracleCloudEndToEnd, CreateNewFromAnOpenOrderMakesANewOrderAndNeverWrites
     EXPECT_EQ(service.children("purchaseOrders", "300100", "lines"), openLines);
 }
 
+// "Copy Form" of an order whose copied line is changed before the save: the line goes out
+// inside the new order under the service's name of its collection, its numbers as numbers.
+TEST_F(OracleCloudEndToEnd, ACopiedLineChangedBeforeTheSaveGoesOutInsideTheNewOrderWithItsNumbers)
+{
+    const MenuPath orders = application.menuPath("ORA_PURCHASE_ORDERS");
+    SearchRoad road(instance, orders, application.openMenuPath(orders));
+    const auto form = road.open(road.search({{"OrderNumber", "US164"}}).rows.at(0));
+    ASSERT_TRUE(form);
+    drawForm(*form);
+    pressMenu(*form, FormAction::duplicateHeader);
+    ViewDocuments documents;
+    const FormHeaderPtr line = lineOf(showTab(*form, "LINES", documents), 0, documents);
+    ASSERT_TRUE(line);
+    typeInto(line, "Quantity", "7", form->formHeaderService().formHeader);
+    const FormHeaderPtr saved = pressSave(*form);
+    ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+
+    const RecordedRequest post = server.lastRequest();
+    EXPECT_EQ(post.method + " " + post.path, "POST " + kOracleRoot + "/purchaseOrders");
+    EXPECT_EQ(Json::parse(post.body).at("lines").at(0).at("Quantity"), 7) << post.body;
+    const Json made = service.items("purchaseOrders").back();
+    EXPECT_EQ(service.children("purchaseOrders", textForm(made["POHeaderId"]), "lines").at(0).at("Quantity"), 7);
+}
+
 TEST_F(OracleCloudEndToEnd, SupplierListOfValuesIsReadInCodeOrder)
 {
     const auto values = readListOfValues(
@@ -654,7 +392,7 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
             ASSERT_EQ(form.formHeader->status, FormHeaderStatus::loaded);
             const auto deleted = RecordDelete::deleteFormHeaderData(form);
             EXPECT_TRUE(deleted) << deleted.error();
-            EXPECT_FALSE(holdsKey(service.items(resource), kResources[resource]["key"], key));
+            EXPECT_FALSE(holdsKey(service.items(resource), oracleResources()[resource]["key"], key));
             expected.push_back("GET " + kOracleRoot + "/" + resource + "/" + key);
             expected.push_back("DELETE " + kOracleRoot + "/" + resource + "/" + key);
         }
@@ -663,7 +401,7 @@ TEST_F(OracleCloudEndToEnd, AllowedWritesReachTheRecords)
     for (const RecordedRequest& request : server.requests()) {
         EXPECT_EQ(request.header("Authorization"), kBasicLogin);
         if (request.method == "POST" || request.method == "PATCH") {
-            EXPECT_EQ(request.header("Content-Type"), kItemType);
+            EXPECT_EQ(request.header("Content-Type"), kOracleItemType);
         }
     }
 }

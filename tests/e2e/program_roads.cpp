@@ -177,9 +177,9 @@ std::shared_ptr<FormHeaderBloc> SearchRoad::open(const Json& row)
                                *session.actions.page));
 }
 
-std::shared_ptr<FormHeaderBloc> SearchRoad::createNew()
+std::shared_ptr<FormHeaderBloc> SearchRoad::createNew(const std::map<std::string, std::string>& typed)
 {
-    return opened(session.newRecord({}));
+    return opened(session.newRecord(typed));
 }
 
 std::vector<std::string> tabTitles(FormHeaderBloc& form)
@@ -273,19 +273,31 @@ std::vector<std::string> writesSince(const ServiceServer& server, std::size_t fi
     return writes;
 }
 
+namespace {
+
+std::vector<std::string> childTabsOf(FormHeaderBloc& form)
+{
+    std::vector<std::string> tabs;
+    for (const std::string& title : tabTitles(form))
+        if (title != "Basics" && title != "Actions")
+            tabs.push_back(title);
+    return tabs;
+}
+
+}  // namespace
+
+void drawForm(FormHeaderBloc& form)
+{
+    ViewDocuments documents;
+    showTab(form, "Basics", documents);  // the screen takes its tabs from the document anew
+    for (const std::string& tab : childTabsOf(form))
+        showTab(form, tab, documents);
+}
+
 CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& server,
                                   const std::vector<std::pair<std::string, std::string>>& typed)
 {
-    const auto childTabs = [&] {
-        std::vector<std::string> tabs;
-        for (const std::string& title : tabTitles(form))
-            if (title != "Basics" && title != "Actions")
-                tabs.push_back(title);
-        return tabs;
-    };
-    ViewDocuments openDocuments;
-    for (const std::string& tab : childTabs())
-        showTab(form, tab, openDocuments);
+    drawForm(form);
     const std::size_t first = server.requests().size();
 
     pressMenu(form, FormAction::addHeader);
@@ -295,7 +307,7 @@ CreatedFromOpen createNewFromOpen(FormHeaderBloc& form, const ServiceServer& ser
         return made;
     }
     ViewDocuments documents;
-    for (const std::string& tab : childTabs())
+    for (const std::string& tab : childTabsOf(form))
         made.childRows[tab] = showTab(form, tab, documents).lines.rows.size();
     const FormHeaderPtr record = form.formHeaderService().formHeader;
     for (const auto& [field, text] : typed)

@@ -77,8 +77,9 @@ public:
     ResultPageView turn(const ResultPageView& page, bool previous = false);
     // The form a row of the results opens, its first event handled.
     std::shared_ptr<FormHeaderBloc> open(const Json& row);
-    // The form "Create New" of the search screen's menu opens, its first event handled.
-    std::shared_ptr<FormHeaderBloc> createNew();
+    // The form "Create New" of the search screen's menu opens, its first event handled, with
+    // the texts typed into the search form (by field name) still there.
+    std::shared_ptr<FormHeaderBloc> createNew(const std::map<std::string, std::string>& typed = {});
 
 private:
     // Records are saved as the program saves them.
@@ -90,6 +91,9 @@ public:
 
 // The titles of the form's tabs, as the form screen shows them.
 std::vector<std::string> tabTitles(FormHeaderBloc& form);
+// The form drawn as the form screen draws it when a record opens: each child tab built,
+// its rows read; a tab that shows nothing fails the test.
+void drawForm(FormHeaderBloc& form);
 // The tab of that title as the form screen draws it, its document loaded and its documents
 // numbered in `documents`; a test failure when the form has no such tab or the tab shows
 // nothing.

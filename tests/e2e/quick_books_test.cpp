@@ -18,8 +18,7 @@
 #include "definition/backend_profile.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
-#include "e2e/query_languages.h"
-#include "e2e/service_records.h"
+#include "e2e/quick_books_service.h"
 #include "e2e/service_server.h"
 #include "e2e/typed_criteria_table.h"
 #include "lookup/lookup_search.h"
@@ -32,147 +31,13 @@
 namespace plexar::test {
 namespace {
 
-const std::string kRealm = "9341452";
-const std::string kCompany = "/v3/company/" + kRealm;
-const std::string kQuickBooksToken = "eyJlbmMiOiJBMTI4Q0JDLUhTMjU2IiwiYWxnIjoiZGlyIn0..qb";
-const std::string kTime = "2024-03-04T10:15:00.000-08:00";
-
-// The entity of each resource path; queries name entities in any letter case.
-const std::map<std::string, std::string> kEntities = {
-    {"customer", "Customer"}, {"vendor", "Vendor"},           {"item", "Item"},
-    {"invoice", "Invoice"},   {"purchaseorder", "PurchaseOrder"}, {"bill", "Bill"}};
-
-// One record of each bundled entity, with the fields the accounting API names.
-const Json kQuickBooksRecords = Json::parse(R"({
-  "Customer": [{"Id": "1", "SyncToken": "0", "DisplayName": "Amy's Bird Sanctuary",
-                "CompanyName": "Amy's Bird Sanctuary", "PrimaryEmailAddr": {"Address": "Birds@Intuit.com"},
-                "Balance": 239.0}],
-  "Vendor": [{"Id": "56", "SyncToken": "0", "DisplayName": "Bob's Burger Joint", "CompanyName": "Bob's Burger Joint",
-              "PrimaryPhone": {"FreeFormNumber": "(650) 555-1234"}, "Balance": 0}],
-  "Item": [{"Id": "5", "SyncToken": "0", "Name": "Rock Fountain", "Type": "Inventory", "UnitPrice": 275,
-            "QtyOnHand": 2}],
-  "Invoice": [{"Id": "130", "SyncToken": "0", "DocNumber": "1037",
-               "CustomerRef": {"value": "1", "name": "Amy's Bird Sanctuary"}, "TxnDate": "2024-03-02",
-               "DueDate": "2024-04-01", "TotalAmt": 275.0, "Balance": 275.0,
-               "Line": [{"Id": "1", "LineNum": 1, "Amount": 275.0, "DetailType": "SalesItemLineDetail",
-                         "SalesItemLineDetail": {"ItemRef": {"value": "5", "name": "Rock Fountain"}}}]}],
-  "PurchaseOrder": [{"Id": "257", "SyncToken": "0", "DocNumber": "1005",
-                     "VendorRef": {"value": "56", "name": "Bob's Burger Joint"}, "TxnDate": "2024-03-01",
-                     "POStatus": "Open", "TotalAmt": 25.0,
-                     "Line": [{"Id": "1", "Amount": 25.0, "DetailType": "ItemBasedExpenseLineDetail"}]}],
-  "Bill": [{"Id": "25", "SyncToken": "0", "DocNumber": "56", "VendorRef": {"value": "56", "name": "Bob's Burger Joint"},
-            "TxnDate": "2024-02-20", "DueDate": "2024-03-21", "TotalAmt": 103.55,
-            "Line": [{"Id": "1", "Amount": 103.55, "DetailType": "AccountBasedExpenseLineDetail"}]}]
-})");
-
-Json fault(const std::string& code, const std::string& message, const std::string& detail = "")
-{
-    return {{"Fault", {{"Error", {{{"Message", message}, {"Detail", detail}, {"code", code}}}}, {"type", "ValidationFault"}}},
-            {"time", kTime}};
-}
-
-class QuickBooksService {
-public:
-    QuickBooksService()
-    {
-        server.requireAuthorization("Bearer " + kQuickBooksToken);
-        server.on("GET", kCompany + "/query", [this](const RecordedRequest& request, const std::smatch&) {
-            return answer(request, query(queryParameters(request)["query"]));
-        });
-        server.on("GET", kCompany + "/(\\w+)/(\\d+)", [this](const RecordedRequest& request, const std::smatch& path) {
-            const auto entity = kEntities.find(path[1]);
-            if (entity == kEntities.end())
-                return ServiceServer::notFound();
-            const auto found = records.find(entity->second, path[2]);
-            return answer(request, found ? Json{{entity->second, *found}, {"time", kTime}}
-                                         : fault("610", "Object Not Found"));
-        });
-        server.on("POST", kCompany + "/(\\w+)", [this](const RecordedRequest& request, const std::smatch& path) {
-            const auto entity = kEntities.find(path[1]);
-            if (entity == kEntities.end())
-                return ServiceServer::notFound();
-            return answer(request, write(entity->second, Json::parse(request.body)));
-        });
-    }
-
-    ServiceRecords records{kQuickBooksRecords};
-    ServiceServer server;  // after the records: it stops before they go
-
-private:
-    // JSON when the request asks for it, else the XML the service answers by default.
-    static FakeReply answer(const RecordedRequest& request, const Json& body)
-    {
-        if (request.header("Accept").value_or("").find("application/json") == std::string::npos)
-            return FakeReply{
-                200, "<IntuitResponse xmlns=\"http://schema.intuit.com/finance/v3\" time=\"" + kTime + "\"/>",
-                "application/xml"};
-        return ServiceServer::json(body.contains("Fault") ? 400 : 200, body);
-    }
-
-    // SELECT * FROM <entity> [WHERE <condition> [AND <condition>]...] [ORDERBY ...]
-    // [STARTPOSITION n] [MAXRESULTS n] (e2e/query_languages.h), the clauses in this order:
-    // 100 rows unless told.
-    Json query(const std::string& text) const
-    {
-        const auto query = readSelect(text, SelectDialect::quickBooks);
-        if (!query)
-            return fault("4000", "Error parsing query", "QueryParserError: " + query.error());
-        const auto entity = kEntities.find(toLowerText(query->object));
-        if (entity == kEntities.end())
-            return fault("4001", "Invalid query");
-        const std::size_t start = query->offset.value_or(0);
-        const std::size_t most = query->limit.value_or(100);
-        Json all = Json::array();
-        for (const Json& row : records.all(entity->second))
-            if (query->filter.selects(row))
-                all.push_back(row);
-        Json rows = Json::array();
-        for (std::size_t i = start; i < all.size() && rows.size() < most; ++i)
-            rows.push_back(all[i]);
-        Json response = Json::object();
-        if (!rows.empty())
-            response = {{entity->second, rows}, {"startPosition", start + 1}, {"maxResults", rows.size()}};
-        return {{"QueryResponse", response}, {"time", kTime}};
-    }
-
-    // A body without Id creates; with Id it updates the record whose SyncToken it read,
-    // only the fields it names when "sparse".
-    Json write(const std::string& entity, Json body)
-    {
-        if (!body.contains("Id")) {
-            body["Id"] = std::to_string(1000 + records.nextSerial());
-            body["SyncToken"] = "0";
-            records.add(entity, body);
-            return {{entity, body}, {"time", kTime}};
-        }
-        bool stale = false;
-        const auto changed = records.change(entity, textForm(body["Id"]), [&](Json& row) {
-            stale = body.value("SyncToken", Json()) != row["SyncToken"];
-            if (stale)
-                return;
-            const std::string next = std::to_string(std::stoi(row["SyncToken"].get<std::string>()) + 1);
-            if (body.value("sparse", false))
-                row.update(body);
-            else
-                row = body;
-            row.erase("sparse");
-            row["SyncToken"] = next;
-        });
-        if (!changed)
-            return fault("610", "Object Not Found");
-        if (stale)
-            return fault("5010", "Stale Object Error");
-        return {{entity, *changed}, {"time", kTime}};
-    }
-};
-
 class QuickBooksEndToEnd : public EndToEndTest<QuickBooksService> {
 protected:
     QuickBooksEndToEnd() : EndToEndTest("QUICKBOOKS")
     {
         instance = application.logInWithToken(
             {.name = "QuickBooks Online", .code = "QBO", .type = "quickBooks", .hostName = server.baseUrl()},
-            kQuickBooksToken, {{"realmId", kRealm}});
+            kQuickBooksToken, {{"realmId", kQuickBooksRealm}});
     }
     void TearDown() override
     {
@@ -185,14 +50,14 @@ protected:
 
     std::string entityOf(const EntityDefinition& definition) const
     {
-        return kEntities.at(definition.entityPath.value_or(""));
+        return quickBooksEntities().at(definition.entityPath.value_or(""));
     }
 };
 
 TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 {
     const auto opened = application.openedMenuPaths();
-    ASSERT_EQ(opened.size(), kQuickBooksRecords.size());
+    ASSERT_EQ(opened.size(), quickBooksRecords().size());
     for (const auto& [path, definition] : opened) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
@@ -200,7 +65,7 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 
         // The first page: every column of the entity, 200 rows at most.
         const Json rows = readFirstPage(instance, *definition);
-        EXPECT_EQ(server.lastRequest().path, kCompany + "/query");
+        EXPECT_EQ(server.lastRequest().path, kQuickBooksCompany + "/query");
         EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " MAXRESULTS 200");
         ASSERT_EQ(rows, service.records.all(entity));
 
@@ -210,7 +75,7 @@ TEST_F(QuickBooksEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
         const std::string link = joinUrl(
             {EntityUrls::getFullEntityUrl(test::session().settings(), &instance, definition.get()).value_or(""), id});
         const FormHeaderPtr record = openRecord(instance, path, definition, link).formHeader;
-        EXPECT_EQ(server.lastRequest().path, kCompany + "/" + resource + "/" + id);
+        EXPECT_EQ(server.lastRequest().path, kQuickBooksCompany + "/" + resource + "/" + id);
         ASSERT_EQ(record->status, FormHeaderStatus::loaded) << record->statusMessage.value_or("");
         EXPECT_EQ(*record->formData, rows[0]);
         if (rows[0].contains("Line")) {
@@ -237,15 +102,16 @@ TEST_F(QuickBooksEndToEnd, TheSearchScreenListsEveryMenuPathAtTheInstancesCompan
         {"QB_CUSTOMERS", "Display Name : Amy's Bird Sanctuary | Company : Amy's Bird Sanctuary  "},
         {"QB_VENDORS", "Display Name : Bob's Burger Joint | Company : Bob's Burger Joint  "},
         {"QB_ITEMS", "Name : Rock Fountain | Type : Inventory  "},
-        {"QB_INVOICES", "Invoice No. : 1037 | Customer : {value: 1, name: Amy's Bird Sanctuary}  "},
-        {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : {value: 56, name: Bob's Burger Joint}  "},
-        {"QB_BILLS", "Bill No. : 56 | Vendor : {value: 56, name: Bob's Burger Joint}  "}};
+        // A reference shows the id it names, as its field is typed.
+        {"QB_INVOICES", "Invoice No. : 1037 | Customer : 1  "},
+        {"QB_PURCHASE_ORDERS", "PO No. : 1005 | Vendor : 56  "},
+        {"QB_BILLS", "Bill No. : 56 | Vendor : 56  "}};
     test::session().settings().perPageController = "5";
     for (const auto& [path, definition] : application.openedMenuPaths()) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string resource = definition->entityPath.value_or("");
         const auto page = searchFirstPage(instance, path, definition);
-        EXPECT_EQ(server.lastRequest().path, kCompany + "/query");
+        EXPECT_EQ(server.lastRequest().path, kQuickBooksCompany + "/query");
         EXPECT_EQ(lastQuery(), "SELECT * from " + resource + " STARTPOSITION 1 MAXRESULTS 5");
         ASSERT_EQ(*page->searchResult->items, service.records.all(entityOf(*definition)));
         EXPECT_EQ(firstCardTitle(page), kCardTitles.at(path.pathCode.value_or("")));
@@ -281,7 +147,7 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
     // The row opens its record at the company's entity.
     const auto form = road.open(found.rows[0]);
     ASSERT_TRUE(form);
-    EXPECT_EQ(server.received().back(), "GET " + kCompany + "/customer/8");
+    EXPECT_EQ(server.received().back(), "GET " + kQuickBooksCompany + "/customer/8");
     ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
     const FormHeaderPtr record = form->formHeaderService().formHeader;
     EXPECT_EQ((*record->formData)["DisplayName"], "Cool Cars");
@@ -293,7 +159,7 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
         const FormHeaderPtr saved = save(*form);
         ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
         const RecordedRequest update = server.lastRequest();
-        EXPECT_EQ(update.method + " " + update.path, "POST " + kCompany + "/customer");
+        EXPECT_EQ(update.method + " " + update.path, "POST " + kQuickBooksCompany + "/customer");
         EXPECT_EQ(Json::parse(update.body, nullptr, false),
                   (Json{{"Id", "8"}, {"SyncToken", syncToken}, {"sparse", true}, {"CompanyName", company}}));
         const Json stored = *service.records.find("Customer", "8");
@@ -309,7 +175,7 @@ TEST_F(QuickBooksEndToEnd, CustomersArePagedFoundOpenedChangedAndCreated)
     typeInto(newCustomer, "DisplayName", "Plexar Test Customer");
     EXPECT_EQ(save(*created)->status, FormHeaderStatus::updated) << newCustomer->statusMessage.value_or("");
     const RecordedRequest post = server.lastRequest();
-    EXPECT_EQ(post.method + " " + post.path, "POST " + kCompany + "/customer");
+    EXPECT_EQ(post.method + " " + post.path, "POST " + kQuickBooksCompany + "/customer");
     EXPECT_EQ(Json::parse(post.body).value("DisplayName", ""), "Plexar Test Customer") << post.body;
     EXPECT_FALSE(Json::parse(post.body).contains("Id")) << post.body;
     const ResultPageView again = road.search({{"DisplayName", "Plexar Test Customer"}});
@@ -330,7 +196,7 @@ TEST_F(QuickBooksEndToEnd, CreateNewFromAnOpenCustomerMakesANewCustomerAndNeverW
     const CreatedFromOpen made = createNewFromOpen(*form, server, {{"DisplayName", "Plexar New Customer"}});
     ASSERT_TRUE(made.saved);
     ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
-    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kCompany + "/customer"});
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kQuickBooksCompany + "/customer"});
     const Json posted = Json::parse(server.lastRequest().body);
     EXPECT_EQ(posted.value("DisplayName", ""), "Plexar New Customer") << posted;
     for (const char* update : {"Id", "SyncToken", "sparse"})
@@ -339,6 +205,36 @@ TEST_F(QuickBooksEndToEnd, CreateNewFromAnOpenCustomerMakesANewCustomerAndNeverW
     ASSERT_EQ(now.size(), open.size() + 1);
     EXPECT_EQ(now.back()["DisplayName"], "Plexar New Customer");
     EXPECT_EQ(Json(std::vector<Json>(now.begin(), now.end() - 1)), open);
+}
+
+// The text the Basics tab of the form shows in the field of that name.
+std::string shownText(FormHeaderBloc& form, const std::string& field)
+{
+    ViewDocuments documents;
+    for (const SectionLayout& section : showTab(form, "Basics", documents).sections)
+        for (const CellLayout& cell : section.cells)
+            if (cell.description.eName == field)
+                return textForm(cell.description.eValue.value_or(Json()));
+    ADD_FAILURE() << "The form shows no field " << field;
+    return "";
+}
+
+// A vendor's phone is an object at the service ({"FreeFormNumber": ...}): the form shows
+// the number, and a number typed over it is saved into the same object, which the form
+// then shows again as the number.
+TEST_F(QuickBooksEndToEnd, AVendorsPhoneShowsAsItsNumberAndATypedNumberIsSavedAsThePhone)
+{
+    const MenuPath vendors = application.menuPath("QB_VENDORS");
+    SearchRoad road(instance, vendors, application.openMenuPath(vendors));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(shownText(*form, "PrimaryPhone"), "(650) 555-1234");
+
+    typeInto(form->formHeaderService().formHeader, "PrimaryPhone", "(650) 555-3305");
+    ASSERT_EQ(pressSave(*form)->status, FormHeaderStatus::updated);
+    EXPECT_EQ(Json::parse(server.lastRequest().body)["PrimaryPhone"], Json({{"FreeFormNumber", "(650) 555-3305"}}));
+    EXPECT_EQ(service.records.find("Vendor", "56")->at("PrimaryPhone"), Json({{"FreeFormNumber", "(650) 555-3305"}}));
+    EXPECT_EQ(shownText(*form, "PrimaryPhone"), "(650) 555-3305");
 }
 
 // Creates and (sparse) updates are POSTs to the entity's path; nothing is deleted.
@@ -361,7 +257,7 @@ TEST_F(QuickBooksEndToEnd, WritesCreateAndUpdateWhereTheApplicationAllows)
         const auto created = client->post(url, Json{{label, "Created by Plexar"}});
         ASSERT_TRUE(created && *created);
         ASSERT_EQ((*created)->statusCode, 200) << (*created)->body;
-        EXPECT_EQ(server.lastRequest().path, kCompany + "/" + definition->entityPath.value_or(""));
+        EXPECT_EQ(server.lastRequest().path, kQuickBooksCompany + "/" + definition->entityPath.value_or(""));
         const Json made = Json::parse((*created)->body)[entity];
         EXPECT_EQ(made[label], "Created by Plexar");
         EXPECT_EQ(service.records.all(entity).back()["Id"], made["Id"]);

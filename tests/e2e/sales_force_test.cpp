@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 
 #include "backend/entity_urls.h"
 #include "backend/rest_service.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
-#include "e2e/query_languages.h"
-#include "e2e/service_records.h"
+#include "e2e/sales_force_service.h"
 #include "e2e/service_server.h"
 #include "e2e/typed_criteria_table.h"
 #include "form/record_delete.h"
@@ -27,30 +25,6 @@
 namespace plexar::test {
 namespace {
 
-const std::string kApi = "/services/data/v59.0";
-const std::string kSalesforceToken = "00Dxx0000001gEREAY!AQ4AQFhyPbzr";
-
-// One record of each bundled object, with the fields the REST API names, in the order a
-// FIELDS(ALL) query gives them: bookkeeping flags and ids often come before the name.
-const Json kSalesforceRecords = Json::parse(R"({
-  "Account": [{"Id": "001Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "Name": "Edge Communications",
-               "Type": "Customer - Direct", "ParentId": null, "Phone": "(512) 757-6000", "AccountNumber": "CD451796",
-               "Industry": "Electronics"}],
-  "Contact": [{"Id": "003Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "AccountId": "001Dn00000ABCDeIAH",
-               "LastName": "Gonzalez", "FirstName": "Rose", "Salutation": null, "Phone": "(512) 757-6000",
-               "Email": "rose@edge.com"}],
-  "Opportunity": [{"Id": "006Dn00000ABCDeIAH", "IsDeleted": false, "AccountId": "001Dn00000ABCDeIAH", "IsPrivate": false,
-                   "Name": "Edge Emergency Generator", "StageName": "Closed Won", "Amount": 75000,
-                   "CloseDate": "2024-03-02"}],
-  "Case": [{"Id": "500Dn00000ABCDeIAH", "IsDeleted": false, "MasterRecordId": null, "CaseNumber": "00001001",
-            "Subject": "Generator fails to start", "Status": "New", "Priority": "High", "Origin": "Phone"}],
-  "Product2": [{"Id": "01tDn00000ABCDeIAH", "Name": "GenWatt Diesel 1000kW", "ProductCode": "GC1060",
-                "Family": "Generators", "IsActive": true}],
-  "Order": [{"Id": "801Dn00000ABCDeIAH", "OwnerId": "005Dn00000ABCDeIAH", "AccountId": "001Dn00000ABCDeIAH",
-             "EffectiveDate": "2024-03-01", "IsReductionOrder": false, "Status": "Draft", "OrderNumber": "00000100",
-             "TotalAmount": 0}]
-})");
-
 // What each object's result card is titled with: the record's name or number first.
 const std::map<std::string, std::string> kCardTitles = {
     {"Account", "Account Name : Edge Communications | Account Number : CD451796  "},
@@ -61,93 +35,14 @@ const std::map<std::string, std::string> kCardTitles = {
     {"Order", "Order Number : 00000100 | Start Date : 2024-03-01  "},
 };
 
-FakeReply salesforceError(int status, const std::string& code, const std::string& message)
+// The first field of the definition that the user types (the service keeps the others).
+std::string firstTypedField(const EntityDefinition& definition)
 {
-    return ServiceServer::json(status, Json::array({{{"message", message}, {"errorCode", code}}}));
+    for (const MenuFormField& field : *definition.formFields)
+        if (field.isReadonly != true)
+            return field.name;
+    return "";
 }
-
-FakeReply notFoundError()
-{
-    return salesforceError(404, "NOT_FOUND", "The requested resource does not exist");
-}
-
-class SalesforceService {
-public:
-    SalesforceService()
-    {
-        for (const auto& [object, rows] : kSalesforceRecords.items())
-            for (const Json& row : rows)
-                add(object, row);
-        server.requireAuthorization("Bearer " + kSalesforceToken);
-        server.on("GET", kApi + "/query", [this](const RecordedRequest& request, const std::smatch&) {
-            return query(queryParameters(request)["q"]);
-        });
-        const std::string record = kApi + "/sobjects/(\\w+)/(\\w+)";
-        server.on("GET", record, [this](const RecordedRequest&, const std::smatch& path) {
-            const auto found = records.find(path[1], path[2]);
-            return found ? ServiceServer::json(200, *found) : notFoundError();
-        });
-        server.on("PATCH", record, [this](const RecordedRequest& request, const std::smatch& path) {
-            const auto changed =
-                records.change(path[1], path[2], [&](Json& row) { row.update(Json::parse(request.body)); });
-            return changed ? FakeReply{204, "", ""} : notFoundError();
-        });
-        server.on("DELETE", record, [this](const RecordedRequest&, const std::smatch& path) {
-            return records.remove(path[1], path[2]) ? FakeReply{204, "", ""} : notFoundError();
-        });
-        server.on("POST", kApi + "/sobjects/(\\w+)", [this](const RecordedRequest& request, const std::smatch& path) {
-            Json row = Json::parse(request.body);
-            row["Id"] = "NEW" + std::to_string(records.nextSerial());
-            add(path[1], row);
-            return ServiceServer::json(201, {{"id", row["Id"]}, {"success", true}, {"errors", Json::array()}});
-        });
-    }
-
-    // The object holds these records alone from now on, each with an id of its own.
-    void hold(const std::string& object, const std::vector<Json>& rows)
-    {
-        records.hold(object, {});
-        for (Json row : rows) {
-            row["Id"] = "HLD" + std::to_string(records.nextSerial());
-            add(object, std::move(row));
-        }
-    }
-
-    ServiceRecords records;
-    ServiceServer server;  // after the records: it stops before they go
-
-private:
-    void add(const std::string& object, Json row)
-    {
-        const std::string url = kApi + "/sobjects/" + object + "/" + row["Id"].get<std::string>();
-        row["attributes"] = {{"type", object}, {"url", url}};
-        records.add(object, std::move(row));
-    }
-
-    // SELECT <fields> FROM <object> [WHERE ...] [LIMIT n] [OFFSET m] (e2e/query_languages.h):
-    // the rows of the object the conditions select, from the offset on, up to the limit.
-    FakeReply query(const std::string& soql) const
-    {
-        const auto query = readSelect(soql, SelectDialect::soql);
-        if (!query)
-            return salesforceError(400, "MALFORMED_QUERY", query.error());
-        const bool allFields = std::regex_search(query->fields, std::regex(R"(FIELDS\(ALL\))", std::regex::icase));
-        if (allFields && (!query->limit || *query->limit > 200))
-            return salesforceError(400, "MALFORMED_QUERY",
-                                   "The SOQL FIELDS function must have a LIMIT of at most 200");
-        if (!records.hasCollection(query->object))
-            return salesforceError(400, "INVALID_TYPE", "sObject type '" + query->object + "' is not supported.");
-        Json rows = Json::array();
-        for (const Json& row : records.all(query->object))
-            if (query->filter.selects(row))
-                rows.push_back(row);
-        const std::size_t offset = std::min(query->offset.value_or(0), rows.size());
-        rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(offset));
-        if (query->limit && rows.size() > *query->limit)
-            rows.erase(rows.begin() + std::ptrdiff_t(*query->limit), rows.end());
-        return ServiceServer::json(200, {{"totalSize", rows.size()}, {"done", true}, {"records", rows}});
-    }
-};
 
 class SalesforceEndToEnd : public EndToEndTest<SalesforceService> {
 protected:
@@ -172,7 +67,7 @@ protected:
 TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 {
     const auto opened = application.openedMenuPaths();
-    ASSERT_EQ(opened.size(), kSalesforceRecords.size());
+    ASSERT_EQ(opened.size(), salesforceRecords().size());
     for (const auto& [path, definition] : opened) {
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string object = definition->entityPath.value_or("");
@@ -181,7 +76,7 @@ TEST_F(SalesforceEndToEnd, EveryMenuPathListsOpensARecordAndGivesAListOfValues)
 
         // The first page: every field of the object, 200 rows at most.
         const Json rows = readFirstPage(instance, *definition);
-        EXPECT_EQ(server.lastRequest().path, kApi + "/query");
+        EXPECT_EQ(server.lastRequest().path, kSalesforceApi + "/query");
         EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " LIMIT 200");
         ASSERT_EQ(rows, expected);
 
@@ -211,7 +106,7 @@ TEST_F(SalesforceEndToEnd, TheSearchScreenListsTheFirstPageOfEveryMenuPath)
         SCOPED_TRACE(path.pathCode.value_or(""));
         const std::string object = definition->entityPath.value_or("");
         const auto page = searchFirstPage(instance, path, definition);
-        EXPECT_EQ(server.lastRequest().path, kApi + "/query");
+        EXPECT_EQ(server.lastRequest().path, kSalesforceApi + "/query");
         EXPECT_EQ(lastQuery(), "SELECT FIELDS(ALL) from " + object + " limit 1");
         ASSERT_EQ(*page->searchResult->items, Json::array({service.records.all(object)[0]}));
         EXPECT_EQ(firstCardTitle(page), kCardTitles.at(object));
@@ -227,7 +122,7 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
             continue;
         ++writable;
         const std::string object = definition->entityPath.value_or("");
-        const std::string label = definition->formFields->at(1).name;
+        const std::string label = firstTypedField(*definition);
         auto client = RestService::init(test::session(), instance);
 
         const auto created = client->post(
@@ -254,7 +149,7 @@ TEST_F(SalesforceEndToEnd, WritesCreateUpdateAndDeleteWhereTheApplicationAllows)
         const auto deleted = RecordDelete::deleteFormHeaderData(recordForm);
         ASSERT_TRUE(deleted) << deleted.error();
         const RecordedRequest sent = server.lastRequest();
-        EXPECT_EQ(sent.method + " " + sent.path, "DELETE " + kApi + "/sobjects/" + object + "/" +
+        EXPECT_EQ(sent.method + " " + sent.path, "DELETE " + kSalesforceApi + "/sobjects/" + object + "/" +
                                                      existing["Id"].get<std::string>());
         EXPECT_EQ(service.records.all(object).size(), 1u);  // the record created above
     }
@@ -274,7 +169,7 @@ TEST_F(SalesforceEndToEnd, CreateNewFromAnOpenAccountMakesANewAccountAndNeverWri
     const CreatedFromOpen made = createNewFromOpen(*form, server, {{"Name", "Plexar Works"}, {"Phone", "555-0100"}});
     ASSERT_TRUE(made.saved);
     ASSERT_EQ(made.saved->status, FormHeaderStatus::updated) << made.saved->statusMessage.value_or("");
-    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kApi + "/sobjects/Account"});
+    EXPECT_EQ(made.writes, std::vector<std::string>{"POST " + kSalesforceApi + "/sobjects/Account"});
     const Json posted = Json::parse(server.lastRequest().body);
     EXPECT_EQ(posted.value("Name", ""), "Plexar Works") << posted;
     EXPECT_FALSE(posted.contains("Id")) << posted;

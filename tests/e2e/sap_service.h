@@ -4,6 +4,10 @@
 // and {"d": {...}} with __metadata and __deferred links, Atom XML unless JSON is asked
 // for, Basic authentication, $filter read as OData V2 (e2e/query_languages.h), writes only
 // with the CSRF token and session cookies of a fetch, updates only with the current ETag.
+// A write names only properties of the entity type; a new entity is numbered by the
+// service (a key in the body is refused) and may bring its entries under its navigation
+// property (to_PurchaseOrderItem), without the key of the order they belong to; a change
+// goes to an entity, never to an entity set (405).
 #include <map>
 #include <optional>
 #include <regex>
@@ -124,6 +128,11 @@ public:
                   [this](const RecordedRequest& r, const std::smatch& m) { return readEntity(r, m[1], m[2]); });
         server.on("PATCH", sets + "\\((.+)\\)",
                   [this](const RecordedRequest& r, const std::smatch& m) { return update(r, m[1], m[2]); });
+        server.on("PATCH", sets, [](const RecordedRequest&, const std::smatch&) {
+            return ServiceServer::json(
+                405, {{"error", {{"code", "/IWBEP/CM_MGW_RT/021"},
+                                 {"message", {{"value", "Method PATCH is not allowed for entity collections"}}}}}});
+        });
         server.on("GET", sets + "\\((.+)\\)/(to_\\w+)", [this](const RecordedRequest& r, const std::smatch& m) {
             return navigate(r, m[1], m[2], m[3]);
         });
@@ -316,6 +325,34 @@ private:
         return ServiceServer::json(200, {{"d", entity(request, name, *row)}}, headers);
     }
 
+    static FakeReply refusal(const std::string& text)
+    {
+        return ServiceServer::json(400, {{"error", {{"code", "/IWBEP/CM_MGW_RT/020"}, {"message", {{"value", text}}}}}});
+    }
+
+    // The items of a deep create under the set's navigation property ([...] or {"results":
+    // [...]}); the refusal when they are no list, name a property their set lacks, or name
+    // the order they belong to (the service puts the new order's key into them).
+    std::optional<FakeReply> refusedItems(const EntitySet& entitySet, const Json& items) const
+    {
+        const Json& list = items.is_object() ? items.value("results", Json()) : items;
+        if (!list.is_array())
+            return refusal("Property '" + entitySet.navigation + "' is no list of entries");
+        const EntitySet& target = _sets.at(entitySet.navigationTarget);
+        for (const Json& item : list) {
+            if (!item.is_object())
+                return refusal("An entry of '" + entitySet.navigation + "' is no entity");
+            if (auto refused = unknownProperty(target, item))
+                return refused;
+            if (item.contains(entitySet.keys[0]))
+                return refusal("Property '" + entitySet.keys[0] + "' of an entry of '" + entitySet.navigation +
+                               "' is taken from its parent");
+        }
+        return std::nullopt;
+    }
+
+    // A new entity, numbered by the service: a body naming its key is refused. An entity
+    // set with a navigation property takes the new entity's entries under it.
     FakeReply create(const RecordedRequest& request, const std::string& name)
     {
         if (auto refused = csrfRefusal(request))
@@ -324,15 +361,35 @@ private:
         if (!data.is_object())
             return ServiceServer::json(400, {{"error", {{"message", {{"value", "Malformed body"}}}}}});
         EntitySet& entitySet = _sets.at(name);
+        Json items = Json::array();
+        if (!entitySet.navigation.empty() && data.contains(entitySet.navigation)) {
+            if (auto refused = refusedItems(entitySet, data[entitySet.navigation]))
+                return *refused;
+            const Json& given = data[entitySet.navigation];
+            items = given.is_object() ? given["results"] : given;
+            data.erase(entitySet.navigation);
+        }
         if (auto refused = unknownProperty(entitySet, data))
             return *refused;
         for (const std::string& key : entitySet.keys)
-            if (!data.contains(key))
-                data[key] = "45000099" + std::to_string(entitySet.rows.size());
+            if (data.contains(key))
+                return refusal("Property '" + key + "' is assigned by the service and cannot be set");
+        for (const std::string& key : entitySet.keys)
+            data[key] = "45000099" + std::to_string(entitySet.rows.size());
         entitySet.rows.push_back({data});
-        const Json made = entity(request, name, entitySet.rows.back());
-        return ServiceServer::json(201, {{"d", made}},
-                                   {{"Location", made["__metadata"]["uri"].get<std::string>()}, {"ETag", etagOf(entitySet.rows.back())}});
+        const Row made = entitySet.rows.back();
+        int itemNumber = 0;
+        for (Json item : items) {
+            EntitySet& target = _sets.at(entitySet.navigationTarget);
+            item[entitySet.keys[0]] = made.data[entitySet.keys[0]];
+            for (const std::string& key : target.keys)
+                if (!item.contains(key))
+                    item[key] = std::to_string(itemNumber += 10);
+            target.rows.push_back({item});
+        }
+        const Json shown = entity(request, name, made);
+        return ServiceServer::json(201, {{"d", shown}},
+                                   {{"Location", shown["__metadata"]["uri"].get<std::string>()}, {"ETag", etagOf(made)}});
     }
 
     FakeReply update(const RecordedRequest& request, const std::string& name, const std::string& predicate)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "e2e/query_languages.h"
 #include "util/base64.h"
@@ -55,6 +56,49 @@ Result<std::vector<Json>> selected(std::vector<Json> records, const std::string&
     return records;
 }
 
+// The columns of each table the writes name; a write naming another column, or a
+// reference as anything but its sys_id, is refused. The service keeps sys_id and number.
+const std::map<std::string, std::vector<std::string>>& tableColumns()
+{
+    static const std::map<std::string, std::vector<std::string>> columns = {
+        {"incident",
+         {"sys_id", "number", "short_description", "description", "caller_id", "priority", "state", "active",
+          "category", "assignment_group", "opened_at"}},
+        {"problem", {"sys_id", "number", "short_description", "priority", "state", "assigned_to"}},
+        {"sc_request", {"sys_id", "number", "requested_for", "short_description", "request_state", "opened_at"}},
+        {"sc_req_item", {"sys_id", "number", "request", "cat_item", "quantity", "stage"}},
+        {"change_request", {"sys_id", "number", "short_description", "type", "state", "start_date", "end_date"}},
+        {"cmdb_ci", {"sys_id", "name", "sys_class_name", "serial_number", "install_status", "location"}},
+    };
+    return columns;
+}
+
+const std::vector<std::string> kServiceNowKeeps = {"sys_id", "number"};
+
+// The reference columns of the tables and the tables they name.
+const std::map<std::string, std::map<std::string, std::string>> kReferenceColumns = {
+    {"incident", {{"caller_id", "sys_user"}, {"assignment_group", "sys_user_group"}}},
+    {"problem", {{"assigned_to", "sys_user"}}},
+    {"sc_request", {{"requested_for", "sys_user"}}}};
+
+std::optional<FakeReply> refusedTableWrite(const std::string& table, const Json& body)
+{
+    const auto columns = tableColumns().find(table);
+    if (columns == tableColumns().end())
+        return std::nullopt;
+    for (const auto& [field, value] : body.items()) {
+        if (std::find(columns->second.begin(), columns->second.end(), field) == columns->second.end())
+            return failure(400, "Invalid field " + field, "The table " + table + " has no field " + field);
+        if (std::find(kServiceNowKeeps.begin(), kServiceNowKeeps.end(), field) != kServiceNowKeeps.end())
+            return failure(403, "Operation against field " + field + " prohibited",
+                           "The field " + field + " is given by the instance and cannot be written");
+        if (value.is_object() || value.is_array())
+            return failure(400, "Invalid value of " + field,
+                           "A reference is written as the sys_id of the record it names");
+    }
+    return std::nullopt;
+}
+
 std::string numberPrefix(const std::string& table)
 {
     static const std::map<std::string, std::string> prefixes = {
@@ -79,6 +123,10 @@ ServiceNowService::ServiceNowService(const std::string& userName, const std::str
     server.on("GET", table + "/(\\w+)$", [this](const RecordedRequest& request, const std::smatch& match) {
         return read(request, match[1], match[2]);
     });
+    for (const char* method : {"PUT", "PATCH", "DELETE"})
+        server.on(method, table + "$", [](const RecordedRequest& request, const std::smatch&) {
+            return failure(405, "Method not Supported", "Method " + request.method + " is not supported for a table");
+        });
     for (const char* method : {"PUT", "PATCH", "DELETE"})
         server.on(method, table + "/(\\w+)$", [this](const RecordedRequest& request, const std::smatch& match) {
             return change(request, match[1], match[2]);
@@ -160,6 +208,17 @@ Json ServiceNowService::shown(Json record, const std::map<std::string, std::stri
     return record;
 }
 
+Json ServiceNowService::asStored(const std::string& table, Json record) const
+{
+    const auto references = kReferenceColumns.find(table);
+    if (references == kReferenceColumns.end())
+        return record;
+    for (const auto& [column, referenced] : references->second)
+        if (record.contains(column) && record[column].is_string() && !record[column].get<std::string>().empty())
+            record[column] = reference(referenced, record[column].get<std::string>());
+    return record;
+}
+
 FakeReply ServiceNowService::list(const RecordedRequest& request, const std::string& table)
 {
     std::lock_guard lock(_mutex);
@@ -189,10 +248,12 @@ FakeReply ServiceNowService::read(const RecordedRequest& request, const std::str
 FakeReply ServiceNowService::create(const RecordedRequest& request, const std::string& table)
 {
     std::lock_guard lock(_mutex);
-    const Json body = Json::parse(request.body, nullptr, false);
+    Json body = Json::parse(request.body, nullptr, false);
     if (!body.is_object())
         return failure(400, "Exception while reading request", "The payload is not valid JSON.");
-    const std::string sysId = store(table, body);
+    if (auto refused = refusedTableWrite(table, body))
+        return *refused;
+    const std::string sysId = store(table, asStored(table, std::move(body)));
     return ServiceServer::json(201, {{"result", *find(table, sysId)}},
                                {{"Location", server.baseUrl() + "/api/now/table/" + table + "/" + sysId}});
 }
@@ -207,9 +268,12 @@ FakeReply ServiceNowService::change(const RecordedRequest& request, const std::s
         std::erase_if(_tables[table], [&](const Json& each) { return each["sys_id"] == sysId; });
         return FakeReply{204, "", "application/json"};
     }
-    const Json changes = Json::parse(request.body, nullptr, false);
+    Json changes = Json::parse(request.body, nullptr, false);
     if (!changes.is_object())
         return failure(400, "Exception while reading request", "The payload is not valid JSON.");
+    if (auto refused = refusedTableWrite(table, changes))
+        return *refused;
+    changes = asStored(table, std::move(changes));
     for (const auto& [field, value] : changes.items())
         if (field != "sys_id")
             (*record)[field] = value;

@@ -1,11 +1,13 @@
 #pragma once
 // ServiceNow's Table API, played on a ServiceServer: /api/now/table/<table> answers
 // {"result": [...]} and /api/now/table/<table>/<sys_id> {"result": {...}}; field values
-// are texts and references {"link", "value"}; sysparm_query (encoded query,
-// e2e/query_languages.h: a condition or a field it cannot read is refused),
+// are texts and references {"link", "value"}, written as the sys_id they name;
+// sysparm_query (encoded query, e2e/query_languages.h: a condition or a field it cannot
+// read is refused),
 // sysparm_offset, sysparm_limit and sysparm_display_value (true: references as their
 // display text); POST, PUT, PATCH and DELETE on records; every request with HTTP Basic
-// credentials.
+// credentials. A write names only columns of its table and neither sys_id nor number,
+// which the instance gives; a change goes to a record, never to a table (405).
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,6 +44,8 @@ private:
     // The record as the reply shows it: references as display texts when asked.
     Json shown(Json record, const std::map<std::string, std::string>& query) const;
     std::string displayValue(const Json& reference) const;
+    // The record as the service keeps it: a reference written as its sys_id becomes {"link", "value"}.
+    Json asStored(const std::string& table, Json record) const;
 
     mutable std::mutex _mutex;
     std::map<std::string, std::vector<Json>> _tables;

@@ -6,11 +6,13 @@
 #include "backend/entity_urls.h"
 #include "backend/record_urls.h"
 #include "backend/rest_service.h"
+#include "core/form_links/recording_link_navigator.h"
 #include "e2e/end_to_end_test.h"
 #include "e2e/program_roads.h"
 #include "e2e/typed_criteria_table.h"
 #include "e2e/service_now_service.h"
 #include "form/record_delete.h"
+#include "form_links/record_links.h"
 #include "lookup/lookup_search.h"
 #include "session/session.h"
 #include "support/test_services.h"
@@ -225,6 +227,50 @@ TEST_F(ServiceNow, CreateNewFromAnOpenIncidentMakesANewIncidentAndNeverWritesThe
     ASSERT_EQ(now.size(), open.size() + 1);
     EXPECT_EQ(now.back()["short_description"], "Badge reader broken");
     EXPECT_EQ(std::vector<Json>(now.begin(), now.end() - 1), open);
+}
+
+// Another caller's id typed into an open incident's reference: the change names the caller
+// by the id, and the incident then shows the id of its new caller.
+TEST_F(ServiceNow, AReferenceTypedIntoAnIncidentIsSavedAsTheIdItNames)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    SearchRoad road(instance, incidents, application.openMenuPath(incidents));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    typeInto(form->formHeaderService().formHeader, "caller_id", bethId);
+    const FormHeaderPtr saved = pressSave(*form);
+    ASSERT_EQ(saved->status, FormHeaderStatus::updated) << saved->statusMessage.value_or("");
+    EXPECT_EQ(server.lastRequest().body, R"({"caller_id":")" + bethId + R"("})");
+    EXPECT_EQ(service.records("incident").front()["caller_id"], service.reference("sys_user", bethId));
+}
+
+// The caller of an open incident opened from its reference, then "Create New": the new
+// incident shows its own tabs, not the tab of the open incident's caller.
+TEST_F(ServiceNow, CreateNewAfterAReferenceWasOpenedShowsNoneOfTheOpenIncidentsTabs)
+{
+    const MenuPath incidents = application.menuPath("SN_INCIDENTS");
+    SearchRoad road(instance, incidents, application.openMenuPath(incidents));
+    const auto form = road.open(road.search().rows.at(0));
+    ASSERT_TRUE(form);
+    const FormHeaderPtr incident = form->formHeaderService().formHeader;
+    const RecordLinkContext context{.appInstance = instance, .formHeader = incident, .parentFormHeader = nullptr,
+                                    .menuPath = nullptr, .formTabTitle = {"Basics", "basics", {}}};
+    const LinkParts caller =
+        RecordLinks::getButtonWidgetForLinks(context, std::nullopt, "caller_id", incident->formData->at("caller_id"));
+    const auto button = std::find_if(caller.begin(), caller.end(),
+                                     [](const auto& part) { return std::holds_alternative<LinkButton>(part); });
+    ASSERT_NE(button, caller.end());
+    const FormButtonElement::Link reference = std::get<LinkButton>(*button).link;
+    ShowFormCubit cubit({.appInstance = instance, .formHeader = incident, .formTabTitle = context.formTabTitle});
+    RecordingLinkNavigator navigator;
+    ASSERT_TRUE(FormButtonElement(RecordLinks::pressParams(context, reference)).onPress(test::session(), cubit, navigator));
+    drawForm(*form);
+    ASSERT_EQ(tabTitles(*form).size(), 3u) << "Basics, the caller, Actions";
+
+    pressMenu(*form, FormAction::addHeader);
+    ASSERT_EQ(form->state().kind, FormHeaderStateKind::loaded) << form->state().message.value_or("");
+    drawForm(*form);
+    EXPECT_EQ(tabTitles(*form), (std::vector<std::string>{"Basics", "Actions"}));
 }
 
 TEST_F(ServiceNow, TheListOfValuesDialogFiltersAndPagesTheLookupTable)

@@ -88,7 +88,7 @@ Json pathRow(const Json& system, const Json& document, std::int64_t id, int sequ
 }
 
 // A field is [name, label, input type] with an optional fourth entry listing its
-// flags: key, required, readonly, hidden.
+// flags: key, required, readonly, hidden, notcopied.
 Json fieldRow(const Json& system, std::int64_t pathId, const Json& field, int sequence)
 {
     const Json flags = field.size() > 3 ? field[3] : Json::array();
@@ -101,6 +101,7 @@ Json fieldRow(const Json& system, std::int64_t pathId, const Json& field, int se
             {"is_required", flag(flags, "required")},
             {"is_readonly", flag(flags, "readonly")},
             {"is_hidden", flag(flags, "hidden")},
+            {"is_not_copied", flag(flags, "notcopied")},
             {"sequence", std::to_string(sequence)}};
 }
 

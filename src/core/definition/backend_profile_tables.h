@@ -13,6 +13,7 @@ constexpr WriteRules writeRulesOf(EntityType type)
     switch (type) {
     case EntityType::oracleCloud:
         rules.createAddress = CreateAddress::recordOrEntityUrl;
+        rules.newRecordLines = NewRecordLines::namedByService;
         rules.numbersAsNumbers = true;
         rules.takesDefinitionPostPathCode = false;
         break;
@@ -29,6 +30,7 @@ constexpr WriteRules writeRulesOf(EntityType type)
         break;
     case EntityType::sapHanaCloud:
         rules.openFormSave = OpenFormSave::sapLines;
+        rules.newRecordLines = NewRecordLines::namedByService;
         rules.reportsSuccessMessage = true;
         rules.datesAsODataText = true;
         break;
@@ -37,20 +39,24 @@ constexpr WriteRules writeRulesOf(EntityType type)
         rules.openFormSave = OpenFormSave::sapLines;
         rules.datesAsODataText = true;
         break;
+    // Finance and Operations creates no record with its lines: each line follows the order.
     case EntityType::msDynamics:
         rules.openFormSave = OpenFormSave::dynamics;
         rules.openFormCreate = OpenFormCreate::dataCollection;
+        rules.newRecordLines = NewRecordLines::afterRecord;
         rules.numbersAsNumbers = true;
         rules.actionCall = ActionCall::boundAction;
         break;
     case EntityType::msDynamicsBusiness:
         rules.openFormSave = OpenFormSave::dynamics;
         rules.openFormCreate = OpenFormCreate::companyCollection;
+        rules.newRecordLines = NewRecordLines::namedByService;
         rules.numbersAsNumbers = true;
         rules.actionCall = ActionCall::boundAction;
         break;
     case EntityType::serviceNow:
         rules.openFormSave = OpenFormSave::byRecord;
+        rules.objectValues = ObjectValues::referenceId;
         break;
     case EntityType::salesForce:
         rules.openFormSave = OpenFormSave::byRecord;
@@ -64,6 +70,8 @@ constexpr WriteRules writeRulesOf(EntityType type)
         rules.createAddress = CreateAddress::entityUrl;
         rules.createsAtEntityUrl = true;
         rules.updateRequest = UpdateRequest::sparsePost;
+        rules.newRecordLines = NewRecordLines::namedByService;
+        rules.objectValues = ObjectValues::kept;
         rules.answersWithRecord = true;
         break;
     default: break;

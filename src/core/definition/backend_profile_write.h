@@ -34,6 +34,21 @@ enum class UpdateRequest {
     sparsePost,  // POST to the entity naming the record's Id and SyncToken, marked sparse
 };
 
+// How a new record brings the rows of its child tabs (an order's lines).
+enum class NewRecordLines {
+    namedByTab,      // inside the record, under the child tab's key cut to its last "_" part
+    namedByService,  // inside the record, under the service's own name of the child collection
+    afterRecord,     // each row created on its own once the record exists
+};
+
+// How a value of a record that is an object (a phone {FreeFormNumber}, a reference
+// {link, value}) travels in a write.
+enum class ObjectValues {
+    flattened,   // its members join the record's own
+    kept,        // as the object it is
+    referenceId, // a reference: as the id in its "value"
+};
+
 // How a record's action link is called.
 enum class ActionCall {
     namedAction,  // POST to the link without its action segment, the action's name in the body
@@ -58,6 +73,8 @@ struct WriteRules {
     bool fillsLinesFromFetchedLine = true;    // the override's first fetched line fills every new line
     bool camelCaseOverrideLines = false;      // an override's default line has camel-case names
     bool datesAsODataText = false;            // a date without a stored form is written "/Date(<ms>)/"
+    NewRecordLines newRecordLines = NewRecordLines::namedByTab;
+    ObjectValues objectValues = ObjectValues::flattened;
 };
 
 }  // namespace plexar

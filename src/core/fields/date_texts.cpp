@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "util/object_values.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -120,11 +121,12 @@ std::optional<std::string> oDataDateTextLike(std::string_view model, const DateA
 
 std::string shownValueText(const Json& value)
 {
-    if (!value.is_string())
-        return textForm(value);
-    const auto date = dateOfODataText(value.get_ref<const std::string&>());
+    const Json shown = shownValue(value);
+    if (!shown.is_string())
+        return textForm(shown);
+    const auto date = dateOfODataText(shown.get_ref<const std::string&>());
     if (!date)
-        return value.get<std::string>();
+        return shown.get<std::string>();
     return date->time == TimeOfDay{} ? dateText(date->date) : dateTimeText(*date);
 }
 

@@ -3,6 +3,7 @@
 #include "form/form_field_update.h"
 #include "formula/formula_field.h"
 #include "session/session.h"
+#include "util/object_values.h"
 #include "util/string_extension.h"
 
 namespace plexar {
@@ -32,7 +33,7 @@ Json* dataMapOf(FormHeader& document)
 void writeDataAndChanges(FormHeader& document, const std::string& key, const std::string& text)
 {
     if (Json* data = dataMapOf(document))
-        (*data)[key] = text;
+        (*data)[key] = withTypedText(data->value(key, Json()), text);
     if (!document.changedData)
         document.changedData = std::make_shared<Json>(Json::object());
     if (document.changedData->is_object())

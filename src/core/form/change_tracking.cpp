@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "backend/entity_urls.h"
+#include "definition/backend_profile.h"
 #include "form/transaction_poster.h"
 #include "session/session.h"
+#include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -85,12 +87,28 @@ Json mergedChildValue(const Json& value)
     return copy;
 }
 
+// What an edited field's text makes of the value the row holds: the value itself when the
+// text is what it showed (a number stays a number), else the text in the value's shape (a
+// phone's text goes back into its object).
+Json typedChange(const Json& held, const std::string& text)
+{
+    if (!held.is_null() && textForm(shownValue(held)) == text)
+        return held;
+    return withTypedText(held, text);
+}
+
 bool hasLines(const FormHeader& document)
 {
     return document.formLines && !document.formLines->empty();
 }
 
 }  // namespace
+
+bool createsLinesAfterRecord(const FormHeader& document)
+{
+    return document.formViewMode == FormViewMode::create &&
+           backendProfileOf(document.entityType()).write.newRecordLines == NewRecordLines::afterRecord;
+}
 
 ChangeTracking::ChangeTracking(Session& session, const AppInstance* appInstance, FormHeaderPtr topDocument)
     : _session(session), _appInstance(appInstance), _topDocument(std::move(topDocument))
@@ -135,8 +153,9 @@ std::optional<Json> ChangeTracking::getChangedValueForUpdateChangedDataFromField
     if (document.formFields) {
         for (const MenuFormField& field : *document.formFields) {
             if (field.isValueChanged && field.name != kLinksKey && field.textEditingController) {
-                changes[field.name] = *field.textEditingController;
-                (*row)[field.name] = *field.textEditingController;
+                const Json typed = typedChange(row->value(field.name, Json()), *field.textEditingController);
+                changes[field.name] = typed;
+                (*row)[field.name] = typed;
             }
         }
     }
@@ -181,7 +200,7 @@ void ChangeTracking::updateChangedDataFromFieldsForSingleForm(FormHeader& docume
                 result[key] = value;
         }
     }
-    if (document.childForms && !document.childForms->empty()) {
+    if (document.childForms && !document.childForms->empty() && !createsLinesAfterRecord(document)) {
         const Json childData = getAndSetChildFormData(document);
         for (const auto& [name, lines] : childData.items())
             result[textBefore(name, "_QVUK_")] = mergedChildValue(lines);
@@ -222,7 +241,7 @@ Json ChangeTracking::getAndSetChildFormData(FormHeader& document) const
             }
         }
         if (!lines.empty())
-            result[childDataKey(key)] = std::move(lines);
+            result[child->memberInParent.value_or(childDataKey(key))] = std::move(lines);
     }
     return result;
 }

@@ -16,6 +16,10 @@ namespace plexar {
 
 class Session;
 
+// A new record whose service takes it without its rows: they follow once it exists, so
+// its single-form map leaves out its child forms.
+bool createsLinesAfterRecord(const FormHeader& document);
+
 class ChangeTracking {
 public:
     // `appInstance` gives the entity URL of a save path; `topDocument` is the document the
@@ -37,9 +41,10 @@ public:
     void updateChangedDataFromFieldsForSingleForm(FormHeader& document) const;
 
     // The lines of the document's child forms, each prepared as a new record:
-    // {child name: [change map per line]}; lines without any value are left out, and so
-    // is a child with no line left. Sets the view mode of the children it visits and
-    // rebuilds their lines' changedData.
+    // {child name: [change map per line]}, the child named by its member in the record
+    // (FormHeader::memberInParent) or else by its key; lines without any value are left
+    // out, and so is a child with no line left. Sets the view mode of the children it
+    // visits and rebuilds their lines' changedData.
     Json getAndSetChildFormData(FormHeader& document) const;
 
 private:

@@ -165,6 +165,11 @@ struct FormHeader {
     FormFunctions formFunctions;
     std::optional<bool> formExpanded;
     std::optional<std::string> qvNewElementId;  // id of the newest line not yet posted
+    // A child form of a new record whose service takes the record with its rows: the
+    // member of the record that carries them, as the service names the child collection
+    // ("to_PurchaseOrderItem", "purchaseOrderLines", "lines"). None: the member is made
+    // from the child's tab key. Not carried over by withCopy.
+    std::optional<std::string> memberInParent;
 };
 
 }  // namespace plexar

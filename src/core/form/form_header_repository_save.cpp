@@ -104,6 +104,63 @@ std::string partLabel(const FormHeader& document)
     return "a line";
 }
 
+bool hasValues(const FormHeader& line)
+{
+    if (!line.formData || !line.formData->is_object())
+        return false;
+    return std::ranges::any_of(line.formData->items(), [](const auto& entry) {
+        return !entry.value().is_null() && StringExtension::isNotNull(textForm(entry.value()));
+    });
+}
+
+// The line takes the values of the record's keys it has among its own (an order's company
+// and number), so that it names the record it belongs to.
+void takeRecordKeys(FormHeader& line, const FormHeader& record)
+{
+    const auto& lineDefinition = line.entityDefinition;
+    const auto& recordDefinition = record.entityDefinition;
+    if (!lineDefinition || !lineDefinition->formFields || !recordDefinition || !recordDefinition->formFields ||
+        !record.formData || !record.formData->is_object())
+        return;
+    if (!line.formData || !line.formData->is_object())
+        line.formData = Json::object();
+    for (const MenuFormField& field : *lineDefinition->formFields) {
+        const bool recordKey = std::ranges::any_of(*recordDefinition->formFields, [&](const MenuFormField& own) {
+            return own.name == field.name && own.isPrimaryKey == true;
+        });
+        const auto value = record.formData->find(field.name);
+        if (field.isPrimaryKey == true && recordKey && value != record.formData->end() && !value->is_null())
+            (*line.formData)[field.name] = *value;
+    }
+}
+
+bool sentLines(const FormHeader& child)
+{
+    return child.formLines && std::ranges::any_of(*child.formLines, [](const FormHeaderPtr& line) {
+               return line && line->changedData && !line->changedData->empty();
+           });
+}
+
+// A record created with the rows of its child forms: they are the new record's rows now,
+// which its child tabs read again from it (with their own addresses), or take from the
+// record as the service answered it where they are a list inside it; so a later save
+// never creates them twice.
+void forgetLinesCreatedWith(FormHeader& record)
+{
+    if (!record.childForms)
+        return;
+    for (auto& [key, child] : *record.childForms) {
+        if (!child || !child->memberInParent || !sentLines(*child))
+            continue;
+        const Json answered = child->addedFromHeaderData == true && record.formData
+                                  ? record.formData->value(*child->memberInParent, Json::array())
+                                  : Json();
+        child->formData = answered.is_array() ? Json{{"items", answered}} : Json::object();
+        child->formLines = std::make_shared<FormHeaderList>();
+        child->memberInParent.reset();
+    }
+}
+
 class SaveWalk {
 public:
     explicit SaveWalk(FormHeaderRepository& repository)
@@ -120,11 +177,18 @@ public:
             document.formViewMode = FormViewMode::create;
 
         if (isSingleFormPost(document)) {
+            const bool linesFollow = createsLinesAfterRecord(document);
             _tracking.updateChangedDataFromFieldsForSingleForm(document);
             post(document);
             if (document.entityDefinition)
                 document.entityDefinition = changedCopy(
                     document.entityDefinition, [](EntityDefinition& copy) { copy.singleFormSubmissionEnabled = false; });
+            if (document.status == FormHeaderStatus::updated) {
+                if (linesFollow)
+                    createLinesOf(document);
+                else
+                    forgetLinesCreatedWith(document);
+            }
             return;  // the merged post carried the child forms
         }
         _tracking.updateChangedDataFromFields(document);
@@ -164,6 +228,25 @@ private:
                 }
             }
             walkPart(line);
+        }
+    }
+
+    // The rows of a record created without them, each created now under the record,
+    // with the record's keys that name it.
+    void createLinesOf(const FormHeader& record)
+    {
+        if (!record.childForms)
+            return;
+        for (const auto& [key, child] : *record.childForms) {
+            if (!child || !child->formLines)
+                continue;
+            for (const FormHeaderPtr& line : *child->formLines) {
+                if (!line || !hasValues(*line))
+                    continue;
+                line->formViewMode = FormViewMode::create;
+                takeRecordKeys(*line, record);
+                walkPart(line);
+            }
         }
     }
 

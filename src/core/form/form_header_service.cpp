@@ -58,6 +58,14 @@ private:
     const std::optional<AppInstance>& _instance;
 };
 
+// A record the form shows: read, and maybe saved since.
+bool isShownRecord(const FormHeader& document)
+{
+    using enum FormHeaderStatus;
+    return document.status == loaded || document.status == updated || document.status == updateFailed ||
+           document.status == refreshed;
+}
+
 Json& dataMap(FormHeader& document)
 {
     if (!document.formData || !document.formData->is_object())
@@ -133,13 +141,17 @@ FormHeaderPtr FormHeaderService::loadDocument()
     const auto& definition = formHeader->entityDefinition;
     const bool local = definition && backendProfileOf(definition->entityType).address.localTable;
     const bool readForbidden = formHeader->menuPath && formHeader->menuPath->allowGet == 0;
+    const bool makesNewRecord = isEvent(event, {FormHeaderEvent::copy, FormHeaderEvent::copyToNew});
+    // "Copy Form" and "Create New" of an open record start from the record as the form shows
+    // it, the rows of its tabs included; a record not shown yet (a search row) is read first.
+    const bool fromShown = makesNewRecord && isShownRecord(*formHeader);
     if (local)
         formHeader = readLocal();
-    else if (!readForbidden)
+    else if (!fromShown && !readForbidden)
         formHeader = readOrServeFromCache();
     if (!formHeader)
         throw std::runtime_error("The record could not be read: it has no address");
-    if (!local && isEvent(event, {FormHeaderEvent::copy, FormHeaderEvent::copyToNew}))
+    if (!local && makesNewRecord)
         setFormHeader(newRecordFrom(*formHeader, event == FormHeaderEvent::copy ? CopiedValues::copied
                                                                                  : CopiedValues::none));
     applyViewMode();

@@ -13,6 +13,7 @@
 #include "util/bounded_json.h"
 #include "util/common_utils.h"
 #include "util/identifier_labels.h"
+#include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -182,7 +183,7 @@ Result<> updateFormFields(const FormHeaderRepository& repository, FormHeader& do
             const bool cleared = repository.event == FormHeaderEvent::copyToNew ||
                                  (repository.event == FormHeaderEvent::copy &&
                                   fieldDefinition.isNotCopied.value_or(false));
-            field.textEditingController = cleared ? std::string() : textForm(*value);
+            field.textEditingController = cleared ? std::string() : textForm(shownValue(*value));
             if (cleared)
                 *value = nullptr;
         }

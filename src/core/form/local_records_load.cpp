@@ -5,6 +5,7 @@
 #include "form/form_screen_utils.h"
 #include "form/local_records_repository.h"
 #include "form/local_records_tables.h"
+#include "form/record_copy.h"
 #include "session/session.h"
 #include "util/identifier_labels.h"
 #include "util/log.h"
@@ -140,6 +141,8 @@ FormHeaderPtr loadLocalRecord(FormHeaderRepository& repository, std::optional<Fo
         }
         adjustForEvent(*document, record, event);
         document->formData = record;
+        if (document->formViewMode == FormViewMode::create)
+            showNewRecordValues(*document, document->formFields);
         document->status = FormHeaderStatus::loaded;
         document->name = document->entityDefinition ? document->entityDefinition->entityName : std::nullopt;
 

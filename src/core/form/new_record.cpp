@@ -3,6 +3,7 @@
 
 #include "definition/backend_profile.h"
 #include "form/child_forms.h"
+#include "form/child_member.h"
 #include "form/form_header_service.h"
 #include "form/validation_rules.h"
 #include "session/session.h"
@@ -87,6 +88,7 @@ Result<FormHeaderPtr> NewRecord::prepare(FormHeaderRepository& repository)
                                                           repository.page->currentFormTabTitles);
         !tabs)
         return Error{tabs.error()};
+    nameChildMembers(*document);
     return document;
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "form/child_member.h"
+#include "util/object_values.h"
 #include "util/value_text.h"
 
 namespace plexar {
@@ -27,46 +29,73 @@ const std::vector<MenuFormField>* fieldsOf(const FormHeader& document)
                                                                                       : nullptr;
 }
 
-bool keepsValue(const MenuFormField& field, CopiedValues values)
-{
-    return values == CopiedValues::copied && field.isPrimaryKey != true && field.isNotCopied != true;
-}
+// How the rows of one document are copied: by its fields' flags where it has field
+// definitions; a child row also without the keys of the record it belongs to, which the
+// new record gives it.
+struct RowCopy {
+    const std::vector<MenuFormField>* fields = nullptr;
+    std::vector<std::string> recordKeys;
+    CopiedValues values = CopiedValues::copied;
 
-// One row of the new record: each field of the definition with its value where it is
-// kept; without field definitions, the row's own members but those that name the record.
-Json newRow(const Json& row, const std::vector<MenuFormField>* fields, CopiedValues values)
+    // A copy keeps what the user chooses: not what the service keeps itself (read-only
+    // fields, keys among them), not what the configuration marks "not copied", nothing
+    // that names the record or the record the row belongs to.
+    bool keeps(const std::string& member) const
+    {
+        return values == CopiedValues::copied && !namesTheRecord(member) &&
+               std::ranges::find(recordKeys, member) == recordKeys.end();
+    }
+    bool keeps(const MenuFormField& field) const
+    {
+        return keeps(field.name) && field.isReadonly != true && field.isNotCopied != true;
+    }
+
+    // One row of the new document: each field of the definition with its value where it is
+    // kept; without field definitions, the row's own members where they are kept.
+    Json newRow(const Json& row) const
+    {
+        Json made = Json::object();
+        if (!row.is_object())
+            return made;
+        if (!fields) {
+            for (const auto& [member, value] : row.items())
+                if (!namesTheRecord(member))
+                    made[member] = keeps(member) ? value : Json();
+            return made;
+        }
+        for (const MenuFormField& field : *fields) {
+            const auto found = row.find(field.name);
+            made[field.name] = found != row.end() && keeps(field) ? *found : Json();
+        }
+        return made;
+    }
+};
+
+std::vector<std::string> keysOf(const FormHeader& record)
 {
-    Json made = Json::object();
-    if (!row.is_object())
-        return made;
-    if (!fields) {
-        for (const auto& [member, value] : row.items())
-            if (!namesTheRecord(member))
-                made[member] = values == CopiedValues::copied ? value : Json();
-        return made;
-    }
-    for (const MenuFormField& field : *fields) {
-        const auto found = row.find(field.name);
-        made[field.name] = found != row.end() && keepsValue(field, values) ? *found : Json();
-    }
-    return made;
+    std::vector<std::string> keys;
+    if (const auto* fields = fieldsOf(record))
+        for (const MenuFormField& field : *fields)
+            if (field.isPrimaryKey == true)
+                keys.push_back(field.name);
+    return keys;
 }
 
 // The rows a child form of the new record starts with: the source's rows made new (a
 // copy), else one empty row to type into.
-Json newRows(const FormHeader& child, CopiedValues values)
+Json newRows(const FormHeader& child, const FormHeader& record, CopiedValues values)
 {
-    const std::vector<MenuFormField>* fields = fieldsOf(child);
+    const RowCopy copy{fieldsOf(child), keysOf(record), values};
     Json rows = Json::array();
     const Json* items = child.formData && child.formData->is_object() && child.formData->contains("items")
                             ? &(*child.formData)["items"]
                             : nullptr;
     if (values == CopiedValues::copied && items && items->is_array())
         for (const Json& row : *items)
-            rows.push_back(newRow(row, fields, values));
+            rows.push_back(copy.newRow(row));
     if (rows.empty())
-        rows.push_back(newRow(items && items->is_array() && !items->empty() ? items->front() : Json::object(),
-                              fields, CopiedValues::none));
+        rows.push_back(RowCopy{copy.fields, {}, CopiedValues::none}.newRow(
+            items && items->is_array() && !items->empty() ? items->front() : Json::object()));
     return rows;
 }
 
@@ -108,8 +137,19 @@ FormHeaderPtr newDocument(const FormHeader& source)
     return made;
 }
 
-// The form's fields show the new record's values, none of them typed yet.
-void showValues(FormHeader& made, const SharedList<MenuFormField>& sourceFields)
+FormHeaderPtr newChild(const FormHeader& source, const FormHeader& record, const FormHeaderPtr& parent,
+                       CopiedValues values)
+{
+    auto made = newDocument(source);
+    made->formData = Json{{"items", newRows(source, record, values)}};
+    showNewRecordValues(*made, source.formFields);
+    made->parentFormCopy = parent;
+    return made;
+}
+
+}  // namespace
+
+void showNewRecordValues(FormHeader& made, const SharedList<MenuFormField>& sourceFields)
 {
     if (!sourceFields)
         return;
@@ -120,33 +160,26 @@ void showValues(FormHeader& made, const SharedList<MenuFormField>& sourceFields)
         if (!field.textEditingController)
             continue;
         const auto value = data.find(field.name);
-        field.textEditingController = value == data.end() || value->is_null() ? std::string() : textForm(*value);
+        field.textEditingController =
+            value == data.end() || value->is_null() ? std::string() : textForm(shownValue(*value));
     }
     made.formFields = std::move(fields);
 }
-
-FormHeaderPtr newChild(const FormHeader& source, const FormHeaderPtr& parent, CopiedValues values)
-{
-    auto made = newDocument(source);
-    made->formData = Json{{"items", newRows(source, values)}};
-    showValues(*made, source.formFields);
-    made->parentFormCopy = parent;
-    return made;
-}
-
-}  // namespace
 
 FormHeaderPtr newRecordFrom(const FormHeader& source, CopiedValues values)
 {
     auto made = newDocument(source);
     made->menuPath = source.menuPath;
     const Json data = source.formData ? *source.formData : Json::object();
-    made->formData = newRow(data, fieldsOf(source), values);
-    showValues(*made, source.formFields);
+    made->formData = RowCopy{fieldsOf(source), {}, values}.newRow(data);
+    showNewRecordValues(*made, source.formFields);
+    // The records opened from the source's links (a reference, a lines button: kept under
+    // their address) belong to the source, not to the new record.
     if (source.childForms)
         for (const auto& [name, child] : *source.childForms)
-            if (child)
-                (*made->childForms)[name] = newChild(*child, made, values);
+            if (child && !name.starts_with("http"))
+                (*made->childForms)[name] = newChild(*child, source, made, values);
+    nameChildMembers(*made);
     return made;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/value_text.h"
 
@@ -122,7 +123,7 @@ std::string FieldCells::valueText(const std::optional<Json>& value)
 {
     if (!value)
         return {};
-    const std::string text = textForm(*value);
+    const std::string text = textForm(shownValue(*value));
     return StringExtension::isNotNull(text) ? text : std::string();
 }
 

@@ -47,7 +47,8 @@ public:
     static double width(const std::string& sectionName, const FormHeader& formHeader, const DeviceDetails& device,
                         double unnamedWidth);
 
-    // The text a cell shows for a value: empty for none or a value whose text is null.
+    // The text a cell shows for a value: what the user reads of an object read as one value
+    // (a phone's number, util/object_values.h); empty for none or a value whose text is null.
     static std::string valueText(const std::optional<Json>& value);
 };
 

@@ -204,9 +204,11 @@ FormHeaderPtr lineForRow(const FormHeader& tab, const RowPath& rowPath, Json& ro
     Json data = Json::object();
     for (const auto& [key, value] : row.items())
         data[key] = value;
-    // Typed texts overlay the row's plain values; lists and maps keep their structure.
+    // Typed texts overlay the row's plain values; lists and maps keep their structure, and
+    // a value shown as its own text keeps its type.
     for (const auto& [name, text] : texts.items())
-        if (toLowerText(name) != "links" && StringExtension::isNotNull(text) && !data[name].is_structured())
+        if (toLowerText(name) != "links" && StringExtension::isNotNull(text) && !data[name].is_structured() &&
+            textForm(data[name]) != text.get<std::string>())
             data[name] = text;
     line->formData = std::move(data);
     line->changedData = std::make_shared<Json>(Json::object());

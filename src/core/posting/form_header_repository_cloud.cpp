@@ -105,6 +105,7 @@ Request requestFor(Session& session, const FormHeader& document, const AppInstan
         return {Method::post, getFullUrl(session.settings(), instance, document), withoutLinks(body)};
     }
     updateTopLevelQVConstants(session, entry);
+    entry = changesAsSent(std::move(entry), document);
     if (backendProfileOf(document.entityType()).write.updateRequest == UpdateRequest::sparsePost)
         return sparseUpdate(session.settings(), document, instance, entry);
     if (updatesWithPut(instance)) {
@@ -222,8 +223,13 @@ std::string getFullUrl(const GlobalSettings& settings, const AppInstance* instan
         break;
     }
     // The rows of a child tab read at their own address (an order's lines under it) are
-    // added there.
-    return entityPath.starts_with("http") ? entityPath : hostAndPath(entityPath);
+    // added there, or in their own entity set where the service addresses them there.
+    if (!entityPath.starts_with("http"))
+        return hostAndPath(entityPath);
+    if (backendProfileOf(definition->entityType).links.addressesLinesInOwnSet &&
+        entityPath.find(")/") != std::string::npos)
+        return hostAndPath(std::string_view(entityPath).substr(entityPath.rfind('/') + 1));
+    return entityPath;
 }
 
 }  // namespace plexar

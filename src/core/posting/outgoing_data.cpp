@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "definition/backend_profile.h"
 #include "session/default_value_tokens.h"
 #include "session/session.h"
 #include "util/bounded_json.h"
+#include "util/object_values.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
 #include "util/value_text.h"
@@ -34,8 +36,25 @@ bool isSet(const Json& value)
     return !value.is_null() && StringExtension::isNotNull(textForm(value));
 }
 
-void mergeFormValue(Json& result, const std::string& key, const Json& value)
+// An object value as its service takes it; none where its members join the record's own.
+std::optional<Json> objectAsSent(const Json& value, ObjectValues objectValues)
 {
+    switch (objectValues) {
+    case ObjectValues::kept: return value;
+    case ObjectValues::referenceId: return value.contains("value") ? value["value"] : value;
+    case ObjectValues::flattened: break;
+    }
+    return std::nullopt;
+}
+
+void mergeFormValue(Json& result, const std::string& key, const Json& value, ObjectValues objectValues)
+{
+    if (value.is_object()) {
+        if (auto sent = objectAsSent(value, objectValues)) {
+            result[key] = std::move(*sent);
+            return;
+        }
+    }
     if (value.is_array()) {
         for (const Json& line : value) {
             if (!line.is_object())
@@ -55,10 +74,14 @@ void mergeFormValue(Json& result, const std::string& key, const Json& value)
     }
 }
 
-void mergeChange(Json& result, const std::string& key, const Json& value)
+void mergeChange(Json& result, const std::string& key, const Json& value, ObjectValues objectValues)
 {
     if (!value.is_object()) {
         result[key] = value;
+        return;
+    }
+    if (auto sent = objectAsSent(value, objectValues)) {
+        result[key] = std::move(*sent);
         return;
     }
     for (const auto& [innerKey, innerValue] : value.items()) {
@@ -88,19 +111,31 @@ void replaceTokenValues(Session& session, Json& map)
 
 }  // namespace
 
+Json changesAsSent(Json changes, const FormHeader& document)
+{
+    if (!changes.is_object())
+        return changes;
+    const ObjectValues objectValues = backendProfileOf(document.entityType()).write.objectValues;
+    for (auto& [key, value] : changes.items())
+        if (value.is_object())
+            value = objectAsSent(value, objectValues).value_or(Json(textForm(shownValue(value))));
+    return changes;
+}
+
 Json mergeChangedAndFormData(const Json& changes, const FormHeader& document)
 {
     Json result = Json::object();
+    const ObjectValues objectValues = backendProfileOf(document.entityType()).write.objectValues;
     if (document.formData && document.formData->is_object()) {
         for (const auto& [key, value] : document.formData->items()) {
             if (isMarkerKey(key) || isPlaceholder(key, value) || !isSet(value))
                 continue;
-            mergeFormValue(result, key, value);
+            mergeFormValue(result, key, value, objectValues);
         }
     }
     if (changes.is_object()) {
         for (const auto& [key, value] : changes.items())
-            mergeChange(result, key, value);
+            mergeChange(result, key, value, objectValues);
     }
     if (document.formFields) {
         for (const MenuFormField& field : *document.formFields)
@@ -163,7 +198,18 @@ void updateChangedData(const FormHeader& document, Json& map)
 
 Json withNumbersAsNumbers(Json map, const FormHeader& document)
 {
-    if (!map.is_object() || !document.entityDefinition || !document.entityDefinition->formFields)
+    if (!map.is_object())
+        return map;
+    if (document.childForms)
+        for (const auto& [key, child] : *document.childForms) {
+            if (!child || !child->memberInParent)
+                continue;
+            const auto lines = map.find(*child->memberInParent);
+            if (lines != map.end() && lines->is_array())
+                for (Json& line : *lines)
+                    line = withNumbersAsNumbers(std::move(line), *child);
+        }
+    if (!document.entityDefinition || !document.entityDefinition->formFields)
         return map;
     for (const MenuFormField& field : *document.entityDefinition->formFields) {
         const auto value = map.find(field.name);

@@ -15,8 +15,16 @@ class Session;
 // The body of a new record: the set form values (line values at the top level, as text),
 // then the changes (a change replaces a form value), then the default value of each form
 // field that is posted and has no usable value yet. Marker keys ("qvIsNewElement",
-// "@odata.etag", "dataDefinition", "links") and new-element placeholders are left out.
+// "@odata.etag", "dataDefinition", "links") and new-element placeholders are left out. An
+// object value goes as the document's service takes it (its write rules): as the object
+// (a QuickBooks phone), as the id of a reference (ServiceNow), or its members among the
+// record's own.
 Json mergeChangedAndFormData(const Json& changes, const FormHeader& document);
+
+// The changes of an existing record as its service takes them: an object value as the
+// object (a QuickBooks phone), as the id of a reference (ServiceNow), else as the text the
+// user read of it.
+Json changesAsSent(Json changes, const FormHeader& document);
 
 // Whether the value is one of the default-value tokens (exact text).
 bool isDefaultValueToken(const Json& value);
@@ -31,8 +39,9 @@ void updateTopLevelQVConstants(Session& session, Json& map);
 void updateChangedData(const FormHeader& document, Json& map);
 
 // The map with the texts of the document's number fields (the fields of its definition
-// whose input type is number) that read as a JSON number turned into that number; other
-// values as they are. OData V4 and Oracle Cloud services refuse a number sent as text.
+// whose input type is number) that read as a JSON number turned into that number, also
+// in the lines a new record carries for its child forms; other values as they are. OData
+// V4 and Oracle Cloud services refuse a number sent as text.
 Json withNumbersAsNumbers(Json map, const FormHeader& document);
 
 // The map without its keys named "links" in any letter case.

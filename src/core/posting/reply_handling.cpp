@@ -11,6 +11,7 @@
 #include "session/session_log_key.h"
 #include "util/argb.h"
 #include "util/bounded_json.h"
+#include "util/object_values.h"
 #include "util/server_words.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
@@ -117,21 +118,28 @@ void applyLink(FormHeader& document, const Json& link)
 }
 
 // The record as the back-end answered it: values it computed, update mode, its own link.
+// What was typed is saved now: the next save sends what is typed after it.
 void updateFormDataAfterPost(FormHeader& document, const Json& replyMap)
 {
     if (document.formFields) {
         for (MenuFormField& field : *document.formFields) {
+            field.isValueChanged = false;
             if (!replyMap.contains(field.name) || !field.textEditingController)
                 continue;
-            const std::string text = textForm(replyMap[field.name]);
+            // An object (a phone, a reference) shows what the user reads of it and keeps its shape.
+            const Json& answered = replyMap[field.name];
+            const std::string text = textForm(shownValue(answered));
             field.textEditingController = text;
             if (!document.formData || !document.formData->is_object())
                 document.formData = Json::object();
-            (*document.formData)[field.name] = text;
+            (*document.formData)[field.name] = answered.is_object() ? answered : Json(text);
         }
     }
+    // A record just created takes its address from the reply (its "self" link, else
+    // created_record_address.h); a record changed keeps the address it was changed at.
+    if (document.formViewMode == FormViewMode::create)
+        document.entityPath.reset();
     document.formViewMode = FormViewMode::update;
-    document.entityPath.reset();
     const auto links = replyMap.find("links");
     if (links == replyMap.end() || !links->is_array())
         return;

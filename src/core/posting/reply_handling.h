@@ -30,8 +30,9 @@ Json readReplyMap(std::string_view replyText);
 // `entityPath` and marks the document updateFailed; every other status appends " " and the
 // service's words in the reply (service_refusal.h) and marks it updateFailed. Only a
 // success marks it updated and brings it up to date from the reply (a QuickBooks record
-// whole, from under its entity's name): a failed create stays a create, so that it can be
-// sent again.
+// whole, from under its entity's name): what was typed counts as saved, and a changed
+// record keeps the address it was changed at, so that the next save changes it again with
+// what is typed since; a failed create stays a create, so that it can be sent again.
 // The text is also the document's statusMessage and is shown in the form message bar.
 std::string logBusinessErrorFromRestReturn(Session& session, FormHeader& document, const Json& replyMap,
                                            int statusCode, const std::string& entityPath,

@@ -12,6 +12,7 @@
 #include "util/identifier_labels.h"
 #include "util/string_extension.h"
 #include "util/text_basics.h"
+#include "util/value_text.h"
 
 namespace plexar {
 namespace {
@@ -37,8 +38,26 @@ Result<FormHeaderPtr> SearchScreenActions::completeNewRecordAction(PageState& op
     opened.isNewForm = true;
     opened.currentFormTabTitles.clear();
     FormHeaderPtr record = FormHeader::withCopy(*searchFormHeader);
-    record->entityDefinition =
-        std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*searchFormHeader->entityDefinition));
+    // A new record: every field of the entity, holding what was typed into the search form
+    // and nothing else; the search form's fields and change maps stay the search form's.
+    const Json typed = record->formData && record->formData->is_object() ? *record->formData : Json::object();
+    auto definition = std::make_shared<EntityDefinition>(EntityDefinition::withCopy(*searchFormHeader->entityDefinition));
+    record->entityDefinition = definition;
+    record->resetFormDataFromEntityElements();
+    auto fields = std::make_shared<std::vector<MenuFormField>>();
+    if (definition->formFields)
+        for (MenuFormField field : *definition->formFields) {
+            const Json value = typed.value(field.name, Json());
+            field.textEditingController = value.is_null() ? std::nullopt : std::optional(textForm(value));
+            field.isValueChanged = false;
+            (*record->formData)[field.name] = nullptr;
+            fields->push_back(std::move(field));
+        }
+    for (const auto& [name, value] : typed.items())
+        (*record->formData)[name] = value;
+    record->formFields = std::move(fields);
+    record->changedData = std::make_shared<Json>(Json::object());
+    record->changedDataForSingleForm = std::make_shared<Json>(Json::object());
     record->formViewMode = FormViewMode::create;
     record->enableSingleFormSubmission();
     record->searchResultDisplayType = SearchResultDisplayType::TABLE;

@@ -67,7 +67,7 @@ TEST(LineDocumentsTest, EachRowBecomesALineDocument)
     const FormHeader& third = *(*tab.formLines)[2];
     EXPECT_NE((*third.formFields)[0].isReadonly, true);
     EXPECT_EQ(third.formViewMode, FormViewMode::create);
-    EXPECT_EQ(third.formData->at("qty"), "4");
+    EXPECT_EQ(third.formData->at("qty"), 4);  // shown as its own text, a value keeps its type
 }
 
 TEST(LineDocumentsTest, DynamicsRowsTakeTheirPathFromTheHostAndKeys)

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -103,6 +104,20 @@ protected:
         for (FormSectionView* section : screen->findChildren<FormSectionView*>())
             section->setOpen(true);
         return screen;
+    }
+
+    // The instance's description typed anew, then the Save button pressed.
+    void typeDescriptionAndSave(EntityFormScreen& screen, const QString& text)
+    {
+        auto* description = screen.findChild<GenericFormField*>("description");
+        ASSERT_NE(description, nullptr);
+        auto* editor = description->findChild<QPlainTextEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::mouseClick(screen.saveButton(), Qt::LeftButton);
+        settle();
     }
 };
 
@@ -433,19 +448,61 @@ TEST_F(EntityFormScreenTest, TheInstanceFormStoresTheFieldTypedLastBeforeSave)
     const std::int64_t id = test::InstanceHome::addInstance(stored);
     auto screen = openInstanceForm(id);
     ASSERT_TRUE(screen);
-    auto* description = screen->findChild<GenericFormField*>("description");
-    ASSERT_NE(description, nullptr);
-    auto* editor = description->findChild<QPlainTextEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, "Typed last");
-    QTest::mouseClick(screen->saveButton(), Qt::LeftButton);
-    settle();
+    typeDescriptionAndSave(*screen, "Typed last");
     test::saveScreenshot(*screen, "instance_form_saved");
     const Json saved = (*test::localData().runSQL("SELECT description FROM app_instance WHERE id = ?", {id}));
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].value("description", Json()), Json("Typed last")) << saved.dump();
+}
+
+// The texts the text fields of the screen's first tab show, by field name.
+std::map<std::string, std::string> shownTexts(const EntityFormScreen& screen)
+{
+    std::map<std::string, std::string> texts;
+    for (GenericFormField* field : tab(screen, 0)->findChildren<GenericFormField*>()) {
+        if (auto* line = field->findChild<QLineEdit*>())
+            texts[field->objectName().toStdString()] = line->text().toStdString();
+        else if (auto* editor = field->findChild<QPlainTextEdit*>())
+            texts[field->objectName().toStdString()] = editor->toPlainText().toStdString();
+    }
+    return texts;
+}
+
+// "Create New" in the menu of an open instance, changed and saved: a new record, every
+// field of the instance form there and empty; nothing of the open instance is left in it.
+TEST_F(EntityFormScreenTest, CreateNewOfAnOpenInstanceShowsEveryFieldEmpty)
+{
+    test::TestInstance stored;
+    stored.description = "Pod in Austin";
+    stored.userName = "casey";
+    auto screen = openInstanceForm(test::InstanceHome::addInstance(stored));
+    ASSERT_TRUE(screen);
+    typeDescriptionAndSave(*screen, "Pod in Dallas");
+    const std::map<std::string, std::string> open = shownTexts(*screen);
+    ASSERT_EQ(open.at("instance_name"), "Oracle Test");
+    ASSERT_EQ(open.at("description"), "Pod in Dallas");
+
+    auto* menu = screen->findChild<FormMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->refreshEntries();
+    for (QAction* action : menu->entries()->actions())
+        if (action->text() == "Create New")
+            action->trigger();
+    settle();
+    for (SingleRecordView* record : screen->findChildren<SingleRecordView*>())
+        if (record->isVisible() && record->showsStepForm()) {
+            QTest::mouseClick(record->switchButton(), Qt::LeftButton);
+            settle();
+        }
+    for (FormSectionView* section : screen->findChildren<FormSectionView*>())
+        section->setOpen(true);
+    settle();
+    test::saveScreenshot(*screen, "instance_form_create_new");
+    const std::map<std::string, std::string> shown = shownTexts(*screen);
+    for (const auto& [name, text] : open)
+        EXPECT_TRUE(shown.contains(name)) << name;
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(text, "") << name;
 }
 
 // A password the desktop's credential store refuses to keep (its prompt cancelled) is kept

@@ -1,0 +1,48 @@
+#include "form/child_member.h"
+
+#include "definition/backend_profile.h"
+
+namespace plexar {
+namespace {
+
+bool isAddress(const std::optional<std::string>& path)
+{
+    return path && path->starts_with("http");
+}
+
+std::string lastSegment(const std::string& path)
+{
+    const std::string bare = path.substr(0, path.find('?'));
+    return bare.substr(bare.rfind('/') + 1);
+}
+
+}  // namespace
+
+std::string childCollectionName(const FormHeader& parent, const FormHeader& child)
+{
+    std::string path;
+    if (isAddress(child.fullEntityPath))
+        path = *child.fullEntityPath;
+    else if (child.entityPath)
+        path = *child.entityPath;
+    else if (child.entityDefinition)
+        path = child.entityDefinition->entityPath.value_or("");
+    std::string name = lastSegment(path);
+    const auto& parentDefinition = parent.entityDefinition;
+    const std::string parentPrefix = parentDefinition ? parentDefinition->entityPath.value_or("") + "-" : "";
+    if (parentPrefix.size() > 1 && name.starts_with(parentPrefix))
+        name.erase(0, parentPrefix.size());
+    return name;
+}
+
+void nameChildMembers(FormHeader& record)
+{
+    if (backendProfileOf(record.entityType()).write.newRecordLines != NewRecordLines::namedByService ||
+        !record.childForms)
+        return;
+    for (auto& [key, child] : *record.childForms)
+        if (child)
+            child->memberInParent = childCollectionName(record, *child);
+}
+
+}  // namespace plexar
