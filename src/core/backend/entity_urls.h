@@ -29,6 +29,11 @@ struct EntityUrlOptions {
     std::optional<EntityType> entityType{};
 };
 
+// The text with a "/" at its end.
+std::string withTrailingSlash(std::string text);
+// "<base path>/" of the instance's installed application, when it has one.
+std::optional<std::string> applicationBasePath(const AppInstance* instance);
+
 class EntityUrls final {
 public:
     EntityUrls() = delete;

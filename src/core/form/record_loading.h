@@ -12,17 +12,12 @@
 #include <string>
 #include <string_view>
 
+#include "backend/backend_system.h"
 #include "definition/app_instance.h"
 #include "form/form_header_repository.h"
 #include "util/json.h"
 
 namespace plexar {
-
-// Which statuses a read takes besides the JSON record itself.
-enum class AcceptedStatus {
-    anySuccess,  // 200 to 299
-    exactlyOk,   // 200 only
-};
 
 struct RecordRequest {
     std::optional<std::string> url;

@@ -5,13 +5,11 @@ namespace plexar {
 void LoginState::storeLoginSession(EntityType entityType, LoginSession login)
 {
     _activeSessionsMap[entityType] = std::move(login);
-    setLoginMapData(entityType);
 }
 
 void LoginState::removeLoginSession(EntityType entityType)
 {
     _activeSessionsMap.erase(entityType);
-    setLoginMapData(entityType);
 }
 
 std::optional<LoginSession> LoginState::getLoginSession(EntityType entityType) const

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "core/dashboard/dashboard_tile_sets.h"
-#include "core/definition/backend_profile.h"
+#include "core/navigation/menu_tap.h"
 #include "core/startup/dashboard_navigation.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/screen_application.h"
@@ -23,7 +23,7 @@ void pushLocalScreen(CoreWorker& worker, QWidget* context, const std::string& ke
 // The tiles the dashboard opens by their code.
 void openByCode(CoreWorker& worker, const DashboardTile& tile, const DashboardRoute& route, QWidget* context)
 {
-    if (backendProfileOf(tile.entityType).navigation.menuOpens == MenuOpens::moduleDashboard) {
+    if (menuOpensOf(tile.entityType) == MenuOpens::moduleDashboard) {
         navigateToModuleDashboard(worker, context,
                                   {tile.moduleCode.value_or(tile.code), route.instance.type, route.instance});
     } else if (tile.code == "user_dashboard") {
