@@ -11,8 +11,7 @@
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    plexar::ScreenApplication app(argc, argv);
-    app.launchers() = plexar::programLaunchers();
+    plexar::ScreenApplication app(argc, argv, std::make_unique<plexar::ProgramScreens>());
     const plexar::ErrorHandler boundary;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

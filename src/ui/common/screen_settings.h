@@ -11,17 +11,20 @@
 #include <optional>
 #include <string>
 
+#include "core/session/color_schemes.h"
 #include "core/session/session.h"
 
 namespace plexar {
 
-class CoreWorker;
+class ScreenContext;
 
 class ScreenSettings final : public QObject {
     Q_OBJECT
 public:
     // The start values of the settings until the first copy arrives.
     const GlobalSettings& settings() const { return _settings; }
+    // The scheme the settings name: "DarkBlue" until a copy names another of the schemes.
+    const ColorScheme& colorScheme() const;
 
     // Keeps `settings`; applies the theme of its scheme when that theme is not the one
     // applied last (the first copy always applies it); then emits changed.
@@ -36,8 +39,8 @@ private:
 };
 
 // Takes a copy of the worker's settings once the jobs posted before have run, and on the
-// thread of `receiver` hands it to the application's ScreenSettings and then calls `then`.
+// thread of `receiver` hands it to the ScreenSettings of `screens` and then calls `then`.
 // Nothing arrives when `receiver` is gone by then.
-void sendSettings(CoreWorker& worker, QObject* receiver, std::function<void()> then = {});
+void sendSettings(const ScreenContext& screens, QObject* receiver, std::function<void()> then = {});
 
 }  // namespace plexar

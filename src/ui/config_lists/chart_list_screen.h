@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/config_lists/config_list_screen.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
@@ -14,7 +15,7 @@ struct ChartHeader;
 class ChartListScreen final : public ConfigListScreen {
     Q_OBJECT
 public:
-    ChartListScreen(CoreWorker& worker, std::optional<std::string> moduleName = std::nullopt, bool isEmbedded = false,
+    ChartListScreen(const ScreenContext& screens, std::optional<std::string> moduleName = std::nullopt, bool isEmbedded = false,
                     std::optional<std::string> applicationCode = std::nullopt, QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "Charts List";

@@ -2,15 +2,15 @@
 // The administration tiles ("Configurations"): the fixed configuration buttons, whatever
 // the local store holds. The title bar's search finds screens by typed words.
 #include <QWidget>
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
-class CoreWorker;
 
 class CustomizationListScreen final : public QWidget {
     Q_OBJECT
 public:
-    explicit CustomizationListScreen(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit CustomizationListScreen(const ScreenContext& screens, QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "Configurations";
 };

@@ -3,6 +3,7 @@
 // the user dashboards. A tap opens the dashboard in place of every page, so going back
 // does not return here. The title bar "All Dashboards" has a search of the dashboards.
 #include "ui/config_lists/config_list_screen.h"
+#include "ui/common/screen_context.h"
 
 namespace plexar {
 
@@ -11,7 +12,7 @@ struct DashboardListEntry;
 class DashboardListScreen final : public ConfigListScreen {
     Q_OBJECT
 public:
-    explicit DashboardListScreen(CoreWorker& worker, QWidget* parent = nullptr);
+    explicit DashboardListScreen(const ScreenContext& screens, QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "All Dashboards";
 

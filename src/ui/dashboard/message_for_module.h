@@ -9,17 +9,17 @@
 #include "core/definition/message_box.h"
 #include "core/util/enums.h"
 #include "ui/navigation/flow_sized_widget.h"
+#include "ui/common/screen_context.h"
 
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 
 class MessageForModule final : public FlowSizedWidget {
     Q_OBJECT
 public:
-    MessageForModule(CoreWorker& worker, std::optional<AppInstance> appInstance,
+    MessageForModule(const ScreenContext& screens, std::optional<AppInstance> appInstance,
                      std::optional<ModuleGroupType> moduleGroupType, QWidget* parent = nullptr);
 
     // The boxes shown by the last read, in their order.
@@ -35,7 +35,7 @@ private:
     void load();
     void showBoxes(std::vector<MessageBox> boxes);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     std::optional<AppInstance> _appInstance;
     std::optional<ModuleGroupType> _moduleGroupType;
     std::vector<MessageBox> _boxes;

@@ -10,12 +10,12 @@
 #include "core/definition/module.h"
 #include "core/util/enums.h"
 #include "ui/navigation/flow_sized_widget.h"
+#include "ui/common/screen_context.h"
 
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class TileButton;
 
 struct ModuleListRequest {
@@ -27,7 +27,7 @@ struct ModuleListRequest {
 class ModuleNavigationList final : public FlowSizedWidget {
     Q_OBJECT
 public:
-    ModuleNavigationList(CoreWorker& worker, ModuleListRequest request, QWidget* parent = nullptr);
+    ModuleNavigationList(const ScreenContext& screens, ModuleListRequest request, QWidget* parent = nullptr);
 
     // The buttons in the order they show.
     QList<TileButton*> buttons() const;
@@ -42,7 +42,7 @@ private:
     void showTiles(const std::vector<DashboardTile>& tiles);
     QWidget* flowOf(const QList<TileButton*>& buttons);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     ModuleListRequest _request;
     EntityType _entityType;
     QVBoxLayout* _body;

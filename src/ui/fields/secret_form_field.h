@@ -17,7 +17,7 @@ class FieldEditSink;
 class SecretFormField final : public FormFieldControl {
     Q_OBJECT
 public:
-    SecretFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
+    SecretFormField(const ScreenContext& screens, const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
                     QWidget* parent = nullptr);
 
     std::optional<std::string> validate() override;

@@ -20,7 +20,7 @@ class TextFieldWithScanner;
 class SelectFormField final : public FormFieldControl {
     Q_OBJECT
 public:
-    SelectFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
+    SelectFormField(const ScreenContext& screens, const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
                     QWidget* parent = nullptr);
 
     std::optional<std::string> validate() override;

@@ -5,9 +5,9 @@
 #include "ui/fields/toggle_switch.h"
 
 namespace plexar {
-SwitchFormField::SwitchFormField(const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
+SwitchFormField::SwitchFormField(const ScreenContext& screens, const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
                                  QWidget* parent)
-    : FormFieldControl(parent), _state(description), _sink(std::move(sink)), _switch(new ToggleSwitch(this))
+    : FormFieldControl(screens, parent), _state(description), _sink(std::move(sink)), _switch(new ToggleSwitch(screens.colorScheme(), this))
 {
     _switch->setObjectName(QStringLiteral("fieldSwitch"));
     _switch->setChecked(_state.isOn());

@@ -13,13 +13,13 @@
 #include "core/form_links/record_link_place.h"
 #include "core/form_model/show_form_cubit.h"
 #include "ui/common/worker_owned.h"
+#include "ui/common/screen_context.h"
 
 class QPushButton;
 class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 class QorvaneTable;
 class ScreenLinkNavigator;
 
@@ -36,7 +36,7 @@ public:
     static constexpr const char* kNothingToShow = "This link has nothing to show";
 
     // `findDocuments` finds, on the worker, the documents `place` names.
-    RecordLinkButtons(CoreWorker& worker, RecordLinkPlace place, FindViewDocuments findDocuments, std::string key,
+    RecordLinkButtons(const ScreenContext& screens, RecordLinkPlace place, FindViewDocuments findDocuments, std::string key,
                       Json value, QWidget* parent = nullptr);
 
     QList<QPushButton*> linkButtons() const;
@@ -62,7 +62,7 @@ private:
     void chooseRowAction(const std::string& collectionKey, const Json& values, FormAction action);
     void showOutcome(const LinkPressOutcome& outcome);
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     RecordLinkPlace _place;
     FindViewDocuments _findDocuments;
     // The documents of the separate screens opened here, one drawing each; made and used on

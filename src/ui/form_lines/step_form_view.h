@@ -7,6 +7,7 @@
 
 #include "core/form/form_header.h"
 #include "core/form_model/line_table_layout.h"
+#include "ui/common/screen_context.h"
 
 class QPushButton;
 class QToolButton;
@@ -14,7 +15,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-class CoreWorker;
 
 class StepFormView final : public QWidget {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     // `layout` outlives the view; `findDocuments` finds, on the worker, the documents its
     // rows name. The rows of a collection (`multiple`) get the controls that move between
     // them; a single record gets none.
-    StepFormView(CoreWorker& worker, const LineTableLayout& layout, FindViewDocuments findDocuments, Actions actions,
+    StepFormView(const ScreenContext& screens, const LineTableLayout& layout, FindViewDocuments findDocuments, Actions actions,
                  FormEntityType entityType, QWidget* parent = nullptr);
 
     int rowIndex() const { return _rowIndex; }
@@ -43,7 +43,7 @@ private:
     QWidget* currentStepBody(const CellLayout& cell);
     QWidget* closingRow();
 
-    CoreWorker& _worker;
+    ScreenContext _screens;
     const LineTableLayout& _layout;
     FindViewDocuments _findDocuments;
     Actions _actions;

@@ -11,6 +11,7 @@
 #include "definition/message_box.h"
 #include "support/instance_fixture.h"
 #include "support/test_services.h"
+#include "support/test_screens.h"
 #include "ui/common/core_worker.h"
 
 namespace plexar::test {
@@ -62,6 +63,7 @@ protected:
 
     InstanceHome home;
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
     AppInstance instance;
 };
 

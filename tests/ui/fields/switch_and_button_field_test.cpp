@@ -14,7 +14,7 @@ class SwitchAndButtonTest : public test::FieldFixture {};
 TEST_F(SwitchAndButtonTest, ASwitchKeepsItsTogglesInTheDocumentsDefinition)
 {
     addField(MenuFormField("active"));
-    SwitchFormField field({.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("1")}, sink);
+    SwitchFormField field(context(), {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("1")}, sink);
     EXPECT_TRUE(field.toggle()->isChecked());
     field.toggle()->click();
     settle();
@@ -31,7 +31,7 @@ TEST_F(SwitchAndButtonTest, AReadOnlySwitchKeepsItsState)
 {
     addField(MenuFormField("active"));
     SwitchFormField field(
-        {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("true"), .isReadOnly = true}, sink);
+        context(), {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("true"), .isReadOnly = true}, sink);
     field.toggle()->click();
     settle();
     EXPECT_TRUE(field.toggle()->isChecked());
@@ -42,7 +42,7 @@ TEST_F(SwitchAndButtonTest, AConfirmedButtonAsksFirstAndANoIsNoticed)
 {
     std::vector<std::optional<Json>> ran;
     QWidget window;
-    auto* field = new ButtonFormField({.eName = "post",
+    auto* field = new ButtonFormField(context(), {.eName = "post",
                                        .eLabel = "Post",
                                        .onPressed = [&](const std::optional<Json>& value) { ran.push_back(value); },
                                        .buttonPath = "orders/7",
@@ -66,7 +66,7 @@ TEST_F(SwitchAndButtonTest, AConfirmedButtonAsksFirstAndANoIsNoticed)
 TEST_F(SwitchAndButtonTest, AReadOnlyLinkCannotBePressed)
 {
     bool ran = false;
-    ButtonFormField field({.eName = "open",
+    ButtonFormField field(context(), {.eName = "open",
                            .isReadOnly = true,
                            .onPressed = [&](const std::optional<Json>&) { ran = true; },
                            .buttonType = ButtonType::href});

@@ -17,6 +17,7 @@
 #include "ui/common/core_worker.h"
 #include "util/file_io.h"
 #include "support/test_services.h"
+#include "support/test_screens.h"
 
 namespace plexar {
 namespace {
@@ -65,6 +66,7 @@ protected:
     std::filesystem::path home = root / "home";
     std::filesystem::path elsewhere = root / "elsewhere";
     CoreWorker worker{test::session()};
+    test::TestScreens screens;
 };
 
 TEST_F(FilesInFolderTest, FoldersOpenByTapAndLastFolderWalksBack)
@@ -131,7 +133,7 @@ TEST_F(FilesInFolderTest, AnEmptyFolderOffersLastAndHomeFolder)
 
 TEST_F(FilesInFolderTest, TheDialogGivesTheTappedFileOrNothingWhenClosed)
 {
-    FileBrowserDialog dialog(worker, path(home));
+    FileBrowserDialog dialog(screens.on(worker), path(home));
     dialog.resize(640, 560);
     settle();
     test::saveScreenshot(dialog, QStringLiteral("file_browser_dialog"));

@@ -1,5 +1,4 @@
 // The record form screen over a purchase order: its tabs, bodies, outcomes, menu and edits.
-#include "ui/common/screen_application.h"
 #include "ui/form/entity_form_screen.h"
 
 #include <QApplication>
@@ -488,7 +487,7 @@ TEST_F(EntityFormScreenTest, TheInstanceFormSaysAPasswordTheKeyringRefusedLastsU
 // dialog alike.
 TEST_F(EntityFormScreenTest, TheFormMenuShowsItsEntriesInTheWindowAndInADialog)
 {
-    ScreenApplication::instance().screenSettings().update(GlobalSettings{});  // the program's own theme
+    screens.parts.settings().update(GlobalSettings{});  // the program's own theme
     for (const bool embedded : {false, true}) {
         QDialog dialog;
         auto screen = open(request(), {.embedded = embedded, .isCloud = true});
@@ -523,7 +522,7 @@ TEST_F(EntityFormScreenTest, TheFormMenuShowsItsEntriesInTheWindowAndInADialog)
 
 TEST_F(EntityFormScreenTest, PinningNeedsTheDocumentTheCallerHandedInAndKeepsItsTabs)
 {
-    PinnedWindows& pinned = ScreenApplication::instance().pinnedWindows();
+    PinnedWindows& pinned = screens.parts.pinnedWindows();
     pinned.clear();
     auto withoutDocument = open(request(), {.isCloud = true});
     withoutDocument->completeFormFunction(FormAction::pinToDock);

@@ -139,7 +139,7 @@ TEST_F(ApplicationListScreenTest, AnEmptyCatalogueSaysSoAndReinitialisingBringsT
     catalogue();
     ASSERT_TRUE(databaseOf(test::session()).execute("DELETE FROM qorvane_application"));
     auto& empty = *qobject_cast<ApplicationListScreen*>(
-        window->navigator().push([&] { return new ApplicationListScreen(*worker); }));
+        window->navigator().push([&] { return new ApplicationListScreen(screens.on(*worker)); }));
     settle();
     EXPECT_TRUE(empty.applications().empty());
     EXPECT_TRUE(dialog_test::labelTexts(empty).contains(ApplicationListScreen::kNoApplications));

@@ -33,7 +33,6 @@
 #include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/message_sheet.h"
-#include "ui/common/screen_application.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dashboard/dashboard_navigation_list.h"
@@ -423,7 +422,7 @@ protected:
         if (paths.size() != 1 || !instance)
             return nullptr;
         const auto path = std::make_shared<MenuPath>(paths.front());
-        menuOnTapAction(*worker, {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true,
+        menuOnTapAction(screens.on(*worker), {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true,
                                   .appInstance = *instance},
                         {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
         settle();
