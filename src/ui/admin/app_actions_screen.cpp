@@ -35,7 +35,8 @@ enum Page { kLoading, kContent, kError };
 
 }  // namespace
 
-AppActionsScreen::AppActionsScreen(const ScreenContext& screens, JobServices services, std::optional<std::string> actionName,
+AppActionsScreen::AppActionsScreen(const ScreenContext& screens, JobServices services,
+                                   std::optional<std::string> actionName,
                                    AppActionsService::ApplicationSource applications, QWidget* parent)
     : QWidget(parent),
       _screens(screens),
@@ -186,10 +187,12 @@ void AppActionsScreen::showSheet(const AppActionsState& state)
         showBottomSheet(_screens.look(), this, message + QString::fromUtf8(kProgressTail), {.hideCloseButton = true});
         break;
     case AppActionsStateKind::AppActionsUpdated:
-        showBottomSheet(_screens.look(), this, QString::fromUtf8(kSucceeded) + message, {.color = QColor::fromRgba(kGreen)});
+        showBottomSheet(_screens.look(), this, QString::fromUtf8(kSucceeded) + message,
+                        {.color = QColor::fromRgba(kGreen)});
         break;
     case AppActionsStateKind::AppActionsUpdateError:
-        showBottomSheet(_screens.look(), this, QString::fromUtf8(kFailed) + message, {.color = QColor::fromRgba(kRedAccent)});
+        showBottomSheet(_screens.look(), this, QString::fromUtf8(kFailed) + message,
+                        {.color = QColor::fromRgba(kRedAccent)});
         break;
     default:
         break;

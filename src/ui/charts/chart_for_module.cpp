@@ -51,8 +51,9 @@ void ChartForModule::load()
 {
     _charts.clear();
     showInBody(new ProgressRing(palette().color(QPalette::Highlight), kThickRingStroke));
-    _screens.worker().call<LoadedModuleCharts>([request = _request](Session& session) { return loadCharts(session, request); },
-                                     this, [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
+    _screens.worker().call<LoadedModuleCharts>(
+        [request = _request](Session& session) { return loadCharts(session, request); }, this,
+        [this](LoadedModuleCharts result) { showLoaded(std::move(result)); });
 }
 
 void ChartForModule::showLoaded(LoadedModuleCharts result)

@@ -43,8 +43,8 @@ std::shared_ptr<const MenuPath> shared(const std::optional<MenuPath>& path)
 
 }  // namespace
 
-ChartFromHeader::ChartFromHeader(const ScreenContext& screens, ChartHeader chartHeader, std::optional<AppInstance> instance,
-                                 QWidget* parent)
+ChartFromHeader::ChartFromHeader(const ScreenContext& screens, ChartHeader chartHeader,
+                                 std::optional<AppInstance> instance, QWidget* parent)
     : QWidget(parent), _screens(screens), _chartHeader(std::move(chartHeader)), _body(new QVBoxLayout(this))
 {
     _body->setContentsMargins(0, 0, 0, 0);

@@ -19,8 +19,8 @@ struct LoadedChart;
 class ChartFromHeader final : public QWidget {
     Q_OBJECT
 public:
-    ChartFromHeader(const ScreenContext& screens, ChartHeader chartHeader, std::optional<AppInstance> instance = std::nullopt,
-                    QWidget* parent = nullptr);
+    ChartFromHeader(const ScreenContext& screens, ChartHeader chartHeader,
+                    std::optional<AppInstance> instance = std::nullopt, QWidget* parent = nullptr);
 
     // Shown when the chart or its menu path cannot be found, or its read failed.
     static constexpr const char* kNoChart = "No default chart header is defined for this module.";

@@ -116,7 +116,8 @@ QWidget* GenericChart::card(const std::vector<ChartField>& fields)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(titleRow());
-    layout->addWidget(chartDrawing(_inputs.chartHeader, fields, _inputs.rows, _width, _height, _screens.chartAnimations()), 1);
+    layout->addWidget(
+        chartDrawing(_inputs.chartHeader, fields, _inputs.rows, _width, _height, _screens.chartAnimations()), 1);
 
     auto* outer = new QWidget;
     auto* margins = new QHBoxLayout(outer);

@@ -19,7 +19,8 @@ QWidget* lineChartView(const ChartSeries& series, int width, int height, bool an
     chart->addSeries(line);
     chart->createDefaultAxes();
 
-    QChartView* canvas = chartCanvas(chart, static_cast<int>(0.95 * width), static_cast<int>(0.75 * height) - 48, animated);
+    QChartView* canvas =
+        chartCanvas(chart, static_cast<int>(0.95 * width), static_cast<int>(0.75 * height) - 48, animated);
     canvas->setObjectName(QStringLiteral("lineChart"));
 
     auto* view = new QWidget;

@@ -20,7 +20,8 @@
 namespace plexar {
 namespace {
 
-QWidget* samplePage(const ScreenContext& screens, const QString& title, QChart* chart, bool animated, const QString& name)
+QWidget* samplePage(const ScreenContext& screens, const QString& title, QChart* chart, bool animated,
+                    const QString& name)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
@@ -80,7 +81,8 @@ QWidget* groupedBarSample(const ScreenContext& screens)
     auto* years = new QBarCategoryAxis;
     years->append({QStringLiteral("2014"), QStringLiteral("2015"), QStringLiteral("2016"), QStringLiteral("2017")});
     attachAxes(chart, bars, years, new QValueAxis, Qt::AlignLeft, Qt::AlignBottom);
-    QWidget* page = samplePage(screens, QStringLiteral("Bar Group Example"), chart, false, QStringLiteral("groupedBarSample"));
+    QWidget* page =
+        samplePage(screens, QStringLiteral("Bar Group Example"), chart, false, QStringLiteral("groupedBarSample"));
     chart->legend()->show();  // names the three series
     return page;
 }

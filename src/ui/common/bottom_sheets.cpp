@@ -65,7 +65,8 @@ MessageSheet* showBottomSheet(const ScreenLook& look, QWidget* context, const QS
 
 MessageSheet* showFailure(const ScreenLook& look, QWidget* context, const std::string& text)
 {
-    return showBottomSheet(look, context, QString::fromStdString(text), {.color = QColor::fromRgba(kFailureDeepOrange)});
+    return showBottomSheet(look, context, QString::fromStdString(text),
+                           {.color = QColor::fromRgba(kFailureDeepOrange)});
 }
 
 MessageSheet* showCustomModalBottomSheet(const ScreenLook& look, QWidget* context, const QString& text,

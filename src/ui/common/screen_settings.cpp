@@ -49,12 +49,13 @@ void ScreenSettings::update(GlobalSettings settings)
 
 void sendSettings(const ScreenContext& screens, QObject* receiver, std::function<void()> then)
 {
-    screens.worker().call<GlobalSettings>([](Session& session) { return session.settings(); }, receiver,
-                                          [&target = screens.settings(), then = std::move(then)](GlobalSettings settings) {
-                                              target.update(std::move(settings));
-                                              if (then)
-                                                  then();
-                                          });
+    screens.worker().call<GlobalSettings>(
+        [](Session& session) { return session.settings(); }, receiver,
+        [&target = screens.settings(), then = std::move(then)](GlobalSettings settings) {
+            target.update(std::move(settings));
+            if (then)
+                then();
+        });
 }
 
 }  // namespace plexar

@@ -15,8 +15,9 @@ struct ChartHeader;
 class ChartListScreen final : public ConfigListScreen {
     Q_OBJECT
 public:
-    ChartListScreen(const ScreenContext& screens, std::optional<std::string> moduleName = std::nullopt, bool isEmbedded = false,
-                    std::optional<std::string> applicationCode = std::nullopt, QWidget* parent = nullptr);
+    ChartListScreen(const ScreenContext& screens, std::optional<std::string> moduleName = std::nullopt,
+                    bool isEmbedded = false, std::optional<std::string> applicationCode = std::nullopt,
+                    QWidget* parent = nullptr);
 
     static constexpr const char* kTitle = "Charts List";
 

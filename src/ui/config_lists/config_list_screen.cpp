@@ -11,9 +11,11 @@
 
 namespace plexar {
 
-ConfigListScreen::ConfigListScreen(const ScreenContext& screens, const std::optional<QString>& title, ConfigListSearch search,
-                                   QWidget* parent)
-    : QWidget(parent), _screens(screens), _search(std::move(search)),
+ConfigListScreen::ConfigListScreen(const ScreenContext& screens, const std::optional<QString>& title,
+                                   ConfigListSearch search, QWidget* parent)
+    : QWidget(parent),
+      _screens(screens),
+      _search(std::move(search)),
       _body(configListFrame(*this, screens.look(), title, [this] { this->search(); }))
 {
 }

@@ -12,13 +12,13 @@
 
 namespace plexar {
 
-DashboardBar dashboardBar(const ScreenContext& screens, const QString& title, const std::optional<AppInstance>& instance,
-                          const QWidget* context, bool withNotifications)
+DashboardBar dashboardBar(const ScreenContext& screens, const QString& title,
+                          const std::optional<AppInstance>& instance, const QWidget* context, bool withNotifications)
 {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("dashboardBar"));
-    bar->setStyleSheet(
-        QStringLiteral("#dashboardBar { background: %1; }").arg(toQColor(shellColors(screens.colorScheme()).headerBg).name()));
+    bar->setStyleSheet(QStringLiteral("#dashboardBar { background: %1; }")
+                           .arg(toQColor(shellColors(screens.colorScheme()).headerBg).name()));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 4, 8, 4);
     auto* screenTitle = new ScreenTitle(screens, title, instance, windowDevice(context), {.onCurrentDashboard = true});

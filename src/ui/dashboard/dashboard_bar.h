@@ -21,7 +21,8 @@ struct DashboardBar {
 };
 
 // Measured by the window of `context`.
-DashboardBar dashboardBar(const ScreenContext& screens, const QString& title, const std::optional<AppInstance>& instance,
-                          const QWidget* context, bool withNotifications = true);
+DashboardBar dashboardBar(const ScreenContext& screens, const QString& title,
+                          const std::optional<AppInstance>& instance, const QWidget* context,
+                          bool withNotifications = true);
 
 }  // namespace plexar

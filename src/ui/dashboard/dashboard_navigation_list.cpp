@@ -15,8 +15,8 @@ constexpr double kColumnShare = 0.48;
 
 }  // namespace
 
-DashboardNavigationList::DashboardNavigationList(const ScreenContext& screens, ModuleListRequest request, bool hideChart,
-                                                 QWidget* parent)
+DashboardNavigationList::DashboardNavigationList(const ScreenContext& screens, ModuleListRequest request,
+                                                 bool hideChart, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("dashboardNavigationList"));

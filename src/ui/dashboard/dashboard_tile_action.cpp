@@ -20,7 +20,8 @@ void pushLocalScreen(const ScreenContext& screens, QWidget* context, LocalScreen
 
 }  // namespace
 
-void openDashboardTile(const ScreenContext& screens, const DashboardTile& tile, const DashboardRoute& route, QWidget* context)
+void openDashboardTile(const ScreenContext& screens, const DashboardTile& tile, const DashboardRoute& route,
+                       QWidget* context)
 {
     switch (tile.action) {
     case TileAction::dashboardHandling:

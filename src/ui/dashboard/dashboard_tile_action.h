@@ -11,6 +11,7 @@ namespace plexar {
 struct DashboardRoute;
 struct DashboardTile;
 
-void openDashboardTile(const ScreenContext& screens, const DashboardTile& tile, const DashboardRoute& route, QWidget* context);
+void openDashboardTile(const ScreenContext& screens, const DashboardTile& tile, const DashboardRoute& route,
+                       QWidget* context);
 
 }  // namespace plexar

@@ -17,7 +17,9 @@ DefaultDashboardErp::DefaultDashboardErp(const ScreenContext& screens, Dashboard
     const EntityType type = effectiveEntityType(std::nullopt, _route.instance);
     _screens.worker().call<Result<std::vector<ModuleGroup>>>(
         [type](Session& session) { return dashboardModuleGroups(session, type); }, this,
-        [this](Result<std::vector<ModuleGroup>> groups) { showGroups(valueOrShownFailure(_screens.look(), this, std::move(groups))); });
+        [this](Result<std::vector<ModuleGroup>> groups) {
+            showGroups(valueOrShownFailure(_screens.look(), this, std::move(groups)));
+        });
 }
 
 void DefaultDashboardErp::showGroups(const std::vector<ModuleGroup>& groups)

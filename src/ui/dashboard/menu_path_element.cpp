@@ -5,7 +5,8 @@
 
 namespace plexar {
 
-PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, const ScreenContext& screens, const DeviceDetails& device)
+PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, const ScreenContext& screens,
+                                          const DeviceDetails& device)
 {
     const MenuPath& path = *entry.menuPath;
     const QString icon = QString::fromStdString(path.icon.value_or(""));

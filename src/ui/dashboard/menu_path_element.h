@@ -22,6 +22,7 @@ struct MenuPathEntry {
     int index = 0;
 };
 
-PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, const ScreenContext& screens, const DeviceDetails& device);
+PrimaryNavigationElement* menuPathElement(const MenuPathEntry& entry, const ScreenContext& screens,
+                                          const DeviceDetails& device);
 
 }  // namespace plexar

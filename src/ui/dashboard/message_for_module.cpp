@@ -36,7 +36,9 @@ void MessageForModule::load()
             return dashboardMessageBoxes(session, instance, type);
         },
         this,
-        [this](Result<std::vector<MessageBox>> boxes) { showBoxes(valueOrShownFailure(_screens.look(), this, std::move(boxes))); });
+        [this](Result<std::vector<MessageBox>> boxes) {
+            showBoxes(valueOrShownFailure(_screens.look(), this, std::move(boxes)));
+        });
 }
 
 void MessageForModule::showBoxes(std::vector<MessageBox> boxes)

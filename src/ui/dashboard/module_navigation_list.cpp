@@ -39,7 +39,9 @@ ModuleNavigationList::ModuleNavigationList(const ScreenContext& screens, ModuleL
             return moduleGroupModules(session, type, group);
         },
         this,
-        [this](Result<std::vector<Module>> modules) { showModules(valueOrShownFailure(_screens.look(), this, std::move(modules))); });
+        [this](Result<std::vector<Module>> modules) {
+            showModules(valueOrShownFailure(_screens.look(), this, std::move(modules)));
+        });
 }
 
 QList<TileButton*> ModuleNavigationList::buttons() const
@@ -68,7 +70,8 @@ void ModuleNavigationList::showModules(const std::vector<Module>& modules)
                                       QString::fromStdString(module.moduleName.value_or("")), _screens.colorScheme());
         button->setToolTip(QString::fromStdString(module.moduleCode.value_or("")));
         const ModuleDashboardRequest opened{module.moduleCode, _entityType, _request.appInstance};
-        connect(button, &TileButton::clicked, this, [this, opened] { navigateToModuleDashboard(_screens, this, opened); });
+        connect(button, &TileButton::clicked, this,
+                [this, opened] { navigateToModuleDashboard(_screens, this, opened); });
         buttons << button;
     }
     if (!buttons.isEmpty())

@@ -22,11 +22,13 @@ std::unique_ptr<NotificationCounter> counterOf(const std::optional<NotificationS
 
 }  // namespace
 
-NotificationIcon::NotificationIcon(const ScreenContext& screens, std::optional<NotificationSource> source, PollTimer* timer,
-                                   QWidget* parent)
-    : QWidget(parent), _screens(screens),
+NotificationIcon::NotificationIcon(const ScreenContext& screens, std::optional<NotificationSource> source,
+                                   PollTimer* timer, QWidget* parent)
+    : QWidget(parent),
+      _screens(screens),
       _counter(screens.worker(), [source = std::move(source)](Session&) { return counterOf(source); }),
-      _bell(new QToolButton), _badge(new QLabel(QStringLiteral("…")))
+      _bell(new QToolButton),
+      _badge(new QLabel(QStringLiteral("…")))
 {
     setObjectName(QStringLiteral("notificationIcon"));
     _bell->setIcon(MaterialIcons::icon(QStringLiteral("notifications_active"),

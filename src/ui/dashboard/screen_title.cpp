@@ -30,7 +30,8 @@ ScreenTitle::ScreenTitle(const ScreenContext& screens, const QString& title, std
     _title = new QLabel(title);
     _title->setObjectName(QStringLiteral("screenTitle"));
     _screens.textStyles().headerText.applyTo(*_title);
-    _title->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).headerText).name()));
+    _title->setStyleSheet(
+        QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).headerText).name()));
     if (_wide)
         buildWide();
     else

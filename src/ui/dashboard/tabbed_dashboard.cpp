@@ -25,7 +25,8 @@ QString TabbedDashboard::titleFor(const std::optional<AppInstance>& instance)
            QString::fromStdString(instance ? instance->instanceName.value_or("") : std::string());
 }
 
-TabbedDashboard::TabbedDashboard(const ScreenContext& screens, const std::optional<AppInstance>& instance, QWidget* parent)
+TabbedDashboard::TabbedDashboard(const ScreenContext& screens, const std::optional<AppInstance>& instance,
+                                 QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);

@@ -25,8 +25,8 @@ constexpr double kBoxesFromWidth = 900;
 
 }  // namespace
 
-UserFavouriteScreen::UserFavouriteScreen(const ScreenContext& screens, std::optional<std::string> moduleName, bool isEmbedded,
-                                         std::optional<std::string> applicationCode, QWidget* parent)
+UserFavouriteScreen::UserFavouriteScreen(const ScreenContext& screens, std::optional<std::string> moduleName,
+                                         bool isEmbedded, std::optional<std::string> applicationCode, QWidget* parent)
     : QWidget(parent), _screens(screens), _body(new QStackedLayout)
 {
     auto* layout = new QVBoxLayout(this);
@@ -36,7 +36,8 @@ UserFavouriteScreen::UserFavouriteScreen(const ScreenContext& screens, std::opti
         auto* bar = new AppBar(_screens.look(), tr("Favourites"));
         auto* search = new QToolButton;
         search->setObjectName(QStringLiteral("searchFavourites"));
-        search->setIcon(MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
+        search->setIcon(
+            MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
         search->setAutoRaise(true);
         connect(search, &QToolButton::clicked, this, &UserFavouriteScreen::openSearch);
         bar->addAction(search);
@@ -88,7 +89,8 @@ std::vector<QWidget*> UserFavouriteScreen::elements(MenuElementType look)
         // A menu row opens the entity of its path (here the favourites table), so the
         // list look is made of plain rows that open the favourite's own menu path.
         if (look == MenuElementType::list)
-            made.push_back(new NavigationListTile(_screens.look(), {.title = name, .icon = icon, .onTap = tap}, device));
+            made.push_back(
+                new NavigationListTile(_screens.look(), {.title = name, .icon = icon, .onTap = tap}, device));
         else
             made.push_back(new PrimaryNavigationElement({.icon = icon,
                                                          .name = name,

@@ -60,7 +60,8 @@ void ButtonFormField::pressed()
     if (_state.needsConfirmation() &&
         QorDialog::confirmAction(this, QString::fromUtf8(ButtonFieldState::kConfirmTitle),
                                  QString::fromStdString(_state.confirmationQuestion())) != UserAction::Yes) {
-        customSnackBar(screens().textStyles(), this, QString::fromStdString(_state.cancelNotice()), QColor::fromRgba(kCancelledColor));
+        customSnackBar(screens().textStyles(), this, QString::fromStdString(_state.cancelNotice()),
+                       QColor::fromRgba(kCancelledColor));
         return;
     }
     _state.run();

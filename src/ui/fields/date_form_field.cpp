@@ -9,8 +9,9 @@
 
 namespace plexar {
 
-DateFormField::DateFormField(const ScreenContext& screens, const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                             std::chrono::system_clock::time_point now, QWidget* parent)
+DateFormField::DateFormField(const ScreenContext& screens, const FieldDescription& description,
+                             std::shared_ptr<FieldEditSink> sink, std::chrono::system_clock::time_point now,
+                             QWidget* parent)
     : FormFieldControl(screens, parent), _state(description, now), _sink(std::move(sink)), _input(new QLineEdit(this))
 {
     _input->setObjectName(QStringLiteral("fieldText"));

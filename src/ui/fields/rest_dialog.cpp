@@ -39,8 +39,8 @@ QString cut(const std::string& text, int length)
 
 }  // namespace
 
-RestDialog::RestDialog(const ScreenContext& screens, const QString& title, const QString& message, FieldLabels searchFieldMap,
-                       LookupDialogInput input, QWidget* parent)
+RestDialog::RestDialog(const ScreenContext& screens, const QString& title, const QString& message,
+                       FieldLabels searchFieldMap, LookupDialogInput input, QWidget* parent)
     : DialogFrame(parent),
       _screens(screens),
       _appInstance(input.appInstance),

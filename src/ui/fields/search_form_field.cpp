@@ -18,8 +18,8 @@
 
 namespace plexar {
 
-SearchFormField::SearchFormField(const ScreenContext& screens, const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                 QWidget* parent)
+SearchFormField::SearchFormField(const ScreenContext& screens, const FieldDescription& description,
+                                 std::shared_ptr<FieldEditSink> sink, QWidget* parent)
     : FormFieldControl(screens, parent),
       _description(description),
       _state(description),

@@ -6,8 +6,8 @@
 
 namespace plexar {
 
-SecretFormField::SecretFormField(const ScreenContext& screens, const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                 QWidget* parent)
+SecretFormField::SecretFormField(const ScreenContext& screens, const FieldDescription& description,
+                                 std::shared_ptr<FieldEditSink> sink, QWidget* parent)
     : FormFieldControl(screens, parent), _state(description), _sink(std::move(sink)), _editor(new QLineEdit(this))
 {
     const FieldLayout layout = layoutFor(description.isTableCell(), parent);

@@ -12,8 +12,8 @@
 
 namespace plexar {
 
-SelectFormField::SelectFormField(const ScreenContext& screens, const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                 QWidget* parent)
+SelectFormField::SelectFormField(const ScreenContext& screens, const FieldDescription& description,
+                                 std::shared_ptr<FieldEditSink> sink, QWidget* parent)
     : FormFieldControl(screens, parent), _state(description), _sink(std::move(sink)), _combo(new QComboBox(this))
 {
     _combo->setObjectName(QStringLiteral("fieldChoices"));

@@ -24,8 +24,8 @@ bool isEnter(const QKeyEvent& key)
 
 }  // namespace
 
-TextFieldWithScanner::TextFieldWithScanner(const ScreenContext& screens, const FieldDescription& description, std::shared_ptr<FieldEditSink> sink,
-                                           QWidget* parent)
+TextFieldWithScanner::TextFieldWithScanner(const ScreenContext& screens, const FieldDescription& description,
+                                           std::shared_ptr<FieldEditSink> sink, QWidget* parent)
     : FormFieldControl(screens, parent),
       _state(description),
       _sink(std::move(sink)),
@@ -122,7 +122,8 @@ void TextFieldWithScanner::showOutcome(const FieldEditOutcome& outcome)
         fitHeight();
     }
     if (outcome.message)
-        customSnackBar(screens().textStyles(), this, QString::fromStdString(outcome.message->text), QColor::fromRgba(outcome.message->color));
+        customSnackBar(screens().textStyles(), this, QString::fromStdString(outcome.message->text),
+                       QColor::fromRgba(outcome.message->color));
     if (outcome.error)
         ErrorBoundary::reportError(*outcome.error);
 }

@@ -53,7 +53,8 @@ FileBrowserDialog::FileBrowserDialog(const ScreenContext& screens, const QString
     });
 }
 
-std::optional<FileDetails> FileBrowserDialog::browse(const ScreenContext& screens, QWidget* parent, const QString& folder)
+std::optional<FileDetails> FileBrowserDialog::browse(const ScreenContext& screens, QWidget* parent,
+                                                     const QString& folder)
 {
     FileBrowserDialog dialog(screens, folder, parent);
     dialog.exec();

@@ -64,7 +64,8 @@ QWidget* FilesInFolder::buildListing()
     });
     column->addWidget(_currentFolder);
 
-    QPushButton* lastFolder = fileButton(tr("Last Folder"), QStringLiteral("chevron_left"), _screens.colorScheme(), page);
+    QPushButton* lastFolder =
+        fileButton(tr("Last Folder"), QStringLiteral("chevron_left"), _screens.colorScheme(), page);
     lastFolder->setObjectName(QStringLiteral("lastFolder"));
     connect(lastFolder, &QPushButton::clicked, this, [this] {
         _browser.lastFolder();

@@ -247,7 +247,8 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
     case K::printed:
     case K::exported:
         closeProgress();
-        customSnackBar(_screens.textStyles(), this, QString::fromStdString(state.message.value_or("")), toQColor(kSuccessGreen));
+        customSnackBar(_screens.textStyles(), this, QString::fromStdString(state.message.value_or("")),
+                       toQColor(kSuccessGreen));
         break;
     case K::actionInProgress:
         closeProgress();
@@ -256,7 +257,8 @@ void EntityFormScreen::reportOutcome(const FormHeaderState& state)
         break;
     case K::error:
         closeProgress();
-        customSnackBar(_screens.textStyles(), this, QStringLiteral("Failed to complete the action. Check the log for details  "),
+        customSnackBar(_screens.textStyles(), this,
+                       QStringLiteral("Failed to complete the action. Check the log for details  "),
                        toQColor(kFailureRed));
         break;
     default:

@@ -38,7 +38,8 @@ public:
     };
 
     // Opens the record of `request` and starts its first event on the worker.
-    EntityFormScreen(const ScreenContext& screens, const FormOpenRequest& request, Options options, QWidget* parent = nullptr);
+    EntityFormScreen(const ScreenContext& screens, const FormOpenRequest& request, Options options,
+                     QWidget* parent = nullptr);
     ~EntityFormScreen() override;
 
     QString docTitle() const;

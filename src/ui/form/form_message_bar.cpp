@@ -81,7 +81,8 @@ QToolButton* iconButton(const QString& text, const QString& tooltip, QWidget* pa
 
 }  // namespace
 
-FormMessageBar::FormMessageBar(const ScreenContext& screens, double deviceWidth, int bottomOffset, QWidget* parent, int width)
+FormMessageBar::FormMessageBar(const ScreenContext& screens, double deviceWidth, int bottomOffset, QWidget* parent,
+                               int width)
     : QFrame(parent),
       _screens(screens),
       _subscription(std::make_shared<int>(-1)),

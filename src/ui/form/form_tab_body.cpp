@@ -69,8 +69,8 @@ FormTabBody::FormTabBody(const ScreenContext& screens, const FormTabView& tab, F
         tab.document ? tab.document->searchResultDisplayType : SearchResultDisplayType::LIST);
 }
 
-QWidget* FormTabBody::sectionList(const ScreenContext& screens, const FormTabView& tab, const FindViewDocuments& findDocuments,
-                                  const RecordLinkPlace& links)
+QWidget* FormTabBody::sectionList(const ScreenContext& screens, const FormTabView& tab,
+                                  const FindViewDocuments& findDocuments, const RecordLinkPlace& links)
 {
     auto sink = std::make_shared<FieldEditSink>(
         screens.worker(), documentsNamed(findDocuments, tab.documents),

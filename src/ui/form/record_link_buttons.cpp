@@ -65,8 +65,8 @@ LinkPressOutcome runPress(Session& session, const RecordLinkContext& context, co
 
 }  // namespace
 
-RecordLinkButtons::RecordLinkButtons(const ScreenContext& screens, RecordLinkPlace place, FindViewDocuments findDocuments,
-                                     std::string key, Json value, QWidget* parent)
+RecordLinkButtons::RecordLinkButtons(const ScreenContext& screens, RecordLinkPlace place,
+                                     FindViewDocuments findDocuments, std::string key, Json value, QWidget* parent)
     : QWidget(parent),
       _screens(screens),
       _place(std::move(place)),

@@ -36,8 +36,8 @@ public:
     static constexpr const char* kNothingToShow = "This link has nothing to show";
 
     // `findDocuments` finds, on the worker, the documents `place` names.
-    RecordLinkButtons(const ScreenContext& screens, RecordLinkPlace place, FindViewDocuments findDocuments, std::string key,
-                      Json value, QWidget* parent = nullptr);
+    RecordLinkButtons(const ScreenContext& screens, RecordLinkPlace place, FindViewDocuments findDocuments,
+                      std::string key, Json value, QWidget* parent = nullptr);
 
     QList<QPushButton*> linkButtons() const;
     QorvaneTable* childTable() const { return _childTable; }

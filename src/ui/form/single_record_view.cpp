@@ -8,9 +8,12 @@
 
 namespace plexar {
 
-SingleRecordView::SingleRecordView(const ScreenContext& screens, const FormTabView& tab, FindViewDocuments findDocuments,
-                                   QWidget* details, QWidget* parent)
-    : QWidget(parent), _steps(tab.recordSteps), _pages(new QStackedWidget(this)), _details(details),
+SingleRecordView::SingleRecordView(const ScreenContext& screens, const FormTabView& tab,
+                                   FindViewDocuments findDocuments, QWidget* details, QWidget* parent)
+    : QWidget(parent),
+      _steps(tab.recordSteps),
+      _pages(new QStackedWidget(this)),
+      _details(details),
       _switch(new FloatingButtons(this))
 {
     _stepForm = new StepFormView(screens, _steps, std::move(findDocuments),

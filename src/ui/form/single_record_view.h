@@ -24,8 +24,8 @@ public:
 
     // `details` is the detailed form, taken over; `findDocuments` finds the step form's
     // documents on the worker.
-    SingleRecordView(const ScreenContext& screens, const FormTabView& tab, FindViewDocuments findDocuments, QWidget* details,
-                     QWidget* parent = nullptr);
+    SingleRecordView(const ScreenContext& screens, const FormTabView& tab, FindViewDocuments findDocuments,
+                     QWidget* details, QWidget* parent = nullptr);
 
     bool showsStepForm() const;
     StepFormView* stepForm() const { return _stepForm; }

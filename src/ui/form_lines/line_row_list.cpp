@@ -94,8 +94,8 @@ QWidget* fieldsOf(const ScreenContext& screens, const LineRowLayout& row, const 
 
 }  // namespace
 
-LineRowList::LineRowList(const ScreenContext& screens, const LineTableLayout& layout, const FindViewDocuments& findDocuments,
-                         OnRowAction onRowAction, QWidget* parent)
+LineRowList::LineRowList(const ScreenContext& screens, const LineTableLayout& layout,
+                         const FindViewDocuments& findDocuments, OnRowAction onRowAction, QWidget* parent)
     : QWidget(parent), _onRowAction(std::move(onRowAction))
 {
     auto* outer = new QVBoxLayout(this);
@@ -119,8 +119,8 @@ LineRowList::LineRowList(const ScreenContext& screens, const LineTableLayout& la
     outer->addWidget(scroll);
 }
 
-QWidget* LineRowList::panel(const ScreenContext& screens, const LineRowLayout& row, const FindViewDocuments& findDocuments,
-                            int index, bool last)
+QWidget* LineRowList::panel(const ScreenContext& screens, const LineRowLayout& row,
+                            const FindViewDocuments& findDocuments, int index, bool last)
 {
     auto* holder = new QWidget;
     auto* line = new QHBoxLayout(holder);

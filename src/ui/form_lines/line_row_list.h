@@ -28,8 +28,8 @@ public:
     QToolButton* menuButton(int row) const;
 
 private:
-    QWidget* panel(const ScreenContext& screens, const LineRowLayout& row, const FindViewDocuments& findDocuments, int index,
-                   bool last);
+    QWidget* panel(const ScreenContext& screens, const LineRowLayout& row, const FindViewDocuments& findDocuments,
+                   int index, bool last);
 
     OnRowAction _onRowAction;
     QList<QToolButton*> _menuButtons;

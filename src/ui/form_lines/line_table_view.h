@@ -19,8 +19,8 @@ public:
     using OnRowAction = std::function<void(int row, FormAction action)>;
 
     // `findDocuments` finds, on the worker, the documents the rows name.
-    LineTableView(const ScreenContext& screens, LineTableLayout layout, FindViewDocuments findDocuments, OnRowAction onRowAction,
-                  QWidget* parent = nullptr);
+    LineTableView(const ScreenContext& screens, LineTableLayout layout, FindViewDocuments findDocuments,
+                  OnRowAction onRowAction, QWidget* parent = nullptr);
 
     LineRowsModel* rowsModel() const { return _model; }
     // The menu of a row, made afresh; none when the row actions are hidden.

@@ -27,8 +27,8 @@ public:
     // `layout` outlives the view; `findDocuments` finds, on the worker, the documents its
     // rows name. The rows of a collection (`multiple`) get the controls that move between
     // them; a single record gets none.
-    StepFormView(const ScreenContext& screens, const LineTableLayout& layout, FindViewDocuments findDocuments, Actions actions,
-                 FormEntityType entityType, QWidget* parent = nullptr);
+    StepFormView(const ScreenContext& screens, const LineTableLayout& layout, FindViewDocuments findDocuments,
+                 Actions actions, FormEntityType entityType, QWidget* parent = nullptr);
 
     int rowIndex() const { return _rowIndex; }
     std::size_t currentStep() const { return _currentStep; }

@@ -169,7 +169,8 @@ QWidget* LoginForm::buildForm()
     instanceLayout->addWidget(refreshButton);
     auto* instanceCaption = new QLabel(tr("Instance Name"));
     instanceCaption->setObjectName(QStringLiteral("fieldCaption"));
-    instanceCaption->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).pageCaption).name()));
+    instanceCaption->setStyleSheet(
+        QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).pageCaption).name()));
     layout->addWidget(instanceCaption);
     layout->addWidget(instanceRow);
 
@@ -230,10 +231,11 @@ QWidget* LoginForm::buildForm()
 void LoginForm::loadInstances()
 {
     _stack->setCurrentWidget(_spinner);
-    _screens.worker().call<Result<std::vector<AppInstance>>>([](Session& session) { return loadOfferedInstances(session); }, this,
-                                                   [this](Result<std::vector<AppInstance>> instances) {
-                                                       showInstances(valueOrShownFailure(_screens.look(), this, std::move(instances)));
-                                                   });
+    _screens.worker().call<Result<std::vector<AppInstance>>>(
+        [](Session& session) { return loadOfferedInstances(session); }, this,
+        [this](Result<std::vector<AppInstance>> instances) {
+            showInstances(valueOrShownFailure(_screens.look(), this, std::move(instances)));
+        });
 }
 
 void LoginForm::refresh()
@@ -359,8 +361,9 @@ void LoginForm::completeLogin(const AppInstance& instance)
         ModalSheetOptions{.color = withOpacity(_screens.colorScheme().headerBg, 0.8), .showLoading = true});
     const LoginCredentials credentials{_userName->text().toStdString(), _password->text().toStdString()};
     const std::int64_t id = instance.id.value_or(-1);
-    _screens.worker().call<LoginOutcome>([id, credentials](Session& session) { return runLogin(session, id, credentials); }, this,
-                               [this, processing](LoginOutcome outcome) { showOutcome(outcome, processing); });
+    _screens.worker().call<LoginOutcome>(
+        [id, credentials](Session& session) { return runLogin(session, id, credentials); }, this,
+        [this, processing](LoginOutcome outcome) { showOutcome(outcome, processing); });
 }
 
 void LoginForm::showOutcome(const LoginOutcome& outcome, QWidget* processing)

@@ -20,13 +20,14 @@ MainScreenController::MainScreenController(const ScreenContext& screens, QWidget
     _stack->addWidget(new CircularProgressIndicatorWithScaffold(windowDevice(this), _screens.colorScheme()));
     // The tasks copy the preferences into the settings: the screens get the new copy
     // before the first of them is built.
-    screens.worker().call<Result<bool>>([](Session& session) { return runStartUpTasks(session, &session.prefs()); }, this,
-                              [this](Result<bool> tasks) {
-                                  sendSettings(_screens, this, [this, tasks] {
-                                      show(startUpScreenFor(tasks), tasks ? std::string() : tasks.error());
-                                      tellAboutSecrets();
-                                  });
-                              });
+    screens.worker().call<Result<bool>>([](Session& session) { return runStartUpTasks(session, &session.prefs()); },
+                                        this,
+                                        [this](Result<bool> tasks) {
+                                            sendSettings(_screens, this, [this, tasks] {
+                                                show(startUpScreenFor(tasks), tasks ? std::string() : tasks.error());
+                                                tellAboutSecrets();
+                                            });
+                                        });
 }
 
 void MainScreenController::tellAboutSecrets()
@@ -34,7 +35,8 @@ void MainScreenController::tellAboutSecrets()
     _screens.worker().call<std::optional<std::string>>([](Session& session) { return secretsNotice(session); }, this,
                                              [this](std::optional<std::string> notice) {
                                                  if (notice)
-                                                     showBottomSheet(_screens.look(), this, QString::fromStdString(*notice));
+                                                     showBottomSheet(_screens.look(), this,
+                                                                     QString::fromStdString(*notice));
                                              });
 }
 

@@ -89,7 +89,8 @@ ApplicationListScreen::ApplicationListScreen(const ScreenContext& screens, QWidg
     bar->setBackAction([this] { back(); });
     auto* search = new QToolButton;
     search->setObjectName(QStringLiteral("searchApplications"));
-    search->setIcon(MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
+    search->setIcon(
+        MaterialIcons::icon(QStringLiteral("search"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
     search->setAutoRaise(true);
     connect(search, &QToolButton::clicked, this, [this] {
         menuOnTapAction(_screens, {this, windowDevice(this).deviceWidth.value_or(0)},
@@ -228,14 +229,15 @@ void ApplicationListScreen::addTiles()
 
 void ApplicationListScreen::reinitializeDatabase()
 {
-    _screens.worker().call<Result<>>([](Session& session) { return session.services().database->reInitializeDb(); }, this,
-                           [this](Result<> done) {
-                               if (done)
-                                   reload();
-                               else
-                                   showBottomSheet(_screens.look(), this, QString::fromStdString(done.error()),
-                                                   {.color = QColor::fromRgba(kRedAccent)});
-                           });
+    _screens.worker().call<Result<>>(
+        [](Session& session) { return session.services().database->reInitializeDb(); }, this,
+        [this](Result<> done) {
+            if (done)
+                reload();
+            else
+                showBottomSheet(_screens.look(), this, QString::fromStdString(done.error()),
+                                {.color = QColor::fromRgba(kRedAccent)});
+        });
 }
 
 QWidget* ApplicationListScreen::applicationRow(std::size_t row)
@@ -294,7 +296,8 @@ void ApplicationListScreen::runAction(std::size_t row, const QString& action)
     const QorvaneApplication application = _applications[row];
     const QString name = QString::fromStdString(application.name.value_or(""));
     if (QorDialog::confirmAction(this, tr("Confirm Action"), confirmationQuestion(action, name)) != UserAction::Yes) {
-        customSnackBar(_screens.textStyles(), this, action + QStringLiteral(" action is cancelled"), QColor::fromRgba(kBlueGrey));
+        customSnackBar(_screens.textStyles(), this, action + QStringLiteral(" action is cancelled"),
+                       QColor::fromRgba(kBlueGrey));
         if (action == QStringLiteral("Install"))
             openHomePage();
         return;

@@ -15,7 +15,8 @@
 
 namespace plexar {
 
-OAuthLoginPanel::OAuthLoginPanel(const ScreenContext& screens, AppInstance instance, MakeContext context, QWidget* parent)
+OAuthLoginPanel::OAuthLoginPanel(const ScreenContext& screens, AppInstance instance, MakeContext context,
+                                 QWidget* parent)
     : QWidget(parent),
       _screens(screens),
       _instance(std::move(instance)),

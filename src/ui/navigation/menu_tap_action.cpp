@@ -60,7 +60,8 @@ void openOutcome(const ScreenContext& screens, const MenuTapContext& where, cons
 
 }  // namespace
 
-void menuOnTapAction(const ScreenContext& screens, const MenuTapContext& where, const MenuTap& tap, std::function<void()> done)
+void menuOnTapAction(const ScreenContext& screens, const MenuTapContext& where, const MenuTap& tap,
+                     std::function<void()> done)
 {
     const MenuOpens opens = backendProfileOf(tap.entityType).navigation.menuOpens;
     if (opens == MenuOpens::chart || opens == MenuOpens::barcodeScan) {

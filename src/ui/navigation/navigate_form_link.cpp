@@ -17,7 +17,8 @@ void NavigateFormLink::whenPrepared(std::function<void(const FormOpenRequest&)> 
     QWidget* context = _context;
     _screens.worker().call<Result<FormOpenRequest>>(
         [link = _link](Session& session) { return prepareFormLink(session, link); }, context,
-        [screens = _screens, context, open = std::move(open), failed = std::move(failed)](Result<FormOpenRequest> request) {
+        [screens = _screens, context, open = std::move(open),
+         failed = std::move(failed)](Result<FormOpenRequest> request) {
             if (request)
                 open(*request);
             else {

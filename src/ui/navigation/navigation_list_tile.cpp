@@ -60,7 +60,8 @@ NavigationListTile::NavigationListTile(const ScreenLook& look, NavigationListTil
         static_cast<int>(std::max(0.0, NavigationLayout::listRowTitleWidth(metrics.width, device.size))));
     texts->addWidget(title);
     if (fields.subtitle) {
-        auto* subtitle = new ShowText(*fields.subtitle, look.text, look.text.smallText, toQColor(colors.cardText), this);
+        auto* subtitle =
+            new ShowText(*fields.subtitle, look.text, look.text.smallText, toQColor(colors.cardText), this);
         subtitle->setContentsMargins(2, 0, 0, 0);
         texts->addWidget(subtitle);
     }

@@ -98,7 +98,8 @@ PrimaryDrawer::PrimaryDrawer(const ScreenContext& screens, ScreenNavigator& navi
     const QColor headerText = toQColor(shellColors(_screens.colorScheme()).headerText);
     headerIcon->setPixmap(styleVariantIcon("location_history", headerText, 24).pixmap(24, 24));
     headerRow->addWidget(headerIcon);
-    auto* headerTitle = new ShowText(QStringLiteral("User Menu"), _screens.textStyles(), std::nullopt, headerText, header);
+    auto* headerTitle =
+        new ShowText(QStringLiteral("User Menu"), _screens.textStyles(), std::nullopt, headerText, header);
     headerTitle->setObjectName(QStringLiteral("drawerTitle"));
     headerTitle->setContentsMargins(12, 0, 0, 0);
     headerTitle->setFixedWidth(static_cast<int>(NavigationLayout::drawerTitleWidth(metrics.width)));

@@ -44,8 +44,8 @@ struct PrimaryNavigationElementFields {
 class PrimaryNavigationElement final : public QWidget {
     Q_OBJECT
 public:
-    PrimaryNavigationElement(PrimaryNavigationElementFields fields, const ScreenContext& screens, const DeviceDetails& device,
-                             QWidget* parent = nullptr);
+    PrimaryNavigationElement(PrimaryNavigationElementFields fields, const ScreenContext& screens,
+                             const DeviceDetails& device, QWidget* parent = nullptr);
 
     // The codes of the local configuration tables whose button action gets the code.
     static bool isLocalTablePathCode(const std::string& code);

@@ -47,7 +47,8 @@ void navigateToSearchScreen(const ScreenContext& screens, QWidget* context, cons
         std::move(done));
 }
 
-void navigateToSearchScreenFromPathId(const ScreenContext& screens, QWidget* context, std::int64_t id, OpenedCallback done)
+void navigateToSearchScreenFromPathId(const ScreenContext& screens, QWidget* context, std::int64_t id,
+                                      OpenedCallback done)
 {
     openWhenFound(
         screens, context, [id](Session& session) { return searchScreenTargetFromPathId(session, id); },

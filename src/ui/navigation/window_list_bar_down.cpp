@@ -60,7 +60,8 @@ void WindowListBarDown::rebuildCells()
     const auto& forms = _screens.pinnedWindows().forms();
     if (forms.empty()) {
         auto* none = new QLabel(QStringLiteral("No pinned windows"), _cells);
-        none->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).headerText).name()));
+        none->setStyleSheet(
+            QStringLiteral("color: %1;").arg(toQColor(shellColors(_screens.colorScheme()).headerText).name()));
         layout->addWidget(none);
         return;
     }

@@ -98,7 +98,8 @@ QWidget* ReportScreen::tabPage(const MenuAndSearchResult& tab)
                                                             .menuPath = std::make_shared<MenuPath>(*tab.menuPath),
                                                             .appInstance = std::nullopt});
     if (tab.type == MenuAndSearchResultType::SAVED_QUERY && tab.savedSearchResult)
-        return new SavedSearchResultScreen(_screens, {.savedSearch = *tab.savedSearchResult, .openedAsFullPage = false});
+        return new SavedSearchResultScreen(_screens,
+                                           {.savedSearch = *tab.savedSearchResult, .openedAsFullPage = false});
     auto* none = new QLabel(tr(kNoResults));
     none->setObjectName(QStringLiteral("reportNoResults"));
     none->setAlignment(Qt::AlignCenter);

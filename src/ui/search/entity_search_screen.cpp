@@ -76,7 +76,8 @@ EntitySearchScreen::EntitySearchScreen(const ScreenContext& screens, SearchScree
     layout->setSpacing(0);
     auto* appBar = new AppBar(_screens.look(), _request.entityTitle());
     _menu->setObjectName(QStringLiteral("searchMenu"));
-    _menu->setIcon(MaterialIcons::icon(QStringLiteral("more_vert"), QColor::fromRgba(_screens.colorScheme().headerText)));
+    _menu->setIcon(
+        MaterialIcons::icon(QStringLiteral("more_vert"), QColor::fromRgba(_screens.colorScheme().headerText)));
     _menu->setAutoRaise(true);
     _menu->setPopupMode(QToolButton::InstantPopup);
     appBar->addAction(_menu);
@@ -195,7 +196,8 @@ void EntitySearchScreen::runMenuAction(FormAction action)
 
 void EntitySearchScreen::say(const std::string& text)
 {
-    showBottomSheet(_screens.look(), this, QString::fromStdString(text), {.color = QColor::fromRgba(_screens.colorScheme().headerBg)});
+    showBottomSheet(_screens.look(), this, QString::fromStdString(text),
+                    {.color = QColor::fromRgba(_screens.colorScheme().headerBg)});
 }
 
 void EntitySearchScreen::resizeEvent(QResizeEvent* event)
@@ -232,7 +234,8 @@ void EntitySearchScreen::runSearch(SearchButton button)
             }
             const QString message = QString::fromStdString(outcome.message.value_or(""));
             if (outcome.failed)
-                showCustomModalBottomSheet(_screens.look(), this, QString::fromStdString(std::string(kSearchFailed)) + message);
+                showCustomModalBottomSheet(_screens.look(), this,
+                                           QString::fromStdString(std::string(kSearchFailed)) + message);
             else if (!message.isEmpty())
                 showCustomModalBottomSheet(_screens.look(), 
                     this, message, {.color = QColor::fromRgba(_screens.colorScheme().headerBg)});

@@ -50,7 +50,8 @@ SavedSearchResultScreen::SavedSearchResultScreen(const ScreenContext& screens, S
     auto* loading = new QWidget;
     auto* column = new QVBoxLayout(loading);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new AppBar(_screens.look(), QString::fromStdString(_options.savedSearch.savedResultName.value_or(""))));
+    column->addWidget(
+        new AppBar(_screens.look(), QString::fromStdString(_options.savedSearch.savedResultName.value_or(""))));
     column->addWidget(showProgressIndicator(true, _screens.colorScheme()), 1);
     _shown = loading;
     _layout->addWidget(loading);

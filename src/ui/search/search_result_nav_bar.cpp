@@ -135,7 +135,8 @@ bool SearchResultNavBar::servesEntity()
 {
     if (servesBarActions(_request.entityDefinition.get()))
         return true;
-    showBottomSheet(_screens.look(), this, QString::fromUtf8(kNotForLocalEntities), inHeaderColour(_screens.colorScheme()));
+    showBottomSheet(_screens.look(), this, QString::fromUtf8(kNotForLocalEntities),
+                    inHeaderColour(_screens.colorScheme()));
     return false;
 }
 
@@ -158,11 +159,13 @@ void SearchResultNavBar::showCharts()
             }
             if (found.charts->empty()) {
                 _charts->setIcon(QIcon());
-                showBottomSheet(_screens.look(), this, QString::fromUtf8(kNoChartFoundFor) + QString::fromStdString(found.docTitle),
+                showBottomSheet(_screens.look(), this,
+                                QString::fromUtf8(kNoChartFoundFor) + QString::fromStdString(found.docTitle),
                                 inHeaderColour(_screens.colorScheme()));
                 return;
             }
-            _charts->setIcon(MaterialIcons::icon(QStringLiteral("insert_chart"), headerText(_screens.colorScheme()), 24));
+            _charts->setIcon(
+                MaterialIcons::icon(QStringLiteral("insert_chart"), headerText(_screens.colorScheme()), 24));
             QMenu menu(this);
             menu.setObjectName(QStringLiteral("chartMenu"));
             for (const ChartHeader& chart : *found.charts) {
@@ -204,7 +207,11 @@ void SearchResultNavBar::download()
         [rows = _page.rows, pathUrl](Session& session) {
             return searchResultExportText(exportSearchResult(session, rows, pathUrl));
         },
-        this, [this](std::string text) { showBottomSheet(_screens.look(), this, QString::fromStdString(text), inHeaderColour(_screens.colorScheme())); });
+        this,
+        [this](std::string text) {
+            showBottomSheet(_screens.look(), this, QString::fromStdString(text),
+                            inHeaderColour(_screens.colorScheme()));
+        });
 }
 
 }  // namespace plexar

@@ -63,7 +63,8 @@ SearchResultScreen::SearchResultScreen(const ScreenContext& screens, SearchScree
       _appBar(new AppBar(_screens.look(), _request.entityTitle())),
       _previous(barButton(screens.colorScheme(), QStringLiteral("previousPage"), QStringLiteral("navigate_before"),
                           tr("View previous set of results"))),
-      _next(barButton(screens.colorScheme(), QStringLiteral("nextPage"), QStringLiteral("navigate_next"), tr("View next set of results"))),
+      _next(barButton(screens.colorScheme(), QStringLiteral("nextPage"), QStringLiteral("navigate_next"),
+                      tr("View next set of results"))),
       _menu(barButton(screens.colorScheme(), QStringLiteral("resultMenu"), QStringLiteral("more_vert"), QString())),
       _list(new QListView),
       _model(new ResultRowsModel(this)),
@@ -318,7 +319,8 @@ void SearchResultScreen::searchMenuPathOfRow(int row)
             if (!target)
                 showFailure(_screens.look(), this, target.error());
             else if (!openSearchTarget(_screens, this, *target))
-                customSnackBar(_screens.textStyles(), this, QString::fromUtf8(kPathDefinitionNotFound), QColor::fromRgba(kProgressDeepPurple));
+                customSnackBar(_screens.textStyles(), this, QString::fromUtf8(kPathDefinitionNotFound),
+                               QColor::fromRgba(kProgressDeepPurple));
         });
 }
 
@@ -348,7 +350,8 @@ void SearchResultScreen::runSelectAction(const QString& label)
             if (sheet)
                 emit sheet->closeRequested();
             if (!made)
-                showBottomSheet(_screens.look(), this, QString::fromStdString(made.error()), {.color = QColor::fromRgba(kFailureDeepOrange)});
+                showBottomSheet(_screens.look(), this, QString::fromStdString(made.error()),
+                                {.color = QColor::fromRgba(kFailureDeepOrange)});
             else if (!*made)
                 showBottomSheet(_screens.look(), this, tr("No transaction is defined for \"%1\"").arg(label));
             else
@@ -361,7 +364,8 @@ void SearchResultScreen::changeRow(int row, FormAction action)
     const RowActionConfirmation confirmation = *rowActionConfirmation(action);
     if (QorDialog::confirmAction(this, QString::fromUtf8(kConfirmActionTitle),
                                  QString::fromStdString(confirmation.question)) != UserAction::Yes) {
-        customSnackBar(_screens.textStyles(), this, QString::fromStdString(confirmation.cancelledText), QColor::fromRgba(kCancelledBlueGrey));
+        customSnackBar(_screens.textStyles(), this, QString::fromStdString(confirmation.cancelledText),
+                       QColor::fromRgba(kCancelledBlueGrey));
         return;
     }
     const bool deleting = action == FormAction::delete_;

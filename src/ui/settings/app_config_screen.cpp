@@ -49,7 +49,8 @@ AppConfigScreen::AppConfigScreen(const ScreenContext& screens, ScreenBuilder app
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* bar = new AppBar(_screens.look(), tr("Settings"));
-    _save->setIcon(MaterialIcons::icon(QStringLiteral("save"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
+    _save->setIcon(
+        MaterialIcons::icon(QStringLiteral("save"), QColor::fromRgba(_screens.colorScheme().headerText), 24));
     _save->setAutoRaise(true);
     _save->setToolTip(tr("Save Document"));
     connect(_save, &QToolButton::clicked, this, &AppConfigScreen::save);
@@ -140,8 +141,10 @@ void AppConfigScreen::save()
             saveSettings(session.prefs(), session.settings(), changedValues);
             return true;
         },
-        this, [this](bool) {
-            customSnackBar(_screens.textStyles(), this, tr("Form is successfully saved"), QColor::fromRgba(kLightGreen));
+        this,
+        [this](bool) {
+            customSnackBar(_screens.textStyles(), this, tr("Form is successfully saved"),
+                           QColor::fromRgba(kLightGreen));
             emit saved();
         });
 }

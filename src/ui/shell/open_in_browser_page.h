@@ -13,7 +13,8 @@ namespace plexar {
 class OpenInBrowserPage final : public QWidget {
     Q_OBJECT
 public:
-    OpenInBrowserPage(const ScreenContext& screens, const QString& address, const QString& title, QWidget* parent = nullptr);
+    OpenInBrowserPage(const ScreenContext& screens, const QString& address, const QString& title,
+                      QWidget* parent = nullptr);
 
     QString address() const { return _address; }
     QString text() const;

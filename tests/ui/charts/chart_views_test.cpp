@@ -70,8 +70,10 @@ TEST(ChartDrawingChoiceTest, EveryChartTypePicksItsView)
 
 TEST(ChartDrawingTest, VerticalBarsTurnTheirLabelsAndHorizontalBarsKeepThem)
 {
-    std::unique_ptr<QWidget> vertical(chartDrawing(header(ChartType::VerticalBar), regionAndAmount(), kRows, 450, 450, false));
-    std::unique_ptr<QWidget> horizontal(chartDrawing(header(ChartType::TimeSeries), regionAndAmount(), kRows, 450, 450, false));
+    std::unique_ptr<QWidget> vertical(
+        chartDrawing(header(ChartType::VerticalBar), regionAndAmount(), kRows, 450, 450, false));
+    std::unique_ptr<QWidget> horizontal(
+        chartDrawing(header(ChartType::TimeSeries), regionAndAmount(), kRows, 450, 450, false));
     ASSERT_TRUE(vertical->findChild<QChartView*>(QStringLiteral("verticalBarChart")));
     ASSERT_TRUE(horizontal->findChild<QChartView*>(QStringLiteral("horizontalBarChart")));
 
@@ -142,9 +144,11 @@ TEST(ChartDrawingTest, PieSlicesAreLabelledWithTheirWholePercentAndTheDoughnutHa
     EXPECT_LT(ringSlices->holeSize(), ringSlices->pieSize());
     test::saveScreenshot(*ring, QStringLiteral("chart_doughnut"));
 
-    std::unique_ptr<QWidget> empty(chartDrawing(header(ChartType::Pie), regionAndAmount(), Json::array(), 400, 400, false));
+    std::unique_ptr<QWidget> empty(
+        chartDrawing(header(ChartType::Pie), regionAndAmount(), Json::array(), 400, 400, false));
     EXPECT_EQ(empty->objectName(), QStringLiteral("noChartData"));
-    std::unique_ptr<QWidget> emptyBars(chartDrawing(header(ChartType::HorizontalBar), regionAndAmount(), Json::array(), 400, 400, false));
+    std::unique_ptr<QWidget> emptyBars(
+        chartDrawing(header(ChartType::HorizontalBar), regionAndAmount(), Json::array(), 400, 400, false));
     EXPECT_TRUE(emptyBars->findChild<QChartView*>());
 }
 

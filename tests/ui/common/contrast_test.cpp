@@ -421,7 +421,8 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
             QWidget* content = contentIn(each);
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
-            auto* form = new EntityFormScreen(screens.on(worker), orderRequest(event), {.isCloud = true, .deviceWidth = 1200});
+            auto* form =
+                new EntityFormScreen(screens.on(worker), orderRequest(event), {.isCloud = true, .deviceWidth = 1200});
             column->addWidget(form);
             pictureOf(*content, QSize(1200, 700));
             const bool steps = event == FormOpenEvent::create;
@@ -451,7 +452,8 @@ TEST_F(ScreenContrast, FormStepSearchAndResultScreensAreReadableInEveryScheme)
         SearchScreenSession session(incidentDefinition(), std::nullopt, incidentDesk, true);
         const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
         ASSERT_TRUE(run.page) << run.message.value_or("");
-        auto* results = new SearchResultScreen(screens.on(worker), {true, incidentDefinition(), nullptr, incidentDesk}, *run.page);
+        auto* results =
+            new SearchResultScreen(screens.on(worker), {true, incidentDefinition(), nullptr, incidentDesk}, *run.page);
         row->addWidget(results, 1);
         pictureOf(*content, QSize(1400, 600));
         settle();

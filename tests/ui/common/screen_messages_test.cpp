@@ -34,7 +34,8 @@ protected:
 TEST_F(ScreenMessagesTest, SnackBarShowsOnItsColourForThreeSecondsAndReplacesTheLastOne)
 {
     QPointer<SnackBar> first = customSnackBar(parts.textStyles(), &window, QStringLiteral("first"), Qt::red);
-    QPointer<SnackBar> second = customSnackBar(parts.textStyles(), &window, QStringLiteral("Saved"), toQColor(0xFF4CAF50));
+    QPointer<SnackBar> second =
+        customSnackBar(parts.textStyles(), &window, QStringLiteral("Saved"), toQColor(0xFF4CAF50));
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(second->color(), toQColor(0xFF4CAF50));
     EXPECT_EQ(second->geometry().bottom(), window.rect().bottom());

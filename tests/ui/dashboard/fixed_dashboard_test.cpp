@@ -104,8 +104,9 @@ TEST_F(FixedDashboardTest, EveryConfigurationTileOpensItsScreenOrTheSearchOfItsT
         const EntityDefinition& definition = *request.entityDefinition;
         const auto label = request.menuPath ? request.menuPath->label : std::nullopt;
         const auto title = label ? label : definition.entityName ? definition.entityName : definition.entityPath;
-        return new PlaceholderPage(QString::fromStdString(title.value_or("")),
-                                   QStringLiteral("Search of %1").arg(QString::fromStdString(definition.entityPath.value_or(""))));
+        return new PlaceholderPage(
+            QString::fromStdString(title.value_or("")),
+            QStringLiteral("Search of %1").arg(QString::fromStdString(definition.entityPath.value_or(""))));
     };
     FixedDashboard* dashboard = open(DashboardKind::oracleDefault);
     const std::map<QString, std::string> expected = {

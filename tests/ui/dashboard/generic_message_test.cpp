@@ -107,8 +107,8 @@ TEST_F(GenericMessageTest, HideOnAStripTileClearsTheFlagsAndReadsTheStripAgain)
 TEST_F(GenericMessageTest, ViewDataWithoutADataMenuPathAndHideWithoutAHideActionSayWhyNothingChanges)
 {
     QWidget window;
-    GenericMessage* tile = new GenericMessage(screens.on(worker), MessageBox::fromMap({{"message_data", "Plain"}}), {}, instance,
-                                              &window);
+    GenericMessage* tile =
+        new GenericMessage(screens.on(worker), MessageBox::fromMap({{"message_data", "Plain"}}), {}, instance, &window);
     settle();
     entry(*tile, "View Data")->trigger();
     settle();

@@ -151,8 +151,9 @@ TEST_F(TabScreenTest, AUserDashboardShowsItsTabsInColumnOrderOrSaysThereAreNone)
         window.resize(1000, 700);
         navigator = new ScreenNavigator(&window);
         navigator->resize(window.size());
-        auto* screen = static_cast<UserDashboardScreen*>(navigator->push(
-            [&] { return new UserDashboardScreen(screens.on(worker), instance, UserDashboard::fromMap(row), navigator); }));
+        auto* screen = static_cast<UserDashboardScreen*>(navigator->push([&] {
+            return new UserDashboardScreen(screens.on(worker), instance, UserDashboard::fromMap(row), navigator);
+        }));
         window.show();
         navigator->show();
         navigator->show();

@@ -28,7 +28,8 @@ protected:
     {
         navigator.resize(width, 700);
         navigator.show();
-        auto* screen = navigator.push([&] { return new UserFavouriteScreen(screens.on(*worker), module, embedded, application); });
+        auto* screen =
+            navigator.push([&] { return new UserFavouriteScreen(screens.on(*worker), module, embedded, application); });
         for (int i = 0; i < 2; ++i) {
             worker->drain();
             QCoreApplication::processEvents();

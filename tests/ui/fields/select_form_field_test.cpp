@@ -54,7 +54,8 @@ TEST_F(SelectFormFieldTest, AListCutShortEndsWithItsNoteWhichCannotBePicked)
     *document->formData = Json{{"Vendor", Json()}};
     addField(MenuFormField(
         "Vendor", {.selectList = LovCache::withNote(Json{{"20000", "First Up"}, {"30000", "Graphic Design"}}, note)}));
-    SelectFormField field(context(), {.entityFormField = fieldNamed("Vendor"), .eName = "Vendor", .eLabel = "Vendor"}, sink);
+    SelectFormField field(context(), {.entityFormField = fieldNamed("Vendor"), .eName = "Vendor", .eLabel = "Vendor"},
+                          sink);
     QComboBox& combo = *field.comboBox();
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(2).toStdString(), note);

@@ -14,7 +14,8 @@ class SwitchAndButtonTest : public test::FieldFixture {};
 TEST_F(SwitchAndButtonTest, ASwitchKeepsItsTogglesInTheDocumentsDefinition)
 {
     addField(MenuFormField("active"));
-    SwitchFormField field(context(), {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("1")}, sink);
+    SwitchFormField field(context(), {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("1")},
+                          sink);
     EXPECT_TRUE(field.toggle()->isChecked());
     field.toggle()->click();
     settle();
@@ -31,7 +32,8 @@ TEST_F(SwitchAndButtonTest, AReadOnlySwitchKeepsItsState)
 {
     addField(MenuFormField("active"));
     SwitchFormField field(
-        context(), {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("true"), .isReadOnly = true}, sink);
+        context(),
+        {.entityFormField = fieldNamed("active"), .eName = "active", .eValue = Json("true"), .isReadOnly = true}, sink);
     field.toggle()->click();
     settle();
     EXPECT_TRUE(field.toggle()->isChecked());

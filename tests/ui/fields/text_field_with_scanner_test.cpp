@@ -37,7 +37,8 @@ TEST_F(TextFieldWithScannerTest, TypedTextReachesTheDocumentWhenTheUserLeavesAnd
     addField(MenuFormField("qty", {.fieldFormula = "total={{qty}}*{{price}}", .textEditingController = "2"}));
     addField(MenuFormField("total", {.textEditingController = "0"}));
     addField(MenuFormField("price", {.textEditingController = "4"}));
-    TextFieldWithScanner field(context(), {.entityFormField = fieldNamed("qty"), .eName = "qty", .eValue = Json("2")}, sink);
+    TextFieldWithScanner field(context(), {.entityFormField = fieldNamed("qty"), .eName = "qty", .eValue = Json("2")},
+                               sink);
     typeInto(field, "5");
     settle();
     EXPECT_EQ((*document->formData)["qty"], "2");  // nothing is written while typing
@@ -55,8 +56,8 @@ TEST_F(TextFieldWithScannerTest, AnItemWithoutOrganisationIsClearedWithANotice)
     addField(MenuFormField("Item"));
     QWidget window;
     auto* field = new TextFieldWithScanner(
-        context(), {.entityFormField = fieldNamed("Item"), .eName = "Item", .formName = "transactions", .rowIndex = 0}, sink,
-        &window);
+        context(), {.entityFormField = fieldNamed("Item"), .eName = "Item", .formName = "transactions", .rowIndex = 0},
+        sink, &window);
     typeInto(*field, "AS100");
     leave(*field);
     settle();
@@ -105,8 +106,10 @@ TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
     addField(MenuFormField("bin", {.textEditingController = ""}));
     QWidget window;
     auto* column = new QVBoxLayout(&window);
-    auto* lot = new TextFieldWithScanner(context(), {.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink, &window);
-    auto* bin = new TextFieldWithScanner(context(), {.entityFormField = fieldNamed("bin"), .eName = "bin"}, sink, &window);
+    auto* lot =
+        new TextFieldWithScanner(context(), {.entityFormField = fieldNamed("lot"), .eName = "lot"}, sink, &window);
+    auto* bin =
+        new TextFieldWithScanner(context(), {.entityFormField = fieldNamed("bin"), .eName = "bin"}, sink, &window);
     column->addWidget(lot);
     column->addWidget(bin);
     window.show();
@@ -147,7 +150,8 @@ TEST_F(TextFieldWithScannerTest, TabGoesFromTextToTextAndF9ScansOnlyWithACamera)
 
 TEST_F(TextFieldWithScannerTest, LongTextsTakeMoreLinesAndNullShowsEmpty)
 {
-    TextFieldWithScanner field(context(), {.entityFormField = MenuFormField("note"), .eName = "note", .eValue = Json("null")}, sink);
+    TextFieldWithScanner field(
+        context(), {.entityFormField = MenuFormField("note"), .eName = "note", .eValue = Json("null")}, sink);
     EXPECT_EQ(field.text(), "");
     const int oneLine = field.editor()->height();
     typeInto(field, QString(41, 'a'));
@@ -188,7 +192,8 @@ TEST_F(TextFieldWithScannerTest, AReadOnlyFieldOffersNoScannerAndWritesNothing)
 {
     *document->formData = Json{{"code", "A1"}};
     addField(MenuFormField("code", {.textEditingController = "A1"}));
-    TextFieldWithScanner field(context(), {.entityFormField = fieldNamed("code"), .eName = "code", .isReadOnly = true}, sink);
+    TextFieldWithScanner field(context(), {.entityFormField = fieldNamed("code"), .eName = "code", .isReadOnly = true},
+                               sink);
     EXPECT_FALSE(field.scanButton());
     EXPECT_TRUE(field.editor()->isReadOnly());
     typeInto(field, "zz");

@@ -41,8 +41,9 @@ TEST(FormTabBodyTest, FieldControlsOfALongRecordAreMadeAsTheyScrollIntoView)
     tab.documents = documents->add(
         {.formHeader = document, .topLevelFormHeader = document, .page = std::make_shared<PageState>()});
 
-    FormTabBody body(screens.on(worker), tab, [documents](DocumentId id) { return documents->find(id); }, std::nullopt, nullptr,
-                     device);
+    FormTabBody body(
+        screens.on(worker), tab, [documents](DocumentId id) { return documents->find(id); }, std::nullopt, nullptr,
+        device);
     body.resize(1000, 600);
     body.show();
     QCoreApplication::processEvents();

@@ -91,7 +91,8 @@ TEST_F(SideBySideScreensTest, AFormAndASearchKeepTheirOwnPagesAndDocuments)
     auto* navigator = new ScreenNavigator;
     window.layout()->addWidget(navigator);
     auto* search = qobject_cast<EntitySearchScreen*>(navigator->push([&] {
-        return new EntitySearchScreen(screens.on(worker), {true, incidents, nullptr, serviceNow, PageState{.docTitle = "Incidents"}});
+        return new EntitySearchScreen(screens.on(worker),
+                                      {true, incidents, nullptr, serviceNow, PageState{.docTitle = "Incidents"}});
     }));
     ASSERT_NE(search, nullptr);
     EntityFormScreen& form = placeForm(order("/orders/1"));

@@ -194,7 +194,8 @@ TEST_F(RestDialogBackEndTest, ANarrowWindowListsTheDisplayTextsAndAClickPicksThe
 {
     QWidget narrow;
     narrow.resize(480, 800);
-    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}}, input(), &narrow);
+    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}}, input(),
+                      &narrow);
     EXPECT_FALSE(dialog.showsTable());
     dialog.show();
     settle();
@@ -213,7 +214,8 @@ TEST_F(RestDialogBackEndTest, WithoutALoginTheDialogSaysSoAndSendsNothing)
 {
     LookupDialogInput withoutInstance = input();
     withoutInstance.appInstance.reset();
-    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}}, withoutInstance);
+    RestDialog dialog(screens.on(worker), "Item", "Click on the value to select it", {{"code", "Code"}},
+                      withoutInstance);
     dialog.show();
     settle();
     click(dialog, "search");

@@ -91,7 +91,8 @@ TEST_F(WindowListBarDownTest, NarrowWindowShowsOnlyTheResultBar)
 TEST_F(WindowListBarDownTest, ReopenOpensTheFormPageOnItsPathAndKeepsThePin)
 {
     pin("purchase_orders_1", "po/1");
-    auto* bar = new WindowListBarDown(scene.context(), DeviceDetails::forWindow(1024, 768), nullptr, true, scene.page());
+    auto* bar =
+        new WindowListBarDown(scene.context(), DeviceDetails::forWindow(1024, 768), nullptr, true, scene.page());
     bar->findChildren<QPushButton*>().front()->click();
     settle(scene.worker);
     EXPECT_EQ(scene.opened, std::vector<std::string>{"form po/1"});

@@ -129,7 +129,8 @@ TEST_F(BarcodeScanTest, TheDrawerPageRemovesItselfWhenItEnds)
 {
     ScreenNavigator navigator;
     navigator.push([] { return new QWidget; });
-    auto* page = qobject_cast<BarcodeScan*>(navigator.push([&] { return screens.launchers.barcodeScan(screens.on(worker)); }));
+    auto* page =
+        qobject_cast<BarcodeScan*>(navigator.push([&] { return screens.launchers.barcodeScan(screens.on(worker)); }));
     ASSERT_TRUE(page);
     page->scannerView()->button("Select")->click();
     EXPECT_EQ(navigator.depth(), 1);

@@ -101,7 +101,8 @@ protected:
         navigator.resize(width, 600);
         navigator.show();
         return qobject_cast<SearchResultScreen*>(navigator.push([&] {
-            return new SearchResultScreen(screens.on(*worker), {true, menuPath->entityDefinition, menuPath, instance}, page);
+            return new SearchResultScreen(screens.on(*worker), {true, menuPath->entityDefinition, menuPath, instance},
+                                          page);
         }));
     }
     QString sheetText() const

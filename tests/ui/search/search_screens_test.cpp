@@ -89,8 +89,9 @@ protected:
             return nullptr;
         navigator.resize(700, 500);
         navigator.show();
-        return qobject_cast<SearchResultScreen*>(navigator.push(
-            [&] { return new SearchResultScreen(screens.on(*worker), {true, definition, nullptr, instance}, *run.page); }));
+        return qobject_cast<SearchResultScreen*>(navigator.push([&] {
+            return new SearchResultScreen(screens.on(*worker), {true, definition, nullptr, instance}, *run.page);
+        }));
     }
     QString sheetText() const
     {
@@ -167,8 +168,9 @@ TEST_F(SearchScreensTest, ARowWithoutRecordLinkEndsWithANoticeAndOpensNothing)
     const SearchRunOutcome run = session.run(test::session(), SearchButton::search, {});
     ASSERT_TRUE(run.page);
     navigator.show();
-    auto* results = qobject_cast<SearchResultScreen*>(
-        navigator.push([&] { return new SearchResultScreen(screens.on(*worker), {true, definition, nullptr, instance}, *run.page); }));
+    auto* results = qobject_cast<SearchResultScreen*>(navigator.push([&] {
+        return new SearchResultScreen(screens.on(*worker), {true, definition, nullptr, instance}, *run.page);
+    }));
     results->openRow(0);
     settle();
     EXPECT_TRUE(opened.empty());
@@ -497,8 +499,9 @@ TEST_F(SearchScreensTest, TheMenuOpensTheChartAndTheConfigurationFormsOrSaysWhat
     definition->entityModule = "fscmRestApi";
     navigator.resize(1000, 600);
     navigator.show();
-    auto* search = qobject_cast<EntitySearchScreen*>(
-        navigator.push([&] { return new EntitySearchScreen(screens.on(*worker), {true, definition, path, instance}); }));
+    auto* search = qobject_cast<EntitySearchScreen*>(navigator.push([&] {
+        return new EntitySearchScreen(screens.on(*worker), {true, definition, path, instance});
+    }));
     settle();
 
     search->runMenuAction(FormAction::configEntity);

@@ -56,8 +56,9 @@ TEST(ScreenTitleTest, TheNarrowMenusAllDashboardsOpensThePlaceholderAndTheDashbo
     test::TestScreens screens;
     ScreenNavigator navigator;
     navigator.push([] { return new QWidget; });
-    auto* title = static_cast<ScreenTitle*>(navigator.push(
-        [&] { return new ScreenTitle(screens.on(worker), "Lines", std::nullopt, DeviceDetails::forWindow(500, 800)); }));
+    auto* title = static_cast<ScreenTitle*>(navigator.push([&] {
+        return new ScreenTitle(screens.on(worker), "Lines", std::nullopt, DeviceDetails::forWindow(500, 800));
+    }));
     const auto entries = title->menu()->actions();
     ASSERT_EQ(entries.size(), 3);
     auto* allDashboards = static_cast<QToolButton*>(qobject_cast<QWidgetAction*>(entries[2])->defaultWidget());
