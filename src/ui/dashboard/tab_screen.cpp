@@ -195,9 +195,9 @@ QWidget* TabScreen::blockWidget(const TabBlock& block, const DeviceDetails& devi
     const int deviceWidth = static_cast<int>(device.deviceWidth.value_or(0));
     switch (block.kind) {
     case TabBlockKind::moduleGroup:
-        return new ModuleNavigationList(
-            _screens, {.entityType = block.instance->type, .appInstance = block.instance,
-                      .moduleGroupType = block.moduleGroupType});
+        return new ModuleNavigationList(_screens, {.entityType = block.instance->type,
+                                                   .appInstance = block.instance,
+                                                   .moduleGroupType = block.moduleGroupType});
     case TabBlockKind::chart: {
         const ChartBlockSize size = chartBlockSize(*block.chart);
         auto* chart = new ChartFromHeader(_screens, *block.chart, block.instance);
@@ -210,9 +210,9 @@ QWidget* TabScreen::blockWidget(const TabBlock& block, const DeviceDetails& devi
                      deviceWidth, static_cast<int>(kQueryHeightShare * device.deviceHeight.value_or(0)));
     case TabBlockKind::report:
         return sized(new ReportScreen(_screens, {.reportHeaderId = block.report->id.value_or(0),
-                                                .reportName = block.report->reportName,
-                                                .showAppBar = false,
-                                                .reportHeader = block.report}),
+                                                 .reportName = block.report->reportName,
+                                                 .showAppBar = false,
+                                                 .reportHeader = block.report}),
                      deviceWidth, kReportHeight);
     case TabBlockKind::noData:
         break;

@@ -40,11 +40,12 @@ void UserDashboardScreen::showTabPages(const std::vector<TabHeader>& headers)
     }
     QTabWidget* tabs = showTabs();
     for (const TabHeader& header : headers)
-        tabs->addTab(new TabScreen(_screens, {.tabHeaderId = header.id, .appInstance = _appInstance,
-                                             .tabHeader = header, .showAppBar = false},
-                                   this),
-                     tabIcon(knownIcon(header)),
-                     QString::fromStdString(header.tabName.value_or("")));
+        tabs->addTab(
+            new TabScreen(
+                _screens,
+                {.tabHeaderId = header.id, .appInstance = _appInstance, .tabHeader = header, .showAppBar = false},
+                this),
+            tabIcon(knownIcon(header)), QString::fromStdString(header.tabName.value_or("")));
     emit loaded();
 }
 

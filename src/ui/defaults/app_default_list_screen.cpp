@@ -50,7 +50,8 @@ void AppDefaultListScreen::showEntries(Result<std::vector<AppDefaultEntry>> entr
     rows->setContentsMargins(0, 8, 0, 8);
     rows->setSpacing(0);
     for (const AppDefaultEntry& entry : _entries) {
-        rows->addWidget(new NavigationListTile(_screens.look(), {.title = QString::fromStdString(entry.title),
+        rows->addWidget(new NavigationListTile(_screens.look(),
+                                               {.title = QString::fromStdString(entry.title),
                                                 .icon = QString::fromStdString(entry.icon.value_or("")),
                                                 .onTap = [this, &entry] { open(entry); },
                                                 .uriPath = entry.entityPath},

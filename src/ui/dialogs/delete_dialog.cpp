@@ -68,14 +68,16 @@ void DeleteDialog::deleteRecord()
     }
     QDialog* progress = QorDialog::showProgressPopUp(this, QStringLiteral("Delete in progress"));
     _pages->setEnabled(false);
-    _screens.worker().call<RestAnswer>([instance = *_appInstance, href = _href](
-                                 Session& session) { return RestService::init(session, instance)->delete_(href); },
-                             this,
-                             [this, progress](RestAnswer answer) {
-                                 progress->close();
-                                 _pages->setEnabled(true);
-                                 showOutcome(deleteOutcomeText(answer));
-                             });
+    _screens.worker().call<RestAnswer>(
+        [instance = *_appInstance, href = _href](Session& session) {
+            return RestService::init(session, instance)->delete_(href);
+        },
+        this,
+        [this, progress](RestAnswer answer) {
+            progress->close();
+            _pages->setEnabled(true);
+            showOutcome(deleteOutcomeText(answer));
+        });
 }
 
 void DeleteDialog::showOutcome(const QString& text)

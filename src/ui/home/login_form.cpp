@@ -339,8 +339,9 @@ void LoginForm::signIn()
     const bool required = InstanceLogin::credentialsRequired(_selected ? &*_selected : nullptr);
     if (required && (!_selected || !InstanceLogin::hasCredentials(*_selected, credentials))) {
         const bool typed = !credentials.userName.empty() && !credentials.password.empty();
-        showCustomModalBottomSheet(_screens.look(), this, typed && !_selected ? tr("Select the instance to log in to")
-                                                             : qText(kEnterCredentialsMessage));
+        showCustomModalBottomSheet(
+            _screens.look(), this,
+            typed && !_selected ? tr("Select the instance to log in to") : qText(kEnterCredentialsMessage));
         return;
     }
     if (!_selected) {

@@ -33,11 +33,11 @@ MainScreenController::MainScreenController(const ScreenContext& screens, QWidget
 void MainScreenController::tellAboutSecrets()
 {
     _screens.worker().call<std::optional<std::string>>([](Session& session) { return secretsNotice(session); }, this,
-                                             [this](std::optional<std::string> notice) {
-                                                 if (notice)
-                                                     showBottomSheet(_screens.look(), this,
-                                                                     QString::fromStdString(*notice));
-                                             });
+                                                       [this](std::optional<std::string> notice) {
+                                                           if (notice)
+                                                               showBottomSheet(_screens.look(), this,
+                                                                               QString::fromStdString(*notice));
+                                                       });
 }
 
 QWidget* MainScreenController::current() const

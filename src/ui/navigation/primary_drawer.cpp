@@ -114,7 +114,8 @@ PrimaryDrawer::PrimaryDrawer(const ScreenContext& screens, ScreenNavigator& navi
     entryColumn->setContentsMargins(0, 0, 0, 0);
     entryColumn->setSpacing(0);
     for (const DrawerEntry& entry : entries()) {
-        entryColumn->addWidget(new NavigationListTile(_screens.look(), {.title = entry.title,
+        entryColumn->addWidget(new NavigationListTile(_screens.look(),
+                                                      {.title = entry.title,
                                                        .icon = entry.icon,
                                                        .onTap = [this, &entry] { open(entry); },
                                                        .textStyle = _screens.textStyles().fieldText},

@@ -35,7 +35,8 @@ PrimaryNavigationElement::PrimaryNavigationElement(PrimaryNavigationElementField
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (_fields.elementType == MenuElementType::list) {
-        layout->addWidget(new NavigationListTile(_screens.look(), {.title = _fields.name,
+        layout->addWidget(new NavigationListTile(_screens.look(),
+                                                 {.title = _fields.name,
                                                   .subtitle = _fields.subtitle,
                                                   .icon = _fields.icon,
                                                   .onTap = [this] { menuOnTapAction(); },

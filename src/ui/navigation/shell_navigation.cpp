@@ -77,9 +77,9 @@ void navigateToUserGuide(const ScreenContext& screens, QWidget* context)
 {
     if (ScreenNavigator* navigator = ScreenNavigator::of(context))
         navigator->push([screens] {
-            return new OpenInBrowserPage(screens, QString::fromLatin1(kUserGuideAddress.data(),
-                                                                     qsizetype(kUserGuideAddress.size())),
-                                         QStringLiteral("User Guide"));
+            return new OpenInBrowserPage(
+                screens, QString::fromLatin1(kUserGuideAddress.data(), qsizetype(kUserGuideAddress.size())),
+                QStringLiteral("User Guide"));
         });
 }
 

@@ -139,7 +139,8 @@ QWidget* SearchCriteriaForm::addSettings(SearchResultDisplayType displayType)
     QWidget* perPageBox = boxed(_perPage, tr("Per Page"));
     // The field starts on the display type the results now open in, by the word of the
     // list ("List"); a pick is remembered as the display type of the results to come.
-    _displayType = new GenericFormField(_screens, {.entityFormField = MenuFormField(kDisplayTypeName),
+    _displayType = new GenericFormField(_screens,
+                                        {.entityFormField = MenuFormField(kDisplayTypeName),
                                          .eName = kDisplayTypeName,
                                          .eLabel = tr("Result Display Type").toStdString(),
                                          .eValue = std::string(toValue(displayType)),

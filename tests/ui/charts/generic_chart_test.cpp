@@ -109,9 +109,10 @@ TEST_F(GenericChartTest, DrawsTheCardFromItsStoredFieldsOrSaysItHasNone)
 TEST_F(GenericChartTest, MenuHidesThroughItsActionAndDoesNothingWithoutOne)
 {
     std::vector<std::int64_t> hidden;
-    GenericChart generic(screens.on(worker), {.chartHeader = chart(3, 600, 500),
-                                  .insideTab = true,
-                                  .hide = [&](const ChartHeader& header) { hidden.push_back(*header.id); }});
+    GenericChart generic(screens.on(worker),
+                         {.chartHeader = chart(3, 600, 500),
+                          .insideTab = true,
+                          .hide = [&](const ChartHeader& header) { hidden.push_back(*header.id); }});
     QStringList entries;
     for (const QAction* entry : generic.actionMenu()->actions())
         entries << entry->text();

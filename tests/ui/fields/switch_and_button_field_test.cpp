@@ -44,7 +44,8 @@ TEST_F(SwitchAndButtonTest, AConfirmedButtonAsksFirstAndANoIsNoticed)
 {
     std::vector<std::optional<Json>> ran;
     QWidget window;
-    auto* field = new ButtonFormField(context(), {.eName = "post",
+    auto* field = new ButtonFormField(context(),
+                                      {.eName = "post",
                                        .eLabel = "Post",
                                        .onPressed = [&](const std::optional<Json>& value) { ran.push_back(value); },
                                        .buttonPath = "orders/7",
@@ -69,9 +70,9 @@ TEST_F(SwitchAndButtonTest, AReadOnlyLinkCannotBePressed)
 {
     bool ran = false;
     ButtonFormField field(context(), {.eName = "open",
-                           .isReadOnly = true,
-                           .onPressed = [&](const std::optional<Json>&) { ran = true; },
-                           .buttonType = ButtonType::href});
+                                      .isReadOnly = true,
+                                      .onPressed = [&](const std::optional<Json>&) { ran = true; },
+                                      .buttonType = ButtonType::href});
     EXPECT_FALSE(field.button()->isEnabled());
     EXPECT_TRUE(field.button()->isFlat());
     field.button()->click();

@@ -422,9 +422,10 @@ protected:
         if (paths.size() != 1 || !instance)
             return nullptr;
         const auto path = std::make_shared<MenuPath>(paths.front());
-        menuOnTapAction(screens.on(*worker), {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true,
-                                  .appInstance = *instance},
-                        {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
+        menuOnTapAction(
+            screens.on(*worker),
+            {.context = window->navigator().top(), .deviceWidth = 600, .isCloud = true, .appInstance = *instance},
+            {.uriPath = path->pathUrl, .module = path->moduleName, .entityType = type, .menuPath = path});
         settle();
         return qobject_cast<EntitySearchScreen*>(window->navigator().top());
     }
