@@ -20,7 +20,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-
 struct GenericChartInputs {
     ChartHeader chartHeader;
     Json rows = Json::array();

@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include "core/form_model/form_navigator.h"
+#include "core/session/color_schemes.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/escape_closes.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/overlay_anchor.h"
-#include "core/session/color_schemes.h"
 #include "ui/common/screen_look.h"
 
 namespace plexar {

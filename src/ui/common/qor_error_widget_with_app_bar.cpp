@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/session/color_schemes.h"
 #include "core/session/session.h"
 #include "core/util/argb.h"
 #include "core/util/file_utils.h"
@@ -14,7 +15,6 @@
 #include "ui/common/core_worker.h"
 #include "ui/common/error_log_file.h"
 #include "ui/common/progress_ring.h"
-#include "core/session/color_schemes.h"
 #include "ui/common/text_styles.h"
 
 namespace plexar {

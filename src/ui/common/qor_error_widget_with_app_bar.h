@@ -12,7 +12,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-
 class QorErrorWidgetWithAppBar final : public QWidget {
     Q_OBJECT
 public:

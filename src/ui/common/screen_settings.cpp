@@ -4,8 +4,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "core/session/session.h"
 #include "core/session/app_themes.h"
+#include "core/session/session.h"
 #include "ui/common/app_theme_style.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_context.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/session/local_menu_paths.h"
 #include "core/definition/menu_path.h"
+#include "core/session/local_menu_paths.h"
 #include "core/util/result.h"
 #include "ui/common/core_worker.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/navigation/navigation_list_tile.h"
-#include "ui/common/screen_context.h"
 
 class QVBoxLayout;
 

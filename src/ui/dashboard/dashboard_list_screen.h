@@ -2,8 +2,8 @@
 // Every dashboard as a list: first the default dashboard of each loaded instance, then
 // the user dashboards. A tap opens the dashboard in place of every page, so going back
 // does not return here. The title bar "All Dashboards" has a search of the dashboards.
-#include "ui/config_lists/config_list_screen.h"
 #include "ui/common/screen_context.h"
+#include "ui/config_lists/config_list_screen.h"
 
 namespace plexar {
 

@@ -4,8 +4,8 @@
 // of the window wide (the whole width when charts are hidden).
 #include <QWidget>
 
-#include "ui/dashboard/module_navigation_list.h"
 #include "ui/common/screen_context.h"
+#include "ui/dashboard/module_navigation_list.h"
 
 namespace plexar {
 

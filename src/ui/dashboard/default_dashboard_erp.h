@@ -7,8 +7,8 @@
 
 #include "core/definition/module_group.h"
 #include "core/startup/dashboard_navigation.h"
-#include "ui/dashboard/tabbed_dashboard.h"
 #include "ui/common/screen_context.h"
+#include "ui/dashboard/tabbed_dashboard.h"
 
 namespace plexar {
 

@@ -17,7 +17,6 @@ class QToolButton;
 
 namespace plexar {
 
-
 class GenericMessage final : public QWidget {
     Q_OBJECT
 public:

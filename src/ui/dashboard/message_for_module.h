@@ -8,13 +8,12 @@
 #include "core/definition/app_instance.h"
 #include "core/definition/message_box.h"
 #include "core/util/enums.h"
-#include "ui/navigation/flow_sized_widget.h"
 #include "ui/common/screen_context.h"
+#include "ui/navigation/flow_sized_widget.h"
 
 class QVBoxLayout;
 
 namespace plexar {
-
 
 class MessageForModule final : public FlowSizedWidget {
     Q_OBJECT
@@ -25,7 +24,6 @@ public:
     // The boxes shown by the last read, in their order.
     const std::vector<MessageBox>& messageBoxes() const { return _boxes; }
     void hideMessage(const MessageBox& messageBox);
-
 
 signals:
     // A read has ended and its tiles are placed.

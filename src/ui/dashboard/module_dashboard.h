@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/dashboard/module_menus.h"
-#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_context.h"
+#include "ui/common/screen_launchers.h"
 
 class QStackedLayout;
 class QTabWidget;

@@ -9,8 +9,8 @@
 #include "core/definition/app_instance.h"
 #include "core/definition/module.h"
 #include "core/util/enums.h"
-#include "ui/navigation/flow_sized_widget.h"
 #include "ui/common/screen_context.h"
+#include "ui/navigation/flow_sized_widget.h"
 
 class QVBoxLayout;
 
@@ -31,7 +31,6 @@ public:
 
     // The buttons in the order they show.
     QList<TileButton*> buttons() const;
-
 
 signals:
     // The buttons of the read are placed.

@@ -19,7 +19,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-
 class ModuleNavigator final : public QWidget {
     Q_OBJECT
 public:

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "core/dashboard/notification_count.h"
-#include "ui/common/worker_owned.h"
 #include "ui/common/screen_context.h"
+#include "ui/common/worker_owned.h"
 
 class QLabel;
 class QToolButton;

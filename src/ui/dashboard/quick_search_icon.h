@@ -1,10 +1,10 @@
 #pragma once
 // The search action of the dashboards' app bars: it opens the quick search on a new page.
 #include <QToolButton>
+
 #include "ui/common/screen_context.h"
 
 namespace plexar {
-
 
 class QuickSearchIcon final : public QToolButton {
     Q_OBJECT

@@ -15,7 +15,6 @@ class QToolButton;
 
 namespace plexar {
 
-
 class QuickSearchScreen final : public QWidget {
     Q_OBJECT
 public:

@@ -22,7 +22,6 @@ namespace plexar {
 
 class BackButton;
 
-
 struct ScreenTitleOptions {
     bool onCurrentDashboard = false;  // the title of the instance's dashboard
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Every tab page as a list; a tap opens the page with its own title bar. The title bar
 // "Tab List" has a search of the tab_header records.
-#include "ui/config_lists/config_list_screen.h"
 #include "ui/common/screen_context.h"
+#include "ui/config_lists/config_list_screen.h"
 
 namespace plexar {
 

@@ -18,7 +18,6 @@ class QToolButton;
 
 namespace plexar {
 
-
 struct TabScreenInputs {
     std::optional<std::int64_t> tabHeaderId{};
     std::optional<AppInstance> appInstance{};

@@ -6,8 +6,8 @@
 
 #include "core/definition/tab_header.h"
 #include "core/definition/user_dashboard.h"
-#include "ui/dashboard/tabbed_dashboard.h"
 #include "ui/common/screen_context.h"
+#include "ui/dashboard/tabbed_dashboard.h"
 
 namespace plexar {
 

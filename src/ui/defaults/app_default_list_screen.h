@@ -16,7 +16,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-
 class AppDefaultListScreen final : public QWidget {
     Q_OBJECT
 public:

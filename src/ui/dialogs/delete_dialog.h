@@ -5,14 +5,13 @@
 #include <string>
 
 #include "core/definition/app_instance.h"
-#include "ui/dialogs/dialog_frame.h"
 #include "ui/common/screen_context.h"
+#include "ui/dialogs/dialog_frame.h"
 
 class QLabel;
 class QStackedWidget;
 
 namespace plexar {
-
 
 class DeleteDialog final : public DialogFrame {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/argb_color.h"
 #include "core/session/color_schemes.h"
+#include "ui/common/argb_color.h"
 #include "ui/common/snack_bar.h"
 #include "ui/dialogs/qor_dialog.h"
 

@@ -18,9 +18,9 @@
 #include "core/lookup/lookup_search.h"
 #include "core/util/enums.h"
 #include "core/util/json.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/worker_owned.h"
 #include "ui/dialogs/dialog_frame.h"
-#include "ui/common/screen_context.h"
 
 class QComboBox;
 class QLabel;

@@ -5,8 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/common/material_icons.h"
 #include "core/session/color_schemes.h"
+#include "ui/common/material_icons.h"
 #include "ui/common/screen_context.h"
 #include "ui/files/files_in_folder.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/files/file_details.h"
-#include "ui/dialogs/dialog_frame.h"
 #include "ui/common/screen_context.h"
+#include "ui/dialogs/dialog_frame.h"
 
 namespace plexar {
 

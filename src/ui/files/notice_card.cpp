@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/common/material_icons.h"
 #include "core/session/color_schemes.h"
+#include "ui/common/material_icons.h"
 #include "ui/dialogs/dialog_frame.h"
 
 namespace plexar {

@@ -17,7 +17,6 @@ class QToolButton;
 
 namespace plexar {
 
-
 class FormMessageBar final : public QFrame {
     Q_OBJECT
 public:

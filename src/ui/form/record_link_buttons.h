@@ -12,8 +12,8 @@
 
 #include "core/form_links/record_link_place.h"
 #include "core/form_model/show_form_cubit.h"
-#include "ui/common/worker_owned.h"
 #include "ui/common/screen_context.h"
+#include "ui/common/worker_owned.h"
 
 class QPushButton;
 class QVBoxLayout;

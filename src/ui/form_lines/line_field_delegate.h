@@ -10,7 +10,6 @@
 
 namespace plexar {
 
-
 class LineFieldDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -12,7 +12,6 @@
 
 namespace plexar {
 
-
 class ScreenFormNavigator final : public FormNavigator {
 public:
     ScreenFormNavigator(const ScreenContext& screens, QWidget* screen, std::function<void()> pinToDock);

@@ -15,7 +15,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-
 class StepFormView final : public QWidget {
     Q_OBJECT
 public:

@@ -13,7 +13,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-
 class ActiveSessionList final : public QWidget {
     Q_OBJECT
 public:

@@ -3,13 +3,13 @@
 // page, switched by the bottom bar "Login" / "Sessions". Each switch builds the page anew,
 // so coming back to the login page starts with nothing selected.
 #include <QWidget>
+
 #include "ui/common/screen_context.h"
 
 class QToolButton;
 class QVBoxLayout;
 
 namespace plexar {
-
 
 class HomePage final : public QWidget {
     Q_OBJECT

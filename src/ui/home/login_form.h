@@ -26,7 +26,6 @@ class QStackedLayout;
 
 namespace plexar {
 
-
 class LoginForm final : public QWidget {
     Q_OBJECT
 public:

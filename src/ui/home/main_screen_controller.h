@@ -12,7 +12,6 @@ class QStackedLayout;
 
 namespace plexar {
 
-
 class MainScreenController final : public QWidget {
     Q_OBJECT
 public:

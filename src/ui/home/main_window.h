@@ -6,6 +6,7 @@
 // MainScreenController. Over whatever is open, the window leads the user to sign in again
 // when an OAuth2 sign-in ends (SignInAgain).
 #include <QMainWindow>
+
 #include "ui/common/screen_context.h"
 
 namespace plexar {

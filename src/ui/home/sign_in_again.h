@@ -9,8 +9,8 @@
 #include <map>
 
 #include "core/backend/ended_sign_ins.h"
-#include "ui/common/worker_state_feed.h"
 #include "ui/common/screen_context.h"
+#include "ui/common/worker_state_feed.h"
 
 class QDialog;
 class QWidget;

@@ -21,7 +21,6 @@ class QVBoxLayout;
 
 namespace plexar {
 
-
 class ApplicationListScreen final : public QWidget {
     Q_OBJECT
 public:

@@ -15,7 +15,6 @@ class QWidget;
 
 namespace plexar {
 
-
 struct MenuTapContext {
     QWidget* context = nullptr;  // where pages are pushed and dialogs open
     double deviceWidth = 0;

@@ -11,7 +11,6 @@ class QWidget;
 
 namespace plexar {
 
-
 class NavigateFormLink {
 public:
     NavigateFormLink(const ScreenContext& screens, QWidget* context, FormLink link);

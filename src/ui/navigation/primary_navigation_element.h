@@ -14,11 +14,10 @@
 #include "core/definition/menu_path.h"
 #include "core/util/device_details.h"
 #include "core/util/enums.h"
-#include "ui/common/text_styles.h"
 #include "ui/common/screen_context.h"
+#include "ui/common/text_styles.h"
 
 namespace plexar {
-
 
 struct PrimaryNavigationElementFields {
     QString icon{};                       // empty: a box shows error_outline_sharp

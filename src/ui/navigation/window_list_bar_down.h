@@ -10,7 +10,6 @@
 
 namespace plexar {
 
-
 class WindowListBarDown final : public QWidget {
     Q_OBJECT
 public:

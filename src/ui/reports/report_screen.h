@@ -17,7 +17,6 @@ class QTabWidget;
 
 namespace plexar {
 
-
 struct ReportScreenInputs {
     std::int64_t reportHeaderId = 0;
     std::optional<std::string> reportName{};

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "core/session/color_schemes.h"
 #include "platform/barcode_recognizer.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
-#include "core/session/color_schemes.h"
 #include "ui/common/window_device.h"
 #include "ui/scanner/camera_view.h"
 #include "ui/scanner/scan_title_bar.h"

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "core/session/color_schemes.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/material_icons.h"
-#include "core/session/color_schemes.h"
 
 namespace plexar {
 namespace {

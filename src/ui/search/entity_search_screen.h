@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "core/search/search_screen_session.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/worker_owned.h"
-#include "ui/common/screen_context.h"
 
 class QLineEdit;
 class QPushButton;

@@ -8,7 +8,6 @@ class QWidget;
 
 namespace plexar {
 
-
 void openForm(QWidget* context, const ScreenContext& screens, const FormOpenRequest& request);
 
 }  // namespace plexar

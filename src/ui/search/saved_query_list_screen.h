@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/config_lists/config_list_screen.h"
 #include "ui/common/screen_context.h"
+#include "ui/config_lists/config_list_screen.h"
 
 namespace plexar {
 

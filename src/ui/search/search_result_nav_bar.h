@@ -8,13 +8,12 @@
 
 #include "core/search/search_screen_session.h"
 #include "core/util/enums.h"
-#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_context.h"
+#include "ui/common/screen_launchers.h"
 
 class QToolButton;
 
 namespace plexar {
-
 
 class SearchResultNavBar final : public QWidget {
     Q_OBJECT

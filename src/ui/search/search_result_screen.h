@@ -9,8 +9,8 @@
 
 #include "core/search/row_selection.h"
 #include "core/search/search_screen_session.h"
-#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_context.h"
+#include "ui/common/screen_launchers.h"
 
 class QAction;
 class QComboBox;

@@ -8,10 +8,10 @@
 #include "core/form/form_header.h"
 #include "core/util/enums.h"
 #include "core/util/json.h"
+#include "ui/common/screen_context.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/worker_owned.h"
 #include "ui/table/row_actions.h"
-#include "ui/common/screen_context.h"
 
 class QStackedLayout;
 class QTableView;

@@ -13,8 +13,8 @@
 
 #include "core/form/form_screen_utils.h"
 #include "core/search/result_tiles.h"
-#include "ui/common/material_icons.h"
 #include "core/session/color_schemes.h"
+#include "ui/common/material_icons.h"
 
 namespace plexar {
 namespace {

@@ -3,12 +3,12 @@
 // the address opens in another program. The address goes to the system's URL launcher on
 // the core worker; when it is refused or cannot be opened, the page says why instead.
 #include <QWidget>
+
 #include "ui/common/screen_context.h"
 
 class QLabel;
 
 namespace plexar {
-
 
 class OpenInBrowserPage final : public QWidget {
     Q_OBJECT

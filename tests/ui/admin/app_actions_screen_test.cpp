@@ -11,6 +11,8 @@
 #include "core/admin/field_attribute_actions.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_navigator.h"
@@ -19,8 +21,6 @@
 #include "ui/fields/button_form_field.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
-#include "support/test_services.h"
-#include "support/test_screens.h"
 
 namespace plexar {
 namespace {

@@ -7,12 +7,12 @@
 #include "core/output/chart_store_fixture.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/charts/generic_chart.h"
 #include "ui/charts/no_chart_animations.h"
 #include "ui/common/core_worker.h"
 #include "ui/shell/full_page_card.h"
-#include "support/test_services.h"
-#include "support/test_screens.h"
 
 namespace plexar::test {
 namespace {

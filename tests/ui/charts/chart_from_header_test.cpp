@@ -6,8 +6,8 @@
 
 #include "core/session/session.h"
 #include "support/temp_dir.h"
-#include "support/test_services.h"
 #include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/shell/full_page_card.h"

@@ -17,12 +17,12 @@
 #include "platform/qt_path.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
-#include "ui/common/app_bar.h"
 #include "support/test_screens.h"
+#include "support/test_services.h"
+#include "ui/common/app_bar.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/error_log_file.h"
 #include "ui/common/screen_navigator.h"
-#include "support/test_services.h"
 
 namespace plexar {
 namespace {

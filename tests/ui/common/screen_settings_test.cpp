@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/session/session.h"
-#include "support/test_services.h"
 #include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/argb_color.h"
 #include "ui/common/core_worker.h"
 

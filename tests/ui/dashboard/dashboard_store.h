@@ -10,8 +10,8 @@
 #include "definition/local_data_repository.h"
 #include "definition/message_box.h"
 #include "support/instance_fixture.h"
-#include "support/test_services.h"
 #include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 
 namespace plexar::test {

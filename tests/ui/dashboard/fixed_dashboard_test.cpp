@@ -15,6 +15,7 @@
 #include <map>
 
 #include "support/instance_fixture.h"
+#include "support/placeholder_page.h"
 #include "support/screenshot.h"
 #include "ui/dashboard/dashboard_list_screen.h"
 #include "ui/dashboard/dashboard_opener.h"
@@ -25,7 +26,6 @@
 #include "ui/dashboard/tile_button.h"
 #include "ui/favourites/user_favourite_screen.h"
 #include "ui/navigation/navigation_test_support.h"
-#include "support/placeholder_page.h"
 
 namespace plexar {
 namespace {

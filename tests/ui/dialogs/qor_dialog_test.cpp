@@ -6,11 +6,11 @@
 
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/dialogs/progress_pop_up.h"
-#include "support/test_services.h"
-#include "support/test_screens.h"
 #include "ui/fields/rest_dialog.h"
 
 namespace plexar {

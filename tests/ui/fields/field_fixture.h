@@ -11,12 +11,12 @@
 
 #include "core/session/session.h"
 #include "support/still_frame_source.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/dialogs/dialog_helpers.h"
 #include "ui/fields/field_edit_sink.h"
 #include "ui/scanner/barcode_scanner_view.h"
-#include "support/test_screens.h"
-#include "support/test_services.h"
 
 namespace plexar::test {
 

@@ -12,12 +12,12 @@
 #include "core/session/session.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
+#include "ui/common/core_worker.h"
 #include "ui/files/file_browser_dialog.h"
 #include "ui/files/folder_entries_model.h"
-#include "ui/common/core_worker.h"
 #include "util/file_io.h"
-#include "support/test_services.h"
-#include "support/test_screens.h"
 
 namespace plexar {
 namespace {
@@ -57,7 +57,7 @@ protected:
     // A browser at `folder`, listed.
     std::unique_ptr<FilesInFolder> browserAt(const std::filesystem::path& folder)
     {
-        auto browser = std::make_unique<FilesInFolder>(worker, path(folder));
+        auto browser = std::make_unique<FilesInFolder>(screens.on(worker), path(folder));
         settle();
         return browser;
     }

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QGroupBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,10 +19,10 @@
 #include "core/navigation/screen_helpers.h"
 #include "core/search/search_result_record.h"
 #include "core/session/local_data.h"
-#include "core/session/session.h"
 #include "core/session/local_menu_paths.h"
-#include "form_screen_fixture.h"
+#include "core/session/session.h"
 #include "e2e/service_now_service.h"
+#include "form_screen_fixture.h"
 #include "support/drawn_contrast.h"
 #include "support/screenshot.h"
 #include "support/scripted_keyring.h"

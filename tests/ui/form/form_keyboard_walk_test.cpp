@@ -219,7 +219,7 @@ protected:
     EntityFormScreen* createNewInstance(const std::string& scheme)
     {
         prefs.setString(kSchemeKey, scheme);
-        window = std::make_unique<MainWindow>(*worker);
+        window = std::make_unique<MainWindow>(screens.on(*worker));
         window->resize(kWindowWidth, kWindowHeight);
         window->show();
         QApplication::setActiveWindow(window.get());

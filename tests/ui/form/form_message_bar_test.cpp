@@ -2,8 +2,8 @@
 // body, hidden everywhere at once, and the session's messages at hand.
 #include "ui/form/form_message_bar.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -16,8 +16,8 @@
 #include "core/posting/reply_handling.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
-#include "support/test_services.h"
 #include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 
 namespace plexar {

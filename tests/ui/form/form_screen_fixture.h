@@ -12,8 +12,8 @@
 #include "core/session/session.h"
 #include "support/fake_http_server.h"
 #include "support/instance_fixture.h"
-#include "support/test_services.h"
 #include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/form/entity_form_screen.h"
 

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "core/session/session.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/fields/generic_form_field.h"
 #include "ui/form/form_section_view.h"
-#include "support/test_services.h"
-#include "support/test_screens.h"
 
 namespace plexar {
 namespace {

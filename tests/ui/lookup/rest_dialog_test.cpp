@@ -15,10 +15,10 @@
 #include "core/session/session.h"
 #include "support/fake_http_server.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/table/qorvane_table.h"
-#include "support/test_services.h"
-#include "support/test_screens.h"
 
 namespace plexar {
 namespace {

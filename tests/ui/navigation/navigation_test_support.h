@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/session/session.h"
+#include "support/placeholder_page.h"
+#include "support/test_screens.h"
 #include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/message_sheet.h"
 #include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
-#include "support/placeholder_page.h"
-#include "support/test_screens.h"
 
 namespace plexar::navigation_test {
 

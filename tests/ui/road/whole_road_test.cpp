@@ -22,9 +22,9 @@
 
 #include "core/auth/oauth_test_support.h"
 #include "core/definition/instance_secret_rows.h"
-#include "core/services/secret_store.h"
 #include "core/form_model/form_navigator.h"
 #include "core/posting/rest_transaction_poster.h"
+#include "core/services/secret_store.h"
 #include "core/session/session.h"
 #include "e2e/business_central_service.h"
 #include "e2e/sap_service.h"
@@ -52,8 +52,8 @@
 #include "ui/form_lines/line_table_view.h"
 #include "ui/home/active_session_list.h"
 #include "ui/home/auth_login.h"
-#include "ui/home/program_fixture.h"
 #include "ui/home/login_form.h"
+#include "ui/home/program_fixture.h"
 #include "ui/install/application_list_screen.h"
 #include "ui/login/oauth_login_panel.h"
 #include "ui/navigation/menu_tap_action.h"
@@ -75,7 +75,7 @@ protected:
     // the catalogue it shows.
     void startAndInstall(const QString& code)
     {
-        window = std::make_unique<MainWindow>(*worker);
+        window = std::make_unique<MainWindow>(screens.on(*worker));
         window->resize(1200, 800);
         window->show();
         settle();

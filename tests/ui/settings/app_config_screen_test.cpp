@@ -13,6 +13,8 @@
 #include "core/services/preference_store.h"
 #include "core/session/session.h"
 #include "support/screenshot.h"
+#include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/admin/field_text.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
@@ -23,8 +25,6 @@
 #include "ui/fields/switch_form_field.h"
 #include "ui/fields/text_field_with_scanner.h"
 #include "ui/fields/toggle_switch.h"
-#include "support/test_services.h"
-#include "support/test_screens.h"
 
 namespace plexar {
 namespace {

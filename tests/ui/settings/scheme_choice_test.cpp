@@ -39,7 +39,7 @@ protected:
 
 TEST_F(SchemeChoice, TheSettingsSayASchemeAppliesAfterARestartAndTheRestartAppliesIt)
 {
-    window = std::make_unique<MainWindow>(*worker);
+    window = std::make_unique<MainWindow>(screens.on(*worker));
     window->resize(1200, 800);
     window->show();
     settle();

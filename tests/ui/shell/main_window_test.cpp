@@ -8,8 +8,8 @@
 
 #include "core/session/session.h"
 #include "support/instance_fixture.h"
-#include "support/test_services.h"
 #include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/home/main_screen_controller.h"

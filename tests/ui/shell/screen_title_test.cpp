@@ -7,10 +7,10 @@
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
-#include "core/session/session.h"
 #include "core/session/app_instances.h"
-#include "support/test_services.h"
+#include "core/session/session.h"
 #include "support/test_screens.h"
+#include "support/test_services.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/dashboard/dashboard_list_screen.h"
