@@ -1,5 +1,6 @@
 #include "ui/dashboard/screen_title.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -70,6 +71,31 @@ TEST(ScreenTitleTest, TheNarrowMenusAllDashboardsOpensThePlaceholderAndTheDashbo
     ScreenTitle onDashboard(screens.on(worker), "Oracle", std::nullopt, DeviceDetails::forWindow(500, 800),
                             {.onCurrentDashboard = true});
     EXPECT_EQ(onDashboard.menu()->actions().size(), 2);
+}
+
+TEST(ScreenTitleTest, BackLeavesTheScreenOnItsNavigatorOrClosesTheDialogItStandsIn)
+{
+    CoreWorker worker{test::session()};
+    test::TestScreens screens;
+    for (const int width : {500, 800}) {
+        SCOPED_TRACE(width);
+        const DeviceDetails device = DeviceDetails::forWindow(width, 800);
+        ScreenNavigator navigator;
+        navigator.push([] { return new QWidget; });
+        auto* title = static_cast<ScreenTitle*>(
+            navigator.push([&] { return new ScreenTitle(screens.on(worker), "Lines", std::nullopt, device); }));
+        navigator.show();
+        ASSERT_TRUE(title->backButton()->isVisible());
+        QTest::mouseClick(title->backButton(), Qt::LeftButton);
+        EXPECT_EQ(navigator.depth(), 1);
+
+        QDialog dialog;
+        auto* inDialog = new ScreenTitle(screens.on(worker), "Lines", std::nullopt, device, {}, &dialog);
+        dialog.show();
+        ASSERT_TRUE(inDialog->backButton()->isVisible()) << "a dialog is a way back";
+        QTest::mouseClick(inDialog->backButton(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
 
 }  // namespace
