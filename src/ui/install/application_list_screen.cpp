@@ -16,7 +16,6 @@
 #include "core/util/argb.h"
 #include "core/util/string_extension.h"
 #include "core/util/text_basics.h"
-#include "ui/admin/app_actions_screen.h"
 #include "ui/common/app_bar.h"
 #include "ui/common/bottom_sheets.h"
 #include "ui/common/clear_layout.h"
@@ -211,7 +210,7 @@ void ApplicationListScreen::addTiles()
         {tr("App Actions"),
          [this] {
              if (ScreenNavigator* navigator = ScreenNavigator::of(this))
-                 navigator->push([this] { return AppActionsScreen::forProcess(_screens); });
+                 navigator->push([this] { return _screens.launchers().localScreen(_screens, LocalScreen::appActions); });
          }},
         {tr("How to create custom application"), [this] { navigateToUserGuide(_screens, this); }},
     };

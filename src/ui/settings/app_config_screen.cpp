@@ -9,7 +9,6 @@
 #include "core/session/session.h"
 #include "core/admin/screen_boxes.h"
 #include "core/util/argb.h"
-#include "ui/admin/app_actions_screen.h"
 #include "ui/admin/field_boxes.h"
 #include "ui/admin/field_text.h"
 #include "ui/common/app_bar.h"
@@ -17,6 +16,7 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/core_worker.h"
 #include "ui/common/material_icons.h"
+#include "ui/common/screen_launchers.h"
 #include "ui/common/screen_navigator.h"
 #include "ui/common/shell_colors.h"
 #include "ui/common/snack_bar.h"
@@ -68,7 +68,8 @@ AppConfigScreen::AppConfigScreen(const ScreenContext& screens, ScreenBuilder app
 
 AppConfigScreen* AppConfigScreen::forProcess(const ScreenContext& screens)
 {
-    return new AppConfigScreen(screens, [screens] { return AppActionsScreen::forProcess(screens); });
+    return new AppConfigScreen(screens,
+                               [screens] { return screens.launchers().localScreen(screens, LocalScreen::appActions); });
 }
 
 GenericFormField* AppConfigScreen::field(const QString& key) const
