@@ -3,8 +3,8 @@
 // worker, which changes them; screens never read them there. After work that may change the
 // settings, sendSettings carries a copy taken on the worker to the screen thread, where
 // this object keeps the last one. It is the one source of the colour scheme the screens
-// draw with (selectedColorScheme): a copy that names another scheme applies that scheme's
-// theme to the whole application. The application object keeps the one copy of a run;
+// draw with (colorScheme): a copy that names another scheme applies that scheme's
+// theme to the whole application. The screens' shared parts keep the one copy of a run;
 // use it on the screen thread only.
 #include <QObject>
 #include <functional>
